@@ -1,0 +1,31 @@
+#pragma once
+// Locale-free number formatting and parsing.
+//
+// The windows run with the user's locale (Qt sets it at start), under which the
+// C library would write and read "1,5" for one and a half. Files and tables
+// always hold "1.5", so every number that meets a file or a table goes through
+// these functions, which use the "C" locale whatever the process locale is.
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+// printf into a string under the "C" locale ("%d", "%.2f", "%+.2f", "%g", "%ld.%d" ...).
+std::string StrPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string StrVPrintf(const char* format, va_list args);
+
+// The C library's atoi, atol and atof under the "C" locale: leading white
+// space, an optional sign, then as many digits as form a number; whatever
+// follows is ignored and a text without a number gives 0. Out-of-range values
+// are clamped instead of being undefined.
+int AtoI(std::string_view text);
+long AtoL(std::string_view text);
+double AtoF(std::string_view text);
+
+// strtol with base 0 ("0x808080" is hexadecimal, "010" octal), clamped.
+long StrToLAuto(std::string_view text);
+
+// Convenience forms of the formats the files use.
+std::string FormatInt(long value);           // "%d"
+std::string FormatFixed(double value, int decimals);  // "%.Nf"
+std::string FormatG(double value);           // "%g"

@@ -1,0 +1,159 @@
+#include "common/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Fail(FileError* error, const fs::path& path, const std::string& reason) {
+    if (error) *error = FileError{path.string(), reason};
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail(error, path, std::strerror(errno));
+        return false;
+    }
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Fail(error, path, "read error");
+        return false;
+    }
+    bytes = std::move(data);
+    return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos) end = text.size();
+        else if (end > start && text[end - 1] == '\r') --end;
+        lines.emplace_back(text.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+bool ReadTextLines(const fs::path& path, std::vector<std::string>& lines, FileError* error) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, error)) return false;
+    lines = SplitLines(bytes);
+    return true;
+}
+
+void AppendLine(std::string& buffer, std::string_view line) {
+    buffer.append(line);
+    buffer.append("\r\n");
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        Fail(error, path, std::strerror(errno));
+        return false;
+    }
+    const fs::path temp = pattern;
+    auto abandon = [&](int savedErrno) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail(error, path, std::strerror(savedErrno));
+        return false;
+    };
+    struct stat old {};
+    mode_t mode = 0644;
+    if (::stat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) return abandon(EISDIR);
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) return abandon(errno);
+    if (!WriteAll(fd, bytes)) return abandon(errno);
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        Fail(error, path, std::strerror(e));
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        Fail(error, path, std::strerror(e));
+        return false;
+    }
+    return true;
+}
+
+fs::path ResolveNoCase(const fs::path& folder, std::string_view name) {
+    fs::path current = folder;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string_view::npos) slash = name.size();
+        const std::string_view part = name.substr(start, slash - start);
+        start = slash + 1;
+        if (part.empty()) continue;
+        fs::path exact = current / std::string(part);
+        std::error_code ec;
+        if (fs::exists(exact, ec)) {
+            current = exact;
+            continue;
+        }
+        fs::path found = exact;
+        for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string entry = it->path().filename().string();
+            if (EqualsNoCase(entry, part)) {
+                found = it->path();
+                break;
+            }
+        }
+        current = found;
+    }
+    return current;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The one way the suite reads and writes its files.
+//
+// Reading takes the whole file into memory and splits it into whole lines of
+// any length, removing a CR LF or LF line end and nothing else. Writing builds
+// the whole file in memory and hands it to WriteFileAtomically, which writes a
+// temporary file in the same folder and renames it over the target, so the old
+// file survives any failure.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FileError {
+    std::string path;     // as given, UTF-8 (file names are UTF-8 on Linux)
+    std::string reason;   // the system's reason, in English
+};
+
+// The whole file. False (and `error` filled) when it cannot be opened or read.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr);
+
+// Splits text into lines: each ends at LF, a CR right before the LF is dropped
+// too; a last line without a line end still counts; an empty text has no lines.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// ReadFileBytes + SplitLines.
+bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                   FileError* error = nullptr);
+
+// Appends `line` and the CR LF that ends every line the suite writes.
+void AppendLine(std::string& buffer, std::string_view line);
+
+// Replaces the file at `path` with `bytes` atomically: a temporary file in the
+// same folder is written, flushed to disk and renamed over the target, keeping
+// the old file's permissions. On any failure the old file is untouched, the
+// temporary file is removed and false is returned with `error` filled.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         FileError* error = nullptr);
+
+// `folder`/`name`, where `name` is matched against the folder's entries
+// without regard to ASCII case ("sys.ndx" finds "Sys.ndx"). An exact match
+// wins; with no match at all the path is built as given (for creating it).
+// `name` may hold several components separated by "/", each matched in turn.
+std::filesystem::path ResolveNoCase(const std::filesystem::path& folder, std::string_view name);
