@@ -1,0 +1,104 @@
+#include "logstore/logtables.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(RecordTable, RowPresenceFollowsTheFirstField) {
+    LogTables t;
+    struct Case {
+        const char* field1;
+        bool present;
+    } cases[] = {{"-1.5", true}, {"+3", true}, {" 2.00", true}, {".5", true},
+                 {"abc", false}, {"", false},  {"　1", false}};
+    for (const Case& c : cases) {
+        t.NValueTable.At(1, 1) = c.field1;
+        EXPECT_EQ(t.NValueTable.IsPresent(1), c.present) << c.field1;
+    }
+}
+
+TEST(RecordTable, AnEmptyFirstRowEmptiesTheTable) {
+    LogTables t;
+    t.LayerTable.At(2, 1) = "5.00";
+    t.LayerTable.At(3, 1) = "8.00";
+    EXPECT_EQ(t.CountLayers(), 0);
+    t.LayerTable.At(1, 1) = "1.00";
+    EXPECT_EQ(t.CountLayers(), 3);
+}
+
+TEST(RecordTable, CountStopsAtTheBound) {
+    LogTables t;
+    for (int row = 1; row <= 201; ++row) t.LayerTable.At(row, 1) = "1.00";  // 201 is the spare row
+    EXPECT_EQ(t.CountLayers(), 200);
+    for (int row = 1; row <= 200; ++row) t.NValueTable.At(row, 1) = "1.00";
+    EXPECT_EQ(t.CountNValues(), 200);
+}
+
+TEST(RecordTable, BoundsAreTheFileFormats) {
+    LogTables t;
+    EXPECT_EQ(t.LayerTable.FieldCount(), 14);
+    EXPECT_EQ(t.LayerTable.StoredFieldCount(), 11);
+    EXPECT_NO_THROW(t.LayerTable.At(201, 14));
+    EXPECT_THROW(t.LayerTable.At(202, 1), std::out_of_range);
+    EXPECT_THROW(t.MiniRamTable.At(1, 5), std::out_of_range);
+    EXPECT_NO_THROW(t.DisplayItemTable.At(0, 21));
+}
+
+TEST(LogTables, ClearAllTablesKeepsStyleLegendAndFreeNoteHeight) {
+    LogTables t;
+    t.LayerTable.At(1, 1) = "1.00";
+    t.LayerTable.At(1, 14) = "derived";
+    t.FreeNoteTable.At(0, 2) = "40";
+    t.LugeonTable.At(1, 0) = "12";
+    t.TitleItems[120] = "x";
+    t.DisplayItemTable.At(1, 1) = "1010 depth";
+    t.DisplayItemTable.At(0, 1) = "style";
+    t.LegendNoteTable.At(1, 1) = "note";
+    t.FreeNoteAreaHeight = 40;
+
+    t.ClearAllTables();
+    EXPECT_EQ(t.LayerTable.At(1, 1), "");
+    EXPECT_EQ(t.LayerTable.At(1, 14), "");
+    EXPECT_EQ(t.FreeNoteTable.At(0, 2), "");
+    EXPECT_EQ(t.LugeonTable.At(1, 0), "");
+    EXPECT_EQ(t.TitleItems[120], "");
+    EXPECT_EQ(t.DisplayItemTable.At(1, 1), "1010 depth");
+    EXPECT_EQ(t.LegendNoteTable.At(1, 1), "note");
+    EXPECT_EQ(t.FreeNoteAreaHeight, 40);
+
+    t.ClearDisplayItems();
+    EXPECT_EQ(t.DisplayItemTable.At(0, 1), "");
+    EXPECT_EQ(t.DisplayItemTable.At(1, 1), "");
+    EXPECT_EQ(t.LegendNoteTable.At(1, 1), "note");
+}
+
+TEST(LogTables, EveryDataTableIsClearedAndSectionsAreDistinct) {
+    LogTables t;
+    std::string sections;
+    for (RecordTable LogTables::*member : LogTables::DataTables()) {
+        RecordTable& table = t.*member;
+        table.At(table.RowBound(), table.FieldCount()) = "x";
+        EXPECT_EQ(sections.find(table.Section()), std::string::npos) << table.Section();
+        sections.push_back(table.Section());
+    }
+    t.ClearAllTables();
+    for (RecordTable LogTables::*member : LogTables::DataTables()) {
+        const RecordTable& table = t.*member;
+        EXPECT_EQ(table.At(table.RowBound(), table.FieldCount()), "") << table.Section();
+    }
+}
+
+TEST(LogTables, DisplayRowsArePresentByLength) {
+    LogTables t;
+    t.DisplayItemTable.At(1, 1) = "1010 depth";
+    t.DisplayItemTable.At(2, 1) = "memo";  // not numeric, still present
+    EXPECT_EQ(t.CountDisplayItems(), 2);
+}
+
+TEST(LogTables, ACopyIsIndependent) {
+    LogTables open;
+    open.LayerTable.At(1, 2) = "粘土";
+    LogTables staging = open;
+    staging.LayerTable.At(1, 2) = "砂";
+    EXPECT_EQ(open.LayerTable.At(1, 2), "粘土");
+}
