@@ -13,9 +13,10 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct Message {
-    int id = 0;
+    int id = 0;            // string-table id; 0 for a text that has no id
     std::string argument;  // CP932; replaces "%1" in the text
     MessageButtons buttons = MessageButtons::Ok;
+    std::string text;      // CP932; the text itself when id is 0 (resources/plaintexts.h)
 };
 
 class MessageSink {
@@ -26,7 +27,11 @@ public:
 
     MessageAnswer Show(int id, std::string argument = std::string(),
                        MessageButtons buttons = MessageButtons::Ok) {
-        return Show(Message{id, std::move(argument), buttons});
+        return Show(Message{id, std::move(argument), buttons, std::string()});
+    }
+    // A message whose text has no string-table id.
+    MessageAnswer ShowText(std::string text, MessageButtons buttons = MessageButtons::Ok) {
+        return Show(Message{0, std::string(), buttons, std::move(text)});
     }
 };
 
