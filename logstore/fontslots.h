@@ -1,0 +1,53 @@
+#pragma once
+// The eight font slots of the log sheet, each kept in its own font file
+// Font1.ndx .. Font8.ndx of the data folder: four lines, the size in points
+// ("%.1f"), the face name (CP932), the colour as a device colour value ("%ld")
+// and the underline flag ("%d").
+//
+// Slots, in the order of the font dialog: 1 title block, 2 column headings,
+// 3 log body, 4 observation notes, 5 groundwater logging times, 6 free notes,
+// 7 page footer, 8 texts inside figures.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "logstore/programpaths.h"
+
+class MessageSink;
+
+struct FontSlot {
+    double Size = 0.0;  // points
+    std::string Face;   // CP932, as stored in the file
+    long Color = 0;     // device colour value
+    int Underline = 0;  // kept for the font dialog; the sheet does not use it
+
+    bool operator==(const FontSlot&) const = default;
+};
+
+struct FontSlots {
+    std::array<FontSlot, kFontSlotCount + 1> Slots;  // [1..8]; [0] unused
+
+    FontSlot& operator[](int slot) { return Slots.at(slot); }
+    const FontSlot& operator[](int slot) const { return Slots.at(slot); }
+
+    // Reads the eight font files. Each slot's colour and underline start at 0
+    // and its size and face keep their values when its file is missing or
+    // short. A missing Font1.ndx shows message 32790 with its path; the other
+    // files are missing silently. Then each size outside its bounds and each
+    // face of at most one character is replaced (see the .cpp).
+    void Read(const ProgramPaths& paths, MessageSink& sink);
+
+    // Writes the eight font files. Stops at the first file that cannot be
+    // written, shows message 4005 and returns false; that file is unchanged.
+    bool Save(const ProgramPaths& paths, MessageSink& sink) const;
+};
+
+// The text of one font file.
+std::string FontSettingFileText(const FontSlot& slot);
+
+// The face to draw with for a stored face: the Windows Japanese faces become
+// the IPA faces installed here, any other face is returned unchanged. The
+// slots keep the stored face so that the font files round-trip.
+std::string DrawingFaceName(std::string_view storedFace);

@@ -1,0 +1,100 @@
+#include "logstore/programfolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "common/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return fs::path("/");
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the
+// default below the home folder.
+fs::path XdgFolder(const char* variable, const char* defaultBelowHome) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+        fs::path path(value);
+        if (path.is_absolute()) return path;
+    }
+    return HomeFolder() / defaultBelowHome;
+}
+
+}  // namespace
+
+fs::path PathPointerFile() {
+    return ResolveNoCase(XdgFolder("XDG_CONFIG_HOME", ".config"), "QuarnLX/Vlmkolv1.whr");
+}
+
+fs::path DefaultInstallFolder() {
+    return ResolveNoCase(XdgFolder("XDG_DATA_HOME", ".local/share"), "QuarnLX/Kolvia1");
+}
+
+fs::path ShippedDataFolder(const fs::path& executableFolder) {
+    return (executableFolder / ".." / "share" / "quarnlx" / "data").lexically_normal();
+}
+
+std::string ReadPathPointer(const fs::path& path) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(path, lines) || lines.empty()) return std::string();
+    return lines.front();
+}
+
+bool WritePathPointer(const fs::path& path, const fs::path& folder, FileError* error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::string text;
+    AppendLine(text, folder.string());
+    return WriteFileAtomically(path, text, error);
+}
+
+bool CopyMissingFiles(const fs::path& from, const fs::path& to, FileError* error) {
+    bool ok = true;
+    auto fail = [&](const fs::path& path, const std::string& reason) {
+        if (ok && error) *error = FileError{path.string(), reason};
+        ok = false;
+    };
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    if (ec) {
+        fail(to, ec.message());
+        return false;
+    }
+    fs::recursive_directory_iterator it(from, ec), end;
+    if (ec) return true;  // nothing shipped: nothing to copy
+    for (; it != end; it.increment(ec)) {
+        if (ec) {
+            fail(from, ec.message());
+            break;
+        }
+        if (!it->is_regular_file(ec)) continue;
+        const std::string relative = it->path().lexically_relative(from).generic_string();
+        const fs::path target = ResolveNoCase(to, relative);
+        if (fs::exists(target, ec)) continue;
+        fs::create_directories(target.parent_path(), ec);
+        std::string bytes;
+        FileError fileError;
+        if (!ReadFileBytes(it->path(), bytes, &fileError) ||
+            !WriteFileAtomically(target, bytes, &fileError)) {
+            fail(fileError.path, fileError.reason);
+        }
+    }
+    return ok;
+}
+
+fs::path LocateProgramFolder(const fs::path& shippedData) {
+    const fs::path named(ReadPathPointer(PathPointerFile()));
+    if (named.is_absolute()) return named;
+    const fs::path folder = DefaultInstallFolder();
+    CopyMissingFiles(shippedData, folder);
+    return folder;
+}

@@ -1,0 +1,88 @@
+#include "logstore/startupfiles.h"
+
+#include <string>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "logstore/logtables.h"
+#include "logstore/programpaths.h"
+
+namespace {
+
+constexpr int kFileNotFoundMessage = 32790;
+
+// Title items of SyForm.ndx lines 2, 3, ... 16.
+constexpr int kFormDefaultItems[] = {88, 89, 90, 91, 93, 94, 95, 96, 81, 82, 83, 84, 85, 87, 86};
+
+constexpr int kDisplayRows = 50;
+constexpr int kDisplayFields = 21;
+constexpr int kLegendRows = 12;
+constexpr int kLegendFields = 10;
+constexpr int kHeaderFields = 21;
+
+bool ReadLinesOrReport(const std::filesystem::path& path, std::vector<std::string>& lines,
+                       MessageSink& sink) {
+    if (ReadTextLines(path, lines)) return true;
+    sink.Show(kFileNotFoundMessage, PathText(path));
+    return false;
+}
+
+void CopyCsvFields(RecordTable& table, int row, const std::string& line, int fields) {
+    for (int f = 1; f <= fields; ++f) {
+        std::string value;
+        GetCsvField(value, line, f);
+        table.At(row, f) = value;
+    }
+}
+
+}  // namespace
+
+bool ReadFormDefaults(const std::filesystem::path& path, LogTables& tables, MessageSink& sink) {
+    std::vector<std::string> lines;
+    if (!ReadLinesOrReport(path, lines, sink)) return false;
+    for (size_t i = 0; i < std::size(kFormDefaultItems) && i + 1 < lines.size(); ++i) {
+        tables.TitleItems[kFormDefaultItems[i]] = lines[i + 1];
+    }
+    return true;
+}
+
+bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tables,
+                              MessageSink& sink) {
+    std::vector<std::string> lines;
+    if (!ReadLinesOrReport(path, lines, sink)) return false;
+    int row = 0;
+    int field = 0;
+    for (const std::string& line : lines) {
+        if (line.find("$$") != std::string::npos) {
+            if (line.size() > 2) {
+                section_ = line[2];
+                row = 1;
+                field = 1;
+            }
+            continue;
+        }
+        // A data line fills the next row of the table of its section while rows are left.
+        auto fillRow = [&](RecordTable& table, int rows, int fields) {
+            if (row > rows) return;
+            CopyCsvFields(table, row, line, fields);
+            ++row;
+            field = 1;
+        };
+        switch (section_) {
+            case 'X':
+                fillRow(tables.DisplayItemTable, kDisplayRows, kDisplayFields);
+                break;
+            case 't':
+                fillRow(tables.LegendNoteTable, kLegendRows, kLegendFields);
+                break;
+            case 'z':
+                if (field <= kHeaderFields) tables.DisplayItemTable.At(0, field++) = line;
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,122 @@
+#include "logstore/fontslots.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "tests/logstore/settingstestutil.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes every font file with a usable content, so a case only changes its own slot.
+void WriteGoodFonts(const TempDir& dir) {
+    for (int i = 1; i <= 8; ++i) {
+        dir.Write(StrPrintf("Font%d.ndx", i), CrLfText({"12.0", "ＭＳ 明朝", "0", "0"}));
+    }
+}
+
+}  // namespace
+
+struct FontCase {
+    const char* name;
+    int slot;
+    std::optional<std::string> file;  // nullopt: the file is missing
+    double size;
+    const char* face;
+    std::vector<int> messages;
+};
+
+class FontFiles : public testing::TestWithParam<FontCase> {};
+
+TEST_P(FontFiles, AreCheckedWhenRead) {
+    const FontCase& c = GetParam();
+    TempDir dir;
+    WriteGoodFonts(dir);
+    const fs::path file = dir.Path() / StrPrintf("Font%d.ndx", c.slot);
+    if (c.file)
+        dir.Write(file.filename().string(), *c.file);
+    else
+        fs::remove(file);
+    FontSlots fonts;
+    RecordingSink sink;
+    fonts.Read(ProgramPaths::Build(dir.Path()), sink);
+    EXPECT_DOUBLE_EQ(fonts[c.slot].Size, c.size);
+    EXPECT_EQ(fonts[c.slot].Face, c.face);
+    EXPECT_EQ(sink.Ids(), c.messages);
+    if (!c.messages.empty()) {
+        EXPECT_EQ(sink.messages[0].argument, PathText(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontSlots, FontFiles,
+    testing::Values(
+        FontCase{"slot3_size_half_point",
+                 3,
+                 CrLfText({"0.5", "ＭＳ 明朝", "0", "0"}),
+                 7.0,
+                 "ＭＳ 明朝",
+                 {}},
+        FontCase{
+            "slot1_size_500", 1, CrLfText({"500", "ＭＳ 明朝", "0", "0"}), 10.0, "ＭＳ 明朝", {}},
+        FontCase{"slot1_size_400_kept",
+                 1,
+                 CrLfText({"400", "ＭＳ 明朝", "0", "0"}),
+                 400.0,
+                 "ＭＳ 明朝",
+                 {}},
+        FontCase{
+            "slot2_size_101", 2, CrLfText({"101", "ＭＳ 明朝", "0", "0"}), 8.0, "ＭＳ 明朝", {}},
+        FontCase{"slot7_size_1", 7, CrLfText({"1.0", "ＭＳ 明朝", "0", "0"}), 9.0, "ＭＳ 明朝", {}},
+        FontCase{
+            "one_character_face", 4, CrLfText({"8.0", "明", "0", "0"}), 8.0, "ＭＳ Ｐ明朝", {}},
+        FontCase{"two_character_face_kept", 4, CrLfText({"8.0", "AB", "0", "0"}), 8.0, "AB", {}},
+        FontCase{"missing_font1_reported", 1, std::nullopt, 10.0, "ＭＳ Ｐ明朝", {32790}},
+        FontCase{"missing_font2_silent", 2, std::nullopt, 8.0, "ＭＳ Ｐ明朝", {}},
+        FontCase{"size_line_only", 5, CrLfText({"11.5"}), 11.5, "ＭＳ Ｐ明朝", {}}),
+    [](const testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+
+// A slot written and read again is the same, and the file it gives is the same
+// bytes as the one it was read from.
+TEST(FontSlots, RoundTrip) {
+    TempDir dir;
+    const std::string font6 = CrLfText({"9.5", "ＭＳ Ｐゴシック", "16711680", "1"});
+    WriteGoodFonts(dir);
+    dir.Write("Font6.ndx", font6);
+    const ProgramPaths paths = ProgramPaths::Build(dir.Path());
+    RecordingSink sink;
+    FontSlots fonts;
+    fonts.Read(paths, sink);
+    EXPECT_EQ(fonts[6], (FontSlot{9.5, "ＭＳ Ｐゴシック", 16711680, 1}));
+
+    TempDir other;
+    const ProgramPaths otherPaths = ProgramPaths::Build(other.Path());
+    ASSERT_TRUE(fonts.Save(otherPaths, sink));
+    EXPECT_EQ(ReadAll(other.Path() / "Font6.ndx"), font6);
+    FontSlots again;
+    again.Read(otherPaths, sink);
+    EXPECT_EQ(again.Slots, fonts.Slots);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(FontSlots, FailedSaveIsReported) {
+    TempDir dir;
+    RecordingSink sink;
+    FontSlots fonts;
+    EXPECT_FALSE(fonts.Save(ProgramPaths::Build(dir.Path() / "missing"), sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+}
+
+TEST(DrawingFaceName, SubstitutesTheWindowsJapaneseFaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ＭＳ 明朝", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"IPAexGothic", "IPAexGothic"}, {"ＭＳ明朝", "ＭＳ明朝"},
+    };
+    for (const auto& [stored, drawn] : cases) EXPECT_EQ(DrawingFaceName(stored), drawn) << stored;
+}

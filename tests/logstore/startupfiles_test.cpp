@@ -1,0 +1,128 @@
+#include "logstore/startupfiles.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "logstore/logtables.h"
+#include "logstore/programpaths.h"
+#include "tests/logstore/settingstestutil.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+TEST(ReadFormDefaults, FillsTheTitleLayoutItemsInFileOrder) {
+    TempDir dir;
+    std::vector<std::string> lines = {"first line is not read"};
+    const int items[] = {88, 89, 90, 91, 93, 94, 95, 96, 81, 82, 83, 84, 85, 87, 86};
+    for (int item : items) lines.push_back(StrPrintf("v%d", item));
+    lines.push_back("a 17th line is ignored");
+    const fs::path file = dir.Write("SyForm.ndx", CrLfText(lines));
+    LogTables tables;
+    tables.TitleItems[92] = "untouched";
+    RecordingSink sink;
+    EXPECT_TRUE(ReadFormDefaults(file, tables, sink));
+    for (int item : items) EXPECT_EQ(tables.TitleItems[item], StrPrintf("v%d", item));
+    EXPECT_EQ(tables.TitleItems[92], "untouched");
+    EXPECT_EQ(tables.TitleItems[80], "");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(ReadFormDefaults, ShortFileLeavesTheRest) {
+    TempDir dir;
+    const fs::path file = dir.Write("SyForm.ndx", CrLfText({"", "5", "30"}));
+    LogTables tables;
+    tables.TitleItems[90] = "45";
+    RecordingSink sink;
+    ReadFormDefaults(file, tables, sink);
+    EXPECT_EQ(tables.TitleItems[88], "5");
+    EXPECT_EQ(tables.TitleItems[89], "30");
+    EXPECT_EQ(tables.TitleItems[90], "45");
+}
+
+TEST(StartupFiles, MissingFilesAreReportedAndChangeNothing) {
+    TempDir dir;
+    LogTables tables;
+    tables.TitleItems[88] = "7";
+    tables.DisplayItemTable.At(1, 1) = "1001 x";
+    RecordingSink sink;
+    EXPECT_FALSE(ReadFormDefaults(dir.Path() / "SyForm.ndx", tables, sink));
+    InitialStyleReader reader;
+    EXPECT_FALSE(reader.Read(dir.Path() / "SyInit.kvs", tables, sink));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{32790, 32790}));
+    EXPECT_EQ(sink.messages[1].argument, PathText(dir.Path() / "SyInit.kvs"));
+    EXPECT_EQ(tables.TitleItems[88], "7");
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1001 x");
+}
+
+// 60 item lines fill rows 1 to 50; the 22nd header line and the 13th legend
+// line are ignored.
+TEST(InitialStyleReader, KeepsTheTableLimits) {
+    std::vector<std::string> lines = {"$$_KVSTL1", "$$z_"};
+    for (int i = 1; i <= 22; ++i) lines.push_back(StrPrintf("header %d", i));
+    lines.push_back("$$X_");
+    for (int i = 1; i <= 60; ++i) {
+        std::string line = StrPrintf("%d item", 1000 + i);
+        for (int f = 2; f <= 21; ++f) line += StrPrintf(",%d.%d", i, f);
+        lines.push_back(line);
+    }
+    lines.push_back("$$t_");
+    for (int i = 1; i <= 13; ++i) lines.push_back(StrPrintf("L%d,,,,,,,,,x%d", i, i));
+    lines.push_back("$$_");
+    TempDir dir;
+    const fs::path file = dir.Write("SyInit.kvs", CrLfText(lines));
+
+    LogTables tables;
+    RecordingSink sink;
+    InitialStyleReader reader;
+    ASSERT_TRUE(reader.Read(file, tables, sink));
+    const RecordTable& items = tables.DisplayItemTable;
+    EXPECT_EQ(items.At(0, 1), "header 1");
+    EXPECT_EQ(items.At(0, 21), "header 21");
+    EXPECT_EQ(items.At(0, 0), "");
+    EXPECT_EQ(items.At(1, 1), "1001 item");
+    EXPECT_EQ(items.At(1, 21), "1.21");
+    EXPECT_EQ(items.At(50, 1), "1050 item");
+    EXPECT_EQ(items.At(50, 2), "50.2");
+    EXPECT_EQ(items.At(51, 1), "");
+    EXPECT_EQ(tables.CountDisplayItems(), 50);
+    EXPECT_EQ(tables.LegendNoteTable.At(12, 1), "L12");
+    EXPECT_EQ(tables.LegendNoteTable.At(12, 10), "x12");
+    EXPECT_EQ(tables.LegendNoteTable.At(13, 1), "");
+    EXPECT_EQ(reader.Section(), '_');
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// Lines wider than any fixed buffer are read whole, and a quoted comma stays
+// inside its field.
+TEST(InitialStyleReader, ReadsLongLinesWhole) {
+    std::string heading;
+    while (heading.size() < 1200) heading += "表層ソ";
+    const std::string line = "1024 記事,90," + heading + ",\"4,HE\"";
+    TempDir dir;
+    const fs::path file = dir.Write("SyInit.kvs", CrLfText({"$$X_", line, "$$_"}));
+    LogTables tables;
+    RecordingSink sink;
+    InitialStyleReader reader;
+    ASSERT_TRUE(reader.Read(file, tables, sink));
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 3), heading);
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 4), "4,HE");
+}
+
+// The section letter carries over to the next file: lines before the first
+// marker of a file belong to the section in which the previous file ended.
+TEST(InitialStyleReader, SectionLetterLastsBetweenReads) {
+    TempDir dir;
+    LogTables tables;
+    RecordingSink sink;
+    InitialStyleReader reader;
+    reader.Read(dir.Write("a.kvs", CrLfText({"$$X_", "1001 a,10"})), tables, sink);
+    EXPECT_EQ(reader.Section(), 'X');
+    reader.Read(dir.Write("b.kvs", CrLfText({"$$_", "1002 b,10"})), tables, sink);
+    EXPECT_EQ(reader.Section(), '_');
+    reader.Read(dir.Write("c.kvs", CrLfText({"1003 c,10"})), tables, sink);
+    EXPECT_EQ(reader.Section(), '_');
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1001 a");
+    EXPECT_EQ(tables.DisplayItemTable.At(2, 1), "");
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
+}
