@@ -1,0 +1,28 @@
+#include "kolv/commandtable.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "resources/menus.h"
+
+namespace {
+
+// Sorted by id.
+constexpr int kEnabledCommands[] = {
+    cmd::kHelp,                 // 1012 the help box
+    cmd::kFilePrintSetup,       // 57606 the program's own printer settings
+    cmd::kAppAbout,             // 57664
+    cmd::kAppExit,              // 57665
+    cmd::kViewToolBar,          // 59392
+    cmd::kViewStatusBar,        // 59393
+    cmd::kToggleScreenDrawing,  // 59394
+    cmd::kToggleLayoutConfirm,  // 59395
+};
+
+static_assert(std::is_sorted(std::begin(kEnabledCommands), std::end(kEnabledCommands)));
+
+}  // namespace
+
+bool IsCommandEnabled(int id) {
+    return std::binary_search(std::begin(kEnabledCommands), std::end(kEnabledCommands), id);
+}

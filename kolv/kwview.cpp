@@ -1,0 +1,43 @@
+#include "kolv/kwview.h"
+
+#include <QPalette>
+
+#include "common/messagesink.h"
+#include "kolv/appstate.h"
+#include "kolv/helpdlg.h"
+#include "resources/plaintexts.h"
+
+CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
+    : QWidget(parent), state_(state), sink_(sink) {
+    setObjectName(QStringLiteral("CKwView"));
+    setAutoFillBackground(true);
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    setPalette(paper);
+}
+
+void CKwView::OnToggleScreenDrawing() {
+    if (state_.settings.ScreenDrawingOn != 0) {
+        state_.settings.ScreenDrawingOn = 0;
+        sink_.ShowText(kTextScreenDrawingOff);
+    } else {
+        state_.settings.ScreenDrawingOn = 1;
+        sink_.ShowText(kTextScreenDrawingOn);
+    }
+    update();
+}
+
+void CKwView::OnToggleLayoutConfirm() {
+    state_.settings.ConfirmLayoutChange = state_.settings.ConfirmLayoutChange == 0 ? 1 : 0;
+    update();
+}
+
+void CKwView::OnHelp() {
+    CHelpDlg dialog(state_.ProgramFolder, sink_, this);
+    dialog.exec();
+    update();
+}
+
+bool CKwView::ScreenDrawingChecked() const { return state_.settings.ScreenDrawingOn != 0; }
+
+bool CKwView::LayoutConfirmChecked() const { return state_.settings.ConfirmLayoutChange != 0; }

@@ -1,0 +1,307 @@
+#include "kolv/mainframe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <string_view>
+
+#include "common/messagesink.h"
+#include "kolv/appstate.h"
+#include "kolv/commandtable.h"
+#include "kolv/kwview.h"
+#include "kolv/recentfilelist.h"
+#include "platform/qtext.h"
+#include "resources/menus.h"
+#include "resources/plaintexts.h"
+#include "resources/shellmessages.h"
+#include "resources/strings.h"
+
+namespace {
+
+// The first local file among dropped URLs; empty when there is none.
+QString FirstLocalFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls()) return QString();
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return QString();
+}
+
+// A menu text as a tool tip: no mnemonic, no accelerator text, no "...".
+QString PlainCommandText(int id) {
+    QString text = ToQString(MenuText(id));
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) text.truncate(tab);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(QLatin1Char('&'));
+    text.remove(QStringLiteral("..."));
+    return text.trimmed();
+}
+
+QIcon ToolIcon(const QStyle* style, int id) {
+    switch (id) {
+        case cmd::kFileNew:
+            return style->standardIcon(QStyle::SP_FileIcon);
+        case cmd::kFileOpen:
+            return style->standardIcon(QStyle::SP_DialogOpenButton);
+        case cmd::kFileSave:
+            return style->standardIcon(QStyle::SP_DialogSaveButton);
+        case cmd::kFilePrint:
+            return QIcon::fromTheme(QStringLiteral("document-print"),
+                                    style->standardIcon(QStyle::SP_FileDialogDetailedView));
+        case cmd::kAppAbout:
+            return style->standardIcon(QStyle::SP_MessageBoxInformation);
+        case cmd::kPreviousPage:
+            return style->standardIcon(QStyle::SP_ArrowUp);
+        case cmd::kNextPage:
+            return style->standardIcon(QStyle::SP_ArrowDown);
+        default:
+            return QIcon();
+    }
+}
+
+}  // namespace
+
+QRect MainFrameGeometry(const QSize& screenSize, const QRect& workArea) {
+    // Integer percentages keep the truncation exact (0.86 is not exact in binary).
+    const int width = screenSize.width() * 86 / 100;
+    const int height = screenSize.height() * 80 / 100;
+    QRect frame(0, 0, width, height);
+    frame.moveCenter(workArea.center());
+    return frame;
+}
+
+CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recent, QWidget* parent)
+    : QMainWindow(parent), state_(state), sink_(sink), recent_(recent) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    view_ = new CKwView(state_, sink_, this);
+    setCentralWidget(view_);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+
+    // The commands the frame and the view answer themselves.
+    SetCommandHandler(cmd::kAppExit, [this] { close(); });
+    SetCommandHandler(cmd::kViewToolBar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
+    SetCommandHandler(cmd::kViewStatusBar,
+                      [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    SetCommandHandler(cmd::kToggleScreenDrawing, [this] { view_->OnToggleScreenDrawing(); });
+    SetCommandHandler(cmd::kToggleLayoutConfirm, [this] { view_->OnToggleLayoutConfirm(); });
+    SetCommandHandler(cmd::kHelp, [this] { view_->OnHelp(); });
+    UpdateRecentMenu();
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setData(id);
+    action->setEnabled(false);
+    const std::string_view prompt = CommandPrompt(id);
+    if (!prompt.empty()) {
+        const QString both = ToQString(prompt);
+        action->setStatusTip(both.section(QLatin1Char('\n'), 0, 0));
+        action->setToolTip(both.section(QLatin1Char('\n'), 1));
+    }
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    actions_.emplace(id, action);
+    return action;
+}
+
+void CMainFrame::BuildMenus() {
+    for (const MenuDef& menuDef : EditorMenus()) {
+        QMenu* menu = menuBar()->addMenu(ToQString(menuDef.title));
+        for (const MenuItemDef& item : menuDef.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = MakeAction(item.id, ToQString(item.text));
+            if (item.id == cmd::kViewToolBar || item.id == cmd::kViewStatusBar ||
+                item.id == cmd::kToggleScreenDrawing || item.id == cmd::kToggleLayoutConfirm) {
+                action->setCheckable(true);
+            }
+            if (item.id == cmd::kFileMru1) {
+                recentPlaceholder_ = action;
+                fileMenu_ = menu;
+            }
+            menu->addAction(action);
+        }
+        // Check marks and enabled states are brought up to date before a menu shows.
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+    }
+    for (const AcceleratorDef& accelerator : EditorAccelerators()) {
+        const auto it = actions_.find(accelerator.id);
+        if (it == actions_.end()) continue;  // no handler in the main window
+        QList<QKeySequence> keys = it->second->shortcuts();
+        keys.append(QKeySequence::fromString(QString::fromLatin1(accelerator.keys),
+                                             QKeySequence::PortableText));
+        it->second->setShortcuts(keys);
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    for (const int id : EditorToolBar()) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = MakeAction(id, PlainCommandText(id));
+        action->setIcon(ToolIcon(style(), id));
+        if (CommandPrompt(id).empty()) action->setToolTip(PlainCommandText(id));
+        toolBar_->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::BuildStatusBar() {
+    for (const int id : StatusBarPanes()) {
+        auto* pane = new QLabel(this);
+        if (id == 0) {
+            pane->setObjectName(QStringLiteral("messagePane"));
+            pane->setText(StringQ(kIdleMessageStringId));
+            statusBar()->addWidget(pane, 1);
+        } else {
+            // The lock indicators keep their width; Qt cannot read the lock
+            // keys' state on every platform, so the panes show no false state.
+            const QString text = StringQ(id);
+            pane->setObjectName(QStringLiteral("pane%1").arg(id));
+            pane->setAccessibleName(text);
+            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 8);
+            statusBar()->addPermanentWidget(pane);
+        }
+        panes_.push_back(pane);
+    }
+}
+
+void CMainFrame::SetDocumentLoader(DocumentLoader loader) { loader_ = std::move(loader); }
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    if (!loader_) {
+        sink_.Show(msg::kCannotOpenLog);
+        return false;
+    }
+    if (!loader_(std::filesystem::path(path.toStdString()))) return false;
+    recent_.Add(path);
+    UpdateRecentMenu();
+    view_->update();
+    return true;
+}
+
+void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
+    handlers_[id] = std::move(handler);
+    UpdateCommandStates();
+}
+
+std::vector<QAction*> CMainFrame::CommandActions(int id) const {
+    std::vector<QAction*> found;
+    const auto range = actions_.equal_range(id);
+    for (auto it = range.first; it != range.second; ++it) found.push_back(it->second);
+    return found;
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (const auto& [id, action] : actions_) {
+        if (id == cmd::kFileMru1) continue;  // the recent-file placeholder stays disabled
+        action->setEnabled(IsCommandEnabled(id) && handlers_.count(id) != 0);
+        switch (id) {
+            case cmd::kViewToolBar:
+                action->setChecked(toolBar_ != nullptr && !toolBar_->isHidden());
+                break;
+            case cmd::kViewStatusBar:
+                action->setChecked(!statusBar()->isHidden());
+                break;
+            case cmd::kToggleScreenDrawing:
+                action->setChecked(view_->ScreenDrawingChecked());
+                break;
+            case cmd::kToggleLayoutConfirm:
+                action->setChecked(view_->LayoutConfirmChecked());
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    // A checkable action flips its own mark when triggered; the state it shows
+    // comes from the program, so it is set again from there.
+    const auto handler = handlers_.find(id);
+    if (handler != handlers_.end() && IsCommandEnabled(id)) handler->second();
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateRecentMenu() {
+    if (fileMenu_ == nullptr || recentPlaceholder_ == nullptr) return;
+    for (QAction* action : recentActions_) {
+        fileMenu_->removeAction(action);
+        action->deleteLater();
+    }
+    recentActions_.clear();
+    const QStringList& files = recent_.Files();
+    recentPlaceholder_->setVisible(files.isEmpty());
+    recentPlaceholder_->setEnabled(false);
+    for (int i = 0; i < files.size(); ++i) {
+        QString shown = files.at(i);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
+        action->setData(cmd::kFileMru1 + i);
+        const QString path = files.at(i);
+        connect(action, &QAction::triggered, this, [this, path] {
+            // A recent file that no longer loads leaves the list.
+            if (!OpenDocumentFile(path)) {
+                const qsizetype index = recent_.Files().indexOf(path);
+                if (index >= 0) recent_.Remove(static_cast<int>(index));
+                UpdateRecentMenu();
+            }
+        });
+        fileMenu_->insertAction(recentPlaceholder_, action);
+        recentActions_.push_back(action);
+    }
+}
+
+bool CMainFrame::QueryClose() {
+    if (state_.DataChangedFlag == 0) return true;
+    switch (sink_.ShowText(kTextConfirmExit, MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            return true;
+        case MessageAnswer::No:
+            sink_.ShowText(kTextSaveWithSaveCommands);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (QueryClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = FirstLocalFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    activateWindow();
+    OpenDocumentFile(path);
+}

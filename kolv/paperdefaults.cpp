@@ -1,0 +1,23 @@
+#include "kolv/paperdefaults.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+std::optional<PaperChoice> PaperDefaultsFor(int applyAtStart, int sizeSetting,
+                                            int orientationSetting) {
+    if (applyAtStart != 1) return std::nullopt;
+    if (sizeSetting != 0 && sizeSetting != 1) return std::nullopt;
+    if (orientationSetting != 0 && orientationSetting != 1) return std::nullopt;
+    return PaperChoice{sizeSetting == 1, orientationSetting == 1};
+}
+
+bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
+                        int orientationSetting) {
+    const std::optional<PaperChoice> choice =
+        PaperDefaultsFor(applyAtStart, sizeSetting, orientationSetting);
+    if (!choice) return false;
+    printer.setPageSize(QPageSize(choice->a4 ? QPageSize::A4 : QPageSize::A3));
+    printer.setPageOrientation(choice->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return true;
+}

@@ -1,0 +1,101 @@
+#include "platform/messagebox.h"
+
+#include <QMessageBox>
+#include <string>
+
+#include "common/cp932.h"
+#include "platform/qtext.h"
+#include "resources/menus.h"
+#include "resources/plaintexts.h"
+#include "resources/strings.h"
+
+namespace {
+
+QMessageBox::StandardButton ButtonOf(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Ok:
+            return QMessageBox::Ok;
+        case MessageAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MessageAnswer::Yes:
+            return QMessageBox::Yes;
+        case MessageAnswer::No:
+            return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageAnswer AnswerOf(int button, MessageButtons buttons) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        default:
+            // Closed by the window manager or Escape without a Cancel button:
+            // the answer that takes no step.
+            return buttons == MessageButtons::Ok      ? MessageAnswer::Ok
+                   : buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                      : MessageAnswer::Cancel;
+    }
+}
+
+// The text of a message: its string-table text, or the text it carries.
+std::string MessageText(const Message& message) {
+    return message.id == 0 ? message.text : FormatMessage(message.id, message.argument);
+}
+
+}  // namespace
+
+MessageAnswer DefaultAnswerFor(const Message& message) {
+    if (message.id == 0 && message.text == kTextConfirmExit &&
+        message.buttons == MessageButtons::YesNoCancel) {
+        return MessageAnswer::Cancel;
+    }
+    switch (message.buttons) {
+        case MessageButtons::Ok:
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Yes;
+    }
+    return MessageAnswer::Ok;
+}
+
+MessageAnswer QtMessageSink::Show(const Message& message) {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    switch (message.buttons) {
+        case MessageButtons::Ok:
+            buttons = QMessageBox::Ok;
+            break;
+        case MessageButtons::OkCancel:
+            buttons = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MessageButtons::YesNo:
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            icon = QMessageBox::Question;
+            break;
+        case MessageButtons::YesNoCancel:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            icon = QMessageBox::Question;
+            break;
+    }
+    QMessageBox box(icon, StringQ(kAppTitleStringId), ToQString(MessageText(message)), buttons,
+                    parent_);
+    box.setDefaultButton(ButtonOf(DefaultAnswerFor(message)));
+    return AnswerOf(box.exec(), message.buttons);
+}
+
+MessageAnswer StreamMessageSink::Show(const Message& message) {
+    std::string text = Cp932ToUtf8(MessageText(message));
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stream_);
+    std::fflush(stream_);
+    return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
+}
