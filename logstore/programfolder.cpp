@@ -92,8 +92,9 @@ bool CopyMissingFiles(const fs::path& from, const fs::path& to, FileError* error
 }
 
 fs::path LocateProgramFolder(const fs::path& shippedData) {
+    // The root folder itself is no data folder, as a bare drive root never was.
     const fs::path named(ReadPathPointer(PathPointerFile()));
-    if (named.is_absolute()) return named;
+    if (named.is_absolute() && !named.relative_path().empty()) return named;
     const fs::path folder = DefaultInstallFolder();
     CopyMissingFiles(shippedData, folder);
     return folder;

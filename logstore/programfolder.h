@@ -40,7 +40,7 @@ bool CopyMissingFiles(const std::filesystem::path& from, const std::filesystem::
                       FileError* error = nullptr);
 
 // The data folder: the location file's folder when its line is an absolute
-// path; otherwise DefaultInstallFolder(), created and filled from
+// path below the root folder; otherwise DefaultInstallFolder(), created and filled from
 // `shippedData` as told above. A missing or unusable location file is not an
 // error.
 std::filesystem::path LocateProgramFolder(const std::filesystem::path& shippedData);

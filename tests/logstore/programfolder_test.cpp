@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PointerCase{"only_first_line_counts", "@\r\n/elsewhere\r\n", true},
                     PointerCase{"relative_folder", "data/kolv\r\n", false},
                     PointerCase{"windows_drive_path", "D:\\Data\r\n", false},
+                    PointerCase{"root_folder", "/\r\n", false},
                     PointerCase{"empty_line", "\r\n", false}, PointerCase{"empty_file", "", false}),
     [](const testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
 
