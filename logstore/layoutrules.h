@@ -6,7 +6,8 @@
 
 // The format, with one "%s", that wraps a graph value in the bracket a
 // bracket-kind setting names (CP932): the first of these that the kind text
-// contains decides: "無" none, "((", "(", "[", "{", "《", "〔"; a kind with
+// contains decides: the kanji for "none" (no bracket), "((", "(", "[", "{",
+// the full-width double angle bracket, the tortoise-shell bracket; a kind with
 // none of them (an empty one too) gives "%s". Only whole characters match,
 // so a bracket byte inside a double-byte character does not count.
 std::string BracketFormatFor(std::string_view bracketKind);
