@@ -1,0 +1,106 @@
+#include "common/devprimitives.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+DevPen MakePen(int style, int width, DevColor color) {
+    return DrawDevice::EffectivePen(style, width, color);
+}
+
+// The arc of a whole curve starts and ends at its rightmost point.
+void DrawClosedCurve(DrawDevice& dc, int cx, int cy, int rx, int ry, const DevPen& pen) {
+    const DevPoint right{cx + rx, cy};
+    dc.Arc(pen, DevRect{cx - rx, cy - ry, cx + rx, cy + ry}, right, right);
+}
+
+}  // namespace
+
+void DrawDevLine(DrawDevice& dc, int x1, int y1, int x2, int y2, int penStyle, int penWidth,
+                 DevColor color) {
+    if (penWidth == 0) return;
+    dc.Line(MakePen(penStyle, penWidth, color), x1, y1, x2, y2);
+}
+
+void DrawDevDashedLine(DrawDevice& dc, int x1, int y1, int x2, int y2, int dash, int gap,
+                       int penWidth, DevColor color) {
+    if (penWidth == 0) return;
+    if (gap <= 0) {
+        DrawDevLine(dc, x1, y1, x2, y2, kPenSolid, penWidth, color);
+        return;
+    }
+    if (dash <= 0) return;
+    const DevPen pen = MakePen(kPenSolid, penWidth, color);
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double length = std::hypot(dx, dy);
+    if (length <= 0) return;
+    // Dashes follow the exact direction of the line and the last one is cut at
+    // the end point, whichever way the line runs.
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double period = static_cast<double>(dash) + gap;
+    auto at = [&](double s) {
+        return DevPoint{static_cast<int>(std::lround(x1 + ux * s)),
+                        static_cast<int>(std::lround(y1 + uy * s))};
+    };
+    int count = 0;
+    for (double s = 0; s < length && count < 1000002; s += period, ++count) {
+        const DevPoint from = at(s);
+        const DevPoint to = at(std::min(s + dash, length));
+        if (from == to) continue;
+        dc.Line(pen, from.x, from.y, to.x, to.y);
+    }
+}
+
+void DrawDevRect(DrawDevice& dc, int left, int top, int right, int bottom, int penStyle,
+                 int penWidth, DevColor penColor, DevColor fillColor) {
+    dc.Rectangle(MakePen(penStyle, penWidth, penColor), DevBrush::Solid(fillColor),
+                 DevRect{left, top, right, bottom});
+}
+
+void DrawDevCircle(DrawDevice& dc, int cx, int cy, int radius, int penStyle, int penWidth,
+                   DevColor color) {
+    DrawClosedCurve(dc, cx, cy, radius, radius, MakePen(penStyle, penWidth, color));
+}
+
+void DrawDevEllipse(DrawDevice& dc, int cx, int cy, int rx, int ry, int penStyle, int penWidth,
+                    DevColor color) {
+    DrawClosedCurve(dc, cx, cy, rx, ry, MakePen(penStyle, penWidth, color));
+}
+
+void DrawDevArc(DrawDevice& dc, int cx, int cy, int radius, int startX, int startY, int endX,
+                int endY, int penStyle, int penWidth, DevColor color) {
+    dc.Arc(MakePen(penStyle, penWidth, color),
+           DevRect{cx - radius, cy - radius, cx + radius, cy + radius}, DevPoint{startX, startY},
+           DevPoint{endX, endY});
+}
+
+void DrawDevDisc(DrawDevice& dc, int cx, int cy, int radius, int penStyle, int penWidth,
+                 DevColor penColor, DevColor fillColor) {
+    dc.Ellipse(MakePen(penStyle, penWidth, penColor), DevBrush::Solid(fillColor),
+               DevRect{cx - radius, cy - radius, cx + radius, cy + radius});
+}
+
+int DrawDevTextInRect(DrawDevice& dc, int left, int top, int right, int bottom,
+                      std::string_view text, int format) {
+    dc.SetTransparentBackground(true);
+    return dc.DrawText(TextRectInside(left, top, right, bottom), text, format);
+}
+
+DevRect TextRectInside(int left, int top, int right, int bottom) {
+    const DevRect rect = NormalizedRect(DevRect{left, top, right, bottom});
+    return DevRect{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+}
+
+bool CreateDrawFont(DrawDevice& dc, DevColor color, int height, std::string_view face,
+                    int angleDegrees) {
+    FontSpec font;
+    font.height = height;
+    font.escapement = angleDegrees * 10;
+    font.face.assign(face);
+    if (!dc.SelectFont(font)) return false;
+    dc.SetTextColor(color);
+    return true;
+}
