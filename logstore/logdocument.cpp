@@ -1,0 +1,171 @@
+#include "logstore/logdocument.h"
+
+#include <string_view>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "logstore/filekind.h"
+#include "logstore/layernames.h"
+#include "logstore/logfilereader.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/normalize.h"
+#include "logstore/olderlog.h"
+#include "logstore/programpaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSaveFailed = 4005;            // "保存できませんでした"
+constexpr int kNotStandardExtension = 4007;  // "標準の拡張子ではありません"
+constexpr int kUnknownDtdVersion = 4010;  // "DTDバージョンが不明または未対応です."
+constexpr int kFileNotFound = 32790;      // "ファイルが見つかりません\n( %1 )"
+constexpr int kCannotOpenLog = 32793;     // "本柱状図では開けません. "
+
+constexpr int kVersionTagItem = 102;
+constexpr int kLogKindNameItem = 60;
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The text after the last "." of the path's file name; false when the file
+// name has no ".". Paths are UTF-8, where "." never stands inside a character.
+bool FileNameSuffix(const fs::path& path, std::string& suffix) {
+    const std::string name = path.filename().string();
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    suffix = name.substr(dot + 1);
+    return true;
+}
+
+// Parses the lines of a file of `kind` (from its key line on) into `staging`.
+// Returns the message that refuses the file, or 0 when it was read.
+int ParseByKind(int kind, const std::vector<std::string>& lines, const std::string& bytes,
+                LogTables& staging, const LogLoadServices& services, MessageSink& sink) {
+    if (kind == kFileLog) {
+        // No text file holds a NUL byte; a file with one is a save that never
+        // finished (the rest of its blocks are zeros).
+        if (bytes.find('\0') != std::string::npos) return kMessageLogFileDamaged;
+        LogFileReader reader(staging, services.dictionary);
+        for (const std::string& line : lines) reader.ReadLine(line);
+        return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
+    }
+    if (IsOlderLogKind(kind)) {
+        const GeoNameDictionary& dictionary = services.dictionary;
+        const LayerNameComposer compose = [&dictionary](const std::string& name,
+                                                        const std::string& patternText) {
+            const LayerPattern p = ComposeLayerName(dictionary, name, patternText, 1);
+            return LayerComposition{p.pattern, p.classDigit, p.symbol};
+        };
+        ReadOlderLog(kind, lines, staging, compose);
+        return 0;
+    }
+    if (!services.importOtherKind) return kCannotOpenLog;
+    if (kind == kFileXmlOther) sink.Show(kUnknownDtdVersion);
+    return services.importOtherKind(kind, lines, staging) ? 0 : kCannotOpenLog;
+}
+
+}  // namespace
+
+LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
+                            const LogLoadServices& services, MessageSink& sink) {
+    const std::string pathText = PathText(path);
+    std::string bytes;
+    std::error_code ec;
+    // A folder (dropped or named on the command line) is no file to read.
+    if (fs::is_directory(path, ec) || !ReadFileBytes(path, bytes)) {
+        sink.Show(kFileNotFound, pathText);
+        return {};
+    }
+    const std::vector<std::string> allLines = SplitLines(bytes);
+    int keyLine = -1;
+    const int kind = DetectFileKind(allLines, &keyLine);
+    // A style file holds no log: opening it must not empty the one that is open.
+    if (kind == kFileUnknown || kind == kFileStyle) {
+        sink.Show(kCannotOpenLog);
+        return {false, kind};
+    }
+
+    // The lines before the key line are not part of the log.
+    const std::vector<std::string> lines(allLines.begin() + keyLine, allLines.end());
+    LogTables staging = tables;
+    staging.ClearAllTables();
+    if (kind == kFileLog) {
+        // A log file brings its own style and legend notes; other kinds keep
+        // those in use.
+        staging.ClearDisplayItems();
+        staging.LegendNoteTable.Clear();
+    }
+    const int refusal = ParseByKind(kind, lines, bytes, staging, services, sink);
+    if (refusal != 0) {
+        sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
+        return {false, kind};
+    }
+
+    NormalizeAfterLoad(kind, staging);
+    staging.DisplayItemTable.At(0, 2) = pathText;
+    staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
+    staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
+    ComputeLayerPatterns(staging, services.dictionary);
+    tables = std::move(staging);
+    return {true, kind};
+}
+
+SaveRoute RouteSaveCommand(const fs::path& documentPath, MessageSink& sink) {
+    const std::string text = documentPath.string();
+    if (text.empty() || text.back() == '.') return SaveRoute::SaveAs;
+    std::string suffix;
+    if (FileNameSuffix(documentPath, suffix)) {
+        if (suffix.size() <= 1) return SaveRoute::SaveAs;
+        if (EqualsNoCase(suffix, "kvw")) return SaveRoute::Write;
+    }
+    sink.Show(kNotStandardExtension);
+    return SaveRoute::SaveAs;
+}
+
+fs::path ProposeSaveAsPath(const fs::path& documentPath) {
+    std::string text = documentPath.string();
+    if (text.size() >= 5) {
+        const std::string_view last4 = std::string_view(text).substr(text.size() - 4);
+        if (EqualsNoCase(last4, ".xml") || EqualsNoCase(last4, ".jdw") ||
+            EqualsNoCase(last4, ".gdw")) {
+            text.replace(text.size() - 4, 4, ".kvw");
+        }
+    }
+    return fs::path(text);
+}
+
+bool SaveLogDocument(const fs::path& path, LogTables& tables, MessageSink& sink) {
+    if (!WriteLogFile(path, tables)) {
+        sink.Show(kSaveFailed);
+        return false;
+    }
+    tables.DisplayItemTable.At(0, 2) = PathText(path);
+    return true;
+}
+
+fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSink& sink) {
+    std::string text = chosen.string();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    fs::path target(text);
+    std::string suffix;
+    bool written = false;
+    if (!FileNameSuffix(target, suffix)) {
+        target += ".kvw";
+        written = SaveLogDocument(target, tables, sink);
+    } else if (EqualsNoCase(suffix, "kvw")) {
+        written = SaveLogDocument(target, tables, sink);
+    } else {
+        sink.Show(kNotStandardExtension);
+    }
+    CancelSaveAs(tables);
+    return written ? target : fs::path();
+}
+
+void CancelSaveAs(LogTables& tables) { tables.TitleItems[kVersionTagItem].clear(); }

@@ -1,0 +1,89 @@
+#pragma once
+// Loading and saving the open log: the Qt-free part of the editor's file
+// commands.
+//
+// Every way a file arrives (open command, recent file, drop, command line)
+// takes LoadLogDocument. It reads the whole file, classifies it, parses it into
+// a staging copy of the tables, normalises that copy and derives the layer
+// patterns, and only then replaces the open log. Whatever goes wrong, the open
+// log stays as it was and the reason is shown through the message sink. The
+// caller asks the unsaved-changes question before it calls, and on success sets
+// the document's path, the window title and clears the changed flag.
+//
+// Saving writes the log file through the atomic writer: a failed save shows
+// message 4005 and leaves the old file as it was; the caller clears the changed
+// flag only when the save succeeded.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "logstore/logtables.h"
+
+class GeoNameDictionary;
+class MessageSink;
+
+// Message for a log file that is cut short or holds bytes no text file holds.
+inline constexpr int kMessageLogFileDamaged = 61300;
+
+// What the load path takes from the rest of the program.
+struct LogLoadServices {
+    // The soil-name dictionary: completes the stored pattern and symbol of
+    // layer rows as they are read (set 1) and derives LayerTable fields
+    // 12..14 (set 0). An empty dictionary leaves the names without patterns.
+    const GeoNameDictionary& dictionary;
+    // Reads a kind that has an import of its own (exchange XML, the foreign
+    // formats) into a cleared staging copy; false when this build has no
+    // import for the kind. Empty: such files are refused like unknown ones.
+    std::function<bool(int kind, const std::vector<std::string>& lines, LogTables& staging)>
+        importOtherKind;
+};
+
+struct LoadOutcome {
+    bool loaded = false;
+    int kind = 0;  // FileKindCode of the file; 0 when it was not recognised
+};
+
+// Loads `path` into `tables` as described above. On success the tables hold
+// the file (for a kind other than the current log file, with the log style,
+// legend notes and free-note area height kept from before), DisplayItemTable
+// row 0 field 2 holds the path, title item 60 the log-kind name and item 102
+// the exchange version tag. On failure `tables` is untouched and one message
+// was shown: 32790 (cannot be read), 32793 (no known kind, a style file, or a
+// kind this build cannot import) or kMessageLogFileDamaged. Kind 209 (an
+// exchange file of unknown version) warns 4010 first when it can be imported.
+LoadOutcome LoadLogDocument(const std::filesystem::path& path, LogTables& tables,
+                            const LogLoadServices& services, MessageSink& sink);
+
+// What the save command does with the document's path.
+enum class SaveRoute {
+    Write,   // write to the document's path
+    SaveAs,  // ask for a name (no path, or no usable extension)
+};
+
+// The extension rule of the save command, applied to the file name's own
+// suffix (text after its last "."): no path, a path ending in "." or a suffix
+// of one character or less goes to save as; any other suffix but "kvw" (in any
+// case), or a file name without a ".", shows 4007 first and then goes to save
+// as.
+SaveRoute RouteSaveCommand(const std::filesystem::path& documentPath, MessageSink& sink);
+
+// The name proposed by save as: the document's path, with a final ".XML",
+// ".jdw" or ".gdw" (any case) replaced by ".kvw".
+std::filesystem::path ProposeSaveAsPath(const std::filesystem::path& documentPath);
+
+// Writes the log to `path`. True on success, and DisplayItemTable row 0 field
+// 2 then holds the path. False after message 4005: the old file is unchanged.
+bool SaveLogDocument(const std::filesystem::path& path, LogTables& tables, MessageSink& sink);
+
+// Save as, after the dialog was confirmed with `chosen`: a final "." is
+// dropped and a name without extension gains ".kvw"; another extension than
+// "kvw" shows 4007 and writes nothing. Title item 102 (the version tag of an
+// imported exchange file) is emptied in every case. Returns the path written,
+// or an empty path when nothing was written.
+std::filesystem::path SaveLogDocumentAs(const std::filesystem::path& chosen, LogTables& tables,
+                                        MessageSink& sink);
+
+// Save as cancelled in the dialog: title item 102 is emptied all the same.
+void CancelSaveAs(LogTables& tables);

@@ -1,0 +1,47 @@
+#pragma once
+// The reader of the log file (*.kvw): one line at a time into the tables.
+//
+// The reader fills the tables it is given; the load path hands it a staging
+// copy that replaces the open log only when the whole file was read, so a file
+// cut short never half-replaces a log. Lines come whole from the shared line
+// reader, whatever their length, without their line ends.
+
+#include <string_view>
+
+#include "logstore/logtables.h"
+
+class GeoNameDictionary;
+
+class LogFileReader {
+public:
+    // Writes into `tables`; both must outlive the reader. `dictionary` (its
+    // stored-pattern set) completes a layer row whose field 5 is not numeric
+    // or whose symbol (field 8) is empty.
+    LogFileReader(LogTables& tables, const GeoNameDictionary& dictionary);
+
+    // A line that starts with "$$" opens the section of its third character;
+    // any other line is data for the current section. A marker is recognised
+    // only at the start of a line, so "$$" inside a value is data.
+    void ReadLine(std::string_view line);
+
+    // True once the header line of the free-note section, which the writer
+    // always puts last, has been read: a file without it was cut short.
+    bool ReachedEnd() const { return freeNoteHeaderRead_; }
+
+private:
+    void ReadRowLine(std::string_view line);
+    void ReadTitleItem(std::string_view line);
+    void ReadObservationLine(std::string_view line);
+    // Fields 1..fixedFields, then the next field as the list of the fields
+    // that follow while they start with a number (at most listLimit), each
+    // followed by ",".
+    void ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields, int listLimit);
+    void ReadFreeNoteLine(std::string_view line);
+
+    LogTables& tables_;
+    const GeoNameDictionary& dictionary_;
+    char section_ = 0;
+    int row_ = 1;
+    int field_ = 1;
+    bool freeNoteHeaderRead_ = false;
+};

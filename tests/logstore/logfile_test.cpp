@@ -1,0 +1,449 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "logstore/filekind.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logdocument.h"
+#include "logstore/logfilereader.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/openfolderfile.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures";
+
+// Empty unless the two texts differ; then names the first differing offset.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    if (expected == actual) return {};
+    size_t i = 0;
+    while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+    return "first difference at byte " + std::to_string(i) + " (expected " +
+           std::to_string(expected.size()) + " bytes, got " + std::to_string(actual.size()) + ")";
+}
+
+void ReadInto(LogTables& tables, const std::string& bytes,
+              const GeoNameDictionary& dictionary = GeoNameDictionary()) {
+    LogFileReader reader(tables, dictionary);
+    for (const std::string& line : SplitLines(bytes)) reader.ReadLine(line);
+}
+
+// A log that is open when a load is tried: it must survive any failed load.
+LogTables OpenLog() {
+    LogTables tables;
+    ReadInto(tables, ReadAll(kFixtures / "full-log/log.kvw"));
+    return tables;
+}
+
+bool SameTables(LogTables a, LogTables b) {
+    return SerializeLogFile(a) == SerializeLogFile(b) &&
+           a.DisplayItemTable.At(0, 2) == b.DisplayItemTable.At(0, 2);
+}
+
+LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink,
+                 const GeoNameDictionary& dictionary = GeoNameDictionary()) {
+    return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the format
+
+TEST(LogFileWriter, EmptyLogMatchesTheGoldenFile) {
+    LogTables tables;
+    const std::string golden = ReadAll(kFixtures / "empty-log/log.kvw");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(FirstDifference(golden, SerializeLogFile(tables)), "");
+
+    LogTables reread;
+    ReadInto(reread, golden);
+    for (auto member : LogTables::DataTables()) {
+        EXPECT_EQ((reread.*member).CountPresent(), 0) << (reread.*member).Section();
+    }
+}
+
+TEST(LogFileWriter, FullLogReadAndWrittenAgainIsByteIdentical) {
+    const std::string original = ReadAll(kFixtures / "full-log/log.kvw");
+    LogTables tables;
+    ReadInto(tables, original);
+    EXPECT_EQ(tables.CountLayers(), 200);
+    EXPECT_EQ(tables.ObservationTable.CountPresent(), 200);
+    EXPECT_EQ(tables.FreeNoteAreaHeight, 30);
+    EXPECT_EQ(FirstDifference(original, SerializeLogFile(tables)), "");
+}
+
+TEST(LogFileReader, RowsBeyondTheBoundsAreDropped) {
+    // One layer row more than the table holds, and a 121st title item.
+    std::string bytes = ReadAll(kFixtures / "full-log/log.kvw");
+    const std::string original = bytes;
+    const size_t layers = bytes.find("$$C_\r\n");
+    bytes.insert(layers, "201.00,砂,,,,,,,,,\r\n");
+    const size_t items = bytes.find("$$A_\r\n");
+    bytes.insert(items, "item 121\r\n");
+    LogTables tables;
+    ReadInto(tables, bytes);
+    EXPECT_EQ(FirstDifference(original, SerializeLogFile(tables)), "");
+}
+
+TEST(LogFileWriter, ObservationNotesAndListsAsTheFormatKeepsThem) {
+    LogTables tables;
+    tables.ObservationTable.At(1, 1) = "1.00";
+    tables.ObservationTable.At(1, 4) = "a\r\nb";
+    tables.ObservationTable.At(2, 1) = "2.00";
+    tables.LugeonTable.At(1, 1) = "5.00";
+    std::string values;
+    for (int v = 1; v <= 82; ++v) values += std::to_string(v) + ",";
+    tables.LugeonTable.At(1, 10) = values;
+    tables.TitleItems[1] = "survey\r\n";
+
+    const std::string bytes = SerializeLogFile(tables);
+    EXPECT_EQ(tables.ObservationTable.At(1, 4), "a\r\nb\r\n");  // the note gains its line end
+    EXPECT_NE(
+        bytes.find("$$K_\r\n1.00\r\n\r\n\r\na\r\nb\r\n\x07\r\n\r\n2.00\r\n\r\n\r\n\r\n\x07\r\n"),
+        std::string::npos);
+    EXPECT_NE(bytes.find("$$Z_\r\nsurvey\r\n\r\n"), std::string::npos);
+
+    LogTables reread;
+    ReadInto(reread, bytes);
+    EXPECT_EQ(reread.ObservationTable.At(1, 4), "a\r\nb\r\n");
+    EXPECT_EQ(reread.ObservationTable.At(2, 4), "\r\n");
+    EXPECT_EQ(reread.TitleItems[1], "survey");
+    EXPECT_EQ(reread.LugeonTable.At(1, 10), values.substr(0, values.find("81,")));
+}
+
+TEST(LogFileReader, CompletesStoredPatternAndSymbolFromTheDictionary) {
+    GeoNameDictionary dictionary;
+    dictionary.Append(1, 1, GeoNameEntry{"砂", "S", 1100, 0});
+    LogTables tables;
+    ReadInto(tables, "$$A_\r\n1.00,砂,,,,,,,,,\r\n2.00,砂,,,1200.1,,,Sx,,,\r\n", dictionary);
+    EXPECT_EQ(tables.LayerTable.At(1, 5), "1100.0");
+    EXPECT_EQ(tables.LayerTable.At(1, 8), "S");
+    EXPECT_EQ(tables.LayerTable.At(2, 5), "1200.1");
+    EXPECT_EQ(tables.LayerTable.At(2, 8), "Sx");
+}
+
+// ------------------------------------------------- values that need protection
+
+struct ProtectionCase {
+    const char* name;
+    std::function<std::string&(LogTables&)> field;
+    std::string value;
+    std::string readBack;
+};
+
+void PrintTo(const ProtectionCase& c, std::ostream* os) { *os << c.name; }
+
+class LogFileProtection : public ::testing::TestWithParam<ProtectionCase> {};
+
+TEST_P(LogFileProtection, SurvivesSaveAndReload) {
+    const ProtectionCase& c = GetParam();
+    LogTables tables = OpenLog();
+    c.field(tables) = c.value;
+    TempDir dir;
+    const fs::path path = dir.Path() / "log.kvw";
+    ASSERT_TRUE(WriteLogFile(path, tables));
+
+    LogTables reread;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, reread, sink).loaded) << ::testing::PrintToString(sink.Ids());
+    EXPECT_EQ(c.field(reread), c.readBack);
+    // Nothing around the value moved: the reloaded log writes the same file.
+    const std::string first = ReadAll(path);
+    reread.DisplayItemTable.At(0, 2) = tables.DisplayItemTable.At(0, 2);
+    reread.TitleItems[60] = tables.TitleItems[60];
+    EXPECT_EQ(FirstDifference(first, SerializeLogFile(reread)), "");
+}
+
+// 187 pieces of 16 bytes and 8 more: a field of exactly 3000 bytes.
+const std::string kLongName = [] {
+    std::string s;
+    for (int i = 0; i < 187; ++i) s += "砂礫,玉石混じり;";
+    return s + "12345678";
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LogFileProtection,
+    ::testing::Values(
+        ProtectionCase{"LineOf3000BytesWithCommas",
+                       [](LogTables& t) -> std::string& { return t.LayerTable.At(3, 2); },
+                       kLongName, kLongName},
+        ProtectionCase{"CommaInRowField",
+                       [](LogTables& t) -> std::string& { return t.SampleTable.At(2, 5); },
+                       "粒度,含水比,密度", "粒度,含水比,密度"},
+        ProtectionCase{"QuoteBecomesFullWidth",
+                       [](LogTables& t) -> std::string& { return t.LayerTable.At(4, 4); },
+                       "\"暗灰\",褐", "＂暗灰＂,褐"},
+        ProtectionCase{"DollarsInsideField",
+                       [](LogTables& t) -> std::string& { return t.NValueTable.At(3, 7); },
+                       "a$$C_b", "a$$C_b"},
+        ProtectionCase{"DollarsStartingDisplayItem",
+                       [](LogTables& t) -> std::string& { return t.DisplayItemTable.At(2, 1); },
+                       "$$A_x", "＄＄A_x"},
+        ProtectionCase{"DollarsStartingTitleItem",
+                       [](LogTables& t) -> std::string& { return t.TitleItems[2]; }, "$$A_",
+                       "＄＄A_"},
+        ProtectionCase{"CommasAndQuotesInTitleItem",
+                       [](LogTables& t) -> std::string& { return t.TitleItems[3]; }, "a,\"b\",c",
+                       "a,\"b\",c"},
+        ProtectionCase{"DollarsStartingNoteLine",
+                       [](LogTables& t) -> std::string& { return t.ObservationTable.At(5, 4); },
+                       "first\r\n$$S_ second\r\n", "first\r\n＄＄S_ second\r\n"},
+        ProtectionCase{"LineBreakInTitleItem",
+                       [](LogTables& t) -> std::string& { return t.TitleItems[4]; },
+                       "line 1\r\nline 2", "line 1 line 2"},
+        ProtectionCase{"LineBreakInStyleHeader",
+                       [](LogTables& t) -> std::string& { return t.DisplayItemTable.At(0, 3); },
+                       "a\nb", "a b"},
+        ProtectionCase{"LineBreakInFreeNote",
+                       [](LogTables& t) -> std::string& { return t.FreeNoteTable.At(2, 5); },
+                       "a\r\nb,c", "a b,c"},
+        ProtectionCase{"LineBreakInObservationDepth",
+                       [](LogTables& t) -> std::string& { return t.ObservationTable.At(2, 3); },
+                       "x\ry", "x y"},
+        ProtectionCase{"NoteEndByteInNote",
+                       [](LogTables& t) -> std::string& { return t.ObservationTable.At(6, 4); },
+                       "a\x07"
+                       "b\r\n",
+                       "a b\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ----------------------------------------------------------------- load path
+
+struct RefusedCase {
+    const char* name;
+    std::function<fs::path(const TempDir&)> file;
+    int message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedLoad : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedLoad, LeavesTheOpenLogUnchanged) {
+    TempDir dir;
+    const fs::path path = GetParam().file(dir);
+    LogTables tables = OpenLog();
+    tables.FreeNoteAreaHeight = 77;
+    const LogTables before = tables;
+    RecordingSink sink;
+    EXPECT_FALSE(Load(path, tables, sink).loaded);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{GetParam().message});
+    EXPECT_TRUE(SameTables(before, tables));
+    EXPECT_EQ(tables.FreeNoteAreaHeight, 77);
+}
+
+std::string FullLogCut(size_t at) { return ReadAll(kFixtures / "full-log/log.kvw").substr(0, at); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLoad,
+    ::testing::Values(
+        RefusedCase{"Missing", [](const TempDir& d) { return d.Path() / "none.kvw"; }, 32790},
+        RefusedCase{"Folder", [](const TempDir& d) { return d.Path(); }, 32790},
+        RefusedCase{"Empty", [](const TempDir& d) { return d.Write("e.kvw", ""); }, 32793},
+        RefusedCase{"UnknownKind",
+                    [](const TempDir& d) { return d.Write("a.txt", "hello\r\nworld\r\n"); }, 32793},
+        RefusedCase{"KeyAfterTheSeventhLine",
+                    [](const TempDir& d) {
+                        return d.Write("late.kvw", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n$$_KVQRN100\r\n");
+                    },
+                    32793},
+        RefusedCase{"StyleFile",
+                    [](const TempDir& d) {
+                        return d.Write("s.kvs",
+                                       "$$_KVSTL100\r\n$$z_\r\nstyle\r\n$$X_\r\n1010 a,10\r\n");
+                    },
+                    32793},
+        RefusedCase{"ForeignFormatWithoutImport",
+                    [](const TempDir& d) { return d.Write("f.txt", "RVM 1.0\r\n"); }, 32793},
+        RefusedCase{"CutInTheLayers",
+                    [](const TempDir& d) { return d.Write("cut.kvw", FullLogCut(10000)); },
+                    kMessageLogFileDamaged},
+        RefusedCase{"CutBeforeTheFreeNotes",
+                    [](const TempDir& d) {
+                        const std::string all = ReadAll(kFixtures / "full-log/log.kvw");
+                        return d.Write("cut.kvw", all.substr(0, all.find("$$F_")));
+                    },
+                    kMessageLogFileDamaged},
+        RefusedCase{"TailOfZeros",
+                    [](const TempDir& d) {
+                        std::string bytes = FullLogCut(40000);
+                        bytes.append(4096, '\0');
+                        bytes += "$$F_\r\n,,,,,\r\n";
+                        return d.Write("zeros.kvw", bytes);
+                    },
+                    kMessageLogFileDamaged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadLogDocument, LogFileReplacesTablesStyleAndLegendNotes) {
+    TempDir dir;
+    const fs::path path =
+        dir.Write("sub/B-2.kvw", "\r\n" + ReadAll(kFixtures / "empty-log/log.kvw"));
+    LogTables tables = OpenLog();
+    tables.TitleItems[102] = "BED0400";
+    RecordingSink sink;
+    const LoadOutcome outcome = Load(path, tables, sink);
+    EXPECT_TRUE(outcome.loaded);  // a blank line before the key line is skipped
+    EXPECT_EQ(outcome.kind, kFileLog);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(tables.CountLayers(), 0);
+    EXPECT_EQ(tables.CountDisplayItems(), 0);
+    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
+    EXPECT_EQ(tables.TitleItems[102], "");
+    EXPECT_EQ(tables.TitleItems[60], LogKindName(0));
+}
+
+TEST(LoadLogDocument, OlderKindKeepsStyleLegendNotesAndNoteAreaHeight) {
+    TempDir dir;
+    const fs::path path = dir.Write("old.jdw", "$$_JQUARN500\r\n");
+    LogTables tables = OpenLog();
+    tables.FreeNoteAreaHeight = 45;
+    const LogTables before = tables;
+    RecordingSink sink;
+    EXPECT_TRUE(Load(path, tables, sink).loaded);
+    EXPECT_EQ(tables.CountLayers(), 0);
+    EXPECT_EQ(tables.TitleItems[5], "");
+    for (int f = 1; f <= 21; ++f) {
+        EXPECT_EQ(tables.DisplayItemTable.At(7, f), before.DisplayItemTable.At(7, f));
+    }
+    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), before.LegendNoteTable.At(1, 1));
+    EXPECT_EQ(tables.FreeNoteAreaHeight, 45);
+    EXPECT_EQ(tables.TitleItems[60], LogKindName(6));
+}
+
+TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
+    TempDir dir;
+    const fs::path path = dir.Write(
+        "x.xml", "<?xml version=\"1.0\"?>\r\n<!DOCTYPE x SYSTEM \"ボーリング情報 DTD\">\r\n");
+    GeoNameDictionary dictionary;
+    std::vector<std::string> seen;
+    LogLoadServices services{dictionary,
+                             [&](int, const std::vector<std::string>& lines, LogTables& staging) {
+                                 seen = lines;
+                                 staging.TitleItems[5] = "imported";
+                                 return true;
+                             }};
+    LogTables tables = OpenLog();
+    RecordingSink sink;
+    const LoadOutcome outcome = LoadLogDocument(path, tables, services, sink);
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_EQ(outcome.kind, kFileXmlOther);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+    EXPECT_EQ(seen.size(), 1u);  // from the key line on
+    EXPECT_EQ(tables.TitleItems[5], "imported");
+    EXPECT_EQ(tables.TitleItems[102], DtdVersionTag(kFileXmlOther));
+}
+
+// ---------------------------------------------------------------------- save
+
+TEST(SaveLogDocument, FailedSaveKeepsTheOldFileAndSays4005) {
+    TempDir dir;
+    // The temporary file that the atomic writer makes beside this name is
+    // longer than any file name may be, so the save fails, also for root.
+    const fs::path path = dir.Write(std::string(246, 'a') + ".kvw", "old bytes\r\n");
+    LogTables tables = OpenLog();
+    const std::string pathBefore = tables.DisplayItemTable.At(0, 2);
+    RecordingSink sink;
+    EXPECT_FALSE(SaveLogDocument(path, tables, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 2), pathBefore);
+}
+
+TEST(SaveLogDocument, SavedLogLoadsBackAndRecordsItsPath) {
+    TempDir dir;
+    LogTables tables = OpenLog();
+    const fs::path path = dir.Path() / "saved.kvw";
+    RecordingSink sink;
+    ASSERT_TRUE(SaveLogDocument(path, tables, sink));
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
+    EXPECT_EQ(ReadAll(path), ReadAll(kFixtures / "full-log/log.kvw"));
+}
+
+struct RouteCase {
+    const char* name;
+    const char* path;
+    SaveRoute route;
+    bool warns;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveCommandRoute : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(SaveCommandRoute, FollowsTheFileNamesOwnExtension) {
+    RecordingSink sink;
+    EXPECT_EQ(RouteSaveCommand(GetParam().path, sink), GetParam().route);
+    EXPECT_EQ(sink.Ids(), GetParam().warns ? std::vector<int>{4007} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveCommandRoute,
+    ::testing::Values(RouteCase{"NoPath", "", SaveRoute::SaveAs, false},
+                      RouteCase{"Kvw", "/logs/B-1.kvw", SaveRoute::Write, false},
+                      RouteCase{"UpperCase", "/logs/B-1.KVW", SaveRoute::Write, false},
+                      RouteCase{"FolderWithDot", "/logs/data.old/B-1.kvw", SaveRoute::Write, false},
+                      RouteCase{"TwoDotsInName", "/logs/a.b.kvw", SaveRoute::Write, false},
+                      RouteCase{"EndsWithDot", "/logs/B-1.", SaveRoute::SaveAs, false},
+                      RouteCase{"OneCharacterSuffix", "/logs/B-1.k", SaveRoute::SaveAs, false},
+                      RouteCase{"OtherSuffix", "/logs/B-1.jdw", SaveRoute::SaveAs, true},
+                      RouteCase{"NoSuffixUnderDottedFolder", "/logs/data.old/B-1",
+                                SaveRoute::SaveAs, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveLogDocumentAs, CompletesTheNameOrRefusesIt) {
+    struct Case {
+        const char* chosen;
+        const char* written;  // empty: nothing written
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"log", "log.kvw", {}},     {"log.", "log.kvw", {}}, {"log.KVW", "log.KVW", {}},
+        {"a.b.kvw", "a.b.kvw", {}}, {"log.txt", "", {4007}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        LogTables tables;
+        tables.TitleItems[102] = "BED0400";
+        RecordingSink sink;
+        const fs::path written = SaveLogDocumentAs(dir.Path() / c.chosen, tables, sink);
+        const std::string expected = *c.written ? (dir.Path() / c.written).string() : "";
+        EXPECT_EQ(written.string(), expected) << c.chosen;
+        EXPECT_EQ(sink.Ids(), c.messages) << c.chosen;
+        const fs::path target = *c.written ? written : dir.Path() / c.chosen;
+        EXPECT_EQ(fs::exists(target), *c.written != '\0') << c.chosen;
+        EXPECT_EQ(tables.TitleItems[102], "") << c.chosen;
+    }
+    LogTables tables;
+    tables.TitleItems[102] = "BED0400";
+    CancelSaveAs(tables);
+    EXPECT_EQ(tables.TitleItems[102], "");
+}
+
+TEST(ProposeSaveAsPath, ImportedNamesBecomeLogNames) {
+    EXPECT_EQ(ProposeSaveAsPath("/x/a.XML"), fs::path("/x/a.kvw"));
+    EXPECT_EQ(ProposeSaveAsPath("/x/a.jdw"), fs::path("/x/a.kvw"));
+    EXPECT_EQ(ProposeSaveAsPath("/x/a.GdW"), fs::path("/x/a.kvw"));
+    EXPECT_EQ(ProposeSaveAsPath("/x/a.hdw"), fs::path("/x/a.hdw"));
+    EXPECT_EQ(ProposeSaveAsPath(".xml"), fs::path(".xml"));
+}
+
+TEST(OpenFolderFile, RemembersTheFolderOfTheLastOpenedLog) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "FileV.ndx";
+    EXPECT_EQ(ReadOpenFolderFile(file).folder, fs::path());
+    const fs::path opened = dir.Path() / reinterpret_cast<const char*>(u8"調査 2023") / "B-1.kvw";
+    ASSERT_TRUE(WriteOpenFolderFile(file, opened));
+    const LastOpenedFile last = ReadOpenFolderFile(file);
+    EXPECT_EQ(last.folder, opened.parent_path());
+    EXPECT_EQ(last.name, fs::path("B-1.kvw"));
+    EXPECT_EQ(ReadAll(file).substr(ReadAll(file).size() - 9), "B-1.kvw\r\n");
+}
