@@ -8,6 +8,7 @@
 
 #include "common/textfile.h"
 #include "logstore/normalize.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -230,4 +231,22 @@ TEST(OlderLogReader, MarkersOpenSectionsOnlyAtTheStartOfALine) {
     ExpectRow(t.ObservationTable, 1, {"1.00", "2.00", "", "費用$$A_込み\r\n", "0"});
     // A bare "$$" opens nothing and is not data.
     ExpectRow(t.ObservationTable, 2, {"3.00", "4.00", "", "", "1"});
+}
+
+TEST(OlderLogReader, LongLinesAreReadWhole) {
+    // Lines far longer than any fixed read buffer: a property text of 3000
+    // bytes and an observation line of 1500 double-byte characters.
+    const std::string text(3000, 'x');
+    std::string note;
+    for (int i = 0; i < 1500; ++i) note += "岩";
+    const std::string file = "$$_JQUARN5\r\n$$S_\r\n1.00," + text + ",A\r\n2.00,b\r\n$$K_\r\n" +
+                             "1.00\r\n2.00\r\n\r\n" + note + "\r\n@\r\n1\r\n";
+    TempDir dir;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir.Write("long.jdw", file), lines));
+    const LogTables t = ReadLines(lines);
+    EXPECT_EQ(t.PropertyTable.CountPresent(), 2);
+    ExpectRow(t.PropertyTable, 1, {"1.00", text, "A"});
+    ExpectRow(t.PropertyTable, 2, {"2.00", "b"});
+    ExpectRow(t.ObservationTable, 1, {"1.00", "2.00", "", note + "\r\n", "1"});
 }
