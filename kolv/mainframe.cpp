@@ -299,9 +299,13 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    const QString path = FirstLocalFile(event->mimeData());
-    if (path.isEmpty()) return;
+    if (FirstLocalFile(event->mimeData()).isEmpty()) return;
     event->acceptProposedAction();
     activateWindow();
-    OpenDocumentFile(path);
+    OnDropFiles(event->mimeData());
+}
+
+bool CMainFrame::OnDropFiles(const QMimeData* mime) {
+    const QString path = FirstLocalFile(mime);
+    return !path.isEmpty() && OpenDocumentFile(path);
 }

@@ -16,6 +16,7 @@ class MessageSink;
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QToolBar;
 class RecentFileList;
 
@@ -37,6 +38,10 @@ public:
     // and the recent-file list. A file that loaded enters the recent list.
     bool OpenDocumentFile(const QString& path);
     void SetDocumentLoader(DocumentLoader loader);
+
+    // Files dropped on the window: the first local file is opened. False when
+    // there was none or it did not load.
+    bool OnDropFiles(const QMimeData* mime);
 
     // Routes command `id` to `handler`. The command is enabled only when the
     // command table lists it too.

@@ -1,0 +1,394 @@
+// The editor's main window on the offscreen platform: start-up, size, menus,
+// tool bar, status bar, the close question, the help box, recent files, the
+// one open entry point, dropped files and the paper defaults.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+#include <QUrl>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "kolv/commandtable.h"
+#include "kolv/helpdlg.h"
+#include "kolv/kolvapp.h"
+#include "kolv/kwview.h"
+#include "kolv/mainframe.h"
+#include "kolv/paperdefaults.h"
+#include "kolv/recentfilelist.h"
+#include "platform/qtext.h"
+#include "resources/menus.h"
+#include "resources/plaintexts.h"
+#include "resources/strings.h"
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ClearStoredSettings() {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuarnLX"),
+              QStringLiteral("Kolv"))
+        .clear();
+}
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        ClearStoredSettings();
+    }
+
+    // A started editor whose messages go to `sink`.
+    CKolvApp& Start(MessageAnswer answer = MessageAnswer::Cancel) {
+        sink_ = std::make_unique<RecordingSink>(answer);
+        app_ = std::make_unique<CKolvApp>(sink_.get());
+        EXPECT_TRUE(app_->InitInstance(QStringList()));
+        return *app_;
+    }
+
+    CMainFrame& Frame() { return *app_->MainFrame(); }
+    QAction* Action(int id) {
+        const std::vector<QAction*> actions = Frame().CommandActions(id);
+        return actions.empty() ? nullptr : actions.front();
+    }
+
+    std::unique_ptr<RecordingSink> sink_;
+    std::unique_ptr<CKolvApp> app_;
+};
+
+TEST_F(Shell, StartsTitledAndSizedToTheScreen) {
+    CKolvApp& app = Start();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Frame().windowTitle(), ToQString(MainWindowTitle()));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(Frame().acceptDrops());
+    EXPECT_EQ(app.State().ScreenWidthPx, screen->geometry().width());
+    const QRect geometry = Frame().geometry();
+    EXPECT_EQ(geometry.width(), screen->geometry().width() * 86 / 100);
+    EXPECT_EQ(geometry.height(), screen->geometry().height() * 80 / 100);
+    EXPECT_EQ(geometry.center(), screen->availableGeometry().center());
+    EXPECT_TRUE(sink_->messages.empty());
+}
+
+struct GeometryCase {
+    const char* name;
+    QSize screen;
+    QRect workArea;
+    QRect frame;
+};
+
+class FrameGeometry : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(FrameGeometry, EightySixByEightyPercentCentred) {
+    const GeometryCase& c = GetParam();
+    EXPECT_EQ(MainFrameGeometry(c.screen, c.workArea), c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameGeometry,
+    testing::Values(
+        GeometryCase{"Screen1280x1024", {1280, 1024}, {0, 0, 1280, 1024}, {90, 102, 1100, 819}},
+        GeometryCase{"Screen800x600", {800, 600}, {0, 0, 800, 600}, {56, 60, 688, 480}},
+        // A panel at the bottom: the frame is centred on what is left.
+        GeometryCase{"PanelBelow", {1920, 1080}, {0, 0, 1920, 1040}, {134, 88, 1651, 864}}),
+    [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Shell, MenusAreBuiltFromTheResourceTables) {
+    Start();
+    const QList<QAction*> bar = Frame().menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(EditorMenus().size()));
+    for (size_t m = 0; m < EditorMenus().size(); ++m) {
+        const MenuDef& def = EditorMenus()[m];
+        EXPECT_EQ(bar[m]->text(), ToQString(def.title));
+        const QList<QAction*> actions = bar[m]->menu()->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(def.items.size())) << m;
+        for (size_t i = 0; i < def.items.size(); ++i) {
+            const MenuItemDef& item = def.items[i];
+            if (item.id == 0) {
+                EXPECT_TRUE(actions[i]->isSeparator()) << m << " " << i;
+                continue;
+            }
+            EXPECT_EQ(actions[i]->data().toInt(), item.id);
+            EXPECT_EQ(actions[i]->text(), ToQString(item.text)) << item.id;
+        }
+    }
+}
+
+TEST_F(Shell, CommandsWithoutCodeAreDisabled) {
+    Start();
+    Frame().UpdateCommandStates();
+    for (const MenuDef& menu : EditorMenus()) {
+        for (const MenuItemDef& item : menu.items) {
+            if (item.id == 0) continue;
+            for (QAction* action : Frame().CommandActions(item.id)) {
+                EXPECT_EQ(action->isEnabled(), IsCommandEnabled(item.id)) << item.id;
+            }
+        }
+    }
+    // Until the log file loader is wired in, the file commands stay disabled,
+    // and the command that never had a handler is disabled for good.
+    for (const int id : {57600, 57601, 57603, 57604, 57607, 57609, 57610, 3012, 4040, 4041}) {
+        for (QAction* action : Frame().CommandActions(id)) EXPECT_FALSE(action->isEnabled()) << id;
+    }
+    for (const int id : {57606, 57664, 57665, 1012, 59392, 59393, 59394, 59395}) {
+        EXPECT_TRUE(Action(id)->isEnabled()) << id;
+    }
+    EXPECT_EQ(Action(57600)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+}
+
+TEST_F(Shell, ToolBarAndStatusBar) {
+    Start();
+    std::vector<int> ids;
+    for (QAction* action : Frame().ToolBar()->actions()) {
+        ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    }
+    EXPECT_EQ(ids, std::vector<int>(EditorToolBar().begin(), EditorToolBar().end()));
+    const QAction* next = Frame().CommandActions(cmd::kNextPage).back();
+    EXPECT_FALSE(next->toolTip().isEmpty());
+    EXPECT_FALSE(next->statusTip().isEmpty());
+    EXPECT_NE(next->toolTip(), next->statusTip());
+
+    ASSERT_EQ(Frame().StatusPanes().size(), 5u);
+    EXPECT_EQ(Frame().StatusPanes()[0]->text(), StringQ(kIdleMessageStringId));
+    EXPECT_EQ(Frame().StatusPanes()[2]->accessibleName(), QStringLiteral("CAP"));
+}
+
+struct CloseCase {
+    const char* name;
+    int dataChanged;
+    MessageAnswer answer;
+    bool closes;
+    std::vector<const char*> texts;  // the texts shown, in order
+};
+
+class CloseQuestion : public Shell, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, AsksOnlyWhenDataChanged) {
+    const CloseCase& c = GetParam();
+    CKolvApp& app = Start(c.answer);
+    app.State().DataChangedFlag = c.dataChanged;
+    EXPECT_EQ(Frame().close(), c.closes);
+    EXPECT_EQ(Frame().isVisible(), !c.closes);
+    ASSERT_EQ(sink_->messages.size(), c.texts.size());
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+        EXPECT_EQ(sink_->messages[i].text, c.texts[i]) << i;
+    }
+    if (!c.texts.empty()) {
+        EXPECT_EQ(sink_->messages[0].buttons, MessageButtons::YesNoCancel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseQuestion,
+    testing::Values(CloseCase{"Unchanged", 0, MessageAnswer::Cancel, true, {}},
+                    CloseCase{"ChangedYes", 1, MessageAnswer::Yes, true, {kTextConfirmExit}},
+                    CloseCase{"ChangedNo",
+                              1,
+                              MessageAnswer::No,
+                              false,
+                              {kTextConfirmExit, kTextSaveWithSaveCommands}},
+                    CloseCase{
+                        "ChangedCancel", 1, MessageAnswer::Cancel, false, {kTextConfirmExit}}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Shell, HelpBoxListsWholeLinesEachAfterABlank) {
+    TempDir folder;
+    const std::string longLine(300, 'a');
+    // CP932 bytes of a Japanese word whose second byte is a backslash.
+    const std::string japanese = "\x95\x5c\x8e\xa6";
+    folder.Write("Help.txt", "Kolv help\r\n" + longLine + "\r\n" + japanese + "\r\n\r\nlast");
+    RecordingSink sink;
+    CHelpDlg dialog(folder.Path(), sink);
+    const QListWidget* list = dialog.List();
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral(" Kolv help"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral(" ") + QString::fromStdString(longLine));
+    EXPECT_EQ(list->item(2)->text(), ToQString(" " + japanese));
+    EXPECT_EQ(list->item(3)->text(), QStringLiteral(" "));
+    EXPECT_EQ(list->item(4)->text(), QStringLiteral(" last"));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(Shell, HelpBoxWithoutHelpFileSaysWhereItLooked) {
+    TempDir folder;
+    RecordingSink sink;
+    CHelpDlg dialog(folder.Path(), sink);
+    EXPECT_EQ(dialog.List()->count(), 0);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{32790});
+    EXPECT_EQ(sink.messages[0].argument, (folder.Path() / "Help.txt").string());
+}
+
+TEST_F(Shell, HelpFileOpensThroughAFileUrl) {
+    TempDir folder;
+    const fs::path help = folder.Write("HELP.TXT", "x\r\n");
+    for (const bool opens : {true, false}) {
+        RecordingSink sink;
+        QUrl asked;
+        CHelpDlg dialog(folder.Path(), sink, nullptr, [&](const QUrl& url) {
+            asked = url;
+            return opens;
+        });
+        dialog.OnOpenHelpFile();
+        EXPECT_EQ(asked, QUrl::fromLocalFile(QString::fromStdString(help.string())));
+        EXPECT_EQ(sink.Ids(), opens ? std::vector<int>{} : std::vector<int>{4032});
+    }
+}
+
+TEST_F(Shell, RecentFilesKeepTheLastFourNewestFirst) {
+    TempDir folder;
+    RecentFileList list;
+    std::vector<QString> paths;
+    for (const char* name : {"a.kvw", "b.kvw", "c.kvw", "d.kvw", "e.kvw"}) {
+        paths.push_back(QString::fromStdString((folder.Path() / name).string()));
+        list.Add(paths.back());
+    }
+    EXPECT_EQ(list.Files(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    list.Add(paths[2]);  // opened again: moves up, not listed twice
+    EXPECT_EQ(list.Files(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+
+    RecentFileList reloaded;
+    reloaded.Load();
+    EXPECT_EQ(reloaded.Files(), list.Files());
+}
+
+TEST_F(Shell, OpenWithoutLoaderChangesNothing) {
+    Start();
+    EXPECT_FALSE(Frame().OpenDocumentFile(QStringLiteral("/tmp/x.kvw")));
+    EXPECT_EQ(sink_->Ids(), std::vector<int>{32793});
+    EXPECT_TRUE(app_->RecentFiles().Files().isEmpty());
+}
+
+TEST_F(Shell, CommandLineFileThatDoesNotOpenEndsTheStart) {
+    RecordingSink sink;
+    CKolvApp app(&sink);
+    EXPECT_FALSE(app.InitInstance(QStringList{QStringLiteral("/tmp/missing.kvw")}));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{32793});
+}
+
+TEST_F(Shell, OnlyFilesThatLoadEnterTheRecentMenu) {
+    Start();
+    bool loads = true;
+    std::vector<fs::path> asked;
+    Frame().SetDocumentLoader([&](const fs::path& path) {
+        asked.push_back(path);
+        return loads;
+    });
+    EXPECT_TRUE(Frame().OpenDocumentFile(QStringLiteral("/tmp/good.kvw")));
+    loads = false;
+    EXPECT_FALSE(Frame().OpenDocumentFile(QStringLiteral("/tmp/bad.kvw")));
+    EXPECT_EQ(asked, (std::vector<fs::path>{"/tmp/good.kvw", "/tmp/bad.kvw"}));
+    EXPECT_EQ(app_->RecentFiles().Files(), QStringList{QStringLiteral("/tmp/good.kvw")});
+
+    QStringList shown;
+    for (QAction* action : Frame().FileMenu()->actions()) {
+        if (action->isVisible() && action->text().startsWith(QLatin1Char('&'))) {
+            shown.append(action->text());
+        }
+    }
+    EXPECT_EQ(shown, QStringList{QStringLiteral("&1 /tmp/good.kvw")});
+}
+
+TEST_F(Shell, DroppedFileGoesToTheOpenEntryPoint) {
+    Start();
+    std::vector<fs::path> asked;
+    Frame().SetDocumentLoader([&](const fs::path& path) {
+        asked.push_back(path);
+        return true;
+    });
+    QMimeData mime;
+    mime.setUrls({QUrl(QStringLiteral("https://example.invalid/x.kvw")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/dropped.kvw")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/second.kvw"))});
+    EXPECT_TRUE(Frame().OnDropFiles(&mime));
+    EXPECT_EQ(asked, std::vector<fs::path>{"/tmp/dropped.kvw"});
+
+    QMimeData remoteOnly;
+    remoteOnly.setUrls({QUrl(QStringLiteral("https://example.invalid/x.kvw"))});
+    EXPECT_FALSE(Frame().OnDropFiles(&remoteOnly));
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(Shell, ViewTogglesFollowTheSettings) {
+    CKolvApp& app = Start();
+    QAction* drawing = Action(cmd::kToggleScreenDrawing);
+    QAction* confirm = Action(cmd::kToggleLayoutConfirm);
+    Frame().UpdateCommandStates();
+    EXPECT_TRUE(drawing->isChecked());
+    EXPECT_TRUE(confirm->isChecked());
+
+    drawing->trigger();
+    EXPECT_EQ(app.State().settings.ScreenDrawingOn, 0);
+    EXPECT_FALSE(drawing->isChecked());
+    drawing->trigger();
+    EXPECT_EQ(app.State().settings.ScreenDrawingOn, 1);
+    EXPECT_TRUE(drawing->isChecked());
+    ASSERT_EQ(sink_->messages.size(), 2u);
+    EXPECT_EQ(sink_->messages[0].text, kTextScreenDrawingOff);
+    EXPECT_EQ(sink_->messages[1].text, kTextScreenDrawingOn);
+
+    confirm->trigger();
+    EXPECT_EQ(app.State().settings.ConfirmLayoutChange, 0);
+    EXPECT_FALSE(confirm->isChecked());
+    EXPECT_EQ(sink_->messages.size(), 2u);  // switched silently
+}
+
+struct PaperCase {
+    const char* name;
+    int apply, size, orientation;
+    QPageSize::PageSizeId page;
+    QPageLayout::Orientation layout;
+};
+
+class PaperDefaults : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(PaperDefaults, SetTheProgramsOwnPrinter) {
+    TestApp();
+    const PaperCase& c = GetParam();
+    QPrinter printer;
+    // A paper none of the settings gives, so that "unchanged" shows.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ApplyPaperDefaults(printer, c.apply, c.size, c.orientation);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), c.page);
+    EXPECT_EQ(printer.pageLayout().orientation(), c.layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaperDefaults,
+    testing::Values(
+        PaperCase{"A3Landscape", 1, 0, 1, QPageSize::A3, QPageLayout::Landscape},
+        PaperCase{"A4Portrait", 1, 1, 0, QPageSize::A4, QPageLayout::Portrait},
+        PaperCase{"OrientationTwoChangesNothing", 1, 1, 2, QPageSize::Letter,
+                  QPageLayout::Portrait},
+        PaperCase{"SizeTwoChangesNothing", 1, 2, 0, QPageSize::Letter, QPageLayout::Portrait},
+        PaperCase{"NotAppliedAtStart", 0, 0, 1, QPageSize::Letter, QPageLayout::Portrait}),
+    [](const testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Shell, StartAppliesThePaperDefaults) {
+    RecordingSink sink;
+    CKolvApp app(&sink);
+    app.State().settings.ApplyPaperAtStart = 1;
+    app.State().settings.PaperSizeSetting = 0;
+    app.State().settings.PaperOrientationSetting = 1;
+    ASSERT_TRUE(app.InitInstance(QStringList()));
+    EXPECT_EQ(app.Printer().pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(app.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+}  // namespace
