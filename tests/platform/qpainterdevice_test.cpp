@@ -1,0 +1,150 @@
+// The QPainter drawing device on an image and on a PDF file.
+
+#include "platform/qpainterdevice.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <string>
+
+#include "common/devprimitives.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "platform/qtext.h"
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+// "Nihon" (Japan) in CP932.
+const char kNihon[] = "\x93\xfa\x96\x7b";
+
+class QPainterDeviceImage : public testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        image = QImage(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+    }
+
+    bool IsWhite(int x, int y) const { return image.pixel(x, y) == qRgb(255, 255, 255); }
+    bool IsDark(int x, int y) const { return qGray(image.pixel(x, y)) < 128; }
+
+    // Bounding box of the dark pixels.
+    QRect DarkArea() const {
+        QRect area;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (IsDark(x, y)) area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
+
+    QImage image;
+};
+
+}  // namespace
+
+TEST_F(QPainterDeviceImage, LineCoversItsPixelsButNotItsEnd) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        EXPECT_EQ(dc.DpiX(), 96);
+        DrawDevLine(dc, 10, 50, 100, 50, kPenSolid, 1, 0);
+        DrawDevLine(dc, 10, 80, 100, 80, kPenSolid, 0, 0);  // width 0: nothing
+    }
+    EXPECT_TRUE(IsDark(10, 50));
+    EXPECT_TRUE(IsDark(55, 50));
+    EXPECT_TRUE(IsDark(99, 50));
+    EXPECT_TRUE(IsWhite(100, 50));
+    EXPECT_TRUE(IsWhite(55, 49));
+    EXPECT_TRUE(IsWhite(55, 51));
+    EXPECT_TRUE(IsWhite(55, 80));
+}
+
+TEST_F(QPainterDeviceImage, PolygonFillPaintsInsideOnly) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        WorldTransform wt;  // x in pixels, 10 pixels per metre
+        // An L: the notch at the top right stays white.
+        const std::vector<double> xs = {20, 180, 180, 100, 100, 20};
+        const std::vector<double> depths = {2, 2, 10, 10, 18, 18};
+        WorldPolygonFill(dc, wt, xs, depths, 0x0000ff);  // red
+    }
+    EXPECT_EQ(image.pixel(50, 150), qRgb(255, 0, 0));  // in the foot of the L
+    EXPECT_EQ(image.pixel(150, 50), qRgb(255, 0, 0));  // in its arm
+    EXPECT_TRUE(IsWhite(150, 150));                    // the notch
+    EXPECT_TRUE(IsWhite(10, 10));                      // outside
+    EXPECT_TRUE(IsWhite(190, 190));
+}
+
+TEST_F(QPainterDeviceImage, JapaneseTextWithAnIpaFace) {
+    QFontInfo info(QFont{});
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 40, "IPAGothic", 0));
+        info = QFontInfo(dc.QtFont());
+        dc.SetTextAlign(kAlignLeft | kAlignTop);
+        dc.SetTransparentBackground(true);
+        dc.TextOut(20, 30, kNihon);
+        const DevSize extent = dc.TextExtent(kNihon);
+        EXPECT_NEAR(extent.cx, 80, 8);  // two full-width characters
+        EXPECT_NEAR(extent.cy, 40, 2);  // the cell height asked for
+    }
+    EXPECT_TRUE(info.family().startsWith(QStringLiteral("IPA"))) << info.family().toStdString();
+    const QRect ink = DarkArea();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_GE(ink.top(), 30);
+    EXPECT_LE(ink.right(), 105);
+    EXPECT_LE(ink.bottom(), 72);
+    EXPECT_GT(ink.width(), 50);
+}
+
+TEST_F(QPainterDeviceImage, TurnedTextRunsDownwards) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 24, "IPAGothic", 270));
+        dc.SetTransparentBackground(true);
+        dc.TextOut(100, 20, "ABCDEFG");
+    }
+    const QRect ink = DarkArea();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 2 * ink.width());
+    EXPECT_LE(ink.right(), 100);  // a quarter turn clockwise puts the cell left of x
+    EXPECT_GE(ink.top(), 20);
+}
+
+TEST(QPainterDevicePdf, TextCanBeReadBack) {
+    TestApp();
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.Path() / "page.pdf").string());
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(600);
+        QPainter painter(&writer);
+        QPainterDevice dc(painter);
+        EXPECT_EQ(dc.DpiY(), 600);
+        WorldTransform wt;
+        wt.SetDevice(dc.DpiX(), dc.DpiY(), 100, 100);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
+        dc.SetTransparentBackground(true);
+        WorldLine(dc, wt, 0, 0, 100, 0, kPenSolid, 2, 0);
+        WorldText(dc, wt, 10, 1.0, "12.50");
+        WorldText(dc, wt, 10, 2.0, kNihon);
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("12.50"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(ToQString(kNihon))) << text.toStdString();
+}
