@@ -95,3 +95,11 @@ TEST(ResolveNoCase, FindsMixedCaseNames) {
     EXPECT_EQ(ResolveNoCase(dir.Path(), "mst/clmobj.mst"), dir.Path() / "Mst" / "ClmObj.mst");
     EXPECT_EQ(ResolveNoCase(dir.Path(), "New.ndx"), dir.Path() / "New.ndx");
 }
+
+TEST(ReadTextLines, AFolderIsNotAFile) {
+    TempDir dir;
+    std::vector<std::string> lines = {"kept"};
+    FileError error;
+    EXPECT_FALSE(ReadTextLines(dir.Path(), lines, &error));
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+}
