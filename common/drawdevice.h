@@ -131,7 +131,8 @@ enum DrawTextFlags : int {
 // (white image pixels then leave the device unchanged).
 enum class RasterOp { Copy, And };
 
-// A bitmap given to the device: top-down rows of 0x00RRGGBB pixels.
+// A bitmap given to the device: top-down rows of 0x00RRGGBB pixels (the
+// high byte is not read).
 struct DevImage {
     int width = 0;
     int height = 0;

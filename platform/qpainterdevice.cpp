@@ -161,8 +161,13 @@ void QPainterDevice::DoPolygon(const DevPen& pen, const DevBrush& brush,
 
 void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect source,
                                     RasterOp op) {
-    const QImage qimage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                        image.height, image.width * 4, QImage::Format_RGB32);
+    // The device image leaves the high byte open; Qt wants it set for RGB32.
+    QImage qimage(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(qimage.scanLine(y));
+        const std::uint32_t* from = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        for (int x = 0; x < image.width; ++x) row[x] = from[x] | 0xff000000u;
+    }
     const DevRect d = NormalizedRect(dest);
     const QRectF target(d.left, d.top, d.right - d.left, d.bottom - d.top);
     const QRectF from(source.left, source.top, source.right - source.left,

@@ -123,6 +123,23 @@ TEST_F(QPainterDeviceImage, TurnedTextRunsDownwards) {
     EXPECT_GE(ink.top(), 20);
 }
 
+TEST_F(QPainterDeviceImage, ImageAndKeepsWhatIsUnderItsWhitePixels) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        DrawDevRect(dc, 0, 0, 200, 200, kPenNull, 1, 0, 0x0000ff);  // red ground
+        // Left column black, right column white; stretched over 100 x 100.
+        const DevImage pattern{2, 1, {0x000000, 0xffffff}};
+        dc.StretchImage(DevRect{50, 50, 150, 150}, pattern, DevRect{0, 0, 2, 1}, RasterOp::And);
+        dc.StretchImage(DevRect{0, 160, 100, 200}, pattern, DevRect{0, 0, 2, 1}, RasterOp::Copy);
+    }
+    EXPECT_EQ(image.pixel(75, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(125, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(25, 180), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(75, 180), qRgb(255, 255, 255));
+}
+
 TEST(QPainterDevicePdf, TextCanBeReadBack) {
     TestApp();
     TempDir dir;
