@@ -1,0 +1,1009 @@
+#include "logstore/exchangeimport.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/exchangecodes.h"
+#include "logstore/exchangeelements.h"
+#include "logstore/layernames.h"
+#include "logstore/logtables.h"
+
+namespace {
+
+const char* const kRootName = "ボーリング情報";
+const char* const kRockClassName = "岩級区分";
+const char* const kLoadTestName = "孔内載荷試験";
+const char* const kLayerNameSeparator = "・";
+const char* const kNoteBreak = "\\n";
+
+// The most values the log keeps in one list: the Lugeon P-Q data of a test,
+// the readings of a logging depth and the logging times (title item 73).
+constexpr int kMaxLugeonValues = 80;
+constexpr int kMaxLoggingValues = 25;
+
+constexpr int kSlotCount = 16;  // slots 0..10 are used by the row groups
+constexpr int kJudgePairCount = 16;
+
+bool IsNumeric(std::string_view text) { return IsNumericStart(text) == 1; }
+
+bool DepthsMatch(std::string_view a, std::string_view b) {
+    return std::fabs(AtoF(a) - AtoF(b)) <= 0.001;
+}
+
+void SetBits(std::string& field, int bits) { field = FormatInt(AtoI(field) | bits); }
+
+int CountCommas(std::string_view text) {
+    int n = 0;
+    for (char c : text) n += c == ',';
+    return n;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The value of an element as a one-line file would give it. Trailing white
+// space goes; leading white space stays unless it holds a line break (the
+// value then starts on a line of its own). Inside the value every line break,
+// with the indentation around it, becomes `lineBreak`.
+std::string LayoutValue(std::string_view raw, std::string_view lineBreak) {
+    size_t end = raw.size();
+    while (end > 0 && IsBlank(raw[end - 1])) --end;
+    raw = raw.substr(0, end);
+    size_t lead = 0;
+    while (lead < raw.size() && IsBlank(raw[lead])) ++lead;
+    if (raw.substr(0, lead).find_first_of("\r\n") != std::string_view::npos) {
+        raw.remove_prefix(lead);
+    }
+    if (raw.find_first_of("\r\n") == std::string_view::npos) return std::string(raw);
+    std::string out;
+    size_t i = 0;
+    while (i < raw.size()) {
+        if (!IsBlank(raw[i])) {
+            out.push_back(raw[i++]);
+            continue;
+        }
+        size_t j = i;
+        bool hasBreak = false;
+        while (j < raw.size() && IsBlank(raw[j])) {
+            hasBreak = hasBreak || raw[j] == '\r' || raw[j] == '\n';
+            ++j;
+        }
+        if (hasBreak) {
+            out.append(lineBreak);
+        } else {
+            out.append(raw.substr(i, j - i));
+        }
+        i = j;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The element table, prepared for the importer: every name becomes a number,
+// and each group a list of (name, code) pairs from its first position up to
+// and including its end entry.
+
+struct Entry {
+    int name;
+    int code;
+};
+
+enum class DetectKind { Group, PenetrationTest, WaterLevel, JudgeTable, ClassData };
+
+struct Detection {
+    DetectKind kind = DetectKind::Group;
+    int groupId = 0;
+    int rowLimit = 0;
+    int slotCount = 0;
+    int classIndex = 0;
+};
+
+class Grammar {
+public:
+    static const Grammar& Get() {
+        static const Grammar grammar;
+        return grammar;
+    }
+
+    int Find(const std::string& name) const {
+        const auto it = ids_.find(name);
+        return it == ids_.end() ? -1 : it->second;
+    }
+    const Detection* DetectionOf(int name) const {
+        const auto it = detections_.find(name);
+        return it == detections_.end() ? nullptr : &it->second;
+    }
+    const std::vector<Entry>* Group(int groupId) const {
+        const auto it = groups_.find(groupId);
+        return it == groups_.end() ? nullptr : &it->second;
+    }
+    const std::vector<Entry>& JudgeEntries(int classIndex) const { return judge_[classIndex]; }
+    const std::vector<Entry>& DataEntries(int classIndex) const { return data_[classIndex]; }
+    int ClassGroupId(int classIndex) const { return classIds_[classIndex]; }
+    int RootName() const { return root_; }
+
+private:
+    Grammar() {
+        const auto& table = XmlElementTable();
+        root_ = Intern(kRootName);
+        for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
+            classNames_[i] = table[i].text;
+            classIds_[i] = table[i].code;
+        }
+        static const int kGroups[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008,
+                                      1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1020,
+                                      1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029,
+                                      1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038,
+                                      1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058};
+        for (int id : kGroups) groups_[id] = Entries(XmlGroupBase(id), "", 0, "");
+        for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
+            if (i == 6) {
+                judge_[i] = Entries(XmlGroupBase(kXmlRockJudgeTableGroup), kRockClassName, 1, "-");
+            } else {
+                judge_[i] = Entries(XmlGroupBase(kXmlJudgeTableGroup), classNames_[i], 1, "-");
+            }
+            data_[i] = Entries(XmlGroupBase(kXmlClassDataGroup), classNames_[i], 2, "_");
+        }
+        BuildDetections();
+    }
+
+    int Intern(const std::string& name) {
+        const auto [it, added] = ids_.emplace(name, static_cast<int>(ids_.size()));
+        return it->second;
+    }
+
+    std::vector<Entry> Entries(int base, const std::string& className, int named,
+                               const char* filler) {
+        const auto& table = XmlElementTable();
+        std::vector<Entry> out;
+        for (size_t i = static_cast<size_t>(base) + 1; i < table.size(); ++i) {
+            std::string text = table[i].text;
+            if (!className.empty()) text = FillXmlTemplate(text, className, named, filler);
+            out.push_back({Intern(XmlElementName(text)), table[i].code});
+            if (table[i].code == -9) break;
+        }
+        return out;
+    }
+
+    void Add(const std::string& name, Detection d) { detections_[Intern(name)] = d; }
+    void AddGroup(const char* name, int groupId, int rowLimit, int slotCount) {
+        Add(name, {DetectKind::Group, groupId, rowLimit, slotCount, 0});
+    }
+
+    // The opening elements that start a group. The load tests are found by
+    // their opening tag like every other group, so that their closing tag
+    // ends the record instead of starting the group again.
+    void BuildDetections() {
+        AddGroup("工学的地質区分名現場土質名", 1001, 200, 12);
+        AddGroup("岩石土区分", 1002, 200, 12);
+        AddGroup("土質岩種区分", 1003, 200, 12);
+        AddGroup("地質区分", 1004, 200, 12);
+        AddGroup("色調", 1005, 200, 10);
+        AddGroup("観察記事", 1006, 200, 10);
+        AddGroup("観察記事枠線", 1007, 200, 4);
+        Add("標準貫入試験", {DetectKind::PenetrationTest, 0, 200, 12, 0});
+        AddGroup("標準貫入試験詳細データ", 0, 1, 1);
+        AddGroup("相対密度稠度", 1012, 200, 10);
+        AddGroup("ルジオン試験", 1010, 30, 12);
+        AddGroup("ルジオン試験詳細データ", 1011, 40, 4);
+        for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
+            Add(classNames_[i] + "判定表", {DetectKind::JudgeTable, classIds_[i], 200, 10, i});
+        }
+        for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
+            Add(classNames_[i], {DetectKind::ClassData, classIds_[i], 200, 10, i});
+        }
+        AddGroup("破砕度判定表_判定", 1051, 40, 10);
+        AddGroup("破砕度", 1052, 40, 10);
+        AddGroup("試料採取", 1013, 200, 10);
+        AddGroup("地盤材料の工学的分類", 1014, 25, 10);
+        AddGroup("地質時代", 1021, 30, 4);
+        AddGroup("地層岩体区分", 1022, 30, 4);
+        AddGroup("孔内載荷試験", 1015, 100, 10);
+        AddGroup("孔内水平載荷試験", 1016, 100, 10);
+        AddGroup("透水試験", 1017, 1, 10);
+        AddGroup("P波試験", 1018, 1, 10);
+        AddGroup("S波試験", 1019, 1, 10);
+        AddGroup("その他原位置試験", 1020, 100, 10);
+        Add("孔内水位", {DetectKind::WaterLevel, 0, 50, 10, 0});
+        AddGroup("削孔工程", 1025, 160, 6);
+        AddGroup("掘削工程", 1026, 160, 10);
+        AddGroup("断層破砕帯区分", 1027, 40, 4);
+        AddGroup("孔径孔壁保護", 1028, 100, 10);
+        AddGroup("コアチューブビット", 1029, 100, 10);
+        AddGroup("削孔速度", 1030, 160, 4);
+        AddGroup("掘進速度", 1031, 160, 4);
+        AddGroup("給圧条件", 1032, 160, 4);
+        AddGroup("回転数", 1033, 160, 4);
+        AddGroup("送水条件", 1034, 160, 6);
+        AddGroup("コア採取率", 1035, 200, 4);
+        AddGroup("最大コア長", 1036, 200, 4);
+        AddGroup("RQD", 1037, 200, 4);
+        AddGroup("コア質量", 1038, 100, 4);
+        AddGroup("保孔管", 1053, 30, 6);
+        AddGroup("計測機器", 1054, 20, 6);
+        AddGroup("トレーサーによる地下水流動層検層", 1055, 1, 10);
+        AddGroup("トレーサーによる地下水流動層検層詳細データ", 1056, 30, 10);
+        AddGroup("トレーサーによる地下水流動層検層判定結果", 1057, 40, 10);
+        AddGroup("備考", 1058, 20, 6);
+        AddGroup("X", 99, 1, 10);
+    }
+
+    std::unordered_map<std::string, int> ids_;
+    std::unordered_map<int, Detection> detections_;
+    std::map<int, std::vector<Entry>> groups_;
+    std::array<std::vector<Entry>, kXmlPropertyClassCount + 1> judge_;
+    std::array<std::vector<Entry>, kXmlPropertyClassCount + 1> data_;
+    std::array<std::string, kXmlPropertyClassCount + 1> classNames_;
+    std::array<int, kXmlPropertyClassCount + 1> classIds_{};
+    int root_ = -1;
+};
+
+// ---------------------------------------------------------------------------
+
+class Importer {
+public:
+    Importer(int fileKind, LogTables& tables, const GeoNameDictionary* dictionary)
+        : g_(Grammar::Get()), kind_(fileKind), t_(tables), dictionary_(dictionary) {}
+
+    bool Piece(const XmlPiece& piece);
+
+    int unmappable = 0;     // characters that became "〓"
+    bool overflow = false;  // a record or value was dropped at a bound
+    bool missingJudgement = false;
+
+private:
+    struct NameInfo {
+        int open = -1;   // the element's name
+        int close = -1;  // its closing tag's name ("/" + name)
+    };
+    const NameInfo& Lookup(std::string_view utf8);
+
+    std::string Value(const XmlPiece& piece, bool note);
+    void StartDocument();
+    void Detect(const Detection& d);
+    void Header(int name, const XmlPiece& piece);
+    void Search(const std::vector<Entry>& entries, int name, const XmlPiece& piece);
+    void OpenRecord();
+    void CloseRecord();
+    void WriteRecord();
+    void WriteJudgePair();
+    void WriteClassData();
+    std::string TranslateByJudgement(const std::string& code) const;
+
+    int AppendRow(RecordTable& table, int limit);
+    int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
+    int& Used(RecordTable& table);
+    std::string Pattern(const std::string& name) const;
+    const std::string& S(int n) const { return slots_[n]; }
+
+    const Grammar& g_;
+    const int kind_;
+    LogTables& t_;
+    const GeoNameDictionary* dictionary_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
+    std::unordered_map<const RecordTable*, int> used_;
+
+    bool inDocument_ = false;
+    int groupId_ = 0;
+    int rowCount_ = 0;
+    int rowLimit_ = 0;
+    int lastIndex_ = 0;
+    int valueCount_ = 0;
+    bool classData_ = false;  // the class group's line belongs to the data
+    std::array<std::string, kSlotCount> slots_;
+    std::array<std::pair<std::string, std::string>, kJudgePairCount + 1> judgePairs_;
+    int judgeClass_ = -1;
+    int dataClass_ = -1;
+    int missingJudgeCount_ = 0;
+    int loadTestRows_ = 0;
+};
+
+const Importer::NameInfo& Importer::Lookup(std::string_view utf8) {
+    auto it = names_.find(utf8);
+    if (it != names_.end()) return it->second;
+    int replaced = 0;
+    const std::string name = Utf8ToCp932(utf8, &replaced);
+    NameInfo info;
+    info.open = g_.Find(name);
+    info.close = g_.Find("/" + name);
+    return names_.emplace(std::string(utf8), info).first->second;
+}
+
+std::string Importer::Value(const XmlPiece& piece, bool note) {
+    if (piece.kind != XmlPiece::Leaf || piece.text.empty()) return std::string();
+    std::string value = LayoutValue(piece.text, note ? "\r\n" : " ");
+    if (IsAscii(value)) return value;
+    int replaced = 0;
+    value = Utf8ToCp932(value, &replaced);
+    unmappable += replaced;
+    return value;
+}
+
+bool Importer::Piece(const XmlPiece& piece) {
+    const NameInfo& name = Lookup(piece.name);
+    const bool isRoot = name.open == g_.RootName() && name.open >= 0;
+    if (isRoot && piece.kind != XmlPiece::Open) {
+        // The end of the document.
+        inDocument_ = false;
+        groupId_ = 0;
+        if (missingJudgeCount_ >= 500) missingJudgement = true;
+        return true;
+    }
+    if (isRoot) {
+        StartDocument();
+        return true;
+    }
+    if (!inDocument_) return true;
+    if (piece.kind != XmlPiece::Close) {
+        if (const Detection* d = g_.DetectionOf(name.open)) Detect(*d);
+    }
+    const int id = piece.kind == XmlPiece::Close ? name.close : name.open;
+    switch (groupId_) {
+        case 0:
+        case 99:
+        case 1017:
+        case 1018:
+        case 1019:
+            return true;
+        case 1000:
+            Header(id, piece);
+            return true;
+        case 1040:
+        case 1042:
+        case 1044:
+        case 1046:
+        case 1048:
+        case 1050:
+            if (judgeClass_ < 1 || judgeClass_ > kXmlPropertyClassCount) return true;
+            classData_ = dataClass_ == judgeClass_;
+            Search(classData_ ? g_.DataEntries(dataClass_) : g_.JudgeEntries(judgeClass_), id,
+                   piece);
+            return true;
+        default:
+            if (const std::vector<Entry>* entries = g_.Group(groupId_)) Search(*entries, id, piece);
+            return true;
+    }
+}
+
+void Importer::StartDocument() {
+    inDocument_ = true;
+    groupId_ = 1000;
+    lastIndex_ = rowCount_ = loadTestRows_ = missingJudgeCount_ = 0;
+    judgeClass_ = dataClass_ = -1;
+}
+
+void Importer::Detect(const Detection& d) {
+    const int previous = groupId_;
+    switch (d.kind) {
+        case DetectKind::JudgeTable:
+            if (groupId_ != d.groupId) {
+                groupId_ = d.groupId;
+                rowCount_ = 0;
+                rowLimit_ = d.rowLimit;
+                judgeClass_ = d.classIndex;
+                judgePairs_ = {};
+            }
+            break;
+        case DetectKind::ClassData:
+            if (d.classIndex != judgeClass_) {
+                missingJudgeCount_ += d.classIndex == 6 ? 501 : 1;
+                judgeClass_ = d.classIndex;
+                judgePairs_ = {};
+            }
+            // The data of a class always belongs to its class's group, also
+            // when another group came between it and its judgement table.
+            groupId_ = d.groupId;
+            if (d.classIndex != dataClass_) {
+                rowCount_ = 0;
+                dataClass_ = d.classIndex;
+                rowLimit_ = d.rowLimit;
+            }
+            break;
+        default: {
+            int id = d.groupId;
+            if (d.kind == DetectKind::PenetrationTest) id = kind_ == 204 ? 1008 : 1009;
+            if (d.kind == DetectKind::WaterLevel) {
+                id = kind_ == 110 || kind_ == 200 || kind_ == 203 ? 1024 : 1023;
+            }
+            if (groupId_ != id) {
+                groupId_ = id;
+                rowCount_ = id == 1020 ? loadTestRows_ : 0;
+                rowLimit_ = d.rowLimit;
+                if (id == 1051 || (id == 1052 && previous != 1051)) judgePairs_ = {};
+            }
+            break;
+        }
+    }
+    lastIndex_ = 0;
+    valueCount_ = 0;
+}
+
+void Importer::Header(int name, const XmlPiece& piece) {
+    const std::vector<Entry>& entries = *g_.Group(1000);
+    for (const Entry& e : entries) {
+        if (e.code == 0) continue;
+        if (e.code == -9) return;
+        if (e.name != name) continue;
+        if (e.code > 120) return;
+        std::string& item = t_.TitleItems[e.code];
+        item = Value(piece, false);
+        if (e.code == 59) {
+            t_.TitleItems[27] = t_.TitleItems[27] + t_.TitleItems[58] + t_.TitleItems[59];
+        }
+        if (e.code == 21) item = HammerDeviceText(item);
+        return;
+    }
+}
+
+void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiece& piece) {
+    const bool anyOrder = groupId_ == 1013 || groupId_ == 1055 || groupId_ == 1056;
+    const int start = anyOrder ? 1 : lastIndex_ + 1;
+    for (int pos = start; pos <= static_cast<int>(entries.size()); ++pos) {
+        const Entry& e = entries[pos - 1];
+        if (e.code == -9) {
+            CloseRecord();
+            return;
+        }
+        if (e.name != name) continue;
+        if (!anyOrder) lastIndex_ = pos;
+        // The group's own element opens a record, also where the table gives
+        // it code 0: nothing of the record before may reach the next.
+        if (pos == 1) OpenRecord();
+        if (e.code <= 0) return;
+        std::string value = Value(piece, groupId_ == 1006 && e.code == 4);
+        if (value.empty()) return;
+        ++valueCount_;
+        std::string& slot = slots_[e.code];
+        if (groupId_ == 1013 && e.code == 6) {
+            slot += value;
+        } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
+            if (CountCommas(slot) + CountCommas(value) + 1 > kMaxLoggingValues) {
+                overflow = true;
+            } else {
+                slot += value + ",";
+            }
+        } else {
+            slot = std::move(value);
+        }
+        return;
+    }
+}
+
+void Importer::OpenRecord() {
+    valueCount_ = 0;
+    for (std::string& slot : slots_) slot.clear();
+}
+
+void Importer::CloseRecord() {
+    switch (groupId_) {
+        case 1040:
+        case 1042:
+        case 1044:
+        case 1046:
+        case 1048:
+        case 1050:
+            if (classData_) {
+                WriteClassData();
+            } else {
+                WriteJudgePair();
+            }
+            break;
+        case 1051:
+            WriteJudgePair();
+            break;
+        default:
+            WriteRecord();
+            break;
+    }
+    // Nothing of this record may reach the next one, nor a second write of
+    // this one when its elements go on after an early close.
+    lastIndex_ = 0;
+    OpenRecord();
+}
+
+void Importer::WriteJudgePair() {
+    if (valueCount_ < 1 || !IsNumeric(S(1)) || S(2).empty()) return;
+    ++rowCount_;
+    if (rowCount_ <= kJudgePairCount) judgePairs_[rowCount_] = {S(1), S(2)};
+}
+
+std::string Importer::TranslateByJudgement(const std::string& code) const {
+    if (!IsNumeric(code)) return code;
+    const int value = AtoI(code);
+    for (int i = 1; i <= kJudgePairCount; ++i) {
+        if (!IsNumeric(judgePairs_[i].first)) break;
+        if (AtoI(judgePairs_[i].first) == value) return judgePairs_[i].second;
+    }
+    return code;
+}
+
+void Importer::WriteClassData() {
+    if (valueCount_ < 1 || !IsNumeric(S(1))) return;
+    static const int kField[] = {0, 3, 4, 5, 6, 7, 8, 4, 5, 6, 7};
+    const int k = kField[dataClass_];
+    const int bit = 1 << k;
+    const std::string value = TranslateByJudgement(S(2));
+    RecordTable& p = t_.PropertyTable;
+    bool fresh = false;
+    const int row = MergeRow(p, 200, S(1), &fresh);
+    if (row == 0) return;
+    p.At(row, k) = value;
+    if (fresh) {
+        p.At(row, 9) = FormatInt(bit + 3);
+    } else {
+        SetBits(p.At(row, 9), bit);
+    }
+}
+
+int& Importer::Used(RecordTable& table) {
+    const auto it = used_.find(&table);
+    if (it != used_.end()) return it->second;
+    return used_.emplace(&table, table.CountPresent()).first->second;
+}
+
+// Appending groups continue after the rows already in their table, so that a
+// group that comes again later, or another group of the same table, never
+// writes over them.
+int Importer::AppendRow(RecordTable& table, int limit) {
+    ++rowCount_;
+    int& used = Used(table);
+    const int row = used + 1;
+    if (row > limit || row > table.RowBound()) {
+        overflow = true;
+        return 0;
+    }
+    used = row;
+    return row;
+}
+
+int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free) {
+    limit = std::min(limit, table.RowBound());
+    for (int row = 1; row <= limit; ++row) {
+        std::string& field = table.At(row, 1);
+        if (!IsNumeric(field)) {
+            if (free) *free = true;
+            field = depth;
+            int& used = Used(table);
+            used = std::max(used, row);
+            return row;
+        }
+        if (DepthsMatch(field, depth)) return row;
+    }
+    overflow = true;
+    return 0;
+}
+
+std::string Importer::Pattern(const std::string& name) const {
+    if (!dictionary_ || name.empty()) return std::string();
+    return ComposeLayerName(*dictionary_, name, "", 1).Text();
+}
+
+void Importer::WriteRecord() {
+    const int need =
+        (groupId_ == 1025 || groupId_ == 1026 || (groupId_ >= 1030 && groupId_ <= 1034)) ? 2 : 1;
+    if (valueCount_ < need) return;
+    const bool observation = groupId_ == 1006;
+    if (observation ? !(IsNumeric(S(1)) || IsNumeric(S(2))) : !IsNumeric(S(1))) return;
+
+    int row = 0;
+    switch (groupId_) {
+        case 1001:
+        case 1002:
+        case 1003:
+        case 1004: {
+            RecordTable& a = t_.LayerTable;
+            if (!(row = AppendRow(a, rowLimit_))) return;
+            a.At(row, 1) = S(1);
+            a.At(row, 2) = S(2);
+            if (groupId_ >= 1003) a.At(row, 3) = S(3);
+            a.At(row, 8) = S(8);
+            a.At(row, 7) = "471";
+            a.At(row, 11) = kLayerNameSeparator;
+            a.At(row, 5) = Pattern(a.At(row, 2));
+            if (!a.At(row, 3).empty()) a.At(row, 6) = Pattern(a.At(row, 3));
+            return;
+        }
+        case 1005: {
+            RecordTable& a = t_.LayerTable;
+            if (!(row = MergeRow(a, rowLimit_, S(1)))) return;
+            a.At(row, 4) = S(2);
+            SetBits(a.At(row, 7), 32);
+            return;
+        }
+        case 1006: {
+            RecordTable& k = t_.ObservationTable;
+            if (!(row = AppendRow(k, rowLimit_))) return;
+            k.At(row, 1) = S(1);
+            k.At(row, 2) = S(2);
+            k.At(row, 4) = ReplaceAll(S(4), kNoteBreak, "\r\n");
+            k.At(row, 5) = "0";
+            return;
+        }
+        case 1007: {
+            RecordTable& k = t_.ObservationTable;
+            for (int r = 1; r <= 200 && IsNumeric(k.At(r, 2)); ++r) {
+                if (DepthsMatch(k.At(r, 2), S(1))) {
+                    k.At(r, 5) = "1";
+                    return;
+                }
+            }
+            return;
+        }
+        case 1008:
+        case 1009: {
+            std::array<std::string, kSlotCount> s = slots_;
+            if (groupId_ == 1008) {
+                // Millimetres to whole centimetres; a penetration that is not
+                // given stays empty rather than becoming a zero penetration.
+                for (int n : {3, 5, 7, 9}) {
+                    if (!s[n].empty()) s[n] = FormatInt(static_cast<long>(AtoF(s[n]) * 0.1));
+                }
+            }
+            RecordTable& c = t_.NValueTable;
+            if (!(row = AppendRow(c, rowLimit_))) return;
+            c.At(row, 1) = s[1];
+            c.At(row, 2) = s[8] + "/" + s[9];
+            for (int f = 3; f <= 5; ++f) {
+                const std::string& blows = s[2 * (f - 2)];
+                const std::string& depth = s[2 * (f - 2) + 1];
+                if (!blows.empty() || !depth.empty()) c.At(row, f) = blows + "/" + depth;
+            }
+            c.At(row, 6) = "0";
+            return;
+        }
+        case 1010: {
+            if (!IsNumeric(S(10))) return;
+            RecordTable& p = t_.LugeonTable;
+            if (!(row = AppendRow(p, rowLimit_))) return;
+            p.At(row, 0) = S(10);
+            for (int f = 1; f <= 8; ++f) p.At(row, f) = S(f);
+            p.At(row, 9) = LugeonValueMark(S(9));
+            return;
+        }
+        case 1011: {
+            if (!IsNumeric(S(3)) || !IsNumeric(S(2))) return;
+            RecordTable& p = t_.LugeonTable;
+            const int test = AtoI(S(3));
+            for (int r = 1; r <= 30 && IsNumeric(p.At(r, 1)); ++r) {
+                if (AtoI(p.At(r, 0)) != test) continue;
+                std::string& values = p.At(r, 10);
+                if (CountCommas(values) + 2 > kMaxLugeonValues) {
+                    overflow = true;
+                } else {
+                    values += S(1) + "," + S(2) + ",";
+                }
+                return;
+            }
+            return;
+        }
+        case 1012: {
+            RecordTable& e = t_.RelDensityTable;
+            if (!(row = AppendRow(e, rowLimit_))) return;
+            e.At(row, 1) = S(1);
+            e.At(row, 2) = RelDensityClass(S(2));
+            e.At(row, 3) = RelConsistencyClass(S(3));
+            return;
+        }
+        case 1013: {
+            RecordTable& e = t_.SampleTable;
+            if (!(row = AppendRow(e, rowLimit_))) return;
+            e.At(row, 1) = S(1);
+            e.At(row, 2) = S(2);
+            e.At(row, 3) = S(3);
+            e.At(row, 4) = SamplingMethodLetter(S(4));
+            e.At(row, 5) = S(6);
+            e.At(row, 6).clear();
+            return;
+        }
+        case 1014: {
+            if (S(2).empty()) return;
+            RecordTable& i = t_.EngClassTable;
+            if (!(row = AppendRow(i, rowLimit_))) return;
+            i.At(row, 1) = S(1);
+            i.At(row, 2) = S(2);
+            return;
+        }
+        case 1015:
+        case 1016:
+        case 1020: {
+            RecordTable& gt = t_.InsituTestTable;
+            if (!(row = AppendRow(gt, rowLimit_))) return;
+            const bool load = groupId_ != 1020;
+            gt.At(row, 1) = S(1);
+            gt.At(row, 2) = load ? S(1) : S(2);
+            gt.At(row, 3) = load ? std::string(kLoadTestName) : S(3);
+            gt.At(row, 4) = load ? S(3) : S(4);
+            gt.At(row, 5).clear();
+            gt.At(row, 6).clear();
+            gt.At(row, 7).clear();
+            gt.At(row, 8) = "7";
+            ++loadTestRows_;
+            return;
+        }
+        case 1021:
+        case 1022: {
+            RecordTable& n = groupId_ == 1021 ? t_.GeoAgeTable : t_.RockBodyTable;
+            if (!(row = AppendRow(n, rowLimit_))) return;
+            for (int f = 1; f <= 3; ++f) n.At(row, f) = S(f);
+            return;
+        }
+        case 1023:
+        case 1024: {
+            RecordTable& w = t_.WaterLevelTable;
+            if (!(row = AppendRow(w, rowLimit_))) return;
+            w.At(row, 1) = StrPrintf("%+.2f", -AtoF(S(1)));
+            w.At(row, 2) = XmlDateToMonthDay(S(2));
+            w.At(row, 3) = groupId_ == 1023 ? S(3) : WaterLevelKindText(S(3));
+            w.At(row, 4) = "7";
+            if (groupId_ == 1023) {
+                RecordTable& d = t_.DailyWaterLevelTable;
+                d.At(row, 1) = S(1);
+                d.At(row, 2) = w.At(row, 2);
+                d.At(row, 3) = w.At(row, 1);
+                d.At(row, 4) = w.At(row, 1);
+                d.At(row, 5) = w.At(row, 3);
+                d.At(row, 6).clear();
+                d.At(row, 7) = XmlDatePart(S(2), 1);
+                d.At(row, 8).clear();
+            }
+            return;
+        }
+        case 1025:
+        case 1026: {
+            RecordTable& j = t_.DrillingTable;
+            if (!(row = AppendRow(j, 160))) return;
+            j.At(row, 1) = S(1);
+            j.At(row, 2) = XmlDateToMonthDay(S(2));
+            j.At(row, groupId_ == 1025 ? 10 : 11) = "1";
+            return;
+        }
+        case 1027: {
+            RecordTable& v = t_.FractureBandTable;
+            if (!(row = AppendRow(v, rowLimit_))) return;
+            v.At(row, 1) = S(1);
+            v.At(row, 2) = S(2);
+            v.At(row, 3) = FaultZonePropertyText(S(3));
+            v.At(row, 4) = "48";
+            return;
+        }
+        case 1028: {
+            RecordTable& h = t_.HoleWallTable;
+            if (!(row = AppendRow(h, 100))) return;
+            h.At(row, 1) = S(1);
+            h.At(row, 2) = S(2);
+            h.At(row, 3) = HoleProtectionCode(S(3));
+            h.At(row, 4) = S(4);
+            h.At(row, 7) =
+                FormatInt((h.At(row, 2).empty() ? 0 : 2) + (h.At(row, 3).empty() ? 0 : 4) +
+                          (h.At(row, 4).empty() ? 0 : 8));
+            return;
+        }
+        case 1029: {
+            RecordTable& h = t_.HoleWallTable;
+            if (!(row = MergeRow(h, rowLimit_, S(1)))) return;
+            h.At(row, 6) = CoreTubeBitText(S(2), S(3));
+            if (!h.At(row, 6).empty()) SetBits(h.At(row, 7), 32);
+            return;
+        }
+        case 1030:
+        case 1031:
+        case 1032:
+        case 1033:
+        case 1034: {
+            RecordTable& j = t_.DrillingTable;
+            if (!(row = MergeRow(j, rowLimit_, S(1)))) return;
+            if (groupId_ <= 1031) {
+                j.At(row, 3) = S(2);
+                SetBits(j.At(row, 10), 2);
+            } else if (groupId_ == 1032) {
+                j.At(row, 4) = S(2);
+                SetBits(j.At(row, 10), 4);
+            } else if (groupId_ == 1033) {
+                j.At(row, 5) = S(2);
+                SetBits(j.At(row, 10), 8);
+            } else {
+                j.At(row, 6) = S(2);
+                j.At(row, 7) = S(3);
+                j.At(row, 8) = S(4);
+                j.At(row, 9) = DrillingWaterCode(S(5));
+                SetBits(j.At(row, 10), (S(2).empty() ? 0 : 16) + (S(3).empty() ? 0 : 32) +
+                                           (S(4).empty() ? 0 : 64) +
+                                           (j.At(row, 9).empty() ? 0 : 128));
+            }
+            return;
+        }
+        case 1035: {
+            RecordTable& o = t_.CoreRecoveryTable;
+            if (!(row = AppendRow(o, rowLimit_))) return;
+            o.At(row, 1) = S(1);
+            o.At(row, 2) = S(2);
+            o.At(row, 3) = "2";
+            o.At(row, 4) = "0";
+            return;
+        }
+        case 1036: {
+            RecordTable& o = t_.CoreRqdTable;
+            if (!(row = AppendRow(o, rowLimit_))) return;
+            o.At(row, 1) = S(1);
+            o.At(row, 2) = S(2);
+            o.At(row, 4) = "32";
+            return;
+        }
+        case 1037: {
+            if (!IsNumeric(S(2))) return;
+            RecordTable& o = t_.CoreRqdTable;
+            if (!(row = MergeRow(o, rowLimit_, S(1)))) return;
+            o.At(row, 3) = S(2);
+            o.At(row, 4) = "32";
+            return;
+        }
+        case 1038:
+        case 1054:
+        case 1057: {
+            RecordTable& m = groupId_ == 1038   ? t_.CoreMassTable
+                             : groupId_ == 1054 ? t_.InstrumentTable
+                                                : t_.LoggingResultTable;
+            if (!(row = AppendRow(m, rowLimit_))) return;
+            const int fields = groupId_ == 1038 ? 2 : 3;
+            for (int f = 1; f <= fields; ++f) m.At(row, f) = S(f);
+            return;
+        }
+        case 1052: {
+            RecordTable& v = t_.FractureDegreeTable;
+            if (!(row = AppendRow(v, rowLimit_))) return;
+            v.At(row, 1) = S(1);
+            v.At(row, 2) = S(2);
+            v.At(row, 3) = TranslateByJudgement(S(3));
+            return;
+        }
+        case 1053: {
+            RecordTable& tt = t_.CasingTable;
+            if (!(row = AppendRow(tt, rowLimit_))) return;
+            tt.At(row, 1) = S(1);
+            tt.At(row, 2) = CasingKindText(S(2));
+            return;
+        }
+        case 1055:
+            if (rowCount_ == 0) t_.TitleItems[73] = S(1);
+            rowCount_ = 1;
+            return;
+        case 1056: {
+            RecordTable& r = t_.LoggingDataTable;
+            if (!(row = AppendRow(r, rowLimit_))) return;
+            r.At(row, 1) = S(1);
+            r.At(row, 2).clear();
+            r.At(row, 3) = S(2);
+            return;
+        }
+        case 1058: {
+            RecordTable& k = t_.BlankColumnTable;
+            if (!(row = AppendRow(k, rowLimit_))) return;
+            k.At(row, 1) = S(1);
+            k.At(row, 2) = S(2);
+            k.At(row, 3) = "1";
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+// The DTD_version of a root start tag found in the text itself, for a file
+// whose prolog the parser cannot get through: it is still an exchange file,
+// and its import then names the place of the fault.
+bool VersionFromText(std::string_view utf8, std::string& version) {
+    const std::string root = std::string("<") + Cp932ToUtf8(kRootName);
+    size_t p = utf8.find(root);
+    while (p != std::string_view::npos) {
+        const size_t after = p + root.size();
+        if (after < utf8.size() &&
+            (utf8[after] == '>' || IsBlank(utf8[after]) || utf8[after] == '/')) {
+            break;
+        }
+        p = utf8.find(root, after);
+    }
+    if (p == std::string_view::npos) return false;
+    const size_t end = utf8.find('>', p);
+    const std::string_view tag = utf8.substr(p, end == std::string_view::npos ? end : end - p);
+    version.clear();
+    size_t a = tag.find("DTD_version");
+    if (a == std::string_view::npos) return true;
+    a += 11;
+    while (a < tag.size() && (IsBlank(tag[a]) || tag[a] == '=')) ++a;
+    if (a >= tag.size() || (tag[a] != '"' && tag[a] != '\'')) return true;
+    const size_t close = tag.find(tag[a], a + 1);
+    if (close != std::string_view::npos) version.assign(tag.substr(a + 1, close - a - 1));
+    return true;
+}
+
+int KindOfVersion(std::string_view version) {
+    static const std::pair<const char*, int> kVersions[] = {
+        {"1.10", 110}, {"2.00", 200}, {"2.01", 201}, {"2.10", 202}, {"3.00", 203}, {"4.00", 204},
+    };
+    for (const auto& [text, kind] : kVersions) {
+        if (version == text) return kind;
+    }
+    return 209;
+}
+
+bool LooksLikeXml(std::string_view utf8) {
+    size_t i = 0;
+    while (i < utf8.size() && IsBlank(utf8[i])) ++i;
+    return i < utf8.size() && utf8[i] == '<';
+}
+
+}  // namespace
+
+int DetectExchangeFileKind(std::string_view bytes) {
+    // Cheap refusal of the other kinds before anything is decoded.
+    const XmlEncoding encoding = DetectXmlEncoding(bytes.substr(0, 4096));
+    if (encoding != XmlEncoding::Utf16LE && encoding != XmlEncoding::Utf16BE) {
+        std::string_view head = bytes;
+        if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+        if (!LooksLikeXml(head)) return 0;
+    }
+    std::string storage;
+    std::string_view utf8;
+    if (!DecodeXmlBytes(bytes, storage, utf8)) return 0;
+    if (!LooksLikeXml(utf8)) return 0;
+
+    const std::string root = Cp932ToUtf8(kRootName);
+    bool found = false;
+    bool isExchange = false;
+    std::string version;
+    ReadXmlPieces(utf8, [&](const XmlPiece& piece) {
+        found = true;
+        isExchange = piece.name == root;
+        if (isExchange && piece.attributes) {
+            for (const auto& [name, value] : *piece.attributes) {
+                if (name == "DTD_version") version = value;
+            }
+        }
+        return false;
+    });
+    if (!found) isExchange = VersionFromText(utf8, version);
+    return isExchange ? KindOfVersion(version) : 0;
+}
+
+bool ImportExchangeXml(std::string_view bytes, int fileKind, LogTables& tables, MessageSink& sink,
+                       const GeoNameDictionary* dictionary, XmlReadError* error) {
+    XmlReadError failure;
+    std::string storage;
+    std::string_view utf8;
+    // The import fills tables of its own, which replace the data tables and
+    // title items only when the whole file has been read.
+    auto staging = std::make_unique<LogTables>();
+    Importer importer(fileKind, *staging, dictionary);
+    const bool ok =
+        DecodeXmlBytes(bytes, storage, utf8, &failure) &&
+        ReadXmlPieces(
+            utf8, [&](const XmlPiece& piece) { return importer.Piece(piece); }, &failure);
+    if (!ok) {
+        sink.Show(failure.messageId, failure.argument);
+        if (error) *error = failure;
+        return false;
+    }
+    for (auto member : LogTables::DataTables()) tables.*member = std::move((*staging).*member);
+    tables.TitleItems = std::move(staging->TitleItems);
+    if (importer.missingJudgement) sink.Show(4019);
+    if (importer.unmappable > 0) sink.Show(kMessageXmlUnmappable, FormatInt(importer.unmappable));
+    if (importer.overflow) sink.Show(kMessageXmlOverflow);
+    return true;
+}

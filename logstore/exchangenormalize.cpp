@@ -1,0 +1,151 @@
+#include "logstore/exchangenormalize.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/logtables.h"
+#include "logstore/normalize.h"
+#include "logstore/sortgeologyrows.h"
+
+namespace {
+
+bool IsNumeric(std::string_view text) { return IsNumericStart(text) == 1; }
+
+void SetBits(std::string& field, int bits) { field = FormatInt(AtoI(field) | bits); }
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// Year, month and day of "yyyy-m-d" (month and day of one or two digits).
+bool SplitDate(std::string_view date, std::string parts[3]) {
+    const size_t a = date.find('-');
+    const size_t b = a == std::string_view::npos ? a : date.find('-', a + 1);
+    if (b == std::string_view::npos) return false;
+    const std::string_view year = date.substr(0, a);
+    const std::string_view month = date.substr(a + 1, b - a - 1);
+    const std::string_view day = date.substr(b + 1);
+    if (year.size() != 4 || month.empty() || month.size() > 2 || day.empty() || day.size() > 2 ||
+        !AllDigits(year) || !AllDigits(month) || !AllDigits(day)) {
+        return false;
+    }
+    parts[0] = year;
+    parts[1] = month;
+    parts[2] = day;
+    return true;
+}
+
+}  // namespace
+
+void NormalizeExchangeTables(int fileKind, LogTables& t) {
+    SortGeologyRows(t, t.CountLayers());
+    SortHoleWallRows(t);
+    SortDrillingRows(t);
+    SortCoreRqdRows(t);
+    SortPropertyRows(t);
+    MarkRqdEnds(t);
+    ConvertPropertyCodes(t);
+    FillObservationTops(t);
+    if (fileKind >= 200 && fileKind <= 209) SplitExchangePeriods(t);
+}
+
+void SortCoreRqdRows(LogTables& t, int count) { SortRowsByDepth(t.CoreRqdTable, count, 4); }
+
+void SortPropertyRows(LogTables& t, int count) { SortRowsByDepth(t.PropertyTable, count, 9); }
+
+void MarkRqdEnds(LogTables& t) {
+    RecordTable& o = t.CoreRqdTable;
+    auto hasValues = [&o](int row) { return IsNumeric(o.At(row, 1)) && IsNumeric(o.At(row, 3)); };
+    for (int row = 1; row <= 200; ++row) {
+        if (hasValues(row)) {
+            SetBits(o.At(row, 4), 8);
+            break;
+        }
+    }
+    for (int row = 200; row >= 1; --row) {
+        if (hasValues(row)) {
+            SetBits(o.At(row, 4), 16);
+            break;
+        }
+    }
+}
+
+void ConvertPropertyCodes(LogTables& t) {
+    RecordTable& s = t.PropertyTable;
+    for (int row = 1; row <= s.RowBound(); ++row) {
+        for (int k = 3; k <= 7; ++k) {
+            std::string& field = s.At(row, k);
+            if (IsNumeric(field)) field = ConvertRockClassCode(k, field);
+        }
+    }
+}
+
+void FillObservationTops(LogTables& t) {
+    RecordTable& k = t.ObservationTable;
+    auto countFrom1 = [&k](int field) {
+        int n = 0;
+        while (n < k.RowBound() && IsNumeric(k.At(n + 1, field))) ++n;
+        return n;
+    };
+    const int n = std::max(countFrom1(1), countFrom1(2));
+    std::string carried = "0.0";
+    for (int row = 1; row <= n; ++row) {
+        if (!IsNumeric(k.At(row, 1))) k.At(row, 1) = carried;
+        if (IsNumeric(k.At(row, 2))) carried = k.At(row, 2);
+    }
+}
+
+void SplitExchangePeriods(LogTables& t) {
+    for (int first : {6, 9}) {
+        std::string parts[3];
+        if (!SplitDate(t.TitleItems[first], parts)) continue;
+        for (int i = 0; i < 3; ++i) t.TitleItems[first + i] = parts[i];
+    }
+}
+
+std::string ConvertRockClassCode(int k, const std::string& code) {
+    if (!IsNumeric(code)) return code;
+    struct Pair {
+        int code;
+        const char* text;
+    };
+    static const Pair kHardness[] = {{11, "A"}, {12, "B"}, {13, "C"}, {14, "D"}, {15, "E"},
+                                     {21, "A"}, {22, "B"}, {23, "C"}, {24, "D"}, {25, "E"}};
+    static const Pair kCoreShape[] = {
+        {11, "I"},    {12, "II"}, {13, "III"}, {14, "IV"},  {15, "V"},  {16, "VI"}, {17, "VII"},
+        {18, "VIII"}, {31, "I"},  {32, "II"},  {33, "III"}, {34, "IV"}, {35, "V"},  {36, "VI"}};
+    static const Pair kCrack[] = {{11, "a"}, {12, "b"}, {13, "c"}, {14, "d"}};
+    static const Pair kWeathering[] = {
+        {11, "w1"}, {12, "w2"}, {13, "w3"}, {14, "w4"}, {15, "w5"}, {21, "w1"}, {22, "w2"},
+        {23, "w3"}, {24, "w4"}, {25, "w5"}, {31, "w1"}, {32, "w2"}, {33, "w3"}, {34, "w4"},
+        {35, "w5"}, {51, "w1"}, {52, "w2"}, {53, "w3"}, {54, "w4"}, {55, "w5"}, {56, "w6"}};
+    static const Pair kAlteration[] = {{11, "h1"},  {12, "h2"},  {13, "h3"},  {14, "h4"},
+                                       {21, "hm1"}, {22, "hm2"}, {23, "hm3"}, {24, "hm4"}};
+    auto look = [&code](const auto& table) {
+        const int value = AtoI(code);
+        for (const Pair& p : table) {
+            if (p.code == value) return std::string(p.text);
+        }
+        return code;
+    };
+    switch (k) {
+        case 3:
+            return look(kHardness);
+        case 4:
+            return look(kCoreShape);
+        case 5:
+            return look(kCrack);
+        case 6:
+            return look(kWeathering);
+        case 7:
+            return look(kAlteration);
+        default:
+            return code;
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A well-formedness-checking XML reader for the exchange import, built on
+// expat (which stays out of this header).
+//
+// The reader turns a document into the elements of a file laid out one
+// element a line: an element that holds other elements gives an Open piece
+// and, after its content, a Close piece; an element that holds only text (or
+// nothing) gives one Leaf piece with its whole text. So the same records give
+// the same pieces whatever the layout of the file: several elements on a
+// line, values wrapped over lines, comments, CDATA sections, character and
+// predefined entity references. Comments and processing instructions are
+// skipped. No external DTD or entity is ever read; a document that declares
+// entities of its own is refused, so nothing but the predefined entities and
+// character references is ever expanded.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct XmlPiece {
+    enum Kind { Open, Leaf, Close };
+    Kind kind = Open;
+    std::string_view name;  // UTF-8
+    std::string_view text;  // Leaf: the element's text as read (UTF-8), else empty
+    // Open and Leaf: the attributes (name, value), UTF-8, in document order.
+    const std::vector<std::pair<std::string, std::string>>* attributes = nullptr;
+};
+
+// Why a document was refused. `messageId` is the string-table id to show and
+// `argument` its "%1" (CP932); line and column count from 1 (0 when unknown).
+struct XmlReadError {
+    int messageId = 0;
+    std::string argument;
+    int line = 0;
+    int column = 0;
+    std::string detail;  // the parser's own words, English, for logs and tests
+};
+
+// Messages of a refused exchange file.
+inline constexpr int kMessageXmlMalformed = 61450;    // not well-formed, at %1
+inline constexpr int kMessageXmlCutShort = 61451;     // ends before its root closes, at %1
+inline constexpr int kMessageXmlBadEncoding = 61452;  // bytes not in its encoding, at %1
+inline constexpr int kMessageXmlEntityDecl = 61453;   // declares entities of its own, at %1
+
+enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Cp932, Declared };
+
+// The encoding of a document's bytes: a byte-order mark decides; else the
+// first bytes of an XML declaration in UTF-16; else bytes that are valid
+// UTF-8 and hold non-ASCII characters are UTF-8 whatever the declaration says;
+// else the declaration (any spelling of Shift_JIS is CP932, so that NEC and
+// IBM extension characters such as ① and Ⅰ survive; no declaration is UTF-8).
+// `declared` receives the declared encoding name (may be empty).
+XmlEncoding DetectXmlEncoding(std::string_view bytes, std::string* declared = nullptr);
+
+// The document as UTF-8 without byte-order mark, line breaks in place so that
+// line numbers stay those of the file: `utf8` views `bytes` when they are
+// UTF-8 already, else `storage`, which receives the converted text. False
+// (and `error` filled) when the bytes are not in the encoding found, or it is
+// one this system cannot read.
+bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_view& utf8,
+                    XmlReadError* error = nullptr);
+
+// Parses UTF-8 `utf8` and hands every piece to `onPiece` in document order.
+// `onPiece` returns false to stop early (the parse then counts as a success).
+// False, with `error` filled, when the document is not well-formed, is cut
+// short or declares entities; pieces handed out before the fault stand.
+bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
+                   XmlReadError* error = nullptr);

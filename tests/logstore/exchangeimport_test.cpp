@@ -1,0 +1,820 @@
+#include "logstore/exchangeimport.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/exchangeelements.h"
+#include "logstore/exchangenormalize.h"
+#include "logstore/logtables.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// UTF-8 text in a test compiled with CP932 literals.
+std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+
+fs::path FixtureDir(const char* folder) {
+    return fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures" / folder;
+}
+
+std::string Recode(const std::string& utf8, const char* to) {
+    iconv_t cd = iconv_open(to, "UTF-8");
+    std::string out(utf8.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    iconv(cd, &in, &inLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+struct Imported {
+    LogTables t;
+    RecordingSink sink;
+    XmlReadError error;
+    bool ok = false;
+    int kind = 0;
+};
+
+void Import(Imported& r, const std::string& bytes, int kind = -1) {
+    r.kind = kind < 0 ? DetectExchangeFileKind(bytes) : kind;
+    r.ok = ImportExchangeXml(bytes, r.kind, r.t, r.sink, nullptr, &r.error);
+}
+
+// Every data table and title item, for comparing two imports.
+std::vector<std::string> Dump(const LogTables& t) {
+    std::vector<std::string> out;
+    for (auto member : LogTables::DataTables()) {
+        const RecordTable& table = t.*member;
+        for (int row = 0; row <= table.RowBound(); ++row) {
+            for (int f = 0; f <= table.FieldCount(); ++f) {
+                if (!table.At(row, f).empty()) {
+                    out.push_back(StrPrintf("%c %d %d ", table.Section(), row, f) +
+                                  table.At(row, f));
+                }
+            }
+        }
+    }
+    for (int i = 1; i <= 120; ++i) {
+        if (!t.TitleItems[i].empty()) out.push_back(StrPrintf("Z %d ", i) + t.TitleItems[i]);
+    }
+    return out;
+}
+
+std::string Document(std::u8string_view body, std::u8string_view version = u8"3.00") {
+    return U8(u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ボーリング情報 DTD_version=\"") +
+           U8(version) + "\">\n" + U8(body) + U8(u8"</ボーリング情報>\n");
+}
+
+// ---------------------------------------------------------------------------
+// The element table
+
+TEST(ExchangeElementTable, HasEveryEntryAndOneEndPerGroup) {
+    const auto& table = XmlElementTable();
+    ASSERT_EQ(table.size(), 438u);
+    // Each group runs from its separator to exactly one end entry; the
+    // geological age shares the group of the other in-situ tests.
+    int groups = 0;
+    int ends = 0;
+    int endsInGroup = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].text == "dmy") {
+            if (groups > 0) {
+                EXPECT_GE(endsInGroup, 1) << "group before entry " << i;
+            }
+            ++groups;
+            endsInGroup = 0;
+        }
+        if (table[i].code == -9) {
+            ++ends;
+            ++endsInGroup;
+        }
+    }
+    EXPECT_EQ(groups, 47);
+    EXPECT_EQ(ends, 48);
+    for (int id : {1000, 1001, 1008, 1009, 1020, 1021, 1023, 1024, 1058, kXmlClassDataGroup}) {
+        const int base = XmlGroupBase(id);
+        ASSERT_GE(base, 0) << id;
+        size_t i = base + 1;
+        while (i < table.size() && table[i].code != -9 && table[i].text != "dmy") ++i;
+        ASSERT_LT(i, table.size()) << id;
+        EXPECT_EQ(table[i].code, -9) << "group " << id << " has no end entry";
+    }
+    EXPECT_EQ(table[XmlGroupBase(1021) + 1].text, "<地質時代>");
+}
+
+TEST(ExchangeElementTable, EveryNameIsCp932ThatRoundTrips) {
+    for (const XmlElementEntry& e : XmlElementTable()) {
+        const std::string name = XmlElementName(e.text);
+        const std::string utf8 = Cp932ToUtf8(name);
+        EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << utf8;
+        int replaced = -1;
+        EXPECT_EQ(Utf8ToCp932(utf8, &replaced), name);
+        EXPECT_EQ(replaced, 0);
+    }
+}
+
+TEST(ExchangeElementTable, TemplatesTakeTheClassName) {
+    const auto& table = XmlElementTable();
+    const int data = XmlGroupBase(kXmlClassDataGroup);
+    EXPECT_EQ(XmlElementName(FillXmlTemplate(table[data + 2].text, "硬軟区分", 2, "_")),
+              "硬軟区分_下端深度");
+    EXPECT_EQ(XmlElementName(FillXmlTemplate(table[data + 3].text, "硬軟区分", 2, "_")),
+              "硬軟区分_硬軟区分");
+    const int judge = XmlGroupBase(kXmlRockJudgeTableGroup);
+    EXPECT_EQ(XmlElementName(FillXmlTemplate(table[judge + 1].text, "岩級区分", 1, "-")),
+              "岩級区分判定表_判定");
+}
+
+// ---------------------------------------------------------------------------
+// Encodings and layouts
+
+const char8_t kRecords[] =
+    u8"<標題情報>\n"
+    u8"<調査名>①Ⅰ調査 A&amp;B</調査名>\n"
+    u8"<ボーリング名>No.1</ボーリング名>\n"
+    u8"</標題情報>\n"
+    u8"<コア情報>\n"
+    u8"<岩石土区分>\n"
+    u8"<岩石土区分_下端深度>1.90</岩石土区分_下端深度>\n"
+    u8"<岩石土区分_岩石土名>細砂</岩石土区分_岩石土名>\n"
+    u8"<岩石土区分_岩石土記号>FS</岩石土区分_岩石土記号>\n"
+    u8"</岩石土区分>\n"
+    u8"<岩石土区分>\n"
+    u8"<岩石土区分_下端深度>3.55</岩石土区分_下端深度>\n"
+    u8"<岩石土区分_岩石土名>有機質土</岩石土区分_岩石土名>\n"
+    u8"<岩石土区分_岩石土記号>O</岩石土区分_岩石土記号>\n"
+    u8"</岩石土区分>\n"
+    u8"<観察記事>\n"
+    u8"<観察記事_上端深度>0.00</観察記事_上端深度>\n"
+    u8"<観察記事_下端深度>1.90</観察記事_下端深度>\n"
+    u8"<観察記事_記事>細砂主体\\n含水中位</観察記事_記事>\n"
+    u8"</観察記事>\n"
+    u8"<標準貫入試験>\n"
+    u8"<標準貫入試験_開始深度>1.15</標準貫入試験_開始深度>\n"
+    u8"<標準貫入試験_0_10打撃回数>2</標準貫入試験_0_10打撃回数>\n"
+    u8"<標準貫入試験_0_10貫入量>10</標準貫入試験_0_10貫入量>\n"
+    u8"<標準貫入試験_合計打撃回数>6</標準貫入試験_合計打撃回数>\n"
+    u8"<標準貫入試験_合計貫入量>30</標準貫入試験_合計貫入量>\n"
+    u8"</標準貫入試験>\n"
+    u8"</コア情報>\n";
+
+TEST(ExchangeImport, OneElementALineImportsAsTheRecordsSay) {
+    Imported r;
+    Import(r, Document(kRecords));
+    ASSERT_TRUE(r.ok) << r.error.detail;
+    EXPECT_EQ(r.kind, 203);
+    EXPECT_EQ(r.t.TitleItems[1], "①Ⅰ調査 A&B");
+    EXPECT_EQ(r.t.TitleItems[5], "No.1");
+    EXPECT_EQ(r.t.CountLayers(), 2);
+    EXPECT_EQ(r.t.LayerTable.At(2, 1), "3.55");
+    EXPECT_EQ(r.t.LayerTable.At(2, 2), "有機質土");
+    EXPECT_EQ(r.t.LayerTable.At(2, 8), "O");
+    EXPECT_EQ(r.t.LayerTable.At(2, 7), "471");
+    EXPECT_EQ(r.t.LayerTable.At(2, 11), "・");
+    EXPECT_EQ(r.t.ObservationTable.At(1, 4), "細砂主体\r\n含水中位");
+    EXPECT_EQ(r.t.NValueTable.At(1, 2), "6/30");
+    EXPECT_EQ(r.t.NValueTable.At(1, 3), "2/10");
+    EXPECT_TRUE(r.t.NValueTable.At(1, 4).empty());
+    EXPECT_TRUE(r.sink.messages.empty());
+}
+
+struct Layout {
+    const char* name;
+    std::string (*transform)(const std::string&);
+};
+
+std::string Replace(const std::string& text, const std::string& pattern, const std::string& with) {
+    return std::regex_replace(text, std::regex(pattern), with);
+}
+
+const Layout kLayouts[] = {
+    {"SeveralOnALine", [](const std::string& s) { return Replace(s, ">\n<", "><"); }},
+    {"WrappedValues",
+     [](const std::string& s) { return Replace(s, ">([^<>\n]+)</", ">\n        $1\n    </"); }},
+    {"CrLfLines", [](const std::string& s) { return Replace(s, "\n", "\r\n"); }},
+    {"CommentsAndInstructions",
+     [](const std::string& s) {
+         return Replace(s, ">\n<", "><!-- a <note> --><?app do?>\n<!---->\n<");
+     }},
+    {"CdataValues",
+     [](const std::string& s) {
+         return Replace(Replace(s, "A&amp;B", "A&B"), ">([^<>\n]+)</", "><![CDATA[$1]]></");
+     }},
+    {"CharacterReferences",
+     [](const std::string& s) {
+         return Replace(Replace(s, "A&amp;B", "A&#38;B"), U8(u8"細砂</"), "&#x7D30;&#30722;</");
+     }},
+    {"AttributesAndBlanksInTags",
+     [](const std::string& s) {
+         std::string t =
+             Replace(s, "DTD_version=\"3.00\"", "xmlns:x='urn:x' DTD_version = '3.00' ");
+         t = Replace(t, "(<[^/!?][^<>]*)>", "$1 >");
+         return Replace(t, U8(u8"<標準貫入試験_0_10貫入量 >10</標準貫入試験_0_10貫入量>"),
+                        U8(u8"<標準貫入試験_0_10貫入量 unit=\"cm\">10</標準貫入試験_0_10貫入量>"
+                           u8"<標準貫入試験_10_20打撃回数/><標準貫入試験_10_20貫入量 />"));
+     }},
+};
+
+class ExchangeLayout : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(ExchangeLayout, GivesTheTablesOfOneElementALine) {
+    Imported base;
+    Import(base, Document(kRecords));
+    ASSERT_TRUE(base.ok);
+    const std::string variant = GetParam().transform(Document(kRecords));
+    ASSERT_NE(variant, Document(kRecords));
+    Imported other;
+    Import(other, variant);
+    ASSERT_TRUE(other.ok) << other.error.detail << " line " << other.error.line;
+    EXPECT_EQ(other.kind, 203);
+    EXPECT_EQ(Dump(other.t), Dump(base.t));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ExchangeLayout, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Encoding {
+    const char* name;
+    std::string (*encode)(const std::string& utf8);
+};
+
+const Encoding kEncodings[] = {
+    {"Utf8", [](const std::string& s) { return s; }},
+    {"Utf8WithByteOrderMark", [](const std::string& s) { return "\xEF\xBB\xBF" + s; }},
+    {"Utf8DeclaredShiftJis", [](const std::string& s) { return Replace(s, "UTF-8", "shift_jis"); }},
+    {"ShiftJis",
+     [](const std::string& s) { return Recode(Replace(s, "UTF-8", "Shift_JIS"), "CP932"); }},
+    {"ShiftJisOtherSpelling",
+     [](const std::string& s) { return Recode(Replace(s, "UTF-8", "x-sjis"), "CP932"); }},
+    {"Utf16LittleEndian",
+     [](const std::string& s) {
+         return Recode("\xEF\xBB\xBF" + Replace(s, "UTF-8", "UTF-16"), "UTF-16LE");
+     }},
+    {"Utf16BigEndian",
+     [](const std::string& s) {
+         return Recode("\xEF\xBB\xBF" + Replace(s, "UTF-8", "UTF-16"), "UTF-16BE");
+     }},
+    {"Utf16WithoutByteOrderMark",
+     [](const std::string& s) { return Recode(Replace(s, "UTF-8", "UTF-16"), "UTF-16LE"); }},
+};
+
+class ExchangeEncoding : public ::testing::TestWithParam<Encoding> {};
+
+TEST_P(ExchangeEncoding, IsReadWhateverItsDeclarationSays) {
+    Imported base;
+    Import(base, Document(kRecords));
+    const std::string bytes = GetParam().encode(Document(kRecords));
+    Imported other;
+    Import(other, bytes);
+    ASSERT_TRUE(other.ok) << other.error.detail;
+    EXPECT_EQ(other.kind, 203);
+    EXPECT_EQ(Dump(other.t), Dump(base.t));
+    EXPECT_TRUE(other.sink.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, ExchangeEncoding, ::testing::ValuesIn(kEncodings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExchangeImport, CharactersWithoutCp932FormBecomeGetaWithOneWarning) {
+    Imported r;
+    Import(r, Document(u8"<標題情報><調査名>𠮷野家🙂</調査名><ボーリング名>No😀</"
+                       u8"ボーリング名></"
+                       u8"標題情報>"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.TitleItems[1], "〓野家〓");
+    ASSERT_EQ(r.sink.messages.size(), 1u);
+    EXPECT_EQ(r.sink.messages[0].id, kMessageXmlUnmappable);
+    EXPECT_EQ(r.sink.messages[0].argument, "3");
+}
+
+// ---------------------------------------------------------------------------
+// Refused files
+
+struct Refusal {
+    const char* name;
+    std::string bytes;
+    int messageId;
+    int line;  // 0: not checked
+};
+
+std::vector<Refusal> Refusals() {
+    const std::string good = Document(kRecords);
+    return {
+        {"CutInsideATag", good.substr(0, good.find(U8(u8"<岩石土区分_岩石土記号>FS")) + 7),
+         kMessageXmlCutShort, 0},
+        {"CutAfterARecord", good.substr(0, good.find(U8(u8"<観察記事>"))), kMessageXmlCutShort, 0},
+        {"MismatchedEndTag",
+         Replace(good, U8(u8"</岩石土区分_岩石土名>"), U8(u8"</岩石土区分_岩石土記号>")),
+         kMessageXmlMalformed, 10},
+        {"BareAmpersand", Replace(good, "A&amp;B", "A&B"), kMessageXmlMalformed, 4},
+        {"EntityDeclared",
+         Replace(good, "<\\?xml[^>]*>\n",
+                 "<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY a \"aaaa\"><!ENTITY b "
+                 "\"&a;&a;&a;\">]>\n"),
+         kMessageXmlEntityDecl, 2},
+        {"InvalidUtf8", Replace(good, "No.1", "No.\xFF"), kMessageXmlMalformed, 5},
+        {"Empty", std::string(), kMessageXmlCutShort, 0},
+    };
+}
+
+class ExchangeRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ExchangeRefusal, LeavesTheOpenLogAsItWas) {
+    const Refusal& c = GetParam();
+    LogTables t;
+    t.LayerTable.At(1, 1) = "9.99";
+    t.LayerTable.At(1, 2) = "前の地層";
+    t.TitleItems[1] = "前の調査";
+    const std::vector<std::string> before = Dump(t);
+    RecordingSink sink;
+    XmlReadError error;
+    EXPECT_FALSE(ImportExchangeXml(c.bytes, 203, t, sink, nullptr, &error));
+    EXPECT_EQ(Dump(t), before);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].id, c.messageId) << error.detail;
+    if (c.line > 0) {
+        EXPECT_EQ(error.line, c.line) << error.detail;
+        EXPECT_EQ(sink.messages[0].argument.find(FormatInt(c.line)), 0u);
+    }
+    EXPECT_GE(error.column, c.bytes.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ExchangeRefusal, ::testing::ValuesIn(Refusals()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Detection
+
+TEST(ExchangeDetection, KnowsTheVersionWhateverTheLayout) {
+    struct Case {
+        std::string bytes;
+        int kind;
+    } cases[] = {
+        {Document(u8"", u8"1.10"), 110},
+        {Document(u8"", u8"2.00"), 200},
+        {Document(u8"", u8"2.01"), 201},
+        {Document(u8"", u8"2.10"), 202},
+        {Document(u8"", u8"4.00"), 204},
+        {Document(u8"", u8"9.99"), 209},
+        {U8(u8"<ボーリング情報 a=\"1\"\n   DTD_version='3.00'>") + std::string(30000, ' ') +
+             U8(u8"</ボーリング情報>"),
+         203},
+        {U8(u8"<ボーリング情報></ボーリング情報>"), 209},
+        // A broken prolog still shows an exchange file, so that its import
+        // can say where the fault is.
+        {U8(u8"<?xml version=\"1.0\"?><!DOCTYPE <ボーリング情報 DTD_version=\"2.10\">"), 202},
+        {U8(u8"<?xml version=\"1.0\"?><other DTD_version=\"3.00\"/>"), 0},
+        {"$$_KVQRN100\r\n", 0},
+        {std::string(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DetectExchangeFileKind(c.bytes), c.kind) << c.bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Versions
+
+struct VersionCase {
+    const char* file;
+    int kind;
+};
+
+class ExchangeVersion : public ::testing::TestWithParam<VersionCase> {
+protected:
+    void SetUp() override {
+        const std::string bytes = ReadAll(FixtureDir("exchange-versions") / GetParam().file);
+        ASSERT_FALSE(bytes.empty());
+        Import(r, bytes);
+        ASSERT_TRUE(r.ok) << r.error.detail;
+        NormalizeExchangeTables(r.kind, r.t);
+    }
+    Imported r;
+};
+
+TEST_P(ExchangeVersion, IsDetectedAndImported) {
+    EXPECT_EQ(r.kind, GetParam().kind);
+    EXPECT_FALSE(r.t.TitleItems[1].empty());
+    EXPECT_GE(r.t.CountLayers(), 1);
+    EXPECT_EQ(r.t.WaterLevelTable.At(1, 4), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ExchangeVersion,
+    ::testing::Values(VersionCase{"v110.xml", 110}, VersionCase{"v200.xml", 200},
+                      VersionCase{"v201.xml", 201}, VersionCase{"v210.xml", 202},
+                      VersionCase{"v300.xml", 203}, VersionCase{"v400.xml", 204},
+                      VersionCase{"vunknown.xml", 209}),
+    [](const auto& info) { return StrPrintf("Kind%d", info.param.kind); });
+
+Imported ImportFixture(const char* file) {
+    Imported r;
+    Import(r, ReadAll(FixtureDir("exchange-versions") / file));
+    NormalizeExchangeTables(r.kind, r.t);
+    return r;
+}
+
+TEST(ExchangeVersions, Version110KeepsSeparatePeriodItemsAndCodedWaterLevels) {
+    Imported r = ImportFixture("v110.xml");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.TitleItems[6], "2001");
+    EXPECT_EQ(r.t.TitleItems[7], "4");
+    EXPECT_EQ(r.t.TitleItems[8], "9");
+    EXPECT_EQ(r.t.TitleItems[37], "12.00");
+    EXPECT_EQ(r.t.TitleItems[21], "半自動");
+    EXPECT_EQ(r.t.LayerTable.At(2, 2), "粘土");
+    EXPECT_EQ(r.t.LayerTable.At(2, 3), "砂");
+    EXPECT_EQ(r.t.WaterLevelTable.At(1, 1), "-2.30");
+    EXPECT_EQ(r.t.WaterLevelTable.At(1, 2), "04/10");
+    EXPECT_EQ(r.t.WaterLevelTable.At(1, 3), "泥水位無し");
+    EXPECT_TRUE(r.t.DailyWaterLevelTable.At(1, 1).empty());
+    EXPECT_EQ(r.t.DrillingTable.At(1, 1), "5.00");
+    EXPECT_EQ(r.t.DrillingTable.At(1, 11), "1");
+}
+
+TEST(ExchangeVersions, WaterLevelsByCodeOrByNote) {
+    struct Case {
+        const char* file;
+        const char* kindText;
+        bool daily;
+    } cases[] = {{"v200.xml", "清水位", false},  {"v201.xml", "初期水位", true},
+                 {"v210.xml", "初期水位", true}, {"v300.xml", "清水位", false},
+                 {"v400.xml", "初期水位", true}, {"vunknown.xml", "初期水位", true}};
+    for (const Case& c : cases) {
+        Imported r = ImportFixture(c.file);
+        ASSERT_TRUE(r.ok) << c.file;
+        EXPECT_EQ(r.t.WaterLevelTable.At(1, 3), c.kindText) << c.file;
+        EXPECT_EQ(r.t.DailyWaterLevelTable.IsPresent(1), c.daily) << c.file;
+        if (c.daily) {
+            EXPECT_EQ(r.t.DailyWaterLevelTable.At(1, 3), r.t.WaterLevelTable.At(1, 1));
+            EXPECT_EQ(r.t.DailyWaterLevelTable.At(1, 5), c.kindText);
+        }
+    }
+}
+
+TEST(ExchangeVersions, PeriodIsSplitFromVersion200On) {
+    Imported r = ImportFixture("v200.xml");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.TitleItems[6], "2005");
+    EXPECT_EQ(r.t.TitleItems[7], "06");
+    EXPECT_EQ(r.t.TitleItems[8], "15");
+    EXPECT_EQ(r.t.TitleItems[9], "2005");
+    EXPECT_EQ(r.t.TitleItems[10], "07");
+    EXPECT_EQ(r.t.TitleItems[11], "01");
+}
+
+TEST(ExchangeVersions, Version400PenetrationIsPer100Millimetres) {
+    Imported r = ImportFixture("v400.xml");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.NValueTable.At(1, 1), "1.15");
+    EXPECT_EQ(r.t.NValueTable.At(1, 2), "55/27");
+    EXPECT_EQ(r.t.NValueTable.At(1, 3), "2/10");
+    EXPECT_EQ(r.t.NValueTable.At(1, 5), "50/7");
+    EXPECT_EQ(r.t.LayerTable.At(1, 2), "シルト");
+    EXPECT_EQ(r.t.DrillingTable.At(1, 10), "1");
+    // The load test is written at its own closing tag.
+    EXPECT_EQ(r.t.InsituTestTable.At(1, 1), "4.50");
+    EXPECT_EQ(r.t.InsituTestTable.At(1, 3), "孔内載荷試験");
+    EXPECT_EQ(r.t.InsituTestTable.At(1, 4), "12.5");
+}
+
+TEST(ExchangeVersions, UnknownVersionUsesThe10CentimetreGroup) {
+    Imported r = ImportFixture("vunknown.xml");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.NValueTable.At(1, 1), "1.15");
+    EXPECT_TRUE(r.t.NValueTable.At(1, 3).empty());
+}
+
+// ---------------------------------------------------------------------------
+// Mended faults of the record handling
+
+TEST(ExchangeMend, NoValueCarriesIntoTheNextRecordOrFile) {
+    const std::string doc = Document(
+        u8"<コア情報><工学的地質区分名現場土質名>"
+        u8"<工学的地質区分名現場土質名_下端深度>1.0</工学的地質区分名現場土質名_下端深度>"
+        u8"<工学的地質区分名現場土質名_工学的地質区分名現場土質名>砂</"
+        u8"工学的地質区分名現場土質名_工学的地質区分名現場土質名>"
+        u8"<工学的地質区分名現場土質名_工学的地質区分名現場土質名記号>S</"
+        u8"工学的地質区分名現場土質名_工学的地質区分名現場土質名記号>"
+        u8"</工学的地質区分名現場土質名><工学的地質区分名現場土質名>"
+        u8"<工学的地質区分名現場土質名_下端深度>2.0</工学的地質区分名現場土質名_下端深度>"
+        u8"<工学的地質区分名現場土質名_工学的地質区分名現場土質名>礫</"
+        u8"工学的地質区分名現場土質名_工学的地質区分名現場土質名>"
+        u8"</工学的地質区分名現場土質名></コア情報>",
+        u8"4.00");
+    Imported r;
+    Import(r, doc);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.LayerTable.At(1, 8), "S");
+    EXPECT_TRUE(r.t.LayerTable.At(2, 8).empty());
+    // A second file read afterwards starts with nothing of the first.
+    Imported again;
+    Import(
+        again,
+        Replace(doc, U8(u8"<工学的地質区分名現場土質名_工学的地質区分名現場土質名記号>S</[^>]*>"),
+                ""));
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.t.LayerTable.At(1, 8).empty());
+}
+
+TEST(ExchangeMend, ARecordClosedEarlyIsWrittenOnce) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><色調><色調_下端深度>1.0</色調_下端深度>"
+                       u8"<色調_不明>x</色調_不明><色調_色調名>暗灰</色調_色調名></色調>"
+                       u8"<地層岩体区分><地層岩体区分_上端深度>0</地層岩体区分_上端深度>"
+                       u8"<地層岩体区分_不明/><地層岩体区分_下端深度>2</地層岩体区分_下端深度>"
+                       u8"<地層岩体区分_地層岩体名>沖積層</地層岩体区分_地層岩体名></地層岩体区分>"
+                       u8"</コア情報>"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.CountLayers(), 1);
+    EXPECT_TRUE(r.t.LayerTable.At(1, 4).empty());
+    EXPECT_EQ(r.t.RockBodyTable.CountPresent(), 1);
+    EXPECT_EQ(r.t.RockBodyTable.At(1, 1), "0");
+}
+
+TEST(ExchangeMend, LoadTestEndingWithItsModulusIsWritten) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><孔内水平載荷試験>"
+                       u8"<孔内水平載荷試験_試験深度>3.0</孔内水平載荷試験_試験深度>"
+                       u8"<孔内水平載荷試験_変形係数>8.1</孔内水平載荷試験_変形係数>"
+                       u8"</孔内水平載荷試験><その他原位置試験>"
+                       u8"<その他原位置試験_試験名>PS検層</その他原位置試験_試験名>"
+                       u8"<その他原位置試験_上端深度>0</その他原位置試験_上端深度>"
+                       u8"<その他原位置試験_下端深度>9</その他原位置試験_下端深度>"
+                       u8"</その他原位置試験></コア情報>"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.InsituTestTable.At(1, 1), "3.0");
+    EXPECT_EQ(r.t.InsituTestTable.At(1, 4), "8.1");
+    EXPECT_EQ(r.t.InsituTestTable.At(2, 3), "PS検層");
+    EXPECT_EQ(r.t.InsituTestTable.At(2, 8), "7");
+}
+
+TEST(ExchangeMend, AGroupThatComesAgainContinuesAfterThePresentRows) {
+    std::u8string body = u8"<コア情報>";
+    for (const char8_t* depth : {u8"1.0", u8"2.0"}) {
+        body += u8"<岩石土区分><岩石土区分_下端深度>";
+        body += depth;
+        body +=
+            u8"</岩石土区分_下端深度><岩石土区分_岩石土名>砂</岩石土区分_岩石土名></岩石土区分>";
+        body += u8"<色調><色調_下端深度>";
+        body += depth;
+        body += u8"</色調_下端深度><色調_色調名>灰</色調_色調名></色調>";
+    }
+    body += u8"</コア情報>";
+    Imported r;
+    Import(r, Document(body));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.t.CountLayers(), 2);
+    EXPECT_EQ(r.t.LayerTable.At(1, 1), "1.0");
+    EXPECT_EQ(r.t.LayerTable.At(2, 1), "2.0");
+    EXPECT_EQ(r.t.LayerTable.At(2, 4), "灰");
+    EXPECT_EQ(r.t.LayerTable.At(2, 7), "503");  // 471 | 32
+}
+
+TEST(ExchangeMend, EmptyPenetrationOfVersion400StaysEmpty) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><標準貫入試験>"
+                       u8"<標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
+                       u8"<標準貫入試験_0_100打撃回数>10</標準貫入試験_0_100打撃回数>"
+                       u8"<標準貫入試験_0_100貫入量/>"
+                       u8"<標準貫入試験_合計打撃回数>10</標準貫入試験_合計打撃回数>"
+                       u8"<標準貫入試験_合計貫入量>50</標準貫入試験_合計貫入量>"
+                       u8"</標準貫入試験></コア情報>",
+                       u8"4.00"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.NValueTable.At(1, 2), "10/5");
+    EXPECT_EQ(r.t.NValueTable.At(1, 3), "10/");
+    EXPECT_TRUE(r.t.NValueTable.At(1, 4).empty());
+    EXPECT_TRUE(r.t.NValueTable.At(1, 5).empty());
+}
+
+TEST(ExchangeMend, ValueListsAreCappedWithAWarning) {
+    std::u8string body =
+        u8"<コア情報><ルジオン試験><ルジオン試験_試験番号>1</ルジオン試験_試験番号>"
+        u8"<ルジオン試験_上端深度>5</ルジオン試験_上端深度></ルジオン試験>";
+    for (int i = 0; i < 45; ++i) {
+        body +=
+            u8"<ルジオン試験詳細データ><ルジオン試験詳細データ_試験番号>1</"
+            u8"ルジオン試験詳細データ_試験番号>"
+            u8"<ルジオン試験詳細データ_注入圧力>0.1</ルジオン試験詳細データ_注入圧力>"
+            u8"<ルジオン試験詳細データ_注入量>2</ルジオン試験詳細データ_注入量></"
+            u8"ルジオン試験詳細データ>";
+    }
+    body += u8"<トレーサーによる地下水流動層検層>";
+    for (int i = 0; i < 30; ++i) {
+        body +=
+            u8"<トレーサーによる地下水流動層検層_測定時間>5</"
+            u8"トレーサーによる地下水流動層検層_測定時間>";
+    }
+    body +=
+        u8"</トレーサーによる地下水流動層検層><トレーサーによる地下水流動層検層詳細データ>"
+        u8"<トレーサーによる地下水流動層検層詳細データ_測定深度>3</"
+        u8"トレーサーによる地下水流動層検層詳細データ_測定深度>";
+    for (int i = 0; i < 30; ++i) {
+        body +=
+            u8"<トレーサーによる地下水流動層検層詳細データ_比抵抗値>7</"
+            u8"トレーサーによる地下水流動層検層詳細データ_比抵抗値>";
+    }
+    body += u8"</トレーサーによる地下水流動層検層詳細データ></コア情報>";
+    Imported r;
+    Import(r, Document(body));
+    ASSERT_TRUE(r.ok);
+    auto count = [](const std::string& s) { return std::count(s.begin(), s.end(), ','); };
+    EXPECT_EQ(count(r.t.LugeonTable.At(1, 10)), 80);
+    EXPECT_EQ(count(r.t.TitleItems[73]), 25);
+    EXPECT_EQ(count(r.t.LoggingDataTable.At(1, 3)), 25);
+    EXPECT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+}
+
+TEST(ExchangeMend, RowsBeyondTheBoundAreDroppedWithAWarning) {
+    std::u8string body = u8"<コア情報>";
+    for (int i = 1; i <= 201; ++i) {
+        const std::string depth = FormatInt(i);
+        body += u8"<地質区分><地質区分_深度>" + std::u8string(depth.begin(), depth.end()) +
+                u8"</地質区分_深度></地質区分>";
+    }
+    body += u8"</コア情報>";
+    Imported r;
+    Import(r, Document(body, u8"1.10"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.CountLayers(), 200);
+    EXPECT_EQ(r.t.LayerTable.At(200, 1), "200");
+    EXPECT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+}
+
+TEST(ExchangeMend, PeriodThatIsNoDateKeepsItsItems) {
+    Imported r;
+    Import(r, Document(u8"<標題情報><調査期間_開始年>2005</調査期間_開始年>"
+                       u8"<調査期間_開始月>6</調査期間_開始月><調査期間_開始日>1</調査期間_開始日>"
+                       u8"<調査期間_終了年月日>2005-7-3</調査期間_終了年月日></標題情報>",
+                       u8"2.00"));
+    ASSERT_TRUE(r.ok);
+    NormalizeExchangeTables(r.kind, r.t);
+    EXPECT_EQ(r.t.TitleItems[6], "2005");
+    EXPECT_EQ(r.t.TitleItems[7], "6");
+    EXPECT_EQ(r.t.TitleItems[8], "1");
+    EXPECT_EQ(r.t.TitleItems[9], "2005");
+    EXPECT_EQ(r.t.TitleItems[10], "7");
+    EXPECT_EQ(r.t.TitleItems[11], "3");
+}
+
+// ---------------------------------------------------------------------------
+// Property classes
+
+TEST(ExchangeImport, ClassCodesAreTranslatedByTheirJudgementTable) {
+    Imported r;
+    Import(r,
+           Document(u8"<コア情報><硬軟区分判定表><硬軟区分判定表_コード>013</硬軟区分判定表_コード>"
+                    u8"<硬軟区分判定表_記号>C</硬軟区分判定表_記号><硬軟区分判定表_区分>中硬</"
+                    u8"硬軟区分判定表_区分>"
+                    u8"</硬軟区分判定表><硬軟区分><硬軟区分_下端深度>1.95</硬軟区分_下端深度>"
+                    u8"<硬軟区分_硬軟区分>13</硬軟区分_硬軟区分></硬軟区分>"
+                    u8"<風化区分><風化区分_下端深度>1.950</"
+                    u8"風化区分_下端深度><風化区分_風化区分>052</風化区分_風化区分></風化区分>"
+                    u8"<岩級区分判定表><岩級区分判定表_項目名>色調</岩級区分判定表_項目名>"
+                    u8"<岩級区分判定表_判定><岩級区分判定表_コード>930</岩級区分判定表_コード>"
+                    u8"<岩級区分判定表_記号>D</岩級区分判定表_記号><岩級区分判定表_説明>黄褐</"
+                    u8"岩級区分判定表_説明>"
+                    u8"</岩級区分判定表_判定></岩級区分判定表>"
+                    u8"<岩級区分><岩級区分_下端深度>1.95</"
+                    u8"岩級区分_下端深度><岩級区分_岩級区分>930</岩級区分_岩級区分></岩級区分>"
+                    u8"<RQD><RQD_下端深度>1</RQD_下端深度></RQD></コア情報>"));
+    ASSERT_TRUE(r.ok);
+    NormalizeExchangeTables(r.kind, r.t);
+    const RecordTable& s = r.t.PropertyTable;
+    EXPECT_EQ(s.CountPresent(), 1);
+    EXPECT_EQ(s.At(1, 3), "C");
+    EXPECT_EQ(s.At(1, 6), "w2");
+    EXPECT_EQ(s.At(1, 8), "D");
+    EXPECT_EQ(s.At(1, 9), FormatInt((8 + 3) | 64 | 256));
+    EXPECT_TRUE(r.sink.messages.empty());
+}
+
+TEST(ExchangeImport, RockClassWithoutItsJudgementTableWarnsAtTheEnd) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><岩級区分><岩級区分_下端深度>1.95</岩級区分_下端深度>"
+                       u8"<岩級区分_岩級区分>930</岩級区分_岩級区分></岩級区分></コア情報>"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.PropertyTable.At(1, 8), "930");
+    EXPECT_EQ(r.sink.Ids(), std::vector<int>{4019});
+}
+
+// ---------------------------------------------------------------------------
+// Real files, each checked against counts taken from the file by a plain
+// text walk that knows nothing of the importer.
+
+struct XmlFacts {
+    std::vector<double> layers;   // bottom depths of the layer records
+    std::vector<double> bottoms;  // and of the colour tones that match no layer
+    int penetrationTests = 0;
+    std::vector<std::string> totals;  // 合計打撃回数 of each test
+};
+
+std::vector<std::string> ValuesOf(const std::string& text, const std::string& name) {
+    std::vector<std::string> out;
+    const std::regex re("<" + name + "\\s*>\\s*([^<]*?)\\s*</" + name + "\\s*>|<" + name +
+                        "\\s*/>");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it) {
+        out.push_back((*it)[1].str());
+    }
+    return out;
+}
+
+int CountOpenings(const std::string& text, const std::string& name) {
+    const std::regex re("<" + name + "\\s*>");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+}
+
+XmlFacts Walk(const std::string& utf8) {
+    XmlFacts f;
+    static const char8_t* const kLayer[][2] = {
+        {u8"工学的地質区分名現場土質名", u8"工学的地質区分名現場土質名_下端深度"},
+        {u8"岩石土区分", u8"岩石土区分_下端深度"},
+        {u8"土質岩種区分", u8"土質岩種区分_下端深度"},
+        {u8"地質区分", u8"地質区分_深度"}};
+    for (const auto& layer : kLayer) {
+        for (const std::string& v : ValuesOf(utf8, U8(layer[1]))) f.layers.push_back(AtoF(v));
+        EXPECT_EQ(CountOpenings(utf8, U8(layer[0])),
+                  static_cast<int>(ValuesOf(utf8, U8(layer[1])).size()));
+    }
+    f.bottoms = f.layers;
+    for (const std::string& v : ValuesOf(utf8, U8(u8"色調_下端深度"))) {
+        const double d = AtoF(v);
+        if (std::none_of(f.bottoms.begin(), f.bottoms.end(),
+                         [d](double b) { return std::fabs(b - d) <= 0.001; })) {
+            f.bottoms.push_back(d);
+        }
+    }
+    std::sort(f.layers.begin(), f.layers.end());
+    std::sort(f.bottoms.begin(), f.bottoms.end());
+    f.penetrationTests = CountOpenings(utf8, U8(u8"標準貫入試験"));
+    f.totals = ValuesOf(utf8, U8(u8"標準貫入試験_合計打撃回数"));
+    return f;
+}
+
+class ExchangeRealFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExchangeRealFile, ImportsEveryLayerAndTest) {
+    const std::string bytes = ReadAll(FixtureDir("exchange-real") / GetParam());
+    ASSERT_FALSE(bytes.empty());
+    const XmlFacts facts = Walk(bytes);  // every real file is UTF-8
+    Imported r;
+    Import(r, bytes);
+    ASSERT_TRUE(r.ok) << r.error.detail << " line " << r.error.line;
+    EXPECT_TRUE(r.kind == 202 || r.kind == 203 || r.kind == 204) << r.kind;
+    NormalizeExchangeTables(r.kind, r.t);
+
+    // Layers in depth order; a colour tone at a depth no layer has stands as
+    // a row of its own, without a name.
+    ASSERT_EQ(r.t.CountLayers(), static_cast<int>(facts.bottoms.size()));
+    std::vector<double> named;
+    for (int row = 1; row <= r.t.CountLayers(); ++row) {
+        EXPECT_NEAR(AtoF(r.t.LayerTable.At(row, 1)), facts.bottoms[row - 1], 1e-9) << row;
+        if (!r.t.LayerTable.At(row, 2).empty()) named.push_back(AtoF(r.t.LayerTable.At(row, 1)));
+    }
+    EXPECT_EQ(named, facts.layers);
+    ASSERT_EQ(r.t.CountNValues(), facts.penetrationTests);
+    ASSERT_EQ(static_cast<int>(facts.totals.size()), facts.penetrationTests);
+    for (int row = 1; row <= r.t.CountNValues(); ++row) {
+        std::string blows;
+        TextBefore(blows, r.t.NValueTable.At(row, 2), "/");
+        EXPECT_EQ(blows, facts.totals[row - 1]) << row;
+    }
+    for (const Message& m : r.sink.messages) EXPECT_NE(m.id, kMessageXmlUnmappable);
+}
+
+std::vector<std::string> RealFiles() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(FixtureDir("exchange-real"))) {
+        if (e.path().extension() == ".xml") names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Real, ExchangeRealFile, ::testing::ValuesIn(RealFiles()),
+                         [](const auto& info) {
+                             std::string name = info.param.substr(0, info.param.size() - 4);
+                             for (char& c : name) {
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
