@@ -1,0 +1,8 @@
+#include "common/patterntables.h"
+
+std::vector<std::span<const PatternEntry>> AllPatternTables() {
+    return {
+        SoilPatternEntries(),
+        MarkPatternEntries(),
+    };
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The tables of pattern painters, one per group of codes. A new group adds
+// its function here and one line to AllPatternTables() in patterntables.cpp.
+
+#include <span>
+#include <vector>
+
+#include "common/patternregistry.h"
+
+// Codes 1 to 900: gravel, sand, silt and clay patterns, dots, hatchings and
+// wavy lines (common/patterns_soil.cpp).
+std::span<const PatternEntry> SoilPatternEntries();
+// Codes 8100 to 8700, the layer marks 10000 to 10004, the vertical hatchings
+// 10091 to 10093 and the line sets 20001 to 20200 (common/patterns_marks.cpp).
+std::span<const PatternEntry> MarkPatternEntries();
+
+std::vector<std::span<const PatternEntry>> AllPatternTables();
