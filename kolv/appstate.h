@@ -1,26 +1,33 @@
 #pragma once
-// The state of the editor that outlives every window: the changed flag that
-// the frame asks when it closes, the screen width the view sizes itself by,
-// the data folder and the settings the shell reads. One object, owned by the
-// application and handed to the frame and the view.
+// The state of the editor that outlives every window: the open log, the
+// settings block with the data-folder paths and font slots, the masters, the
+// changed flag that the frame asks when it closes and the screen width the
+// view sizes itself by. One object, owned by the application and handed to
+// the frame and the view.
 
 #include <filesystem>
 
-// The settings of the settings block that the shell itself reads.
-struct ShellSettings {
-    int ApplyPaperAtStart = 0;        // 1 = apply the paper size and orientation at start
-    int PaperSizeSetting = 0;         // 0 A3, 1 A4
-    int PaperOrientationSetting = 0;  // 0 portrait, 1 landscape
-    int ScreenDrawingOn = 1;          // 0 = the sheet is not drawn on screen
-    int ConfirmLayoutChange = 1;      // 1 = ask before the log style is replaced
-};
+#include "logstore/columnitemmaster.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logtables.h"
+#include "logstore/systemsetup.h"
+
+class MessageSink;
 
 struct AppState {
+    // `shippedData` is the data folder shipped with the program; `sink` gets
+    // every message of the start-up loading and must outlive this object.
+    AppState(const std::filesystem::path& shippedData, MessageSink& sink);
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
     // 1 after a data command was closed with OK; 0 after a log was loaded or saved.
     int DataChangedFlag = 0;
     // The screen width in pixels, stored when the main frame is created.
     int ScreenWidthPx = 0;
-    // The data folder (Help.txt and the settings files live there).
-    std::filesystem::path ProgramFolder;
-    ShellSettings settings;
+
+    LogTables tables;
+    GeoNameDictionary dictionary;
+    ColumnItemDefs columnItems;
+    SystemSetup setup;
 };

@@ -13,10 +13,10 @@
 #include "resources/menus.h"
 #include "resources/shellmessages.h"
 
-CHelpDlg::CHelpDlg(const std::filesystem::path& programFolder, MessageSink& sink, QWidget* parent,
+CHelpDlg::CHelpDlg(const std::filesystem::path& helpFile, MessageSink& sink, QWidget* parent,
                    UrlOpener opener)
     : QDialog(parent),
-      helpFile_(HelpFilePath(programFolder)),
+      helpFile_(helpFile),
       sink_(sink),
       opener_(opener ? std::move(opener)
                      : UrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })),

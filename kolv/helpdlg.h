@@ -15,11 +15,11 @@ public:
     // Asks the desktop to open a URL; false when it could not.
     using UrlOpener = std::function<bool(const QUrl&)>;
 
-    // Lists Help.txt of `programFolder` at once (a missing file is reported
+    // Lists `helpFile` (Help.txt of the data folder) at once (a missing file is reported
     // through `sink` and leaves the list empty). `opener` defaults to
     // QDesktopServices::openUrl.
-    CHelpDlg(const std::filesystem::path& programFolder, MessageSink& sink,
-             QWidget* parent = nullptr, UrlOpener opener = UrlOpener());
+    CHelpDlg(const std::filesystem::path& helpFile, MessageSink& sink, QWidget* parent = nullptr,
+             UrlOpener opener = UrlOpener());
 
     QListWidget* List() const { return list_; }
 

@@ -8,9 +8,6 @@
 
 class MessageSink;
 
-// The path of Help.txt in `programFolder`, found whatever its case.
-std::filesystem::path HelpFilePath(const std::filesystem::path& programFolder);
-
 // The entries of `helpFile`. A file that cannot be read gives message 32790
 // with its path and no entries. Lines are listed whole, however long.
 std::vector<std::string> ReadHelpEntries(const std::filesystem::path& helpFile, MessageSink& sink);

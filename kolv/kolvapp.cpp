@@ -7,15 +7,29 @@
 #include <QScreen>
 
 #include "kolv/aboutdlg.h"
+#include "kolv/kwview.h"
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaults.h"
+#include "logstore/logdocument.h"
+#include "logstore/programfolder.h"
 #include "platform/messagebox.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 
-CKolvApp::CKolvApp(MessageSink* sink)
+namespace {
+
+std::filesystem::path ShippedDataBesideProgram() {
+    return ShippedDataFolder(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+}
+
+}  // namespace
+
+CKolvApp::CKolvApp(MessageSink* sink, const std::filesystem::path& shippedData)
     : ownSink_(sink == nullptr ? std::make_unique<QtMessageSink>() : nullptr),
       sink_(sink == nullptr ? ownSink_.get() : sink),
+      state_(std::make_unique<AppState>(
+          shippedData.empty() ? ShippedDataBesideProgram() : shippedData, *sink_)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 CKolvApp::~CKolvApp() = default;
@@ -26,7 +40,9 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
     QApplication::setApplicationDisplayName(StringQ(kAppTitleStringId));
     recent_.Load();
 
-    frame_ = std::make_unique<CMainFrame>(state_, *sink_, recent_);
+    frame_ = std::make_unique<CMainFrame>(*state_, *sink_, recent_);
+    frame_->SetDocumentLoader(
+        [this](const std::filesystem::path& path) { return LoadDocument(path); });
     if (ownSink_) ownSink_->SetParent(frame_.get());
     frame_->SetCommandHandler(cmd::kAppAbout, [this] { OnAppAbout(); });
     frame_->SetCommandHandler(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
@@ -34,19 +50,33 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
     // The frame takes its size from the screen and remembers the width for the view.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
-        state_.ScreenWidthPx = screen->geometry().width();
+        state_->ScreenWidthPx = screen->geometry().width();
         frame_->setGeometry(
             MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
     }
 
+    // The view's first update finds the data folder and reads the settings,
+    // whether a new log starts or a file opens.
+    frame_->View()->OnUpdate();
     if (!arguments.isEmpty() && !frame_->OpenDocumentFile(arguments.first())) return false;
 
     frame_->setWindowTitle(ToQString(MainWindowTitle()));
     frame_->show();
     frame_->setAcceptDrops(true);
 
-    ApplyPaperDefaults(*printer_, state_.settings.ApplyPaperAtStart,
-                       state_.settings.PaperSizeSetting, state_.settings.PaperOrientationSetting);
+    const SystemSettings& settings = state_->setup.Settings;
+    ApplyPaperDefaults(*printer_, settings.ApplyPaperAtStart, settings.PaperSizeSetting,
+                       settings.PaperOrientationSetting);
+    return true;
+}
+
+bool CKolvApp::LoadDocument(const std::filesystem::path& path) {
+    // Exchange XML and the foreign formats are refused until their imports
+    // are wired in here.
+    const LogLoadServices services{state_->dictionary, {}};
+    if (!LoadLogDocument(path, state_->tables, services, *sink_).loaded) return false;
+    state_->DataChangedFlag = 0;
+    frame_->View()->OnUpdate();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // printer settings, the recent-file list and the main frame.
 
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 
 #include "kolv/appstate.h"
@@ -16,15 +17,18 @@ class QtMessageSink;
 class CKolvApp {
 public:
     // `sink` receives every message of the run; without one, message boxes
-    // over the main frame are shown.
-    explicit CKolvApp(MessageSink* sink = nullptr);
+    // over the main frame are shown. `shippedData` is the data folder shipped
+    // with the program; empty: the one beside the executable.
+    explicit CKolvApp(MessageSink* sink = nullptr,
+                      const std::filesystem::path& shippedData = std::filesystem::path());
     ~CKolvApp();
     CKolvApp(const CKolvApp&) = delete;
     CKolvApp& operator=(const CKolvApp&) = delete;
 
-    // Creates and shows the main frame and opens the file named by the first
-    // of `arguments` (the program name not included). False when that file did
-    // not open: the run ends, as it would for any failed command line.
+    // Creates the main frame, loads the settings (the view's first update) or
+    // opens the file named by the first of `arguments` (the program name not
+    // included), shows the frame and applies the paper defaults. False when
+    // that file did not open: the run ends, as for any failed command line.
     bool InitInstance(const QStringList& arguments);
 
     // 57664: the about box.
@@ -32,7 +36,7 @@ public:
     // 57606: the page set-up of the program's own printer settings.
     void OnFilePrintSetup();
 
-    AppState& State() { return state_; }
+    AppState& State() { return *state_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
     // The printer settings every print and preview of the run starts from.
     QPrinter& Printer() { return *printer_; }
@@ -40,9 +44,12 @@ public:
     MessageSink& Sink() { return *sink_; }
 
 private:
-    AppState state_;
+    // Loads a log file into the open log; false when it did not load.
+    bool LoadDocument(const std::filesystem::path& path);
+
     std::unique_ptr<QtMessageSink> ownSink_;
     MessageSink* sink_;
+    std::unique_ptr<AppState> state_;
     RecentFileList recent_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CMainFrame> frame_;

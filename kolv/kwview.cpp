@@ -17,27 +17,35 @@ CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
 }
 
 void CKwView::OnToggleScreenDrawing() {
-    if (state_.settings.ScreenDrawingOn != 0) {
-        state_.settings.ScreenDrawingOn = 0;
+    if (state_.setup.ScreenDrawingOn != 0) {
+        state_.setup.ScreenDrawingOn = 0;
         sink_.ShowText(kTextScreenDrawingOff);
     } else {
-        state_.settings.ScreenDrawingOn = 1;
+        state_.setup.ScreenDrawingOn = 1;
         sink_.ShowText(kTextScreenDrawingOn);
     }
     update();
 }
 
 void CKwView::OnToggleLayoutConfirm() {
-    state_.settings.ConfirmLayoutChange = state_.settings.ConfirmLayoutChange == 0 ? 1 : 0;
+    int& confirm = state_.setup.Settings.ConfirmLayoutChange;
+    confirm = confirm == 0 ? 1 : 0;
     update();
 }
 
 void CKwView::OnHelp() {
-    CHelpDlg dialog(state_.ProgramFolder, sink_, this);
+    CHelpDlg dialog(state_.setup.Paths().HelpPath, sink_, this);
     dialog.exec();
     update();
 }
 
-bool CKwView::ScreenDrawingChecked() const { return state_.settings.ScreenDrawingOn != 0; }
+void CKwView::OnUpdate() {
+    state_.setup.LoadSystemSetup(0);
+    update();
+}
 
-bool CKwView::LayoutConfirmChecked() const { return state_.settings.ConfirmLayoutChange != 0; }
+bool CKwView::ScreenDrawingChecked() const { return state_.setup.ScreenDrawingOn != 0; }
+
+bool CKwView::LayoutConfirmChecked() const {
+    return state_.setup.Settings.ConfirmLayoutChange != 0;
+}

@@ -194,6 +194,12 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
         sink_.Show(msg::kCannotOpenLog);
         return false;
     }
+    // Nothing else guards the changes of the open log: a loaded file replaces
+    // them, so the user decides first.
+    if (state_.DataChangedFlag != 0 && sink_.Show(msg::kOpenOverChangedData, std::string(),
+                                                  MessageButtons::YesNo) != MessageAnswer::Yes) {
+        return false;
+    }
     if (!loader_(std::filesystem::path(path.toStdString()))) return false;
     recent_.Add(path);
     UpdateRecentMenu();

@@ -35,7 +35,8 @@ public:
                QWidget* parent = nullptr);
 
     // The one way a log file reaches the editor: command line, dropped files
-    // and the recent-file list. A file that loaded enters the recent list.
+    // and the recent-file list. With unsaved changes the user is asked first
+    // (No keeps them). A file that loaded enters the recent list.
     bool OpenDocumentFile(const QString& path);
     void SetDocumentLoader(DocumentLoader loader);
 

@@ -7,6 +7,7 @@
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
+#include "resources/shellmessages.h"
 #include "resources/strings.h"
 
 namespace {
@@ -55,6 +56,9 @@ MessageAnswer DefaultAnswerFor(const Message& message) {
     if (message.id == 0 && message.text == kTextConfirmExit &&
         message.buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::Cancel;
+    }
+    if (message.id == msg::kOpenOverChangedData && message.buttons == MessageButtons::YesNo) {
+        return MessageAnswer::No;
     }
     switch (message.buttons) {
         case MessageButtons::Ok:

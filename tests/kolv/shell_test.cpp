@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/textfile.h"
 #include "kolv/commandtable.h"
 #include "kolv/helpdlg.h"
 #include "kolv/kolvapp.h"
@@ -29,6 +30,7 @@
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaults.h"
 #include "kolv/recentfilelist.h"
+#include "logstore/programfolder.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
@@ -39,6 +41,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const fs::path kShippedData = KOLV_SHIPPED_DATA_DIR;
+const fs::path kFullLog = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/full-log/log.kvw";
 
 void ClearStoredSettings() {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuarnLX"),
@@ -56,7 +61,7 @@ protected:
     // A started editor whose messages go to `sink`.
     CKolvApp& Start(MessageAnswer answer = MessageAnswer::Cancel) {
         sink_ = std::make_unique<RecordingSink>(answer);
-        app_ = std::make_unique<CKolvApp>(sink_.get());
+        app_ = std::make_unique<CKolvApp>(sink_.get(), kShippedData);
         EXPECT_TRUE(app_->InitInstance(QStringList()));
         return *app_;
     }
@@ -214,7 +219,7 @@ TEST_F(Shell, HelpBoxListsWholeLinesEachAfterABlank) {
     const std::string japanese = "\x95\x5c\x8e\xa6";
     folder.Write("Help.txt", "Kolv help\r\n" + longLine + "\r\n" + japanese + "\r\n\r\nlast");
     RecordingSink sink;
-    CHelpDlg dialog(folder.Path(), sink);
+    CHelpDlg dialog(folder.Path() / "Help.txt", sink);
     const QListWidget* list = dialog.List();
     ASSERT_EQ(list->count(), 5);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral(" Kolv help"));
@@ -228,19 +233,29 @@ TEST_F(Shell, HelpBoxListsWholeLinesEachAfterABlank) {
 TEST_F(Shell, HelpBoxWithoutHelpFileSaysWhereItLooked) {
     TempDir folder;
     RecordingSink sink;
-    CHelpDlg dialog(folder.Path(), sink);
+    CHelpDlg dialog(folder.Path() / "Help.txt", sink);
     EXPECT_EQ(dialog.List()->count(), 0);
     ASSERT_EQ(sink.Ids(), std::vector<int>{32790});
     EXPECT_EQ(sink.messages[0].argument, (folder.Path() / "Help.txt").string());
 }
 
+TEST_F(Shell, HelpCommandListsTheShippedHelp) {
+    Start();
+    const fs::path help = app_->State().setup.Paths().HelpPath;
+    EXPECT_TRUE(fs::exists(help)) << help;
+    RecordingSink sink;
+    CHelpDlg dialog(help, sink);
+    EXPECT_GT(dialog.List()->count(), 0);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(Shell, HelpFileOpensThroughAFileUrl) {
     TempDir folder;
-    const fs::path help = folder.Write("HELP.TXT", "x\r\n");
+    const fs::path help = folder.Write("Help.txt", "x\r\n");
     for (const bool opens : {true, false}) {
         RecordingSink sink;
         QUrl asked;
-        CHelpDlg dialog(folder.Path(), sink, nullptr, [&](const QUrl& url) {
+        CHelpDlg dialog(help, sink, nullptr, [&](const QUrl& url) {
             asked = url;
             return opens;
         });
@@ -269,17 +284,58 @@ TEST_F(Shell, RecentFilesKeepTheLastFourNewestFirst) {
 
 TEST_F(Shell, OpenWithoutLoaderChangesNothing) {
     Start();
+    Frame().SetDocumentLoader({});
     EXPECT_FALSE(Frame().OpenDocumentFile(QStringLiteral("/tmp/x.kvw")));
     EXPECT_EQ(sink_->Ids(), std::vector<int>{32793});
     EXPECT_TRUE(app_->RecentFiles().Files().isEmpty());
 }
 
+TEST_F(Shell, CommandLineOpensTheLogFile) {
+    RecordingSink sink;
+    CKolvApp app(&sink, kShippedData);
+    ASSERT_TRUE(app.InitInstance(QStringList{QString::fromStdString(kFullLog.string())}));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(app.State().DataChangedFlag, 0);
+    EXPECT_GT(app.State().tables.CountLayers(), 0);
+    EXPECT_EQ(app.RecentFiles().Files(), QStringList{QString::fromStdString(kFullLog.string())});
+}
+
 TEST_F(Shell, CommandLineFileThatDoesNotOpenEndsTheStart) {
     RecordingSink sink;
-    CKolvApp app(&sink);
+    CKolvApp app(&sink, kShippedData);
     EXPECT_FALSE(app.InitInstance(QStringList{QStringLiteral("/tmp/missing.kvw")}));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{32793});
+    EXPECT_EQ(sink.Ids(), std::vector<int>{32790});
+    EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
 }
+
+struct ReplaceCase {
+    const char* name;
+    int dataChanged;
+    MessageAnswer answer;
+    bool loads;
+    std::vector<int> ids;
+};
+
+class OpenOverChangedData : public Shell, public testing::WithParamInterface<ReplaceCase> {};
+
+// Opening another log replaces the tables, so unsaved changes are asked about first.
+TEST_P(OpenOverChangedData, AsksBeforeChangesAreReplaced) {
+    const ReplaceCase& c = GetParam();
+    CKolvApp& app = Start(c.answer);
+    app.State().DataChangedFlag = c.dataChanged;
+    int loads = 0;
+    Frame().SetDocumentLoader([&](const fs::path&) { return ++loads > 0; });
+    EXPECT_EQ(Frame().OpenDocumentFile(QStringLiteral("/tmp/other.kvw")), c.loads);
+    EXPECT_EQ(loads, c.loads ? 1 : 0);
+    EXPECT_EQ(sink_->Ids(), c.ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenOverChangedData,
+    testing::Values(ReplaceCase{"Unchanged", 0, MessageAnswer::No, true, {}},
+                    ReplaceCase{"ChangedYes", 1, MessageAnswer::Yes, true, {61100}},
+                    ReplaceCase{"ChangedNo", 1, MessageAnswer::No, false, {61100}}),
+    [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Shell, OnlyFilesThatLoadEnterTheRecentMenu) {
     Start();
@@ -329,22 +385,24 @@ TEST_F(Shell, ViewTogglesFollowTheSettings) {
     QAction* drawing = Action(cmd::kToggleScreenDrawing);
     QAction* confirm = Action(cmd::kToggleLayoutConfirm);
     Frame().UpdateCommandStates();
+    EXPECT_EQ(app.State().setup.ScreenDrawingOn, 1);  // on after the first settings load
     EXPECT_TRUE(drawing->isChecked());
-    EXPECT_TRUE(confirm->isChecked());
+    const int confirmBefore = app.State().setup.Settings.ConfirmLayoutChange;
+    EXPECT_EQ(confirm->isChecked(), confirmBefore != 0);
 
     drawing->trigger();
-    EXPECT_EQ(app.State().settings.ScreenDrawingOn, 0);
+    EXPECT_EQ(app.State().setup.ScreenDrawingOn, 0);
     EXPECT_FALSE(drawing->isChecked());
     drawing->trigger();
-    EXPECT_EQ(app.State().settings.ScreenDrawingOn, 1);
+    EXPECT_EQ(app.State().setup.ScreenDrawingOn, 1);
     EXPECT_TRUE(drawing->isChecked());
     ASSERT_EQ(sink_->messages.size(), 2u);
     EXPECT_EQ(sink_->messages[0].text, kTextScreenDrawingOff);
     EXPECT_EQ(sink_->messages[1].text, kTextScreenDrawingOn);
 
     confirm->trigger();
-    EXPECT_EQ(app.State().settings.ConfirmLayoutChange, 0);
-    EXPECT_FALSE(confirm->isChecked());
+    EXPECT_EQ(app.State().setup.Settings.ConfirmLayoutChange, confirmBefore == 0 ? 1 : 0);
+    EXPECT_EQ(confirm->isChecked(), confirmBefore == 0);
     EXPECT_EQ(sink_->messages.size(), 2u);  // switched silently
 }
 
@@ -380,13 +438,27 @@ INSTANTIATE_TEST_SUITE_P(
         PaperCase{"NotAppliedAtStart", 0, 0, 1, QPageSize::Letter, QPageLayout::Portrait}),
     [](const testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Shell, StartAppliesThePaperDefaults) {
+TEST_F(Shell, StartAppliesThePaperDefaultsOfSysNdx) {
+    // A data folder of its own whose Sys.ndx asks for A3 landscape at start.
+    TempDir folder;
+    ASSERT_TRUE(CopyMissingFiles(kShippedData, folder.Path()));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(folder.Path() / "Sys.ndx", lines));
+    ASSERT_GT(lines.size(), 33u);
+    lines[31] = "1";
+    lines[32] = "0";
+    lines[33] = "1";
+    std::string text;
+    for (const std::string& line : lines) AppendLine(text, line);
+    folder.Write("Sys.ndx", text);
+    ASSERT_TRUE(WritePathPointer(PathPointerFile(), folder.Path()));
+
     RecordingSink sink;
-    CKolvApp app(&sink);
-    app.State().settings.ApplyPaperAtStart = 1;
-    app.State().settings.PaperSizeSetting = 0;
-    app.State().settings.PaperOrientationSetting = 1;
-    ASSERT_TRUE(app.InitInstance(QStringList()));
+    CKolvApp app(&sink, kShippedData);
+    const bool started = app.InitInstance(QStringList());
+    fs::remove(PathPointerFile());
+    ASSERT_TRUE(started);
+    EXPECT_EQ(app.State().setup.Paths().ProgramFolder, folder.Path());
     EXPECT_EQ(app.Printer().pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(app.Printer().pageLayout().orientation(), QPageLayout::Landscape);
 }
