@@ -165,8 +165,9 @@ TEST(PatternRegistry, EveryCodeIsRegisteredOnceInOrder) {
 }
 
 TEST(PatternRegistry, NoOtherCodeOfTheseRangesIsKnown) {
-    // The ranges 1..1000 and 8000..30000 hold only the listed codes.
-    for (int code = -5; code <= 30000; ++code) {
+    // Outside 1001..7999 (the codes of the rock-symbol groups) only the listed
+    // codes are known.
+    for (int code = -5; code <= 100000; ++code) {
         if (code > 1000 && code < 8000) continue;
         const bool own = std::find(kOwnCodes.begin(), kOwnCodes.end(), code) != kOwnCodes.end();
         EXPECT_EQ(FindPatternPainter(code) != nullptr, own) << code;
