@@ -4,6 +4,7 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
 #include "logstore/layernames.h"
 #include "logstore/logfilereader.h"
@@ -21,6 +22,7 @@ constexpr int kNotStandardExtension = 4007;  // "標準の拡張子ではあり�
 constexpr int kUnknownDtdVersion = 4010;  // "DTDバージョンが不明または未対応です."
 constexpr int kFileNotFound = 32790;      // "ファイルが見つかりません\n( %1 )"
 constexpr int kCannotOpenLog = 32793;     // "本柱状図では開けません. "
+constexpr int kRefusalShown = -1;         // the reader has shown why itself
 
 constexpr int kVersionTagItem = 102;
 constexpr int kLogKindNameItem = 60;
@@ -66,8 +68,14 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
         ReadOlderLog(kind, lines, staging, compose);
         return 0;
     }
-    if (!services.importOtherKind) return kCannotOpenLog;
     if (kind == kFileXmlOther) sink.Show(kUnknownDtdVersion);
+    if (kind >= kFileXml110 && kind <= kFileXmlOther) {
+        // The exchange import reads the file's bytes: its encoding and layout
+        // are the XML parser's business, not the line reader's.
+        return ImportExchangeXml(bytes, kind, staging, sink, &services.dictionary) ? 0
+                                                                                   : kRefusalShown;
+    }
+    if (!services.importOtherKind) return kCannotOpenLog;
     return services.importOtherKind(kind, lines, staging) ? 0 : kCannotOpenLog;
 }
 
@@ -84,8 +92,11 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         return {};
     }
     const std::vector<std::string> allLines = SplitLines(bytes);
-    int keyLine = -1;
-    const int kind = DetectFileKind(allLines, &keyLine);
+    // An exchange file is known by its root element, whatever its encoding
+    // and the length of its lines; the other kinds by the keys of their lines.
+    int keyLine = 0;
+    int kind = DetectExchangeFileKind(bytes);
+    if (kind == kFileUnknown) kind = DetectFileKind(allLines, &keyLine);
     // A style file holds no log: opening it must not empty the one that is open.
     if (kind == kFileUnknown || kind == kFileStyle) {
         sink.Show(kCannotOpenLog);
@@ -104,7 +115,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     const int refusal = ParseByKind(kind, lines, bytes, staging, services, sink);
     if (refusal != 0) {
-        sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
+        if (refusal != kRefusalShown) {
+            sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
+        }
         return {false, kind};
     }
 

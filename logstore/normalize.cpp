@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "logstore/exchangecodes.h"
+#include "logstore/exchangenormalize.h"
 #include "logstore/sortgeologyrows.h"
 
 namespace {
@@ -155,8 +156,9 @@ void NormalizeAfterLoad(int fileKind, LogTables& t) {
             MoveHoleWallRowsToDrilling(t);
             break;
         default:
-            // The foreign formats (2, 3) and the exchange XML (110..209) add
-            // their own steps here when their readers join the load path.
+            if (fileKind >= 110 && fileKind <= 209) NormalizeExchangeTables(fileKind, t);
+            // The foreign formats (2, 3) add their own steps here when their
+            // readers join the load path.
             break;
     }
 }

@@ -16,6 +16,8 @@
 #include "common/text.h"
 #include "logstore/exchangeelements.h"
 #include "logstore/exchangenormalize.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logdocument.h"
 #include "logstore/logtables.h"
 #include "tests/support/tempdir.h"
 
@@ -293,9 +295,11 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ExchangeEncoding, ::testing::ValuesIn(kEncod
 
 TEST(ExchangeImport, CharactersWithoutCp932FormBecomeGetaWithOneWarning) {
     Imported r;
-    Import(r, Document(u8"<標題情報><調査名>𠮷野家🙂</調査名><ボーリング名>No😀</"
-                       u8"ボーリング名></"
-                       u8"標題情報>"));
+    Import(
+        r,
+        Document(u8"<標題情報><調査名>𠮷野家🙂</調査名><ボーリング名>No😀</"
+                 u8"ボーリング名></"
+                 u8"標題情報>"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.t.TitleItems[1], "〓野家〓");
     ASSERT_EQ(r.sink.messages.size(), 1u);
@@ -797,6 +801,59 @@ TEST_P(ExchangeRealFile, ImportsEveryLayerAndTest) {
         EXPECT_EQ(blows, facts.totals[row - 1]) << row;
     }
     for (const Message& m : r.sink.messages) EXPECT_NE(m.id, kMessageXmlUnmappable);
+}
+
+// The whole way of a real file: opened by the load path, saved as a log,
+// and that log opened again; the layers and N values survive as imported.
+TEST_P(ExchangeRealFile, OpensAndSavesAsALog) {
+    const fs::path source = FixtureDir("exchange-real") / GetParam();
+    GeoNameDictionary dictionary;
+    const LogLoadServices services{dictionary, {}};
+    LogTables opened;
+    RecordingSink sink;
+    const LoadOutcome outcome = LoadLogDocument(source, opened, services, sink);
+    ASSERT_TRUE(outcome.loaded);
+    EXPECT_EQ(outcome.kind, DetectExchangeFileKind(ReadAll(source)));
+    EXPECT_FALSE(opened.TitleItems[102].empty());
+
+    TempDir dir;
+    const fs::path saved = dir.Path() / "log.kvw";
+    ASSERT_TRUE(SaveLogDocument(saved, opened, sink));
+    LogTables reread;
+    ASSERT_TRUE(LoadLogDocument(saved, reread, services, sink).loaded);
+    ASSERT_EQ(reread.CountLayers(), opened.CountLayers());
+    for (int row = 1; row <= opened.CountLayers(); ++row) {
+        for (int f : {1, 2, 3, 4}) {
+            EXPECT_EQ(reread.LayerTable.At(row, f), opened.LayerTable.At(row, f)) << row;
+        }
+        // The log reader gives a layer without a symbol the one its name composes.
+        if (!opened.LayerTable.At(row, 8).empty()) {
+            EXPECT_EQ(reread.LayerTable.At(row, 8), opened.LayerTable.At(row, 8)) << row;
+        }
+    }
+    ASSERT_EQ(reread.CountNValues(), opened.CountNValues());
+    for (int row = 1; row <= opened.CountNValues(); ++row) {
+        for (int f = 1; f <= 5; ++f) {
+            EXPECT_EQ(reread.NValueTable.At(row, f), opened.NValueTable.At(row, f)) << row;
+        }
+    }
+    EXPECT_EQ(reread.TitleItems[1], opened.TitleItems[1]);
+}
+
+TEST(ExchangeLoadPath, MalformedFileLeavesTheOpenLogAndSaysWhere) {
+    TempDir dir;
+    const std::string good = Document(kRecords);
+    const fs::path path = dir.Write("cut.xml", good.substr(0, good.size() / 2));
+    GeoNameDictionary dictionary;
+    const LogLoadServices services{dictionary, {}};
+    LogTables tables;
+    tables.LayerTable.At(1, 1) = "9.99";
+    tables.TitleItems[1] = "前の調査";
+    const std::vector<std::string> before = Dump(tables);
+    RecordingSink sink;
+    EXPECT_FALSE(LoadLogDocument(path, tables, services, sink).loaded);
+    EXPECT_EQ(Dump(tables), before);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageXmlCutShort});
 }
 
 std::vector<std::string> RealFiles() {

@@ -322,22 +322,17 @@ TEST(LoadLogDocument, OlderKindKeepsStyleLegendNotesAndNoteAreaHeight) {
 TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
     TempDir dir;
     const fs::path path = dir.Write(
-        "x.xml", "<?xml version=\"1.0\"?>\r\n<!DOCTYPE x SYSTEM \"ボーリング情報 DTD\">\r\n");
+        "x.xml",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ボーリング情報 DTD_version=\"5.00\">"
+        "<標題情報><ボーリング名>imported</ボーリング名></標題情報></ボーリング情報>\r\n");
     GeoNameDictionary dictionary;
-    std::vector<std::string> seen;
-    LogLoadServices services{dictionary,
-                             [&](int, const std::vector<std::string>& lines, LogTables& staging) {
-                                 seen = lines;
-                                 staging.TitleItems[5] = "imported";
-                                 return true;
-                             }};
+    LogLoadServices services{dictionary, {}};
     LogTables tables = OpenLog();
     RecordingSink sink;
     const LoadOutcome outcome = LoadLogDocument(path, tables, services, sink);
     EXPECT_TRUE(outcome.loaded);
     EXPECT_EQ(outcome.kind, kFileXmlOther);
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
-    EXPECT_EQ(seen.size(), 1u);  // from the key line on
     EXPECT_EQ(tables.TitleItems[5], "imported");
     EXPECT_EQ(tables.TitleItems[102], DtdVersionTag(kFileXmlOther));
 }
