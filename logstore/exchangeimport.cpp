@@ -35,10 +35,6 @@ constexpr int kJudgePairCount = 16;
 
 bool IsNumeric(std::string_view text) { return IsNumericStart(text) == 1; }
 
-bool DepthsMatch(std::string_view a, std::string_view b) {
-    return std::fabs(AtoF(a) - AtoF(b)) <= 0.001;
-}
-
 void SetBits(std::string& field, int bits) { field = FormatInt(AtoI(field) | bits); }
 
 int CountCommas(std::string_view text) {
@@ -286,6 +282,7 @@ private:
     int AppendRow(RecordTable& table, int limit);
     int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
     int& Used(RecordTable& table);
+    double DepthOf(const std::string& cell);
     std::string Pattern(const std::string& name) const;
     const std::string& S(int n) const { return slots_[n]; }
 
@@ -299,6 +296,9 @@ private:
     };
     std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
     std::unordered_map<const RecordTable*, int> used_;
+    // The number of each depth cell that a merge or search has read, with the
+    // text it was read from: merges scan the same rows again and again.
+    std::unordered_map<const std::string*, std::pair<std::string, double>> depths_;
 
     bool inDocument_ = false;
     int groupId_ = 0;
@@ -573,8 +573,18 @@ int Importer::AppendRow(RecordTable& table, int limit) {
     return row;
 }
 
+double Importer::DepthOf(const std::string& cell) {
+    auto& [text, value] = depths_[&cell];
+    if (text != cell || text.empty()) {
+        text = cell;
+        value = AtoF(cell);
+    }
+    return value;
+}
+
 int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free) {
     limit = std::min(limit, table.RowBound());
+    const double wanted = AtoF(depth);
     for (int row = 1; row <= limit; ++row) {
         std::string& field = table.At(row, 1);
         if (!IsNumeric(field)) {
@@ -584,7 +594,7 @@ int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, 
             used = std::max(used, row);
             return row;
         }
-        if (DepthsMatch(field, depth)) return row;
+        if (std::fabs(DepthOf(field) - wanted) <= 0.001) return row;
     }
     overflow = true;
     return 0;
@@ -638,8 +648,9 @@ void Importer::WriteRecord() {
         }
         case 1007: {
             RecordTable& k = t_.ObservationTable;
+            const double wanted = AtoF(S(1));
             for (int r = 1; r <= 200 && IsNumeric(k.At(r, 2)); ++r) {
-                if (DepthsMatch(k.At(r, 2), S(1))) {
+                if (std::fabs(DepthOf(k.At(r, 2)) - wanted) <= 0.001) {
                     k.At(r, 5) = "1";
                     return;
                 }
