@@ -1,0 +1,220 @@
+#include "kolv/sheet/itemtext.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+
+namespace {
+
+// Characters moved right in a vertical text so they sit like the others.
+const char kSmallKana[] = "ッャュョァィゥェォ";
+const char kKanaDo[] = "ド";
+// Long vowel marks and dashes turn with the writing direction.
+const char kLongVowel[] = "ー";
+const char kFullWidthMinus[] = "－";
+const char kVerticalBar[] = "｜";
+
+// Wrapped text: DrawText formats for measuring and writing.
+constexpr int kWrapMeasure = kDtCalcRect | kDtNoClip | kDtWordBreak;                  // 0x510
+constexpr int kWrapWrite = kDtNoClip | kDtWordBreak;                                  // 0x110
+constexpr int kWrapMeasureLeading = kDtCalcRect | kDtExternalLeading | kDtWordBreak;  // 0x610
+constexpr int kWrapWriteLeading = kDtExternalLeading | kDtNoClip | kDtWordBreak;      // 0x310
+// One character centred in its strip, unclipped.
+constexpr int kCharInStrip = kDtNoClip | kDtCenter;  // 0x101
+
+size_t CharBytesAt(std::string_view text, size_t pos) {
+    return IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
+}
+
+bool IsOneOf(std::string_view character, std::string_view set) {
+    return character.size() == 2 && MbcsFind(set, character) != std::string_view::npos;
+}
+
+// Height in m of a text wrapped between left and right, as DrawText measures it.
+double WrappedHeight(SheetState& s, double left, double right, double top, std::string_view text,
+                     int format) {
+    const int px = WorldTextInRectFmt(*s.Device, s.Transform, left, top, right, top, text, format);
+    return px / s.Transform.VerticalFactor;
+}
+
+}  // namespace
+
+int ResolveAutoPlacement(int code, std::string_view text, int singleByteCode, int doubleByteCode) {
+    if (code != 99 || text.empty()) return code;
+    return IsLeadByte(static_cast<unsigned char>(text[0])) ? doubleByteCode : singleByteCode;
+}
+
+double DrawItemText(SheetState& s, int itemCode, int row, double top, double anchor, double bottom,
+                    int forcedAlign, double w, double h, std::string_view text) {
+    if (!s.ColumnDrawable(row)) return 0.0;
+    const double left = s.EdgeX(row);
+    const double right = s.EdgeX(row + 1);
+    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    int code = AtoI(s.Style().At(row, 20));
+    if (itemCode == 1023 || itemCode == 1025 || itemCode == 1026 || itemCode == 3804) {
+        code = ResolveAutoPlacement(code, text, 2, 12);
+    }
+    return DrawBoxText(s, left, right, PlaceInInterval(flags, left, right), top, anchor, bottom,
+                       flags, code, forcedAlign, w, h, text);
+}
+
+double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
+                   double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
+                   double h, std::string_view text) {
+    DrawDevice& dc = *s.Device;
+    const WorldTransform& wt = s.Transform;
+    if (forcedAlign >= 0) {
+        dc.SetTextAlign(alignFlags | forcedAlign);
+        WorldText(dc, wt, x, anchor, text);
+        return forcedAlign == 0 ? bottom + h : bottom;
+    }
+    const bool shorterThanText = bottom - top < h;
+    switch (placementCode) {
+        case 0:
+        case 99:
+            dc.SetTextAlign(alignFlags | kAlignBottom);
+            WorldText(dc, wt, x, bottom, text);
+            return bottom;
+        case 1:
+        case 2:
+        case 3:
+            // A text on the bottom of an interval shorter than itself would rise
+            // above its top: it stands on the baseline instead.
+            dc.SetTextAlign(alignFlags | (shorterThanText ? kAlignBaseline : kAlignBottom));
+            WorldText(dc, wt, x, bottom, text);
+            return bottom;
+        case 4:
+        case 5:
+        case 6:
+            dc.SetTextAlign(alignFlags);
+            WorldText(dc, wt, x, shorterThanText ? top : (top + bottom) / 2 - h / 2, text);
+            return bottom;
+        case 7:
+        case 8:
+        case 9:
+            dc.SetTextAlign(alignFlags);
+            WorldText(dc, wt, x, top, text);
+            return bottom;
+        case 11:
+        case 12:
+        case 13:
+            return DrawVerticalColumnText(s, left, top, right, bottom, w, h, text,
+                                          placementCode - 10);
+        case 15:
+            return DrawVerticalColumnText(s, left, top, right, bottom, w, h, text, 4);
+        case 21:
+        case 22: {
+            dc.SetTextAlign(kAlignLeft | kAlignTop);
+            const double t =
+                std::fabs(WrappedHeight(s, left, right + 0.5, top, text, kWrapMeasure));
+            const bool fits = bottom - top >= t;
+            const double textTop = fits && placementCode == 22 ? (top + bottom) / 2 - t / 2 : top;
+            WorldTextInRectFmt(dc, wt, left, textTop, right + 0.5, textTop + t, text, kWrapWrite);
+            return fits ? bottom : top + t;
+        }
+        case 23: {
+            dc.SetTextAlign(kAlignLeft | kAlignTop);
+            const double t = WrappedHeight(s, left, right, top, text, kWrapMeasureLeading);
+            const bool fits = bottom - top >= t;
+            const double textTop = fits ? bottom - t : top;
+            WorldTextInRectFmt(dc, wt, left, textTop, right, textTop + t, text, kWrapWriteLeading);
+            return fits ? bottom : top + t;
+        }
+        case 31:
+            WorldText(dc, wt, (left + right) / 2 + 5 * h, top + 0.1, text);
+            return bottom;
+        default:
+            return bottom;
+    }
+}
+
+double DrawBoxTextPair(SheetState& s, double left, double right, double x, double top,
+                       double anchor, double bottom, int alignFlags, int placementCode,
+                       int forcedAlign, double w, double h, std::string_view mainText,
+                       std::string_view secondText, bool leader) {
+    double result = top;
+    if (mainText.empty() && secondText.empty()) {
+        if (leader) result = std::max(top, bottom);
+    } else if (mainText.empty() || secondText.empty()) {
+        const std::string_view only = mainText.empty() ? secondText : mainText;
+        result = DrawBoxText(s, left, right, x, top, anchor, bottom, alignFlags, placementCode, -1,
+                             w, h, only);
+    } else if (bottom - top >= 2 * h) {
+        DrawBoxText(s, left, right, x, top + 0.05, anchor, bottom - h, alignFlags, placementCode,
+                    -1, w, h, mainText);
+        result = DrawBoxText(s, left, right, x, top + h, anchor, bottom, alignFlags, placementCode,
+                             -1, w, h, secondText);
+    } else {
+        std::string joined(mainText);
+        joined += ' ';
+        joined += secondText;
+        result = DrawBoxText(s, left, right, x, top, anchor, bottom, alignFlags, placementCode, -1,
+                             w, h, joined);
+    }
+    if (leader)
+        DrawLeaderLine(s, left, right, bottom, result, bottom, 0.6, s.Settings->RuledLineWidth);
+    return result;
+}
+
+double DrawVerticalColumnText(SheetState& s, double left, double top, double right, double bottom,
+                              double w, double h, std::string_view text, int mode) {
+    if (text.empty()) return bottom;
+    DrawDevice& dc = *s.Device;
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    const int n = std::max(1, MbcsCharCount(text));
+    const double height = n * h;
+    const double stripLeft = (left + right) / 2 - w / 2;
+    const double stripRight = (left + right) / 2 + w / 2;
+    const double centred = (top + bottom) / 2 - height / 2;
+    if (mode == 4 && centred < top && (bottom - top) / n < 0.7 * h) {
+        WorldText(dc, s.Transform, left, bottom - h, text);
+        return bottom;
+    }
+    double y = centred;
+    switch (mode) {
+        case 1:
+            y = centred > top + 0.1 ? top + 0.1 : top;
+            break;
+        case 2:
+            y = centred > top ? centred : top + 0.05;
+            break;
+        case 3:
+            y = bottom - height > top ? bottom - height : top + 0.05;
+            break;
+        default:
+            break;
+    }
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t bytes = CharBytesAt(text, pos);
+        std::string_view character = text.substr(pos, bytes);
+        pos += bytes;
+        if (character == kLongVowel || character == kFullWidthMinus) character = kVerticalBar;
+        double shift = 0;
+        if (IsOneOf(character, kSmallKana)) {
+            shift = 0.2 * w;
+        } else if (character == kKanaDo) {
+            shift = 0.1 * w;
+        }
+        WorldTextInRectFmt(dc, s.Transform, stripLeft + shift, y, stripRight + shift, y, character,
+                           kCharInStrip);
+        y += h;
+    }
+    return y > bottom ? y : bottom;
+}
+
+void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, double textDepth,
+                    double rightDepth, double bend, int penWidth) {
+    DrawDevice& dc = *s.Device;
+    const WorldTransform& wt = s.Transform;
+    if (std::fabs(textDepth - leftDepth) < 1e-6 && std::fabs(textDepth - rightDepth) < 1e-6) {
+        WorldLine(dc, wt, left, leftDepth, right, rightDepth, kPenSolid, penWidth, 0);
+        return;
+    }
+    WorldLine(dc, wt, left, leftDepth, left + bend, textDepth, kPenSolid, penWidth, 0);
+    WorldLine(dc, wt, left + bend, textDepth, right - bend, textDepth, kPenSolid, penWidth, 0);
+    WorldLine(dc, wt, right - bend, textDepth, right, rightDepth, kPenSolid, penWidth, 0);
+}

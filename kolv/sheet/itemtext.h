@@ -1,0 +1,61 @@
+#pragma once
+// Texts in a depth interval of a column: where a column writes one data text
+// between a top and a bottom depth, chosen by the column's data placement
+// code (field 20 of its display item), and the leader line that shows where
+// a pushed-down text belongs. Every entry returns the depth below which the
+// next text of the same column may start, so that crowded texts push each
+// other down.
+//
+// Depths in m, x in mm; w is the character width (mm) and h the character
+// height (m) of the font in use. A forced vertical alignment of 0 (top),
+// 8 (bottom) or 24 (baseline) writes the text at the anchor depth whatever
+// the placement code; -1 leaves the placement to the code.
+//
+// Placement codes: 0 and 99 left, bottom; 1-3 left, centre, right standing
+// on the bottom; 4-6 vertically centred; 7-9 hanging from the top; 11-13
+// written downwards at the top, middle, bottom; 15 downwards or, when the
+// characters would crowd, one line; 21-23 wrapped from the top, centred, up
+// to the bottom; 31 one line for a turned font; anything else writes nothing.
+
+#include <string_view>
+
+#include "kolv/sheet/sheetstate.h"
+
+// In the column of display row `row` (1..50, laid out), with the row's text
+// alignment and placement code; codes 99 of items 1023, 1025, 1026 and 3804
+// are resolved by the text (ResolveAutoPlacement with 2 and 12). Returns 0.0
+// and writes nothing for a row that is not on the sheet.
+double DrawItemText(SheetState& s, int itemCode, int row, double top, double anchor, double bottom,
+                    int forcedAlign, double w, double h, std::string_view text);
+
+// The same in a box the caller gives: edges `left`..`right`, text x `x`
+// (normally PlaceInInterval), horizontal alignment flags and placement code.
+double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
+                   double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
+                   double h, std::string_view text);
+
+// A main and a secondary text: on two lines when the interval holds two
+// character heights, else joined by one blank on one line. With `leader`
+// a leader line from the bottom at the edges to the returned depth.
+double DrawBoxTextPair(SheetState& s, double left, double right, double x, double top,
+                       double anchor, double bottom, int alignFlags, int placementCode,
+                       int forcedAlign, double w, double h, std::string_view mainText,
+                       std::string_view secondText, bool leader);
+
+// One character under the other, centred across the box; mode 1 at the top,
+// 2 in the middle, 3 at the bottom, 4 in the middle or, when the characters
+// would overlap by more than 30 %, the whole text once on one line at the
+// bottom. Long vowel marks become vertical bars. Returns the depth below the
+// last character, at least `bottom`.
+double DrawVerticalColumnText(SheetState& s, double left, double top, double right, double bottom,
+                              double w, double h, std::string_view text, int mode);
+
+// A line at the boundary that bends `bend` mm in from each edge to the
+// depth where the text stands; straight when the text depth equals both
+// edge depths.
+void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, double textDepth,
+                    double rightDepth, double bend, int penWidth);
+
+// Code 99 with a text: `doubleByteCode` when the text starts with a
+// double-byte character, else `singleByteCode`; other codes unchanged.
+int ResolveAutoPlacement(int code, std::string_view text, int singleByteCode, int doubleByteCode);

@@ -1,0 +1,28 @@
+#pragma once
+// The layer boundaries of LayerTable across one column, and on them the
+// elevation (column 1002), the depth (1003) or the thickness (1004) of the
+// layer that ends there. A layer's field 7 bit 0 (1) asks for its boundary
+// line, bit 6 (64) for its texts.
+
+#include <string>
+
+#include "kolv/sheet/sheetstate.h"
+
+// Mode 1 writes elevations in the elevation column, 2 depths in the depth
+// column, 6 thicknesses in the painted column; any other mode draws the lines
+// only. Reads the collar elevation, angle, the rows of 1002 and 1003, the
+// page top and the body font height from the state; the rounding rule of the
+// elevations is title item 36.
+void DrawLayerBoundaries(SheetState& s, int row, int mode);
+
+// Mode 1: the elevation of depth `depth` below a collar at `elevation`
+// (bored at `angle` degrees from the vertical), rounded by `roundingRule`
+// and printed "%*.*f" with `width` and `decimals`; empty (returns 0) when
+// there is no elevation (-999.9 or less). Any other mode prints the depth.
+// Returns 1 when the text is not empty.
+int FormatDepthOrElevation(std::string& out, double depth, double elevation, double angle, int mode,
+                           int width, int decimals, int roundingRule);
+
+// The value printed "%*.*f" to two decimals: rule 0 rounds half up, rule 1
+// half to even, judged by the third decimal of its "%g" text.
+std::string RoundFormat(double value, int roundingRule, int width, int decimals);

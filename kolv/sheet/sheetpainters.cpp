@@ -1,0 +1,118 @@
+#include "kolv/sheet/sheetpainters.h"
+
+#include "common/worldprimitives.h"
+#include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/nvaluegraph.h"
+
+void DrawNothing(SheetState&, int, int) {}
+
+namespace {
+
+void ClipFrom(SheetState& s, double top) {
+    s.Device->ResetClip();
+    ClipToWorldRect(*s.Device, s.Transform, 0, top, s.SheetRightEdgeMm, s.PageBottom);
+}
+
+SheetPainters MakeDefaultPainters() {
+    using R = StepRows;
+    SheetPainters p;
+    p.TitleBlock = DrawNothing;
+    p.HeadingFrame = DrawNothing;
+    p.ColumnHeadings = DrawNothing;
+    p.DirectionBox = DrawNothing;
+    p.GraphScales = DrawNothing;
+    p.QualificationLabels = DrawNothing;
+    p.DensityClasses = DrawNothing;
+    p.ObservationColumn = DrawNothing;
+    p.LoggingDataGraph = DrawNothing;
+    p.Columns = {
+        {"DrawDerivedDensityColumn", {{1021, 0}}, DrawNothing},
+        {"DrawLayerBoundaries", {{1021, 4}}, DrawLayerBoundaries},
+        {"DrawDerivedConsistencyColumn", {{1022, 0}}, DrawNothing},
+        {"DrawLayerBoundaries", {{1022, 5}}, DrawLayerBoundaries},
+        {"DrawDerivedDensityColumn", {{2021, 1}}, DrawNothing},
+        {"DrawLayerBoundaries", {{2021, 4}}, DrawLayerBoundaries},
+        {"DrawDerivedConsistencyColumn", {{2022, 1}}, DrawNothing},
+        {"DrawLayerBoundaries", {{2022, 5}}, DrawLayerBoundaries},
+        {"DrawPropertyTextColumn", {{1030, 0}}, DrawNothing},
+        {"ClipToPage", {}, ClipToPage, R::NoRow},
+        {"DrawRockPropertyColumn",
+         {{1033, 3}, {1034, 4}, {1035, 5}, {1031, 6}, {1032, 7}, {1036, 8}},
+         DrawNothing},
+        {"DrawPropertyDepthMarks", {{0, 1}}, DrawNothing, R::NoRow, true},
+        {"DrawFractureDegreeColumn", {{1041, 0}}, DrawNothing},
+        {"DrawEngClassColumn", {{1011, 0}}, DrawNothing},
+        {"DrawSampleColumn", {{1043, 4}}, DrawNothing},
+        {"DrawRockBodyColumn", {{1025, 0}}, DrawNothing},
+        {"DrawGeoAgeColumn", {{1026, 0}}, DrawNothing},
+        {"DrawBlankColumn", {{1023, 0}}, DrawNothing},
+        {"DrawRelDensityColumn", {{1019, 2}, {1020, 3}}, DrawNothing},
+        {"DrawPropertyDensityColumn", {{1042, 0}}, DrawNothing},
+        {"DrawLugeonColumn", {{3401, 1}, {3402, 2}, {3403, 3}}, DrawNothing},
+        {"DrawCoreValueColumn", {{1037, 1}, {1038, 2}, {1039, 3}}, DrawNothing},
+        {"DrawCoreMassColumn", {{1040, 0}}, DrawNothing},
+        {"DrawDrillingColumn",
+         {{1090, 1},
+          {3801, 1},
+          {3802, 2},
+          {3805, 3},
+          {3806, 4},
+          {3807, 5},
+          {3808, 6},
+          {3809, 7},
+          {3810, 8},
+          {3811, 9}},
+         DrawNothing},
+        {"DrawHoleWallColumn",
+         {{3803, 1}, {3701, 2}, {3702, 3}, {3703, 4}, {3804, 6}},
+         DrawNothing},
+        {"ClipToPageFromWaterLevels", {}, ClipToPageFromWaterLevels, R::NoRow},
+        {"DrawWaterLevelColumn", {{1027, 0}}, DrawNothing},
+        {"ClipToPageFromNValues", {}, ClipToPageFromNValues, R::NoRow},
+        {"DrawNValueGraph", {{3101, 0}}, DrawNValueGraph},
+        {"DrawSptDetailColumn", {{3102, 1}, {3103, 2}, {3104, 3}}, DrawNothing},
+        {"DrawSptDetailColumn", {{3109, 4}, {3108, 5}, {3105, 6}}, DrawNothing},
+        {"DrawMiniRamGraph", {{1047, 0}}, DrawNothing},
+        {"DrawSampleColumn", {{3301, 1}, {3302, 2}, {3303, 3}}, DrawNothing},
+        {"DrawCoreGraph", {{2301, 1}, {2302, 3}}, DrawNothing},
+        {"DrawDailyWaterLevelColumn", {{3601, 1}, {3602, 2}, {3603, 3}}, DrawNothing},
+        {"DrawInstrumentColumn", {{1081, 0}}, DrawNothing},
+        {"ClipNone", {}, ClipNone, R::NoRow},
+        {"DrawLoggingResultColumn", {{3502, 0}, {2051, 0}}, DrawNothing},
+        {"DrawCasingColumn", {{2052, 0}}, DrawNothing},
+        {"DrawGeologyPatternColumn",
+         {{1005, 0}, {1007, 0}, {1009, 0}},
+         DrawNothing,
+         R::FirstPresent},
+        {"DrawFractureBands", {{1005, 0}, {1007, 0}, {1009, 0}}, DrawNothing, R::FirstPresent},
+        {"DrawFractureBandDepths", {{1005, 0}, {1007, 0}, {1009, 0}}, DrawNothing, R::FirstPresent},
+        {"DrawGeologyNameColumn", {{1006, 0}, {1008, 0}, {1010, 0}}, DrawNothing, R::FirstPresent},
+        {"DrawLayerBoundaries", {{1002, 1}, {1003, 2}, {1004, 6}}, DrawLayerBoundaries},
+        {"DrawColourToneColumn", {{1015, 0}}, DrawNothing},
+        {"DrawInsituBars", {{3203, 0}}, DrawNothing},
+        {"DrawInsituColumn",
+         {{3201, 0}, {3204, 1}, {3205, 2}, {3202, 3}, {1045, 1}, {1046, 2}, {1044, 3}},
+         DrawNothing},
+    };
+    return p;
+}
+
+}  // namespace
+
+void ClipToPage(SheetState& s, int, int) { ClipFrom(s, s.PageTop); }
+
+void ClipToPageFromWaterLevels(SheetState& s, int, int) {
+    // At the surface the water-level marks may stand above the log.
+    ClipFrom(s, s.PageTop < 0.01 ? -6.0 : s.PageTop);
+}
+
+void ClipToPageFromNValues(SheetState& s, int, int) {
+    ClipFrom(s, s.PageTop < 0.01 ? -2.0 : s.PageTop);
+}
+
+void ClipNone(SheetState& s, int, int) { s.Device->ResetClip(); }
+
+const SheetPainters& DefaultSheetPainters() {
+    static const SheetPainters painters = MakeDefaultPainters();
+    return painters;
+}

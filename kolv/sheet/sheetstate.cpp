@@ -1,0 +1,27 @@
+#include "kolv/sheet/sheetstate.h"
+
+#include <algorithm>
+
+#include "kolv/sheet/sheetlayout.h"
+
+void SheetState::SetUpForDevice(DrawDevice& device) {
+    Device = &device;
+    Transform.LeftMm = Settings->LeftMarginMm;
+    Transform.TopMm = Settings->TopMarginMm;
+    Transform.SetDevice(device.DpiX(), device.DpiY(), HorizontalScale, VerticalScale);
+    Transform.HeadingHeight = Geometry.TitleHeight;
+    Transform.DepthOrigin = Geometry.TitleHeight;
+}
+
+double SheetState::EdgeX(int k) const {
+    const int last = std::clamp(ColumnEdgeCount, 1, kColumnEdgeSlots - 1);
+    return ColumnEdgeX[std::clamp(k, 1, last)];
+}
+
+bool SheetState::ColumnDrawable(int row) const {
+    return row >= 1 && row <= kMaxDisplayRows && row + 1 <= ColumnEdgeCount;
+}
+
+int SheetState::FindItem(int code) const { return FindDisplayItem(Style(), code); }
+
+double SheetState::DepthFactor() const { return 1000.0 / VerticalScale * Transform.PxPerMmY; }

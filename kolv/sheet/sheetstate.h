@@ -1,0 +1,108 @@
+#pragma once
+// Everything one drawing of the log sheet works with, handed to the sheet
+// master and from it to every painter: the device and its world transform,
+// the open log, the settings and fonts, the view's paging state, and the
+// values the master works out for the page (column layout, page depths, the
+// metrics of the body font). Nothing of it is program-wide.
+//
+// The view owns one SheetState, sets the members under "set by the view"
+// before each drawing and calls DrawLogSheet (kolv/sheet/logsheet.h); the
+// members under "set by the master" are rebuilt on every drawing and stay
+// valid for the painters until the next one.
+
+#include <array>
+
+#include "common/drawdevice.h"
+#include "common/worldtransform.h"
+#include "logstore/fontslots.h"
+#include "logstore/logtables.h"
+#include "logstore/systemsettings.h"
+#include "logstore/systemsetup.h"
+
+class MessageSink;
+
+// An elevation at or below this means the boring has none.
+inline constexpr double kNoElevation = -999.99;
+
+// The highest display row of a log style, and the size of the edge array
+// (index 1..60 used, as the heading spans of group heads may reach past 51).
+inline constexpr int kMaxDisplayRows = 50;
+inline constexpr int kColumnEdgeSlots = 61;
+
+struct SheetState {
+    // --- Set by the view -------------------------------------------------
+    DrawDevice* Device = nullptr;
+    // Set up for the device by the view (SetUpForDevice); the master changes
+    // its vertical part for the title and the depth parts and leaves it in
+    // the depth-part state.
+    WorldTransform Transform;
+    LogTables* Tables = nullptr;  // the open log; the master derives density classes into it
+    const SystemSettings* Settings = nullptr;
+    const FontSlots* Fonts = nullptr;
+    TitleBlockGeometry Geometry;  // from title items 81, 83, 84, 85
+    MessageSink* Sink = nullptr;  // told once per drawing when a font cannot be made; may be null
+
+    int HorizontalScale = 100;  // scale denominators; 1:100 at start
+    int VerticalScale = 100;
+    double SheetRightEdgeMm = 350;  // right edge of the drawing area, mm
+    int PrintingFlag = 0;           // 1 while a page is printed or previewed
+    int CurrentPage = 1;            // from 1
+    double ScreenTopDepth = 0;      // m; set to PrintStartDepth by the master while printing
+    double PrintStartDepth = 0;     // m, top of printed page 1
+    double DeepestDepth = 0;        // m, bottom of the last layer
+
+    // --- Set by the master -----------------------------------------------
+    // x in mm of the column borders: display row r spans [r] .. [r + 1];
+    // [1] = 5.0. Read them through EdgeX.
+    std::array<double, kColumnEdgeSlots> ColumnEdgeX{};
+    int ColumnEdgeCount = 1;  // columns laid out + 1; [ColumnEdgeCount] is the right edge
+    int TurnedHeadingsPresent = 0;
+    std::array<double, 13> HeadingRowY{};  // heading lines, title units; [12] = 0
+    // 1 when the style holds a rock-property column (1031..1036). Worked out
+    // from the style on every drawing, so that a style that dropped those
+    // columns no longer draws their depth marks.
+    int PropertyColumnsPresent = 0;
+
+    double PageTop = 0;                     // T, m
+    double PageBottom = 0;                  // B = T + DepthPerPage
+    double CollarElevation = kNoElevation;  // E, m
+    double Angle = 0;                       // A, degrees from the vertical; 0 = vertical
+    int DepthRow = 0;                       // rd: display row of 1003, 0 when absent
+    int ElevationRow = 0;                   // re: display row of 1002
+    // W (mm) and H (m of depth) of the body font, font slot 3; every column
+    // painter writes with them.
+    double CharWidth = 0;
+    double CharHeight = 0;
+    // Metrics of the font the master selected for the frame step it calls
+    // (title block, headings, dials, observation notes, logging graph): width
+    // in mm, height in the units of the part being drawn.
+    double StepCharWidth = 0;
+    double StepCharHeight = 0;
+    // Character height (title units) of the qualification-label font.
+    double QualificationCharHeight = 0;
+    // Grid colours of Sys.ndx lines 76, 77 and 78 (black in colour mode 1).
+    DevColor GridColor76 = 0;
+    DevColor GridColor77 = 0;
+    DevColor GridColor78 = 0;
+    bool FontFailureReported = false;
+
+    // 3.103's drawing set-up: margins from the settings, factors from the
+    // device resolution and the two scales, the heading height from the title
+    // height (title item 81).
+    void SetUpForDevice(DrawDevice& device);
+
+    // The border x of index k. Indexes past the laid-out columns give the
+    // right edge of the column area, so a line "to the edge after the next
+    // column" of the last column ends there instead of at x = 0.
+    double EdgeX(int k) const;
+    // A display row that was laid out: 1..50 and left of the last edge.
+    bool ColumnDrawable(int row) const;
+
+    // The display row of an item code in the style (FindDisplayItem).
+    int FindItem(int code) const;
+    const RecordTable& Style() const { return Tables->DisplayItemTable; }
+    const std::string& TitleItem(int item) const { return Tables->TitleItems.at(item); }
+    int DepthPerPage() const { return Settings->DepthPerPage; }
+    // VerticalFactor of the depth part: 1000 / VerticalScale x PxPerMmY.
+    double DepthFactor() const;
+};
