@@ -3,6 +3,8 @@
 std::vector<std::span<const PatternEntry>> AllPatternTables() {
     return {
         SoilPatternEntries(),
+        RockSymbolPatternEntries(),
+        RockStrokePatternEntries(),
         MarkPatternEntries(),
     };
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/imageoverlay.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -172,17 +173,11 @@ void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect
     const QRectF target(d.left, d.top, d.right - d.left, d.bottom - d.top);
     const QRectF from(source.left, source.top, source.right - source.left,
                       source.bottom - source.top);
-    const QPainter::CompositionMode previous = painter_.compositionMode();
     if (op == RasterOp::And) {
-        // A true AND where the engine has raster operations; elsewhere (PDF,
-        // printers) multiplying gives the same for black-and-white patterns.
-        const bool raster =
-            painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
-        painter_.setCompositionMode(raster ? QPainter::RasterOp_SourceAndDestination
-                                           : QPainter::CompositionMode_Multiply);
+        DrawImageAnded(painter_, target, qimage, from);
+        return;
     }
     painter_.drawImage(target, qimage, from);
-    painter_.setCompositionMode(previous);
 }
 
 bool QPainterDevice::DoSelectFont(const FontSpec& font) {
