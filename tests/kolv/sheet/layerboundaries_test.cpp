@@ -1,0 +1,131 @@
+// Layer boundaries with depth, elevation and thickness texts, and the
+// rounding of elevations.
+#include "kolv/sheet/layerboundaries.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+struct RoundCase {
+    const char* name;
+    double value;
+    int rule;
+    const char* expected;
+};
+
+class ElevationRounding : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(ElevationRounding, HalfUpOrHalfToEvenByTheThirdDecimal) {
+    const RoundCase& c = GetParam();
+    EXPECT_EQ(RoundFormat(c.value, c.rule, 7, 2), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ElevationRounding,
+    ::testing::Values(RoundCase{"even_second_decimal_rule1", 12.345, 1, "  12.34"},
+                      RoundCase{"even_second_decimal_rule0", 12.345, 0, "  12.35"},
+                      RoundCase{"odd_second_decimal_rule1", 12.355, 1, "  12.36"},
+                      RoundCase{"negative_odd", -3.255, 1, "  -3.26"},
+                      RoundCase{"negative_even", -3.245, 1, "  -3.24"},
+                      RoundCase{"only_two_decimals_shown", 1234.565, 1, "1234.57"},
+                      RoundCase{"fourth_decimal_not_looked_at", 2.0451, 1, "   2.04"},
+                      RoundCase{"two_decimals", 7.25, 1, "   7.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElevationText, InclinedBoringNoElevationAndDepthMode) {
+    std::string text;
+    EXPECT_EQ(FormatDepthOrElevation(text, 10.0, 100.0, 30.0, 1, 7, 2, 0), 1);
+    EXPECT_EQ(text, "  91.34");
+    EXPECT_EQ(FormatDepthOrElevation(text, 10.0, -999.9, 0, 1, 7, 2, 0), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(FormatDepthOrElevation(text, 12.0, 12.003, 0, 1, 7, 2, 0), 1);
+    EXPECT_EQ(text, "   0.00");
+    EXPECT_EQ(FormatDepthOrElevation(text, 3.5, -999.99, 0, 2, 5, 2, 0), 1);
+    EXPECT_EQ(text, " 3.50");
+}
+
+// Four layers: boundary with line and texts, a row with neither, texts
+// without a line, a line without texts.
+struct BoundarySheet : SheetFixture {
+    int elevation, depth, thickness;
+    BoundarySheet() {
+        elevation = AddColumn(1002, 15, 3);
+        depth = AddColumn(1003, 15, 3);
+        thickness = AddColumn(1004, 15, 3);
+        const char* rows[][2] = {{"1.00", "65"}, {"2.50", "0"}, {"4.00", "64"}, {"6.00", "1"}};
+        for (int r = 0; r < 4; ++r) {
+            tables.LayerTable.At(r + 1, 1) = rows[r][0];
+            tables.LayerTable.At(r + 1, 7) = rows[r][1];
+        }
+        s.CollarElevation = 10.0;
+    }
+    double Right(int row) const { return s.ColumnEdgeX[row + 1]; }
+};
+
+TEST(LayerBoundaries, ThicknessSpansARowWithoutBoundaryBits) {
+    BoundarySheet f;
+    DrawLayerBoundaries(f.s, f.thickness, 6);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"1.00", "3.00"}));
+    const double x = f.Right(f.thickness) - 0.2;
+    EXPECT_EQ(f.FindText("3.00")->points[0], (DevPoint{f.Px(x), f.Py(4.0)}));
+    EXPECT_EQ(f.FindText("3.00")->align, kAlignRight | kAlignBottom);
+    const double left = f.s.ColumnEdgeX[f.thickness];
+    for (double d : {1.0, 6.0}) {
+        EXPECT_EQ(f.CountLines(f.Px(left), f.Py(d), f.Px(f.Right(f.thickness)), f.Py(d)), 1) << d;
+    }
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(4.0)).empty());
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(2.5)).empty());
+}
+
+TEST(LayerBoundaries, DepthsAndElevationsGoIntoTheirOwnColumns) {
+    BoundarySheet f;
+    DrawLayerBoundaries(f.s, f.depth, 2);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 1.00", " 4.00"}));
+    EXPECT_EQ(f.FindText(" 4.00")->points[0].x, f.Px(f.Right(f.depth) - 0.2));
+    f.device.Clear();
+    DrawLayerBoundaries(f.s, f.elevation, 1);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"   9.00", "   6.00"}));
+    EXPECT_EQ(f.FindText("   6.00")->points[0].x, f.Px(f.Right(f.elevation) - 0.2));
+}
+
+TEST(LayerBoundaries, NoElevationWritesNoElevationsButDrawsTheLines) {
+    BoundarySheet f;
+    f.s.CollarElevation = kNoElevation;
+    DrawLayerBoundaries(f.s, f.elevation, 1);
+    EXPECT_TRUE(f.Texts().empty());
+    EXPECT_EQ(f.Lines().size(), 2u);
+}
+
+TEST(LayerBoundaries, LineModesDrawNoTexts) {
+    BoundarySheet f;
+    DrawLayerBoundaries(f.s, f.depth, 4);
+    DrawLayerBoundaries(f.s, f.depth, 5);
+    EXPECT_TRUE(f.Texts().empty());
+    EXPECT_EQ(f.Lines().size(), 4u);
+}
+
+TEST(LayerBoundaries, ANumberRightBelowTheSurfaceStandsOnItsBaseline) {
+    SheetFixture f;
+    const int depth = f.AddColumn(1003, 15, 1);
+    f.tables.LayerTable.At(1, 1) = "0.30";
+    f.tables.LayerTable.At(1, 7) = "65";
+    f.s.CharHeight = 0.4;
+    DrawLayerBoundaries(f.s, depth, 2);
+    ASSERT_NE(f.FindText(" 0.30"), nullptr);
+    EXPECT_EQ(f.FindText(" 0.30")->align, kAlignLeft | kAlignBaseline);
+}
+
+TEST(LayerBoundaries, ClipsToThePageAndRemovesTheClipAfterwards) {
+    BoundarySheet f;
+    f.SetPage(2.0);
+    DrawLayerBoundaries(f.s, f.depth, 2);
+    const auto clips = f.device.RecordsOf(RecordKind::Clip);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].rect.top, f.Py(2.0));
+    EXPECT_EQ(clips[0].rect.bottom, f.Py(22.0));
+    EXPECT_FALSE(f.device.HasClip());
+}
+
+}  // namespace

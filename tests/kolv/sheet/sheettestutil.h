@@ -1,0 +1,49 @@
+#pragma once
+// A sheet state over a recording device in the depth part of the sheet, for
+// the column painters: 10 px per mm across, 100 px per metre down, depth 0
+// at device row 0, a 20 m page from the surface, the default settings and
+// fonts of 10 pt.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/recordingdevice.h"
+#include "kolv/sheet/sheetstate.h"
+#include "logstore/fontslots.h"
+#include "logstore/logtables.h"
+#include "logstore/systemsettings.h"
+
+struct SheetFixture {
+    RecordingDevice device;
+    LogTables tables;
+    SystemSettings settings;
+    FontSlots fonts;
+    SheetState s;
+
+    SheetFixture();
+
+    // Appends a display row with the item code, width in mm and data
+    // placement code, and lays the columns out again. Returns the row.
+    int AddColumn(int code, double width, int placement = 0);
+    // A page from `top` over settings.DepthPerPage metres.
+    void SetPage(double top);
+
+    int Px(double x) const { return s.Transform.XToDevice(x); }
+    int Py(double depth) const { return s.Transform.DepthToDevice(depth); }
+
+    std::vector<DrawRecord> Lines() const { return device.RecordsOf(RecordKind::Line); }
+    // TextOut and DrawText records, in order.
+    std::vector<DrawRecord> TextRecords() const;
+    std::vector<std::string> Texts() const;
+    const DrawRecord* FindText(std::string_view text) const;
+    // Lines from (x1, y1) to (x2, y2) in device pixels, either direction.
+    int CountLines(int x1, int y1, int x2, int y2) const;
+    // Lines whose two ends lie at device row y.
+    std::vector<DrawRecord> HorizontalLinesAt(int y) const;
+    // Lines whose two ends lie at device column x.
+    std::vector<DrawRecord> VerticalLinesAt(int x) const;
+
+private:
+    int rows_ = 0;
+};
