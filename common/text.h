@@ -12,6 +12,10 @@
 // True when the byte starts a double-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
 bool IsLeadByte(unsigned char byte);
 
+// True when the two texts are equal with ASCII letters compared without case
+// (file names and extensions; other bytes must match exactly).
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b);
+
 // -1, 0 or 1 by the sign of the value.
 int Sign(int value);
 

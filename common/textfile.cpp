@@ -1,5 +1,7 @@
 #include "common/textfile.h"
 
+#include "common/text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,17 +17,6 @@ namespace {
 
 void Fail(FileError* error, const fs::path& path, const std::string& reason) {
     if (error) *error = FileError{path.string(), reason};
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -165,7 +156,7 @@ fs::path ResolveNoCase(const fs::path& folder, std::string_view name) {
         fs::path found = exact;
         for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string entry = it->path().filename().string();
-            if (EqualsNoCase(entry, part)) {
+            if (EqualsAsciiNoCase(entry, part)) {
                 found = it->path();
                 break;
             }
