@@ -7,7 +7,9 @@ AppState::AppState(const std::filesystem::path& shippedData, MessageSink& sink)
                     LoadColumnItemMaster(columnItems, path, sink);
                 },
                 {},
-                {},
+                [this, &sink](const std::filesystem::path& path) {
+                    LoadPatternColors(patternColors, path, sink);
+                },
                 [this, &sink](const std::filesystem::path& path, int set) {
                     LoadGeoNameMaster(dictionary, path, set, sink);
                 },

@@ -10,6 +10,7 @@
 #include "logstore/columnitemmaster.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logtables.h"
+#include "logstore/patterncolors.h"
 #include "logstore/systemsetup.h"
 
 class MessageSink;
@@ -29,5 +30,6 @@ struct AppState {
     LogTables tables;
     GeoNameDictionary dictionary;
     ColumnItemDefs columnItems;
+    PatternColorTable patternColors;  // the colours of the vector patterns (PtnvcJG.ndx)
     SystemSetup setup;
 };

@@ -1,6 +1,7 @@
 #include "kolv/sheet/sheetpainters.h"
 
 #include "common/worldprimitives.h"
+#include "kolv/sheet/geologycolumns.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/nvaluegraph.h"
 
@@ -82,11 +83,20 @@ SheetPainters MakeDefaultPainters() {
         {"DrawCasingColumn", {{2052, 0}}, DrawNothing},
         {"DrawGeologyPatternColumn",
          {{1005, 0}, {1007, 0}, {1009, 0}},
-         DrawNothing,
+         DrawGeologyPatternColumn,
          R::FirstPresent},
-        {"DrawFractureBands", {{1005, 0}, {1007, 0}, {1009, 0}}, DrawNothing, R::FirstPresent},
-        {"DrawFractureBandDepths", {{1005, 0}, {1007, 0}, {1009, 0}}, DrawNothing, R::FirstPresent},
-        {"DrawGeologyNameColumn", {{1006, 0}, {1008, 0}, {1010, 0}}, DrawNothing, R::FirstPresent},
+        {"DrawFractureBands",
+         {{1005, 0}, {1007, 0}, {1009, 0}},
+         DrawFractureBands,
+         R::FirstPresent},
+        {"DrawFractureBandDepths",
+         {{1005, 0}, {1007, 0}, {1009, 0}},
+         DrawFractureBandDepths,
+         R::FirstPresent},
+        {"DrawGeologyNameColumn",
+         {{1006, 0}, {1008, 0}, {1010, 0}},
+         DrawGeologyNameColumn,
+         R::FirstPresent},
         {"DrawLayerBoundaries", {{1002, 1}, {1003, 2}, {1004, 6}}, DrawLayerBoundaries},
         {"DrawColourToneColumn", {{1015, 0}}, DrawNothing},
         {"DrawInsituBars", {{3203, 0}}, DrawNothing},

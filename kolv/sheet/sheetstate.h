@@ -16,6 +16,7 @@
 #include "common/worldtransform.h"
 #include "logstore/fontslots.h"
 #include "logstore/logtables.h"
+#include "logstore/patterncolors.h"
 #include "logstore/systemsettings.h"
 #include "logstore/systemsetup.h"
 
@@ -41,6 +42,7 @@ struct SheetState {
     const FontSlots* Fonts = nullptr;
     TitleBlockGeometry Geometry;  // from title items 81, 83, 84, 85
     MessageSink* Sink = nullptr;  // told once per drawing when a font cannot be made; may be null
+    const PatternColorTable* PatternColors = nullptr;  // null: every pattern in black
 
     int HorizontalScale = 100;  // scale denominators; 1:100 at start
     int VerticalScale = 100;
