@@ -1,0 +1,89 @@
+#pragma once
+// The window of a grid dialog: a QDialog that mirrors a ListGridEditor (the
+// list, the field controls by id, the in-place cell editor) and forwards every
+// notification to it. All behaviour lives in the model; this class only turns
+// widget events into model calls and model state back into widgets, so a new
+// data dialog is its model plus the layout of its controls.
+//
+// Every call into the model runs through Run(): the widgets' state is read
+// into the model first, the model acts, then the model's state is written back
+// to the widgets (signals blocked), the focus moved where the model asked, and
+// the dialog closed when the model says so.
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+#include "kolv/entry/model/listgrideditor.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class ListControlModel;
+
+// The system's pointer display counter: the pointer is blanked while the
+// counter is below 0 (an override cursor stands in for the counter).
+PointerCounter& SystemPointerCounter();
+
+class GridDialog : public QDialog {
+public:
+    GridDialog(ListGridEditor& model, QWidget* parent);
+    ~GridDialog() override;
+
+    // Measures the list, loads the model and shows its state. Called by the
+    // subclass once its controls are made.
+    void Start(const GridOptions& options);
+
+    QTableView* ListView() const { return list_; }
+    QLineEdit* CellEditWidget() const { return cellEdit_; }
+    QWidget* Control(int id) const;
+    ListGridEditor& Model() { return model_; }
+
+    // The list shows this many rows.
+    static constexpr int kVisibleRows = 16;
+
+protected:
+    // Controls bound to the model by id; texts are CP932 from resources/.
+    QLineEdit* MakeEdit(int id);
+    QComboBox* MakeCombo(int id);
+    QCheckBox* MakeCheck(int id, const char* text);
+    QRadioButton* MakeRadio(int id, const char* text, QButtonGroup* group);
+    QPushButton* MakeButton(int id, const char* text);
+    QLabel* MakeLabel(const char* text, int id = 0);
+    // The standard buttons: add, overwrite, delete, OK, cancel.
+    QWidget* MakeGridButtons(bool fieldButtons);
+
+    // Runs a model operation between reading and writing the widgets.
+    void Run(const std::function<void()>& operation);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    void Bind(int id, QWidget* widget);
+    void Clicked(int id);
+    void Pull();
+    void Push();
+    void PushList();
+    void WatchChildren();
+    PointerZone ZoneAt(const QPoint& globalPos) const;
+    int FocusedId() const;
+
+    ListGridEditor& model_;
+    QTableView* list_;
+    ListControlModel* listModel_;
+    QLineEdit* cellEdit_;
+    std::map<int, QWidget*> controls_;
+    std::map<QObject*, int> ids_;
+    std::map<int, QButtonGroup*> radioGroups_;
+    bool syncing_ = false;
+    bool cellEditShown_ = false;
+    unsigned listRevision_ = ~0u;
+};

@@ -1,0 +1,164 @@
+#include "kolv/entry/model/gridcontrols.h"
+
+#include <algorithm>
+
+#include "common/messagesink.h"
+
+namespace {
+
+const std::string kEmpty;
+
+}  // namespace
+
+int ListControl::InsertColumn(int index, int widthPx, std::string header) {
+    index = std::clamp(index, 0, ColumnCount());
+    columns_.insert(columns_.begin() + index, ListColumn{std::move(header), widthPx});
+    for (std::vector<std::string>& row : rows_) row.insert(row.begin() + index, std::string());
+    ++revision_;
+    return index;
+}
+
+void ListControl::SetColumnWidth(int index, int widthPx) {
+    if (index < 0 || index >= ColumnCount()) return;
+    columns_[index].widthPx = widthPx;
+    ++revision_;
+}
+
+int ListControl::InsertItem(int index, std::string text) {
+    if (ItemCount() >= capacity_) return -1;
+    index = std::clamp(index, 0, ItemCount());
+    std::vector<std::string> row(std::max(ColumnCount(), 1));
+    row[0] = std::move(text);
+    rows_.insert(rows_.begin() + index, std::move(row));
+    if (selected_ >= index) ++selected_;
+    if (focused_ >= index) ++focused_;
+    ++revision_;
+    return index;
+}
+
+bool ListControl::SetItemText(int row, int column, std::string text) {
+    if (row < 0 || row >= ItemCount() || column < 0 || column >= ColumnCount()) return false;
+    if (rows_[row][column] != text) {
+        rows_[row][column] = std::move(text);
+        ++revision_;
+    }
+    return true;
+}
+
+const std::string& ListControl::ItemText(int row, int column) const {
+    if (row < 0 || row >= ItemCount() || column < 0 || column >= ColumnCount()) return kEmpty;
+    return rows_[row][column];
+}
+
+bool ListControl::DeleteItem(int row) {
+    if (row < 0 || row >= ItemCount()) return false;
+    rows_.erase(rows_.begin() + row);
+    if (selected_ == row)
+        selected_ = -1;
+    else if (selected_ > row)
+        --selected_;
+    if (focused_ == row)
+        focused_ = -1;
+    else if (focused_ > row)
+        --focused_;
+    SetTopIndex(top_);
+    ++revision_;
+    return true;
+}
+
+void ListControl::DeleteAllItems() {
+    rows_.clear();
+    selected_ = focused_ = -1;
+    top_ = 0;
+    ++revision_;
+}
+
+void ListControl::Reset() {
+    DeleteAllItems();
+    columns_.clear();
+}
+
+void ListControl::SetSelected(int row, bool selected) {
+    if (selected) {
+        if (row >= 0 && row < ItemCount()) selected_ = row;
+    } else if (selected_ == row) {
+        selected_ = -1;
+    }
+    ++revision_;
+}
+
+void ListControl::SetTopIndex(int top) {
+    const int last = std::max(0, ItemCount() - rowsPerPage_);
+    top_ = std::clamp(top, 0, last);
+}
+
+const std::string& FormState::Text(int id) const {
+    const auto it = texts.find(id);
+    return it == texts.end() ? kEmpty : it->second;
+}
+
+int FormState::Checked(int id) const {
+    const auto it = checks.find(id);
+    return it == checks.end() ? 0 : it->second;
+}
+
+bool FormState::Enabled(int id) const {
+    const auto it = disabled.find(id);
+    return it == disabled.end() || !it->second;
+}
+
+void SetCursorVisible(PointerCounter& counter, bool show) {
+    if (show) {
+        for (int i = 0; i < 98; ++i) {
+            const int value = counter.Increment();
+            if (value >= 1) counter.Decrement();
+            if (value >= 0) break;
+        }
+    } else {
+        for (int i = 0; i < 89; ++i) {
+            if (counter.Decrement() < 0) break;
+        }
+    }
+}
+
+int SetListCellText(ListControl& list, int row, int column, const std::string& text) {
+    return list.SetItemText(row, column, text) ? 1 : 0;
+}
+
+int PutListCell(ListControl& list, int row, int column, const std::string& text,
+                MessageSink& sink) {
+    if (column == 0) {
+        if (list.InsertItem(row, text) < 0) {
+            sink.Show(901);
+            return 0;
+        }
+        return 1;
+    }
+    list.SetItemText(row, column, text);
+    return 1;
+}
+
+int GetSelectedListRow(const ListControl& list) {
+    for (int row = 0; row < list.ItemCount(); ++row) {
+        if (list.IsSelected(row)) return row;
+    }
+    return -1;
+}
+
+int InsertListColumn(ListControl& list, int index, int widthPx, const std::string& header) {
+    list.InsertColumn(index, widthPx, header);
+    return 1;
+}
+
+void SetPositionRadio(FormState& form, int position) {
+    const int checkedId = position == 1 ? 1072 : position == 2 ? 1073 : 1071;
+    for (int id : {1071, 1072, 1073}) form.SetChecked(id, id == checkedId ? 1 : 0);
+}
+
+int SetSignedCell(ListControl& list, int row, int column, const std::string& text) {
+    std::string value = text;
+    if (column == 0 && !value.empty() && value.find_first_of("+-") == std::string::npos) {
+        value.insert(value.begin(), '-');
+    }
+    return SetListCellText(list, row, column, value);
+}

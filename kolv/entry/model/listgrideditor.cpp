@@ -1,0 +1,760 @@
+#include "kolv/entry/model/listgrideditor.h"
+
+#include <cmath>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/logtables.h"
+#include "logstore/recordtable.h"
+#include "resources/dialogtexts.h"
+#include "resources/plaintexts.h"
+
+namespace {
+
+// Two depths are one when they differ by less than this.
+constexpr double kSameDepth = 0.000001;
+
+// The equal-depth warning stops growing at this many bytes.
+constexpr size_t kWarningCap = 300;
+
+// A filled row whose depth is not a number (stored as 0.00 otherwise).
+constexpr int kMsgDepthNotNumber = 61600;
+
+bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
+
+}  // namespace
+
+std::string DepthText2(const std::string& text) { return FormatFixed(AtoF(text), 2); }
+
+bool HasThreeDecimals(const std::string& text) {
+    const size_t dot = text.find('.');
+    return dot != std::string::npos && text.size() - dot - 1 >= 3;
+}
+
+ListGridEditor::ListGridEditor(GridSpec spec, RecordTable& table, MessageSink& sink,
+                               PointerCounter& pointer)
+    : spec_(std::move(spec)), table_(table), sink_(sink), pointer_(pointer) {
+    keyCols_ = spec_.keyCols;
+    state_.fieldText.assign(spec_.ColumnCount() + 1, std::string());
+}
+
+void ListGridEditor::Load(const GridOptions& options) {
+    options_ = options;
+    state_ = GridEditState();
+    state_.fieldText.assign(spec_.ColumnCount() + 1, std::string());
+    close_ = GridClose::None;
+    editor_ = CellEditor();
+    list_.Reset();
+    const int nCols = spec_.ColumnCount();
+    for (int k = 1; k <= nCols; ++k) {
+        const GridColumnDef& def = spec_.columns[k - 1];
+        InsertListColumn(list_, k - 1, def.widthPx, def.header);
+    }
+    lastFilled_ = 0;
+    for (int r = 1; r <= spec_.maxRows; ++r) {
+        if (IsNumericStart(table_.At(r, 1)) == 1) {
+            LoadRow(r);
+            lastFilled_ = r;
+        } else {
+            for (int c = 0; c < nCols; ++c) {
+                if (!PutListCell(list_, r - 1, c, std::string(), sink_)) break;
+            }
+        }
+    }
+    if (spec_.scrollsToLastRow && options_.scrollListToLastRow >= 1 &&
+        lastFilled_ + 1 >= list_.RowsPerPage()) {
+        const int d = lastFilled_ + 1 - (list_.RowsPerPage() + list_.TopIndex());
+        if (d > 0) list_.Scroll(d);
+    }
+    AfterLoad();
+    state_.zone = 2;
+    state_.editIdle = 1;
+    state_.editing = 0;
+    if (lastFilled_ < spec_.maxRows) {
+        state_.curRow = lastFilled_ + 1;
+        list_.SetSelected(lastFilled_, true);
+        list_.SetFocused(lastFilled_);
+    } else {
+        state_.curRow = 0;
+    }
+    state_.curCol = 1;
+}
+
+void ListGridEditor::LoadRow(int row) {
+    for (int c = 0; c < spec_.ColumnCount(); ++c) {
+        PutListCell(list_, row - 1, c, table_.At(row, c + 1), sink_);
+    }
+}
+
+bool ListGridEditor::RowIsCurrent() const {
+    return state_.curRow >= 1 && state_.curRow <= spec_.maxRows && state_.curCol >= 1 &&
+           state_.curCol <= spec_.ColumnCount();
+}
+
+int ListGridEditor::CountFilledRows() const {
+    for (int row = list_.ItemCount(); row >= 1; --row) {
+        for (int c = 0; c < spec_.ColumnCount(); ++c) {
+            if (!list_.ItemText(row - 1, c).empty()) return row;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::vector<std::string>> ListGridEditor::FilledRows() const {
+    std::vector<std::vector<std::string>> rows;
+    const int n = CountFilledRows();
+    for (int row = 0; row < n; ++row) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < spec_.ColumnCount(); ++c) cells.push_back(list_.ItemText(row, c));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// --- Cell editing -------------------------------------------------------------
+
+void ListGridEditor::OnGridDblClk(int listRow, int listColumn) {
+    if (listRow < 0) {
+        ClearFields();
+        ResetChecks();
+        return;
+    }
+    list_.SetSelected(listRow, false);
+    state_.curCol = listColumn + 1;
+    state_.editing = 1;
+    state_.curRow = listRow + 1;
+    state_.editIdle = BeginCellEdit(state_.curRow, state_.curCol, spec_.ColumnCount());
+}
+
+int ListGridEditor::BeginCellEdit(int row, int column, int columnLimit) {
+    if (row < 1 || row > spec_.maxRows || column < 1 || column > columnLimit) return 8;
+    int r = row - 1;
+    const int c = column - 1;
+    const int count = list_.ItemCount();
+    const int top = list_.TopIndex();
+    const int perPage = list_.RowsPerPage();
+    if (r > top + perPage || r < top - 1) return 2;
+    if (r == top + perPage)
+        list_.Scroll(1);
+    else if (r == top - 1)
+        list_.Scroll(-1);
+
+    std::string text = list_.ItemText(r, c);
+    if (column == 1 && text.empty() && spec_.proposesDepth) {
+        text = NextDepthText(state_.curRow + 1, 1);
+    }
+    int cellLeft = -list_.HorizontalOffsetPx();
+    for (int k = 0; k < c; ++k) cellLeft += list_.Column(k).widthPx;
+    const int cellTop = (r - list_.TopIndex()) * list_.RowHeightPx();
+    int w = list_.Column(c).widthPx;
+    const int h = list_.RowHeightPx();
+    const int bar = count >= perPage ? 20 : 0;
+    const int right = std::min(list_.WidthPx() - bar - 3, cellLeft + w);
+    const int left = std::max(cellLeft, 0);
+    if (left + w > right) w = right - left;
+    if (w < 5) return 4;
+
+    editor_.visible = true;
+    editor_.listRow = r;
+    editor_.listColumn = c;
+    editor_.x = left + 3;
+    editor_.y = cellTop;
+    editor_.width = w;
+    editor_.height = h;
+    editor_.text = std::move(text);
+    // The edit takes the focus: its focus notification hides the pointer.
+    state_.zone = 1;
+    SetCursorVisible(pointer_, false);
+    form_.focusRequest = gridid::kCellEdit;
+    state_.modified = 1;
+    OnCellEditPlaced();
+    return 0;
+}
+
+void ListGridEditor::CommitCellEdit() {
+    if (state_.editing == 0 || !editor_.visible) return;
+    SetCursorVisible(pointer_, true);
+    const std::string text = editor_.text;
+    editor_.text.clear();
+    editor_.visible = false;
+    if (state_.curRow >= 1 && state_.curRow <= spec_.maxRows && state_.curCol >= 1 &&
+        state_.curCol <= spec_.ColumnCount()) {
+        SetCellFromEditor(state_.curRow - 1, state_.curCol - 1, text);
+        ShowRowInFields(state_.curRow, state_.curCol, spec_.ColumnCount());
+    }
+    form_.focusRequest = gridid::kList;
+}
+
+void ListGridEditor::SetCellFromEditor(int listRow, int listColumn, const std::string& text) {
+    SetListCellText(list_, listRow, listColumn, text);
+}
+
+void ListGridEditor::OnCellEditKillFocus() {
+    CommitCellEdit();
+    state_.editIdle = 1;
+}
+
+// --- Keys -----------------------------------------------------------------------
+
+KeyAction ListGridEditor::PreTranslateKey(GridKey key, int focusedId) {
+    if (state_.editing == 1 && key != GridKey::Other) {
+        CommitCellEdit();
+        state_.editIdle = 1;
+        state_.zone = 8;
+        const int keyCols = keyCols_;
+        switch (key) {
+            case GridKey::Enter: {
+                int next = 0;
+                for (int k = state_.curCol + 1; k <= keyCols; ++k) {
+                    if (spec_.fields[k - 1].enterFlag != 0) {
+                        next = k;
+                        break;
+                    }
+                }
+                if (next != 0) {
+                    state_.editIdle = BeginCellEdit(state_.curRow, next, keyCols);
+                    if (state_.editIdle == 0)
+                        state_.curCol = next;
+                    else
+                        state_.zone = 4;
+                    OnOK();  // Enter presses the default button
+                    return KeyAction::Eaten;
+                }
+                state_.curCol = keyCols;
+                if (state_.curRow >= spec_.maxRows) {
+                    state_.zone = 8;
+                    state_.editing = 0;
+                    return KeyAction::Eaten;
+                }
+                BeforeEnterNextRow();
+                ClearFields();
+                ResetChecks();
+                state_.editIdle = BeginCellEdit(state_.curRow + 1, 1, keyCols);
+                if (state_.editIdle == 0) {
+                    ++state_.curRow;
+                    state_.curCol = 1;
+                    ClearFields();
+                    ResetChecks();
+                    ShowRowInFields(state_.curRow, 0, keyCols);
+                    // ShowRowInFields made the list the focused control; the new
+                    // edit keeps the focus it was given.
+                    form_.focusRequest = gridid::kCellEdit;
+                    OnOK();
+                    return KeyAction::Eaten;
+                }
+                if (state_.editIdle == 2) {
+                    state_.zone = 8;
+                    OnOK();
+                    return KeyAction::Eaten;
+                }
+                if (state_.editIdle == 4) {
+                    list_.SetSelected(state_.curRow, true);
+                    state_.zone = 8;
+                    return KeyAction::Eaten;
+                }
+                OnOK();
+                return KeyAction::Eaten;
+            }
+            case GridKey::Up:
+            case GridKey::Down: {
+                const bool up = key == GridKey::Up;
+                const bool canMove = up ? state_.curRow >= 2 : state_.curRow < spec_.maxRows;
+                if (canMove) {
+                    const int target = state_.curRow + (up ? -1 : 1);
+                    state_.editIdle = BeginCellEdit(target, state_.curCol, keyCols);
+                    if (state_.editIdle == 0) {
+                        state_.curRow = target;
+                    } else if (state_.editIdle == 2) {
+                        state_.zone = 8;
+                    } else {
+                        state_.zone = 4;
+                        state_.editing = 0;
+                    }
+                } else {
+                    state_.zone = 4;
+                    state_.editing = 0;
+                }
+                const bool placed = editor_.visible;
+                ClearFields();
+                ResetChecks();
+                ShowRowInFields(state_.curRow, 0, keyCols);
+                if (placed) form_.focusRequest = gridid::kCellEdit;
+                return up ? KeyAction::Eaten : KeyAction::PassOn;
+            }
+            case GridKey::Tab:
+                return KeyAction::FocusNext;
+            case GridKey::Escape:
+                OnCancel();
+                return KeyAction::Eaten;
+            case GridKey::Other:
+                break;
+        }
+        return KeyAction::PassOn;
+    }
+    switch (key) {
+        case GridKey::Enter:
+            if (options_.enterKeyMode == 0) {
+                OnOK();
+                return KeyAction::Eaten;
+            }
+            if (focusedId == 0) return KeyAction::PassOn;
+            return options_.enterKeyMode == 1 ? KeyAction::FocusNext : KeyAction::Eaten;
+        case GridKey::Escape:
+            OnCancel();
+            return KeyAction::Eaten;
+        case GridKey::Down:
+            state_.downKey = 1;
+            return KeyAction::PassOn;
+        default:
+            return KeyAction::PassOn;
+    }
+}
+
+void ListGridEditor::OnGridKeyDown() {
+    if (state_.downKey == 1) {
+        ClearFields();
+        ResetChecks();
+        state_.curRow = 0;
+        state_.downKey = 0;
+    }
+}
+
+// --- Mouse ----------------------------------------------------------------------
+
+void ListGridEditor::OnPointerMoved(PointerZone zone) {
+    if (state_.editIdle == 0) {
+        switch (zone) {
+            case PointerZone::InCellEdit:
+                state_.zone = 1;
+                state_.topIndexMemo = list_.TopIndex();
+                break;
+            case PointerZone::InList:
+                SetCursorVisible(pointer_, true);
+                state_.zone = 8;
+                if (list_.TopIndex() != state_.topIndexMemo) {
+                    // The list was scrolled under the edit: the edit is committed.
+                    state_.topIndexMemo = list_.TopIndex();
+                    OnCellEditKillFocus();
+                    form_.focusRequest = gridid::kList;
+                    state_.editing = 0;
+                }
+                break;
+            case PointerZone::InFrame:
+                SetCursorVisible(pointer_, true);
+                state_.zone = 4;
+                break;
+            case PointerZone::Outside:
+                SetCursorVisible(pointer_, true);
+                state_.zone = 4;
+                OnCellEditKillFocus();
+                state_.editIdle = 1;
+                form_.focusRequest = gridid::kList;
+                state_.editing = 0;
+                break;
+        }
+        return;
+    }
+    if (zone != PointerZone::InList && zone != PointerZone::InCellEdit) {
+        state_.editing = 0;
+        SetCursorVisible(pointer_, true);
+    }
+}
+
+void ListGridEditor::OnDialogMouseDown() {
+    if (state_.editing == 1) {
+        CommitCellEdit();
+        state_.editIdle = 1;
+        state_.editing = 0;
+    }
+}
+
+void ListGridEditor::OnGridClick() {
+    const int sel = GetSelectedListRow(list_);
+    if (state_.editing == 1) state_.editIdle = 1;
+    const int n = CountFilledRows();
+    if (sel >= 0) {
+        form_.Enable(gridid::kAdd, false);
+        state_.curRow = sel + 1;
+        ShowRowInFields(state_.curRow, 0, spec_.ColumnCount());
+        if (state_.curRow > n) ResetChecks();
+    } else if (state_.editing == 1 && state_.curRow >= 1 && state_.curRow <= spec_.maxRows) {
+        list_.SetSelected(state_.curRow - 1, true);
+        list_.SetFocused(state_.curRow - 1);
+    }
+    state_.editing = 0;
+}
+
+// --- Fields ---------------------------------------------------------------------
+
+void ListGridEditor::ShowRowInFields(int row, int column, int columnLimit) {
+    if (row < 1 || row > spec_.maxRows) return;
+    const bool one = column >= 1 && column <= columnLimit;
+    const int first = one ? column : 1;
+    const int last = one ? column : columnLimit;
+    for (int k = first; k <= last; ++k) {
+        const int id = spec_.fields[k - 1].ctrlId;
+        if (id >= 1)
+            form_.SetText(id, list_.ItemText(row - 1, k - 1));
+        else
+            ShowExtraColumn(row, k);
+    }
+    AfterShowRow(row, column);
+    list_.SetSelected(row - 1, true);
+    list_.SetFocused(row - 1);
+}
+
+void ListGridEditor::ReadFields() {
+    for (int k = 1; k <= spec_.ColumnCount(); ++k) {
+        const int id = spec_.fields[k - 1].ctrlId;
+        if (id >= 1) state_.fieldText[k] = form_.Text(id);
+    }
+    ReadExtraFields();
+}
+
+void ListGridEditor::ClearFields() {
+    for (const GridFieldDef& field : spec_.fields) {
+        if (field.ctrlId >= 1) form_.SetText(field.ctrlId, std::string());
+    }
+}
+
+bool ListGridEditor::ValidateFields(int count, bool show) {
+    bool allEmpty = true;
+    for (int k = 1; k <= count && k < static_cast<int>(state_.fieldText.size()); ++k) {
+        if (!state_.fieldText[k].empty()) allEmpty = false;
+    }
+    if (allEmpty || !IsNumber(state_.fieldText[1])) {
+        if (show) sink_.Show(903);
+        return false;
+    }
+    const double depth = AtoF(state_.fieldText[1]);
+    if (depth < spec_.minDepth || depth > spec_.maxDepth) {
+        if (show) sink_.Show(32777);
+        return false;
+    }
+    return true;
+}
+
+std::string ListGridEditor::FormatKeyText(double depth) const { return FormatFixed(depth, 2); }
+
+void ListGridEditor::WriteFieldsToRow(int listRow) {
+    for (int k = 1; k <= spec_.nFields; ++k) {
+        SetListCellText(list_, listRow, k - 1, state_.fieldText[k]);
+    }
+}
+
+void ListGridEditor::UpdateRowFromFields() {
+    if (!RowIsCurrent()) return;
+    ReadFields();
+    if (!ValidateFields(spec_.nFields, false)) return;
+    state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
+    const std::string& cell = list_.ItemText(state_.curRow - 1, 0);
+    if (IsNumber(cell) && std::fabs(AtoF(cell) - AtoF(state_.fieldText[1])) >= kSameDepth) return;
+    BeforeUpdateRow(state_.curRow - 1);
+    WriteFieldsToRow(state_.curRow - 1);
+}
+
+void ListGridEditor::OnOptionCheck() {
+    if (RowIsCurrent()) UpdateRowFromFields();
+}
+
+int ListGridEditor::CheckPositionRadio(int id) {
+    const int position = id - 1071;
+    SetPositionRadio(form_, position);
+    return position;
+}
+
+std::string ListGridEditor::NextDepthText(int row, int mode) const {
+    if (mode != 1 || row - 1 < 1 || !AutoDepthOn()) return std::string();
+    const std::string& previous = list_.ItemText(row - 2, 0);
+    if (!IsNumber(previous)) return std::string();
+    return FormatFixed(AtoF(previous) + DepthStep(), 2);
+}
+
+// --- Add, overwrite, delete ---------------------------------------------------
+
+int ListGridEditor::AddGridRow(bool show) {
+    state_.modified = 1;
+    ReadFields();
+    if (!ValidateFields(spec_.nFields, show)) return 0;
+    const int n = CountFilledRows();
+    if (n >= spec_.maxRows) {
+        if (show) sink_.Show(902);
+        return 0;
+    }
+    state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
+    const double depth = AtoF(state_.fieldText[1]);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& cell = list_.ItemText(i - 1, 0);
+        if (!IsNumber(cell)) break;
+        if (std::fabs(AtoF(cell) - depth) < kSameDepth) {
+            if (show) sink_.Show(908, kTextDepthWord);
+            return 0;
+        }
+    }
+    WriteFieldsToRow(n);
+    const int d = n + 1 - (list_.RowsPerPage() + list_.TopIndex());
+    if (d > 0) list_.Scroll(d);
+    state_.curRow = n + 1;
+    return 1;
+}
+
+void ListGridEditor::AfterAdd() {
+    ClearFields();
+    ResetChecks();
+    form_.SetText(spec_.depthFieldId, NextDepthText(state_.curRow + 1, 1));
+}
+
+void ListGridEditor::OnAddRow() {
+    state_.editing = 0;
+    const int added = AddGridRow(true);
+    if (added) AfterAdd();
+    if (state_.curRow >= 1) list_.SetSelected(state_.curRow - 1, false);
+    state_.curRow = 0;
+    const bool toNext = added && AutoDepthOn() && AfterDepthFieldId() != 0;
+    form_.focusRequest = toNext ? AfterDepthFieldId() : spec_.depthFieldId;
+}
+
+int ListGridEditor::OverwriteGridRow(int row, int column, int mode) {
+    state_.editing = 0;
+    ReadFields();
+    if (!ValidateFields(spec_.nFields, mode != 0)) return 0;
+    if (!(row >= 1 && row <= spec_.maxRows) && !(row == 0 && mode == 2)) {
+        if (mode == 1 || mode == 2) sink_.Show(905);
+        return 0;
+    }
+    const int n = CountFilledRows();
+    if (n == 0) {
+        if (mode == 2) sink_.Show(904);
+        return 0;
+    }
+    const double depth = AtoF(state_.fieldText[1]);
+    int found = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::string& cell = list_.ItemText(i - 1, 0);
+        if (!IsNumber(cell)) break;
+        if (std::fabs(AtoF(cell) - depth) < kSameDepth) {
+            found = i;
+            break;
+        }
+    }
+    if (found == 0) {
+        if (mode == 1 || mode == 2) sink_.Show(907, kTextDepthWord);
+        return 0;
+    }
+    if (spec_.overwriteFormatsDepth) state_.fieldText[1] = FormatKeyText(depth);
+    WriteFieldsToRow(found - 1);
+    ScrollToShow(found - 1);
+    state_.modified = 1;
+    return 1;
+}
+
+void ListGridEditor::ScrollToShow(int listRow) {
+    const int perPage = list_.RowsPerPage();
+    const int top = list_.TopIndex();
+    if (listRow < perPage) {
+        if (listRow < top) list_.Scroll(-(top - listRow));
+    } else {
+        const int d = listRow + 1 - (perPage + top);
+        if (d > 0) list_.Scroll(d);
+    }
+}
+
+void ListGridEditor::OnOverwriteRow() {
+    if (OverwriteGridRow(state_.curRow, state_.curCol, 2)) {
+        ClearFields();
+        ResetChecks();
+    }
+    if (state_.curRow >= 1) list_.SetSelected(state_.curRow - 1, false);
+    state_.curRow = 0;
+    form_.Enable(gridid::kAdd, true);
+    form_.focusRequest = spec_.depthFieldId;
+}
+
+int ListGridEditor::DeleteGridRow() {
+    const int sel = GetSelectedListRow(list_);
+    state_.curRow = 0;
+    if (sel < 0) return 0;
+    list_.DeleteItem(sel);
+    list_.SetSelected(sel, false);
+    if (list_.FocusedRow() == sel) list_.SetFocused(-1);
+    for (int c = 0; c < spec_.ColumnCount(); ++c) {
+        PutListCell(list_, spec_.maxRows - 1, c, std::string(), sink_);
+    }
+    return 1;
+}
+
+void ListGridEditor::OnDeleteRow() {
+    if (DeleteGridRow()) {
+        ClearFields();
+        ResetChecks();
+        state_.modified = 1;
+    }
+    form_.Enable(gridid::kAdd, true);
+    form_.focusRequest = spec_.depthFieldId;
+}
+
+bool ListGridEditor::MoveSelectedRow(int delta, int lastMovable) {
+    const int sel = GetSelectedListRow(list_);
+    const int target = sel + delta;
+    if (sel < 0 || target < 0 || target > lastMovable) return false;
+    std::vector<std::string> cells;
+    for (int c = 0; c < spec_.ColumnCount(); ++c) cells.push_back(list_.ItemText(sel, c));
+    list_.DeleteItem(sel);
+    list_.InsertItem(target, cells[0]);
+    for (int c = 1; c < spec_.ColumnCount(); ++c) list_.SetItemText(target, c, cells[c]);
+    if (delta < 0 && target < list_.TopIndex()) list_.Scroll(-1);
+    if (delta > 0 && target + 1 >= list_.TopIndex() + list_.RowsPerPage()) list_.Scroll(1);
+    list_.SetSelected(target, true);
+    list_.SetFocused(target);
+    state_.modified = 1;
+    return true;
+}
+
+// --- Controls -------------------------------------------------------------------
+
+void ListGridEditor::OnControlClicked(int id) {
+    switch (id) {
+        case gridid::kAdd:
+            OnAddRow();
+            break;
+        case gridid::kOverwrite:
+            OnOverwriteRow();
+            break;
+        case gridid::kDelete:
+            OnDeleteRow();
+            break;
+        case gridid::kOk:
+            OnOK();
+            break;
+        case gridid::kCancel:
+            OnCancel();
+            break;
+        default:
+            break;
+    }
+}
+
+void ListGridEditor::OnControlKillFocus(int id) {
+    if (id == spec_.depthFieldId) {
+        if (RowIsCurrent()) {
+            form_.Enable(gridid::kAdd, false);
+            UpdateRowFromFields();
+        } else {
+            form_.Enable(gridid::kAdd, true);
+        }
+        return;
+    }
+    for (const GridFieldDef& field : spec_.fields) {
+        if (field.ctrlId == id) {
+            OnOptionCheck();
+            return;
+        }
+    }
+}
+
+void ListGridEditor::OnComboEditChange(int id) { OnControlKillFocus(id); }
+
+void ListGridEditor::OnComboSelChange(int id, int index) {
+    const auto it = form_.entries.find(id);
+    std::string text;
+    if (it != form_.entries.end() && index >= 0 && index < static_cast<int>(it->second.size())) {
+        text = it->second[index];
+    }
+    form_.SetText(id, text);
+    OnControlKillFocus(id);
+}
+
+// --- OK and Cancel --------------------------------------------------------------
+
+bool ListGridEditor::CheckDepthCells() {
+    const int n = CountFilledRows();
+    for (int row = 0; row < n; ++row) {
+        const std::string& depth = list_.ItemText(row, 0);
+        if (!depth.empty() && !IsNumber(depth)) {
+            sink_.Show(kMsgDepthNotNumber, FormatInt(row + 1));
+            list_.SetSelected(row, true);
+            list_.SetFocused(row);
+            ScrollToShow(row);
+            form_.focusRequest = gridid::kList;
+            return false;
+        }
+    }
+    return true;
+}
+
+void ListGridEditor::OnOK() {
+    state_.zone = state_.zone == 1 ? 8 : 4;
+    if (state_.editing == 1) {
+        if (state_.zone == 4) state_.editing = 0;
+        return;
+    }
+    // A depth typed in place that is not a number would be stored as 0.00 (or
+    // lost on the next load); the user corrects it first.
+    if (!CheckDepthCells()) return;
+    StoreRows();
+    close_ = GridClose::Ok;
+}
+
+void ListGridEditor::OnCancel() {
+    if (state_.modified == 1 && CountFilledRows() >= 1) {
+        if (sink_.Show(131, std::string(), MessageButtons::YesNo) != MessageAnswer::Yes) return;
+    }
+    close_ = GridClose::Cancel;
+}
+
+std::string ListGridEditor::StoreDepthText(const std::string& cell) const {
+    return DepthText2(cell);
+}
+
+void ListGridEditor::StoreRow(int k, const std::vector<std::string>& cells,
+                              const std::string& depthText) {
+    table_.At(k, 1) = depthText;
+    for (int f = 2; f <= spec_.storeFields; ++f) table_.At(k, f) = cells[f - 1];
+}
+
+void ListGridEditor::StoreRows() {
+    if (spec_.storeOrder == StoreOrder::ListOrder) {
+        StoreRowsInListOrder();
+        return;
+    }
+    std::string message = std::string(kTextSameDepth) + kLineEnd;
+    int dup = 0;
+    int k = 0;
+    std::vector<std::vector<std::string>> rows = FilledRows();
+    while (!rows.empty()) {
+        if (rows[0][0].empty()) {
+            rows.erase(rows.begin());  // rows without a depth are dropped
+            continue;
+        }
+        double min = AtoF(rows[0][0]);
+        size_t m = 0;
+        for (size_t i = 1; i < rows.size(); ++i) {
+            if (rows[i][0].empty()) continue;
+            const double depth = AtoF(rows[i][0]);
+            if (depth < min) {
+                min = depth;
+                m = i;
+            }
+        }
+        const std::string depthText = StoreDepthText(rows[m][0]);
+        if (dup <= 6 && min > 0) {
+            for (size_t j = m + 1; j < rows.size(); ++j) {
+                if (rows[j][0].empty() || std::fabs(AtoF(rows[j][0]) - min) >= kSameDepth) continue;
+                ++dup;
+                if (dup >= 1 && dup <= 6) {
+                    message += StrPrintf(kTextSameDepthLine, WarningDepthText(rows[m][0]).c_str(),
+                                         kLineEnd);
+                }
+                if (message.size() >= kWarningCap) dup = 99;
+            }
+        }
+        ++k;
+        if (k <= spec_.maxRows) StoreRow(k, rows[m], depthText);
+        rows.erase(rows.begin() + static_cast<long>(m));
+    }
+    if (dup >= 1) sink_.ShowText(message);
+    for (int r = k + 1; r <= spec_.maxRows; ++r) {
+        for (int f = 1; f <= spec_.storeFields; ++f) table_.At(r, f).clear();
+    }
+}

@@ -1,0 +1,268 @@
+#pragma once
+// The list-grid editing design that every row-based data dialog of the suite
+// follows, without a window: a report list that always holds the dialog's row
+// limit of rows, field controls bound to the columns, add / overwrite / delete
+// with validation, in-place cell editing walked with Enter, Tab, the arrows
+// and Esc, the Enter-key option, and the store into the record table on OK.
+//
+// A dialog is a GridSpec (columns, fields, limits, steps) plus a subclass that
+// overrides the few hooks where its Part differs (columns computed from the
+// attribute bits, option checks, depth formats, store order). The window
+// (kolv/entry/griddialog.h) mirrors the ListControl and the FormState into
+// widgets and forwards every notification to the handlers below; the tests
+// call the same handlers.
+//
+// Rows and columns named without "list" are counted from 1, list rows and
+// list columns from 0. Depths are texts; "%.2f" where the grid computes one.
+// Everything runs on the one user-interface thread.
+
+#include <string>
+#include <vector>
+
+#include "kolv/entry/model/gridcontrols.h"
+
+class MessageSink;
+class RecordTable;
+
+// Control ids shared by every grid dialog.
+namespace gridid {
+inline constexpr int kList = 1087;
+inline constexpr int kCellEdit = 1086;
+inline constexpr int kFrame = 1181;
+inline constexpr int kAdd = 1160;
+inline constexpr int kDelete = 1161;
+inline constexpr int kOverwrite = 1162;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+}  // namespace gridid
+
+struct GridColumnDef {
+    const char* header;  // CP932; "_" or "" a derived column, "." a spacer
+    int widthPx;
+};
+
+struct GridFieldDef {
+    int enterFlag;  // 0: Enter passes over the column in a cell edit
+    int ctrlId;     // field control showing the column, 0 when none
+};
+
+enum class StoreOrder { ByDepth, ListOrder };
+
+struct GridSpec {
+    int maxRows = 0;
+    std::vector<GridColumnDef> columns;  // columns 1..nCols
+    std::vector<GridFieldDef> fields;    // one per column
+    int keyCols = 0;                     // the leading columns Enter, Up and Down walk through
+    int nFields = 0;                     // field texts validated and written into a row
+    int storeFields = 0;                 // table fields written on OK
+    double depthStep = 0.0;              // next-depth proposal step in m; 0 = none
+    bool proposesDepth = false;          // an empty depth cell opened by a key gets a proposal
+    double minDepth = -1.0;
+    double maxDepth = 3000.0;
+    int depthFieldId = 1018;
+    int afterDepthFieldId = 0;  // focus after an add with auto depth on
+    bool hasFieldButtons = true;
+    bool overwriteFormatsDepth = false;  // overwrite writes the depth "%.2f"
+    bool scrollsToLastRow = true;        // honours ScrollListToLastRow
+    StoreOrder storeOrder = StoreOrder::ByDepth;
+
+    int ColumnCount() const { return static_cast<int>(columns.size()); }
+};
+
+// The keys the grid handles; everything else reaches the focused control.
+enum class GridKey { Enter, Tab, Escape, Up, Down, Other };
+
+// What the window does with a key after the grid's key handling.
+enum class KeyAction {
+    Eaten,      // nothing more
+    PassOn,     // the focused control gets the key
+    FocusNext,  // the focus moves to the next control in tab order
+};
+
+// Where the pointer is, as the window measures it against the remembered
+// rectangles.
+enum class PointerZone { InCellEdit, InList, InFrame, Outside };
+
+// How the dialog run ended; None while it stays open.
+enum class GridClose { None, Ok, Cancel };
+
+// The options of the user's settings that every grid dialog honours.
+struct GridOptions {
+    int enterKeyMode = 0;         // 0 Enter = OK, 1 next field, 2 confirm only
+    int scrollListToLastRow = 0;  // 1 or more: open scrolled to the last filled row
+};
+
+struct GridEditState {
+    int editing = 0;   // 1 in cell-edit mode
+    int editIdle = 1;  // 0 while an in-place edit is placed, else 1 or a refusal code
+    int zone = 2;      // 1 edit, 2 initial, 4 outside, 8 list
+    int curRow = 0;    // 1-based; 0 none
+    int curCol = 1;    // 1-based
+    int modified = 0;
+    int downKey = 0;
+    int topIndexMemo = 0;
+    std::vector<std::string> fieldText;  // [1..nCols]
+};
+
+// The in-place cell editor: where it stands (list coordinates, px) and its text.
+struct CellEditor {
+    bool visible = false;
+    int listRow = -1;
+    int listColumn = -1;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string text;
+};
+
+class ListGridEditor {
+public:
+    ListGridEditor(GridSpec spec, RecordTable& table, MessageSink& sink, PointerCounter& pointer);
+    virtual ~ListGridEditor() = default;
+    ListGridEditor(const ListGridEditor&) = delete;
+    ListGridEditor& operator=(const ListGridEditor&) = delete;
+
+    // Fills the list from the table and sets the dialog up. The window sets
+    // the list's geometry (rows per page, row height, width) first.
+    void Load(const GridOptions& options);
+
+    // --- Notifications (the window calls these; so do the tests) -------------
+    void OnGridClick();
+    void OnGridDblClk(int listRow, int listColumn);
+    void OnGridKeyDown();
+    // A key-down anywhere in the dialog, before the focused control sees it.
+    // `focusedId` is the id of the control with the focus (0 for one without).
+    KeyAction PreTranslateKey(GridKey key, int focusedId);
+    void OnPointerMoved(PointerZone zone);
+    void OnDialogMouseDown();
+    void OnCellEditKillFocus();
+    virtual void OnControlClicked(int id);
+    virtual void OnControlKillFocus(int id);
+    virtual void OnComboEditChange(int id);
+    virtual void OnComboSelChange(int id, int index);
+    void OnOK();
+    virtual void OnCancel();
+
+    // --- The roles of the design ----------------------------------------------
+    int AddGridRow(bool show);
+    int OverwriteGridRow(int row, int column, int mode);
+    int DeleteGridRow();
+    void OnAddRow();
+    void OnOverwriteRow();
+    void OnDeleteRow();
+    int BeginCellEdit(int row, int column, int columnLimit);
+    void CommitCellEdit();
+    void ShowRowInFields(int row, int column, int columnLimit);
+    void ReadFields();
+    virtual bool ValidateFields(int count, bool show);
+    void UpdateRowFromFields();
+    // A click on an option check: the current row takes the fields again.
+    void OnOptionCheck();
+    // A click on the position radio `id` (1071..1073): checks it and returns
+    // the position 0..2 it stands for.
+    int CheckPositionRadio(int id);
+    int CountFilledRows() const;
+    virtual std::string NextDepthText(int row, int mode) const;
+    void StoreRows();
+    // Closes the run (the dialogs whose OK or Cancel end it otherwise).
+    void SetCloseResult(GridClose result) { close_ = result; }
+
+    // --- State ----------------------------------------------------------------
+    const GridSpec& Spec() const { return spec_; }
+    ListControl& List() { return list_; }
+    const ListControl& List() const { return list_; }
+    FormState& Form() { return form_; }
+    const FormState& Form() const { return form_; }
+    GridEditState& State() { return state_; }
+    const GridEditState& State() const { return state_; }
+    CellEditor& Editor() { return editor_; }
+    const CellEditor& Editor() const { return editor_; }
+    GridClose CloseResult() const { return close_; }
+    bool RowIsCurrent() const;
+    const std::string& Cell(int listRow, int listColumn) const {
+        return list_.ItemText(listRow, listColumn);
+    }
+
+protected:
+    // --- Hooks where a dialog's Part differs from the design ----------------
+    // Table row `row` (present) into list row row - 1; the default copies
+    // fields 1..nCols.
+    virtual void LoadRow(int row);
+    // Dialog set-up after the rows are in: phrase lists, options, ResetChecks.
+    virtual void AfterLoad() { ResetChecks(); }
+    virtual void ResetChecks() {}
+    // A column without field control shown from list row row - 1.
+    virtual void ShowExtraColumn(int row, int column) {}
+    // After the columns of ShowRowInFields, before the row is selected.
+    virtual void AfterShowRow(int row, int column) {}
+    // fieldText of the columns without field control (and any derived texts).
+    virtual void ReadExtraFields() {}
+    // Just before UpdateRowFromFields writes the fields into list row `listRow`.
+    virtual void BeforeUpdateRow(int listRow) {}
+    // An in-place edit was just placed.
+    virtual void OnCellEditPlaced() {}
+    virtual bool AutoDepthOn() const { return false; }
+    // The field that takes the focus after an add with auto depth on.
+    virtual int AfterDepthFieldId() const { return spec_.afterDepthFieldId; }
+    virtual double DepthStep() const { return spec_.depthStep; }
+    // Writes the field texts 1..nFields into a list row (add, overwrite, update).
+    virtual void WriteFieldsToRow(int listRow);
+    // The text an in-place edit leaves in its cell.
+    virtual void SetCellFromEditor(int listRow, int listColumn, const std::string& text);
+    // The depth texts of StoreRows: into the table, and in the equal-depth warning.
+    virtual std::string StoreDepthText(const std::string& cell) const;
+    virtual std::string WarningDepthText(const std::string& cell) const {
+        return StoreDepthText(cell);
+    }
+    // One list row (its cells) into table row k; the default puts the depth
+    // text into field 1 and cells 1..storeFields-1 into fields 2..storeFields.
+    virtual void StoreRow(int k, const std::vector<std::string>& cells,
+                          const std::string& depthText);
+    // The store of ListOrder dialogs (the design's is by depth).
+    virtual void StoreRowsInListOrder() {}
+    // The key text of add and overwrite from the field depth.
+    virtual std::string FormatKeyText(double depth) const;
+    // Called when Enter leaves the last Enter stop of a row for the next row.
+    virtual void BeforeEnterNextRow() {}
+    // An add that went through: the default clears the fields, resets the
+    // checks and proposes the next depth.
+    virtual void AfterAdd();
+    virtual void ClearFields();
+
+    // The column count that ShowRowInFields and BeginCellEdit get from keys.
+    int KeyCols() const { return keyCols_; }
+    void SetKeyCols(int keyCols) { keyCols_ = keyCols; }
+    void SetEnterFlag(int column, int flag) { spec_.fields.at(column - 1).enterFlag = flag; }
+    RecordTable& Table() { return table_; }
+    MessageSink& Sink() { return sink_; }
+    PointerCounter& Pointer() { return pointer_; }
+    const GridOptions& Options() const { return options_; }
+    int LastFilled() const { return lastFilled_; }
+    std::vector<std::vector<std::string>> FilledRows() const;
+    // Every filled row's depth must be a number before the table is written.
+    virtual bool CheckDepthCells();
+
+    // Moves the selected row one up or down (the dialogs with move buttons).
+    bool MoveSelectedRow(int delta, int lastMovable);
+
+private:
+    void ScrollToShow(int listRow);
+
+    GridSpec spec_;
+    RecordTable& table_;
+    MessageSink& sink_;
+    PointerCounter& pointer_;
+    GridOptions options_;
+    ListControl list_;
+    FormState form_;
+    GridEditState state_;
+    CellEditor editor_;
+    GridClose close_ = GridClose::None;
+    int keyCols_ = 0;
+    int lastFilled_ = 0;
+};
+
+// "%.2f" of the number the text starts with (the C library's atof).
+std::string DepthText2(const std::string& text);
+
+// True when the text has three or more characters after its first ".", so a
+// store keeps it as typed instead of rewriting it "%.2f".
+bool HasThreeDecimals(const std::string& text);

@@ -1,0 +1,410 @@
+// The four grids of the test and core data: what each adds to the design
+// (attribute bits and their marks, label positions, depth text forms, the N
+// text composed from the 10 cm counts, the remark fills, the depth steps).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kolv/entry/model/corerecoverygrid.h"
+#include "kolv/entry/model/corerqdgrid.h"
+#include "kolv/entry/model/miniramgrid.h"
+#include "kolv/entry/model/nvaluegrid.h"
+#include "tests/kolv/entry/gridtesting.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+// --- Core recovery ------------------------------------------------------------
+
+class CoreRecovery : public ::testing::Test {
+protected:
+    void Open() {
+        grid = std::make_unique<CoreRecoveryGrid>(world.tables, world.sink, world.pointer);
+        grid->Load({});
+    }
+    RecordTable& table() { return world.tables.CoreRecoveryTable; }
+    GridWorld world;
+    std::unique_ptr<CoreRecoveryGrid> grid;
+};
+
+TEST_F(CoreRecovery, NewRowWithDefaultOptionsStoresPositionBelowAndAutoDepth) {
+    Open();
+    AddRow(*grid, {{corerecid::kDepth, "1.5"}, {corerecid::kRate, "95"}});
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 1), "1.50");
+    EXPECT_EQ(table().At(1, 3), "2 下");
+    EXPECT_EQ(table().At(1, 4), "1");
+}
+
+TEST_F(CoreRecovery, PositionThatIsNotANumberShowsBelowAndIsStoredAs2) {
+    table().At(1, 1) = "1.00";
+    table().At(1, 3) = "";
+    table().At(2, 1) = "2.00";
+    table().At(2, 3) = "1 横";
+    Open();
+    ClickRow(*grid, 1);
+    EXPECT_EQ(grid->Form().Checked(1072), 1);
+    ClickRow(*grid, 0);
+    EXPECT_EQ(grid->Form().Checked(1073), 1);
+    EXPECT_EQ(grid->Form().Checked(1071) + grid->Form().Checked(1072), 0);
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 3), "2");
+    EXPECT_EQ(table().At(2, 3), "1 横");
+}
+
+TEST_F(CoreRecovery, RowAttributeSetsTheChecksAutoDepthIncluded) {
+    table().At(1, 1) = "1.00";
+    table().At(1, 4) = "6";
+    Open();
+    EXPECT_EQ(grid->Form().Checked(corerecid::kAutoDepth), 1);
+    ClickRow(*grid, 0);
+    EXPECT_EQ(grid->Form().Checked(corerecid::kPlotAtDepth), 1);
+    EXPECT_EQ(grid->Form().Checked(corerecid::kNoJoin), 1);
+    EXPECT_EQ(grid->Form().Checked(corerecid::kAutoDepth), 0);
+}
+
+TEST_F(CoreRecovery, RightEdgeOptionDisablesThePositionRadios) {
+    Open();
+    grid->SetValuesAtRightEdge(1);
+    grid->Load({});
+    for (int id : {1071, 1072, 1073}) EXPECT_FALSE(grid->Form().Enabled(id));
+    grid->Form().SetChecked(corerecid::kAllAtRightEdge, 0);
+    grid->OnControlClicked(corerecid::kAllAtRightEdge);
+    for (int id : {1071, 1072, 1073}) EXPECT_TRUE(grid->Form().Enabled(id));
+    EXPECT_EQ(grid->ValuesAtRightEdge(), 0);
+}
+
+TEST_F(CoreRecovery, PositionRadioRewritesTheCurrentRow) {
+    table().At(1, 1) = "1.00";
+    table().At(1, 2) = "80";
+    table().At(1, 3) = "2 下";
+    table().At(1, 4) = "1";
+    Open();
+    ClickRow(*grid, 0);
+    grid->Form().SetChecked(1071, 1);
+    grid->OnControlClicked(1071);
+    EXPECT_EQ(grid->Cell(0, 2), "0 上");
+}
+
+TEST_F(CoreRecovery, LeavingTheDepthFieldWithoutACurrentRowEnablesAdd) {
+    Open();
+    AddRow(*grid, {{corerecid::kDepth, "1"}, {corerecid::kRate, "90"}});
+    grid->Form().Enable(gridid::kAdd, false);
+    grid->OnControlKillFocus(corerecid::kDepth);
+    EXPECT_TRUE(grid->Form().Enabled(gridid::kAdd));
+}
+
+struct PositionCase {
+    int position;
+    int checked;
+};
+
+class PositionRadio : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(PositionRadio, ChecksExactlyOne) {
+    FormState form;
+    form.SetChecked(1071, 1);
+    form.SetChecked(1072, 1);
+    form.SetChecked(1073, 1);
+    SetPositionRadio(form, GetParam().position);
+    for (int id : {1071, 1072, 1073}) {
+        EXPECT_EQ(form.Checked(id), id == GetParam().checked ? 1 : 0) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, PositionRadio,
+                         ::testing::Values(PositionCase{1, 1072}, PositionCase{2, 1073},
+                                           PositionCase{0, 1071}, PositionCase{3, 1071},
+                                           PositionCase{-1, 1071}));
+
+// --- Core length and RQD ------------------------------------------------------
+
+class CoreRqd : public ::testing::Test {
+protected:
+    void Open() {
+        grid = std::make_unique<CoreRqdGrid>(world.tables, world.sink, world.pointer);
+        grid->Load({});
+    }
+    RecordTable& table() { return world.tables.CoreRqdTable; }
+    GridWorld world;
+    std::unique_ptr<CoreRqdGrid> grid;
+};
+
+TEST_F(CoreRqd, NewRowWithDefaultOptionsShowsValueMarkOnly) {
+    Open();
+    AddRow(*grid, {{corerqdid::kDepth, "2"}, {corerqdid::kLength, "25"}, {corerqdid::kRqd, "60"}});
+    EXPECT_EQ(grid->Cell(0, 3), ".");
+    EXPECT_EQ(grid->Cell(0, 4), ".");
+    EXPECT_EQ(grid->Cell(0, 5), "o");
+    EXPECT_EQ(grid->Cell(0, 6), "33");
+    EXPECT_EQ(grid->Form().focusRequest, corerqdid::kLength);
+    EXPECT_EQ(grid->Form().Text(corerqdid::kDepth), "3.00");
+}
+
+TEST_F(CoreRqd, AttributeMarksAndChecks) {
+    table().At(1, 1) = "1.00";
+    table().At(1, 4) = "24";
+    Open();
+    EXPECT_EQ(grid->Cell(0, 3), "-");
+    EXPECT_EQ(grid->Cell(0, 4), "_");
+    EXPECT_EQ(grid->Cell(0, 5), ".");
+    ClickRow(*grid, 0);
+    const int expected[6][2] = {{corerqdid::kAutoDepth, 0},      {corerqdid::kPlotAtDepth, 0},
+                                {corerqdid::kNoJoin, 0},         {corerqdid::kLineBackTop, 1},
+                                {corerqdid::kLineBackBottom, 1}, {corerqdid::kShowValue, 0}};
+    for (const auto& [id, state] : expected) EXPECT_EQ(grid->Form().Checked(id), state) << id;
+}
+
+TEST_F(CoreRqd, EnterWalksOnlyTheFirstThreeColumns) {
+    for (int r = 1; r <= 6; ++r) table().At(r, 1) = std::to_string(r) + ".00";
+    Open();
+    EditCell(*grid, 4, 2, "70");
+    grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    EXPECT_EQ(grid->State().curRow, 6);
+    EXPECT_EQ(grid->State().curCol, 1);
+    EXPECT_EQ(grid->Editor().listColumn, 0);
+}
+
+TEST_F(CoreRqd, OkStoresFourFieldsFromColumnSeven) {
+    table().At(1, 1) = "1.00";
+    table().At(1, 4) = "33";
+    Open();
+    EditCell(*grid, 0, 3, "-");  // a mark typed in place is not stored
+    grid->OnDialogMouseDown();
+    EditCell(*grid, 0, 6, "9");  // the number is
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 4), "9");
+    EXPECT_EQ(table().FieldCount(), 4);
+}
+
+// --- N value --------------------------------------------------------------------
+
+struct ComposeCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* third;
+    const char* n;
+};
+
+class ComposeN : public ::testing::TestWithParam<ComposeCase> {};
+
+TEST_P(ComposeN, FromTheThreeTenCentimetreCounts) {
+    EXPECT_EQ(ComposeNText(GetParam().first, GetParam().second, GetParam().third), GetParam().n);
+}
+
+INSTANTIATE_TEST_SUITE_P(NValue, ComposeN,
+                         ::testing::Values(ComposeCase{"plain_counts", "10", "12", "15", "37"},
+                                           ComposeCase{"one_digit_padded", "2", "3", "4", " 9"},
+                                           ComposeCase{"third_empty", "5", "7", "", "12/20"},
+                                           ComposeCase{"penetration_alone", "50/3", "", "", "50/3"},
+                                           ComposeCase{"slash_without_cm", "3", "5", "2/", "10/20"},
+                                           ComposeCase{"clamped_high", "500", "400", "300", "999"},
+                                           ComposeCase{"clamped_low", "-5", "-5", "-5", "-9"},
+                                           ComposeCase{"none_numeric", "", "x", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class NValue : public ::testing::Test {
+protected:
+    void Open(std::string kjn = "") {
+        const std::filesystem::path master =
+            kjn.empty() ? dir.Path() / "missing.mst" : dir.Write("Kjn.mst", kjn);
+        grid = std::make_unique<NValueGrid>(world.tables, world.sink, world.pointer, master);
+        grid->Load({});
+    }
+    void Row(int r, std::vector<std::string> fields) {
+        for (size_t f = 0; f < fields.size(); ++f)
+            table().At(r, static_cast<int>(f) + 1) = fields[f];
+    }
+    RecordTable& table() { return world.tables.NValueTable; }
+    TempDir dir;
+    GridWorld world;
+    std::unique_ptr<NValueGrid> grid;
+};
+
+TEST_F(NValue, FirstRowWithCountsOpensInTheHundredMillimetreKind) {
+    Row(1, {"1.00", "12", "4", "4", "4", "0", ""});
+    Row(2, {"2.00", "20", "", "", "", "0", ""});
+    Open();
+    EXPECT_EQ(grid->Kind(), 1);
+    EXPECT_EQ(grid->Form().Checked(nvalueid::kKind100), 1);
+    EXPECT_FALSE(grid->Form().Enabled(nvalueid::kNText));
+    table().At(1, 3) = table().At(1, 4) = table().At(1, 5) = "";
+    Open();
+    EXPECT_EQ(grid->Kind(), 0);
+    EXPECT_TRUE(grid->Form().Enabled(nvalueid::kNText));
+}
+
+TEST_F(NValue, HundredMillimetreAddComposesTheNText) {
+    Open();
+    grid->OnControlClicked(nvalueid::kKind100);
+    AddRow(*grid, {{nvalueid::kDepth, "1"},
+                   {nvalueid::kBlows10, "5"},
+                   {nvalueid::kBlows20, "7"},
+                   {nvalueid::kBlows30, ""}});
+    EXPECT_EQ(grid->Cell(0, 1), "12/20");
+    EXPECT_EQ(grid->Form().Text(nvalueid::kDepth), "2.00");
+    EXPECT_EQ(grid->Form().focusRequest, nvalueid::kBlows10);
+}
+
+// A row that was only clicked in the 300 mm kind used to lose its counts when
+// a field was left; they now go only when its N text is changed.
+TEST_F(NValue, ThreeHundredKindKeepsTheCountsOfARowOnlyClicked) {
+    Row(1, {"1.00", "20", "", "", "", "0", ""});
+    Row(2, {"2.00", "12", "4", "4", "4", "0", ""});
+    Open();
+    ASSERT_EQ(grid->Kind(), 0);
+    ClickRow(*grid, 1);
+    grid->OnControlKillFocus(nvalueid::kNText);
+    EXPECT_EQ(grid->Cell(1, 2), "4");
+    EXPECT_EQ(grid->Cell(1, 4), "4");
+    grid->Form().SetText(nvalueid::kNText, "15");
+    grid->OnControlKillFocus(nvalueid::kNText);
+    EXPECT_EQ(grid->Cell(1, 1), "15");
+    EXPECT_EQ(grid->Cell(1, 2), "") << "a changed N text no longer matches the counts";
+}
+
+TEST_F(NValue, StoreSwapsRemarkAndGraphColumnsAndWidensCommas) {
+    Row(1, {"1.00", "20", "", "", "", "1", "a,b"});
+    Open();
+    EXPECT_EQ(grid->Cell(0, 5), "a,b");
+    EXPECT_EQ(grid->Cell(0, 6), "1");
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 6), "1");
+    EXPECT_EQ(table().At(1, 7), "a，b");
+}
+
+struct DepthFormCase {
+    const char* typed;
+    const char* stored;
+};
+
+class NValueDepthForm : public NValue, public ::testing::WithParamInterface<DepthFormCase> {};
+
+TEST_P(NValueDepthForm, TypedInPlace) {
+    Row(1, {"1.00", "20", "", "", "", "0", ""});
+    Open();
+    EditCell(*this->grid, 0, 0, GetParam().typed);
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 1), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(NValue, NValueDepthForm,
+                         ::testing::Values(DepthFormCase{"3.125", "3.125"},
+                                           DepthFormCase{"3.1", "3.10"},
+                                           DepthFormCase{"3", "3.00"}));
+
+TEST_F(NValue, FillButtonsWriteTheWordsIntoQualifyingRows) {
+    Row(1, {"1.00", "0", "", "", "", "0", ""});
+    Row(2, {"2.00", "-1", "", "", "", "0", ""});
+    Row(3, {"3.00", "", "", "", "", "0", "x"});
+    Row(4, {"4.00", "50/0", "", "", "", "0", ""});
+    Row(5, {"5.00", "30", "", "", "", "0", ""});
+    Open();
+    grid->SetSelfWeightText("自沈");
+    grid->SetRefusalText("貫入不能");
+    grid->OnControlClicked(nvalueid::kFillSelfWeight);
+    grid->OnControlClicked(nvalueid::kFillRefusal);
+    EXPECT_EQ(grid->Cell(0, 5), "自沈");
+    EXPECT_EQ(grid->Cell(1, 5), "自沈");
+    EXPECT_EQ(grid->Cell(2, 5), "自沈") << "an empty N text counts as 0";
+    EXPECT_EQ(grid->Cell(3, 5), "貫入不能");
+    EXPECT_EQ(grid->Cell(4, 5), "");
+    EXPECT_EQ(table().At(1, 7), "") << "only the list changes";
+}
+
+TEST_F(NValue, StepNoneProposesNothingAndFocusesTheDepth) {
+    Open();
+    grid->OnControlClicked(nvalueid::kStepNone);
+    AddRow(*grid, {{nvalueid::kDepth, "1"}, {nvalueid::kNText, "10"}});
+    EXPECT_EQ(grid->Form().Text(nvalueid::kDepth), "");
+    EXPECT_EQ(grid->Form().focusRequest, nvalueid::kDepth);
+    grid->OnControlClicked(nvalueid::kStep075);
+    AddRow(*grid, {{nvalueid::kDepth, "2"}, {nvalueid::kNText, "10"}});
+    EXPECT_EQ(grid->Form().Text(nvalueid::kDepth), "2.75");
+    EXPECT_EQ(grid->Form().focusRequest, nvalueid::kNText);
+}
+
+TEST_F(NValue, RemarkListGetsAnEmptyEntryWhenShort) {
+    Open("自沈,\r\n貫入不能,\r\n");
+    EXPECT_EQ(grid->Form().entries[nvalueid::kRemark],
+              (std::vector<std::string>{"自沈", "貫入不能", ""}));
+    Open("a,\r\nb,\r\nc,\r\nd,\r\ne,\r\n");
+    EXPECT_EQ(grid->Form().entries[nvalueid::kRemark].size(), 5u);
+    Open();
+    EXPECT_EQ(grid->Form().entries[nvalueid::kRemark], std::vector<std::string>{""});
+    EXPECT_TRUE(world.sink.messages.empty()) << "a missing remark master is not reported";
+}
+
+TEST_F(NValue, EnterSkipsTheNColumnInTheHundredMillimetreKind) {
+    Row(1, {"1.00", "12", "4", "4", "4", "0", ""});
+    Open();
+    EditCell(*grid, 0, 0, "1.00");
+    grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    EXPECT_EQ(grid->State().curCol, 3);
+    grid->OnControlClicked(nvalueid::kKind300);
+    EditCell(*grid, 0, 0, "1.00");
+    grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    EXPECT_EQ(grid->State().curCol, 2);
+}
+
+// --- Mini-ram -------------------------------------------------------------------
+
+class MiniRam : public ::testing::Test {
+protected:
+    void Open() {
+        grid = std::make_unique<MiniRamGrid>(world.tables, world.sink, world.pointer);
+        grid->Load({});
+    }
+    RecordTable& table() { return world.tables.MiniRamTable; }
+    GridWorld world;
+    std::unique_ptr<MiniRamGrid> grid;
+};
+
+TEST_F(MiniRam, AddProposesTheNextDepthByTheStep) {
+    Open();
+    EXPECT_EQ(grid->List().ItemCount(), 120);
+    AddRow(*grid, {{miniramid::kDepth, "1"}, {miniramid::kNd, "8"}});
+    EXPECT_EQ(grid->Form().Text(miniramid::kDepth), "1.20");
+    EXPECT_EQ(grid->Form().focusRequest, miniramid::kNd);
+    grid->OnControlClicked(miniramid::kStepNone);
+    AddRow(*grid, {{miniramid::kDepth, "1.2"}, {miniramid::kNd, "9"}});
+    EXPECT_EQ(grid->Form().Text(miniramid::kDepth), "");
+    EXPECT_EQ(grid->Form().focusRequest, miniramid::kDepth);
+}
+
+TEST_F(MiniRam, DepthsAreStoredAsTheyStand) {
+    Open();
+    AddRow(*grid, {{miniramid::kDepth, "1"}, {miniramid::kNd, "8"}});
+    EditCell(*grid, 1, 0, "2.5");
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 1), "1.00");
+    EXPECT_EQ(table().At(2, 1), "2.5");
+}
+
+TEST_F(MiniRam, EnterInTheNdColumnGoesToTheNextDepth) {
+    table().At(1, 1) = "1.00";
+    Open();
+    EditCell(*grid, 0, 1, "7");
+    grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    EXPECT_EQ(grid->State().curRow, 2);
+    EXPECT_EQ(grid->Editor().listColumn, 0);
+    EXPECT_EQ(grid->Editor().text, "1.20");
+}
+
+TEST_F(MiniRam, GraphDisplayOption) {
+    Open();
+    EXPECT_EQ(grid->GraphDisplay(), -1);
+    grid->SetGraphDisplay(0);
+    EXPECT_EQ(grid->Form().Checked(miniramid::kGraphHide), 1);
+    grid->OnControlClicked(miniramid::kGraphShow);
+    EXPECT_EQ(grid->GraphDisplay(), 1);
+}
+
+}  // namespace
