@@ -46,6 +46,13 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
     if (ownSink_) ownSink_->SetParent(frame_.get());
     frame_->SetCommandHandler(cmd::kAppAbout, [this] { OnAppAbout(); });
     frame_->SetCommandHandler(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
+    // The view prints, previews and pages with the program's printer settings.
+    CKwView* view = frame_->View();
+    view->SetPrinter(printer_.get());
+    frame_->SetCommandHandler(cmd::kFilePrint, [view] { view->OnFilePrint(); });
+    frame_->SetCommandHandler(cmd::kFilePrintPreview, [view] { view->OnFilePrintPreview(); });
+    frame_->SetCommandHandler(cmd::kPreviousPage, [view] { view->OnPreviousPage(); });
+    frame_->SetCommandHandler(cmd::kNextPage, [view] { view->OnNextPage(); });
 
     // The frame takes its size from the screen and remembers the width for the view.
     const QScreen* screen = QGuiApplication::primaryScreen();

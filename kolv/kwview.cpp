@@ -1,19 +1,209 @@
 #include "kolv/kwview.h"
 
-#include <QPalette>
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "common/messagesink.h"
 #include "kolv/appstate.h"
 #include "kolv/helpdlg.h"
+#include "kolv/sheet/documentdefaults.h"
+#include "kolv/sheet/logsheet.h"
+#include "logstore/fontslots.h"
+#include "logstore/layernames.h"
+#include "platform/qpainterdevice.h"
+#include "platform/qtext.h"
 #include "resources/plaintexts.h"
 
+namespace {
+
+PagingKey PagingKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_PageUp:
+        case Qt::Key_Up:
+            return PagingKey::Up;
+        case Qt::Key_PageDown:
+        case Qt::Key_Down:
+            return PagingKey::Down;
+        default:
+            return PagingKey::Other;
+    }
+}
+
+std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
+
+// What a message names for a printer: its output file or its name.
+std::string PrinterLabel(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return FromQString(printer.outputFileName());
+    return FromQString(printer.printerName());
+}
+
+}  // namespace
+
+bool PrinterHasPage(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
 CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
-    : QWidget(parent), state_(state), sink_(sink) {
+    : QAbstractScrollArea(parent), state_(state), sink_(sink) {
     setObjectName(QStringLiteral("CKwView"));
-    setAutoFillBackground(true);
-    QPalette paper = palette();
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(true);
+    QPalette paper = viewport()->palette();
     paper.setColor(QPalette::Window, Qt::white);
-    setPalette(paper);
+    viewport()->setPalette(paper);
+    UpdateScrollSizes();
+}
+
+void CKwView::OnUpdate() {
+    state_.setup.LoadSystemSetup(0);
+    QueryPrinterPage();
+    ComputeLayerPatterns(state_.tables, state_.dictionary);
+    sheet_.ScreenTopDepth = 0.0;
+    sheet_.CurrentPage = 1;
+    state_.setup.Geometry =
+        ApplyDocumentDefaults(state_.tables, state_.setup.Paths(), styleReader_, sink_);
+    UpdateScrollSizes();
+    viewport()->update();
+}
+
+void CKwView::UpdateScrollSizes() {
+    scroll_ = ComputeScrollSizes(state_.ScreenWidthPx, state_.setup.Settings.DepthPerPage);
+    sheet_.SheetRightEdgeMm = scroll_.sheetRightEdgeMm;
+    UpdateScrollBars();
+}
+
+void CKwView::UpdateScrollBars() {
+    const QSize area = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, scroll_.widthPx - area.width()));
+    horizontalScrollBar()->setPageStep(scroll_.pageWidthPx);
+    horizontalScrollBar()->setSingleStep(scroll_.lineWidthPx);
+    verticalScrollBar()->setRange(0, std::max(0, scroll_.heightPx - area.height()));
+    verticalScrollBar()->setPageStep(scroll_.pageHeightPx);
+    verticalScrollBar()->setSingleStep(scroll_.lineHeightPx);
+}
+
+void CKwView::QueryPrinterPage() {
+    paper_ = PaperPage{};
+    if (printer_ != nullptr && PrinterHasPage(*printer_)) {
+        const int dpi = printer_->resolution();
+        const QRect page = printer_->pageLayout().fullRectPixels(dpi);
+        paper_ = PaperFromDevicePage(page.width(), page.height(), dpi, dpi);
+    }
+    DeriveDepthPerPage(state_.setup.Settings, sheet_, paper_, state_.setup.Geometry.TitleHeight,
+                       state_.tables.FreeNoteAreaHeight);
+}
+
+int CKwView::CountPages() { return ::CountPages(sheet_, state_.tables, state_.setup.Settings); }
+
+void CKwView::OnDraw(DrawDevice& device) {
+    sheet_.Tables = &state_.tables;
+    sheet_.Settings = &state_.setup.Settings;
+    sheet_.Fonts = &state_.setup.Fonts;
+    sheet_.Geometry = state_.setup.Geometry;
+    sheet_.Sink = &sink_;
+    sheet_.DeepestDepth = DeepestDataDepth(state_.tables);
+    sheet_.SetUpForDevice(device);
+    device.SetTransparentBackground(true);
+    if (state_.setup.ScreenDrawingOn != 0 || sheet_.PrintingFlag == 1) DrawLogSheet(sheet_);
+}
+
+void CKwView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QPainterDevice device(painter);
+    device.SetFaceMapper(DrawingFace);
+    OnDraw(device);
+}
+
+void CKwView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+bool CKwView::OnKeyDown(int key) {
+    if (!PageByKey(sheet_, state_.tables, state_.setup.Settings, PagingKeyOf(key))) return false;
+    viewport()->update();
+    return true;
+}
+
+void CKwView::keyPressEvent(QKeyEvent* event) {
+    // The paging keys page; they do not scroll the view as well.
+    if (sheet_.PrintingFlag != 0 || PagingKeyOf(event->key()) != PagingKey::Other) {
+        OnKeyDown(event->key());
+        event->accept();
+        return;
+    }
+    OnKeyDown(event->key());
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CKwView::OnNextPage() {
+    if (NextPage(sheet_, state_.setup.Settings)) viewport()->update();
+}
+
+void CKwView::OnPreviousPage() {
+    if (PreviousPage(sheet_, state_.setup.Settings)) viewport()->update();
+}
+
+void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
+    sheet_.PrintingFlag = 1;
+    sheet_.CurrentPage = page;
+    QPainterDevice device(painter, printer.resolution(), printer.resolution());
+    device.SetFaceMapper(DrawingFace);
+    OnDraw(device);
+    sheet_.PrintingFlag = 0;
+}
+
+bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        sink_.Show(kMessagePrintFailed, PrinterLabel(printer));
+        return false;
+    }
+    for (int page = first; page <= last; ++page) {
+        if (page > first) printer.newPage();
+        PrintPage(painter, printer, page);
+    }
+    const bool written = painter.end();
+    // After printing the screen shows the page that starts at the print start.
+    sheet_.CurrentPage = 1;
+    viewport()->update();
+    if (!written) sink_.Show(kMessagePrintFailed, PrinterLabel(printer));
+    return written;
+}
+
+void CKwView::OnFilePrint() {
+    if (printer_ == nullptr) return;
+    QueryPrinterPage();
+    const int pages = CountPages();
+    QPrintDialog dialog(printer_, this);
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    int first = 1;
+    int last = pages;
+    if (printer_->printRange() == QPrinter::PageRange) {
+        first = std::max(1, printer_->fromPage());
+        last = std::min(pages, printer_->toPage());
+    }
+    PrintPages(*printer_, first, last);
+}
+
+void CKwView::OnFilePrintPreview() {
+    if (printer_ == nullptr) return;
+    QueryPrinterPage();
+    QPrintPreviewDialog dialog(printer_, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* preview) { PrintPages(*preview, 1, CountPages()); });
+    dialog.exec();
 }
 
 void CKwView::OnToggleScreenDrawing() {
@@ -24,24 +214,19 @@ void CKwView::OnToggleScreenDrawing() {
         state_.setup.ScreenDrawingOn = 1;
         sink_.ShowText(kTextScreenDrawingOn);
     }
-    update();
+    viewport()->update();
 }
 
 void CKwView::OnToggleLayoutConfirm() {
     int& confirm = state_.setup.Settings.ConfirmLayoutChange;
     confirm = confirm == 0 ? 1 : 0;
-    update();
+    viewport()->update();
 }
 
 void CKwView::OnHelp() {
     CHelpDlg dialog(state_.setup.Paths().HelpPath, sink_, this);
     dialog.exec();
-    update();
-}
-
-void CKwView::OnUpdate() {
-    state_.setup.LoadSystemSetup(0);
-    update();
+    viewport()->update();
 }
 
 bool CKwView::ScreenDrawingChecked() const { return state_.setup.ScreenDrawingOn != 0; }

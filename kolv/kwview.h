@@ -1,22 +1,73 @@
 #pragma once
-// The place of the log view in the main frame. The sheet drawing, paging and
-// printing come with the view's own work; until then the view shows the empty
-// paper, loads the settings on every document update, and owns the two
-// check-mark commands of the 表示 menu and the help command.
+// The editor's only view: draws one page of the log sheet on the screen, in
+// the print preview and on the printer, always through OnDraw and the sheet
+// master. The keys and the two page commands move the page shown; printing
+// walks the pages of the printer's range. Each document update loads the
+// settings once, asks the printer for its page and gives a log without them
+// its title-layout defaults and initial style.
+//
+// The view state that the sheet master reads (page number, screen top,
+// print start, printing flag, scales) lives in the SheetState the view owns.
 
-#include <QWidget>
+#include <QAbstractScrollArea>
+
+#include "kolv/sheet/sheetstate.h"
+#include "kolv/sheet/viewpaging.h"
+#include "logstore/startupfiles.h"
 
 struct AppState;
+class DrawDevice;
 class MessageSink;
+class QPainter;
+class QPrinter;
 
-class CKwView : public QWidget {
+// Messages of the printing commands.
+inline constexpr int kMessageNoDefaultPrinter = 61700;
+inline constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
+
+class CKwView : public QAbstractScrollArea {
 public:
     CKwView(AppState& state, MessageSink& sink, QWidget* parent = nullptr);
 
+    // The program's printer settings, which every print, preview and page
+    // query starts from; must outlive the view. Without one the view knows
+    // no printer.
+    void SetPrinter(QPrinter* printer) { printer_ = printer; }
+
     // A document was created or loaded: the settings are loaded (the data
-    // folder is found and Sys.ndx read on the first call only), then the
-    // view is drawn again.
+    // folder is found and Sys.ndx read on the first call only), the printer's
+    // page is asked for, the layer patterns are derived, the screen goes back
+    // to page 1 at depth 0, the log gets its defaults, and the view is drawn
+    // again.
     void OnUpdate();
+    // The scroll sizes from the screen width and the depth per page.
+    void UpdateScrollSizes();
+    // The printer's page (or the page without a printer), and a depth per
+    // page of 0 or less derived from it.
+    void QueryPrinterPage();
+    // The printed pages of the log; stores the deepest depth.
+    int CountPages();
+
+    // Draws the page on `device`: the world transform is set up for it and
+    // the sheet master draws, unless screen drawing is off and nothing is
+    // being printed.
+    void OnDraw(DrawDevice& device);
+
+    // Paging by key (Qt key code); true when the key paged.
+    bool OnKeyDown(int key);
+    // 4041 and 4040.
+    void OnNextPage();
+    void OnPreviousPage();
+
+    // 57607: the print dialog over the pages of the log, then the pages chosen.
+    void OnFilePrint();
+    // 57609: the print preview of every page.
+    void OnFilePrintPreview();
+    // Prints pages `first` to `last` (from 1) on `printer`, each through
+    // OnDraw with the printing flag set; afterwards the screen shows page 1
+    // again. False, with message kMessagePrintFailed, when the printer or
+    // file could not be opened.
+    bool PrintPages(QPrinter& printer, int first, int last);
 
     // 59394: switches drawing the sheet on screen off or on, says which, and
     // redraws. Printing is not affected.
@@ -31,7 +82,28 @@ public:
     bool ScreenDrawingChecked() const;
     bool LayoutConfirmChecked() const;
 
+    SheetState& Sheet() { return sheet_; }
+    const PaperPage& Paper() const { return paper_; }
+    const ScrollSizes& Scroll() const { return scroll_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void PrintPage(QPainter& painter, QPrinter& printer, int page);
+    void UpdateScrollBars();
+
     AppState& state_;
     MessageSink& sink_;
+    QPrinter* printer_ = nullptr;
+    SheetState sheet_;
+    PaperPage paper_;
+    ScrollSizes scroll_;
+    InitialStyleReader styleReader_;
 };
+
+// True when `printer` stands for a page that can be asked: a PDF file that
+// has been named, or a printer of the system.
+bool PrinterHasPage(const QPrinter& printer);

@@ -1,12 +1,33 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <filesystem>
 
+#include "kolv/appstate.h"
 #include "kolv/kolvapp.h"
+#include "kolv/printjob.h"
+#include "logstore/programfolder.h"
+#include "platform/messagebox.h"
 
 int main(int argc, char** argv) {
+    // The print forms need no screen; they run on the offscreen platform
+    // unless a platform was asked for.
+    if (IsPrintJobCommandLine(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
-    CKolvApp kolv;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program itself
+
+    const PrintJob job = ParsePrintJob(arguments);
+    if (job.kind != PrintJob::Kind::None) {
+        StreamMessageSink sink;
+        AppState state(ShippedDataFolder(std::filesystem::path(
+                           QCoreApplication::applicationDirPath().toStdString())),
+                       sink);
+        return RunPrintJob(job, state, sink);
+    }
+
+    CKolvApp kolv;
     if (!kolv.InitInstance(arguments)) return 1;
     return QApplication::exec();
 }

@@ -148,10 +148,11 @@ TEST_F(Shell, CommandsWithoutCodeAreDisabled) {
     }
     // Until the log file loader is wired in, the file commands stay disabled,
     // and the command that never had a handler is disabled for good.
-    for (const int id : {57600, 57601, 57603, 57604, 57607, 57609, 57610, 3012, 4040, 4041}) {
+    for (const int id : {57600, 57601, 57603, 57604, 57610, 3012}) {
         for (QAction* action : Frame().CommandActions(id)) EXPECT_FALSE(action->isEnabled()) << id;
     }
-    for (const int id : {57606, 57664, 57665, 1012, 59392, 59393, 59394, 59395}) {
+    for (const int id : {57606, 57607, 57609, 57664, 57665, 1012, 4040, 4041, 59392, 59393,
+                         59394, 59395}) {
         EXPECT_TRUE(Action(id)->isEnabled()) << id;
     }
     EXPECT_EQ(Action(57600)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));

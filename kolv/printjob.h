@@ -1,0 +1,39 @@
+#pragma once
+// Printing without a screen: the command-line forms
+//   kolv --print FILE        every page of FILE on the default printer
+//   kolv --pdf OUT.pdf FILE  every page of FILE into the PDF file OUT.pdf
+// The log is read through the one load path and every page drawn by the
+// view's own drawing path, on the paper that the paper defaults of the
+// settings give (when they are to be applied at start), else A4 portrait.
+// Messages go to the sink (the standard error stream); the exit code is 0
+// when every page was printed, warnings or not.
+
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+class MessageSink;
+
+struct PrintJob {
+    enum class Kind {
+        None,     // no print form: the editor starts
+        Print,    // --print FILE
+        Pdf,      // --pdf OUT.pdf FILE
+        Invalid,  // a print form with missing or extra arguments
+    };
+    Kind kind = Kind::None;
+    QString logPath;
+    QString pdfPath;
+};
+
+// The print form of the arguments (the program name not included).
+PrintJob ParsePrintJob(const QStringList& arguments);
+
+// True when the raw command line asks for a print form, before any Qt
+// object exists, so that the caller can choose a platform without a screen.
+bool IsPrintJobCommandLine(int argc, char** argv);
+
+// Runs the job; returns the process exit code: 0 printed, 1 the log did
+// not load or the pages could not be printed or written, 2 a wrong
+// command line.
+int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink);

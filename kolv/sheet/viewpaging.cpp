@@ -1,0 +1,149 @@
+#include "kolv/sheet/viewpaging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/layoutrules.h"
+#include "logstore/logtables.h"
+#include "logstore/systemsettings.h"
+
+namespace {
+
+// The view's scroll sizes are fixed screen pixels: 96 per inch.
+constexpr double kScreenPixelsPerMm = 3.779527559055118;
+// A page is an eighth of the scroll size, a line a thirty-second.
+constexpr int kPagesPerSheet = 8;
+constexpr int kLinesPerSheet = 32;
+// Page Down stops once the top passes the last layer by this much, and never
+// before this depth, so that an empty log can still be paged through.
+constexpr double kPagingMarginBelowLast = 5.0;
+constexpr double kPagingLeastLimit = 50.0;
+// A page number this far past the last page is taken for a stale one.
+constexpr int kStalePageMargin = 10;
+// What the printer's page loses to its unprintable edges and the footer.
+constexpr int kPaperUndrawnMm = 32;
+
+void StepDown(SheetState& view, double deepest, int step) {
+    if (step <= 0) return;
+    const double limit = std::max(deepest + kPagingMarginBelowLast, kPagingLeastLimit);
+    if (view.ScreenTopDepth < limit) {
+        view.CurrentPage += 1;
+        view.ScreenTopDepth += step;
+    }
+}
+
+}  // namespace
+
+double DeepestDataDepth(const LogTables& tables) {
+    const RecordTable& layers = tables.LayerTable;
+    double deepest = 0.0;
+    for (int row = 1; row <= layers.RowBound() && IsNumericStart(layers.At(row, 1)) > 0; ++row) {
+        deepest = AtoF(layers.At(row, 1));
+    }
+    return deepest;
+}
+
+int PagingStep(const SystemSettings& settings) {
+    return settings.DepthPerPage - settings.PageOverlap;
+}
+
+int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings) {
+    view.DeepestDepth = DeepestDataDepth(tables);
+    const int step = PagingStep(settings);
+    if (step <= 0) return 1;
+    const double pages = std::trunc((view.DeepestDepth - view.PrintStartDepth) / step) + 1.0;
+    return pages < 1.0 ? 1 : static_cast<int>(pages);
+}
+
+bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,
+               PagingKey key) {
+    if (view.PrintingFlag != 0) return false;
+    const int pages = CountPages(view, tables, settings);
+    if (view.CurrentPage > pages + kStalePageMargin) view.CurrentPage = 1;
+    const int step = PagingStep(settings);
+    switch (key) {
+        case PagingKey::Up:
+            if (step <= 0) return true;
+            view.ScreenTopDepth -= step;
+            if (view.ScreenTopDepth < 0) {
+                view.ScreenTopDepth = 0;
+                view.CurrentPage = 1;
+            } else if (view.CurrentPage > 1) {
+                view.CurrentPage -= 1;
+            }
+            return true;
+        case PagingKey::Down:
+            StepDown(view, view.DeepestDepth, step);
+            return true;
+        case PagingKey::Other:
+            break;
+    }
+    return false;
+}
+
+bool NextPage(SheetState& view, const SystemSettings& settings) {
+    if (view.PrintingFlag != 0) return false;
+    StepDown(view, view.DeepestDepth, PagingStep(settings));
+    return true;
+}
+
+bool PreviousPage(SheetState& view, const SystemSettings& settings) {
+    if (view.PrintingFlag != 0) return false;
+    const int step = PagingStep(settings);
+    if (step <= 0) return true;
+    view.ScreenTopDepth -= step;
+    if (view.ScreenTopDepth < 0) view.ScreenTopDepth = 0;
+    if (view.CurrentPage > 1) view.CurrentPage -= 1;
+    return true;
+}
+
+ScrollSizes ComputeScrollSizes(int screenWidthPx, int depthPerPage) {
+    ScrollSizes sizes;
+    double widthMm = 300;
+    sizes.sheetRightEdgeMm = 290;
+    if (screenWidthPx >= 1000) {
+        widthMm = 354;
+        sizes.sheetRightEdgeMm = 350;
+    }
+    double heightMm = 2400;
+    if (depthPerPage < 38) {
+        heightMm = 600;
+    } else if (depthPerPage < 78) {
+        heightMm = 900;
+    } else if (depthPerPage < 108) {
+        heightMm = 1200;
+    } else if (depthPerPage < 188) {
+        heightMm = 2000;
+    }
+    sizes.widthPx = static_cast<int>(widthMm * kScreenPixelsPerMm);
+    sizes.heightPx = static_cast<int>(heightMm * kScreenPixelsPerMm);
+    sizes.pageWidthPx = sizes.widthPx / kPagesPerSheet;
+    sizes.pageHeightPx = sizes.heightPx / kPagesPerSheet;
+    sizes.lineWidthPx = sizes.widthPx / kLinesPerSheet;
+    sizes.lineHeightPx = sizes.heightPx / kLinesPerSheet;
+    return sizes;
+}
+
+PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY) {
+    PaperPage paper;
+    if (dpiX <= 0 || dpiY <= 0 || widthPx <= 0 || heightPx <= 0) return paper;
+    paper.WidthMm = static_cast<int>(widthPx * 25.4 / dpiX);
+    paper.HeightMm = static_cast<int>(heightPx * 25.4 / dpiY);
+    paper.DrawLengthMm = paper.HeightMm - kPaperUndrawnMm;
+    return paper;
+}
+
+void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
+                        double titleHeight, int freeNoteAreaHeightMm) {
+    if (settings.DepthPerPage > 0) return;
+    const int usable =
+        UsableDrawLength(paper.DrawLengthMm, titleHeight, view.VerticalScale,
+                         settings.TitleHeightUnit, settings.TopMarginMm, freeNoteAreaHeightMm);
+    settings.DepthPerPage = view.VerticalScale * usable / 1000;
+    view.PrintStartDepth = 0;
+    view.ScreenTopDepth = 0;
+    settings.PageOverlap = 0;
+    view.CurrentPage = 1;
+}

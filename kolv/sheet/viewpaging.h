@@ -1,0 +1,86 @@
+#pragma once
+// The rules of the log view that need no window: how deep the log goes, how
+// many pages it prints on, how the keys and the two page commands move the
+// page shown, the scroll sizes of the view, and the paper page the printer
+// offers. (The top of the page drawn is the sheet master's SheetPageTop.)
+//
+// The view state they move (CurrentPage, ScreenTopDepth, PrintStartDepth,
+// DeepestDepth, PrintingFlag, the scales) lives in the SheetState that the
+// view hands to the sheet master. Depths are in metres; the depth per page
+// and the page overlap are whole metres from the settings.
+
+#include "kolv/sheet/sheetstate.h"
+
+struct LogTables;
+struct SystemSettings;
+
+// The bottom depth (LayerTable field 1) of the last layer, walking from row 1
+// while field 1 starts numerically; 0.0 when row 1 does not.
+double DeepestDataDepth(const LogTables& tables);
+
+// Metres from one page top to the next: DepthPerPage - PageOverlap.
+int PagingStep(const SystemSettings& settings);
+
+// The number of printed pages from PrintStartDepth down to the last layer,
+// trunc((deepest - start) / step) + 1. Stores the deepest depth in
+// view.DeepestDepth. Always at least 1: a step of 0 or less (an overlap not
+// below the depth per page, or a paper too short for any depth) gives one
+// page instead of dividing by zero, and so does a start below the last layer.
+int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings);
+
+enum class PagingKey {
+    Up,    // Page Up or the up arrow
+    Down,  // Page Down or the down arrow
+    Other  // any other key: no paging
+};
+
+// The view's key handler. While printing nothing happens (false). Otherwise
+// the pages are counted first (DeepestDepth is refreshed) and a CurrentPage
+// more than 10 pages past the end becomes 1; then Up moves one step up
+// (at the top: depth 0 and page 1) and Down one step down while the top is
+// above max(DeepestDepth + 5, 50). True when the view is to be drawn again.
+// With a step of 0 or less the page shown never moves.
+bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,
+               PagingKey key);
+
+// The next-page command: the Down rule with the DeepestDepth of the last
+// drawing. Nothing while printing; false then.
+bool NextPage(SheetState& view, const SystemSettings& settings);
+// The previous-page command: one step up, the top kept at 0 or below, and the
+// page number lowered by one when above 1 (not forced to 1 at the top).
+bool PreviousPage(SheetState& view, const SystemSettings& settings);
+
+// The scroll sizes of the view in screen pixels, at a fixed 96 pixels per
+// inch whatever the screen: the sheet is 354 mm wide on a screen at least
+// 1000 pixels wide (then the drawing area ends at 350 mm), else 300 mm (290);
+// its height grows with the depth per page. A page is an eighth of the total
+// and a line a thirty-second.
+struct ScrollSizes {
+    int widthPx = 0;
+    int heightPx = 0;
+    int pageWidthPx = 0;
+    int pageHeightPx = 0;
+    int lineWidthPx = 0;
+    int lineHeightPx = 0;
+    double sheetRightEdgeMm = 0;
+};
+ScrollSizes ComputeScrollSizes(int screenWidthPx, int depthPerPage);
+
+// The printer's page in whole millimetres and the length left for drawing
+// (the page height less 32 mm). Without a printer the page is 280 x 280 mm
+// with 248 mm to draw on.
+struct PaperPage {
+    int WidthMm = 280;
+    int HeightMm = 280;
+    int DrawLengthMm = 248;
+};
+// The physical page of a device, given in device pixels at its resolution.
+// A resolution of 0 or less gives the page without a printer.
+PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY);
+
+// A depth per page of 0 or less is worked out from the paper: the usable
+// drawing length at the vertical scale, in whole metres; the print start,
+// screen top and overlap then go back to 0 and the page to 1. A positive
+// depth per page is left alone. `titleHeight` is TitleBlockGeometry's.
+void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
+                        double titleHeight, int freeNoteAreaHeightMm);

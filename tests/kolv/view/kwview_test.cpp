@@ -1,0 +1,142 @@
+// The log view over Qt on the offscreen platform: the first update, the
+// printer's page, paging by key and command, screen drawing switched off,
+// and printing every page through the one drawing path.
+
+#include "kolv/kwview.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <filesystem>
+
+#include "common/messagesink.h"
+#include "common/recordingdevice.h"
+#include "kolv/appstate.h"
+#include "logstore/logdocument.h"
+#include "platform/qtext.h"
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+const std::filesystem::path kSample = std::filesystem::path(KOLV_SOURCE_DIR) / "samples/sample.kvw";
+
+class ViewTest : public testing::Test {
+protected:
+    ViewTest() : state_(KOLV_SHIPPED_DATA_DIR, sink_), view_((TestApp(), state_), sink_) {}
+
+    // The sample log loaded the way a file arrives: settings first, then the
+    // load, then the update.
+    void LoadSample() {
+        view_.OnUpdate();
+        ASSERT_TRUE(
+            LoadLogDocument(kSample, state_.tables, LogLoadServices{state_.dictionary, {}}, sink_)
+                .loaded);
+        view_.OnUpdate();
+    }
+
+    void PressKey(int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view_, &press);
+    }
+
+    RecordingSink sink_;
+    AppState state_;
+    CKwView view_;
+};
+
+TEST_F(ViewTest, WithoutAPrinterThePageIsTheFallbackAndTheDepthPerPageFollowsIt) {
+    LoadSample();
+    EXPECT_EQ(view_.Paper().WidthMm, 280);
+    EXPECT_EQ(view_.Paper().HeightMm, 280);
+    EXPECT_EQ(view_.Paper().DrawLengthMm, 248);
+    // 248 - 5 (top margin) - 110 (title 11.0 at 1:100) = 133 mm: 13 m a page.
+    EXPECT_EQ(state_.setup.Settings.DepthPerPage, 13);
+    EXPECT_EQ(view_.CountPages(), 3);
+    // The log style came with the file, the title layout was kept.
+    EXPECT_EQ(state_.tables.CountDisplayItems(), 15);
+    EXPECT_EQ(state_.tables.TitleItems[81], "11.0");
+}
+
+TEST_F(ViewTest, APdfPrinterGivesItsPaper) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("unused.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    view_.SetPrinter(&printer);
+    LoadSample();
+    EXPECT_EQ(view_.Paper().WidthMm, 297);
+    EXPECT_EQ(view_.Paper().HeightMm, 420);
+    EXPECT_EQ(view_.Paper().DrawLengthMm, 388);
+    // 388 - 5 - 110 = 273 mm: 27 m a page, so 30 m take two pages.
+    EXPECT_EQ(state_.setup.Settings.DepthPerPage, 27);
+    EXPECT_EQ(view_.CountPages(), 2);
+}
+
+TEST_F(ViewTest, KeysAndCommandsPageAndEveryUpdateStartsAtTheTop) {
+    LoadSample();  // 13 m a page
+    SheetState& sheet = view_.Sheet();
+    PressKey(Qt::Key_PageDown);
+    PressKey(Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 26);
+    EXPECT_EQ(sheet.CurrentPage, 3);
+    PressKey(Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 13);
+    PressKey(Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 13);
+    view_.OnNextPage();
+    EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 26);
+    view_.OnPreviousPage();
+    view_.OnPreviousPage();
+    view_.OnPreviousPage();
+    EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 0);
+    EXPECT_EQ(sheet.CurrentPage, 1);
+    view_.OnNextPage();
+    view_.OnUpdate();
+    EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 0);
+    EXPECT_EQ(sheet.CurrentPage, 1);
+}
+
+TEST_F(ViewTest, ScreenDrawingOffLeavesTheScreenBlankButPrintingDraws) {
+    LoadSample();
+    RecordingDevice screen(96, 96);
+    view_.OnDraw(screen);
+    EXPECT_FALSE(screen.Records().empty());
+    // The screen page starts at its top depth; the transform is the screen's.
+    EXPECT_NEAR(view_.Sheet().Transform.HorizontalFactor, 3.7795, 1e-4);
+
+    view_.OnToggleScreenDrawing();
+    RecordingDevice blank(96, 96);
+    view_.OnDraw(blank);
+    EXPECT_TRUE(blank.Records().empty());
+
+    TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    printer.setOutputFileName(ToQString((dir.Path() / "pages.pdf").string()));
+    ASSERT_TRUE(view_.PrintPages(printer, 1, view_.CountPages()));
+    const std::string pdf = ReadAll(dir.Path() / "pages.pdf");
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_NE(pdf.find("/Count 3"), std::string::npos);
+    // After printing the screen shows page 1 and nothing is left printing.
+    EXPECT_EQ(view_.Sheet().CurrentPage, 1);
+    EXPECT_EQ(view_.Sheet().PrintingFlag, 0);
+}
+
+TEST_F(ViewTest, APrinterThatCannotOpenIsReported) {
+    LoadSample();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/nonexistent-folder/pages.pdf"));
+    sink_.messages.clear();
+    EXPECT_FALSE(view_.PrintPages(printer, 1, 1));
+    ASSERT_EQ(sink_.Ids(), (std::vector<int>{kMessagePrintFailed}));
+    EXPECT_EQ(sink_.messages[0].argument, "/nonexistent-folder/pages.pdf");
+}
+
+}  // namespace

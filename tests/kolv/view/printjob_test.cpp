@@ -1,0 +1,169 @@
+// Printing without a screen: the command-line forms, and the built program
+// rendering the bundled sample to PDF, refusing what it cannot read and
+// leaving an older PDF whole when it cannot write.
+
+#include "kolv/printjob.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinterInfo>
+#include <QProcess>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/textfile.h"
+#include "platform/qtext.h"
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(KOLV_BINARY_DIR "/bin/kolv");
+const QString kSample = QStringLiteral(KOLV_SOURCE_DIR "/samples/sample.kvw");
+
+struct ParseCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    PrintJob::Kind kind;
+    const char* logPath;
+    const char* pdfPath;
+};
+
+class ParsePrintJobTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParsePrintJobTest, RecognisesThePrintForms) {
+    const ParseCase& c = GetParam();
+    QStringList arguments;
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const PrintJob job = ParsePrintJob(arguments);
+    EXPECT_EQ(job.kind, c.kind);
+    EXPECT_EQ(job.logPath, QString::fromUtf8(c.logPath));
+    EXPECT_EQ(job.pdfPath, QString::fromUtf8(c.pdfPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParsePrintJobTest,
+    testing::Values(
+        ParseCase{"NoArguments", {}, PrintJob::Kind::None, "", ""},
+        ParseCase{"AFileToOpen", {"a.kvw"}, PrintJob::Kind::None, "", ""},
+        ParseCase{"Print", {"--print", "a.kvw"}, PrintJob::Kind::Print, "a.kvw", ""},
+        ParseCase{"Pdf", {"--pdf", "out.pdf", "a.kvw"}, PrintJob::Kind::Pdf, "a.kvw", "out.pdf"},
+        ParseCase{"PrintWithoutFile", {"--print"}, PrintJob::Kind::Invalid, "", ""},
+        ParseCase{"PdfWithoutFile", {"--pdf", "out.pdf"}, PrintJob::Kind::Invalid, "", ""},
+        ParseCase{"PdfWithTooMany",
+                  {"--pdf", "o.pdf", "a.kvw", "b.kvw"},
+                  PrintJob::Kind::Invalid,
+                  "",
+                  ""}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string errors;  // UTF-8
+};
+
+ProgramRun RunKolv(const QStringList& arguments) {
+    TestApp();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The program must choose a platform without a screen by itself.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = process.readAllStandardError().toStdString();
+    return run;
+}
+
+std::string PdfText(const std::filesystem::path& pdf, int page) {
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                   ToQString(pdf.string()), QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+int PdfPages(const std::filesystem::path& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {ToQString(pdf.string())});
+    process.waitForFinished(60000);
+    const std::string info = process.readAllStandardOutput().toStdString();
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : AtoI(info.substr(at + 6));
+}
+
+TEST(PrintJobRun, TheSampleRendersToThreeA4PagesWithEachBoundaryOnItsPage) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "sample.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // A4 portrait from the shipped settings: 15 m a page, 30 m of log.
+    ASSERT_EQ(PdfPages(pdf), 3);
+    const std::vector<std::string> pageOne = {"1.20", "3.40", "5.10", "7.80", "10.25", "12.60"};
+    const std::vector<std::string> pageTwo = {"15.30", "18.45", "21.70", "24.10", "27.35", "30.00"};
+    const std::string first = PdfText(pdf, 1);
+    const std::string second = PdfText(pdf, 2);
+    // Texts that fall outside a page are clipped, not left out, so the text
+    // layer of a page may hold them too; only their presence is checked.
+    for (const std::string& depth : pageOne)
+        EXPECT_NE(first.find(depth), std::string::npos) << depth;
+    for (const std::string& depth : pageTwo) {
+        EXPECT_NE(second.find(depth), std::string::npos) << depth;
+    }
+}
+
+TEST(PrintJobRun, AFileThatIsNoLogIsRefusedAndNothingIsWritten) {
+    TempDir dir;
+    const std::filesystem::path log = dir.Write("notes.kvw", "shopping list\r\n");
+    const std::filesystem::path pdf = dir.Path() / "out.pdf";
+    const ProgramRun run =
+        RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), ToQString(log.string())});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST(PrintJobRun, AnOutputThatCannotBeWrittenFailsAndLeavesTheOldFile) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Write("locked/old.pdf", "older pdf");
+    std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec);
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
+    std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_all);
+    if (ReadAll(pdf) != "older pdf") GTEST_SKIP() << "the folder could be written (root)";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("old.pdf"), std::string::npos) << run.errors;
+}
+
+TEST(PrintJobRun, AnOutputFolderThatDoesNotExistFails) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "missing" / "out.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("out.pdf"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST(PrintJobRun, AWrongCommandLineShowsTheUsage) {
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), QStringLiteral("out.pdf")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("usage"), std::string::npos);
+}
+
+TEST(PrintJobRun, PrintingWithoutADefaultPrinterSaysSo) {
+    TestApp();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    const ProgramRun run = RunKolv({QStringLiteral("--print"), kSample});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.errors.empty());
+}
+
+}  // namespace

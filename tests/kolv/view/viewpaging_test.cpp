@@ -1,0 +1,303 @@
+// The view's rules without a window: page counts, paging by key and command,
+// page depths, scroll sizes, the printer's page and the derived depth per
+// page, and the drawing set-up of the world transform.
+
+#include "kolv/sheet/viewpaging.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/recordingdevice.h"
+#include "kolv/sheet/logsheet.h"
+#include "logstore/logtables.h"
+#include "logstore/systemsettings.h"
+
+namespace {
+
+void SetLayerBottoms(LogTables& tables, const std::vector<std::string>& bottoms) {
+    tables.LayerTable.Clear();
+    for (size_t i = 0; i < bottoms.size(); ++i) {
+        tables.LayerTable.At(static_cast<int>(i) + 1, 1) = bottoms[i];
+    }
+}
+
+SystemSettings PagedSettings(int depthPerPage, int overlap) {
+    SystemSettings settings;
+    settings.SetDefaultSettings();
+    settings.DepthPerPage = depthPerPage;
+    settings.PageOverlap = overlap;
+    return settings;
+}
+
+TEST(DeepestDataDepth, IsTheBottomOfTheLastLayerBeforeTheFirstAbsentRow) {
+    LogTables tables;
+    EXPECT_DOUBLE_EQ(DeepestDataDepth(tables), 0.0);
+    SetLayerBottoms(tables, {"1.20", "4.85", "12.40", "", "30.00"});
+    EXPECT_DOUBLE_EQ(DeepestDataDepth(tables), 12.40);
+    SetLayerBottoms(tables, {"abc", "5.00"});
+    EXPECT_DOUBLE_EQ(DeepestDataDepth(tables), 0.0);
+}
+
+struct PageCountCase {
+    const char* name;
+    std::string deepest;  // bottom of the only layer; empty: no layers
+    double start;
+    int depthPerPage;
+    int overlap;
+    int pages;
+};
+
+class CountPagesTest : public testing::TestWithParam<PageCountCase> {};
+
+TEST_P(CountPagesTest, CountsFromTheStartDepthByTheStep) {
+    const PageCountCase& c = GetParam();
+    LogTables tables;
+    if (!c.deepest.empty()) SetLayerBottoms(tables, {c.deepest});
+    SheetState view;
+    view.PrintStartDepth = c.start;
+    EXPECT_EQ(CountPages(view, tables, PagedSettings(c.depthPerPage, c.overlap)), c.pages);
+    EXPECT_DOUBLE_EQ(view.DeepestDepth, c.deepest.empty() ? 0.0 : AtoF(c.deepest));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountPagesTest,
+    testing::Values(PageCountCase{"NoLayers", "", 0, 20, 0, 1},
+                    PageCountCase{"FortyMetresTwentyPerPage", "40.00", 0, 20, 0, 3},
+                    PageCountCase{"JustShortOfAPage", "39.99", 0, 20, 0, 2},
+                    PageCountCase{"OverlapShortensTheStep", "40.00", 0, 20, 2, 3},
+                    PageCountCase{"ThirtyMetresEighteenStep", "30.50", 0, 20, 2, 2},
+                    PageCountCase{"StartDepthCounts", "40.00", 10, 20, 0, 2},
+                    PageCountCase{"StartBelowTheLastLayer", "10.00", 35, 20, 0, 1},
+                    PageCountCase{"StepOfZero", "40.00", 0, 0, 0, 1},
+                    PageCountCase{"OverlapAsLargeAsThePage", "40.00", 0, 10, 10, 1},
+                    PageCountCase{"OverlapLargerThanThePage", "40.00", 0, 10, 12, 1}),
+    [](const testing::TestParamInfo<PageCountCase>& info) { return info.param.name; });
+
+// One key or command from a given view state.
+enum class Move { KeyUp, KeyDown, KeyOther, NextCommand, PreviousCommand };
+
+struct PagingCase {
+    const char* name;
+    Move move;
+    double deepest;
+    double top;
+    int page;
+    int printing;
+    double expectTop;
+    int expectPage;
+    bool expectRedraw;
+};
+
+class PagingTest : public testing::TestWithParam<PagingCase> {};
+
+TEST_P(PagingTest, MovesTheScreenPage) {
+    const PagingCase& c = GetParam();
+    LogTables tables;
+    if (c.deepest > 0) SetLayerBottoms(tables, {FormatFixed(c.deepest, 2)});
+    const SystemSettings settings = PagedSettings(20, 2);  // a step of 18 m
+    SheetState view;
+    view.DeepestDepth = c.deepest;
+    view.ScreenTopDepth = c.top;
+    view.CurrentPage = c.page;
+    view.PrintingFlag = c.printing;
+    bool redraw = false;
+    switch (c.move) {
+        case Move::KeyUp:
+            redraw = PageByKey(view, tables, settings, PagingKey::Up);
+            break;
+        case Move::KeyDown:
+            redraw = PageByKey(view, tables, settings, PagingKey::Down);
+            break;
+        case Move::KeyOther:
+            redraw = PageByKey(view, tables, settings, PagingKey::Other);
+            break;
+        case Move::NextCommand:
+            redraw = NextPage(view, settings);
+            break;
+        case Move::PreviousCommand:
+            redraw = PreviousPage(view, settings);
+            break;
+    }
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, c.expectTop);
+    EXPECT_EQ(view.CurrentPage, c.expectPage);
+    EXPECT_EQ(redraw, c.expectRedraw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PagingTest,
+    testing::Values(
+        PagingCase{"DownMovesOneStep", Move::KeyDown, 30, 0, 1, 0, 18, 2, true},
+        PagingCase{"UpMovesOneStep", Move::KeyUp, 30, 36, 3, 0, 18, 2, true},
+        PagingCase{"UpAtTheTopStaysOnPageOne", Move::KeyUp, 30, 0, 1, 0, 0, 1, true},
+        PagingCase{"UpPastTheTopGoesToPageOne", Move::KeyUp, 30, 10, 4, 0, 0, 1, true},
+        PagingCase{"EmptyLogPagesDownToFifty", Move::KeyDown, 0, 36, 3, 0, 54, 4, true},
+        PagingCase{"EmptyLogStopsPastFifty", Move::KeyDown, 0, 54, 4, 0, 54, 4, true},
+        PagingCase{"DeepLogStopsFiveMetresPast", Move::KeyDown, 80, 90, 6, 0, 90, 6, true},
+        PagingCase{"DeepLogPagesOnAboveTheLimit", Move::KeyDown, 80, 72, 5, 0, 90, 6, true},
+        PagingCase{"StalePageNumberStartsAgain", Move::KeyOther, 30, 0, 40, 0, 0, 1, false},
+        PagingCase{"OtherKeyDoesNotPage", Move::KeyOther, 30, 18, 2, 0, 18, 2, false},
+        PagingCase{"KeyWhilePrintingChangesNothing", Move::KeyDown, 30, 0, 1, 1, 0, 1, false},
+        PagingCase{"NextCommandPages", Move::NextCommand, 30, 18, 2, 0, 36, 3, true},
+        PagingCase{"NextCommandWhilePrinting", Move::NextCommand, 30, 18, 2, 1, 18, 2, false},
+        PagingCase{"PreviousCommandKeepsThePageNumber", Move::PreviousCommand, 30, 10, 3, 0, 0, 2,
+                   true},
+        PagingCase{"PreviousCommandWhilePrinting", Move::PreviousCommand, 30, 36, 3, 1, 36, 3,
+                   false}),
+    [](const testing::TestParamInfo<PagingCase>& info) { return info.param.name; });
+
+TEST(Paging, AStepOfZeroNeverMovesThePage) {
+    LogTables tables;
+    SetLayerBottoms(tables, {"30.00"});
+    const SystemSettings settings = PagedSettings(10, 10);
+    SheetState view;
+    view.ScreenTopDepth = 5;
+    view.CurrentPage = 2;
+    EXPECT_TRUE(PageByKey(view, tables, settings, PagingKey::Down));
+    EXPECT_TRUE(PageByKey(view, tables, settings, PagingKey::Up));
+    EXPECT_TRUE(NextPage(view, settings));
+    EXPECT_TRUE(PreviousPage(view, settings));
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 5);
+    EXPECT_EQ(view.CurrentPage, 2);
+}
+
+TEST(PageDepths, PrintedPagesFollowThePageNumberAndTheScreenItsTop) {
+    const SystemSettings settings = PagedSettings(20, 2);
+    SheetState view;
+    view.Settings = &settings;
+    view.ScreenTopDepth = 7.5;
+    view.CurrentPage = 3;
+    EXPECT_DOUBLE_EQ(SheetPageTop(view), 7.5);
+    view.PrintingFlag = 1;
+    EXPECT_DOUBLE_EQ(SheetPageTop(view), 36);
+    view.PrintStartDepth = 1.5;
+    EXPECT_DOUBLE_EQ(SheetPageTop(view), 37.5);
+}
+
+struct ScrollCase {
+    const char* name;
+    int screenWidth;
+    int depthPerPage;
+    ScrollSizes sizes;
+};
+
+class ScrollSizesTest : public testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ScrollSizesTest, FollowTheScreenWidthAndTheDepthPerPage) {
+    const ScrollCase& c = GetParam();
+    const ScrollSizes s = ComputeScrollSizes(c.screenWidth, c.depthPerPage);
+    EXPECT_EQ(s.widthPx, c.sizes.widthPx);
+    EXPECT_EQ(s.heightPx, c.sizes.heightPx);
+    EXPECT_EQ(s.pageWidthPx, c.sizes.pageWidthPx);
+    EXPECT_EQ(s.pageHeightPx, c.sizes.pageHeightPx);
+    EXPECT_EQ(s.lineWidthPx, c.sizes.lineWidthPx);
+    EXPECT_EQ(s.lineHeightPx, c.sizes.lineHeightPx);
+    EXPECT_DOUBLE_EQ(s.sheetRightEdgeMm, c.sizes.sheetRightEdgeMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollSizesTest,
+    testing::Values(
+        ScrollCase{"WideScreenTwentyMetres", 1280, 20, {1337, 2267, 167, 283, 41, 70, 350}},
+        ScrollCase{"NarrowScreen", 999, 20, {1133, 2267, 141, 283, 35, 70, 290}},
+        ScrollCase{"FortyMetres", 1280, 40, {1337, 3401, 167, 425, 41, 106, 350}},
+        ScrollCase{"HundredMetres", 1280, 100, {1337, 4535, 167, 566, 41, 141, 350}},
+        ScrollCase{"HundredFiftyMetres", 1280, 150, {1337, 7559, 167, 944, 41, 236, 350}},
+        ScrollCase{"TwoHundredMetres", 1280, 200, {1337, 9070, 167, 1133, 41, 283, 350}}),
+    [](const testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
+
+TEST(PaperPage, ComesFromThePhysicalPageOrIsTheFallback) {
+    const PaperPage none = PaperFromDevicePage(0, 0, 0, 0);
+    EXPECT_EQ(none.WidthMm, 280);
+    EXPECT_EQ(none.HeightMm, 280);
+    EXPECT_EQ(none.DrawLengthMm, 248);
+    // A4 at 600 dpi: 4961 x 7016 pixels.
+    const PaperPage a4 = PaperFromDevicePage(4961, 7016, 600, 600);
+    EXPECT_EQ(a4.WidthMm, 210);
+    EXPECT_EQ(a4.HeightMm, 297);
+    EXPECT_EQ(a4.DrawLengthMm, 265);
+}
+
+TEST(DeriveDepthPerPage, FillsAMissingDepthPerPageFromThePaperAndResetsThePaging) {
+    SystemSettings settings = PagedSettings(0, 3);
+    settings.TopMarginMm = 5;
+    settings.TitleHeightUnit = 0;
+    SheetState view;
+    view.PrintStartDepth = 4;
+    view.ScreenTopDepth = 22;
+    view.CurrentPage = 3;
+    const PaperPage a4{210, 297, 265};
+    // 265 - 5 (margin) - 20 (free notes) - 110 (title 11.0 at 1:100) = 130 mm: 13 m.
+    DeriveDepthPerPage(settings, view, a4, 11.0, 20);
+    EXPECT_EQ(settings.DepthPerPage, 13);
+    EXPECT_EQ(settings.PageOverlap, 0);
+    EXPECT_DOUBLE_EQ(view.PrintStartDepth, 0);
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 0);
+    EXPECT_EQ(view.CurrentPage, 1);
+
+    // A set depth per page is kept with everything else.
+    settings.PageOverlap = 2;
+    view.ScreenTopDepth = 9;
+    DeriveDepthPerPage(settings, view, a4, 11.0, 20);
+    EXPECT_EQ(settings.DepthPerPage, 13);
+    EXPECT_EQ(settings.PageOverlap, 2);
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 9);
+}
+
+TEST(DeriveDepthPerPage, APaperTooShortGivesZeroAndStillOnePage) {
+    SystemSettings settings = PagedSettings(0, 0);
+    SheetState view;
+    DeriveDepthPerPage(settings, view, PaperPage{100, 100, 68}, 11.0, 0);
+    EXPECT_EQ(settings.DepthPerPage, 0);
+    LogTables tables;
+    SetLayerBottoms(tables, {"30.00"});
+    EXPECT_EQ(CountPages(view, tables, settings), 1);
+}
+
+struct SetUpCase {
+    const char* name;
+    int dpi;
+    int horizontalScale;
+    int verticalScale;
+    double horizontalFactor;
+    double verticalFactor;
+    int tenMillimetresPx;  // x = 10 mm on the device
+};
+
+class DeviceSetUpTest : public testing::TestWithParam<SetUpCase> {};
+
+TEST_P(DeviceSetUpTest, TakesTheMarginsTheResolutionTheScalesAndTheTitleHeight) {
+    const SetUpCase& c = GetParam();
+    SystemSettings settings = PagedSettings(20, 0);
+    settings.LeftMarginMm = 7;
+    settings.TopMarginMm = 9;
+    SheetState view;
+    view.Settings = &settings;
+    view.HorizontalScale = c.horizontalScale;
+    view.VerticalScale = c.verticalScale;
+    view.Geometry = TitleBlockGeometry{12.5, -8.0, -4.3, -4.0};
+    RecordingDevice device(c.dpi, c.dpi);
+    view.SetUpForDevice(device);
+    EXPECT_EQ(view.Device, &device);
+    EXPECT_DOUBLE_EQ(view.Transform.LeftMm, 7);
+    EXPECT_DOUBLE_EQ(view.Transform.TopMm, 9);
+    EXPECT_NEAR(view.Transform.HorizontalFactor, c.horizontalFactor, 1e-9);
+    EXPECT_NEAR(view.Transform.VerticalFactor, c.verticalFactor, 1e-9);
+    EXPECT_DOUBLE_EQ(view.Transform.DepthOrigin, 12.5);
+    EXPECT_DOUBLE_EQ(view.Transform.HeadingHeight, 12.5);
+    EXPECT_EQ(view.Transform.WidthToDevice(10), c.tenMillimetresPx);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeviceSetUpTest,
+    testing::Values(
+        SetUpCase{"Screen96AtOneHundred", 96, 100, 100, 3.779527559055118, 37.79527559055118, 37},
+        SetUpCase{"Printer600AtOneHundred", 600, 100, 100, 23.62204724409449, 236.2204724409449,
+                  236},
+        SetUpCase{"Screen96AtTwoHundred", 96, 200, 200, 1.889763779527559, 18.89763779527559, 18},
+        SetUpCase{"Printer600AtFifty", 600, 50, 50, 47.24409448818898, 472.4409448818898, 472}),
+    [](const testing::TestParamInfo<SetUpCase>& info) { return info.param.name; });
+
+}  // namespace
