@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/devprimitives.h"
 #include "common/textplace.h"
@@ -164,4 +166,134 @@ TEST(QPainterDevicePdf, TextCanBeReadBack) {
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("12.50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(ToQString(kNihon))) << text.toStdString();
+}
+
+namespace {
+
+// Where the ink of "HHH" (40-pixel cell) lies around the reference point
+// (100, 100) for each text alignment: -1 wholly before the point on that axis,
+// 1 wholly after it, 0 across it.
+struct AlignInk {
+    const char* name;
+    int align;
+    int escapement;
+    int sideX;
+    int sideY;
+};
+
+int SideOf(int low, int high, int point) {
+    if (high < point) return -1;
+    if (low >= point) return 1;
+    return 0;
+}
+
+class QPainterDeviceAlign : public testing::TestWithParam<AlignInk> {};
+
+}  // namespace
+
+TEST_P(QPainterDeviceAlign, InkLiesWhereTheAlignmentPutsIt) {
+    TestApp();
+    const AlignInk& c = GetParam();
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        ASSERT_TRUE(dc.SelectFont(FontSpec{40, c.escapement, "IPAGothic"}));
+        dc.SetTransparentBackground(true);
+        dc.SetTextAlign(c.align);
+        dc.TextOut(100, 100, "HHH");
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_EQ(SideOf(ink.left(), ink.right(), 100), c.sideX) << ink.left() << ".." << ink.right();
+    EXPECT_EQ(SideOf(ink.top(), ink.bottom(), 100), c.sideY) << ink.top() << ".." << ink.bottom();
+    if (c.sideX == 0 && c.escapement == 0) {
+        // Centred: as much ink on either side, to within a pixel or two.
+        EXPECT_NEAR(100 - ink.left(), ink.right() + 1 - 100, 3);
+    }
+    if (c.align == (kAlignLeft | kAlignBaseline)) {
+        EXPECT_GE(ink.bottom(), 97) << "capitals stand on the baseline";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QPainterDeviceAlign,
+    testing::Values(AlignInk{"LeftTop", kAlignLeft | kAlignTop, 0, 1, 1},
+                    AlignInk{"RightTop", kAlignRight | kAlignTop, 0, -1, 1},
+                    AlignInk{"CentreTop", kAlignCenter | kAlignTop, 0, 0, 1},
+                    AlignInk{"LeftBottom", kAlignLeft | kAlignBottom, 0, 1, -1},
+                    AlignInk{"RightBottom", kAlignRight | kAlignBottom, 0, -1, -1},
+                    AlignInk{"LeftBaseline", kAlignLeft | kAlignBaseline, 0, 1, -1},
+                    // Turned a quarter clockwise: the text runs down from the point,
+                    // its top faces right, so the cell lies left of the point.
+                    AlignInk{"TurnedLeftTop", kAlignLeft | kAlignTop, 2700, -1, 1},
+                    AlignInk{"TurnedRightTop", kAlignRight | kAlignTop, 2700, -1, -1},
+                    AlignInk{"TurnedLeftBottom", kAlignLeft | kAlignBottom, 2700, 1, 1}),
+    [](const testing::TestParamInfo<AlignInk>& info) { return std::string(info.param.name); });
+
+TEST_F(QPainterDeviceImage, ArcRunsCounterClockwiseFromTheStartRay) {
+    auto quadrantsInked = [this]() {
+        // Upper right, upper left, lower left, lower right of the centre (100, 100).
+        std::vector<bool> inked(4, false);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!IsDark(x, y) || std::abs(x - 100) < 4 || std::abs(y - 100) < 4) continue;
+                const int q = y < 100 ? (x > 100 ? 0 : 1) : (x < 100 ? 2 : 3);
+                inked[q] = true;
+            }
+        }
+        return inked;
+    };
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        // From the ray to the right to the ray upwards: the upper right quarter.
+        DrawDevArc(dc, 100, 100, 50, 180, 100, 100, 0, kPenSolid, 2, 0);
+    }
+    EXPECT_EQ(quadrantsInked(), (std::vector<bool>{true, false, false, false}));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        // From upwards round to the right: the other three quarters.
+        DrawDevArc(dc, 100, 100, 50, 100, 60, 120, 100, kPenSolid, 2, 0);
+    }
+    EXPECT_EQ(quadrantsInked(), (std::vector<bool>{false, true, true, true}));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        DrawDevArc(dc, 100, 100, 50, 100, 10, 100, 90, kPenSolid, 2, 0);  // one ray: all of it
+    }
+    EXPECT_EQ(quadrantsInked(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_TRUE(IsWhite(100, 100)) << "an arc leaves the inside as it is";
+}
+
+TEST_F(QPainterDeviceImage, ClipKeepsShapesAndBoxedTextInside) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.IntersectClip(DevRect{20, 20, 120, 120});
+        dc.IntersectClip(DevRect{50, 0, 200, 100});  // now 50..120 by 20..100
+        DrawDevRect(dc, 0, 0, 200, 200, kPenNull, 1, 0, 0x0000ff);
+        // A clipped DrawText keeps the device's clip once it is done.
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 40, "IPAGothic", 0));
+        DrawDevTextInRect(dc, 60, 30, 70, 60, "HHHH", kDtLeft | kDtSingleLine);
+        DrawDevRect(dc, 0, 0, 200, 200, kPenNull, 1, 0, 0x00ff00);
+        dc.ResetClip();
+        DrawDevRect(dc, 0, 150, 200, 200, kPenNull, 1, 0, 0xff0000);
+    }
+    EXPECT_EQ(image.pixel(50, 20), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(119, 99), qRgb(0, 255, 0));
+    EXPECT_TRUE(IsWhite(49, 50));
+    EXPECT_TRUE(IsWhite(120, 50));
+    EXPECT_TRUE(IsWhite(80, 19));
+    EXPECT_TRUE(IsWhite(80, 100));
+    EXPECT_EQ(image.pixel(10, 190), qRgb(0, 0, 255));  // no clip after the reset
 }
