@@ -220,6 +220,10 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, const QS
     }
     painter_.setFont(qfont_);
     painter_.setPen(QPen(ToQColor(TextColor())));
+    // The cell is filled above when the background is opaque; the painter's
+    // own mode may still be opaque from an earlier shape and must not box a
+    // transparent text in white.
+    painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.drawText(QPointF(dx, dy + metrics.ascent()), text);
     if (turned) painter_.restore();
 }

@@ -297,3 +297,23 @@ TEST_F(QPainterDeviceImage, ClipKeepsShapesAndBoxedTextInside) {
     EXPECT_TRUE(IsWhite(80, 100));
     EXPECT_EQ(image.pixel(10, 190), qRgb(0, 0, 255));  // no clip after the reset
 }
+
+TEST_F(QPainterDeviceImage, OpaqueTextFillsItsCellWhiteTransparentTextDoesNot) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        DrawDevRect(dc, 0, 0, 200, 200, kPenNull, 1, 0, 0x0000ff);  // red ground
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 40, "IPAGothic", 0));
+        dc.SetTextAlign(kAlignLeft | kAlignTop);
+        dc.SetTransparentBackground(false);
+        dc.TextOut(10, 10, "H H");
+        // The ground above was filled while the background was opaque; a
+        // transparent text must not take that mode over.
+        dc.SetTransparentBackground(true);
+        dc.TextOut(10, 110, "H H");
+    }
+    // Between the two letters, inside the cell.
+    const int mid = 10 + 40 / 2 + 12;
+    EXPECT_TRUE(IsWhite(mid, 30));
+    EXPECT_EQ(image.pixel(mid, 130), qRgb(255, 0, 0));
+}
