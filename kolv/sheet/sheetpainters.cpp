@@ -1,9 +1,13 @@
 #include "kolv/sheet/sheetpainters.h"
 
 #include "common/worldprimitives.h"
+#include "kolv/sheet/columnheadings.h"
+#include "kolv/sheet/directiondials.h"
 #include "kolv/sheet/geologycolumns.h"
+#include "kolv/sheet/headingframe.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/nvaluegraph.h"
+#include "kolv/sheet/titleblock.h"
 
 void DrawNothing(SheetState&, int, int) {}
 
@@ -17,12 +21,12 @@ void ClipFrom(SheetState& s, double top) {
 SheetPainters MakeDefaultPainters() {
     using R = StepRows;
     SheetPainters p;
-    p.TitleBlock = DrawNothing;
-    p.HeadingFrame = DrawNothing;
-    p.ColumnHeadings = DrawNothing;
-    p.DirectionBox = DrawNothing;
-    p.GraphScales = DrawNothing;
-    p.QualificationLabels = DrawNothing;
+    p.TitleBlock = TitleBlockPainter;
+    p.HeadingFrame = HeadingFramePainter;
+    p.ColumnHeadings = ColumnHeadingsPainter;
+    p.DirectionBox = DirectionBoxPainter;
+    p.GraphScales = GraphScalesPainter;
+    p.QualificationLabels = QualificationLabelsPainter;
     p.DensityClasses = DrawNothing;
     p.ObservationColumn = DrawNothing;
     p.LoggingDataGraph = DrawNothing;

@@ -1,0 +1,221 @@
+#include "kolv/sheet/headingframe.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/depthgrids.h"
+#include "kolv/sheet/nvaluegraph.h"
+
+namespace {
+
+constexpr int kBlowCountItem = 3104;
+constexpr int kLoggingGraphItem = 3501;
+// Column 3402 has no right border in the heading area: its heading runs on
+// into the next column.
+constexpr int kOpenHeadingItem = 3402;
+constexpr int kLoggingFamily = 3500;
+
+constexpr std::array<double, 3> kThreeSteps = {1, 2, 5};
+constexpr std::array<double, 9> kNineSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int kMaxDecades = 1000;
+// Positions closer than this to an end of the scale count as the end, so
+// that log10(500) and log10(5) + 2 meet whatever their last bit.
+constexpr double kLogTolerance = 1e-9;
+
+bool IsGroupHead(int code) { return code >= 3100 && code <= 3800 && code % 100 == 0; }
+
+int Family(int code) { return code / 100 * 100; }
+
+bool HasUnderlinedTitle(int family) {
+    return family == 3100 || family == 3200 || family == 3300 || family == 3400 || family == 3600 ||
+           family == 3700 || family == 3800;
+}
+
+int CodeOfRow(const SheetState& s, int row) { return AtoI(s.Style().At(row, 1)); }
+
+void Ruled(SheetState& s, double x1, double y1, double x2, double y2) {
+    WorldLine(*s.Device, s.Transform, x1, y1, x2, y2, kPenSolid, s.Settings->RuledLineWidth, 0);
+}
+
+void Framed(SheetState& s, double x1, double y1, double x2, double y2) {
+    WorldLine(*s.Device, s.Transform, x1, y1, x2, y2, kPenSolid, s.Settings->FrameLineWidth, 0);
+}
+
+// The group boxes and column borders, row by row. A group head opens a box
+// over itself and the members its group count names; the box closes with a
+// border from the top of the area down to the title underline.
+void DrawColumnBorders(SheetState& s, double top, double yU, double yW) {
+    const double logTop = s.HeadingRowY[12];
+    const int lastRow = s.ColumnEdgeCount - 1;
+    int previous = 0;
+    int groupEnd = 0;
+    for (int i = 1; i <= lastRow; ++i) {
+        const int code = CodeOfRow(s, i);
+        double borderTop = top;
+        if (IsGroupHead(code)) {
+            // A group count from a style file that reaches past the last
+            // column ends the group there.
+            const int members = std::clamp(AtoI(s.Style().At(i, 21)), 0, lastRow - i);
+            groupEnd = i + members;
+        }
+        const int family = Family(code);
+        if (HasUnderlinedTitle(family)) {
+            Ruled(s, s.EdgeX(i), yU, s.EdgeX(i + 1), yU);
+            borderTop = yU;
+        } else if (family == kLoggingFamily) {
+            Ruled(s, s.EdgeX(i), yW, s.EdgeX(i + 1), yW);
+            borderTop = yW;
+        }
+        if (code == kOpenHeadingItem) borderTop = logTop;
+        Ruled(s, s.EdgeX(i + 1), borderTop, s.EdgeX(i + 1), logTop);
+        if (Family(previous) != family && !IsGroupHead(code) && groupEnd > 0) {
+            Ruled(s, s.EdgeX(i), top, s.EdgeX(i), yU);
+        }
+        if (i == groupEnd && i + 1 < s.ColumnEdgeCount) {
+            Ruled(s, s.EdgeX(i + 1), top, s.EdgeX(i + 1), borderTop);
+            groupEnd = 0;
+        }
+        previous = code;
+    }
+}
+
+}  // namespace
+
+double HeadingSettingY(const SheetState& s, int setting) {
+    const int line = std::clamp(setting + 1, 1, 13);
+    return s.HeadingRowY[line - 1];
+}
+
+void DrawHeadingFrame(SheetState& s) {
+    const SystemSettings& set = *s.Settings;
+    const auto& y = s.HeadingRowY;
+    const double top = s.Geometry.HeadingTop;
+    const double left = s.EdgeX(1);
+    const double right = s.EdgeX(s.ColumnEdgeCount);
+    Framed(s, left, top, left, y[12]);
+    Framed(s, right, top, right, y[12]);
+    Framed(s, left, top, right, top);
+    Ruled(s, left, y[12], right, y[12]);
+
+    const double yU = HeadingSettingY(s, set.GroupTitleUnderlineRow);
+    const double yM = HeadingSettingY(s, set.GwLogTitleMethodRow);
+    const double yW = HeadingSettingY(s, set.GwLogTitleUnderlineRow);
+    if (s.ColumnEdgeCount - 1 >= 2) DrawColumnBorders(s, top, yU, yW);
+
+    // The method text of groundwater logging spans 3501 and the next column.
+    const int loggingRow = s.FindItem(kLoggingGraphItem);
+    if (s.ColumnDrawable(loggingRow)) {
+        Ruled(s, s.EdgeX(loggingRow), yM, s.EdgeX(loggingRow + 2), yM);
+    }
+
+    // The quarters of the blow-count column: three for the blows per 100 mm
+    // under their sub-heading, the last for the column's own heading.
+    const int blowRow = s.FindItem(kBlowCountItem);
+    if (s.ColumnDrawable(blowRow)) {
+        const double x0 = s.EdgeX(blowRow);
+        const double q = (s.EdgeX(blowRow + 1) - x0) / 4;
+        const int u = std::clamp(set.GroupTitleUnderlineRow + 1, 1, 13);
+        const double yQ = y[std::min(u + 2, 12)];
+        Ruled(s, x0, yQ, x0 + 3 * q, yQ);
+        Ruled(s, x0 + q, yQ, x0 + q, y[12]);
+        Ruled(s, x0 + 2 * q, yQ, x0 + 2 * q, y[12]);
+        Ruled(s, x0 + 3 * q, yU, x0 + 3 * q, y[12]);
+    }
+}
+
+std::vector<LogScaleLabel> LogScaleLabels(double a, double b, bool nine) {
+    std::vector<LogScaleLabel> labels;
+    if (a < 0.000001) return labels;
+    a = std::fabs(a);
+    b = std::fabs(b);
+    if (b < a) std::swap(a, b);
+    // After the swap the low end may be the one that is 0: no scale then.
+    if (a < 0.000001) return labels;
+    const double low = std::log10(a);
+    const double high = std::log10(b);
+    const int exponent = static_cast<int>(low);
+    const double scale = std::pow(10.0, exponent);
+    const int count = nine ? 9 : 3;
+    const double* mantissas = nine ? kNineSteps.data() : kThreeSteps.data();
+    int k = 1;
+    int decade = 0;
+    double factor = 1;
+    for (;;) {
+        if (k > count) {
+            ++decade;
+            factor *= 10;
+            k = 1;
+        }
+        if (decade > kMaxDecades) break;
+        const double m = mantissas[k - 1];
+        const double position = std::log10(m) + decade + exponent;
+        if (position >= high - kLogTolerance) break;
+        if (position > low + kLogTolerance) {
+            const double value = factor * m * scale;
+            // Whole values print as integers; the small rounding of the
+            // power of ten must not turn 3 into 2.
+            const std::string text =
+                value >= 1 - kLogTolerance
+                    ? StrPrintf("%ld", static_cast<long>(std::floor(value + kLogTolerance)))
+                    : StrPrintf("%.g", value);
+            labels.push_back({position, text});
+        }
+        ++k;
+    }
+    return labels;
+}
+
+void DrawLogScaleLabels(SheetState& s, double xa, double xb, double y, double a, double b,
+                        bool nine) {
+    const std::vector<LogScaleLabel> labels = LogScaleLabels(a, b, nine);
+    if (labels.empty()) return;
+    const double low = std::log10(std::fabs(a));
+    const double high = std::log10(std::fabs(b));
+    s.Device->SetTextAlign(kAlignBottom | kAlignCenter);
+    for (const LogScaleLabel& label : labels) {
+        const double x = InterpolateLinear(label.position, low, high, xa, xb);
+        WorldText(*s.Device, s.Transform, x, y, label.text);
+    }
+}
+
+void DrawGraphScales(SheetState& s) {
+    DrawDevice& dc = *s.Device;
+    const WorldTransform& wt = s.Transform;
+    const double y = s.HeadingRowY[12];
+    dc.SetTextAlign(kAlignBottom | kAlignCenter);
+
+    const int nRow = s.FindItem(3101);
+    if (s.ColumnDrawable(nRow)) {
+        const double x0 = s.EdgeX(nRow);
+        const double x1 = s.EdgeX(nRow + 1);
+        const int full = NValueFullScale(s.Settings->NValueGraphMax);
+        const int step = full == 100 ? 20 : 10;
+        for (int v = 0; v < full; v += step) {
+            WorldText(dc, wt, x0 + v * (x1 - x0) / full, y, StrPrintf("%2d", v));
+        }
+        WorldText(dc, wt, x1 - 0.4, y, StrPrintf("%d", full));
+    }
+    for (int code : {2301, 2302}) {
+        const int row = s.FindItem(code);
+        if (!s.ColumnDrawable(row)) continue;
+        const double x0 = s.EdgeX(row);
+        const double width = s.EdgeX(row + 1) - x0;
+        for (int v = 0; v <= 100; v += 20) {
+            WorldText(dc, wt, x0 + v / 100.0 * width, y, StrPrintf("%2d", v));
+        }
+    }
+    const int logRow = s.FindItem(kLoggingGraphItem);
+    if (s.ColumnDrawable(logRow)) {
+        DrawLogScaleLabels(s, s.EdgeX(logRow), s.EdgeX(logRow + 1), y, AtoF(s.TitleItem(71)),
+                           AtoF(s.TitleItem(72)), false);
+    }
+    dc.SetTextAlign(kAlignLeft);
+}
+
+void HeadingFramePainter(SheetState& s, int, int) { DrawHeadingFrame(s); }
+
+void GraphScalesPainter(SheetState& s, int, int) { DrawGraphScales(s); }

@@ -1,0 +1,239 @@
+#include "kolv/sheet/headingframe.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/frametestsheet.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 3;
+double RowY(int k) { return -4.0 + k * kStep; }  // HeadingRowY[k]
+
+TEST(HeadingFrame, OneColumnOnlyFrameAndBottomRule) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 20);
+    DrawHeadingFrame(f.s);
+    const auto lines = f.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(f.HasLine(f.Px(5), f.Py(-4), f.Px(5), f.Py(0)));
+    EXPECT_TRUE(f.HasLine(f.Px(25), f.Py(-4), f.Px(25), f.Py(0)));
+    EXPECT_TRUE(f.HasLine(f.Px(5), f.Py(-4), f.Px(25), f.Py(-4)));
+    EXPECT_TRUE(f.HasLine(f.Px(5), f.Py(0), f.Px(25), f.Py(0)));
+    EXPECT_EQ(lines[0].pen.width, 2);  // frame
+    EXPECT_EQ(lines[3].pen.width, 1);  // rule
+}
+
+// 1003 at 5..15, the group 3100 over 15..25, 25..35, 35..45, 45..55, 55..65
+// (count 4), then 1027 at 65..75.
+struct GroupSheet : FrameTestSheet {
+    explicit GroupSheet(int groupCount) {
+        AddColumn(1003, 10);
+        AddHeadingColumn(3100, 10, {}, {}, {}, {}, groupCount);
+        for (int code : {3101, 3102, 3103, 3105}) AddColumn(code, 10);
+        AddColumn(1027, 10);
+    }
+};
+
+TEST(HeadingFrame, GroupBoxWithUnderlinedTitle) {
+    GroupSheet f(4);
+    f.settings.GroupTitleUnderlineRow = 3;
+    DrawHeadingFrame(f.s);
+    const int top = f.Py(-4);
+    const int yU = f.Py(RowY(3));
+    const int logTop = f.Py(0);
+    // The underline under each of the five group columns.
+    for (double x = 15; x < 65; x += 10) {
+        EXPECT_TRUE(f.HasLine(f.Px(x), yU, f.Px(x + 10), yU)) << x;
+    }
+    // Members' borders run from the underline down; the box closes after the
+    // fourth member from the top of the area to the underline.
+    for (double x : {25.0, 35.0, 45.0, 55.0, 65.0}) {
+        EXPECT_TRUE(f.HasLine(f.Px(x), yU, f.Px(x), logTop)) << x;
+        EXPECT_FALSE(f.HasLine(f.Px(x), top, f.Px(x), logTop)) << x;
+    }
+    EXPECT_TRUE(f.HasLine(f.Px(65), top, f.Px(65), yU));
+    // Outside the group the border is full height.
+    EXPECT_TRUE(f.HasLine(f.Px(15), top, f.Px(15), logTop));
+    for (const DrawRecord& r : f.Lines()) {
+        EXPECT_FALSE(r.points[0].y == yU && r.points[1].y == yU && r.points[0].x < f.Px(15));
+    }
+}
+
+TEST(HeadingFrame, GroupCountPastTheSheetStaysOnTheSheet) {
+    GroupSheet f(40);
+    DrawHeadingFrame(f.s);
+    for (const DrawRecord& r : f.Lines()) {
+        for (const DevPoint& p : r.points) {
+            EXPECT_GE(p.x, f.Px(5));
+            EXPECT_LE(p.x, f.Px(75));
+        }
+    }
+}
+
+struct UnderlineCase {
+    const char* name;
+    int setting;
+    int row;  // HeadingRowY index of the underline
+};
+
+class UnderlineRowTest : public testing::TestWithParam<UnderlineCase> {};
+
+TEST_P(UnderlineRowTest, ClampsIntoTheArea) {
+    GroupSheet f(4);
+    f.settings.GroupTitleUnderlineRow = GetParam().setting;
+    EXPECT_EQ(HeadingSettingY(f.s, GetParam().setting), RowY(GetParam().row));
+    DrawHeadingFrame(f.s);
+    const int y = f.Py(RowY(GetParam().row));
+    EXPECT_TRUE(f.HasLine(f.Px(15), y, f.Px(25), y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnderlineRowTest,
+                         testing::Values(UnderlineCase{"Zero", 0, 0}, UnderlineCase{"Three", 3, 3},
+                                         UnderlineCase{"Twelve", 12, 12},
+                                         UnderlineCase{"Twenty", 20, 12},
+                                         UnderlineCase{"Negative", -5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadingFrame, BlowCountQuartersStayInTheAreaForAnyUnderlineRow) {
+    for (int setting : {2, 11, 20}) {
+        FrameTestSheet f;
+        f.AddColumn(1003, 10);
+        f.AddColumn(3104, 40);
+        f.settings.GroupTitleUnderlineRow = setting;
+        DrawHeadingFrame(f.s);
+        const int u = std::min(setting + 1, 13);
+        const int yQ = f.Py(RowY(std::min(u + 2, 12)));
+        EXPECT_TRUE(f.HasLine(f.Px(15), yQ, f.Px(45), yQ)) << setting;
+        EXPECT_TRUE(f.HasLine(f.Px(25), yQ, f.Px(25), f.Py(0))) << setting;
+        EXPECT_TRUE(f.HasLine(f.Px(35), yQ, f.Px(35), f.Py(0))) << setting;
+        EXPECT_TRUE(f.HasLine(f.Px(45), f.Py(RowY(std::min(setting, 12))), f.Px(45), f.Py(0)))
+            << setting;
+    }
+}
+
+TEST(HeadingFrame, LoggingMethodLineSpansTwoColumns) {
+    FrameTestSheet f;
+    f.AddHeadingColumn(3500, 10, {}, {}, {}, {}, 2);
+    f.AddColumn(3501, 30);
+    f.AddColumn(3502, 10);
+    f.settings.GwLogTitleMethodRow = 5;
+    f.settings.GwLogTitleUnderlineRow = 2;
+    DrawHeadingFrame(f.s);
+    EXPECT_TRUE(f.HasLine(f.Px(15), f.Py(RowY(5)), f.Px(55), f.Py(RowY(5))));
+    EXPECT_TRUE(f.HasLine(f.Px(15), f.Py(RowY(2)), f.Px(45), f.Py(RowY(2))));
+}
+
+TEST(HeadingFrame, OpenHeadingColumnHasNoBorderInTheArea) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 10);
+    f.AddColumn(3402, 10);
+    f.AddColumn(1027, 10);
+    DrawHeadingFrame(f.s);
+    for (const DrawRecord& r : f.Lines()) {
+        const bool atBorder = r.points[0].x == f.Px(25) && r.points[1].x == f.Px(25);
+        EXPECT_FALSE(atBorder && r.points[0].y != r.points[1].y);
+    }
+}
+
+struct NScaleCase {
+    const char* name;
+    int graphMax;
+    std::vector<std::string> labels;
+    std::vector<double> xs;
+};
+
+class NValueScaleTest : public testing::TestWithParam<NScaleCase> {};
+
+// The N-value column at 15..65 mm.
+TEST_P(NValueScaleTest, LabelsTheGrid) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 10);
+    f.AddColumn(3101, 50);
+    f.settings.NValueGraphMax = GetParam().graphMax;
+    DrawGraphScales(f.s);
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    ASSERT_EQ(f.Texts(), GetParam().labels);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].points[0].x, f.Px(GetParam().xs[i])) << i;
+        EXPECT_EQ(texts[i].points[0].y, f.Py(0));
+        EXPECT_EQ(texts[i].align, kAlignBottom | kAlignCenter);
+    }
+    EXPECT_EQ(f.device.TextAlign(), kAlignLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NValueScaleTest,
+    testing::Values(
+        NScaleCase{"Fifty", 0, {" 0", "10", "20", "30", "40", "50"}, {15, 25, 35, 45, 55, 64.6}},
+        NScaleCase{"Sixty",
+                   1,
+                   {" 0", "10", "20", "30", "40", "50", "60"},
+                   {15, 15 + 50.0 / 6, 15 + 100.0 / 6, 40, 15 + 200.0 / 6, 15 + 250.0 / 6, 64.6}},
+        NScaleCase{
+            "Hundred", 2, {" 0", "20", "40", "60", "80", "100"}, {15, 25, 35, 45, 55, 64.6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphScales, CoreGraphsInPercent) {
+    FrameTestSheet f;
+    f.AddColumn(2301, 20);
+    f.AddColumn(2302, 10);
+    DrawGraphScales(f.s);
+    const std::vector<std::string> each = {" 0", "20", "40", "60", "80", "100"};
+    std::vector<std::string> both = each;
+    both.insert(both.end(), each.begin(), each.end());
+    EXPECT_EQ(f.Texts(), both);
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    EXPECT_EQ(texts[5].points[0].x, f.Px(25));
+    EXPECT_EQ(texts[8].points[0].x, f.Px(29));
+}
+
+struct LogCase {
+    const char* name;
+    double a;
+    double b;
+    bool nine;
+    std::vector<std::string> labels;
+};
+
+class LogScaleLabelsTest : public testing::TestWithParam<LogCase> {};
+
+TEST_P(LogScaleLabelsTest, LabelsStrictlyBetweenTheEnds) {
+    std::vector<std::string> texts;
+    for (const LogScaleLabel& l : LogScaleLabels(GetParam().a, GetParam().b, GetParam().nine)) {
+        texts.push_back(l.text);
+    }
+    EXPECT_EQ(texts, GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogScaleLabelsTest,
+    testing::Values(
+        LogCase{"OneToThousand", 1, 1000, false, {"2", "5", "10", "20", "50", "100", "200", "500"}},
+        LogCase{"TenthToTen", 0.1, 10, false, {"0.2", "0.5", "1", "2", "5"}},
+        LogCase{"Reversed", 1000, 1, false, {"2", "5", "10", "20", "50", "100", "200", "500"}},
+        LogCase{"UpperEndNotLabelled", 1, 500, false, {"2", "5", "10", "20", "50", "100", "200"}},
+        LogCase{"NinePerDecade",
+                1,
+                100,
+                true,
+                {"2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "60", "70",
+                 "80", "90"}},
+        LogCase{"SmallValues", 0.001, 0.1, false, {"0.002", "0.005", "0.01", "0.02", "0.05"}},
+        LogCase{"LowZero", 0, 100, false, {}}, LogCase{"HighZero", 100, 0, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphScales, LoggingScaleFromTitleItems) {
+    FrameTestSheet f;
+    f.AddColumn(3501, 30);  // 5..35 mm
+    f.tables.TitleItems[71] = "1";
+    f.tables.TitleItems[72] = "1000";
+    DrawGraphScales(f.s);
+    const DrawRecord* ten = f.FindText("10");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->points[0].x, f.Px(15));
+    const DrawRecord* hundred = f.FindText("100");
+    ASSERT_NE(hundred, nullptr);
+    EXPECT_EQ(hundred->points[0].x, f.Px(25));
+}
+
+}  // namespace
