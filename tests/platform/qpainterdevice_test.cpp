@@ -317,3 +317,21 @@ TEST_F(QPainterDeviceImage, OpaqueTextFillsItsCellWhiteTransparentTextDoesNot) {
     EXPECT_TRUE(IsWhite(mid, 30));
     EXPECT_EQ(image.pixel(mid, 130), qRgb(255, 0, 0));
 }
+
+TEST_F(QPainterDeviceImage, DashedPenShowsGapsOnlyWhenOnePixelWide) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        DrawDevLine(dc, 10, 50, 190, 50, kPenDash, 1, 0);
+        DrawDevLine(dc, 10, 100, 190, 100, kPenDash, 3, 0);  // wider: solid
+    }
+    int gaps = 0;
+    int solidGaps = 0;
+    for (int x = 10; x < 189; ++x) {
+        if (IsDark(x, 50) && IsWhite(x + 1, 50)) ++gaps;
+        if (IsDark(x, 100) && IsWhite(x + 1, 100)) ++solidGaps;
+    }
+    EXPECT_GE(gaps, 3);
+    EXPECT_EQ(solidGaps, 0);
+    EXPECT_TRUE(IsDark(10, 50));
+}
