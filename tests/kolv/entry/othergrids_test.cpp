@@ -1,0 +1,220 @@
+// Two grids unlike the depth-sorted ones, described on the same design: the
+// water level grid (signed levels, rows kept and stored in list order, moved
+// with buttons) and the phrase master editor (in-place editing only, insert,
+// delete and move, the master file written by the editor itself).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kolv/entry/model/phrasemastergrid.h"
+#include "kolv/entry/model/waterlevelgrid.h"
+#include "tests/kolv/entry/gridtesting.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+// --- Water level ----------------------------------------------------------------
+
+class WaterLevel : public ::testing::Test {
+protected:
+    void Open() {
+        grid = std::make_unique<WaterLevelGrid>(world.tables, world.sink, world.pointer);
+        grid->Load({});
+    }
+    void Row(int r, std::vector<std::string> fields) {
+        for (size_t f = 0; f < fields.size(); ++f)
+            table().At(r, static_cast<int>(f) + 1) = fields[f];
+    }
+    RecordTable& table() { return world.tables.WaterLevelTable; }
+    GridWorld world;
+    std::unique_ptr<WaterLevelGrid> grid;
+};
+
+TEST_F(WaterLevel, LevelsWithoutSignLieBelowTheSurface) {
+    Open();
+    grid->State().curRow = 0;  // add through the button, not the live update
+    AddRow(*grid, {{waterid::kLevel, "1.5"}, {waterid::kDate, "4/1"}});
+    AddRow(*grid, {{waterid::kLevel, "+0.3"}, {waterid::kDate, "4/2"}});
+    EditCell(*grid, 2, 0, "2.125");
+    grid->OnDialogMouseDown();
+    EXPECT_EQ(grid->Cell(0, 0), "-1.50");
+    EXPECT_EQ(grid->Cell(1, 0), "+0.30");
+    EXPECT_EQ(grid->Cell(2, 0), "-2.125");
+    EXPECT_EQ(grid->Cell(2, 1), "o") << "a level typed in place shows both marks";
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 1), "-1.50");
+    EXPECT_EQ(table().At(2, 1), "+0.30");
+    EXPECT_EQ(table().At(3, 1), "-2.125");
+}
+
+TEST_F(WaterLevel, SameLevelIsRefusedWhateverTheDate) {
+    Row(1, {"-1.50", "4/1", "", "3"});
+    Open();
+    grid->State().curRow = 0;
+    AddRow(*grid, {{waterid::kLevel, "-1.5"}, {waterid::kDate, "5/1"}});
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{908});
+    EXPECT_EQ(grid->CountFilledRows(), 1);
+}
+
+TEST_F(WaterLevel, LevelOutOfRangeIsAWarningOnly) {
+    Open();
+    grid->State().curRow = 0;
+    AddRow(*grid, {{waterid::kLevel, "-1200"}});
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{910});
+    EXPECT_EQ(grid->Cell(0, 0), "-1200.00");
+}
+
+TEST_F(WaterLevel, FlagsAndPositions) {
+    Row(1, {"-1.00", "4/1", "", ""});
+    Row(2, {"-2.00", "4/2", "", "18"});
+    Open();
+    EXPECT_EQ(grid->Cell(0, 1), "o");
+    EXPECT_EQ(grid->Cell(0, 3), "o");
+    EXPECT_EQ(grid->Cell(0, 5), "0");
+    EXPECT_EQ(grid->Cell(1, 1), ".");
+    EXPECT_EQ(grid->Cell(1, 3), "o");
+    EXPECT_EQ(grid->Cell(1, 5), "2");
+    EditCell(*grid, 0, 5, "7");  // no position bit for 7
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 4), "3");
+    EXPECT_EQ(table().At(2, 4), "18");
+}
+
+TEST_F(WaterLevel, RowsMoveAndAreStoredInListOrder) {
+    Row(1, {"-3.00", "4/1", "", "7"});
+    Row(2, {"-1.00", "4/2", "", "7"});
+    Row(3, {"-2.00", "4/3", "", "7"});
+    Open();
+    ClickRow(*grid, 2);
+    grid->OnControlClicked(waterid::kMoveDown);
+    EXPECT_EQ(grid->Cell(2, 0), "-2.00") << "the last filled row does not move down";
+    grid->OnControlClicked(waterid::kMoveUp);
+    EXPECT_EQ(grid->Cell(1, 0), "-2.00");
+    EXPECT_EQ(GetSelectedListRow(grid->List()), 1);
+    ClickRow(*grid, 0);
+    grid->OnControlClicked(waterid::kMoveUp);
+    EXPECT_EQ(grid->Cell(0, 0), "-3.00") << "the first row does not move up";
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 1), "-3.00");
+    EXPECT_EQ(table().At(2, 1), "-2.00");
+    EXPECT_EQ(table().At(3, 1), "-1.00");
+}
+
+TEST_F(WaterLevel, SameLevelAndDateTypedInPlaceAreStoredAfterAWarning) {
+    Row(1, {"-1.00", "4/1", "", "7"});
+    Row(2, {"-2.00", "4/1", "", "7"});
+    Open();
+    EditCell(*grid, 1, 0, "-1.00");
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    ASSERT_EQ(world.sink.messages.size(), 1u);
+    EXPECT_NE(world.sink.messages[0].text.find(" 2行目と 1行目 [-1.00]"), std::string::npos);
+    EXPECT_EQ(table().CountPresent(), 2);
+}
+
+// --- Phrase master editor -------------------------------------------------------
+
+class PhraseEditor : public ::testing::Test {
+protected:
+    PhraseEditor() {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            paths[i] = dir.Path() / (std::string(kPhraseCategories[i].stem) + ".mst");
+        }
+        PhraseMasterGrid::ResetDeleteQuestionForTests();
+    }
+    void Open() {
+        grid = std::make_unique<PhraseMasterGrid>(paths, world.sink, world.pointer);
+        grid->Open({});
+    }
+    TempDir dir;
+    std::array<std::filesystem::path, 26> paths;
+    GridWorld world;
+    std::unique_ptr<PhraseMasterGrid> grid;
+};
+
+TEST_F(PhraseEditor, LoadKeeps250PhrasesAndSaveWritesThem) {
+    std::string master;
+    for (int i = 1; i <= 251; ++i) master += "p" + std::to_string(i) + ",\r\n";
+    dir.Write("Col.mst", master);
+    Open();
+    EXPECT_EQ(grid->CountFilledRows(), 250);
+    EXPECT_EQ(grid->State().curRow, 0) << "a full master has no current row";
+    grid->SavePhraseMaster();
+    const std::string saved = ReadAll(paths[0]);
+    EXPECT_EQ(saved.find("p251"), std::string::npos);
+    EXPECT_NE(saved.find("p250,\r\n"), std::string::npos);
+}
+
+TEST_F(PhraseEditor, SaveSkipsRowsWithoutPhraseAndReportsDuplicates) {
+    dir.Write("Col.mst", "a,\r\na,\r\nb,\r\n,x\r\na,\r\n");
+    Open();
+    EXPECT_EQ(grid->State().curRow, 6);
+    grid->SavePhraseMaster();
+    EXPECT_EQ(ReadAll(paths[0]), "a,\r\na,\r\nb,\r\na,\r\n");
+    ASSERT_EQ(world.sink.messages.size(), 1u);
+    const std::string& report = world.sink.messages[0].text;
+    for (const char* line : {" 2行目と 1行目 [a]", " 5行目と 1行目 [a]", " 5行目と 2行目 [a]"}) {
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(PhraseEditor, TwoFieldCategoriesWidenTheSecondColumn) {
+    dir.Write("Man.mst", "name,12\r\n");
+    Open();
+    grid->SwitchPhraseCategory(10);
+    EXPECT_EQ(grid->List().Column(1).widthPx, 80);
+    EXPECT_EQ(grid->Cell(0, 1), "12");
+    EditCell(*grid, 0, 0, "other");
+    grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    EXPECT_EQ(grid->State().curCol, 2) << "Enter reaches the second column";
+    grid->OnDialogMouseDown();
+    grid->SwitchPhraseCategory(1);  // asks 1202; the sink answers Yes
+    EXPECT_EQ(world.sink.Ids(), (std::vector<int>{32790, 1202, 32790})) << "Col.mst is missing";
+    EXPECT_EQ(ReadAll(paths[9]), "other,12\r\n");
+    EXPECT_EQ(grid->List().Column(0).widthPx, 220);
+    EXPECT_EQ(grid->List().Column(1).widthPx, 8);
+}
+
+TEST_F(PhraseEditor, InsertDeleteAndMove) {
+    dir.Write("Col.mst", "a,\r\nb,\r\nc,\r\n");
+    Open();
+    ClickRow(*grid, 5);
+    grid->OnControlClicked(phraseid::kInsert);
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{4018});
+    ClickRow(*grid, 1);
+    grid->OnControlClicked(phraseid::kInsert);
+    EXPECT_EQ(grid->Cell(1, 0), "");
+    EXPECT_EQ(grid->Cell(2, 0), "b");
+    EXPECT_EQ(grid->List().ItemCount(), 250);
+    EXPECT_FALSE(grid->Modified()) << "inserting does not mark the master";
+
+    ClickRow(*grid, 2);
+    grid->OnControlClicked(phraseid::kMoveDown);
+    EXPECT_EQ(grid->Cell(3, 0), "b");
+    EXPECT_TRUE(grid->Modified());
+
+    world.sink.messages.clear();
+    grid->OnControlClicked(gridid::kDelete);
+    grid->List().SetSelected(0, true);
+    grid->OnControlClicked(gridid::kDelete);
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{1011}) << "asked once per program run";
+    EXPECT_EQ(grid->Cell(0, 0), "");
+    EXPECT_EQ(grid->List().ItemCount(), 250);
+}
+
+TEST_F(PhraseEditor, MissingMasterIsReportedAndSavingCreatesIt) {
+    Open();
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{32790});
+    EditCell(*grid, 0, 0, "new");
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    EXPECT_EQ(grid->CloseResult(), GridClose::Ok);
+    EXPECT_EQ(ReadAll(paths[0]), "new,\r\n");
+}
+
+}  // namespace
