@@ -45,6 +45,9 @@ int IsNumericStart(std::string_view text) {
     return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' ? 1 : 0;
 }
 
+// Byte by byte: a trail byte is never a quote, comma or line feed, so
+// double-byte characters pass whole, while a lead byte cut off from its trail
+// byte cannot hide the delimiter that follows it.
 int NextCsvField(std::string& out, std::string_view text) {
     out.clear();
     bool quoted = false;
@@ -56,11 +59,6 @@ int NextCsvField(std::string& out, std::string_view text) {
             return static_cast<int>(i + 1);
         } else if (c == '\n') {
             return 0;
-        } else if (CharLength(text, i) == 2) {
-            // A trail byte is never a quote, comma or line feed, but step over
-            // it explicitly so that no delimiter test ever looks at one.
-            out.append(text.substr(i, 2));
-            ++i;
         } else {
             out.push_back(c);
         }

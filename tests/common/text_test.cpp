@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CsvCase{"a,b,", 2, 1, "b"}, CsvCase{"a,b,", 3, 0, ""},
                     // Trail bytes that look like ASCII delimiters never split a field.
                     CsvCase{"表,ソ", 1, 1, "表"}, CsvCase{"表,ソ", 2, 1, "ソ"},
-                    CsvCase{"ｱｲ,ｳ", 2, 1, "ｳ"}));
+                    CsvCase{"ｱｲ,ｳ", 2, 1, "ｳ"},
+                    // A lead byte cut off from its trail byte does not swallow the
+                    // delimiter behind it, and nothing behind a line feed is read.
+                    CsvCase{"ab\x82,cd", 1, 1, "ab\x82"}, CsvCase{"ab\x82,cd", 2, 1, "cd"},
+                    CsvCase{"\x82\ncd,e", 2, 0, ""}, CsvCase{"\"\x82\",x", 2, 1, "x"}));
 
 TEST(GetCsvField, HasNoLengthLimit) {
     const std::string longField(100000, 'x');
