@@ -56,7 +56,8 @@ void FontSlots::Read(const ProgramPaths& paths, MessageSink& sink) {
         } else if (i == 1) {
             sink.Show(kFileNotFoundMessage, PathText(paths.FontPaths[i]));
         }
-        if (slot.Size <= 1.0 || slot.Size > MaximumSize(i)) slot.Size = DefaultSize(i);
+        // Written as "not above 1.0" so that a size line reading "nan" is replaced too.
+        if (!(slot.Size > 1.0) || slot.Size > MaximumSize(i)) slot.Size = DefaultSize(i);
         // Counted in characters, so a one-character full-width face is replaced too.
         if (MbcsCharCount(slot.Face) <= 1) slot.Face = kDefaultFace;
     }
