@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"missing_font1_reported", 1, std::nullopt, 10.0, "ＭＳ Ｐ明朝", {32790}},
         FontCase{"missing_font2_silent", 2, std::nullopt, 8.0, "ＭＳ Ｐ明朝", {}},
         FontCase{"size_line_only", 5, CrLfText({"11.5"}), 11.5, "ＭＳ Ｐ明朝", {}},
-        FontCase{"size_not_a_number", 3, CrLfText({"nan", "ＭＳ 明朝", "0", "0"}), 7.0, "ＭＳ 明朝", {}}),
+        FontCase{"size_not_a_number",
+                 3,
+                 CrLfText({"nan", "ＭＳ 明朝", "0", "0"}),
+                 7.0,
+                 "ＭＳ 明朝",
+                 {}}),
     [](const testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
 // A slot written and read again is the same, and the file it gives is the same
