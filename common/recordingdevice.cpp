@@ -135,6 +135,9 @@ void RecordingDevice::DoClipChanged() {
 
 void RecordingDevice::ReplayInto(DrawDevice& target) const {
     for (const DrawRecord& r : records_) {
+        // The background mode shapes the gaps of styled pens and hatched
+        // brushes as well as texts, so every record brings its own.
+        target.SetTransparentBackground(r.transparent);
         switch (r.kind) {
             case RecordKind::Line:
                 target.Line(r.pen, r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y);
@@ -176,13 +179,11 @@ void RecordingDevice::ReplayInto(DrawDevice& target) const {
                 if (!(target.Font() == r.font)) target.SelectFont(r.font);
                 target.SetTextColor(r.textColor);
                 target.SetTextAlign(r.align);
-                target.SetTransparentBackground(r.transparent);
                 target.TextOut(r.points[0].x, r.points[0].y, r.text);
                 break;
             case RecordKind::TextInRect:
                 if (!(target.Font() == r.font)) target.SelectFont(r.font);
                 target.SetTextColor(r.textColor);
-                target.SetTransparentBackground(r.transparent);
                 target.DrawText(r.rect, r.text, r.format);
                 break;
             case RecordKind::Clip:

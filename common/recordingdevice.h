@@ -67,7 +67,7 @@ public:
     void FailFonts(bool fail) { failFonts_ = fail; }
 
     // Draws every record again into `target`, with the pens, brushes, fonts,
-    // alignments and clips they were made with.
+    // alignments, background modes and clips they were made with.
     void ReplayInto(DrawDevice& target) const;
 
 protected:

@@ -322,6 +322,9 @@ TEST(RecordingDevice, ReplayDrawsTheSameRecords) {
     first.IntersectClip(DevRect{0, 0, 50, 50});
     DrawDevTextInRect(first, 0, 0, 100, 40, "x", 293);
     first.ResetClip();
+    // A styled line drawn opaque after a transparent text: its gaps are filled.
+    first.SetTransparentBackground(false);
+    DrawDevLine(first, 0, 60, 50, 60, kPenDash, 1, 0);
     RecordingDevice second;
     first.ReplayInto(second);
     ASSERT_EQ(second.Records().size(), first.Records().size());
@@ -334,6 +337,7 @@ TEST(RecordingDevice, ReplayDrawsTheSameRecords) {
         EXPECT_EQ(a.text, b.text) << i;
         EXPECT_EQ(a.align, b.align) << i;
         EXPECT_EQ(a.font, b.font) << i;
+        EXPECT_EQ(a.transparent, b.transparent) << i;
         EXPECT_NEAR(a.startDegrees, b.startDegrees, 0.01) << i;
         EXPECT_NEAR(a.sweepDegrees, b.sweepDegrees, 0.01) << i;
     }
