@@ -30,8 +30,12 @@ void SystemSetup::LoadSystemSetup(int reset) {
         settingsRead_ = false;
         fontsRead_ = false;
     }
-    if (!located_) {
+    if (!started_) {
+        // Also when the Setup command gave the folder before the first call.
         ScreenDrawingOn = 1;
+        started_ = true;
+    }
+    if (!located_) {
         installFolder_ = LocateProgramFolder(shippedData_);
         located_ = true;
     }

@@ -72,6 +72,7 @@ private:
     SystemSetupHooks hooks_;
     ProgramPaths paths_;
     std::filesystem::path installFolder_;
+    bool started_ = false;
     bool located_ = false;
     bool settingsRead_ = false;
     bool fontsRead_ = false;

@@ -142,3 +142,18 @@ TEST(SystemSetup, ShippedDataIsComplete) {
     EXPECT_TRUE(fs::exists(setup.Paths().HelpPath));
     EXPECT_TRUE(sink.messages.empty());
 }
+
+// The first call of the run turns screen drawing on, also when the folder was
+// given beforehand; later calls leave the view's own toggle alone.
+TEST(SystemSetup, FirstCallTurnsScreenDrawingOnOnce) {
+    TempDir dir;
+    RecordingSink sink;
+    SystemSetup setup(fs::path(), sink);
+    setup.SetInstallFolder(dir.Path());
+    setup.LoadSystemSetup(0);
+    EXPECT_EQ(setup.ScreenDrawingOn, 1);
+    setup.ScreenDrawingOn = 0;
+    setup.LoadSystemSetup(0);
+    setup.LoadSystemSetup(1);
+    EXPECT_EQ(setup.ScreenDrawingOn, 0);
+}
