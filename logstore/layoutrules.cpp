@@ -1,5 +1,8 @@
 #include "logstore/layoutrules.h"
 
+#include <climits>
+#include <cmath>
+
 #include "common/text.h"
 
 std::string BracketFormatFor(std::string_view bracketKind) {
@@ -21,7 +24,11 @@ int UsableDrawLength(int drawLengthMm, double titleHeight, int depthScale, int t
                      int topMarginMm, int freeNoteAreaHeightMm) {
     const int scale = depthScale < 1 ? 100 : depthScale;
     const double titleMm = titleHeightUnit != 0 ? titleHeight * 10.0 : titleHeight * 1000.0 / scale;
-    const int length =
-        drawLengthMm - topMarginMm - freeNoteAreaHeightMm - static_cast<int>(titleMm);
-    return length < 0 ? 0 : length;
+    // Worked out in double: a title height read from a damaged log may lie far
+    // outside int, or be no number at all, and must then leave nothing rather
+    // than wrap round.
+    const double length = static_cast<double>(drawLengthMm) - topMarginMm - freeNoteAreaHeightMm -
+                          std::trunc(titleMm);
+    if (!(length > 0)) return 0;
+    return length >= INT_MAX ? INT_MAX : static_cast<int>(length);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(BracketFormatFor, FirstMatchingKindDecides) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "%s"},          {"無し", "%s"},      {"無(", "%s"},  // "無" is tested first
@@ -34,6 +36,10 @@ TEST(UsableDrawLength, SubtractsMarginNotesAndTitle) {
         {248, 11.0, 100, 0, 5, 30, 103},
         {100, 11.0, 100, 0, 5, 0, 0},  // never negative
         {115, 11.0, 100, 0, 5, 0, 0},
+        // A title height far beyond any paper leaves nothing, it does not wrap round.
+        {248, 1e12, 100, 1, 5, 0, 0},
+        {248, 3e7, 1, 0, 5, 0, 0},
+        {248, std::nan(""), 100, 0, 5, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UsableDrawLength(c.length, c.title, c.scale, c.unit, c.top, c.notes), c.expected)
