@@ -109,6 +109,7 @@ void CKwView::OnDraw(DrawDevice& device) {
     sheet_.Fonts = &state_.setup.Fonts;
     sheet_.Geometry = state_.setup.Geometry;
     sheet_.Sink = &sink_;
+    sheet_.PatternColors = &state_.patternColors;
     sheet_.DeepestDepth = DeepestDataDepth(state_.tables);
     sheet_.SetUpForDevice(device);
     device.SetTransparentBackground(true);

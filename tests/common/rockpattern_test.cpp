@@ -47,7 +47,9 @@ void ExpectLines(const std::vector<WorldShape>& log, const std::vector<Ln>& line
         EXPECT_NEAR(s.y, lines[i].y1, kTol);
         EXPECT_NEAR(s.x2, lines[i].x2, kTol);
         EXPECT_NEAR(s.y2, lines[i].y2, kTol);
-        if (lines[i].w != 0) EXPECT_EQ(s.penWidth, lines[i].w);
+        if (lines[i].w != 0) {
+            EXPECT_EQ(s.penWidth, lines[i].w);
+        }
     }
 }
 
