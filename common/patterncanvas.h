@@ -12,6 +12,7 @@
 // also keep a list of the shapes in world units, which is how tests look at a
 // pattern without the rounding of device pixels.
 
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -45,6 +46,16 @@ struct PatternBox {
     double R() const { return x2 - S(); }
     // Less than 0.001 wide or high (or not a number): nothing is drawn.
     bool IsTiny() const { return !(W() >= 0.001 && depth2 - depth1 >= 0.001); }
+
+    // Element positions are sums of fractions of W, and many of them meet x1,
+    // L or R exactly (an element centred on the box edge, a stroke ending on
+    // R). Rounding puts such a position a hair to either side, and the element
+    // would come and go with the box's position and width. Positions across
+    // the sheet are therefore tested with a hair's difference counted as a
+    // tie: Beyond(x, limit) means x > limit, Reaches(x, limit) x >= limit.
+    double Hair() const { return 1e-9 * (std::fabs(x1) + std::fabs(x2)); }
+    bool Beyond(double x, double limit) const { return x > limit + Hair(); }
+    bool Reaches(double x, double limit) const { return x >= limit - Hair(); }
 };
 
 // One shape as a painter asked for it, in world units.

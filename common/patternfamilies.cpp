@@ -24,7 +24,7 @@ void PaintSymbolRowLayout(PatternCanvas& pc, const PatternBox& b, const SymbolRo
             const int phase = row % 2;
             for (int i = 0; i < s.counts[phase]; ++i) {
                 const double x = L + s.startColumns[phase] * col + i * col * s.m;
-                if (!(x > b.x1)) continue;
+                if (!b.Beyond(x, b.x1)) continue;
                 if (s.bar == 1) {
                     pc.DiamondWithBar(x, y, hw, hh);
                     if (s.r <= 22) pc.Circle(x, y, 0.8 * hh);
@@ -66,7 +66,7 @@ void PaintEllipseRows(PatternCanvas& pc, const PatternBox& b, double h, double l
             const double start = first ? L + 2.2 * col : L + col;
             for (int i = 0; i < count; ++i) {
                 const double x = start + i * col * m;
-                if (!(x > b.x1)) continue;
+                if (!b.Beyond(x, b.x1)) continue;
                 if (y > b.depth2 - 2 * ry) {
                     pc.UpperHalf(x, y, ry, rx);
                 } else {

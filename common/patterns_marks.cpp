@@ -183,13 +183,13 @@ void PaintVerticalHatch(PatternCanvas& pc, const PatternBox& b, double solidStep
     const double L = b.L(), R = b.R();
     if (solidStep > 0) {
         ForEachColumnBefore(L + solidStep, solidStep, R, [&](double x, int) {
-            if (x > b.x1) pc.Line(x, b.depth1, x, b.depth2);
+            if (b.Beyond(x, b.x1)) pc.Line(x, b.depth1, x, b.depth2);
         });
     }
     if (dashedStep > 0) {
         const double period = W / 60, dash = 0.6 * W / 60;
         ForEachColumnBefore(L + W / 8, dashedStep, R, [&](double x, int) {
-            if (!(x > b.x1)) return;
+            if (!b.Beyond(x, b.x1)) return;
             ForEachRow(
                 b.depth1, period, [&](double y) { return y < b.depth2; },
                 [&](double y, int) { pc.Line(x, y, x, std::min(y + dash, b.depth2)); });

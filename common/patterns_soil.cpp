@@ -68,7 +68,7 @@ void Paint1(PatternCanvas& pc, const PatternBox& b) {
         StepDownLeft(
             b.R() - col / 2, col, row, dy, 6, [&](double, double y) { return y <= bottom; },
             [&](double x, double y) {
-                if (x >= b.x1 + W / 13) pc.Circle(x, y, p);
+                if (b.Reaches(x, b.x1 + W / 13)) pc.Circle(x, y, p);
             });
     });
 }
@@ -79,9 +79,9 @@ void Paint2(PatternCanvas& pc, const PatternBox& b) {
     ForEachSlantedRow(b, SlantStart::Normal, bottom, [&](double row) {
         StepDownLeft(
             b.R() - col / 2, col, row, dy, kMaxPatternSteps,
-            [&](double x, double y) { return x > b.L() && y < bottom; },
+            [&](double x, double y) { return b.Beyond(x, b.L()) && y < bottom; },
             [&](double x, double y) {
-                if (x >= b.x1 + W / 16) {
+                if (b.Reaches(x, b.x1 + W / 16)) {
                     pc.Circle(x, y, p);
                     pc.Diamond(x, y, 0.6 * W / 16, 0.6 * p);
                 }
@@ -95,9 +95,9 @@ void Paint3(PatternCanvas& pc, const PatternBox& b) {
     ForEachSlantedRow(b, SlantStart::Normal, bottom, [&](double row) {
         StepDownLeft(
             b.R() - W / 16, col, row, dy, kMaxPatternSteps,
-            [&](double x, double y) { return x > b.L() && y < bottom; },
+            [&](double x, double y) { return b.Beyond(x, b.L()) && y < bottom; },
             [&](double x, double y) {
-                if (x >= b.x1 + W / 24) pc.Diamond(x, y, hw, hh);
+                if (b.Reaches(x, b.x1 + W / 24)) pc.Diamond(x, y, hw, hh);
             });
     });
 }
@@ -116,7 +116,7 @@ void Paint4(PatternCanvas& pc, const PatternBox& b) {
                     endX = x - 10 * m;
                     endY = y + m;
                 }
-                if (endX >= b.x1) pc.Line(x, y, endX, endY);
+                if (b.Reaches(endX, b.x1)) pc.Line(x, y, endX, endY);
             });
     });
 }
@@ -132,7 +132,7 @@ void Paint6(PatternCanvas& pc, const PatternBox& b) {
         StepDownLeft(
             b.R() - col / 2, col, row, dy, 6, [&](double, double y) { return y <= b.depth2; },
             [&](double x, double y) {
-                if (!(x >= b.x1)) return;
+                if (!b.Reaches(x, b.x1)) return;
                 const double end = StrokeEnd(b, y, 0.75 * dy);
                 pc.Line(x - g, y, x - g, end);
                 pc.Line(x + g, y, x + g, end);
@@ -148,9 +148,10 @@ void Paint7(PatternCanvas& pc, const PatternBox& b) {
         StepDownLeft(
             b.R() - col + a, col, row, dy, 6, [](double, double) { return true; },
             [&](double x, double y) {
-                if (y <= b.depth2 && x >= b.x1 + a) pc.Chevron(x, y, a, y - h);
+                if (y <= b.depth2 && b.Reaches(x, b.x1 + a)) pc.Chevron(x, y, a, y - h);
                 const double trough = x + 2 * a;
-                if (y <= b.depth2 - h && trough >= b.x1 + a) pc.Chevron(trough, y, a, y + h);
+                if (y <= b.depth2 - h && b.Reaches(trough, b.x1 + a))
+                    pc.Chevron(trough, y, a, y + h);
             });
     });
 }
@@ -163,7 +164,7 @@ void Paint8(PatternCanvas& pc, const PatternBox& b) {
         StepDownLeft(
             b.R() - col / 2, col, row, dy, 6, [&](double, double y) { return y <= bottom; },
             [&](double x, double y) {
-                if (!(x >= b.x1 + c)) return;
+                if (!b.Reaches(x, b.x1 + c)) return;
                 pc.Ellipse(x, y, rx, ry);
                 pc.Diamond(x, y + ry - c / 10, c, c / 10);
             });
@@ -203,11 +204,11 @@ void Paint10(PatternCanvas& pc, const PatternBox& b) {
             const double x = x0 - i * s;
             for (int j = 0; j < 3; ++j) {
                 const double xj = x + 2 * j * s;
-                if (b.x1 + h < xj && xj < b.R()) pc.Diamond(xj, y, h, h / 10);
+                if (b.Beyond(xj, b.x1 + h) && b.Beyond(b.R(), xj)) pc.Diamond(xj, y, h, h / 10);
             }
             return x - s;
         },
-        [&](double next) { return next < b.L() - 4 * s; });
+        [&](double next) { return b.Beyond(b.L() - 4 * s, next); });
 }
 
 void Paint20(PatternCanvas& pc, const PatternBox& b) {
@@ -220,7 +221,8 @@ void Paint20(PatternCanvas& pc, const PatternBox& b) {
             for (int j = 0; j < 3; ++j) {
                 const double x = x0 + j * d;
                 // Strokes that would cross depth2 are left out, not cut.
-                if (y + 0.75 * dy <= b.depth2 && x - 0.75 * d > b.x1 && x <= b.R() + 0.001) {
+                if (y + 0.75 * dy <= b.depth2 && b.Beyond(x - 0.75 * d, b.x1) &&
+                    x <= b.R() + 0.001) {
                     pc.Line(x, y, x - 0.75 * d, y + 0.75 * dy);
                 }
             }
@@ -250,11 +252,11 @@ void Paint40(PatternCanvas& pc, const PatternBox& b) {
                 [&](double x0, double y) { return y <= b.depth2 && x0 >= b.x1 - col - 0.001; },
                 [&](double x0, double y) {
                     const double end = StrokeEnd(b, y, 0.75 * dy);
-                    if (x0 + u >= b.x1 && x0 + 4 * u < R) {
+                    if (b.Reaches(x0 + u, b.x1) && b.Beyond(R, x0 + 4 * u)) {
                         pc.Line(x0 + u, y, x0 + u, end);
                         pc.Line(x0 + 4 * u, y, x0 + 4 * u, end);
                     }
-                    if (x0 + 8 * u >= b.x1 && x0 + 11 * u < R) {
+                    if (b.Reaches(x0 + 8 * u, b.x1) && b.Beyond(R, x0 + 11 * u)) {
                         pc.Line(x0 + 8 * u, y, x0 + 8 * u, end);
                         pc.Line(x0 + 11 * u, y, x0 + 11 * u, end);
                     }
@@ -272,16 +274,16 @@ void Paint50(PatternCanvas& pc, const PatternBox& b) {
             const double x0 = R - col - i * col;
             double x = x0;
             for (int k = 1; k <= 3; ++k) {
-                if (y <= b.depth2 && b.x1 <= x + a && x + a <= R)
+                if (y <= b.depth2 && b.Reaches(x + a, b.x1) && b.Reaches(R, x + a))
                     pc.Chevron(x + k * a, y, a, y - h);
-                if (y <= b.depth2 - h && x + 3 * a >= b.x1 && x + 4 * a <= R) {
+                if (y <= b.depth2 - h && b.Reaches(x + 3 * a, b.x1) && b.Reaches(R, x + 4 * a)) {
                     pc.Chevron(x + (k + 2) * a, y, a, y + h);
                 }
                 x += 0.9 * col;
             }
             return x0 - col;
         },
-        [&](double next) { return next < b.x1 - 4 * col; });
+        [&](double next) { return b.Beyond(b.x1 - 4 * col, next); });
 }
 
 void Paint100(PatternCanvas& pc, const PatternBox& b) {
@@ -294,7 +296,7 @@ void Paint100(PatternCanvas& pc, const PatternBox& b) {
             const double first = row % 2 == 0 ? 2 : 4;
             for (double ninths : {first, first + 4}) {
                 const double x = L + ninths * W / 9;
-                if (!(x > b.x1)) continue;
+                if (!b.Beyond(x, b.x1)) continue;
                 if (y + p > b.depth2) {
                     pc.UpperHalf(x, y, p, W / 10);
                 } else {
@@ -344,8 +346,8 @@ void Paint700(PatternCanvas& pc, const PatternBox& b) {
         [&](double y, int) {
             for (int k = 0; k < 3; ++k) {
                 const double xa = b.L() + s + 3 * k * s;
-                if (xa > b.x1) pc.Line(xa, y, xa, y + n);
-                if (xa + s > b.x1) pc.Line(xa + s, y, xa + s, y + n);
+                if (b.Beyond(xa, b.x1)) pc.Line(xa, y, xa, y + n);
+                if (b.Beyond(xa + s, b.x1)) pc.Line(xa + s, y, xa + s, y + n);
             }
         });
 }
@@ -359,13 +361,13 @@ void Paint800(PatternCanvas& pc, const PatternBox& b) {
         [&](double y, int) {
             for (int k = 0; k < 3; ++k) {
                 const double x = L + a + 4 * k * a;
-                if (x > b.x1) pc.UpperHalf(x, y, p, a);
+                if (b.Beyond(x, b.x1)) pc.UpperHalf(x, y, p, a);
             }
             // A row too close to depth2 for the lower halves ends the pattern.
             if (y > b.depth2 - p) return false;
             for (int k = 0; k < 2; ++k) {
                 const double x = L + 3 * a + 4 * k * a;
-                if (x > b.x1) pc.LowerHalf(x, y, p, a);
+                if (b.Beyond(x, b.x1)) pc.LowerHalf(x, y, p, a);
             }
             return true;
         });

@@ -75,7 +75,8 @@ void ExpectShape(const WorldShape& s, WorldShapeKind kind, double x, double y, d
     EXPECT_NEAR(s.ry, ry, kTol);
 }
 
-bool SameShapes(const std::vector<WorldShape>& a, const std::vector<WorldShape>& b) {
+bool SameShapes(const std::vector<WorldShape>& a, const std::vector<WorldShape>& b,
+                double tolerance = kTol) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const WorldShape& p = a[i];
@@ -91,7 +92,7 @@ bool SameShapes(const std::vector<WorldShape>& a, const std::vector<WorldShape>&
                             {p.sy, q.sy},
                             {p.ex, q.ex},
                             {p.ey, q.ey}}) {
-            if (std::fabs(u - v) > kTol) return false;
+            if (std::fabs(u - v) > tolerance) return false;
         }
     }
     return true;
@@ -537,6 +538,52 @@ TEST_P(EveryPattern, AbsurdBoxStillEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EveryPattern, testing::ValuesIn(RegisteredPatternCodes()));
+
+// The shapes moved so that the box starts at (0, 0) and scaled to a box one
+// unit wide.
+std::vector<WorldShape> InUnitBox(std::vector<WorldShape> log, const PatternBox& box) {
+    const double W = box.W();
+    auto point = [&](double& x, double& y) {
+        x = (x - box.x1) / W;
+        y = (y - box.depth1) / W;
+    };
+    for (WorldShape& s : log) {
+        point(s.x, s.y);
+        if (s.kind == WorldShapeKind::Line) point(s.x2, s.y2);
+        if (s.kind == WorldShapeKind::Arc) {
+            point(s.sx, s.sy);
+            point(s.ex, s.ey);
+        }
+        s.rx /= W;
+        s.ry /= W;
+    }
+    return log;
+}
+
+class PatternMovedOrWidened : public testing::TestWithParam<int> {};
+
+// Every size and spacing follows from the width, so a box moved across the
+// sheet or made wider shows the same picture, moved and scaled. Many element
+// positions meet x1, L or R exactly; such an element must not come and go
+// with where the column stands or how wide it is.
+TEST_P(PatternMovedOrWidened, DrawsTheSamePicture) {
+    // Heights that no row spacing divides, so only the layout across is tried.
+    constexpr double kHeightPerWidth = 1.71373;
+    for (double fill : {1.0, 0.75, 0.5, 0.3}) {
+        const PatternBox reference(0, 0, 12, 12 * kHeightPerWidth, fill);
+        const std::vector<WorldShape> expected = InUnitBox(Draw(GetParam(), reference), reference);
+        for (double x1 : {3.0, 27.0, 162.0, 1000.3}) {
+            for (double W : {7.0, 13.7, 20.0, 33.0}) {
+                const PatternBox box(x1, 10.313, x1 + W, 10.313 + W * kHeightPerWidth, fill);
+                // A few limits lie 0.001 mm outside the box whatever its width.
+                EXPECT_TRUE(SameShapes(InUnitBox(Draw(GetParam(), box), box), expected, 0.002 / W))
+                    << "fill " << fill << ", x1 " << x1 << ", W " << W;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PatternMovedOrWidened, testing::ValuesIn(kOwnCodes));
 
 // Codes that the painters' own descriptions give as the picture of another.
 struct AliasCase {
