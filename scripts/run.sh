@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the editor; arguments are passed on (a log file
-# to open). Without a display it runs under a virtual X server.
+# Sets up and builds, renders the bundled sample log to build/sample.pdf with
+# the editor's headless print form, and, when there is a display, starts the
+# editor (arguments are passed on, e.g. a log file to open; without any, the
+# sample is opened).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    exec xvfb-run -a "$BUILD_DIR/bin/kolv" "$@"
+"$BUILD_DIR/bin/kolv" --pdf "$BUILD_DIR/sample.pdf" samples/sample.kvw
+echo "The sample log is drawn in $BUILD_DIR/sample.pdf"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    if [ "$#" -eq 0 ]; then
+        set -- samples/sample.kvw
+    fi
+    exec "$BUILD_DIR/bin/kolv" "$@"
 fi
-exec "$BUILD_DIR/bin/kolv" "$@"
