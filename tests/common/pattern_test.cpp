@@ -165,14 +165,21 @@ TEST(PatternRegistry, EveryCodeIsRegisteredOnceInOrder) {
     }
 }
 
-TEST(PatternRegistry, NoOtherCodeOfTheseRangesIsKnown) {
-    // Outside 1001..7999 (the codes of the rock-symbol groups) only the listed
-    // codes are known.
+TEST(PatternRegistry, ScanFindsExactlyTheCodesOfTheTable) {
+    // The code table of the pattern library, every group.
+    const std::vector<int> table = {
+        1,     2,     3,     4,     5,     6,     7,     8,     10,    20,   30,    40,
+        50,    100,   200,   300,   400,   500,   600,   700,   800,   900,  1100,  1200,
+        1300,  1400,  1500,  1600,  1700,  2100,  2200,  2300,  2400,  2500, 2600,  2700,
+        2800,  2900,  3000,  3100,  3300,  3400,  3500,  3600,  3800,  4100, 4200,  4300,
+        4400,  4500,  4600,  4700,  4800,  4900,  5000,  5100,  5200,  6100, 6200,  6300,
+        6400,  6800,  6900,  8100,  8200,  8300,  8400,  8500,  8600,  8700, 10000, 10001,
+        10002, 10003, 10004, 10091, 10092, 10093, 20001, 20002, 20100, 20200};
+    std::vector<int> found;
     for (int code = -5; code <= 100000; ++code) {
-        if (code > 1000 && code < 8000) continue;
-        const bool own = std::find(kOwnCodes.begin(), kOwnCodes.end(), code) != kOwnCodes.end();
-        EXPECT_EQ(FindPatternPainter(code) != nullptr, own) << code;
+        if (FindPatternPainter(code)) found.push_back(code);
     }
+    EXPECT_EQ(found, table);
 }
 
 class PatternUnknownCode : public testing::TestWithParam<int> {};
