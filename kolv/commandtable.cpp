@@ -12,9 +12,14 @@ constexpr int kEnabledCommands[] = {
     cmd::kHelp,                 // 1012 the help box
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
+    cmd::kFileNew,              // 57600 the document's file commands
+    cmd::kFileOpen,             // 57601
+    cmd::kFileSave,             // 57603
+    cmd::kFileSaveAs,           // 57604
     cmd::kFilePrintSetup,       // 57606 the program's own printer settings
     cmd::kFilePrint,            // 57607 the view's printing
     cmd::kFilePrintPreview,     // 57609
+    cmd::kFilePaperDefaults,    // 57610
     cmd::kAppAbout,             // 57664
     cmd::kAppExit,              // 57665
     cmd::kViewToolBar,          // 59392

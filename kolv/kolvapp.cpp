@@ -7,10 +7,10 @@
 #include <QScreen>
 
 #include "kolv/aboutdlg.h"
+#include "kolv/kwdoc.h"
 #include "kolv/kwview.h"
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaults.h"
-#include "logstore/logdocument.h"
 #include "logstore/programfolder.h"
 #include "platform/messagebox.h"
 #include "platform/qtext.h"
@@ -41,8 +41,9 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
     recent_.Load();
 
     frame_ = std::make_unique<CMainFrame>(*state_, *sink_, recent_);
+    doc_ = std::make_unique<CKwDoc>(*state_, *sink_, *frame_, *printer_);
     frame_->SetDocumentLoader(
-        [this](const std::filesystem::path& path) { return LoadDocument(path); });
+        [this](const std::filesystem::path& path) { return doc_->LoadDocument(path); });
     if (ownSink_) ownSink_->SetParent(frame_.get());
     frame_->SetCommandHandler(cmd::kAppAbout, [this] { OnAppAbout(); });
     frame_->SetCommandHandler(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
@@ -67,23 +68,13 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
     frame_->View()->OnUpdate();
     if (!arguments.isEmpty() && !frame_->OpenDocumentFile(arguments.first())) return false;
 
-    frame_->setWindowTitle(ToQString(MainWindowTitle()));
+    doc_->UpdateTitle();
     frame_->show();
     frame_->setAcceptDrops(true);
 
     const SystemSettings& settings = state_->setup.Settings;
     ApplyPaperDefaults(*printer_, settings.ApplyPaperAtStart, settings.PaperSizeSetting,
                        settings.PaperOrientationSetting);
-    return true;
-}
-
-bool CKolvApp::LoadDocument(const std::filesystem::path& path) {
-    // Exchange XML and the foreign formats are refused until their imports
-    // are wired in here.
-    const LogLoadServices services{state_->dictionary, {}};
-    if (!LoadLogDocument(path, state_->tables, services, *sink_).loaded) return false;
-    state_->DataChangedFlag = 0;
-    frame_->View()->OnUpdate();
     return true;
 }
 

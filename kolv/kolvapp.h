@@ -9,6 +9,7 @@
 #include "kolv/appstate.h"
 #include "kolv/recentfilelist.h"
 
+class CKwDoc;
 class CMainFrame;
 class MessageSink;
 class QPrinter;
@@ -38,19 +39,19 @@ public:
 
     AppState& State() { return *state_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
+    // The document: the open log's path and the file commands.
+    CKwDoc* Document() const { return doc_.get(); }
     // The printer settings every print and preview of the run starts from.
     QPrinter& Printer() { return *printer_; }
     RecentFileList& RecentFiles() { return recent_; }
     MessageSink& Sink() { return *sink_; }
 
 private:
-    // Loads a log file into the open log; false when it did not load.
-    bool LoadDocument(const std::filesystem::path& path);
-
     std::unique_ptr<QtMessageSink> ownSink_;
     MessageSink* sink_;
     std::unique_ptr<AppState> state_;
     RecentFileList recent_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<CKwDoc> doc_;
 };

@@ -196,15 +196,41 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     }
     // Nothing else guards the changes of the open log: a loaded file replaces
     // them, so the user decides first.
-    if (state_.DataChangedFlag != 0 && sink_.Show(msg::kOpenOverChangedData, std::string(),
-                                                  MessageButtons::YesNo) != MessageAnswer::Yes) {
+    return ConfirmReplaceChangedData(msg::kOpenOverChangedData) && LoadDocumentFile(path);
+}
+
+bool CMainFrame::LoadDocumentFile(const QString& path) {
+    if (!loader_) {
+        sink_.Show(msg::kCannotOpenLog);
         return false;
     }
     if (!loader_(std::filesystem::path(path.toStdString()))) return false;
-    recent_.Add(path);
-    UpdateRecentMenu();
+    AddRecentFile(path);
     view_->update();
     return true;
+}
+
+bool CMainFrame::ConfirmReplaceChangedData(int questionId) {
+    return AskBeforeDroppingChanges(
+        Message{questionId, std::string(), MessageButtons::YesNoCancel, std::string()});
+}
+
+bool CMainFrame::AskBeforeDroppingChanges(const Message& question) {
+    if (state_.DataChangedFlag == 0) return true;
+    switch (sink_.Show(question)) {
+        case MessageAnswer::Yes:
+            return true;
+        case MessageAnswer::No:
+            sink_.ShowText(kTextSaveWithSaveCommands);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    recent_.Add(path);
+    UpdateRecentMenu();
 }
 
 void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
@@ -267,8 +293,10 @@ void CMainFrame::UpdateRecentMenu() {
         action->setData(cmd::kFileMru1 + i);
         const QString path = files.at(i);
         connect(action, &QAction::triggered, this, [this, path] {
-            // A recent file that no longer loads leaves the list.
-            if (!OpenDocumentFile(path)) {
+            // A recent file that no longer loads leaves the list; one the
+            // user chose not to open stays.
+            if (!ConfirmReplaceChangedData(msg::kOpenOverChangedData)) return;
+            if (!LoadDocumentFile(path)) {
                 const qsizetype index = recent_.Files().indexOf(path);
                 if (index >= 0) recent_.Remove(static_cast<int>(index));
                 UpdateRecentMenu();
@@ -280,16 +308,8 @@ void CMainFrame::UpdateRecentMenu() {
 }
 
 bool CMainFrame::QueryClose() {
-    if (state_.DataChangedFlag == 0) return true;
-    switch (sink_.ShowText(kTextConfirmExit, MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes:
-            return true;
-        case MessageAnswer::No:
-            sink_.ShowText(kTextSaveWithSaveCommands);
-            return false;
-        default:
-            return false;
-    }
+    return AskBeforeDroppingChanges(
+        Message{0, std::string(), MessageButtons::YesNoCancel, kTextConfirmExit});
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 struct AppState;
 class CKwView;
 class MessageSink;
+struct Message;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,8 +37,16 @@ public:
 
     // The one way a log file reaches the editor: command line, dropped files
     // and the recent-file list. With unsaved changes the user is asked first
-    // (No keeps them). A file that loaded enters the recent list.
+    // (only Yes replaces them). A file that loaded enters the recent list.
     bool OpenDocumentFile(const QString& path);
+    // OpenDocumentFile once the question was asked (the open command asks it
+    // before its file dialog).
+    bool LoadDocumentFile(const QString& path);
+    // The question before a command replaces a log with unsaved changes: true
+    // when nothing is changed or the user answers Yes; No advises how to save
+    // and, like Cancel, keeps the log.
+    bool ConfirmReplaceChangedData(int questionId);
+    void AddRecentFile(const QString& path);
     void SetDocumentLoader(DocumentLoader loader);
 
     // Files dropped on the window: the first local file is opened. False when
@@ -73,6 +82,9 @@ private:
     void BuildStatusBar();
     void UpdateRecentMenu();
     void OnCommand(int id);
+    // With changed data, shows `question` (Yes, No, Cancel): Yes lets the
+    // changes go, No advises how to save; only Yes gives true.
+    bool AskBeforeDroppingChanges(const Message& question);
 
     AppState& state_;
     MessageSink& sink_;

@@ -224,10 +224,9 @@ void ComputeLayerPatterns(LogTables& tables, const GeoNameDictionary& dictionary
     }
 }
 
-void CompleteStoredLayerFields(RecordTable& layers, int row, const GeoNameDictionary& dictionary) {
-    const std::string& name = layers.At(row, 2);
-    if (name.empty()) return;
-    const LayerPattern p = ComposeLayerName(dictionary, name, layers.At(row, 5), 1);
-    if (IsNumericStart(layers.At(row, 5)) < 1) layers.At(row, 5) = p.Text();
-    if (layers.At(row, 8).empty()) layers.At(row, 8) = p.symbol;
+LayerNameComposer StoredPatternComposer(const GeoNameDictionary& dictionary) {
+    return [&dictionary](const std::string& name, const std::string& patternText) {
+        const LayerPattern p = ComposeLayerName(dictionary, name, patternText, 1);
+        return LayerComposition{p.pattern, p.classDigit, p.symbol};
+    };
 }

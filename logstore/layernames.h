@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "logstore/geonamedictionary.h"
+#include "logstore/sectionlines.h"
 
 class RecordTable;
 struct LogTables;
@@ -58,7 +59,7 @@ LayerPattern ComposeLayerName(const GeoNameDictionary& dictionary, std::string_v
 // name is empty).
 void ComputeLayerPatterns(LogTables& tables, const GeoNameDictionary& dictionary);
 
-// What a file reader does for one layer row it has read: when name 1 is not
-// empty, a non-numeric stored pattern (field 5) is filled from the name in the
-// bitmap set and an empty symbol (field 8) gets the composed symbol.
-void CompleteStoredLayerFields(RecordTable& layers, int row, const GeoNameDictionary& dictionary);
+// The composer with which the file readers complete each layer row they read
+// (CompleteLayerRow): the name in the stored-pattern (bitmap) set. The
+// dictionary must outlive the composer.
+LayerNameComposer StoredPatternComposer(const GeoNameDictionary& dictionary);

@@ -59,13 +59,7 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
         return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
     }
     if (IsOlderLogKind(kind)) {
-        const GeoNameDictionary& dictionary = services.dictionary;
-        const LayerNameComposer compose = [&dictionary](const std::string& name,
-                                                        const std::string& patternText) {
-            const LayerPattern p = ComposeLayerName(dictionary, name, patternText, 1);
-            return LayerComposition{p.pattern, p.classDigit, p.symbol};
-        };
-        ReadOlderLog(kind, lines, staging, compose);
+        ReadOlderLog(kind, lines, staging, StoredPatternComposer(services.dictionary));
         return 0;
     }
     if (kind == kFileXmlOther) sink.Show(kUnknownDtdVersion);

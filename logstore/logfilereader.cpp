@@ -3,50 +3,20 @@
 #include <vector>
 
 #include "common/numtext.h"
-#include "common/text.h"
 #include "logstore/layernames.h"
 #include "logstore/logfilesections.h"
+#include "logstore/sectionlines.h"
 
 namespace {
 
-// The fields of a comma-separated line as GetCsvField numbers them (field n
-// is element n - 1); a line is split once instead of once per field.
-std::vector<std::string> SplitCsvLine(std::string_view line) {
-    std::vector<std::string> fields;
-    std::string field;
-    while (!line.empty()) {
-        const int consumed = NextCsvField(field, line);
-        fields.push_back(field);
-        if (consumed == 0) break;
-        line.remove_prefix(static_cast<size_t>(consumed));
-    }
-    return fields;
-}
-
-const std::string& FieldOf(const std::vector<std::string>& fields, int n) {
-    static const std::string empty;
-    return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[n - 1] : empty;
-}
-
-// Fields first, first + 1, ... while they start with a number, at most `limit`
-// of them, each followed by ",".
-std::string NumericList(const std::vector<std::string>& fields, int first, int limit) {
-    std::string list;
-    for (int n = first; n < first + limit && IsNumericStart(FieldOf(fields, n)) > 0; ++n) {
-        list += FieldOf(fields, n);
-        list.push_back(',');
-    }
-    return list;
-}
-
 void SetFields(RecordTable& table, int row, const std::vector<std::string>& fields, int count) {
-    for (int f = 1; f <= count; ++f) table.At(row, f) = FieldOf(fields, f);
+    for (int f = 1; f <= count; ++f) table.At(row, f) = CsvFieldOf(fields, f);
 }
 
 }  // namespace
 
 LogFileReader::LogFileReader(LogTables& tables, const GeoNameDictionary& dictionary)
-    : tables_(tables), dictionary_(dictionary) {}
+    : tables_(tables), composeLayerName_(StoredPatternComposer(dictionary)) {}
 
 void LogFileReader::ReadLine(std::string_view line) {
     if (line.substr(0, 2) == "$$") {
@@ -87,8 +57,8 @@ void LogFileReader::ReadRowLine(std::string_view line) {
     if (section == nullptr) return;  // Q, the key line's "_" and unknown letters
     RecordTable& table = tables_.*(section->table);
     if (row_ > table.RowBound()) return;
-    SetFields(table, row_, SplitCsvLine(line), section->fields);
-    if (section_ == 'A') CompleteStoredLayerFields(table, row_, dictionary_);
+    SetFields(table, row_, SplitCsvFields(line), section->fields);
+    if (section_ == 'A') CompleteLayerRow(table, row_, composeLayerName_);
     ++row_;
 }
 
@@ -96,13 +66,7 @@ void LogFileReader::ReadTitleItem(std::string_view line) {
     if (row_ > kTitleItemCount) return;
     auto& items = tables_.TitleItems;
     items[row_] = line;
-    if (row_ == 15) {
-        // Latitude and longitude are kept split in items 51..56.
-        for (int part = 1; part <= 3; ++part) {
-            GetCsvField(items[50 + part], items[14], part);
-            GetCsvField(items[53 + part], items[15], part);
-        }
-    }
+    if (row_ == 15) SplitCoordinateItems(items);
     ++row_;
 }
 
@@ -127,15 +91,15 @@ void LogFileReader::ReadObservationLine(std::string_view line) {
 void LogFileReader::ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields,
                                     int listLimit) {
     if (row_ > table.RowBound()) return;
-    const std::vector<std::string> fields = SplitCsvLine(line);
+    const std::vector<std::string> fields = SplitCsvFields(line);
     SetFields(table, row_, fields, fixedFields);
-    table.At(row_, fixedFields + 1) = NumericList(fields, fixedFields + 1, listLimit);
+    table.At(row_, fixedFields + 1) = NumericFieldList(fields, fixedFields + 1, listLimit);
     ++row_;
 }
 
 void LogFileReader::ReadFreeNoteLine(std::string_view line) {
     RecordTable& table = tables_.FreeNoteTable;
-    const std::vector<std::string> fields = SplitCsvLine(line);
+    const std::vector<std::string> fields = SplitCsvFields(line);
     if (field_ == 1) {
         // The first line after the marker is the header; field_ 2 marks it read.
         SetFields(table, 0, fields, 5);

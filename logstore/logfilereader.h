@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "logstore/logtables.h"
+#include "logstore/sectionlines.h"
 
 class GeoNameDictionary;
 
@@ -39,7 +40,7 @@ private:
     void ReadFreeNoteLine(std::string_view line);
 
     LogTables& tables_;
-    const GeoNameDictionary& dictionary_;
+    LayerNameComposer composeLayerName_;
     char section_ = 0;
     int row_ = 1;
     int field_ = 1;

@@ -19,13 +19,32 @@ void SplitCoordinateItems(std::array<std::string, 121>& titleItems) {
     }
 }
 
-std::string NumericFieldList(std::string_view line, int first, int most) {
+std::vector<std::string> SplitCsvFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::string field;
+    while (!line.empty()) {
+        const int consumed = NextCsvField(field, line);
+        fields.push_back(field);
+        if (consumed == 0) break;
+        line.remove_prefix(static_cast<size_t>(consumed));
+    }
+    return fields;
+}
+
+const std::string& CsvFieldOf(const std::vector<std::string>& fields, int n) {
+    static const std::string empty;
+    return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[n - 1] : empty;
+}
+
+std::string NumericFieldList(const std::vector<std::string>& fields, int first, int most) {
     std::string list;
-    std::string value;
-    for (int n = first; n < first + most; ++n) {
-        if (GetCsvField(value, line, n) != 1 || IsNumericStart(value) != 1) break;
-        list += value;
+    for (int n = first; n < first + most && IsNumericStart(CsvFieldOf(fields, n)) == 1; ++n) {
+        list += CsvFieldOf(fields, n);
         list += ',';
     }
     return list;
+}
+
+std::string NumericFieldList(std::string_view line, int first, int most) {
+    return NumericFieldList(SplitCsvFields(line), first, most);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logstore/recordtable.h"
 
@@ -33,6 +34,15 @@ void CompleteLayerRow(RecordTable& layers, int row, const LayerNameComposer& com
 // items 51..53 and 54..56 receive their parts.
 void SplitCoordinateItems(std::array<std::string, 121>& titleItems);
 
+// The fields of a comma-separated line, numbered as GetCsvField numbers them
+// (field n is element n - 1), so that a reader splits a line once instead of
+// once per field.
+std::vector<std::string> SplitCsvFields(std::string_view line);
+
+// Field n (from 1) of split fields; empty when the line has fewer.
+const std::string& CsvFieldOf(const std::vector<std::string>& fields, int n);
+
 // CSV fields from `first` on while they start numerically, at most `most` of
 // them, each followed by "," (the stored form of the Lugeon and logging lists).
+std::string NumericFieldList(const std::vector<std::string>& fields, int first, int most);
 std::string NumericFieldList(std::string_view line, int first, int most);

@@ -5,6 +5,7 @@
 
 #include "common/cp932.h"
 #include "platform/qtext.h"
+#include "resources/filecmdtexts.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
 #include "resources/shellmessages.h"
@@ -57,8 +58,9 @@ MessageAnswer DefaultAnswerFor(const Message& message) {
         message.buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::Cancel;
     }
-    if (message.id == msg::kOpenOverChangedData && message.buttons == MessageButtons::YesNo) {
-        return MessageAnswer::No;
+    if (message.id == msg::kOpenOverChangedData || message.id == msg::kNewOverChangedData) {
+        if (message.buttons == MessageButtons::YesNo) return MessageAnswer::No;
+        if (message.buttons == MessageButtons::YesNoCancel) return MessageAnswer::Cancel;
     }
     switch (message.buttons) {
         case MessageButtons::Ok:

@@ -129,6 +129,7 @@ const StringEntry kStringTable[] = {
     {61714, "%1 から %2 までの整数を入力してください。"},
     {61715, "%1 から %2 までの数字を入力してください。"},
     {61716, "%1 文字以内で入力してください。"},
+    {61800, "データが変更されましたが、保存せずに新規作成してよいのですか? ", kForKolv},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

@@ -146,13 +146,13 @@ TEST_F(Shell, CommandsWithoutCodeAreDisabled) {
             }
         }
     }
-    // Until the log file loader is wired in, the file commands stay disabled,
-    // and the command that never had a handler is disabled for good.
-    for (const int id : {57600, 57601, 57603, 57604, 57610, 3012}) {
+    // Commands whose code has not landed stay disabled, and the command that
+    // never had a handler is disabled for good.
+    for (const int id : {3012}) {
         for (QAction* action : Frame().CommandActions(id)) EXPECT_FALSE(action->isEnabled()) << id;
     }
-    for (const int id : {57606, 57607, 57609, 57664, 57665, 1012, 4040, 4041, 59392, 59393,
-                         59394, 59395}) {
+    for (const int id : {57600, 57601, 57603, 57604, 57606, 57607, 57609, 57610, 57664, 57665, 1012,
+                         4040, 4041, 59392, 59393, 59394, 59395}) {
         EXPECT_TRUE(Action(id)->isEnabled()) << id;
     }
     EXPECT_EQ(Action(57600)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -335,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OpenOverChangedData,
     testing::Values(ReplaceCase{"Unchanged", 0, MessageAnswer::No, true, {}},
                     ReplaceCase{"ChangedYes", 1, MessageAnswer::Yes, true, {61100}},
-                    ReplaceCase{"ChangedNo", 1, MessageAnswer::No, false, {61100}}),
+                    ReplaceCase{"ChangedNo", 1, MessageAnswer::No, false, {61100, 0}},
+                    ReplaceCase{"ChangedCancel", 1, MessageAnswer::Cancel, false, {61100}}),
     [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Shell, OnlyFilesThatLoadEnterTheRecentMenu) {

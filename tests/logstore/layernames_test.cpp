@@ -153,9 +153,8 @@ TEST_F(LayerNamesTest, ReadersCompleteMissingPatternAndSymbol) {
     a.At(2, 8) = "X";  // an entered symbol stays
     a.At(3, 2) = "";
     a.At(3, 5) = "";
-    CompleteStoredLayerFields(a, 1, dict_);
-    CompleteStoredLayerFields(a, 2, dict_);
-    CompleteStoredLayerFields(a, 3, dict_);
+    const LayerNameComposer compose = StoredPatternComposer(dict_);
+    for (int row = 1; row <= 3; ++row) CompleteLayerRow(a, row, compose);
     EXPECT_EQ(a.At(1, 5), "1200.1");
     EXPECT_EQ(a.At(1, 8), "S");
     EXPECT_EQ(a.At(2, 5), "1131.1");  // the bitmap set
