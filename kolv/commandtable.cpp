@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "kolv/datacommands.h"
 #include "resources/menus.h"
 
 namespace {
@@ -12,6 +13,10 @@ constexpr int kEnabledCommands[] = {
     cmd::kHelp,                 // 1012 the help box
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
+    datacmd::kNValue,           // 32775 the test and core data dialogs
+    datacmd::kMiniRam,          // 32802
+    datacmd::kCoreRecovery,     // 32806
+    datacmd::kCoreRqd,          // 32807
     cmd::kFileNew,              // 57600 the document's file commands
     cmd::kFileOpen,             // 57601
     cmd::kFileSave,             // 57603

@@ -20,6 +20,7 @@
 #include "common/messagesink.h"
 #include "kolv/appstate.h"
 #include "kolv/commandtable.h"
+#include "kolv/datacommands.h"
 #include "kolv/kwview.h"
 #include "kolv/recentfilelist.h"
 #include "platform/qtext.h"
@@ -100,6 +101,12 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
     SetCommandHandler(cmd::kToggleScreenDrawing, [this] { view_->OnToggleScreenDrawing(); });
     SetCommandHandler(cmd::kToggleLayoutConfirm, [this] { view_->OnToggleLayoutConfirm(); });
     SetCommandHandler(cmd::kHelp, [this] { view_->OnHelp(); });
+    for (int id : datacmd::kAll) {
+        SetCommandHandler(id, [this, id] {
+            RunDataCommand(id, state_, sink_, this);
+            view_->viewport()->update();
+        });
+    }
     UpdateRecentMenu();
 }
 

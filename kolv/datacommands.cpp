@@ -1,0 +1,81 @@
+#include "kolv/datacommands.h"
+
+#include "common/numtext.h"
+#include "kolv/appstate.h"
+#include "kolv/entry/corerecoverydlg.h"
+#include "kolv/entry/corerqddlg.h"
+#include "kolv/entry/miniramdlg.h"
+#include "kolv/entry/nvaluedlg.h"
+
+namespace {
+
+// Title items that the dialogs exchange.
+constexpr int kItemValuesAtRightEdge = 97;
+constexpr int kItemValuePlacement = 98;
+constexpr int kItemMiniRamGraph = 99;
+constexpr int kItemExceptionFontDepth = 100;
+
+}  // namespace
+
+GridOptions GridOptionsOf(const SystemSettings& settings) {
+    return GridOptions{settings.EnterKeyMode, settings.ScrollListToLastRow};
+}
+
+bool OnNValue(AppState& state, MessageSink& sink, QWidget* parent) {
+    SystemSettings& settings = state.setup.Settings;
+    // The exception-font depth is never shown; the view hands it in empty, so
+    // OK always leaves title item 100 empty.
+    CNValueDlg dialog(state.tables, sink, GridOptionsOf(settings),
+                      state.setup.Paths().MasterPath("Kjn"), settings.SelfWeightWord,
+                      settings.RefusalWord, std::string(), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    settings.SelfWeightWord = dialog.SelfWeightText();
+    settings.RefusalWord = dialog.RefusalText();
+    state.tables.TitleItems[kItemExceptionFontDepth] = dialog.ExceptionFontDepth();
+    state.setup.SaveSystemSettings();
+    return true;
+}
+
+bool OnMiniRam(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string& item = state.tables.TitleItems[kItemMiniRamGraph];
+    CMiniRamDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), AtoI(item), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    item = FormatInt(dialog.GraphDisplay());
+    return true;
+}
+
+bool OnCoreRecovery(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string& item = state.tables.TitleItems[kItemValuesAtRightEdge];
+    CCoreRecoveryDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), AtoI(item),
+                            parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    item = FormatInt(dialog.ValuesAtRightEdge());
+    return true;
+}
+
+bool OnCoreRqd(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string& item = state.tables.TitleItems[kItemValuePlacement];
+    CCoreRqdDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), AtoI(item), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    item = FormatInt(dialog.ValuePlacement());
+    return true;
+}
+
+bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent) {
+    switch (id) {
+        case datacmd::kNValue:
+            return OnNValue(state, sink, parent);
+        case datacmd::kMiniRam:
+            return OnMiniRam(state, sink, parent);
+        case datacmd::kCoreRecovery:
+            return OnCoreRecovery(state, sink, parent);
+        case datacmd::kCoreRqd:
+            return OnCoreRqd(state, sink, parent);
+        default:
+            return false;
+    }
+}
