@@ -30,6 +30,7 @@
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaultdlg.h"
 #include "logstore/filekind.h"
+#include "logstore/startupfiles.h"
 #include "platform/messagebox.h"
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
@@ -209,6 +210,24 @@ TEST_F(FileCommands, NewEmptiesTheLogAndItsTitle) {
     EXPECT_TRUE(State().tables.TitleItems[5].empty());
     EXPECT_TRUE(Doc().PathName().empty());
     EXPECT_EQ(Frame().windowTitle(), ToQString(MainWindowTitle()));
+
+    // The empty log takes the title-form defaults and the initial style of
+    // the data folder, not what the old log had.
+    LogTables defaults;
+    RecordingSink sink;
+    ASSERT_TRUE(ReadFormDefaults(Paths().FormDefaultsPath, defaults, sink));
+    ASSERT_TRUE(InitialStyleReader().Read(Paths().InitialStylePath, defaults, sink));
+    for (const int item : {88, 89, 90, 91, 93, 94, 95, 96, 81, 82, 83, 84, 85, 87, 86}) {
+        EXPECT_EQ(State().tables.TitleItems[item], defaults.TitleItems[item]) << item;
+    }
+    ASSERT_GT(defaults.CountDisplayItems(), 0);
+    for (int row = 0; row <= 50; ++row) {
+        for (int field = 1; field <= 21; ++field) {
+            EXPECT_EQ(State().tables.DisplayItemTable.At(row, field),
+                      defaults.DisplayItemTable.At(row, field))
+                << row << " " << field;
+        }
+    }
 }
 
 // ------------------------------------------------------------------- open
