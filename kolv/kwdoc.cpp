@@ -29,6 +29,18 @@ QString RunDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().constFirst();
 }
 
+// A file dialog for log files with the filters of `filter` and "kvw" as the
+// extension of a name typed without one.
+std::unique_ptr<QFileDialog> LogFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                           std::string_view filter) {
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setAcceptMode(mode);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilters(NameFiltersOf(filter));
+    dialog->setDefaultSuffix(QStringLiteral("kvw"));
+    return dialog;
+}
+
 }  // namespace
 
 QStringList NameFiltersOf(std::string_view filter) {
@@ -92,26 +104,18 @@ bool CKwDoc::OnFileNew() {
 }
 
 std::unique_ptr<QFileDialog> CKwDoc::CreateOpenDialog() const {
-    auto dialog = std::make_unique<QFileDialog>(&frame_);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    auto dialog = LogFileDialog(&frame_, QFileDialog::AcceptOpen, kOpenLogFilter);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setNameFilters(NameFiltersOf(kOpenLogFilter));
-    dialog->setDefaultSuffix(QStringLiteral("kvw"));
     const LastOpenedFile last = ReadOpenFolderFile(state_.setup.Paths().OpenFolderPath);
     if (!last.folder.empty()) dialog->setDirectory(QPathOf(last.folder));
     return dialog;
 }
 
 std::unique_ptr<QFileDialog> CKwDoc::CreateSaveAsDialog() const {
-    auto dialog = std::make_unique<QFileDialog>(&frame_);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setNameFilters(NameFiltersOf(kSaveLogFilter));
-    // The dialog adds ".kvw" to a typed name without extension before it asks
-    // about overwriting, so that question concerns the file that is written.
-    dialog->setDefaultSuffix(QStringLiteral("kvw"));
+    // The default suffix makes the dialog add ".kvw" to a typed name without
+    // extension before it asks about overwriting, so that question concerns
+    // the file that is written.
+    auto dialog = LogFileDialog(&frame_, QFileDialog::AcceptSave, kSaveLogFilter);
     const fs::path proposed = ProposeSaveAsPath(path_);
     if (!proposed.empty()) {
         if (proposed.has_parent_path()) dialog->setDirectory(QPathOf(proposed.parent_path()));
