@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/messagesink.h"
+#include "common/text.h"
 #include "common/textfile.h"
 #include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
@@ -26,15 +27,6 @@ constexpr int kRefusalShown = -1;         // the reader has shown why itself
 
 constexpr int kVersionTagItem = 102;
 constexpr int kLogKindNameItem = 60;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // The text after the last "." of the path's file name; false when the file
 // name has no ".". Paths are UTF-8, where "." never stands inside a character.
@@ -130,7 +122,7 @@ SaveRoute RouteSaveCommand(const fs::path& documentPath, MessageSink& sink) {
     std::string suffix;
     if (FileNameSuffix(documentPath, suffix)) {
         if (suffix.size() <= 1) return SaveRoute::SaveAs;
-        if (EqualsNoCase(suffix, "kvw")) return SaveRoute::Write;
+        if (EqualsAsciiNoCase(suffix, "kvw")) return SaveRoute::Write;
     }
     sink.Show(kNotStandardExtension);
     return SaveRoute::SaveAs;
@@ -140,8 +132,8 @@ fs::path ProposeSaveAsPath(const fs::path& documentPath) {
     std::string text = documentPath.string();
     if (text.size() >= 5) {
         const std::string_view last4 = std::string_view(text).substr(text.size() - 4);
-        if (EqualsNoCase(last4, ".xml") || EqualsNoCase(last4, ".jdw") ||
-            EqualsNoCase(last4, ".gdw")) {
+        if (EqualsAsciiNoCase(last4, ".xml") || EqualsAsciiNoCase(last4, ".jdw") ||
+            EqualsAsciiNoCase(last4, ".gdw")) {
             text.replace(text.size() - 4, 4, ".kvw");
         }
     }
@@ -166,7 +158,7 @@ fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSin
     if (!FileNameSuffix(target, suffix)) {
         target += ".kvw";
         written = SaveLogDocument(target, tables, sink);
-    } else if (EqualsNoCase(suffix, "kvw")) {
+    } else if (EqualsAsciiNoCase(suffix, "kvw")) {
         written = SaveLogDocument(target, tables, sink);
     } else {
         sink.Show(kNotStandardExtension);

@@ -100,24 +100,24 @@ int PdfPages(const std::filesystem::path& pdf) {
     return at == std::string::npos ? 0 : AtoI(info.substr(at + 6));
 }
 
-TEST(PrintJobRun, TheSampleRendersToThreeA4PagesWithEachBoundaryOnItsPage) {
+TEST(PrintJobRun, TheSampleRendersOnTheShippedPaperWithEachBoundaryOnItsPage) {
     TempDir dir;
     const std::filesystem::path pdf = dir.Path() / "sample.pdf";
     const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    // A4 portrait from the shipped settings: 15 m a page, 30 m of log.
-    ASSERT_EQ(PdfPages(pdf), 3);
-    const std::vector<std::string> pageOne = {"1.20", "3.40", "5.10", "7.80", "10.25", "12.60"};
-    const std::vector<std::string> pageTwo = {"15.30", "18.45", "21.70", "24.10", "27.35", "30.00"};
+    // The shipped paper defaults apply A3 portrait at start: the 270 mm
+    // title block fits, and the 30 m log takes a page and the start of another.
+    ASSERT_EQ(PdfPages(pdf), 2);
+    const std::vector<std::string> pageOne = {"1.20",  "3.40",  "5.10",  "7.80",
+                                              "10.25", "12.60", "15.30", "18.45",
+                                              "21.70", "24.10", "27.35"};
     const std::string first = PdfText(pdf, 1);
     const std::string second = PdfText(pdf, 2);
     // Texts that fall outside a page are clipped, not left out, so the text
     // layer of a page may hold them too; only their presence is checked.
     for (const std::string& depth : pageOne)
         EXPECT_NE(first.find(depth), std::string::npos) << depth;
-    for (const std::string& depth : pageTwo) {
-        EXPECT_NE(second.find(depth), std::string::npos) << depth;
-    }
+    EXPECT_NE(second.find("30.00"), std::string::npos);
 }
 
 TEST(PrintJobRun, AFileThatIsNoLogIsRefusedAndNothingIsWritten) {
