@@ -88,7 +88,7 @@ void DrawClampedTriangle(PatternCanvas& pc, double x, double apexY, double halfB
     }
 }
 
-void PaintTriangleRowsWith(PatternCanvas& pc, const PatternBox& b, const TriangleRowSpec& spec,
+void PaintTriangleRowsWith(PatternCanvas& pc, const PatternBox& b, const TriangleRowSpec& rowLayout,
                            const std::function<void(double, int)>& afterRow) {
     const double W = b.W();
     const double s = W / 6;
@@ -96,23 +96,23 @@ void PaintTriangleRowsWith(PatternCanvas& pc, const PatternBox& b, const Triangl
     const double xmin = b.x1 - 0.001;
     const double L = b.L();
     ForEachRow(
-        b.depth1 + a / 2, spec.rowStep * a, [&](double y) { return y < b.depth2 - a; },
+        b.depth1 + a / 2, rowLayout.rowStep * a, [&](double y) { return y < b.depth2 - a; },
         [&](double y, int row) {
-            const int phase = (spec.firstPhase + row) % 2;
-            for (double column : spec.phaseColumns[phase]) {
-                DrawClampedTriangle(pc, L + column * s, y, spec.halfBase * s, y + spec.height * a,
-                                    xmin, spec.extraWidth);
+            const int phase = (rowLayout.firstPhase + row) % 2;
+            for (double column : rowLayout.phaseColumns[phase]) {
+                DrawClampedTriangle(pc, L + column * s, y, rowLayout.halfBase * s, y + rowLayout.height * a,
+                                    xmin, rowLayout.extraWidth);
             }
             if (afterRow) afterRow(y, phase);
         });
 }
 
 void PaintTriangleRows(PatternCanvas& pc, const PatternBox& b, int firstPhase) {
-    TriangleRowSpec spec;
-    spec.phaseColumns[0] = {1, 3, 5};
-    spec.phaseColumns[1] = {2, 4};
-    spec.firstPhase = firstPhase;
-    PaintTriangleRowsWith(pc, b, spec);
+    TriangleRowSpec rowLayout;
+    rowLayout.phaseColumns[0] = {1, 3, 5};
+    rowLayout.phaseColumns[1] = {2, 4};
+    rowLayout.firstPhase = firstPhase;
+    PaintTriangleRowsWith(pc, b, rowLayout);
 }
 
 void PaintSlantedStrokeRows(PatternCanvas& pc, const PatternBox& b) {

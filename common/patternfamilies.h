@@ -54,7 +54,7 @@ struct TriangleRowSpec {
     int firstPhase = 0;
     int extraWidth = 0;
 };
-void PaintTriangleRowsWith(PatternCanvas& pc, const PatternBox& b, const TriangleRowSpec& spec,
+void PaintTriangleRowsWith(PatternCanvas& pc, const PatternBox& b, const TriangleRowSpec& rowLayout,
                            const std::function<void(double, int)>& afterRow = {});
 
 // Three triangles at L + s, 3s, 5s and two at L + 2s, 4s in alternate rows

@@ -63,10 +63,10 @@ void Paint8200(PatternCanvas& pc, const PatternBox& b) {
     const double W = b.W();
     const double s = W / 6, a = W / 80, q = s / 4, xmin = b.x1 - 0.001;
     const double L = b.L(), R = b.R();
-    TriangleRowSpec spec;
-    spec.halfBase = 0.5;
-    spec.phaseColumns[0] = {2, 4};
-    spec.phaseColumns[1] = {3};
+    TriangleRowSpec rowLayout;
+    rowLayout.halfBase = 0.5;
+    rowLayout.phaseColumns[0] = {2, 4};
+    rowLayout.phaseColumns[1] = {3};
     // Ticks across the row, rising or falling, drawn when the left end lies
     // in the box.
     auto tick = [&](double x, double y, bool rising) {
@@ -77,7 +77,7 @@ void Paint8200(PatternCanvas& pc, const PatternBox& b) {
             pc.Line(x - q, y, x + q, y + a);
         }
     };
-    PaintTriangleRowsWith(pc, b, spec, [&](double y, int phase) {
+    PaintTriangleRowsWith(pc, b, rowLayout, [&](double y, int phase) {
         if (phase == 0) {
             tick(L + 3 * s, y, true);
         } else {
@@ -90,14 +90,14 @@ void Paint8200(PatternCanvas& pc, const PatternBox& b) {
 }
 
 void Paint8300(PatternCanvas& pc, const PatternBox& b) {
-    TriangleRowSpec spec;
-    spec.rowStep = 1;
-    spec.halfBase = 0.4;
-    spec.height = 0.5;
-    spec.phaseColumns[0] = {1, 3, 5};
-    spec.phaseColumns[1] = {2, 4};
-    spec.extraWidth = 1;
-    PaintTriangleRowsWith(pc, b, spec);
+    TriangleRowSpec rowLayout;
+    rowLayout.rowStep = 1;
+    rowLayout.halfBase = 0.4;
+    rowLayout.height = 0.5;
+    rowLayout.phaseColumns[0] = {1, 3, 5};
+    rowLayout.phaseColumns[1] = {2, 4};
+    rowLayout.extraWidth = 1;
+    PaintTriangleRowsWith(pc, b, rowLayout);
 }
 
 void Paint8400(PatternCanvas& pc, const PatternBox& b) {

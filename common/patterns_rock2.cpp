@@ -173,14 +173,14 @@ constexpr QuarterArc k6200Phase1[] = {
 constexpr QuarterArc k6200Phase2[] = {
     {true, 0, false}, {false, 3, true}, {false, 4, true}, {true, 5, false}};
 
-void PaintQuarterArcs(PatternCanvas& pc, const PatternBox& b, const QuarterArcPhases& spec) {
+void PaintQuarterArcs(PatternCanvas& pc, const PatternBox& b, const QuarterArcPhases& rowLayout) {
     const double W = b.W();
     const double t = W / 7, r = W / 70, xmin = b.x1 - 0.001;
     const double u0 = b.L() + t / 2;
     ForEachRow(
-        b.depth1, r, [&](double y) { return y + spec.rowKeep * r <= b.depth2; },
+        b.depth1, r, [&](double y) { return y + rowLayout.rowKeep * r <= b.depth2; },
         [&](double y, int row) {
-            for (const QuarterArc& q : spec.phases[row % 3]) {
+            for (const QuarterArc& q : rowLayout.phases[row % 3]) {
                 const double cx = u0 + q.column * t;
                 const double cy = q.lowered ? y + r : y;
                 if (q.lowerRight) {

@@ -199,15 +199,15 @@ LegendReference ParseLegendReference(std::string_view heading) {
 }
 
 LegendSymbolSpec ParseLegendSymbol(std::string_view line) {
-    LegendSymbolSpec spec;
+    LegendSymbolSpec symbol;
     std::string rest;
     if (TextAfter(rest, line, kSymbolMark) == 0 && TextAfter(rest, line, kSymbolMarkWide) == 0) {
-        return spec;
+        return symbol;
     }
-    spec.isSymbol = true;
+    symbol.isSymbol = true;
     for (const SymbolWord& w : kSymbolWords) {
         if (MbcsFind(rest, w.word) != std::string_view::npos) {
-            spec.kind = w.kind;
+            symbol.kind = w.kind;
             break;
         }
     }
@@ -225,9 +225,9 @@ LegendSymbolSpec ParseLegendSymbol(std::string_view line) {
     from = std::clamp(from, 0, 99);
     to = std::min(to, 100);
     if (to < from) to = from + 1;
-    spec.fromPercent = from;
-    spec.toPercent = to;
-    return spec;
+    symbol.fromPercent = from;
+    symbol.toPercent = to;
+    return symbol;
 }
 
 void DrawCircledChar(SheetState& s, std::string_view text, double x, double y, double textHeight,
@@ -249,16 +249,16 @@ void DrawSelfPumpMark(SheetState& s, double x1, double y1, double x2, double y2,
 
 std::string DrawLegendSymbol(SheetState& s, double x1, double y1, double x2, double y2,
                              double charWidth, double textHeight, std::string_view line) {
-    const LegendSymbolSpec spec = ParseLegendSymbol(line);
-    if (!spec.isSymbol) return std::string(line);
+    const LegendSymbolSpec symbol = ParseLegendSymbol(line);
+    if (!symbol.isSymbol) return std::string(line);
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
     const SystemSettings& set = *s.Settings;
-    const double xs = x1 + (x2 - x1) * spec.fromPercent / 100;
-    const double xe = x1 + (x2 - x1) * spec.toPercent / 100;
+    const double xs = x1 + (x2 - x1) * symbol.fromPercent / 100;
+    const double xe = x1 + (x2 - x1) * symbol.toPercent / 100;
     const double xm = (x1 + x2) / 2;
     const double ym = (y1 + y2) / 2;
-    switch (spec.kind) {
+    switch (symbol.kind) {
         case 1: {
             const DevColor c = SheetColour(s, kCoreRecoveryPlotColor);
             WorldLine(dc, wt, xs, ym, xe, ym, kPenSolid, set.CoreRecoveryPlotWidth, c);
@@ -292,7 +292,7 @@ std::string DrawLegendSymbol(SheetState& s, double x1, double y1, double x2, dou
         case 7: {
             const std::string& modeItem = s.TitleItem(80);
             const int circleMode = IsNumericStart(modeItem) >= 1 ? AtoI(modeItem) : -1;
-            const char* middle = spec.kind == 6 ? kSlash : spec.kind == 7 ? kWideSlash : "";
+            const char* middle = symbol.kind == 6 ? kSlash : symbol.kind == 7 ? kWideSlash : "";
             dc.SetTextAlign(kAlignCenter);
             DrawSelfPumpMark(s, xs, ym, xe, ym - 0.06, charWidth, textHeight, middle, circleMode);
             dc.SetTextAlign(kAlignLeft);

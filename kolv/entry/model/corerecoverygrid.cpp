@@ -12,20 +12,20 @@ constexpr int kOptionIds[3] = {corerecid::kAutoDepth, corerecid::kPlotAtDepth, c
 }  // namespace
 
 GridSpec CoreRecoveryGridSpec() {
-    GridSpec spec;
-    spec.maxRows = 200;
-    spec.columns = {{kCoreRecoveryHeaders[0], 54},
+    GridSpec gridSpec;
+    gridSpec.maxRows = 200;
+    gridSpec.columns = {{kCoreRecoveryHeaders[0], 54},
                     {kCoreRecoveryHeaders[1], 54},
                     {kCoreRecoveryHeaders[2], 40},
                     {kCoreRecoveryHeaders[3], 36}};
-    spec.fields = {{1, corerecid::kDepth}, {2, corerecid::kRate}, {2, 0}, {0, 0}};
-    spec.keyCols = 4;
-    spec.nFields = 4;
-    spec.storeFields = 4;
-    spec.depthStep = 1.0;
-    spec.proposesDepth = true;
-    spec.afterDepthFieldId = corerecid::kRate;
-    return spec;
+    gridSpec.fields = {{1, corerecid::kDepth}, {2, corerecid::kRate}, {2, 0}, {0, 0}};
+    gridSpec.keyCols = 4;
+    gridSpec.nFields = 4;
+    gridSpec.storeFields = 4;
+    gridSpec.depthStep = 1.0;
+    gridSpec.proposesDepth = true;
+    gridSpec.afterDepthFieldId = corerecid::kRate;
+    return gridSpec;
 }
 
 CoreRecoveryGrid::CoreRecoveryGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)

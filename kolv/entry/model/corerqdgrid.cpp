@@ -24,24 +24,24 @@ std::string RqdMark(int attrValue, int bit) {
 }
 
 GridSpec CoreRqdGridSpec() {
-    GridSpec spec;
-    spec.maxRows = 200;
+    GridSpec gridSpec;
+    gridSpec.maxRows = 200;
     const int widths[7] = {54, 52, 48, 36, 36, 38, 38};
-    for (int k = 0; k < 7; ++k) spec.columns.push_back({kCoreRqdHeaders[k], widths[k]});
-    spec.fields = {{1, corerqdid::kDepth},
+    for (int k = 0; k < 7; ++k) gridSpec.columns.push_back({kCoreRqdHeaders[k], widths[k]});
+    gridSpec.fields = {{1, corerqdid::kDepth},
                    {1, corerqdid::kLength},
                    {2, corerqdid::kRqd},
                    {0, 0},
                    {0, 0},
                    {0, 0},
                    {2, 0}};
-    spec.keyCols = 3;
-    spec.nFields = 7;
-    spec.storeFields = 4;
-    spec.depthStep = 1.0;
-    spec.proposesDepth = true;
-    spec.afterDepthFieldId = corerqdid::kLength;
-    return spec;
+    gridSpec.keyCols = 3;
+    gridSpec.nFields = 7;
+    gridSpec.storeFields = 4;
+    gridSpec.depthStep = 1.0;
+    gridSpec.proposesDepth = true;
+    gridSpec.afterDepthFieldId = corerqdid::kLength;
+    return gridSpec;
 }
 
 CoreRqdGrid::CoreRqdGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)

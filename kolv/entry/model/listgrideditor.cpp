@@ -32,9 +32,9 @@ bool HasThreeDecimals(const std::string& text) {
     return dot != std::string::npos && text.size() - dot - 1 >= 3;
 }
 
-ListGridEditor::ListGridEditor(GridSpec spec, RecordTable& table, MessageSink& sink,
+ListGridEditor::ListGridEditor(GridSpec gridSpec, RecordTable& table, MessageSink& sink,
                                PointerCounter& pointer)
-    : spec_(std::move(spec)), table_(table), sink_(sink), pointer_(pointer) {
+    : spec_(std::move(gridSpec)), table_(table), sink_(sink), pointer_(pointer) {
     keyCols_ = spec_.keyCols;
     state_.fieldText.assign(spec_.ColumnCount() + 1, std::string());
 }

@@ -115,7 +115,7 @@ struct CellEditor {
 
 class ListGridEditor {
 public:
-    ListGridEditor(GridSpec spec, RecordTable& table, MessageSink& sink, PointerCounter& pointer);
+    ListGridEditor(GridSpec gridSpec, RecordTable& table, MessageSink& sink, PointerCounter& pointer);
     virtual ~ListGridEditor() = default;
     ListGridEditor(const ListGridEditor&) = delete;
     ListGridEditor& operator=(const ListGridEditor&) = delete;

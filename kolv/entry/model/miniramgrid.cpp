@@ -11,19 +11,19 @@ constexpr double kStep = 0.2;
 }  // namespace
 
 GridSpec MiniRamGridSpec() {
-    GridSpec spec;
-    spec.maxRows = 120;
+    GridSpec gridSpec;
+    gridSpec.maxRows = 120;
     const int widths[4] = {60, 60, 5, 60};
-    for (int k = 0; k < 4; ++k) spec.columns.push_back({kMiniRamHeaders[k], widths[k]});
-    spec.fields = {{1, miniramid::kDepth}, {2, miniramid::kNd}, {1, miniramid::kThird}, {1, 0}};
-    spec.keyCols = 2;
-    spec.nFields = 4;
-    spec.storeFields = 4;
-    spec.depthStep = kStep;
-    spec.proposesDepth = true;
-    spec.afterDepthFieldId = miniramid::kNd;
-    spec.overwriteFormatsDepth = true;
-    return spec;
+    for (int k = 0; k < 4; ++k) gridSpec.columns.push_back({kMiniRamHeaders[k], widths[k]});
+    gridSpec.fields = {{1, miniramid::kDepth}, {2, miniramid::kNd}, {1, miniramid::kThird}, {1, 0}};
+    gridSpec.keyCols = 2;
+    gridSpec.nFields = 4;
+    gridSpec.storeFields = 4;
+    gridSpec.depthStep = kStep;
+    gridSpec.proposesDepth = true;
+    gridSpec.afterDepthFieldId = miniramid::kNd;
+    gridSpec.overwriteFormatsDepth = true;
+    return gridSpec;
 }
 
 MiniRamGrid::MiniRamGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)

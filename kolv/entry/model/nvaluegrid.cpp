@@ -47,24 +47,24 @@ std::string ComposeNText(const std::string& first, const std::string& second,
 }
 
 GridSpec NValueGridSpec() {
-    GridSpec spec;
-    spec.maxRows = 200;
+    GridSpec gridSpec;
+    gridSpec.maxRows = 200;
     const int widths[7] = {48, 48, 48, 48, 48, 88, 40};
-    for (int k = 0; k < 7; ++k) spec.columns.push_back({kNValueHeaders[k], widths[k]});
-    spec.fields = {{1, nvalueid::kDepth},
+    for (int k = 0; k < 7; ++k) gridSpec.columns.push_back({kNValueHeaders[k], widths[k]});
+    gridSpec.fields = {{1, nvalueid::kDepth},
                    {2, nvalueid::kNText},
                    {1, nvalueid::kBlows10},
                    {1, nvalueid::kBlows20},
                    {2, nvalueid::kBlows30},
                    {1, nvalueid::kRemark},
                    {1, 0}};
-    spec.keyCols = 2;
-    spec.nFields = 7;
-    spec.storeFields = 7;
-    spec.depthStep = 1.0;
-    spec.proposesDepth = true;
-    spec.overwriteFormatsDepth = true;
-    return spec;
+    gridSpec.keyCols = 2;
+    gridSpec.nFields = 7;
+    gridSpec.storeFields = 7;
+    gridSpec.depthStep = 1.0;
+    gridSpec.proposesDepth = true;
+    gridSpec.overwriteFormatsDepth = true;
+    return gridSpec;
 }
 
 NValueGrid::NValueGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer,

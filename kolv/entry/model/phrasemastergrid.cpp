@@ -21,17 +21,17 @@ bool TwoFields(int category) { return category == 10 || category == 26; }
 }  // namespace
 
 GridSpec PhraseMasterGridSpec() {
-    GridSpec spec;
-    spec.maxRows = kRows;
-    spec.columns = {{kPhraseMasterHeaders[0], 220}, {kPhraseMasterHeaders[1], 8}};
-    spec.fields = {{1, 1018}, {1, 1019}};
-    spec.keyCols = 1;
-    spec.nFields = 2;
-    spec.storeFields = 2;
-    spec.hasFieldButtons = false;
-    spec.scrollsToLastRow = false;
-    spec.storeOrder = StoreOrder::ListOrder;
-    return spec;
+    GridSpec gridSpec;
+    gridSpec.maxRows = kRows;
+    gridSpec.columns = {{kPhraseMasterHeaders[0], 220}, {kPhraseMasterHeaders[1], 8}};
+    gridSpec.fields = {{1, 1018}, {1, 1019}};
+    gridSpec.keyCols = 1;
+    gridSpec.nFields = 2;
+    gridSpec.storeFields = 2;
+    gridSpec.hasFieldButtons = false;
+    gridSpec.scrollsToLastRow = false;
+    gridSpec.storeOrder = StoreOrder::ListOrder;
+    return gridSpec;
 }
 
 PhraseMasterGrid::PhraseMasterGrid(std::array<std::filesystem::path, 26> paths, MessageSink& sink,

@@ -26,18 +26,18 @@ std::string StoredLevel(const std::string& cell) {
 }  // namespace
 
 GridSpec WaterLevelGridSpec() {
-    GridSpec spec;
-    spec.maxRows = 50;
+    GridSpec gridSpec;
+    gridSpec.maxRows = 50;
     const int widths[6] = {44, 38, 70, 38, 80, 38};
-    for (int k = 0; k < 6; ++k) spec.columns.push_back({kWaterLevelHeaders[k], widths[k]});
-    spec.fields = {{1, waterid::kLevel}, {0, 0}, {1, waterid::kDate}, {0, 0},
+    for (int k = 0; k < 6; ++k) gridSpec.columns.push_back({kWaterLevelHeaders[k], widths[k]});
+    gridSpec.fields = {{1, waterid::kLevel}, {0, 0}, {1, waterid::kDate}, {0, 0},
                    {2, waterid::kNote},  {0, 0}};
-    spec.keyCols = 6;
-    spec.nFields = 6;
-    spec.storeFields = 4;
-    spec.overwriteFormatsDepth = true;
-    spec.storeOrder = StoreOrder::ListOrder;
-    return spec;
+    gridSpec.keyCols = 6;
+    gridSpec.nFields = 6;
+    gridSpec.storeFields = 4;
+    gridSpec.overwriteFormatsDepth = true;
+    gridSpec.storeOrder = StoreOrder::ListOrder;
+    return gridSpec;
 }
 
 WaterLevelGrid::WaterLevelGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)

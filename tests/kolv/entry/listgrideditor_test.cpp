@@ -377,13 +377,13 @@ TEST_F(GridDesign, DoubleClicksThatPlaceNoEdit) {
 }
 
 TEST_F(GridDesign, SpacerColumnOfOnePixelTakesNoEdit) {
-    GridSpec spec;
-    spec.maxRows = 5;
-    spec.columns = {{"m", 50}, {".", 1}};
-    spec.fields = {{1, 1018}, {1, 0}};
-    spec.keyCols = spec.nFields = spec.storeFields = 2;
+    GridSpec gridSpec;
+    gridSpec.maxRows = 5;
+    gridSpec.columns = {{"m", 50}, {".", 1}};
+    gridSpec.fields = {{1, 1018}, {1, 0}};
+    gridSpec.keyCols = gridSpec.nFields = gridSpec.storeFields = 2;
     RecordTable scratch('?', 5, 2);
-    ListGridEditor plain(spec, scratch, world.sink, world.pointer);
+    ListGridEditor plain(gridSpec, scratch, world.sink, world.pointer);
     plain.Load({});
     plain.OnGridDblClk(0, 1);
     EXPECT_EQ(plain.State().editIdle, 4);

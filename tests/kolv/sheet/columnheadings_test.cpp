@@ -267,12 +267,12 @@ class LegendSymbolParseTest : public testing::TestWithParam<SymbolCase> {};
 
 TEST_P(LegendSymbolParseTest, Parses) {
     const SymbolCase& c = GetParam();
-    const LegendSymbolSpec spec = ParseLegendSymbol(c.line);
-    EXPECT_EQ(spec.isSymbol, c.isSymbol);
+    const LegendSymbolSpec symbol = ParseLegendSymbol(c.line);
+    EXPECT_EQ(symbol.isSymbol, c.isSymbol);
     if (!c.isSymbol) return;
-    EXPECT_EQ(spec.kind, c.kind);
-    EXPECT_EQ(spec.fromPercent, c.from);
-    EXPECT_EQ(spec.toPercent, c.to);
+    EXPECT_EQ(symbol.kind, c.kind);
+    EXPECT_EQ(symbol.fromPercent, c.from);
+    EXPECT_EQ(symbol.toPercent, c.to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
