@@ -65,10 +65,10 @@ void Paint1600(PatternCanvas& pc, const PatternBox& b) {
     PaintLargeSmallRows(
         b, W / 120,
         [&](double x, double y) {
-            if (x > b.x1 + W / 26) pc.Diamond(x, y, W / 26, W / 260);
+            if (b.Beyond(x, b.x1 + W / 26)) pc.Diamond(x, y, W / 26, W / 260);
         },
         [&](double x, double y) {
-            if (x >= b.x1 + W / 12) pc.Circle(x, y, W / 120);
+            if (b.Reaches(x, b.x1 + W / 12)) pc.Circle(x, y, W / 120);
         });
 }
 

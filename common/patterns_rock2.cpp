@@ -29,7 +29,7 @@ void Paint4200(PatternCanvas& pc, const PatternBox& b) {
             const double length = y0 + a > b.depth2 ? std::max(b.depth2 - y0, 0.0) : a;
             const double first = course % 2 == 0 ? L + q : L + 2 * q;
             ForEachColumnBefore(first, 2 * q, R, [&](double x, int) {
-                if (x >= b.x1) pc.Line(x, y0, x, y0 + length);
+                if (b.Reaches(x, b.x1)) pc.Line(x, y0, x, y0 + length);
             });
             if (y0 + a > b.depth2) return false;
             pc.Line(b.x1, y0 + a, R, y0 + a);
@@ -247,7 +247,7 @@ void Paint6400(PatternCanvas& pc, const PatternBox& b) {
             if (y + rise > b.depth2) return false;
             for (int i = 0; i < c.count; ++i) {
                 const double x = L + c.strokes[i] * q;
-                if (x >= b.x1) pc.Line(x, y, x + q / 2, y + rise);
+                if (b.Reaches(x, b.x1)) pc.Line(x, y, x + q / 2, y + rise);
             }
             return true;
         });

@@ -579,7 +579,7 @@ TEST_P(PatternMovedOrWidened, DrawsTheSamePicture) {
     for (double fill : {1.0, 0.75, 0.5, 0.3}) {
         const PatternBox reference(0, 0, 12, 12 * kHeightPerWidth, fill);
         const std::vector<WorldShape> expected = InUnitBox(Draw(GetParam(), reference), reference);
-        for (double x1 : {3.0, 27.0, 162.0, 1000.3}) {
+        for (double x1 : {0.3, 3.0, 27.0, 162.0, 250.1, 1000.3}) {
             for (double W : {7.0, 13.7, 20.0, 33.0}) {
                 const PatternBox box(x1, 10.313, x1 + W, 10.313 + W * kHeightPerWidth, fill);
                 // A few limits lie 0.001 mm outside the box whatever its width.
@@ -591,6 +591,9 @@ TEST_P(PatternMovedOrWidened, DrawsTheSamePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, PatternMovedOrWidened, testing::ValuesIn(kOwnCodes));
+// Rock codes whose elements can fall exactly on x1: 1600 at fill 0.75,
+// 4200 and 6400 at fill 0.5.
+INSTANTIATE_TEST_SUITE_P(RockCodes, PatternMovedOrWidened, testing::Values(1600, 4200, 6400));
 
 // Codes that the painters' own descriptions give as the picture of another.
 struct AliasCase {
