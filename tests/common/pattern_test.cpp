@@ -13,58 +13,11 @@
 #include "common/patternfamilies.h"
 #include "common/patternregistry.h"
 #include "common/recordingdevice.h"
+#include "tests/common/patterntestutil.h"
 
 namespace {
 
-constexpr double kTol = 1e-9;
-
-// Draws one code through the dispatcher and returns the shapes in world units.
-std::vector<WorldShape> Draw(int code, const PatternBox& box, int penWidth = 1) {
-    RecordingDevice dc;
-    const WorldTransform wt;
-    std::vector<WorldShape> log;
-    PatternCanvas pc(dc, wt, penWidth, 0, &log);
-    DrawPatternOnCanvas(pc, code, box);
-    return log;
-}
-
-template <class Paint>
-std::vector<WorldShape> DrawWith(const PatternBox& box, Paint paint) {
-    RecordingDevice dc;
-    const WorldTransform wt;
-    std::vector<WorldShape> log;
-    PatternCanvas pc(dc, wt, 1, 0, &log);
-    paint(pc, box);
-    return log;
-}
-
-std::vector<WorldShape> OfKind(const std::vector<WorldShape>& log, WorldShapeKind kind) {
-    std::vector<WorldShape> out;
-    for (const WorldShape& s : log) {
-        if (s.kind == kind) out.push_back(s);
-    }
-    return out;
-}
-
-struct L4 {
-    double x1, y1, x2, y2;
-};
-
-void ExpectLine(const WorldShape& s, L4 l) {
-    EXPECT_EQ(s.kind, WorldShapeKind::Line);
-    EXPECT_NEAR(s.x, l.x1, kTol);
-    EXPECT_NEAR(s.y, l.y1, kTol);
-    EXPECT_NEAR(s.x2, l.x2, kTol);
-    EXPECT_NEAR(s.y2, l.y2, kTol);
-}
-
-void ExpectLines(const std::vector<WorldShape>& log, const std::vector<L4>& lines) {
-    ASSERT_EQ(log.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i));
-        ExpectLine(log[i], lines[i]);
-    }
-}
+using namespace patterntest;
 
 void ExpectShape(const WorldShape& s, WorldShapeKind kind, double x, double y, double rx,
                  double ry = 0) {

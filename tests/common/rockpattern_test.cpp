@@ -9,48 +9,18 @@
 
 #include "common/patterndispatch.h"
 #include "common/recordingdevice.h"
+#include "tests/common/patterntestutil.h"
 
 namespace {
 
-constexpr double kTol = 1e-9;
+using namespace patterntest;
 
-std::vector<WorldShape> Draw(int code, const PatternBox& box, int penWidth = 1) {
-    RecordingDevice dc;
-    const WorldTransform wt;
-    std::vector<WorldShape> log;
-    PatternCanvas pc(dc, wt, penWidth, 0, &log);
-    EXPECT_EQ(DrawPatternOnCanvas(pc, code, box), 1);
+// Every rock code is known to the dispatcher.
+std::vector<WorldShape> DrawKnown(int code, const PatternBox& box, int penWidth = 1) {
+    int result = 0;
+    std::vector<WorldShape> log = Draw(code, box, penWidth, &result);
+    EXPECT_EQ(result, 1);
     return log;
-}
-
-std::vector<WorldShape> OfKind(const std::vector<WorldShape>& log, WorldShapeKind kind) {
-    std::vector<WorldShape> out;
-    for (const WorldShape& s : log) {
-        if (s.kind == kind) out.push_back(s);
-    }
-    return out;
-}
-
-// A line (x1, y1)-(x2, y2), and its pen width when w is not 0.
-struct Ln {
-    double x1, y1, x2, y2;
-    int w = 0;
-};
-
-void ExpectLines(const std::vector<WorldShape>& log, const std::vector<Ln>& lines) {
-    ASSERT_EQ(log.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i));
-        const WorldShape& s = log[i];
-        EXPECT_EQ(s.kind, WorldShapeKind::Line);
-        EXPECT_NEAR(s.x, lines[i].x1, kTol);
-        EXPECT_NEAR(s.y, lines[i].y1, kTol);
-        EXPECT_NEAR(s.x2, lines[i].x2, kTol);
-        EXPECT_NEAR(s.y2, lines[i].y2, kTol);
-        if (lines[i].w != 0) {
-            EXPECT_EQ(s.penWidth, lines[i].w);
-        }
-    }
 }
 
 // A circle, diamond or ellipse at (x, y) with radii or half sizes rx, ry.
@@ -97,7 +67,7 @@ void ExpectArcs(const std::vector<WorldShape>& log, const std::vector<Ac>& arcs)
 // at x1 + 2, 6, 10 in the first row (0.075 below depth1) and x1 + 4, 8 in
 // the next, 0.3 lower.
 TEST(RockSymbolRows, PlusSignsOfTheFirstTwoRows) {
-    const auto log = Draw(2100, PatternBox(0, 0, 12, 0.6));
+    const auto log = DrawKnown(2100, PatternBox(0, 0, 12, 0.6));
     std::vector<Ln> want;
     for (double x : {2.0, 6.0, 10.0}) {
         want.push_back({x, 0.075, x, 0.235});
@@ -114,7 +84,7 @@ TEST(RockSymbolRows, PlusSignsOfTheFirstTwoRows) {
 // Half the fill moves the layout left by 6: the first row's symbols fall at
 // x1 - 4, x1 and x1 + 4, and only the one at x1 + 4 lies wholly inside.
 TEST(RockSymbolRows, HalfFillKeepsOnlyWholeSymbols) {
-    const auto log = Draw(2100, PatternBox(0, 0, 12, 0.3, 0.5));
+    const auto log = DrawKnown(2100, PatternBox(0, 0, 12, 0.3, 0.5));
     ExpectLines(log, {{4, 0.075, 4, 0.235}, {3.2, 0.155, 4.8, 0.155}});
 }
 
@@ -123,7 +93,7 @@ TEST(RockSymbolRows, HalfFillKeepsOnlyWholeSymbols) {
 TEST(TriangleRows, TriangleCutByTheFillFraction) {
     // W = 12, e = 0.55: L = -5.4, s = 2, a = 0.15; first row at 0.075 with
     // apexes at -3.4, 0.6 and 4.6 and feet 1.2 to each side.
-    const auto log = Draw(1100, PatternBox(0, 0, 12, 0.3, 0.55));
+    const auto log = DrawKnown(1100, PatternBox(0, 0, 12, 0.3, 0.55));
     ExpectLines(log, {
                          {0.6, 0.075, 1.8, 0.225},
                          {-0.001, 0.225, 1.8, 0.225},
@@ -137,7 +107,7 @@ TEST(TriangleRows, TriangleCutByTheFillFraction) {
 // course and x1 + 4 alone in the next (x1 + 8 is the right edge); the course
 // that crosses depth2 gets shortened joints and no course line.
 TEST(BrickBond, CoursesAlternateTheirJoints) {
-    const auto log = Draw(4200, PatternBox(0, 0, 8, 0.5));
+    const auto log = DrawKnown(4200, PatternBox(0, 0, 8, 0.5));
     ExpectLines(log, {
                          {2, 0, 2, 0.2},
                          {6, 0, 6, 0.2},
@@ -152,7 +122,7 @@ TEST(BrickBond, CoursesAlternateTheirJoints) {
 // The quarter arcs of 6100 with W = 14 (t = 2, r = 0.2, u0 = 1): the first
 // two rows, phases 0 and 1; a third row would need depth2 >= 0.6.
 TEST(QuarterArcs, FirstTwoPhases) {
-    const auto log = Draw(6100, PatternBox(0, 0, 14, 0.5));
+    const auto log = DrawKnown(6100, PatternBox(0, 0, 14, 0.5));
     ExpectArcs(log, {
                         {3, 0, 0.2, 3, 0.2, 5, 0},
                         {11, 0.2, 0.2, 11, 0, 9, 0.2},
@@ -162,14 +132,14 @@ TEST(QuarterArcs, FirstTwoPhases) {
 }
 
 TEST(QuarterArcs, BoxLowerThanTheRadiusDrawsNothing) {
-    EXPECT_TRUE(Draw(6100, PatternBox(0, 0, 14, 0.19)).empty());
+    EXPECT_TRUE(DrawKnown(6100, PatternBox(0, 0, 14, 0.19)).empty());
 }
 
 // Code 6400 with W = 16 (q = 2, a = 0.2, strokes 0.1 high): the six-row
 // cycle, and on the seventh row the course line that begins the next cycle,
 // whose stroke no longer fits.
 TEST(StrokeCourses, OneCycleAndTheNextLine) {
-    const auto log = Draw(6400, PatternBox(0, 0, 16, 1.25));
+    const auto log = DrawKnown(6400, PatternBox(0, 0, 16, 1.25));
     auto st = [](double k, double y) { return Ln{2 * k, y, 2 * k + 1, y + 0.1}; };
     ExpectLines(log, {
                          st(2, 0),
@@ -193,7 +163,7 @@ TEST(StrokeCourses, OneCycleAndTheNextLine) {
 }
 
 TEST(StrokeCourses, BoxJustHigherThanAStrokeDrawsOneStroke) {
-    ExpectLines(Draw(6400, PatternBox(0, 0, 16, 0.12)), {{4, 0, 5, 0.1}});
+    ExpectLines(DrawKnown(6400, PatternBox(0, 0, 16, 0.12)), {{4, 0, 5, 0.1}});
 }
 
 // Code 6800 with W = 12 (p = 0.2; large circle at x1 + 8, small at x1 + 3):
@@ -209,7 +179,7 @@ struct CircleCase {
 class CirclesNearTheBottom : public testing::TestWithParam<CircleCase> {};
 
 TEST_P(CirclesNearTheBottom, ShrinkToHalves) {
-    const auto log = Draw(6800, PatternBox(0, 0, 12, GetParam().depth2));
+    const auto log = DrawKnown(6800, PatternBox(0, 0, 12, GetParam().depth2));
     ExpectShapes(OfKind(log, WorldShapeKind::Circle), GetParam().shapes);
     ExpectArcs(OfKind(log, WorldShapeKind::Arc), GetParam().arcs);
 }
@@ -235,14 +205,14 @@ TEST(DashRows, HeavierDashesAndThinLine) {
     for (double x : {0.0, 4.0, 8.0, 12.0, 16.0}) dashes.push_back({x, 0.36, x + 2, 0.36, 2});
     std::vector<Ln> withLine = dashes;
     withLine.push_back({0, 0.45, 18, 0.45, 1});
-    ExpectLines(Draw(4900, PatternBox(0, 0, 18, 0.5)), withLine);
-    ExpectLines(Draw(4900, PatternBox(0, 0, 18, 0.44)), dashes);
+    ExpectLines(DrawKnown(4900, PatternBox(0, 0, 18, 0.5)), withLine);
+    ExpectLines(DrawKnown(4900, PatternBox(0, 0, 18, 0.44)), dashes);
 }
 
 // Code 1300 with W = 15 (a = 0.1875, u = 1): dashes 3 long, four from x1 in
 // the first row and three from x1 + 2 in the next.
 TEST(DashRows, StaggeredDashes) {
-    const auto log = Draw(1300, PatternBox(0, 0, 15, 0.6));
+    const auto log = DrawKnown(1300, PatternBox(0, 0, 15, 0.6));
     ExpectLines(log, {
                          {0, 0.1875, 3, 0.1875},
                          {4, 0.1875, 7, 0.1875},
@@ -257,7 +227,7 @@ TEST(DashRows, StaggeredDashes) {
 // Code 1500 with W = 24 (s = 4, h = 1): the first row has large diamonds at
 // x1 + 8 and 16 and small ones at x1 + 4, 12 and 20, 0.3 below depth1.
 TEST(LargeSmallRows, FirstRow) {
-    ExpectShapes(Draw(1500, PatternBox(0, 0, 24, 0.5)),
+    ExpectShapes(DrawKnown(1500, PatternBox(0, 0, 24, 0.5)),
                  {
                      {WorldShapeKind::Diamond, 8, 0.3, 1, 0.1},
                      {WorldShapeKind::Diamond, 16, 0.3, 1, 0.1},
@@ -270,7 +240,7 @@ TEST(LargeSmallRows, FirstRow) {
 // Code 2200 with W = 26: diamonds 1 by 0.1 half a row below the plus signs,
 // in the gaps at L + 2s and L + 4s (s = 26/6).
 TEST(GapDiamonds, SitInTheGapsHalfARowLower) {
-    const auto log = Draw(2200, PatternBox(0, 0, 26, 0.6));
+    const auto log = DrawKnown(2200, PatternBox(0, 0, 26, 0.6));
     const double s = 26.0 / 6;
     ExpectShapes(OfKind(log, WorldShapeKind::Diamond),
                  {
@@ -283,7 +253,7 @@ TEST(GapDiamonds, SitInTheGapsHalfARowLower) {
 // Code 5000 with W = 12 (s = 2, r = 0.15, hw = 1.2, w = 0.4): the first
 // triangle at x1 + 2 with its sides, base, heavier inner line and fan.
 TEST(FannedTriangles, FirstTriangle) {
-    const auto log = Draw(5000, PatternBox(0, 0, 12, 0.3));
+    const auto log = DrawKnown(5000, PatternBox(0, 0, 12, 0.3));
     ASSERT_EQ(log.size(), 27u);
     const std::vector<WorldShape> first(log.begin(), log.begin() + 9);
     ExpectLines(first, {
@@ -303,7 +273,7 @@ TEST(FannedTriangles, FirstTriangle) {
 // first course's strokes, the slanted pair cut at depth2, and nothing of the
 // sub-row at 0.7.
 TEST(IrregularStrokes, FirstCourseCutAtTheBottom) {
-    ExpectLines(Draw(2600, PatternBox(0, 0, 12, 0.35)), {
+    ExpectLines(DrawKnown(2600, PatternBox(0, 0, 12, 0.35)), {
                                                             {1, 0.2, 3, 0.2},
                                                             {5, 0.2, 6, 0.35},
                                                             {6, 0.2, 7, 0.35},
@@ -316,8 +286,8 @@ TEST(IrregularStrokes, FirstCourseCutAtTheBottom) {
 // Codes 4300 and 4800 draw the same lines, one pixel heavier than the pen.
 TEST(HeavyLines, BothCodesDrawHeavierLines) {
     const PatternBox box(0, 0, 8, 0.35);  // W/80 = 0.1
-    const auto a = Draw(4300, box, 2);
-    const auto b = Draw(4800, box, 2);
+    const auto a = DrawKnown(4300, box, 2);
+    const auto b = DrawKnown(4800, box, 2);
     ExpectLines(a, {{0, 0.1, 8, 0.1, 3}, {0, 0.2, 8, 0.2, 3}, {0, 0.3, 8, 0.3, 3}});
     ExpectLines(b, {{0, 0.1, 8, 0.1, 3}, {0, 0.2, 8, 0.2, 3}, {0, 0.3, 8, 0.3, 3}});
 }
@@ -326,7 +296,7 @@ TEST(HeavyLines, BothCodesDrawHeavierLines) {
 // L + 2.2 W/3, then at L + W/3, rows W/40 apart from 0.03 W; a row within
 // 2 x 0.015 W of depth2 gets the upper half only.
 TEST(EllipseRows, OneEllipsePerRowAlternating) {
-    const auto log = Draw(6900, PatternBox(0, 0, 12, 1.0));
+    const auto log = DrawKnown(6900, PatternBox(0, 0, 12, 1.0));
     ExpectShapes(log, {
                           {WorldShapeKind::Ellipse, 8.8, 0.36, 2, 0.18},
                           {WorldShapeKind::Arc, 4, 0.66, 0.18, 0},
