@@ -47,13 +47,7 @@ CCoreRecoveryDlg::CCoreRecoveryDlg(LogTables& tables, MessageSink& sink, const G
     right->addLayout(fields);
     right->addWidget(graph);
     right->addWidget(place);
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(ListView());
-    top->addLayout(right);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addWidget(MakeGridButtons(true));
+    LayOutListAndSide(right);
 
     grid.SetValuesAtRightEdge(valuesAtRightEdge);
     Start(options);

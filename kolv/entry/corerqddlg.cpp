@@ -48,13 +48,7 @@ CCoreRqdDlg::CCoreRqdDlg(LogTables& tables, MessageSink& sink, const GridOptions
     auto* right = new QVBoxLayout;
     right->addLayout(fields);
     right->addWidget(place);
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(ListView());
-    top->addLayout(right);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addWidget(MakeGridButtons(true));
+    LayOutListAndSide(right);
 
     grid.SetValuePlacement(valuePlacement);
     // The value check stays hidden and disabled.

@@ -215,6 +215,16 @@ QLabel* GridDialog::MakeLabel(const char* text, int id) {
     return label;
 }
 
+void GridDialog::LayOutListAndSide(QVBoxLayout* side, bool fieldButtons) {
+    side->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(ListView());
+    top->addLayout(side);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(MakeGridButtons(fieldButtons));
+}
+
 QWidget* GridDialog::MakeGridButtons(bool fieldButtons) {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);

@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QVBoxLayout;
 class ListControlModel;
 
 // The system's pointer display counter: the pointer is blanked while the
@@ -58,6 +59,9 @@ protected:
     QLabel* MakeLabel(const char* text, int id = 0);
     // The standard buttons: add, overwrite, delete, OK, cancel.
     QWidget* MakeGridButtons(bool fieldButtons);
+    // The usual window: the list on the left, `side` (fields and options,
+    // stretched at its foot) on the right, the grid buttons below both.
+    void LayOutListAndSide(QVBoxLayout* side, bool fieldButtons = true);
 
     // Runs a model operation between reading and writing the widgets.
     void Run(const std::function<void()>& operation);

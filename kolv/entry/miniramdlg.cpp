@@ -46,13 +46,7 @@ CMiniRamDlg::CMiniRamDlg(LogTables& tables, MessageSink& sink, const GridOptions
     right->addLayout(fields);
     right->addWidget(step);
     right->addWidget(graph);
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(ListView());
-    top->addLayout(right);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addWidget(MakeGridButtons(true));
+    LayOutListAndSide(right);
 
     grid.SetGraphDisplay(graphDisplay);
     Start(options);

@@ -86,13 +86,7 @@ CNValueDlg::CNValueDlg(LogTables& tables, MessageSink& sink, const GridOptions& 
     right->addLayout(exception);
     right->addWidget(MakeLabel("", nvalueid::kExceptionLabel1));
     right->addWidget(MakeLabel(t.sheetNote));
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addWidget(ListView());
-    top->addLayout(right);
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top);
-    all->addWidget(MakeGridButtons(true));
+    LayOutListAndSide(right);
 
     grid.SetSelfWeightText(std::move(selfWeightText));
     grid.SetRefusalText(std::move(refusalText));
