@@ -5,8 +5,11 @@
 #include "common/messagesink.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "logstore/blocklog.h"
+#include "logstore/codedlog.h"
 #include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
+#include "logstore/foreignfields.h"
 #include "logstore/layernames.h"
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
@@ -41,7 +44,8 @@ bool FileNameSuffix(const fs::path& path, std::string& suffix) {
 // Parses the lines of a file of `kind` (from its key line on) into `staging`.
 // Returns the message that refuses the file, or 0 when it was read.
 int ParseByKind(int kind, const std::vector<std::string>& lines, const std::string& bytes,
-                LogTables& staging, const LogLoadServices& services, MessageSink& sink) {
+                const std::string& pathText, LogTables& staging, const LogLoadServices& services,
+                MessageSink& sink) {
     if (kind == kFileLog) {
         // No text file holds a NUL byte; a file with one is a save that never
         // finished (the rest of its blocks are zeros).
@@ -52,6 +56,22 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
     }
     if (IsOlderLogKind(kind)) {
         ReadOlderLog(kind, lines, staging, StoredPatternComposer(services.dictionary));
+        return 0;
+    }
+    if (kind == kFileBlockLog || kind == kFileCodedLog) {
+        if (bytes.find('\0') != std::string::npos) return kMessageLogFileDamaged;
+        const LayerNameComposer composer = StoredPatternComposer(services.dictionary);
+        if (kind == kFileBlockLog) {
+            // The drilling block's end record completes the observation rows
+            // and the total depth: without it the file was cut short.
+            if (!ImportBlockLog(lines, staging, composer)) return kMessageLogFileDamaged;
+        } else {
+            ImportCodedLog(lines, staging, composer);
+        }
+        if (!HasAnyDataRow(staging)) return kMessageForeignLogEmpty;
+        // A log of tests alone is a real log; the user only learns that it
+        // has no layers.
+        if (staging.CountLayers() == 0) sink.Show(kMessageForeignLogWithoutLayers, pathText);
         return 0;
     }
     if (kind == kFileXmlOther) sink.Show(kUnknownDtdVersion);
@@ -99,7 +119,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         staging.ClearDisplayItems();
         staging.LegendNoteTable.Clear();
     }
-    const int refusal = ParseByKind(kind, lines, bytes, staging, services, sink);
+    const int refusal = ParseByKind(kind, lines, bytes, pathText, staging, services, sink);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);

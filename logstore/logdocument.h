@@ -26,6 +26,10 @@ class MessageSink;
 
 // Message for a log file that is cut short or holds bytes no text file holds.
 inline constexpr int kMessageLogFileDamaged = 61300;
+// A foreign text log that holds no data row in any table: refused.
+inline constexpr int kMessageForeignLogEmpty = 61500;
+// A foreign text log with data but no layer: loaded after this warning.
+inline constexpr int kMessageForeignLogWithoutLayers = 61501;
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {
@@ -51,8 +55,10 @@ struct LoadOutcome {
 // row 0 field 2 holds the path, title item 60 the log-kind name and item 102
 // the exchange version tag. On failure `tables` is untouched and one message
 // was shown: 32790 (cannot be read), 32793 (no known kind, a style file, or a
-// kind this build cannot import) or kMessageLogFileDamaged. Kind 209 (an
-// exchange file of unknown version) warns 4010 first when it can be imported.
+// kind this build cannot import), kMessageLogFileDamaged (also a foreign
+// block log without the end of its drilling block, and a foreign log holding
+// a NUL byte) or kMessageForeignLogEmpty. Kind 209 (an exchange file of
+// unknown version) warns 4010 first when it can be imported.
 LoadOutcome LoadLogDocument(const std::filesystem::path& path, LogTables& tables,
                             const LogLoadServices& services, MessageSink& sink);
 

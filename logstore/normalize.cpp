@@ -155,10 +155,17 @@ void NormalizeAfterLoad(int fileKind, LogTables& t) {
             ShiftInsituFields600(t);
             MoveHoleWallRowsToDrilling(t);
             break;
+        case 3:
+            // The coded log brings drilling and hole-wall values by depth and
+            // layers in the order of its records.
+            ComputeDrillingFlags(t);
+            ComputeHoleWallFlags(t);
+            SortGeologyRows(t, t.CountLayers());
+            SortHoleWallRows(t);
+            SortDrillingRows(t);
+            break;
         default:
             if (fileKind >= 110 && fileKind <= 209) NormalizeExchangeTables(fileKind, t);
-            // The foreign formats (2, 3) add their own steps here when their
-            // readers join the load path.
             break;
     }
 }

@@ -14,8 +14,8 @@
 #include "logstore/logtables.h"
 
 // Runs the steps of `fileKind` on `tables`. A current log file (510) is left
-// exactly as read. Kinds whose readers are not part of the load path yet get
-// only the steps common to every kind.
+// exactly as read; the foreign block log (2) gets only the steps common to
+// every kind.
 void NormalizeAfterLoad(int fileKind, LogTables& tables);
 
 // Steps common to every kind but 510.

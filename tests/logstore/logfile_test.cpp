@@ -261,8 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
                                        "$$_KVSTL100\r\n$$z_\r\nstyle\r\n$$X_\r\n1010 a,10\r\n");
                     },
                     32793},
-        RefusedCase{"ForeignFormatWithoutImport",
-                    [](const TempDir& d) { return d.Write("f.txt", "RVM 1.0\r\n"); }, 32793},
         RefusedCase{"CutInTheLayers",
                     [](const TempDir& d) { return d.Write("cut.kvw", FullLogCut(10000)); },
                     kMessageLogFileDamaged},

@@ -120,6 +120,39 @@ TEST(PrintJobRun, TheSampleRendersOnTheShippedPaperWithEachBoundaryOnItsPage) {
     EXPECT_NE(second.find("30.00"), std::string::npos);
 }
 
+TEST(PrintJobRun, ForeignLogsRenderWithEveryLayerBottom) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> bottoms;
+    };
+    const Case cases[] = {{"block-log/log.txt", {"1.20", "3.50", "6.00"}},
+                          {"coded-log/log.txt", {"2.50", "3.20", "5.00", "8.00"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        TempDir dir;
+        const std::filesystem::path pdf = dir.Path() / "foreign.pdf";
+        const QString log = QStringLiteral(KOLV_SOURCE_DIR "/tests/logstore/fixtures/") +
+                            QString::fromUtf8(c.fixture);
+        const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), log});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(PdfPages(pdf), 1);
+        const std::string text = PdfText(pdf, 1);
+        for (const std::string& depth : c.bottoms)
+            EXPECT_NE(text.find(depth), std::string::npos) << depth;
+    }
+}
+
+TEST(PrintJobRun, AForeignLogCutShortIsRefusedWithItsMessage) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "out.pdf";
+    const ProgramRun run = RunKolv(
+        {QStringLiteral("--pdf"), ToQString(pdf.string()),
+         QStringLiteral(KOLV_SOURCE_DIR "/tests/logstore/fixtures/block-log-cut-short/log.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("block-log-cut-short"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST(PrintJobRun, AFileThatIsNoLogIsRefusedAndNothingIsWritten) {
     TempDir dir;
     const std::filesystem::path log = dir.Write("notes.kvw", "shopping list\r\n");

@@ -1,0 +1,66 @@
+#pragma once
+// Reader of the foreign coded log ("LXM" in its first line), which the editor
+// imports and never writes.
+//
+// Every line after the key line is a record: a numeric code in its first five
+// characters, then blank-separated values (foreignfields.h). The code selects
+// the table: header items 1000..1018, layers and rock data 2000..2002,
+// core, water, tests, samples and ages 3000..3070, N values and Lugeon tests
+// 4000..4011, drilling and hole wall 5000..5060; 6000 and above are ignored.
+// Records of one table stand together; a record whose code opens no table is
+// read as a record of the table it follows.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logstore/logtables.h"
+#include "logstore/sectionlines.h"  // LayerNameComposer
+
+// Parses one file line by line; the block and its counters belong to this
+// reader and so to one load.
+class CodedFormatImport {
+public:
+    // Writes into `tables` (cleared by the caller), which must outlive the
+    // reader. Without a composer layer patterns and symbols stay empty.
+    explicit CodedFormatImport(LogTables& tables, LayerNameComposer composeLayerName = {});
+
+    // One line without its line end. The first line that holds the key starts
+    // the import; a later line holding it is data like any other.
+    void ImportCodedFormatLine(std::string_view line);
+
+private:
+    void EnterBlock(int code);
+    void ReadRecord(int code, std::string_view values);
+    void ReadHeader(int code, std::string_view values);
+    void ReadLayer(std::string_view values);
+    void ReadRockProperty(std::string_view values);
+    void ReadObservationNote(std::string_view values);
+    void ReadTestRecord(std::string_view values);
+    void ReadRockClass(std::string_view values);
+    void ReadPqData(std::string_view values);
+    void ReadDrilling(std::string_view values);
+    void ReadDrillingSpeed(std::string_view values);
+    void ReadCoreTube(std::string_view values);
+    void ReadByDepth(std::string_view values);
+    void ReadDailyWaterLevel(std::string_view values);
+    void EndOfLine();
+
+    LogTables& tables_;
+    LayerNameComposer composeLayerName_;
+    int block_ = 0;  // 0 none, 1000 header, -1 ignored, else the code that opened the block
+    int row_ = 1;
+    int propertyCount_ = 0;
+    int noteLineCount_ = 0;
+    int pqLineCount_ = 0;
+    int fractureCount_ = 0;
+    int holeWallCount_ = 0;  // HoleWallTable rows in use
+    int drillingCount_ = 0;  // DrillingTable rows in use
+    bool depthsDone_ = false;
+    bool observationsDone_ = false;
+};
+
+// Reads the lines of a coded log (from the key line on) into `staging`, which
+// the caller has cleared. Reading itself never fails.
+void ImportCodedLog(const std::vector<std::string>& lines, LogTables& staging,
+                    const LayerNameComposer& composeLayerName = {});
