@@ -6,12 +6,12 @@
 #include <QPrinter>
 #include <QScreen>
 
-#include "kolv/aboutdlg.h"
 #include "kolv/kwdoc.h"
 #include "kolv/kwview.h"
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaults.h"
 #include "logstore/programfolder.h"
+#include "platform/aboutdlg.h"
 #include "platform/messagebox.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
@@ -79,7 +79,7 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
 }
 
 void CKolvApp::OnAppAbout() {
-    CAboutDlg dialog(frame_.get());
+    CAboutDlg dialog(ProductLine(), frame_.get());
     dialog.exec();
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "kolv/appstate.h"
-#include "kolv/recentfilelist.h"
+#include "platform/recentfilelist.h"
 
 class CKwDoc;
 class CMainFrame;

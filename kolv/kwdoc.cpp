@@ -82,7 +82,7 @@ CKwDoc::~CKwDoc() = default;
 void CKwDoc::UpdateTitle() { frame_.setWindowTitle(DocumentWindowTitle(path_)); }
 
 bool CKwDoc::LoadDocument(const fs::path& path) {
-    const LogLoadServices services{state_.dictionary, {}};
+    const LogLoadServices services = MakeLogLoadServices(state_.dictionary);
     if (!LoadLogDocument(path, state_.tables, services, sink_).loaded) return false;
     state_.DataChangedFlag = 0;
     path_ = path;

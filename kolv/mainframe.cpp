@@ -22,7 +22,7 @@
 #include "kolv/commandtable.h"
 #include "kolv/datacommands.h"
 #include "kolv/kwview.h"
-#include "kolv/recentfilelist.h"
+#include "platform/recentfilelist.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"

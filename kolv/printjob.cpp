@@ -103,7 +103,7 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     view.SetPrinter(&printer);
     view.OnUpdate();
 
-    const LogLoadServices services{state.dictionary, {}};
+    const LogLoadServices services = MakeLogLoadServices(state.dictionary);
     if (!LoadLogDocument(LocalPath(job.logPath), state.tables, services, sink).loaded) {
         return kExitFailed;
     }

@@ -188,3 +188,7 @@ fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSin
 }
 
 void CancelSaveAs(LogTables& tables) { tables.TitleItems[kVersionTagItem].clear(); }
+
+LogLoadServices MakeLogLoadServices(const GeoNameDictionary& dictionary) {
+    return LogLoadServices{dictionary, {}};
+}

@@ -44,6 +44,11 @@ struct LogLoadServices {
         importOtherKind;
 };
 
+// The services every program's load path uses (the editor, the section and
+// label programs read logs alike): one place decides which other kinds
+// import and how.
+LogLoadServices MakeLogLoadServices(const GeoNameDictionary& dictionary);
+
 struct LoadOutcome {
     bool loaded = false;
     int kind = 0;  // FileKindCode of the file; 0 when it was not recognised

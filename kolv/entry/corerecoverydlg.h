@@ -1,7 +1,7 @@
 #pragma once
 // The core recovery dialog (template 189): the window of CoreRecoveryGrid.
 
-#include "kolv/entry/griddialog.h"
+#include "platform/griddialog.h"
 #include "kolv/entry/model/corerecoverygrid.h"
 
 // Holds the model so that it exists before the window that mirrors it.

@@ -1,7 +1,7 @@
 #pragma once
 // The core length and RQD dialog (template 190): the window of CoreRqdGrid.
 
-#include "kolv/entry/griddialog.h"
+#include "platform/griddialog.h"
 #include "kolv/entry/model/corerqdgrid.h"
 
 struct CoreRqdModelHolder {

@@ -1,7 +1,7 @@
 #pragma once
 // The mini-ram sounding dialog (template 158): the window of MiniRamGrid.
 
-#include "kolv/entry/griddialog.h"
+#include "platform/griddialog.h"
 #include "kolv/entry/model/miniramgrid.h"
 
 struct MiniRamModelHolder {

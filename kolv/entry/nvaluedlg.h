@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kolv/entry/griddialog.h"
+#include "platform/griddialog.h"
 #include "kolv/entry/model/nvaluegrid.h"
 
 struct NValueModelHolder {

@@ -29,7 +29,7 @@
 #include "kolv/kwview.h"
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaults.h"
-#include "kolv/recentfilelist.h"
+#include "platform/recentfilelist.h"
 #include "logstore/programfolder.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"

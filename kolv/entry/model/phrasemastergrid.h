@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kolv/entry/model/listgrideditor.h"
+#include "common/listgrid/listgrideditor.h"
 #include "logstore/phrasemaster.h"
 #include "logstore/recordtable.h"
 

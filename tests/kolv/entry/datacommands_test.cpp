@@ -11,7 +11,7 @@
 
 #include "common/messagesink.h"
 #include "kolv/appstate.h"
-#include "kolv/entry/griddialog.h"
+#include "platform/griddialog.h"
 #include "tests/platform/qtapp.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/messagesink.h"
-#include "kolv/entry/model/listgrideditor.h"
+#include "common/listgrid/listgrideditor.h"
 #include "logstore/logtables.h"
 
 struct GridWorld {

@@ -1,4 +1,4 @@
-#include "kolv/entry/griddialog.h"
+#include "platform/griddialog.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "kolv/entry/model/listgrideditor.h"
+#include "common/listgrid/listgrideditor.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 // A dialog is a GridSpec (columns, fields, limits, steps) plus a subclass that
 // overrides the few hooks where its Part differs (columns computed from the
 // attribute bits, option checks, depth formats, store order). The window
-// (kolv/entry/griddialog.h) mirrors the ListControl and the FormState into
+// (platform/griddialog.h) mirrors the ListControl and the FormState into
 // widgets and forwards every notification to the handlers below; the tests
 // call the same handlers.
 //
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "kolv/entry/model/gridcontrols.h"
+#include "common/listgrid/gridcontrols.h"
 
 class MessageSink;
 class RecordTable;

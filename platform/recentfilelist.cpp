@@ -1,4 +1,4 @@
-#include "kolv/recentfilelist.h"
+#include "platform/recentfilelist.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -6,9 +6,9 @@
 
 namespace {
 
-std::unique_ptr<QSettings> Store() {
+std::unique_ptr<QSettings> Store(const QString& application) {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("QuarnLX"), QStringLiteral("Kolv"));
+                                       QStringLiteral("QuarnLX"), application);
 }
 
 QString Key(int index) { return QStringLiteral("RecentFiles/File%1").arg(index + 1); }
@@ -16,7 +16,7 @@ QString Key(int index) { return QStringLiteral("RecentFiles/File%1").arg(index +
 }  // namespace
 
 void RecentFileList::Load() {
-    const auto settings = Store();
+    const auto settings = Store(application_);
     files_.clear();
     for (int i = 0; i < size_; ++i) {
         const QString path = settings->value(Key(i)).toString();
@@ -39,7 +39,7 @@ void RecentFileList::Remove(int index) {
 }
 
 void RecentFileList::Save() const {
-    const auto settings = Store();
+    const auto settings = Store(application_);
     for (int i = 0; i < size_; ++i) {
         if (i < files_.size()) {
             settings->setValue(Key(i), files_.at(i));

@@ -1,4 +1,4 @@
-#include "kolv/entry/model/gridcontrols.h"
+#include "common/listgrid/gridcontrols.h"
 
 #include <algorithm>
 

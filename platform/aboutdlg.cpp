@@ -1,4 +1,4 @@
-#include "kolv/aboutdlg.h"
+#include "platform/aboutdlg.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -10,14 +10,14 @@
 #include "platform/qtext.h"
 #include "resources/menus.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(std::string_view productLine, QWidget* parent) : QDialog(parent) {
     setWindowTitle(ToQString(AboutDialogTitle()));
     auto* icon = new QLabel(this);
     const QIcon appIcon = QApplication::windowIcon().isNull()
                               ? style()->standardIcon(QStyle::SP_DesktopIcon)
                               : QApplication::windowIcon();
     icon->setPixmap(appIcon.pixmap(32, 32));
-    auto* product = new QLabel(ToQString(ProductLine()), this);
+    auto* product = new QLabel(ToQString(productLine), this);
     product->setObjectName(QStringLiteral("productLine"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

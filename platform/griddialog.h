@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "kolv/entry/model/listgrideditor.h"
+#include "common/listgrid/listgrideditor.h"
 
 class QAbstractButton;
 class QButtonGroup;
