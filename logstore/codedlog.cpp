@@ -37,11 +37,6 @@ bool OpensIgnoredBlock(int code) {
            code == 4031;
 }
 
-// Depths of the coded format match when they differ by less than 0.001 m.
-bool SameDepth(const std::string& a, std::string_view b) {
-    return std::fabs(AtoF(a) - AtoF(b)) < 0.001;
-}
-
 std::string Value(std::string_view values, int n) { return BlankField(values, n); }
 std::string TextValue(std::string_view values, int n) { return FieldToText(Value(values, n)); }
 std::string M1Value(std::string_view values, int n) { return MinusOneToEmpty(Value(values, n)); }
@@ -91,8 +86,35 @@ int CountValues(const std::string& list) {
 
 }  // namespace
 
+CodedFormatImport::DepthColumn::DepthColumn(int rowBound)
+    : numeric_(static_cast<size_t>(rowBound) + 2, false),
+      value_(static_cast<size_t>(rowBound) + 2, 0.0) {}
+
+void CodedFormatImport::DepthColumn::Set(int row, const std::string& depth) {
+    numeric_[static_cast<size_t>(row)] = IsNumericStart(depth) == 1;
+    value_[static_cast<size_t>(row)] = AtoF(depth);
+}
+
+void CodedFormatImport::SetDepth(RecordTable& table, DepthColumn& depths, int row,
+                                 const std::string& depth) {
+    table.At(row, 1) = depth;
+    depths.Set(row, depth);
+}
+
+int CodedFormatImport::FindDepth(const DepthColumn& depths, int count, double depth) {
+    for (int r = 1; r <= count; ++r) {
+        if (std::fabs(depths.Value(r) - depth) < 0.001) return r;
+    }
+    return 0;
+}
+
 CodedFormatImport::CodedFormatImport(LogTables& tables, LayerNameComposer composeLayerName)
-    : tables_(tables), composeLayerName_(std::move(composeLayerName)) {}
+    : tables_(tables),
+      composeLayerName_(std::move(composeLayerName)),
+      layerDepths_(tables.LayerTable.RowBound()),
+      propertyDepths_(tables.PropertyTable.RowBound()),
+      drillingDepths_(tables.DrillingTable.RowBound()),
+      holeWallDepths_(tables.HoleWallTable.RowBound()) {}
 
 void CodedFormatImport::ImportCodedFormatLine(std::string_view line) {
     if (block_ == 0) {
@@ -239,7 +261,7 @@ void CodedFormatImport::ReadHeader(int code, std::string_view values) {
 void CodedFormatImport::ReadLayer(std::string_view values) {
     RecordTable& layers = tables_.LayerTable;
     if (row_ > layers.RowBound()) return;
-    layers.At(row_, 1) = Value(values, 1);
+    SetDepth(layers, layerDepths_, row_, Value(values, 1));
     layers.At(row_, 2) = TextValue(values, 2);
     CompleteForeignLayerRow(layers, row_, composeLayerName_);
     ++row_;
@@ -250,7 +272,7 @@ void CodedFormatImport::ReadRockProperty(std::string_view values) {
     const int r = row_;
     if (r > properties.RowBound()) return;
     const std::string depth = Value(values, 1);
-    properties.At(r, 1) = depth;
+    SetDepth(properties, propertyDepths_, r, depth);
 
     const std::string fracture = TextValue(values, 2);
     if (fractureCount_ + 1 <= kFractureRows && !fracture.empty()) {
@@ -272,9 +294,10 @@ void CodedFormatImport::ReadRockProperty(std::string_view values) {
     if (!colour.empty()) {
         RecordTable& layers = tables_.LayerTable;
         for (int j = 1; j <= layers.RowBound(); ++j) {
-            const bool free = IsNumericStart(layers.At(j, 1)) != 1;
-            if (!free && std::fabs(AtoF(layers.At(j, 1)) - AtoF(depth)) > 0.001) continue;
-            if (free) layers.At(j, 1) = depth;
+            const bool free = !layerDepths_.Numeric(j);
+            if (!free && std::fabs(layerDepths_.Value(j) - propertyDepths_.Value(r)) > 0.001)
+                continue;
+            if (free) SetDepth(layers, layerDepths_, j, depth);
             layers.At(j, 4) = colour;
             SetBit(layers.At(j, 7), 32);
             break;
@@ -365,15 +388,15 @@ void CodedFormatImport::ReadRockClass(std::string_view values) {
     RecordTable& properties = tables_.PropertyTable;
     const std::string depth = Value(values, 1);
     const std::string rockClass = TextValue(values, 2);
-    for (int r = 1; r <= std::min(propertyCount_, properties.RowBound()); ++r) {
-        if (SameDepth(properties.At(r, 1), depth)) {
-            properties.At(r, 8) = rockClass;
-            SetBit(properties.At(r, 9), 256);
-            return;
-        }
+    const int match =
+        FindDepth(propertyDepths_, std::min(propertyCount_, properties.RowBound()), AtoF(depth));
+    if (match != 0) {
+        properties.At(match, 8) = rockClass;
+        SetBit(properties.At(match, 9), 256);
+        return;
     }
     if (++row_ > properties.RowBound()) return;
-    properties.At(row_, 1) = depth;
+    SetDepth(properties, propertyDepths_, row_, depth);
     properties.At(row_, 8) = rockClass;
     properties.At(row_, 9) = "256";
 }
@@ -404,6 +427,7 @@ void CodedFormatImport::ReadDrilling(std::string_view values) {
                   {5, From::Text, 6}, {6, From::Text, 7}, {7, From::Text, 8}, {9, From::Text, 9},
                   {8, From::Text, 10}})) {
         ++drillingCount_;
+        drillingDepths_.Set(drillingCount_, tables_.DrillingTable.At(drillingCount_, 1));
     }
 }
 
@@ -415,7 +439,7 @@ void CodedFormatImport::ReadDrillingSpeed(std::string_view values) {
         return;
     if (drillingCount_ + 1 > d.RowBound()) return;
     const int r = ++drillingCount_;
-    d.At(r, 1) = v[0];
+    SetDepth(d, drillingDepths_, r, v[0]);
     d.At(r, 3) = v[1];
     d.At(r, 4) = v[2];
     d.At(r, 5) = v[3];
@@ -428,7 +452,7 @@ void CodedFormatImport::ReadCoreTube(std::string_view values) {
     if (depth.empty() && tube.empty()) return;
     if (holeWallCount_ + 1 > walls.RowBound()) return;
     const int r = ++holeWallCount_;
-    walls.At(r, 1) = depth;
+    SetDepth(walls, holeWallDepths_, r, depth);
     walls.At(r, 6) = tube;
 }
 
@@ -436,6 +460,7 @@ void CodedFormatImport::ReadByDepth(std::string_view values) {
     const bool holeWall = block_ == 5010 || block_ == 5060;
     RecordTable& table = holeWall ? tables_.HoleWallTable : tables_.DrillingTable;
     int& count = holeWall ? holeWallCount_ : drillingCount_;
+    DepthColumn& depths = holeWall ? holeWallDepths_ : drillingDepths_;
     // Field -> value of the record, for the fields this code fills.
     std::vector<std::pair<int, std::string>> fields;
     switch (block_) {
@@ -460,13 +485,10 @@ void CodedFormatImport::ReadByDepth(std::string_view values) {
                        : std::any_of(fields.begin(), fields.end(),
                                      [](const auto& f) { return !f.second.empty(); });
     const std::string depth = Value(values, 1);
-    int target = 0;
-    for (int r = 1; r <= count && target == 0; ++r) {
-        if (SameDepth(table.At(r, 1), depth)) target = r;
-    }
+    int target = FindDepth(depths, count, AtoF(depth));
     if (target == 0 && (anyValue || block_ == 5010) && count + 1 <= table.RowBound()) {
         target = ++count;
-        table.At(target, 1) = depth;
+        SetDepth(table, depths, target, depth);
     } else if (target != 0 && block_ == 5050 && !anyValue) {
         target = 0;
     }

@@ -46,8 +46,30 @@ private:
     void ReadDailyWaterLevel(std::string_view values);
     void EndOfLine();
 
+    // The numbers of the depths (field 1) the reader has written into a
+    // table, so that the searches by depth read each depth once.
+    class DepthColumn {
+    public:
+        explicit DepthColumn(int rowBound);
+        void Set(int row, const std::string& depth);
+        bool Numeric(int row) const { return numeric_[static_cast<size_t>(row)]; }
+        double Value(int row) const { return value_[static_cast<size_t>(row)]; }
+
+    private:
+        std::vector<bool> numeric_;
+        std::vector<double> value_;
+    };
+    // Writes field 1 of `row` and keeps its number.
+    static void SetDepth(RecordTable& table, DepthColumn& depths, int row, const std::string& depth);
+    // The first of rows 1..count whose depth differs from `depth` by less than 0.001 m, or 0.
+    static int FindDepth(const DepthColumn& depths, int count, double depth);
+
     LogTables& tables_;
     LayerNameComposer composeLayerName_;
+    DepthColumn layerDepths_;
+    DepthColumn propertyDepths_;
+    DepthColumn drillingDepths_;
+    DepthColumn holeWallDepths_;
     int block_ = 0;  // 0 none, 1000 header, -1 ignored, else the code that opened the block
     int row_ = 1;
     int propertyCount_ = 0;
