@@ -107,6 +107,15 @@ TEST(CodedFormatRock, PropertiesColoursFracturesNotesAndClasses) {
     EXPECT_EQ(t.TitleItems[37], "5.00");  // the deepest layer, not the colour row behind it
 }
 
+TEST(CodedFormatRock, FractureZonesStopAtTheBandTableBound) {
+    Lines records;
+    for (int i = 1; i <= 41; ++i) records.push_back("2001 " + std::to_string(i) + ".00 破砕帯" + std::to_string(i));
+    const LogTables t = Import(records);
+    EXPECT_EQ(t.PropertyTable.CountPresent(), 41);
+    ExpectRow(t.FractureBandTable, 40, {"39.00", "40.00", "破砕帯40", "63"});
+    EXPECT_EQ(t.FractureBandTable.At(41, 1), "");
+}
+
 struct RecordCase {
     const char* record;
     RecordTable LogTables::*table;

@@ -186,10 +186,16 @@ TEST(ForeignLoad, TestsWithoutLayersLoadWithAWarning) {
     TempDir dir;
     const fs::path path = dir.Write("n.txt", WithLineEnds({"LXM", "4000 5.15 0 10 10 10 3 4 5"}));
     RecordingSink sink;
+    // Nothing of the block log loaded before carries into this file.
     LogTables tables;
+    ASSERT_TRUE(Load(kFixtures / "block-log/log.txt", tables, sink).loaded);
     EXPECT_TRUE(Load(path, tables, sink).loaded);
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageForeignLogWithoutLayers});
     EXPECT_EQ(tables.NValueTable.At(1, 2), "12");
+    EXPECT_EQ(tables.NValueTable.At(2, 1), "");
+    EXPECT_EQ(tables.ObservationTable.At(1, 1), "");
+    EXPECT_EQ(tables.TitleItems[1], "");
+    EXPECT_EQ(tables.TitleItems[60], LogKindName(1));
 }
 
 TEST(ForeignLoad, OverFullBlocksLoadToTheEndOfTheFile) {
