@@ -1,7 +1,10 @@
 // Drawing the log sheet: every page of the bundled sample log (A4 portrait,
 // 600 dpi) into the recording device and into a PDF, the replay of recorded
 // pages into the same PDF writer as the floor that the PDF rendering is
-// measured against, and one screen page at 96 dpi.
+// measured against, and one screen page at 96 dpi. The same for a log whose
+// record columns (casing, in-situ tests, drilling, hole wall, notes, samples,
+// water levels, range texts, rock properties, Lugeon tests) are filled to
+// their table bounds.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +15,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/recordingdevice.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
@@ -42,7 +47,8 @@ struct SampleSheet {
     SheetState sheet;
     int pages = 0;
 
-    SampleSheet() {
+    // `fill` fills the tables after the sample is loaded; null keeps the sample.
+    explicit SampleSheet(void (*fill)(LogTables&) = nullptr) {
         setup = std::make_unique<SystemSetup>(
             KOLV_SHIPPED_DATA_DIR, sink,
             SystemSetupHooks{[this](const std::filesystem::path& p) {
@@ -58,6 +64,7 @@ struct SampleSheet {
                         LogLoadServices{dictionary, {}}, sink);
         InitialStyleReader reader;
         setup->Geometry = ApplyDocumentDefaults(tables, setup->Paths(), reader, sink);
+        if (fill) fill(tables);
         sheet.Tables = &tables;
         sheet.Settings = &setup->Settings;
         sheet.Fonts = &setup->Fonts;
@@ -92,6 +99,122 @@ SampleSheet& Sample() {
     return sample;
 }
 
+// Every record table of the sheet's record columns at its bound over the
+// sample's 30 m, with a style that shows all those columns.
+std::string Depth(double d) { return StrPrintf("%.2f", d); }
+
+void FillBoundLog(LogTables& t) {
+    static const int kCodes[][2] = {
+        {1001, 6},  {1003, 10}, {1005, 8},  {1024, 24}, {2052, 6},  {3201, 10}, {3204, 12},
+        {3202, 12}, {3203, 5},  {3801, 8},  {3802, 8},  {3811, 10}, {3803, 12}, {3804, 10},
+        {3301, 10}, {3302, 10}, {3303, 10}, {1043, 10}, {1027, 12}, {1026, 10}, {1025, 8},
+        {1041, 7},  {1081, 10}, {1023, 10}, {1033, 6},  {1036, 6},  {3401, 14}, {3402, 8},
+        {3403, 20}};
+    RecordTable& x = t.DisplayItemTable;
+    for (int r = 1; r <= 50; ++r)
+        for (int f = 1; f <= 21; ++f) x.At(r, f).clear();
+    int row = 1;
+    for (const auto& c : kCodes) {
+        x.At(row, 1) = FormatInt(c[0]) + " item";
+        x.At(row, 2) = FormatInt(c[1]);
+        x.At(row, 3) = "item";
+        x.At(row, 4) = "2";
+        x.At(row, 20) = c[0] == 1024 ? "21" : "2";
+        ++row;
+    }
+    auto rows = [](RecordTable& table, int count, double step, auto fill) {
+        for (int r = 1; r <= count; ++r) fill(table, r, (r - 1) * step);
+    };
+    rows(t.ObservationTable, 200, 0.15, [](RecordTable& k, int r, double d) {
+        k.At(r, 1) = Depth(d);
+        k.At(r, 2) = Depth(d + 0.15);
+        k.At(r, 4) = "note " + FormatInt(r) + " first line\r\nsecond line of it\r\nthird";
+        k.At(r, 5) = "1";
+    });
+    rows(t.SampleTable, 200, 0.15, [](RecordTable& e, int r, double d) {
+        e.At(r, 1) = Depth(d);
+        e.At(r, 2) = Depth(d + 0.1);
+        e.At(r, 3) = "P-" + FormatInt(r) + "@UD";
+        e.At(r, 4) = "UD";
+        e.At(r, 5) = "Wn Gs";
+        e.At(r, 6) = "6";
+    });
+    rows(t.InsituTestTable, 100, 0.3, [](RecordTable& g, int r, double d) {
+        g.At(r, 1) = Depth(d);
+        g.At(r, 2) = Depth(d + 0.2);
+        g.At(r, 3) = "LLT-" + FormatInt(r);
+        g.At(r, 4) = "K=1E-5";
+        g.At(r, 5) = FormatInt(1 + r % 3);
+        g.At(r, 8) = "117";
+    });
+    rows(t.DrillingTable, 160, 0.18, [](RecordTable& j, int r, double d) {
+        j.At(r, 1) = Depth(d + 0.18);
+        j.At(r, 2) = "4/" + FormatInt(1 + r % 28);
+        for (int f = 3; f <= 9; ++f) j.At(r, f) = FormatInt(10 + r % 50);
+        j.At(r, 10) = "255";
+    });
+    rows(t.HoleWallTable, 100, 0.3, [](RecordTable& h, int r, double d) {
+        h.At(r, 1) = Depth(d + 0.3);
+        h.At(r, 2) = "86";
+        h.At(r, 3) = "casing";
+        h.At(r, 4) = "collapse";
+        h.At(r, 6) = "T6-86";
+        h.At(r, 7) = "46";
+    });
+    rows(t.CasingTable, 30, 1.0, [](RecordTable& c, int r, double d) {
+        c.At(r, 1) = Depth(d + 1.0);
+        c.At(r, 2) = "";
+    });
+    rows(t.WaterLevelTable, 50, 0.6, [](RecordTable& w, int r, double d) {
+        w.At(r, 1) = Depth(-d);
+        w.At(r, 2) = "4/12";
+        w.At(r, 3) = "level";
+        w.At(r, 4) = "3";
+    });
+    for (RecordTable* range : {&t.GeoAgeTable, &t.RockBodyTable, &t.FractureDegreeTable,
+                               &t.InstrumentTable}) {
+        const int count = range->RowBound();
+        rows(*range, count, 30.0 / count, [count](RecordTable& a, int r, double d) {
+            a.At(r, 1) = Depth(d);
+            a.At(r, 2) = Depth(d + 30.0 / count);
+            a.At(r, 3) = "class " + FormatInt(r);
+        });
+    }
+    rows(t.BlankColumnTable, 20, 1.5, [](RecordTable& k, int r, double d) {
+        k.At(r, 1) = Depth(d + 1.0);
+        k.At(r, 2) = "blank " + FormatInt(r);
+        k.At(r, 3) = "1";
+    });
+    rows(t.PropertyTable, 200, 0.15, [](RecordTable& s, int r, double d) {
+        s.At(r, 1) = Depth(d + 0.15);
+        for (int f = 3; f <= 8; ++f) s.At(r, f) = "C" + FormatInt(r % 5);
+        s.At(r, 9) = "505";
+    });
+    std::string pairs;
+    for (int k = 0; k < 40; ++k) {
+        const double p = k < 20 ? 0.1 * k : 0.1 * (40 - k);
+        pairs += StrPrintf("%.1f,%d,", p, 5 * k);
+    }
+    rows(t.LugeonTable, 30, 1.0, [&pairs](RecordTable& l, int r, double d) {
+        l.At(r, 1) = Depth(d);
+        l.At(r, 2) = Depth(d + 1.0);
+        l.At(r, 3) = "2.5";
+        l.At(r, 4) = "12.3";
+        l.At(r, 5) = "0";
+        l.At(r, 6) = "0";
+        l.At(r, 7) = "2";
+        l.At(r, 8) = "100";
+        l.At(r, 9) = "15";
+        l.At(r, 10) = pairs;
+    });
+}
+
+SampleSheet& BoundLog() {
+    Sample();  // the application
+    static SampleSheet bound(FillBoundLog);
+    return bound;
+}
+
 std::string DrawingFace(std::string_view face) { return DrawingFaceName(face); }
 
 // A PDF writer into memory, A4 portrait at the print resolution.
@@ -105,8 +228,8 @@ struct PdfTarget {
     }
 };
 
-void BM_RenderPagesToRecording(benchmark::State& state) {
-    SampleSheet& sample = Sample();
+void BM_RenderPagesToRecording(benchmark::State& state, SampleSheet& (*sheet)()) {
+    SampleSheet& sample = sheet();
     for (auto _ : state) {
         for (int page = 1; page <= sample.pages; ++page) {
             RecordingDevice device(kPrintDpi, kPrintDpi);
@@ -115,10 +238,11 @@ void BM_RenderPagesToRecording(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RenderPagesToRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToRecording, sample, Sample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToRecording, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 
-void BM_RenderPagesToPdf(benchmark::State& state) {
-    SampleSheet& sample = Sample();
+void BM_RenderPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
+    SampleSheet& sample = sheet();
     for (auto _ : state) {
         PdfTarget pdf;
         QPainter painter(&pdf.writer);
@@ -132,12 +256,13 @@ void BM_RenderPagesToPdf(benchmark::State& state) {
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
 }
-BENCHMARK(BM_RenderPagesToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToPdf, sample, Sample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 
 // The floor: the same primitives, already worked out, written by the same
 // PDF writer.
-void BM_ReplayPagesToPdf(benchmark::State& state) {
-    SampleSheet& sample = Sample();
+void BM_ReplayPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
+    SampleSheet& sample = sheet();
     std::vector<RecordingDevice> recorded;
     for (int page = 1; page <= sample.pages; ++page) {
         recorded.emplace_back(kPrintDpi, kPrintDpi);
@@ -156,10 +281,11 @@ void BM_ReplayPagesToPdf(benchmark::State& state) {
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
 }
-BENCHMARK(BM_ReplayPagesToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, sample, Sample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 
-void BM_ScreenPageAt96Dpi(benchmark::State& state) {
-    SampleSheet& sample = Sample();
+void BM_ScreenPageAt96Dpi(benchmark::State& state, SampleSheet& (*sheet)()) {
+    SampleSheet& sample = sheet();
     QImage screen(1337, 1100, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         screen.fill(Qt::white);
@@ -169,7 +295,8 @@ void BM_ScreenPageAt96Dpi(benchmark::State& state) {
         sample.DrawPage(device, 0);
     }
 }
-BENCHMARK(BM_ScreenPageAt96Dpi)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, sample, Sample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

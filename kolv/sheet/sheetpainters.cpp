@@ -1,12 +1,18 @@
 #include "kolv/sheet/sheetpainters.h"
 
 #include "common/worldprimitives.h"
+#include "kolv/sheet/casinginsitu.h"
 #include "kolv/sheet/columnheadings.h"
 #include "kolv/sheet/directiondials.h"
+#include "kolv/sheet/drillingcolumns.h"
 #include "kolv/sheet/geologycolumns.h"
 #include "kolv/sheet/headingframe.h"
 #include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/lugeoncolumn.h"
 #include "kolv/sheet/nvaluegraph.h"
+#include "kolv/sheet/observationcolumn.h"
+#include "kolv/sheet/rangetextcolumns.h"
+#include "kolv/sheet/samplewatercolumns.h"
 #include "kolv/sheet/titleblock.h"
 
 void DrawNothing(SheetState&, int, int) {}
@@ -28,7 +34,7 @@ SheetPainters MakeDefaultPainters() {
     p.GraphScales = GraphScalesPainter;
     p.QualificationLabels = QualificationLabelsPainter;
     p.DensityClasses = DrawNothing;
-    p.ObservationColumn = DrawNothing;
+    p.ObservationColumn = DrawObservationColumn;
     p.LoggingDataGraph = DrawNothing;
     p.Columns = {
         {"DrawDerivedDensityColumn", {{1021, 0}}, DrawNothing},
@@ -43,17 +49,17 @@ SheetPainters MakeDefaultPainters() {
         {"ClipToPage", {}, ClipToPage, R::NoRow},
         {"DrawRockPropertyColumn",
          {{1033, 3}, {1034, 4}, {1035, 5}, {1031, 6}, {1032, 7}, {1036, 8}},
-         DrawNothing},
+         DrawRockPropertyColumn},
         {"DrawPropertyDepthMarks", {{0, 1}}, DrawNothing, R::NoRow, true},
-        {"DrawFractureDegreeColumn", {{1041, 0}}, DrawNothing},
+        {"DrawFractureDegreeColumn", {{1041, 0}}, DrawFractureDegreeColumn},
         {"DrawEngClassColumn", {{1011, 0}}, DrawNothing},
-        {"DrawSampleColumn", {{1043, 4}}, DrawNothing},
-        {"DrawRockBodyColumn", {{1025, 0}}, DrawNothing},
-        {"DrawGeoAgeColumn", {{1026, 0}}, DrawNothing},
-        {"DrawBlankColumn", {{1023, 0}}, DrawNothing},
+        {"DrawSampleColumn", {{1043, 4}}, DrawSampleColumn},
+        {"DrawRockBodyColumn", {{1025, 0}}, DrawRockBodyColumn},
+        {"DrawGeoAgeColumn", {{1026, 0}}, DrawGeoAgeColumn},
+        {"DrawBlankColumn", {{1023, 0}}, DrawBlankColumn},
         {"DrawRelDensityColumn", {{1019, 2}, {1020, 3}}, DrawNothing},
         {"DrawPropertyDensityColumn", {{1042, 0}}, DrawNothing},
-        {"DrawLugeonColumn", {{3401, 1}, {3402, 2}, {3403, 3}}, DrawNothing},
+        {"DrawLugeonColumn", {{3401, 1}, {3402, 2}, {3403, 3}}, DrawLugeonColumn},
         {"DrawCoreValueColumn", {{1037, 1}, {1038, 2}, {1039, 3}}, DrawNothing},
         {"DrawCoreMassColumn", {{1040, 0}}, DrawNothing},
         {"DrawDrillingColumn",
@@ -67,24 +73,24 @@ SheetPainters MakeDefaultPainters() {
           {3809, 7},
           {3810, 8},
           {3811, 9}},
-         DrawNothing},
+         DrawDrillingColumn},
         {"DrawHoleWallColumn",
          {{3803, 1}, {3701, 2}, {3702, 3}, {3703, 4}, {3804, 6}},
-         DrawNothing},
+         DrawHoleWallColumn},
         {"ClipToPageFromWaterLevels", {}, ClipToPageFromWaterLevels, R::NoRow},
-        {"DrawWaterLevelColumn", {{1027, 0}}, DrawNothing},
+        {"DrawWaterLevelColumn", {{1027, 0}}, DrawWaterLevelColumn},
         {"ClipToPageFromNValues", {}, ClipToPageFromNValues, R::NoRow},
         {"DrawNValueGraph", {{3101, 0}}, DrawNValueGraph},
         {"DrawSptDetailColumn", {{3102, 1}, {3103, 2}, {3104, 3}}, DrawNothing},
         {"DrawSptDetailColumn", {{3109, 4}, {3108, 5}, {3105, 6}}, DrawNothing},
         {"DrawMiniRamGraph", {{1047, 0}}, DrawNothing},
-        {"DrawSampleColumn", {{3301, 1}, {3302, 2}, {3303, 3}}, DrawNothing},
+        {"DrawSampleColumn", {{3301, 1}, {3302, 2}, {3303, 3}}, DrawSampleColumn},
         {"DrawCoreGraph", {{2301, 1}, {2302, 3}}, DrawNothing},
         {"DrawDailyWaterLevelColumn", {{3601, 1}, {3602, 2}, {3603, 3}}, DrawNothing},
-        {"DrawInstrumentColumn", {{1081, 0}}, DrawNothing},
+        {"DrawInstrumentColumn", {{1081, 0}}, DrawInstrumentColumn},
         {"ClipNone", {}, ClipNone, R::NoRow},
         {"DrawLoggingResultColumn", {{3502, 0}, {2051, 0}}, DrawNothing},
-        {"DrawCasingColumn", {{2052, 0}}, DrawNothing},
+        {"DrawCasingColumn", {{2052, 0}}, DrawCasingColumn},
         {"DrawGeologyPatternColumn",
          {{1005, 0}, {1007, 0}, {1009, 0}},
          DrawGeologyPatternColumn,
@@ -103,10 +109,10 @@ SheetPainters MakeDefaultPainters() {
          R::FirstPresent},
         {"DrawLayerBoundaries", {{1002, 1}, {1003, 2}, {1004, 6}}, DrawLayerBoundaries},
         {"DrawColourToneColumn", {{1015, 0}}, DrawNothing},
-        {"DrawInsituBars", {{3203, 0}}, DrawNothing},
+        {"DrawInsituBars", {{3203, 0}}, DrawInsituBars},
         {"DrawInsituColumn",
          {{3201, 0}, {3204, 1}, {3205, 2}, {3202, 3}, {1045, 1}, {1046, 2}, {1044, 3}},
-         DrawNothing},
+         DrawInsituColumn},
     };
     return p;
 }

@@ -14,7 +14,10 @@
 
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "logstore/logtables.h"
+#include "samples/samplelog.h"
 #include "platform/qtext.h"
+#include "tests/kolv/view/recordcolumnslog.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -197,6 +200,37 @@ TEST(PrintJobRun, PrintingWithoutADefaultPrinterSaysSo) {
     const ProgramRun run = RunKolv({QStringLiteral("--print"), kSample});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.errors.empty());
+}
+
+TEST(PrintJobRun, TheSampleNotesPrint) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "sample.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    LogTables sample;
+    FillSampleLog(sample);
+    const std::string first = PdfText(pdf, 1);
+    // The first three characters of each note above 27 m: a note wraps in its
+    // column, so only its start is sure to stand together in the text.
+    for (int r = 1; r <= 11; ++r) {
+        const QString note = ToQString(sample.ObservationTable.At(r, 4)).left(3);
+        EXPECT_NE(first.find(note.toStdString()), std::string::npos) << r;
+    }
+}
+
+TEST(PrintJobRun, EveryRecordColumnPrintsItsValues) {
+    TempDir dir;
+    const std::filesystem::path log = dir.Path() / "record-columns.kvw";
+    ASSERT_TRUE(WriteRecordColumnsLog(KOLV_BINARY_DIR "/share/quarnlx/data", log));
+    // Left in the build folder for people to look at.
+    const std::filesystem::path pdf = KOLV_BINARY_DIR "/record_columns.pdf";
+    const ProgramRun run =
+        RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), ToQString(log.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string first = PdfText(pdf, 1);
+    for (const std::string& text : RecordColumnsPageOneTexts())
+        EXPECT_NE(first.find(text), std::string::npos) << text;
+    EXPECT_EQ(first.find("TOO-HIGH"), std::string::npos);  // 7 m above the collar
 }
 
 }  // namespace

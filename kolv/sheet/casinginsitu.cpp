@@ -1,0 +1,144 @@
+#include "kolv/sheet/casinginsitu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/numtext.h"
+#include "common/patterndispatch.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/painterhelpers.h"
+
+namespace {
+
+constexpr int kCasingRows = 30;
+constexpr int kInsituRows = 100;
+// Plain pipe shorter than this carries no text: it would not fit.
+constexpr double kPlainPipeTextMinLength = 0.4;
+// In-situ rows deeper than this below the page are not looked at.
+constexpr double kInsituLookBelow = 2.0;
+
+bool Contains(std::string_view text, std::string_view what) {
+    return MbcsFind(text, what) != std::string_view::npos;
+}
+
+// Fills x1..x2, top..bottom with a pattern, clipped to the part of the box on
+// the page and kept 0.1 mm off the right border.
+void PaintSection(SheetState& s, double x1, double x2, double top, double bottom, int code) {
+    SheetClipScope clip(s, x1, std::max(top, s.PageTop), x2 - 0.1, std::min(bottom, s.PageBottom));
+    DrawPatternElementScaled(*s.Device, s.Transform, code, x1, top, x2, bottom, 1.0,
+                             PatternPenWidth(s), 0, 0);
+}
+
+std::string DepthText(const SheetState& s, double depth) {
+    std::string text;
+    FormatDepthOrElevation(text, depth, s.CollarElevation, s.Angle, 0, 5, 2, 0);
+    return text;
+}
+
+}  // namespace
+
+CasingKind ClassifyCasingKind(std::string_view kind) {
+    if (Contains(kind, "有孔")) return {true, 20100, "有孔", false};
+    if (Contains(kind, "遮")) return {true, 20200, "遮水", false};
+    if (Contains(kind, "無孔")) return {true, 0, "無孔", true};
+    // "保孔管なし": the word stands after the pipe's name, never first.
+    const size_t none = MbcsFind(kind, "なし");
+    if (none != std::string_view::npos && none >= 2) return {true, 0, "なし", false};
+    return {};
+}
+
+void DrawCasingColumn(SheetState& s, int row, int) {
+    if (!ColumnPainterRow(s, row)) return;
+    const RecordTable& casing = s.Tables->CasingTable;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const double T = s.PageTop;
+    const double B = s.PageBottom;
+    const bool plainPipeText = AtoI(s.TitleItem(101)) != 0;
+    s.Device->SetTextAlign(kAlignLeft | kAlignTop);
+    double prev = 0.0;
+    for (int r = 1; r <= std::min(kCasingRows, casing.RowBound()); ++r) {
+        if (IsNumericStart(casing.At(r, 1)) < 1) break;
+        const double bottom = AtoF(casing.At(r, 1));
+        const CasingKind kind = ClassifyCasingKind(casing.At(r, 2));
+        if (kind.known && prev < B && bottom > T) {
+            SheetClipScope clip(s, x1, std::max(prev, T), x2 - 0.1, std::min(bottom, B));
+            if (kind.pattern != 0) {
+                DrawPatternElementScaled(*s.Device, s.Transform, kind.pattern, x1, prev, x2,
+                                         bottom, 1.0, PatternPenWidth(s), 0, 0);
+            }
+            // Written inside the clip: a section that runs on past the page
+            // would otherwise put its text below the log, in the notes.
+            if (kind.plainPipe && plainPipeText && bottom - prev > kPlainPipeTextMinLength) {
+                WorldTextInRect(*s.Device, s.Transform, x1, prev, x2, bottom, kind.text);
+            }
+        }
+        if (prev >= T && prev <= B) RuledLine(s, x1, prev, x2, prev);
+        if (bottom >= T && bottom <= B) RuledLine(s, x1, bottom, x2, bottom);
+        prev = bottom;
+    }
+}
+
+void DrawInsituColumn(SheetState& s, int row, int mode) {
+    if (!ColumnPainterRow(s, row) || mode < 0 || mode > 3) return;
+    const int noteField = mode == 2 ? 4 : 3;
+    const RecordTable& tests = s.Tables->InsituTestTable;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const double W = s.CharWidth;
+    const double H = s.CharHeight;
+    SheetClipScope clip(s, 0, s.PageTop, s.SheetRightEdgeMm, s.PageBottom);
+    for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
+        if (IsNumericStart(tests.At(r, 1)) < 1) break;
+        if (IsNumericStart(tests.At(r, 2)) < 1) continue;
+        const double top = AtoF(tests.At(r, 1));
+        const double bottom = AtoF(tests.At(r, 2));
+        if (top > s.PageBottom + kInsituLookBelow) continue;
+        const int bits = AtoI(tests.At(r, 8));
+        if (mode == 0) {
+            if (bits & 1) RuledLine(s, x1, top, x2, top);
+            DrawItemText(s, 0, row, top, top, top, kAlignBottom, W, H, DepthText(s, top));
+            if (bits & 16) RuledLine(s, x1, bottom, x2, bottom);
+            if (bits & 32) DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
+            continue;
+        }
+        if (mode == 3) {
+            DrawBoxText(s, x1, x2, x1 + 0.2, top, top, top, kAlignLeft, 99, kAlignBottom, W, H,
+                        tests.At(r, 4));
+        }
+        const double end = DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, tests.At(r, noteField));
+        if (bits & 4) RuledLine(s, x1, top, x2, top);
+        if (bits & 64) {
+            DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);
+        }
+    }
+}
+
+void DrawInsituBars(SheetState& s, int row, int) {
+    if (!ColumnPainterRow(s, row)) return;
+    const RecordTable& tests = s.Tables->InsituTestTable;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const double T = s.PageTop;
+    const double B = s.PageBottom;
+    for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
+        if (IsNumericStart(tests.At(r, 1)) < 1) break;
+        if (IsNumericStart(tests.At(r, 2)) < 1) continue;
+        const double top = AtoF(tests.At(r, 1));
+        const double bottom = AtoF(tests.At(r, 2));
+        if (!(bottom > top)) continue;
+        int code = 0;
+        switch (AtoI(tests.At(r, 5))) {
+            case 1: code = 20001; break;
+            case 2: code = 20002; break;
+            case 3: code = 20100; break;
+            default: continue;
+        }
+        if (top < B && bottom > T) PaintSection(s, x1, x2, top, bottom, code);
+        if (top > T && top < B) RuledLine(s, x1, top, x2, top);
+        if (bottom > T && bottom < B) RuledLine(s, x1, bottom, x2, bottom);
+    }
+}

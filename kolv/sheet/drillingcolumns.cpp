@@ -1,0 +1,138 @@
+#include "kolv/sheet/drillingcolumns.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/painterhelpers.h"
+
+namespace {
+
+constexpr int kDrillingRows = 160;
+constexpr int kHoleWallRows = 100;
+constexpr int kHoleWallCoreTubeKind = 6;
+
+// The leader bit of a field: DrillingTable's fields 2..9 own bits 1..128.
+int DrillingLeaderBit(int field) { return 1 << (field - 2); }
+
+// What one column of a table prints.
+struct TextColumn {
+    int field = 0;          // one text; 0 for a pair
+    int pairMain = 0;       // the pair's fields
+    int pairSecond = 0;
+    int leaderBits = 0;     // any of these bits asks for the leader line
+    int itemCode = 0;       // not 0: placed through DrawItemText with this code
+    bool date = false;
+};
+
+struct ColumnRun {
+    SheetState& s;
+    int row;
+    ColumnBox box;
+    double p = 0;  // where the previous text of the column ended
+
+    // One row at depth d.
+    void Row(const RecordTable& table, int r, double d, const TextColumn& c, int flags) {
+        const bool leader = (flags & c.leaderBits) != 0;
+        const double W = s.CharWidth;
+        const double H = s.CharHeight;
+        if (c.field == 0) {
+            p = DrawBoxTextPair(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1, W,
+                                H, table.At(r, c.pairMain), table.At(r, c.pairSecond), leader);
+            return;
+        }
+        const std::string& t = table.At(r, c.field);
+        double y = 0;
+        if (t.empty()) {
+            if (!leader) return;
+            y = std::max(d, p);
+        } else if (c.date && s.Settings->DrillingDateFormat == 1 && t.find('/') != std::string::npos) {
+            y = MonthOverDay(t, d);
+        } else if (c.itemCode != 0) {
+            y = DrawItemText(s, c.itemCode, row, p, 0, d, -1, W, H, t);
+        } else {
+            y = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1, W, H, t);
+        }
+        if (leader) BoxLeaderLine(s, box, d, y);
+        p = y;
+    }
+
+    // The month above the day, a short slanted line between them at the text.
+    double MonthOverDay(const std::string& date, double d) {
+        const double W = s.CharWidth;
+        const double H = s.CharHeight;
+        std::string month, day;
+        TextBefore(month, date, "/");
+        TextAfter(day, date, "/");
+        s.Device->SetTextAlign(box.flags | kAlignBottom);
+        WorldText(*s.Device, s.Transform, box.x, d - H, month);
+        WorldText(*s.Device, s.Transform, box.x, d, day);
+        double xa = box.x - 0.6 * W;
+        double xb = box.x + 0.6 * W;
+        if (box.flags == kAlignLeft) {
+            xa = box.left;
+            xb = box.left + 1.1 * W;
+        } else if (box.flags == kAlignRight) {
+            xa = box.right - 1.1 * W;
+            xb = box.right;
+        }
+        xa = std::clamp(xa, box.left, box.right);
+        xb = std::clamp(xb, box.left, box.right);
+        RuledLine(s, xa, d - H, xb, d - 1.1 * H);
+        return d;
+    }
+};
+
+void DrawTextColumn(SheetState& s, int row, const RecordTable& table, int rows, int flagsField,
+                    const TextColumn& c) {
+    if (!ColumnPainterRow(s, row)) return;
+    ColumnRun run{s, row, ColumnBoxOf(s, row)};
+    s.Device->SetTextAlign(run.box.flags | kAlignBottom);
+    for (int r = 1; r <= std::min(rows, table.RowBound()); ++r) {
+        if (IsNumericStart(table.At(r, 1)) < 1) break;
+        run.Row(table, r, AtoF(table.At(r, 1)), c, AtoI(table.At(r, flagsField)));
+    }
+}
+
+}  // namespace
+
+void DrawDrillingColumn(SheetState& s, int row, int kind) {
+    TextColumn c;
+    if (kind == 9) {
+        // Water fed over drilling water; the leader follows the water fed.
+        c.pairMain = 7;
+        c.pairSecond = 9;
+        c.leaderBits = DrillingLeaderBit(7);
+    } else if (kind >= 1 && kind <= 8) {
+        c.field = kind + 1;
+        c.leaderBits = DrillingLeaderBit(c.field);
+        c.date = kind == 1;
+    } else {
+        return;
+    }
+    DrawTextColumn(s, row, s.Tables->DrillingTable, kDrillingRows, 10, c);
+}
+
+void DrawHoleWallColumn(SheetState& s, int row, int kind) {
+    // HoleWallTable's leader bits: field 2 bit 2, 3 bit 4, 4 bit 8, 6 bit 32.
+    auto bit = [](int field) { return 1 << (field - 1); };
+    TextColumn c;
+    if (kind == 1) {
+        c.pairMain = 2;
+        c.pairSecond = 3;
+        c.leaderBits = bit(2) | bit(3);
+    } else if (kind >= 2 && kind <= 4) {
+        c.field = kind;
+        c.leaderBits = bit(kind);
+    } else if (kind == kHoleWallCoreTubeKind) {
+        c.field = 6;
+        c.leaderBits = bit(6);
+        c.itemCode = 3804;
+    } else {
+        return;
+    }
+    DrawTextColumn(s, row, s.Tables->HoleWallTable, kHoleWallRows, 7, c);
+}

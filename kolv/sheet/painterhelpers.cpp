@@ -1,0 +1,46 @@
+#include "kolv/sheet/painterhelpers.h"
+
+#include <algorithm>
+
+#include "common/numtext.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/itemtext.h"
+
+bool ColumnPainterRow(const SheetState& s, int row) {
+    return row >= 1 && row <= 49 && s.ColumnDrawable(row);
+}
+
+void RuledLine(SheetState& s, double x1, double depth1, double x2, double depth2) {
+    WorldLine(*s.Device, s.Transform, x1, depth1, x2, depth2, kPenSolid,
+              s.Settings->RuledLineWidth, 0);
+}
+
+int PatternPenWidth(const SheetState& s) {
+    return std::max(1, s.Settings->PatternPenWidthIndex + 1);
+}
+
+ColumnBox ColumnBoxOf(const SheetState& s, int row) {
+    ColumnBox box;
+    box.left = s.EdgeX(row);
+    box.right = s.EdgeX(row + 1);
+    box.flags = ColumnTextAlign(s.Style(), row, 0);
+    box.code = ColumnTextAlign(s.Style(), row, 1);
+    box.x = PlaceInInterval(box.flags, box.left, box.right);
+    return box;
+}
+
+void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth) {
+    DrawLeaderLine(s, box.left, box.right, edgeDepth, textDepth, edgeDepth, 0.6,
+                   s.Settings->RuledLineWidth);
+}
+
+SheetClipScope::SheetClipScope(SheetState& s, double x1, double depth1, double x2, double depth2)
+    : dc_(*s.Device), hadClip_(s.Device->HasClip()), saved_(s.Device->ClipRect()) {
+    ClipToWorldRect(dc_, s.Transform, x1, depth1, x2, depth2);
+}
+
+SheetClipScope::~SheetClipScope() {
+    dc_.ResetClip();
+    if (hadClip_) dc_.IntersectClip(saved_);
+}

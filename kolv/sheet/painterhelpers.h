@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces that the text and pattern columns share: which rows a
+// column painter may draw, the ruled line, the pattern pen, the box and text
+// position of a column, and a clip that puts the caller's clip back.
+
+#include "common/drawdevice.h"
+#include "kolv/sheet/sheetstate.h"
+
+// A display row that a column painter draws: 1..49 and laid out.
+bool ColumnPainterRow(const SheetState& s, int row);
+
+// A solid black line of RuledLineWidth.
+void RuledLine(SheetState& s, double x1, double depth1, double x2, double depth2);
+
+// The pen width of the pattern columns: PatternPenWidthIndex + 1, at least 1.
+int PatternPenWidth(const SheetState& s);
+
+// Where a column writes: its edges, the horizontal alignment flags of its
+// data placement code, the raw code itself and the text x.
+struct ColumnBox {
+    double left = 0;
+    double right = 0;
+    int flags = 0;  // 0 left, 2 right, 6 centre
+    int code = 0;   // the raw DataPlacementCode
+    double x = 0;   // PlaceInInterval(flags, left, right)
+};
+ColumnBox ColumnBoxOf(const SheetState& s, int row);
+
+// A leader line across the box bent 0.6 mm in from the edges, RuledLineWidth.
+void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth);
+
+// Intersects the clip with a world rectangle for as long as it lives, then
+// puts back exactly the clip the device had before.
+class SheetClipScope {
+public:
+    SheetClipScope(SheetState& s, double x1, double depth1, double x2, double depth2);
+    ~SheetClipScope();
+    SheetClipScope(const SheetClipScope&) = delete;
+    SheetClipScope& operator=(const SheetClipScope&) = delete;
+
+private:
+    DrawDevice& dc_;
+    bool hadClip_;
+    DevRect saved_;
+};

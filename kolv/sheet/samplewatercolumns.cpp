@@ -1,0 +1,225 @@
+#include "kolv/sheet/samplewatercolumns.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/painterhelpers.h"
+
+namespace {
+
+constexpr int kSampleRows = 200;
+constexpr int kWaterLevelRows = 50;
+// Samples further than this above the page top are skipped; the first one
+// further than kSampleStopBelow below the page bottom ends the column.
+constexpr double kSampleSkipAbove = 5.0;
+constexpr double kSampleStopBelow = 2.0;
+// Water levels higher than this above the collar are not drawn.
+constexpr double kWaterLevelHighest = -6.0;
+constexpr double kMethodCircle = 0.5;  // radius in character heights
+constexpr double kSampleBarWidth = 0.5;  // mm
+
+void Write(SheetState& s, int align, double x, double depth, std::string_view text) {
+    s.Device->SetTextAlign(align);
+    WorldText(*s.Device, s.Transform, x, depth, text);
+}
+
+struct SampleRow {
+    double top = 0;
+    double bottom = 0;
+};
+
+// The depth label of a sample: "%4.2f" of the depth.
+std::string SampleDepthText(const SheetState& s, double depth) {
+    std::string text;
+    FormatDepthOrElevation(text, depth, s.CollarElevation, s.Angle, 0, 4, 2, 0);
+    return text;
+}
+
+// The sample number on up to three lines above the bottom depth: split at
+// "@" (searched as a whole character, so a double-byte character whose
+// second byte is 0x40 never splits), or at up to two blanks.
+void WriteSampleNumber(SheetState& s, int align, double x, double bottom, double yA,
+                       const std::string& number) {
+    const double H = s.CharHeight;
+    if (MbcsFind(number, "@") != std::string_view::npos) {
+        std::string before, after;
+        TextBefore(before, number, "@");
+        TextAfter(after, number, "@");
+        Write(s, align, x, bottom - H, before);
+        Write(s, align, x, bottom, after);
+        return;
+    }
+    const size_t blank = number.find(' ');
+    if (blank == std::string::npos) {
+        Write(s, align, x, yA, number);
+        return;
+    }
+    const std::string a = number.substr(0, blank);
+    const std::string rest = number.substr(blank + 1);
+    const size_t second = rest.find(' ');
+    if (second == std::string::npos) {
+        Write(s, align, x, bottom - H, a);
+        Write(s, align, x, bottom, rest);
+        return;
+    }
+    const std::string b = rest.substr(0, second);
+    const std::string c = rest.substr(second + 1);
+    if (!c.empty()) {
+        Write(s, align, x, bottom - 2 * H, a);
+        Write(s, align, x, bottom - H, b);
+        Write(s, align, x, bottom, c);
+    } else {
+        Write(s, align, x, bottom - H, a);
+        Write(s, align, x, bottom, b);
+    }
+}
+
+}  // namespace
+
+double QuarterPoint(int alignFlags, double left, double right, double x) {
+    if (alignFlags == kAlignLeft) return 0.75 * left + 0.25 * right;
+    if (alignFlags == kAlignRight) return 0.25 * left + 0.75 * right;
+    return x;
+}
+
+void DrawSampleColumn(SheetState& s, int row, int kind) {
+    if (!ColumnPainterRow(s, row) || kind < 1 || kind > 4) return;
+    const RecordTable& samples = s.Tables->SampleTable;
+    const ColumnBox box = ColumnBoxOf(s, row);
+    const int flags = box.flags;
+    const double x = box.x;
+    const double H = s.CharHeight;
+    s.Device->SetTextAlign(flags | kAlignBottom);
+
+    std::vector<SampleRow> rows;
+    for (int r = 1; r <= std::min(kSampleRows, samples.RowBound()); ++r) {
+        if (IsNumericStart(samples.At(r, 1)) < 1 || IsNumericStart(samples.At(r, 2)) < 1) break;
+        rows.push_back({AtoF(samples.At(r, 1)), AtoF(samples.At(r, 2))});
+    }
+    const int n = static_cast<int>(rows.size());
+    double e = -0.6;  // where the previous sample (or test text) ended
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        const double top = rows[i].top;
+        const double bottom = rows[i].bottom;
+        if (top > s.PageBottom + kSampleStopBelow) break;
+        if (bottom < s.PageTop - kSampleSkipAbove) continue;
+        const double len = bottom - top;
+        const bool short_ = len < H;
+        const int v = short_ ? kAlignBaseline : kAlignBottom;
+        const double yA = short_ ? bottom : (top + bottom + H) / 2;
+
+        if (kind == 1) {
+            const double gap = top - e;
+            bool tight = false;
+            int topAlign = flags;
+            if (gap >= H) {
+                topAlign = flags + kAlignBottom;
+            } else if (gap >= 0.7 * H) {
+                topAlign = flags + kAlignBaseline;
+            } else if (gap < 0.3 * H && v != kAlignBottom) {
+                topAlign = flags + kAlignBaseline;
+            } else {
+                tight = true;  // hangs below the top line
+            }
+            const std::string topText = SampleDepthText(s, top);
+            if (!topText.empty()) Write(s, topAlign, x, top, topText);
+
+            int bottomAlign = -1;
+            switch (s.Settings->SampleDepthLabelPos) {
+                case 0:
+                    if (tight) {
+                        bottomAlign = flags + (len < 1.4 * H ? kAlignBaseline : kAlignBottom);
+                    } else {
+                        bottomAlign = flags + v;
+                    }
+                    break;
+                case 1:
+                    if (r == n || rows[i + 1].top - bottom >= 1.8 * H) {
+                        bottomAlign = flags;
+                    } else if (tight) {
+                        bottomAlign = flags + (len < 1.5 * H ? kAlignBaseline : kAlignBottom);
+                    } else {
+                        bottomAlign = flags + (len < 0.7 * H ? kAlignBaseline : v);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            if (bottomAlign >= 0) Write(s, bottomAlign, x, bottom, SampleDepthText(s, bottom));
+
+            RuledLine(s, box.left, top, box.right, top);
+            RuledLine(s, box.left, bottom, box.right, bottom);
+            WorldRect(*s.Device, s.Transform, box.left, top, box.left + kSampleBarWidth, bottom,
+                      kPenSolid, s.Settings->RuledLineWidth, 0, 0);
+            e = bottom;
+        } else if (kind == 2) {
+            WriteSampleNumber(s, flags + v, x, bottom, yA, samples.At(r, 3));
+        } else if (kind == 3) {
+            const std::string& method = samples.At(r, 4);
+            const double xq = QuarterPoint(flags, box.left, box.right, x);
+            Write(s, v + kAlignCenter, xq, yA, method);
+            WorldCircle(*s.Device, s.Transform, xq, yA - kMethodCircle * H, kMethodCircle * H,
+                        kPenSolid, s.Settings->RuledLineWidth, 0);
+        } else {
+            const double start = top <= e ? e : top;
+            const double y = DrawBoxText(s, box.left, box.right, x, start, bottom, bottom, flags,
+                                         box.code, -1, s.CharWidth, H, samples.At(r, 5));
+            const int bits = AtoI(samples.At(r, 6));
+            if (bits & 2) BoxLeaderLine(s, box, top, start);
+            if (bits & 4) BoxLeaderLine(s, box, bottom, y);
+            e = y;
+        }
+    }
+    s.Device->SetTextAlign(kAlignLeft | kAlignTop);
+}
+
+void DrawWaterTriangle(SheetState& s, double x, double depth) {
+    RuledLine(s, x, depth, x - 0.8, depth - 0.16);
+    RuledLine(s, x, depth, x + 0.8, depth - 0.16);
+    RuledLine(s, x - 0.8, depth - 0.16, x + 0.8, depth - 0.16);
+}
+
+void DrawWaterLevelMark(SheetState& s, double x, double depth) {
+    DrawWaterTriangle(s, x, depth);
+    RuledLine(s, x - 1.6, depth, x + 1.6, depth);
+    RuledLine(s, x - 0.8, depth + 0.04, x + 0.8, depth + 0.04);
+    RuledLine(s, x - 0.2, depth + 0.08, x + 0.2, depth + 0.08);
+}
+
+void DrawWaterLevelColumn(SheetState& s, int row, int) {
+    if (!ColumnPainterRow(s, row)) return;
+    const RecordTable& levels = s.Tables->WaterLevelTable;
+    const ColumnBox box = ColumnBoxOf(s, row);
+    const int flags = box.flags;
+    const double x = box.x;
+    const double xq = QuarterPoint(flags, box.left, box.right, x);
+    const double H = s.CharHeight;
+    for (int r = 1; r <= std::min(kWaterLevelRows, levels.RowBound()); ++r) {
+        if (IsNumericStart(levels.At(r, 1)) < 1) break;
+        s.Device->SetTextAlign(flags + kAlignBaseline);
+        const double d = -AtoF(levels.At(r, 1));  // below the collar: positive depth
+        if (d < kWaterLevelHighest) continue;
+        const int bits = AtoI(levels.At(r, 4));
+        if (bits & 1) {
+            DrawWaterLevelMark(s, xq, d);
+            const std::string level = d >= 0 ? StrPrintf("%4.2f", d) : StrPrintf("%+4.2f", -d);
+            Write(s, flags + kAlignBaseline, x, d - 0.7 * H, level);
+        }
+        if (bits & 2) Write(s, flags + kAlignBaseline, x, d - 1.6 * H, levels.At(r, 2));
+        const std::string& note = levels.At(r, 3);
+        if (bits & 8) {
+            Write(s, flags + kAlignBaseline, x, d + 0.1, note);
+        } else if (bits & 16) {
+            Write(s, flags + kAlignTop, x, d + 0.2, note);
+        } else {
+            Write(s, flags + kAlignBaseline, x, d - 0.8 * H, note);
+        }
+    }
+}

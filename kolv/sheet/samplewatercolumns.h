@@ -1,0 +1,23 @@
+#pragma once
+// The sample columns (SampleTable: the sampled interval 3301, the sample
+// number 3302, the sampling method 3303, the laboratory tests 1043) and the
+// water-level column (WaterLevelTable, item 1027) with its mark.
+
+#include "kolv/sheet/sheetstate.h"
+
+// Kind 1 the interval with its depths, 2 the sample number, 3 the method in
+// a circle, 4 the laboratory tests.
+void DrawSampleColumn(SheetState& s, int row, int kind);
+
+// Mark, level, date and note of each water level; levels more than 6 m above
+// the collar are left out.
+void DrawWaterLevelColumn(SheetState& s, int row, int mode);
+
+// A triangle standing on its point at the level, 0.16 m high, 1.6 mm wide.
+void DrawWaterTriangle(SheetState& s, double x, double depth);
+// The triangle and three shrinking lines under it.
+void DrawWaterLevelMark(SheetState& s, double x, double depth);
+
+// The quarter point of a column: a quarter of the way in from the side the
+// text is aligned to, the text x itself for centred text.
+double QuarterPoint(int alignFlags, double left, double right, double x);

@@ -1,0 +1,285 @@
+// The casing column, the in-situ test columns and the in-situ bars.
+#include "kolv/sheet/casinginsitu.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+// Records drawn while a clip of exactly `rect` was in force.
+int RecordsInsideClip(const RecordingDevice& device, DevRect rect) {
+    int count = 0;
+    bool inside = false;
+    for (const DrawRecord& r : device.Records()) {
+        if (r.kind == RecordKind::Clip) {
+            inside = r.rect == rect;
+        } else if (r.kind == RecordKind::ResetClip) {
+            inside = false;
+        } else if (inside) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+struct KindCase {
+    const char* name;
+    const char* kind;
+    bool known;
+    int pattern;
+    bool plainPipe;
+};
+
+class CasingKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(CasingKinds, AreTestedInTheirOrder) {
+    const KindCase& c = GetParam();
+    const CasingKind k = ClassifyCasingKind(c.kind);
+    EXPECT_EQ(k.known, c.known);
+    EXPECT_EQ(k.pattern, c.pattern);
+    EXPECT_EQ(k.plainPipe, c.plainPipe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CasingKinds,
+    ::testing::Values(KindCase{"perforated", "有孔区間", true, 20100, false},
+                      KindCase{"sealed", "遮水区間", true, 20200, false},
+                      KindCase{"plain_pipe", "無孔区間", true, 0, true},
+                      KindCase{"no_pipe", "保孔管なし", true, 0, false},
+                      KindCase{"other", "その他", false, 0, false},
+                      KindCase{"none_first", "なし区間", false, 0, false},
+                      // 0x89 0x82 is one character; its second byte and the
+                      // half-width katakana after it must not be read as "な".
+                      KindCase{"none_across_a_character", "A\x89\x82\xC8\x82\xB5", false, 0,
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CasingSheet : SheetFixture {
+    int row;
+    int sections = 0;
+    CasingSheet() { row = AddColumn(2052, 10); }  // x 5..15
+    void Section(const char* bottom, const char* kind) {
+        ++sections;
+        tables.CasingTable.At(sections, 1) = bottom;
+        tables.CasingTable.At(sections, 2) = kind;
+    }
+};
+
+TEST(CasingColumn, BoundariesAtBothEndsOfEverySection) {
+    CasingSheet f;
+    f.Section("1.00", "保孔管なし");
+    f.Section("2.00", "その他");
+    DrawCasingColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(0), f.Px(15), f.Py(0)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1), f.Px(15), f.Py(1)), 2);  // shared: twice
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(15), f.Py(2)), 1);
+    EXPECT_EQ(f.Lines().size(), 4u);
+    EXPECT_TRUE(f.TextRecords().empty());
+}
+
+TEST(CasingColumn, AnEmptyDepthEndsTheColumn) {
+    CasingSheet f;
+    f.Section("1.00", "その他");
+    f.Section("", "その他");
+    f.Section("3.00", "その他");
+    DrawCasingColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Lines().size(), 2u);
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(3)).empty());
+}
+
+TEST(CasingColumn, PatternIsClippedToTheSectionOnThePage) {
+    CasingSheet f;
+    f.Section("18.00", "その他");
+    f.Section("25.00", "有孔区間");
+    DrawCasingColumn(f.s, f.row, 0);
+    const DevRect clip{f.Px(5), f.Py(18), f.Px(14.9), f.Py(20)};
+    EXPECT_GT(RecordsInsideClip(f.device, clip), 0);
+    EXPECT_FALSE(f.device.HasClip());
+    // The bottom at 25 m lies below the page: no line there.
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(25)).empty());
+}
+
+struct PlainPipeCase {
+    const char* name;
+    const char* bottom;
+    const char* option;
+    bool text;
+};
+
+class PlainPipeText : public ::testing::TestWithParam<PlainPipeCase> {};
+
+TEST_P(PlainPipeText, OnlyWithTheOptionAndLongerThanFourTenths) {
+    const PlainPipeCase& c = GetParam();
+    CasingSheet f;
+    f.tables.TitleItems.at(101) = c.option;
+    f.Section("1.00", "その他");
+    f.Section(c.bottom, "無孔区間");
+    DrawCasingColumn(f.s, f.row, 0);
+    const DrawRecord* text = f.FindText("無孔");
+    ASSERT_EQ(text != nullptr, c.text);
+    if (text) {
+        EXPECT_EQ(text->kind, RecordKind::TextInRect);
+        EXPECT_EQ(text->rect.top, f.Py(1) + 1);
+        EXPECT_EQ(text->rect.left, f.Px(5) + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, PlainPipeText,
+    ::testing::Values(PlainPipeCase{"exactly_0_4", "1.40", "1", false},
+                      PlainPipeCase{"0_41", "1.41", "1", true},
+                      PlainPipeCase{"option_empty", "1.41", "", false},
+                      PlainPipeCase{"option_zero", "3.00", "0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CasingColumn, PlainPipeTextOfASectionPastThePageStaysOnThePage) {
+    CasingSheet f;
+    f.tables.TitleItems.at(101) = "1";
+    f.Section("18.00", "その他");
+    f.Section("40.00", "無孔区間");
+    DrawCasingColumn(f.s, f.row, 0);
+    const DevRect clip{f.Px(5), f.Py(18), f.Px(14.9), f.Py(20)};
+    EXPECT_EQ(RecordsInsideClip(f.device, clip), 1);  // the text, clipped to the page
+}
+
+struct InsituSheet : SheetFixture {
+    int row;
+    int tests = 0;
+    explicit InsituSheet(int code = 3201, int placement = 0) { row = AddColumn(code, 20, placement); }
+    void Test(const char* top, const char* bottom, const char* note1, const char* note2,
+              const char* flags, const char* figure = "") {
+        ++tests;
+        RecordTable& t = tables.InsituTestTable;
+        t.At(tests, 1) = top;
+        t.At(tests, 2) = bottom;
+        t.At(tests, 3) = note1;
+        t.At(tests, 4) = note2;
+        t.At(tests, 5) = figure;
+        t.At(tests, 8) = flags;
+    }
+};
+
+TEST(InsituColumn, DepthsWithTheirLinesInMode0) {
+    InsituSheet f;
+    f.Test("2.00", "2.50", "", "", "49");  // 1 + 16 + 32
+    DrawInsituColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(25), f.Py(2)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.5), f.Px(25), f.Py(2.5)), 1);
+    const DrawRecord* top = f.FindText(" 2.00");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->align, kAlignLeft | kAlignBottom);  // standing on the top line
+    EXPECT_EQ(top->points[0], (DevPoint{f.Px(5.2), f.Py(2)}));
+    const DrawRecord* bottom = f.FindText(" 2.50");
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->points[0].y, f.Py(2.5));
+    EXPECT_FALSE(f.device.HasClip());
+}
+
+TEST(InsituColumn, WithoutTheFlagsOnlyTheTopDepth) {
+    InsituSheet f;
+    f.Test("2.00", "2.50", "", "", "");
+    DrawInsituColumn(f.s, f.row, 0);
+    EXPECT_TRUE(f.Lines().empty());
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 2.00"}));
+}
+
+TEST(InsituColumn, Mode3WritesNote2OnTheTopLineAndNote1WithItsLeader) {
+    InsituSheet f(3202, 21);
+    f.Test("2.00", "2.10", "N1", "N2", "68");  // 4 + 64
+    DrawInsituColumn(f.s, f.row, 3);
+    const DrawRecord* n2 = f.FindText("N2");
+    ASSERT_NE(n2, nullptr);
+    EXPECT_EQ(n2->align, kAlignLeft | kAlignBottom);
+    EXPECT_EQ(n2->points[0], (DevPoint{f.Px(5.2), f.Py(2)}));
+    ASSERT_NE(f.FindText("N1"), nullptr);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(25), f.Py(2)), 1);
+    // Note 1 wraps to one 16-pixel line (0.16 m), past the 2.10 bottom: the
+    // leader bends down to 2.16.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.1), f.Px(5.6), f.Py(2.16)), 1);
+}
+
+TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
+    InsituSheet f(3205, 1);
+    f.Test("2.00", "3.00", "N1", "N2", "");
+    DrawInsituColumn(f.s, f.row, 2);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"N2"}));
+    f.device.Clear();
+    DrawInsituColumn(f.s, f.row, 1);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"N1"}));
+}
+
+struct SkipCase {
+    const char* name;
+    const char* top;
+    const char* bottom;
+    bool drawn;
+};
+
+class InsituRows : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(InsituRows, SkippedWithoutBottomOrFarBelowThePage) {
+    const SkipCase& c = GetParam();
+    for (int mode = 0; mode <= 3; ++mode) {
+        InsituSheet f;
+        f.Test(c.top, c.bottom, "N1", "N2", "127");
+        DrawInsituColumn(f.s, f.row, mode);
+        EXPECT_EQ(!f.TextRecords().empty() || !f.Lines().empty(), c.drawn) << "mode " << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, InsituRows,
+    ::testing::Values(SkipCase{"bottom_empty", "2.00", "", false},
+                      SkipCase{"three_metres_below", "23.00", "24.00", false},
+                      SkipCase{"one_and_a_half_below", "21.50", "22.00", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InsituColumn, ClippedToThePageForTheWholeCall) {
+    InsituSheet f;
+    f.Test("21.50", "22.00", "", "", "1");
+    DrawInsituColumn(f.s, f.row, 0);
+    const auto clips = f.device.RecordsOf(RecordKind::Clip);
+    ASSERT_FALSE(clips.empty());
+    EXPECT_EQ(clips.front().rect, (DevRect{f.Px(0), f.Py(0), f.Px(350), f.Py(20)}));
+    EXPECT_FALSE(f.device.HasClip());
+}
+
+struct BarCase {
+    const char* name;
+    const char* top;
+    const char* bottom;
+    const char* figure;
+    bool painted;
+    int topLines;
+    int bottomLines;
+};
+
+class InsituBars : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(InsituBars, PatternByFigureNumberLinesStrictlyInsideThePage) {
+    const BarCase& c = GetParam();
+    InsituSheet f(3203);
+    f.Test(c.top, c.bottom, "", "", "", c.figure);
+    DrawInsituBars(f.s, f.row, 0);
+    const double top = atof(c.top);
+    const double bottom = atof(c.bottom);
+    const DevRect clip{f.Px(5), f.Py(std::max(top, 0.0)), f.Px(24.9), f.Py(std::min(bottom, 20.0))};
+    EXPECT_EQ(RecordsInsideClip(f.device, clip) > 0, c.painted);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(top), f.Px(25), f.Py(top)), c.topLines);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(bottom), f.Px(25), f.Py(bottom)), c.bottomLines);
+    EXPECT_FALSE(f.device.HasClip());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, InsituBars,
+    ::testing::Values(BarCase{"figure_1", "2.00", "3.00", "1", true, 1, 1},
+                      BarCase{"figure_2", "2.00", "3.00", "2", true, 1, 1},
+                      BarCase{"figure_3", "2.00", "3.00", "3", true, 1, 1},
+                      BarCase{"figure_4", "2.00", "3.00", "4", false, 0, 0},
+                      BarCase{"bottom_equals_top", "2.00", "2.00", "1", false, 0, 0},
+                      BarCase{"past_the_page", "19.00", "25.00", "1", true, 1, 0},
+                      BarCase{"on_the_page_edges", "0.00", "20.00", "1", true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

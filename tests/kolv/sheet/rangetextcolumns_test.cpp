@@ -1,0 +1,212 @@
+// The range columns, the blank column and the rock-property columns.
+#include "kolv/sheet/rangetextcolumns.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+// Wrapped texts of the recording device's default font: 0.16 m a line.
+struct RangeSheet : SheetFixture {
+    int row;
+    int rows = 0;
+    RangeSheet(int code, int placement) { row = AddColumn(code, 10, placement); }  // x 5..15
+    void Range(RecordTable& t, const char* top, const char* bottom, const char* text) {
+        ++rows;
+        t.At(rows, 1) = top;
+        t.At(rows, 2) = bottom;
+        t.At(rows, 3) = text;
+    }
+};
+
+using RangePainter = void (*)(SheetState&, int, int);
+
+struct RangeCase {
+    const char* name;
+    int code;
+    RangePainter paint;
+    RecordTable LogTables::*table;
+};
+
+class RangeColumns : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeColumns, BoundariesStraightWhenTheTextsFit) {
+    const RangeCase& c = GetParam();
+    RangeSheet f(c.code, 1);
+    f.Range(f.tables.*c.table, "0.00", "2.00", "A");
+    f.Range(f.tables.*c.table, "2.00", "4.00", "B");
+    c.paint(f.s, f.row, 0);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(0), f.Px(15), f.Py(0)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(15), f.Py(2)), 2);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(4), f.Px(15), f.Py(4)), 1);
+    EXPECT_EQ(f.FindText("B")->points[0], (DevPoint{f.Px(5.2), f.Py(4)}));
+}
+
+TEST_P(RangeColumns, APushedTextBendsTheNextUpperBoundary) {
+    const RangeCase& c = GetParam();
+    RangeSheet f(c.code, 21);
+    f.Range(f.tables.*c.table, "0.00", "0.30", "1\r\n2\r\n3");  // needs 0.48 m
+    f.Range(f.tables.*c.table, "0.30", "2.00", "B");
+    c.paint(f.s, f.row, 0);
+    EXPECT_EQ(f.FindText("B")->rect.top, f.Py(0.48) + 1);
+    // Lower boundary of the first range and upper one of the second: both
+    // bent from 0.30 down to 0.48.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(0.3), f.Px(5.6), f.Py(0.48)), 2);
+    EXPECT_EQ(f.CountLines(f.Px(5.6), f.Py(0.48), f.Px(14.4), f.Py(0.48)), 2);
+}
+
+TEST_P(RangeColumns, EmptyBottomSkipsTheRowEmptyTopEndsTheColumn) {
+    const RangeCase& c = GetParam();
+    RangeSheet f(c.code, 1);
+    f.Range(f.tables.*c.table, "0.00", "", "A");
+    f.Range(f.tables.*c.table, "1.00", "2.00", "B");
+    f.Range(f.tables.*c.table, "", "3.00", "C");
+    f.Range(f.tables.*c.table, "3.00", "4.00", "D");
+    c.paint(f.s, f.row, 0);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"B"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, RangeColumns,
+    ::testing::Values(RangeCase{"geological_age", 1026, DrawGeoAgeColumn, &LogTables::GeoAgeTable},
+                      RangeCase{"rock_body", 1025, DrawRockBodyColumn, &LogTables::RockBodyTable},
+                      RangeCase{"fracture_degree", 1041, DrawFractureDegreeColumn,
+                                &LogTables::FractureDegreeTable},
+                      RangeCase{"instrument", 1081, DrawInstrumentColumn,
+                                &LogTables::InstrumentTable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RangeColumns, AgeAndRockBodyResolveTheAutomaticPlacement) {
+    RangeSheet f(1026, 99);
+    f.Range(f.tables.GeoAgeTable, "0.00", "4.00", "沖積");  // kanji: downwards
+    f.Range(f.tables.GeoAgeTable, "4.00", "8.00", "Ac");    // Latin: centred on the bottom
+    DrawGeoAgeColumn(f.s, f.row, 0);
+    EXPECT_NE(f.FindText("沖"), nullptr);
+    EXPECT_EQ(f.FindText("Ac")->align, kAlignCenter | kAlignBottom);
+}
+
+struct BlankSheet : RangeSheet {
+    BlankSheet() : RangeSheet(1023, 21) {}
+    void Note(const char* depth, const char* text, const char* underline) {
+        ++rows;
+        tables.BlankColumnTable.At(rows, 1) = depth;
+        tables.BlankColumnTable.At(rows, 2) = text;
+        tables.BlankColumnTable.At(rows, 3) = underline;
+    }
+};
+
+TEST(BlankColumn, UnderlineBentDownToWhereThePushedNoteStarts) {
+    BlankSheet f;
+    f.Note("2.80", "1\r\n2", "0");  // from 2.80 to 3.12
+    f.Note("3.00", "X", "1");
+    DrawBlankColumn(f.s, f.row, 0);
+    const double end = 2.80 + 0.32;
+    EXPECT_EQ(f.FindText("X")->rect.top, f.Py(end) + 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3), f.Px(5.6), f.Py(end)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(14.4), f.Py(end), f.Px(15), f.Py(3)), 1);
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(2.8)).empty());  // flag 0: no underline
+}
+
+TEST(BlankColumn, UnderlineStraightWithoutAnEarlierNote) {
+    BlankSheet f;
+    f.Note("3.00", "X", "1");
+    DrawBlankColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Lines().size(), 1u);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3), f.Px(15), f.Py(3)), 1);
+}
+
+struct PropertySheet : SheetFixture {
+    int row;
+    int rows = 0;
+    int depthRow = 0;
+    int elevationRow = 0;
+    explicit PropertySheet(bool depthColumn = true, bool elevationColumn = true,
+                           int placement = 1) {
+        if (elevationColumn) elevationRow = AddColumn(1002, 10);  // x 5..15
+        if (depthColumn) depthRow = AddColumn(1003, 10);
+        row = AddColumn(1033, 10, placement);
+    }
+    double Left() const { return s.EdgeX(row); }
+    double Right() const { return s.EdgeX(row + 1); }
+    void Property(const char* depth, const char* hardness, const char* flags) {
+        ++rows;
+        tables.PropertyTable.At(rows, 1) = depth;
+        tables.PropertyTable.At(rows, 3) = hardness;
+        tables.PropertyTable.At(rows, 9) = flags;
+    }
+};
+
+TEST(RockPropertyColumn, TextsChainFromThePreviousEnd) {
+    PropertySheet f(true, true, 21);
+    f.Property("1.00", "A", "");
+    f.Property("1.10", "B", "");     // 1.00 .. 1.16
+    f.Property("1.12", "", "");      // no class, no bit: nothing, end unchanged
+    f.Property("3.00", "C～D", "");  // written as it is, from 1.16
+    DrawRockPropertyColumn(f.s, f.row, 3);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"A", "B", "C～D"}));
+    EXPECT_EQ(f.FindText("C～D")->rect.top, f.Py(1.16) + 1);
+    EXPECT_TRUE(f.Lines().empty());
+}
+
+TEST(RockPropertyColumn, EmptyClassWithItsLeaderBit) {
+    PropertySheet f(true, true, 21);
+    f.Property("2.00", "", "8");  // straight at its depth
+    f.Property("3.00", "A", "");
+    f.Property("3.05", "B", "");  // 3.00 .. 3.16
+    f.Property("3.10", "", "8");  // bent down to the end of B
+    f.Property("4.00", "", "16"); // the bit of another class: nothing here
+    DrawRockPropertyColumn(f.s, f.row, 3);
+    const double l = f.Left(), r = f.Right();
+    EXPECT_EQ(f.CountLines(f.Px(l), f.Py(2), f.Px(r), f.Py(2)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(l), f.Py(3.1), f.Px(l + 0.6), f.Py(3.16)), 1);
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(4)).empty());
+}
+
+struct MarkCase {
+    const char* name;
+    bool depthColumn;
+    bool elevationColumn;
+};
+
+class PropertyDepthMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(PropertyDepthMarks, InTheDepthAndElevationColumnsThatAreThere) {
+    const MarkCase& c = GetParam();
+    PropertySheet f(c.depthColumn, c.elevationColumn);
+    f.Property("2.00", "A", "1");
+    f.Property("3.00", "B", "8");
+    DrawRockPropertyColumn(f.s, f.row, 3);
+    auto across = [&](int row, double d) {
+        return f.CountLines(f.Px(f.s.EdgeX(row)), f.Py(d), f.Px(f.s.EdgeX(row + 1)), f.Py(d));
+    };
+    if (c.depthColumn) {
+        EXPECT_EQ(across(f.depthRow, 2), 1);
+    }
+    if (c.elevationColumn) {
+        EXPECT_EQ(across(f.elevationRow, 2), 1);
+    }
+    EXPECT_EQ(f.HorizontalLinesAt(f.Py(2)).size(),
+              static_cast<size_t>(c.depthColumn + c.elevationColumn));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, PropertyDepthMarks,
+                         ::testing::Values(MarkCase{"both", true, true},
+                                           MarkCase{"depth_only", true, false},
+                                           MarkCase{"elevation_only", false, true},
+                                           MarkCase{"neither", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RockPropertyColumn, EachKindReadsItsOwnField) {
+    for (int kind = 3; kind <= 8; ++kind) {
+        PropertySheet f;
+        f.tables.PropertyTable.At(1, 1) = "1.00";
+        for (int field = 3; field <= 8; ++field) {
+            f.tables.PropertyTable.At(1, field) = "F" + std::to_string(field);
+        }
+        DrawRockPropertyColumn(f.s, f.row, kind);
+        EXPECT_EQ(f.Texts(), (std::vector<std::string>{"F" + std::to_string(kind)}));
+    }
+}
+
+}  // namespace

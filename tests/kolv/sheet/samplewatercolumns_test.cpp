@@ -1,0 +1,313 @@
+// The observation notes, the sample columns and the water levels.
+#include "kolv/sheet/observationcolumn.h"
+#include "kolv/sheet/samplewatercolumns.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+// The recording device's default font: lines of 16 pixels, 0.16 m of depth.
+constexpr double kLine = 0.16;
+
+struct NoteSheet : SheetFixture {
+    int row;
+    int notes = 0;
+    NoteSheet() { row = AddColumn(1024, 40); }  // x 5..45
+    void Note(const char* top, const char* bottom, const char* text, const char* underline = "") {
+        ++notes;
+        tables.ObservationTable.At(notes, 1) = top;
+        tables.ObservationTable.At(notes, 2) = bottom;
+        tables.ObservationTable.At(notes, 4) = text;
+        tables.ObservationTable.At(notes, 5) = underline;
+    }
+    std::vector<DrawRecord> Written() const {
+        std::vector<DrawRecord> written;
+        for (const DrawRecord& r : device.RecordsOf(RecordKind::TextInRect)) {
+            if (!(r.format & kDtCalcRect)) written.push_back(r);
+        }
+        return written;
+    }
+};
+
+TEST(ObservationColumn, TwoNotesAtOneDepthFollowEachOther) {
+    NoteSheet f;
+    f.Note("2.00", "2.20", "one\r\ntwo\r\nthree");  // three lines: ends at 2.00 + 0.48
+    f.Note("2.00", "4.00", "next");
+    DrawObservationColumn(f.s, f.row, 0);
+    const auto written = f.Written();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].rect.top, f.Py(2.00) + 1);
+    EXPECT_EQ(written[0].rect.left, f.Px(5.2) + 1);
+    EXPECT_EQ(written[0].format, kDtWordBreak | kDtNoClip | kDtExternalLeading);
+    EXPECT_EQ(written[0].lines.size(), 3u);
+    const double end = 2.00 + 3 * kLine;
+    EXPECT_EQ(written[1].rect.top, f.Py(end + 0.03) + 1);  // 0.03 m below the first
+    // The first underline bends from 2.20 down to the end of its text, the
+    // second is straight at 4.00.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.2), f.Px(6), f.Py(end)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(6), f.Py(end), f.Px(44), f.Py(end)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(4), f.Px(45), f.Py(4)), 1);
+}
+
+TEST(ObservationColumn, ALineBreakIsAppendedOnlyWhenMissing) {
+    NoteSheet f;
+    f.Note("1.00", "2.00", "a");
+    f.Note("3.00", "4.00", "b\r\n");
+    DrawObservationColumn(f.s, f.row, 0);
+    const auto written = f.Written();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].text, "a\r\n");
+    EXPECT_EQ(written[1].text, "b\r\n");
+}
+
+TEST(ObservationColumn, UnderlineFlag) {
+    struct Case {
+        const char* flag;
+        bool line;
+    };
+    for (const Case c : {Case{"", true}, Case{"1", true}, Case{"0", false}, Case{"2", false},
+                         Case{"x", true}}) {
+        NoteSheet f;
+        f.Note("1.00", "2.00", "a", c.flag);
+        DrawObservationColumn(f.s, f.row, 0);
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(45), f.Py(2)), c.line ? 1 : 0) << c.flag;
+    }
+}
+
+struct SampleSheet : SheetFixture {
+    int row;
+    int samples = 0;
+    SampleSheet(int code, int placement = 0, double width = 20) {
+        row = AddColumn(code, width, placement);  // x 5..25
+    }
+    void Sample(const char* top, const char* bottom, const char* number = "",
+                const char* method = "", const char* tests = "", const char* flags = "") {
+        ++samples;
+        RecordTable& t = tables.SampleTable;
+        t.At(samples, 1) = top;
+        t.At(samples, 2) = bottom;
+        t.At(samples, 3) = number;
+        t.At(samples, 4) = method;
+        t.At(samples, 5) = tests;
+        t.At(samples, 6) = flags;
+    }
+};
+
+TEST(SampleColumn, IntervalWithLinesBarAndDepths) {
+    SampleSheet f(3301);
+    f.settings.SampleDepthLabelPos = 0;
+    f.Sample("2.00", "2.80");
+    DrawSampleColumn(f.s, f.row, 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(25), f.Py(2)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.8), f.Px(25), f.Py(2.8)), 1);
+    const auto bars = f.device.RecordsOf(RecordKind::Rectangle);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].rect, (DevRect{f.Px(5), f.Py(2), f.Px(5.5), f.Py(2.8)}));
+    EXPECT_FALSE(bars[0].brush.hollow);
+    const DrawRecord* top = f.FindText("2.00");
+    const DrawRecord* bottom = f.FindText("2.80");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->align, kAlignLeft | kAlignBottom);  // room above: stands on the line
+    EXPECT_EQ(bottom->align, kAlignLeft | kAlignBottom);
+    EXPECT_EQ(bottom->points[0], (DevPoint{f.Px(5.2), f.Py(2.8)}));
+}
+
+TEST(SampleColumn, ATightSampleHangsItsTopLabelBelowTheLine) {
+    SampleSheet f(3301);
+    f.settings.SampleDepthLabelPos = 0;
+    f.Sample("0.50", "0.95");
+    f.Sample("1.00", "1.45");  // 0.05 m after the previous one, 0.45 m long
+    DrawSampleColumn(f.s, f.row, 1);
+    EXPECT_EQ(f.FindText("1.00")->align, kAlignLeft);
+    EXPECT_EQ(f.FindText("1.45")->align, kAlignLeft | kAlignBottom);  // 0.45 >= 1.4 x 0.3
+}
+
+struct LabelCase {
+    const char* name;
+    int pos;
+    const char* secondTop;  // of the following sample
+    int firstBottomAlign;   // -1: not written
+    int lastBottomAlign;
+};
+
+class SampleDepthLabels : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(SampleDepthLabels, ByTheLabelPositionSetting) {
+    const LabelCase& c = GetParam();
+    SampleSheet f(3301);
+    f.settings.SampleDepthLabelPos = c.pos;
+    f.Sample("2.00", "2.80");
+    f.Sample(c.secondTop, "6.00");
+    DrawSampleColumn(f.s, f.row, 1);
+    const DrawRecord* first = f.FindText("2.80");
+    const DrawRecord* last = f.FindText("6.00");
+    EXPECT_EQ(first ? first->align : -1, c.firstBottomAlign);
+    EXPECT_EQ(last ? last->align : -1, c.lastBottomAlign);
+    EXPECT_NE(f.FindText("2.00"), nullptr);  // the top depth in every case
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SampleDepthLabels,
+    ::testing::Values(LabelCase{"above", 0, "3.00", kAlignBottom, kAlignBottom},
+                      LabelCase{"below_far_apart", 1, "3.50", kAlignTop, kAlignTop},
+                      LabelCase{"below_close", 1, "3.00", kAlignBottom, kAlignTop},
+                      LabelCase{"none", 2, "3.00", -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SampleColumn, RowsUpToTheFirstWithoutBothDepthsAndWithinTheWindows) {
+    SampleSheet f(3301);
+    f.SetPage(10);  // 10 .. 30 m
+    f.Sample("3.00", "4.00");    // 6 m above the page top: skipped
+    f.Sample("5.50", "6.00");    // 4 m above: drawn (and clipped by the master)
+    f.Sample("32.50", "33.00");  // 2.5 m below the bottom: ends the column
+    f.Sample("12.00", "13.00");
+    DrawSampleColumn(f.s, f.row, 1);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5.50", "6.00"}));
+
+    SampleSheet g(3301);
+    g.Sample("1.00", "2.00");
+    g.Sample("3.00", "");
+    g.Sample("5.00", "6.00");
+    DrawSampleColumn(g.s, g.row, 1);
+    EXPECT_EQ(g.Texts(), (std::vector<std::string>{"1.00", "2.00"}));
+}
+
+struct NumberCase {
+    const char* name;
+    const char* number;
+    const char* bottom;
+    std::vector<std::pair<std::string, double>> lines;  // text and its depth
+};
+
+class SampleNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(SampleNumber, SplitAtTheAtSignOrBlanks) {
+    const NumberCase& c = GetParam();
+    SampleSheet f(3302, 2);
+    f.Sample("2.00", c.bottom, c.number);
+    DrawSampleColumn(f.s, f.row, 2);
+    ASSERT_EQ(f.TextRecords().size(), c.lines.size());
+    for (const auto& [text, depth] : c.lines) {
+        const DrawRecord* r = f.FindText(text);
+        ASSERT_NE(r, nullptr) << text;
+        EXPECT_EQ(r->points[0], (DevPoint{f.Px(15), f.Py(depth)})) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SampleNumber,
+    ::testing::Values(
+        NumberCase{"at_sign", "P-3@UD", "3.00", {{"P-3", 2.7}, {"UD", 3.0}}},
+        NumberCase{"two_blanks", "T 1 2", "3.00", {{"T", 2.4}, {"1", 2.7}, {"2", 3.0}}},
+        NumberCase{"one_blank", "T 1", "3.00", {{"T", 2.7}, {"1", 3.0}}},
+        NumberCase{"trailing_blank", "T 1 ", "3.00", {{"T", 2.7}, {"1", 3.0}}},
+        NumberCase{"whole_in_the_middle", "T-1", "3.00", {{"T-1", 2.65}}},
+        NumberCase{"whole_on_a_short_bottom", "T-1", "2.20", {{"T-1", 2.2}}},
+        // 機 is 0x8B 0x40: its second byte is no "@".
+        NumberCase{"at_byte_inside_a_character", "機1", "3.00", {{"機1", 2.65}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SampleColumn, MethodInACircleAtTheQuarterPoint) {
+    SampleSheet f(3303, 1);  // left-aligned: a quarter in from the left
+    f.Sample("2.00", "3.00", "", "UD");
+    DrawSampleColumn(f.s, f.row, 3);
+    const DrawRecord* text = f.FindText("UD");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->align, kAlignCenter | kAlignBottom);
+    EXPECT_EQ(text->points[0], (DevPoint{f.Px(10), f.Py(2.65)}));
+    auto circles = f.device.RecordsOf(RecordKind::Ellipse);
+    for (const DrawRecord& arc : f.device.RecordsOf(RecordKind::Arc)) circles.push_back(arc);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR((circles[0].rect.left + circles[0].rect.right) / 2.0, f.Px(10), 1);
+    EXPECT_NEAR((circles[0].rect.top + circles[0].rect.bottom) / 2.0, f.Py(2.5), 1);
+    EXPECT_NEAR(circles[0].rect.bottom - circles[0].rect.top, 2 * 0.15 * 100, 2);
+}
+
+TEST(SampleColumn, LaboratoryTestsChainWithTheirLeaders) {
+    SampleSheet f(1043, 21);
+    f.Sample("1.00", "1.10", "", "", "A", "4");  // wraps past 1.10 to 1.16
+    f.Sample("1.12", "2.00", "", "", "B", "2");  // starts at 1.16: top leader bent
+    DrawSampleColumn(f.s, f.row, 4);
+    EXPECT_EQ(f.FindText("B")->rect.top, f.Py(1.16) + 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.1), f.Px(5.6), f.Py(1.16)), 1);   // bottom of A
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.12), f.Px(5.6), f.Py(1.16)), 1);  // top of B
+}
+
+struct LevelSheet : SheetFixture {
+    int row;
+    int levels = 0;
+    LevelSheet() { row = AddColumn(1027, 20, 1); }  // left: the mark at x 10
+    void Level(const char* level, const char* bits, const char* date = "", const char* note = "") {
+        ++levels;
+        RecordTable& t = tables.WaterLevelTable;
+        t.At(levels, 1) = level;
+        t.At(levels, 2) = date;
+        t.At(levels, 3) = note;
+        t.At(levels, 4) = bits;
+    }
+};
+
+struct LevelCase {
+    const char* name;
+    const char* level;
+    const char* text;  // nullptr: nothing drawn
+    double depth;
+};
+
+class WaterLevels : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(WaterLevels, MarkAndLevelTextByTheSideOfTheCollar) {
+    const LevelCase& c = GetParam();
+    LevelSheet f;
+    f.Level(c.level, "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    if (!c.text) {
+        EXPECT_TRUE(f.device.Records().empty());
+        return;
+    }
+    const DrawRecord* text = f.FindText(c.text);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->align, kAlignLeft | kAlignBaseline);
+    EXPECT_EQ(text->points[0], (DevPoint{f.Px(5.2), f.Py(c.depth - 0.21)}));
+    // The mark: triangle on its point at the level, three lines under it.
+    EXPECT_EQ(f.CountLines(f.Px(10), f.Py(c.depth), f.Px(9.2), f.Py(c.depth - 0.16)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(c.depth), f.Px(11.6), f.Py(c.depth)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(9.2), f.Py(c.depth + 0.04), f.Px(10.8), f.Py(c.depth + 0.04)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(9.8), f.Py(c.depth + 0.08), f.Px(10.2), f.Py(c.depth + 0.08)), 1);
+    EXPECT_EQ(f.Lines().size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WaterLevels,
+    ::testing::Values(LevelCase{"below_the_collar", "-2.35", "2.35", 2.35},
+                      LevelCase{"above_the_collar", "+0.50", "+0.50", -0.5},
+                      LevelCase{"too_high", "+7.00", nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaterLevelColumn, DateAndTheThreeNotePositions) {
+    LevelSheet f;
+    f.Level("-2.00", "2", "4/12", "N1");
+    f.Level("-4.00", "8", "", "N2");
+    f.Level("-6.00", "16", "", "N3");
+    f.Level("-8.00", "24", "", "N4");  // position 2 wins
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_TRUE(f.Lines().empty());
+    EXPECT_EQ(f.FindText("4/12")->points[0].y, f.Py(2 - 1.6 * 0.3));
+    struct Expect {
+        const char* text;
+        double depth;
+        int align;
+    };
+    for (const Expect e : {Expect{"N1", 2 - 0.8 * 0.3, kAlignBaseline},
+                           Expect{"N2", 4.1, kAlignBaseline}, Expect{"N3", 6.2, kAlignTop},
+                           Expect{"N4", 8.1, kAlignBaseline}}) {
+        const DrawRecord* r = f.FindText(e.text);
+        ASSERT_NE(r, nullptr) << e.text;
+        EXPECT_EQ(r->points[0], (DevPoint{f.Px(5.2), f.Py(e.depth)})) << e.text;
+        EXPECT_EQ(r->align, e.align) << e.text;
+    }
+}
+
+}  // namespace
