@@ -53,13 +53,15 @@ std::string FullCodedLog() {
     for (int i = 1; i <= 200; ++i) add("4000 " + Depth(i * 0.5 + 0.15) + " 0 10 10 10 3 4 5");
     for (int i = 1; i <= 30; ++i) add("4010 " + Depth(i) + " " + Depth(i + 1) + " 1 2 3 4 5 6 40");
     for (int i = 1; i <= 30 * 40; ++i) add("4011 0.5 3.0");
-    for (int i = 1; i <= 80; ++i) add("5000 " + Depth(i) + " 5 10 30 2.0 150 1.5 20 w2 18");
+    // Drilling and hole-wall rows come from two codes each, the second
+    // continuing the depths of the first, as a log drilled in two stages.
+    for (int i = 1; i <= 80; ++i) add("5000 " + Depth(i * 0.5) + " 5 10 30 2.0 150 1.5 20 w2 18");
     for (int i = 1; i <= 50; ++i) add("5010 " + Depth(i) + " 86 B1 崩壊");
-    for (int i = 1; i <= 80; ++i) add("5020 " + Depth(i + 0.5) + " 25 2.5 160");
-    for (int i = 1; i <= 50; ++i) add("5030 " + Depth(i + 0.5) + " シングル");
-    for (int i = 1; i <= 80; ++i) add("5040 " + Depth(i) + " 1.2 15 w3 12");
-    for (int i = 1; i <= 80; ++i) add("5050 " + Depth(i + 0.5) + " 5 11 2.10 2.40");
-    for (int i = 1; i <= 100; ++i) add("5060 " + Depth(i * 0.5 + 0.5) + " 66 B3");
+    for (int i = 81; i <= 160; ++i) add("5020 " + Depth(i * 0.5) + " 25 2.5 160");
+    for (int i = 51; i <= 100; ++i) add("5030 " + Depth(i) + " シングル");
+    for (int i = 1; i <= 80; ++i) add("5040 " + Depth(i * 0.5) + " 1.2 15 w3 12");
+    for (int i = 81; i <= 160; ++i) add("5050 " + Depth(i * 0.5) + " 5 11 2.10 2.40");
+    for (int i = 1; i <= 100; ++i) add("5060 " + Depth(i) + " 66 B3");
     return text;
 }
 

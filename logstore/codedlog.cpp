@@ -37,12 +37,12 @@ bool OpensIgnoredBlock(int code) {
            code == 4031;
 }
 
-std::string Value(std::string_view values, int n) { return BlankField(values, n); }
-std::string TextValue(std::string_view values, int n) { return FieldToText(Value(values, n)); }
-std::string M1Value(std::string_view values, int n) { return MinusOneToEmpty(Value(values, n)); }
+std::string Value(const BlankFields& values, int n) { return std::string(values[n]); }
+std::string TextValue(const BlankFields& values, int n) { return FieldToText(values[n]); }
+std::string M1Value(const BlankFields& values, int n) { return MinusOneToEmpty(values[n]); }
 
 // "month/day" from two values.
-std::string DateValue(std::string_view values, int month) {
+std::string DateValue(const BlankFields& values, int month) {
     return M1Value(values, month) + "/" + M1Value(values, month + 1);
 }
 
@@ -64,7 +64,7 @@ struct FieldRule {
 
 // Writes row `row` of `table` by the rules; false (nothing written) beyond
 // the table's bound.
-bool WriteRow(RecordTable& table, int row, std::string_view values,
+bool WriteRow(RecordTable& table, int row, const BlankFields& values,
               std::initializer_list<FieldRule> rules) {
     if (row > table.RowBound()) return false;
     for (const FieldRule& rule : rules) {
@@ -133,8 +133,8 @@ void CodedFormatImport::ImportCodedFormatLine(std::string_view line) {
     const int code = AtoI(line.substr(0, 5));
     EnterBlock(code);
     const size_t blank = line.find(' ');
-    const std::string_view values =
-        blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    const BlankFields values(blank == std::string_view::npos ? std::string_view()
+                                                             : line.substr(blank + 1));
     ReadRecord(code, values);
     EndOfLine();
 }
@@ -165,7 +165,7 @@ void CodedFormatImport::EnterBlock(int code) {
     }
 }
 
-void CodedFormatImport::ReadRecord(int code, std::string_view values) {
+void CodedFormatImport::ReadRecord(int code, const BlankFields& values) {
     switch (block_) {
         case kHeader:
             ReadHeader(code, values);
@@ -205,15 +205,15 @@ void CodedFormatImport::ReadRecord(int code, std::string_view values) {
     }
 }
 
-void CodedFormatImport::ReadHeader(int code, std::string_view values) {
+void CodedFormatImport::ReadHeader(int code, const BlankFields& values) {
     auto& items = tables_.TitleItems;
     switch (code) {
-        case 1000: items[1] = FieldToText(values); break;
-        case 1001: items[1] += FieldToText(values); break;
-        case 1002: items[2] = FieldToText(values); break;
-        case 1003: items[2] += FieldToText(values); break;
-        case 1004: items[5] = FieldToText(values); break;
-        case 1005: items[3] = FieldToText(values); break;
+        case 1000: items[1] = FieldToText(values.Text()); break;
+        case 1001: items[1] += FieldToText(values.Text()); break;
+        case 1002: items[2] = FieldToText(values.Text()); break;
+        case 1003: items[2] += FieldToText(values.Text()); break;
+        case 1004: items[5] = FieldToText(values.Text()); break;
+        case 1005: items[3] = FieldToText(values.Text()); break;
         case 1006:
         case 1007: {
             const int first = code == 1006 ? 51 : 54;
@@ -222,13 +222,13 @@ void CodedFormatImport::ReadHeader(int code, std::string_view values) {
             items[first + 2] = TextValue(values, 3);
             break;
         }
-        case 1008: items[4] = FieldToText(values); break;
+        case 1008: items[4] = FieldToText(values.Text()); break;
         case 1009:
             items[34] = TextValue(values, 1);
             for (int i = 0; i < 6; ++i) items[6 + i] = M1Value(values, 2 + i);
             break;
-        case 1010: items[39] = FieldToText(values); break;
-        case 1011: items[40] = FieldToText(values); break;
+        case 1010: items[39] = FieldToText(values.Text()); break;
+        case 1011: items[40] = FieldToText(values.Text()); break;
         case 1012:
             for (int i = 0; i < 4; ++i) items[16 + i] = TextValue(values, 1 + i);
             break;
@@ -239,7 +239,7 @@ void CodedFormatImport::ReadHeader(int code, std::string_view values) {
             for (int i = 0; i < 3; ++i) items[24 + i] = M1Value(values, 2 + i);
             break;
         }
-        case 1014: items[20] = FieldToText(values); break;
+        case 1014: items[20] = FieldToText(values.Text()); break;
         case 1015: items[22] = TextValue(values, 1); break;
         case 1016: items[23] = TextValue(values, 1); break;
         case 1018:
@@ -258,7 +258,7 @@ void CodedFormatImport::ReadHeader(int code, std::string_view values) {
     }
 }
 
-void CodedFormatImport::ReadLayer(std::string_view values) {
+void CodedFormatImport::ReadLayer(const BlankFields& values) {
     RecordTable& layers = tables_.LayerTable;
     if (row_ > layers.RowBound()) return;
     SetDepth(layers, layerDepths_, row_, Value(values, 1));
@@ -267,7 +267,7 @@ void CodedFormatImport::ReadLayer(std::string_view values) {
     ++row_;
 }
 
-void CodedFormatImport::ReadRockProperty(std::string_view values) {
+void CodedFormatImport::ReadRockProperty(const BlankFields& values) {
     RecordTable& properties = tables_.PropertyTable;
     const int r = row_;
     if (r > properties.RowBound()) return;
@@ -307,14 +307,14 @@ void CodedFormatImport::ReadRockProperty(std::string_view values) {
     ++row_;
 }
 
-void CodedFormatImport::ReadObservationNote(std::string_view values) {
+void CodedFormatImport::ReadObservationNote(const BlankFields& values) {
     RecordTable& notes = tables_.ObservationTable;
     RecordTable& properties = tables_.PropertyTable;
     const int r = row_;
     if (r > notes.RowBound()) return;
     notes.At(r, 1) = r == 1 ? std::string("0.00") : notes.At(r - 1, 2);
     notes.At(r, 2) = properties.At(r, 1);
-    notes.At(r, 4) += FieldToText(values) + kLineEnd;
+    notes.At(r, 4) += FieldToText(values.Text()) + kLineEnd;
     std::string& count = properties.At(r, 0);
     if (WithoutUnderline(count)) notes.At(r, 5) = "0";
     if (++noteLineCount_ >= std::max(1, AtoI(count))) {
@@ -324,7 +324,7 @@ void CodedFormatImport::ReadObservationNote(std::string_view values) {
     }
 }
 
-void CodedFormatImport::ReadTestRecord(std::string_view values) {
+void CodedFormatImport::ReadTestRecord(const BlankFields& values) {
     LogTables& t = tables_;
     bool written = false;
     switch (block_) {
@@ -384,7 +384,7 @@ void CodedFormatImport::ReadTestRecord(std::string_view values) {
     if (written) ++row_;
 }
 
-void CodedFormatImport::ReadRockClass(std::string_view values) {
+void CodedFormatImport::ReadRockClass(const BlankFields& values) {
     RecordTable& properties = tables_.PropertyTable;
     const std::string depth = Value(values, 1);
     const std::string rockClass = TextValue(values, 2);
@@ -401,7 +401,7 @@ void CodedFormatImport::ReadRockClass(std::string_view values) {
     properties.At(row_, 9) = "256";
 }
 
-void CodedFormatImport::ReadPqData(std::string_view values) {
+void CodedFormatImport::ReadPqData(const BlankFields& values) {
     RecordTable& lugeon = tables_.LugeonTable;
     const int r = row_;
     if (r > lugeon.RowBound()) return;
@@ -417,7 +417,7 @@ void CodedFormatImport::ReadPqData(std::string_view values) {
     }
 }
 
-void CodedFormatImport::ReadDrilling(std::string_view values) {
+void CodedFormatImport::ReadDrilling(const BlankFields& values) {
     // Appended after the drilling rows already present, whichever record
     // brought them, so that no record overwrites another's row: date, speed,
     // feed pressure, rotation, water pressure, water fed, drilling water,
@@ -431,7 +431,7 @@ void CodedFormatImport::ReadDrilling(std::string_view values) {
     }
 }
 
-void CodedFormatImport::ReadDrillingSpeed(std::string_view values) {
+void CodedFormatImport::ReadDrillingSpeed(const BlankFields& values) {
     RecordTable& d = tables_.DrillingTable;
     std::string v[4];
     for (int i = 0; i < 4; ++i) v[i] = TextValue(values, 1 + i);
@@ -445,7 +445,7 @@ void CodedFormatImport::ReadDrillingSpeed(std::string_view values) {
     d.At(r, 5) = v[3];
 }
 
-void CodedFormatImport::ReadCoreTube(std::string_view values) {
+void CodedFormatImport::ReadCoreTube(const BlankFields& values) {
     RecordTable& walls = tables_.HoleWallTable;
     const std::string depth = Value(values, 1);
     const std::string tube = Value(values, 2);
@@ -456,7 +456,7 @@ void CodedFormatImport::ReadCoreTube(std::string_view values) {
     walls.At(r, 6) = tube;
 }
 
-void CodedFormatImport::ReadByDepth(std::string_view values) {
+void CodedFormatImport::ReadByDepth(const BlankFields& values) {
     const bool holeWall = block_ == 5010 || block_ == 5060;
     RecordTable& table = holeWall ? tables_.HoleWallTable : tables_.DrillingTable;
     int& count = holeWall ? holeWallCount_ : drillingCount_;
@@ -498,7 +498,7 @@ void CodedFormatImport::ReadByDepth(std::string_view values) {
     if (block_ == 5050) ReadDailyWaterLevel(values);
 }
 
-void CodedFormatImport::ReadDailyWaterLevel(std::string_view values) {
+void CodedFormatImport::ReadDailyWaterLevel(const BlankFields& values) {
     if (row_ > kDailyLevelRows) return;
     const std::string a = Value(values, 1);
     const std::string b = M1Value(values, 2);

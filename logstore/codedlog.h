@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "logstore/foreignfields.h"  // BlankFields
 #include "logstore/logtables.h"
 #include "logstore/sectionlines.h"  // LayerNameComposer
 
@@ -31,19 +32,19 @@ public:
 
 private:
     void EnterBlock(int code);
-    void ReadRecord(int code, std::string_view values);
-    void ReadHeader(int code, std::string_view values);
-    void ReadLayer(std::string_view values);
-    void ReadRockProperty(std::string_view values);
-    void ReadObservationNote(std::string_view values);
-    void ReadTestRecord(std::string_view values);
-    void ReadRockClass(std::string_view values);
-    void ReadPqData(std::string_view values);
-    void ReadDrilling(std::string_view values);
-    void ReadDrillingSpeed(std::string_view values);
-    void ReadCoreTube(std::string_view values);
-    void ReadByDepth(std::string_view values);
-    void ReadDailyWaterLevel(std::string_view values);
+    void ReadRecord(int code, const BlankFields& values);
+    void ReadHeader(int code, const BlankFields& values);
+    void ReadLayer(const BlankFields& values);
+    void ReadRockProperty(const BlankFields& values);
+    void ReadObservationNote(const BlankFields& values);
+    void ReadTestRecord(const BlankFields& values);
+    void ReadRockClass(const BlankFields& values);
+    void ReadPqData(const BlankFields& values);
+    void ReadDrilling(const BlankFields& values);
+    void ReadDrillingSpeed(const BlankFields& values);
+    void ReadCoreTube(const BlankFields& values);
+    void ReadByDepth(const BlankFields& values);
+    void ReadDailyWaterLevel(const BlankFields& values);
     void EndOfLine();
 
     // The numbers of the depths (field 1) the reader has written into a

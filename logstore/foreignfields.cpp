@@ -20,23 +20,39 @@ bool Contains(std::string_view text, std::string_view find) {
 
 }  // namespace
 
-int SplitBlankField(std::string& out, std::string_view text, int n) {
-    out.clear();
-    if (text.empty()) return -1;
+BlankFields::BlankFields(std::string_view text) : text_(text) {
     // Blanks and line feeds are single bytes that never stand inside a
     // double-byte character, so the walk can go byte by byte.
     const size_t end = std::min(text.find('\n'), text.size());
     size_t pos = 0;
-    for (int field = 1;; ++field) {
+    for (;;) {
         while (pos < end && text[pos] == ' ') ++pos;
-        if (pos >= end) return 0;
+        if (pos >= end) break;
         const size_t start = pos;
         while (pos < end && text[pos] != ' ') ++pos;
-        if (field == n) {
-            out.assign(text.substr(start, pos - start));
-            return 1;
+        const std::string_view field = text.substr(start, pos - start);
+        if (count_ < kHeld) {
+            held_[static_cast<size_t>(count_)] = field;
+        } else {
+            more_.push_back(field);
         }
+        ++count_;
     }
+}
+
+std::string_view BlankFields::operator[](int n) const {
+    if (n < 1 || n > count_) return {};
+    if (n <= kHeld) return held_[static_cast<size_t>(n) - 1];
+    return more_[static_cast<size_t>(n - kHeld) - 1];
+}
+
+int SplitBlankField(std::string& out, std::string_view text, int n) {
+    out.clear();
+    if (text.empty()) return -1;
+    const BlankFields fields(text);
+    if (n < 1 || n > fields.Count()) return 0;
+    out.assign(fields[n]);
+    return 1;
 }
 
 std::string BlankField(std::string_view text, int n) {
@@ -50,7 +66,11 @@ std::string MinusOneToEmpty(std::string_view text) {
     return std::string(text);
 }
 
-std::string UnderscoresToBlanks(std::string_view text) { return ReplaceAll(text, "_", " "); }
+std::string UnderscoresToBlanks(std::string_view text) {
+    // Without the byte at all there is nothing to replace.
+    if (text.find('_') == std::string_view::npos) return std::string(text);
+    return ReplaceAll(text, "_", " ");
+}
 
 std::string FieldToText(std::string_view text) {
     if (text.empty() || text == "@") return {};

@@ -7,8 +7,10 @@
 // missing number. Every search here walks whole CP932 characters: "_", "]",
 // and the half-width separators also occur as trail bytes of kanji.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logstore/sectionlines.h"  // LayerNameComposer
 
@@ -22,6 +24,27 @@ class RecordTable;
 int SplitBlankField(std::string& out, std::string_view text, int n);
 // The same, returning the field (empty when absent).
 std::string BlankField(std::string_view text, int n);
+
+// The blank-separated fields of one text split once, as SplitBlankField reads
+// them; the views point into the text, which must outlive this.
+class BlankFields {
+public:
+    explicit BlankFields(std::string_view text);
+    // The whole text.
+    std::string_view Text() const { return text_; }
+    // Field n (from 1); empty when the text has fewer.
+    std::string_view operator[](int n) const;
+    int Count() const { return count_; }
+
+private:
+    // Records rarely hold more fields than these; the rest go to `more_`, so
+    // that a record costs no allocation.
+    static constexpr int kHeld = 16;
+    std::string_view text_;
+    std::array<std::string_view, kHeld> held_{};
+    std::vector<std::string_view> more_;
+    int count_ = 0;
+};
 
 // A text of two or more characters whose integer value is -1 marks a missing
 // value and becomes empty; anything else stays.
