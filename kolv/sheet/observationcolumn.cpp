@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/devprimitives.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -16,7 +15,6 @@ constexpr int kObservationRows = 200;
 constexpr double kNoteGap = 0.03;  // m between the end of one note and the next
 // Wrapped, unclipped, with the font's external leading between lines.
 constexpr int kNoteFormat = kDtWordBreak | kDtNoClip | kDtExternalLeading;  // 0x310
-constexpr int kMeasureOnly = kDtCalcRect | kDtNoClip;                       // 0x500
 
 }  // namespace
 
@@ -29,11 +27,6 @@ void DrawObservationColumn(SheetState& s, int row, int) {
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
-    // Nine tenths of one line of the font: a height of two such lines or more
-    // holds more than one line.
-    const int line = static_cast<int>(
-        0.9 * WorldTextInRectFmt(dc, wt, 0, 0, 10, 1, " ", kMeasureOnly));
-
     double p = 0;
     for (int r = 1; r <= std::min(kObservationRows, notes.RowBound()); ++r) {
         if (IsNumericStart(notes.At(r, 1)) < 1) break;
@@ -45,18 +38,12 @@ void DrawObservationColumn(SheetState& s, int row, int) {
         std::string text = notes.At(r, 4);
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
 
-        int h = WorldTextInRectFmt(dc, wt, left + 0.2, y0, right + 0.8, y0 + 0.1, text, kNoteFormat);
-        // The closing line break is there for the layout's sake; where the
-        // layout gives it an empty line of its own, that line is not part of
-        // the note. A layout that does not leaves the height as it is, so a
-        // note of several lines is never measured shorter than it stands.
-        const TextLayout layout = dc.LayoutText(
-            TextRectInside(wt.XToDevice(left + 0.2), wt.DepthToDevice(y0),
-                           wt.XToDevice(right + 0.8), wt.DepthToDevice(y0 + 0.1)),
-            text, kNoteFormat);
-        const bool emptyLastLine = !layout.lines.empty() && layout.lines.back().text.empty();
-        if (emptyLastLine && line > 0 && h >= 2 * line) h -= line;
-
+        // The height of the note as it stands. The closing line break gets
+        // no line of its own in the layout, so no line is taken off for it:
+        // taking one off would measure a note of several lines a line short
+        // and draw its underline and the next note through its last line.
+        const int h =
+            WorldTextInRectFmt(dc, wt, left + 0.2, y0, right + 0.8, y0 + 0.1, text, kNoteFormat);
         const double t = h / wt.VerticalFactor;
         const double end = bottom - y0 >= t ? bottom : y0 + t;
         if (underline) {

@@ -33,7 +33,8 @@ struct NoteSheet : SheetFixture {
 
 TEST(ObservationColumn, TwoNotesAtOneDepthFollowEachOther) {
     NoteSheet f;
-    f.Note("2.00", "2.20", "one\r\ntwo\r\nthree");  // three lines: ends at 2.00 + 0.48
+    // Three lines: the note ends three full lines down, at 2.00 + 0.48.
+    f.Note("2.00", "2.20", "one\r\ntwo\r\nthree");
     f.Note("2.00", "4.00", "next");
     DrawObservationColumn(f.s, f.row, 0);
     const auto written = f.Written();
