@@ -204,37 +204,11 @@ void DrawFractureBands(SheetState& s, int row, int) {
 
 void DrawFractureBandDepths(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
-    const bool depthColumn = s.ColumnDrawable(s.DepthRow);
-    const bool elevationColumn = s.ColumnDrawable(s.ElevationRow);
-    const int rule = AtoI(s.TitleItem(36));
     DrawDevice& dc = *s.Device;
     ClipToPageArea(s, s.PageTop, s.PageTop + s.DepthPerPage());
-    // A line across both columns and the two texts at one depth.
-    auto mark = [&](double d, bool line, bool texts) {
-        if (depthColumn) {
-            const double l = s.EdgeX(s.DepthRow), r = s.EdgeX(s.DepthRow + 1);
-            if (line) Ruled(s, l, d, r, d);
-            if (texts) {
-                const int flags = ColumnTextAlign(s.Style(), s.DepthRow, 0);
-                dc.SetTextAlign(flags | kAlignBottom);
-                WorldText(dc, s.Transform, PlaceInInterval(flags, l, r), d, StrPrintf("%5.2f", d));
-            }
-        }
-        if (elevationColumn) {
-            const double l = s.EdgeX(s.ElevationRow), r = s.EdgeX(s.ElevationRow + 1);
-            if (line) Ruled(s, l, d, r, d);
-            std::string text;
-            if (texts &&
-                FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2, rule)) {
-                const int flags = ColumnTextAlign(s.Style(), s.ElevationRow, 0);
-                dc.SetTextAlign(flags | kAlignBottom);
-                WorldText(dc, s.Transform, PlaceInInterval(flags, l, r), d, text);
-            }
-        }
-    };
     ForEachBand(s, [&](double t, double b, const std::string&, int bits) {
-        mark(t, bits & 1, bits & 2);
-        mark(b, bits & 4, bits & 8);
+        MarkDepthInDepthColumns(s, t, bits & 1, bits & 2);
+        MarkDepthInDepthColumns(s, b, bits & 4, bits & 8);
     });
     dc.ResetClip();
 }

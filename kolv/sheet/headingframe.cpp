@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "common/numtext.h"
 #include "common/textplace.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kBlowCountItem = 3104;
 constexpr int kLoggingGraphItem = 3501;
+constexpr int kMiniRamItem = 1047;
 // Column 3402 has no right border in the heading area: its heading runs on
 // into the next column.
 constexpr int kOpenHeadingItem = 3402;
@@ -188,11 +190,13 @@ void DrawGraphScales(SheetState& s) {
     const double y = s.HeadingRowY[12];
     dc.SetTextAlign(kAlignBottom | kAlignCenter);
 
-    const int nRow = s.FindItem(3101);
-    if (s.ColumnDrawable(nRow)) {
-        const double x0 = s.EdgeX(nRow);
-        const double x1 = s.EdgeX(nRow + 1);
-        const int full = NValueFullScale(s.Settings->NValueGraphMax);
+    // The mini-ram graph is read on the N-value graph's scale, always to 50.
+    for (const auto& [code, full] : {std::pair{3101, NValueFullScale(s.Settings->NValueGraphMax)},
+                                     std::pair{kMiniRamItem, 50}}) {
+        const int row = s.FindItem(code);
+        if (!s.ColumnDrawable(row)) continue;
+        const double x0 = s.EdgeX(row);
+        const double x1 = s.EdgeX(row + 1);
         const int step = full == 100 ? 20 : 10;
         for (int v = 0; v < full; v += step) {
             WorldText(dc, wt, x0 + v * (x1 - x0) / full, y, StrPrintf("%2d", v));

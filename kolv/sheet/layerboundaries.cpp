@@ -57,6 +57,32 @@ int FormatDepthOrElevation(std::string& out, double depth, double elevation, dou
     return 1;
 }
 
+void MarkDepthInDepthColumns(SheetState& s, double d, bool line, bool texts) {
+    DrawDevice& dc = *s.Device;
+    const int penWidth = s.Settings->RuledLineWidth;
+    auto across = [&](int row) {
+        WorldLine(dc, s.Transform, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth, 0);
+    };
+    const TextColumn depthColumn = ColumnFor(s, s.DepthRow);
+    if (depthColumn.flags >= 0) {
+        if (line) across(s.DepthRow);
+        if (texts) {
+            dc.SetTextAlign(depthColumn.flags | kAlignBottom);
+            WorldText(dc, s.Transform, depthColumn.x, d, StrPrintf("%5.2f", d));
+        }
+    }
+    const TextColumn elevationColumn = ColumnFor(s, s.ElevationRow);
+    if (elevationColumn.flags >= 0) {
+        if (line) across(s.ElevationRow);
+        std::string text;
+        if (texts && FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2,
+                                            AtoI(s.TitleItem(36)))) {
+            dc.SetTextAlign(elevationColumn.flags | kAlignBottom);
+            WorldText(dc, s.Transform, elevationColumn.x, d, text);
+        }
+    }
+}
+
 void DrawLayerBoundaries(SheetState& s, int row, int mode) {
     if (!s.ColumnDrawable(row)) return;
     DrawDevice& dc = *s.Device;

@@ -15,6 +15,12 @@
 // elevations is title item 36.
 void DrawLayerBoundaries(SheetState& s, int row, int mode);
 
+// Marks depth `depth` in the depth column (1003) and the elevation column
+// (1002) of the state, in each that is on the sheet: with `line` a line
+// across the column, with `texts` the depth "%5.2f" and the elevation "%7.2f"
+// standing on it. Draws with the clip the caller set.
+void MarkDepthInDepthColumns(SheetState& s, double depth, bool line, bool texts);
+
 // Mode 1: the elevation of depth `depth` below a collar at `elevation`
 // (bored at `angle` degrees from the vertical), rounded by `roundingRule`
 // and printed "%*.*f" with `width` and `decimals`; empty (returns 0) when

@@ -1,6 +1,7 @@
 #include "kolv/sheet/nvaluegraph.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kPointRadius = 0.08;  // m, scaled like depths
 constexpr double kOverflowLift = 0.1;  // m: the line meets the arrow's shaft above the point
+const std::string kNoRemark;
 
 void DrawPlainPoint(SheetState& s, double x, double depth) {
     if (s.Settings->NValueFilledDots == 1) {
@@ -55,26 +57,27 @@ void DrawNValueRemarkLeft(SheetState& s, double x, double depth, std::string_vie
     WorldText(*s.Device, s.Transform, x - 2.0, depth, text);
 }
 
-void DrawNValueGraph(SheetState& s, int row, int mode) {
+void DrawPenetrationGraph(SheetState& s, int row, const PenetrationGraph& g) {
     if (!s.ColumnDrawable(row)) return;
-    const int fullScale = NValueFullScale(s.Settings->NValueGraphMax);
+    const int fullScale = g.FullScale;
     int width = AtoI(s.Style().At(row, 2));
     if (width < 1) width = 50;
     const double left = s.EdgeX(row);
-    const RecordTable& tests = s.Tables->NValueTable;
+    const RecordTable& tests = *g.Table;
+    const int rows = std::min(g.MaxRows, tests.RowBound());
 
     bool interrupted = true;
     double prevX = 0, prevY = 0, prevN = 0;
-    for (int r = 1; r <= tests.RowBound() && tests.IsPresent(r); ++r) {
+    for (int r = 1; r <= rows && IsNumericStart(tests.At(r, 1)) >= 1; ++r) {
         const std::string& text = tests.At(r, 2);
         if (IsNumericStart(text) <= 0) {
             interrupted = true;
             continue;
         }
-        if (AtoI(tests.At(r, 6)) == 1) interrupted = true;
+        if (AtoI(tests.At(r, g.BreakField)) == 1) interrupted = true;
         const double d = AtoF(tests.At(r, 1));
-        const int penetration = ParsePenetration(text, kStandardPenetrationCm);
-        const double n = ComputeNValue(text, kStandardPenetrationCm, kStandardPenetrationCm);
+        const int penetration = ParsePenetration(text, g.ReferenceCm);
+        const double n = ComputeNValue(text, g.ReferenceCm, g.ReferenceCm);
         const double y = (d + (d + penetration * 0.01)) / 2;
         const double x = left + std::min(n, static_cast<double>(fullScale)) * width / fullScale;
         if (!interrupted) {
@@ -84,7 +87,7 @@ void DrawNValueGraph(SheetState& s, int row, int mode) {
         }
         interrupted = false;
         DrawNValuePoint(s, x, y, penetration, n, fullScale);
-        const std::string& remark = tests.At(r, 7);
+        const std::string& remark = g.RemarkField > 0 ? tests.At(r, g.RemarkField) : kNoRemark;
         if (!remark.empty()) {
             if (n < 30) {
                 DrawNValueRemarkRight(s, x, y - s.CharHeight / 2, remark);
@@ -96,4 +99,10 @@ void DrawNValueGraph(SheetState& s, int row, int mode) {
         prevY = y;
         prevN = n;
     }
+}
+
+void DrawNValueGraph(SheetState& s, int row, int) {
+    DrawPenetrationGraph(s, row,
+                         {&s.Tables->NValueTable, 200, NValueFullScale(s.Settings->NValueGraphMax),
+                          kStandardPenetrationCm, 6, 7});
 }

@@ -13,6 +13,21 @@
 // else 50.
 int NValueFullScale(int graphMax);
 
+// A graph of penetration tests: rows of `Table` (up to MaxRows) with the
+// depth in field 1 and the blow text in field 2, scaled to ReferenceCm; a
+// "1" in BreakField leaves out the line into that row's point; the remark
+// of RemarkField (0: none) stands beside its point. The column's width in
+// whole mm (field 2 of its display item, 50 below 1) spans 0..FullScale.
+struct PenetrationGraph {
+    const RecordTable* Table = nullptr;
+    int MaxRows = 0;
+    int FullScale = 50;
+    int ReferenceCm = 30;
+    int BreakField = 0;
+    int RemarkField = 0;
+};
+void DrawPenetrationGraph(SheetState& s, int row, const PenetrationGraph& graph);
+
 // The graph of NValueTable in the column of `row`.
 void DrawNValueGraph(SheetState& s, int row, int mode);
 

@@ -3,9 +3,12 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/casinginsitu.h"
 #include "kolv/sheet/columnheadings.h"
+#include "kolv/sheet/corecolumns.h"
+#include "kolv/sheet/densitycolumns.h"
 #include "kolv/sheet/directiondials.h"
 #include "kolv/sheet/drillingcolumns.h"
 #include "kolv/sheet/geologycolumns.h"
+#include "kolv/sheet/groundwatercolumns.h"
 #include "kolv/sheet/headingframe.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/lugeoncolumn.h"
@@ -13,6 +16,8 @@
 #include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/rangetextcolumns.h"
 #include "kolv/sheet/samplewatercolumns.h"
+#include "kolv/sheet/sptdetail.h"
+#include "kolv/sheet/textcolumns.h"
 #include "kolv/sheet/titleblock.h"
 
 void DrawNothing(SheetState&, int, int) {}
@@ -33,35 +38,35 @@ SheetPainters MakeDefaultPainters() {
     p.DirectionBox = DirectionBoxPainter;
     p.GraphScales = GraphScalesPainter;
     p.QualificationLabels = QualificationLabelsPainter;
-    p.DensityClasses = DrawNothing;
+    p.DensityClasses = DensityClassesPainter;
     p.ObservationColumn = DrawObservationColumn;
-    p.LoggingDataGraph = DrawNothing;
+    p.LoggingDataGraph = DrawLoggingDataGraph;
     p.Columns = {
-        {"DrawDerivedDensityColumn", {{1021, 0}}, DrawNothing},
+        {"DrawDerivedDensityColumn", {{1021, 0}}, DrawDerivedDensityColumn},
         {"DrawLayerBoundaries", {{1021, 4}}, DrawLayerBoundaries},
-        {"DrawDerivedConsistencyColumn", {{1022, 0}}, DrawNothing},
+        {"DrawDerivedConsistencyColumn", {{1022, 0}}, DrawDerivedConsistencyColumn},
         {"DrawLayerBoundaries", {{1022, 5}}, DrawLayerBoundaries},
-        {"DrawDerivedDensityColumn", {{2021, 1}}, DrawNothing},
+        {"DrawDerivedDensityColumn", {{2021, 1}}, DrawDerivedDensityColumn},
         {"DrawLayerBoundaries", {{2021, 4}}, DrawLayerBoundaries},
-        {"DrawDerivedConsistencyColumn", {{2022, 1}}, DrawNothing},
+        {"DrawDerivedConsistencyColumn", {{2022, 1}}, DrawDerivedConsistencyColumn},
         {"DrawLayerBoundaries", {{2022, 5}}, DrawLayerBoundaries},
-        {"DrawPropertyTextColumn", {{1030, 0}}, DrawNothing},
+        {"DrawPropertyTextColumn", {{1030, 0}}, DrawPropertyTextColumn},
         {"ClipToPage", {}, ClipToPage, R::NoRow},
         {"DrawRockPropertyColumn",
          {{1033, 3}, {1034, 4}, {1035, 5}, {1031, 6}, {1032, 7}, {1036, 8}},
          DrawRockPropertyColumn},
-        {"DrawPropertyDepthMarks", {{0, 1}}, DrawNothing, R::NoRow, true},
+        {"DrawPropertyDepthMarks", {{0, 1}}, DrawPropertyDepthMarks, R::NoRow, true},
         {"DrawFractureDegreeColumn", {{1041, 0}}, DrawFractureDegreeColumn},
-        {"DrawEngClassColumn", {{1011, 0}}, DrawNothing},
+        {"DrawEngClassColumn", {{1011, 0}}, DrawEngClassColumn},
         {"DrawSampleColumn", {{1043, 4}}, DrawSampleColumn},
         {"DrawRockBodyColumn", {{1025, 0}}, DrawRockBodyColumn},
         {"DrawGeoAgeColumn", {{1026, 0}}, DrawGeoAgeColumn},
         {"DrawBlankColumn", {{1023, 0}}, DrawBlankColumn},
-        {"DrawRelDensityColumn", {{1019, 2}, {1020, 3}}, DrawNothing},
-        {"DrawPropertyDensityColumn", {{1042, 0}}, DrawNothing},
+        {"DrawRelDensityColumn", {{1019, 2}, {1020, 3}}, DrawRelDensityColumn},
+        {"DrawPropertyDensityColumn", {{1042, 0}}, DrawPropertyDensityColumn},
         {"DrawLugeonColumn", {{3401, 1}, {3402, 2}, {3403, 3}}, DrawLugeonColumn},
-        {"DrawCoreValueColumn", {{1037, 1}, {1038, 2}, {1039, 3}}, DrawNothing},
-        {"DrawCoreMassColumn", {{1040, 0}}, DrawNothing},
+        {"DrawCoreValueColumn", {{1037, 1}, {1038, 2}, {1039, 3}}, DrawCoreValueColumn},
+        {"DrawCoreMassColumn", {{1040, 0}}, DrawCoreMassColumn},
         {"DrawDrillingColumn",
          {{1090, 1},
           {3801, 1},
@@ -81,15 +86,17 @@ SheetPainters MakeDefaultPainters() {
         {"DrawWaterLevelColumn", {{1027, 0}}, DrawWaterLevelColumn},
         {"ClipToPageFromNValues", {}, ClipToPageFromNValues, R::NoRow},
         {"DrawNValueGraph", {{3101, 0}}, DrawNValueGraph},
-        {"DrawSptDetailColumn", {{3102, 1}, {3103, 2}, {3104, 3}}, DrawNothing},
-        {"DrawSptDetailColumn", {{3109, 4}, {3108, 5}, {3105, 6}}, DrawNothing},
-        {"DrawMiniRamGraph", {{1047, 0}}, DrawNothing},
+        {"DrawSptDetailColumn", {{3102, 1}, {3103, 2}, {3104, 3}}, SptDetailPainter},
+        {"DrawSptDetailColumn", {{3109, 4}, {3108, 5}, {3105, 6}}, SptDetailPainter},
+        {"DrawMiniRamGraph", {{1047, 0}}, DrawMiniRamGraph},
         {"DrawSampleColumn", {{3301, 1}, {3302, 2}, {3303, 3}}, DrawSampleColumn},
-        {"DrawCoreGraph", {{2301, 1}, {2302, 3}}, DrawNothing},
-        {"DrawDailyWaterLevelColumn", {{3601, 1}, {3602, 2}, {3603, 3}}, DrawNothing},
+        {"DrawCoreGraph", {{2301, 1}, {2302, 3}}, DrawCoreGraph},
+        {"DrawDailyWaterLevelColumn",
+         {{3601, 1}, {3602, 2}, {3603, 3}},
+         DrawDailyWaterLevelColumn},
         {"DrawInstrumentColumn", {{1081, 0}}, DrawInstrumentColumn},
         {"ClipNone", {}, ClipNone, R::NoRow},
-        {"DrawLoggingResultColumn", {{3502, 0}, {2051, 0}}, DrawNothing},
+        {"DrawLoggingResultColumn", {{3502, 0}, {2051, 0}}, DrawLoggingResultColumn},
         {"DrawCasingColumn", {{2052, 0}}, DrawCasingColumn},
         {"DrawGeologyPatternColumn",
          {{1005, 0}, {1007, 0}, {1009, 0}},
@@ -108,7 +115,7 @@ SheetPainters MakeDefaultPainters() {
          DrawGeologyNameColumn,
          R::FirstPresent},
         {"DrawLayerBoundaries", {{1002, 1}, {1003, 2}, {1004, 6}}, DrawLayerBoundaries},
-        {"DrawColourToneColumn", {{1015, 0}}, DrawNothing},
+        {"DrawColourToneColumn", {{1015, 0}}, DrawColourToneColumn},
         {"DrawInsituBars", {{3203, 0}}, DrawInsituBars},
         {"DrawInsituColumn",
          {{3201, 0}, {3204, 1}, {3205, 2}, {3202, 3}, {1045, 1}, {1046, 2}, {1044, 3}},

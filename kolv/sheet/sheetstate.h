@@ -14,6 +14,7 @@
 
 #include "common/drawdevice.h"
 #include "common/worldtransform.h"
+#include "kolv/sheet/densityclasses.h"
 #include "logstore/fontslots.h"
 #include "logstore/logtables.h"
 #include "logstore/patterncolors.h"
@@ -64,6 +65,8 @@ struct SheetState {
     // from the style on every drawing, so that a style that dropped those
     // columns no longer draws their depth marks.
     int PropertyColumnsPresent = 0;
+    // Density and consistency class changes of the layers (DensityClasses step).
+    DensityClassLists DensityClasses;
 
     double PageTop = 0;                     // T, m
     double PageBottom = 0;                  // B = T + DepthPerPage

@@ -1,0 +1,240 @@
+#include "kolv/sheet/densitycolumns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/itemtext.h"
+#include "logstore/penetration.h"
+
+namespace {
+
+constexpr int kClassCount = 6;
+constexpr int kLayerRows = 200;
+constexpr int kTestRows = 200;
+// Below any N value: the lowest class takes every N.
+constexpr double kLowestBound = -99;
+
+const char* const kRelDensityWords[kClassCount] = {"非常に緩い", "緩い", "中位", "密な",
+                                                   "非常に密な", ""};
+const char* const kRelDensityCodes[kClassCount] = {"rd1", "rd2", "rd3", "rd4", "rd5", ""};
+constexpr int kRelDensityLines[kClassCount] = {2, 1, 1, 1, 2, 1};
+constexpr double kSandBounds[] = {kLowestBound, 4, 10, 30, 50};
+
+const char* const kConsistencyWords[kClassCount] = {"非常に軟い", "軟らかい", "中位",
+                                                    "硬い",       "非常に硬い", "固結した"};
+const char* const kConsistencyCodes[kClassCount] = {"rc1", "rc2", "rc3", "rc4", "rc5", "rc5"};
+constexpr int kConsistencyLines[kClassCount] = {2, 2, 1, 1, 2, 2};
+constexpr double kClayBounds[] = {kLowestBound, 2, 4, 8, 15, 30};
+
+// A relative-density row pairs with a property row nearer than 0.1 m; depths
+// stored with two decimals 0.1 apart do not, whatever the rounding of their
+// difference.
+constexpr double kPairDistance = 0.1 - 1e-9;
+
+// An entry depth below this ends a list, as the end mark of a full table did.
+constexpr double kEndMarkLimit = -9.0;
+
+int ClassIndex(int index) { return std::clamp(index, 0, kClassCount - 1); }
+
+bool IsNumber(const std::string& text) { return IsNumericStart(text) >= 1; }
+
+// The class changes of one list within the layer being scanned.
+struct OpenList {
+    std::vector<DensityClassEntry>* entries;
+    int (*classOf)(double);
+    const int* lines;
+    int previousClass = -1;  // of the previous classified test of this layer
+    bool open = false;       // the last class change was kept (not past the bound)
+
+    void StartLayer() {
+        previousClass = -1;
+        open = false;
+    }
+    void Classify(double n, double mid, double top, double bottom, double h) {
+        const int index = classOf(n);
+        double depth = std::max(mid - h, top + 0.05);
+        depth = std::min(depth, bottom - lines[index] * h);
+        if (index != previousClass) {
+            previousClass = index;
+            open = static_cast<int>(entries->size()) < kMaxDensityClassEntries;
+            if (open) entries->push_back({depth, index});
+        } else if (open) {
+            entries->back().depth = depth;
+        }
+    }
+};
+
+double ColumnX(const SheetState& s, int row, int& flags) {
+    flags = ColumnTextAlign(s.Style(), row, 0);
+    return PlaceInInterval(flags, s.EdgeX(row), s.EdgeX(row + 1));
+}
+
+void DrawDerivedColumn(SheetState& s, int row, int mode, const std::vector<DensityClassEntry>& list,
+                       const char* const* codes, const char* const* words) {
+    if (!s.ColumnDrawable(row)) return;
+    DrawDevice& dc = *s.Device;
+    int flags = 0;
+    const double x = ColumnX(s, row, flags);
+    const double width = s.EdgeX(row + 1) - s.EdgeX(row);
+    const int placement = AtoI(s.Style().At(row, 20));
+    ClipToWorldRect(dc, s.Transform, 0, s.PageTop, s.SheetRightEdgeMm,
+                    s.PageTop + s.DepthPerPage());
+    const double h = s.CharHeight;
+    for (const DensityClassEntry& e : list) {
+        if (e.depth < kEndMarkLimit) break;
+        if (e.depth < 0) continue;
+        const int index = ClassIndex(e.index);
+        if (mode == 0) {
+            dc.SetTextAlign(flags);
+            WorldText(dc, s.Transform, x, e.depth, codes[index]);
+            continue;
+        }
+        const char* word = words[index];
+        double top = e.depth;
+        // A wrapped word that does not fit on one line starts higher, so
+        // that its second line stays near the class's test.
+        if (placement >= 21 && placement <= 23 &&
+            MbcsCharCount(word) * s.CharWidth * 0.9 > width) {
+            top -= 0.4 * h;
+        }
+        DrawItemText(s, 0, row, top, e.depth + h, e.depth + h, -1, s.CharWidth, h, word);
+    }
+}
+
+}  // namespace
+
+int SoilKindDigit(double v) { return static_cast<int>((v - std::floor(v)) * 10.1); }
+
+int SandClassOf(double n) {
+    int index = 0;
+    for (int k = 0; k < static_cast<int>(std::size(kSandBounds)); ++k) {
+        if (kSandBounds[k] <= n) index = k;
+    }
+    return index;
+}
+
+int ClayClassOf(double n) {
+    int index = 0;
+    for (int k = 0; k < static_cast<int>(std::size(kClayBounds)); ++k) {
+        if (kClayBounds[k] < n) index = k;
+    }
+    return index;
+}
+
+const char* RelDensityWord(int index) { return kRelDensityWords[ClassIndex(index)]; }
+const char* RelDensityCode(int index) { return kRelDensityCodes[ClassIndex(index)]; }
+int RelDensityLines(int index) { return kRelDensityLines[ClassIndex(index)]; }
+const char* ConsistencyWord(int index) { return kConsistencyWords[ClassIndex(index)]; }
+const char* ConsistencyCode(int index) { return kConsistencyCodes[ClassIndex(index)]; }
+int ConsistencyLines(int index) { return kConsistencyLines[ClassIndex(index)]; }
+
+void DeriveDensityClasses(const LogTables& tables, double h, DensityClassLists& lists) {
+    lists.Sand.clear();
+    lists.Clay.clear();
+    const RecordTable& layers = tables.LayerTable;
+    const RecordTable& tests = tables.NValueTable;
+    const int layerRows = std::min(kLayerRows, layers.RowBound());
+    const int testRows = std::min(kTestRows, tests.RowBound());
+
+    int lastNamed = 0;
+    for (int r = 1; r <= layerRows && IsNumber(layers.At(r, 1)); ++r) {
+        if (!layers.At(r, 2).empty()) lastNamed = r;
+    }
+    OpenList sand{&lists.Sand, SandClassOf, kRelDensityLines};
+    OpenList clay{&lists.Clay, ClayClassOf, kConsistencyLines};
+    double previousBoundary = 0.0;
+    int k = 1;  // the test cursor only moves forward, over all layers
+    for (int r = 1; r <= lastNamed; ++r) {
+        if (layers.At(r, 2).empty()) continue;
+        const double bottom = AtoF(layers.At(r, 1));
+        const int digit = SoilKindDigit(AtoF(layers.At(r, 5)));
+        const bool isSand = digit == 1 || digit == 3;
+        const bool isClay = digit == 2 || digit == 3;
+        sand.StartLayer();
+        clay.StartLayer();
+        for (; k <= testRows; ++k) {
+            const std::string& text = tests.At(k, 2);
+            if (!IsNumber(tests.At(k, 1)) || !IsNumber(text)) continue;
+            const double mid = AtoF(tests.At(k, 1)) +
+                               ParsePenetration(text, kStandardPenetrationCm) * 0.01 * 0.5;
+            if (mid < previousBoundary) continue;
+            if (mid > bottom) break;  // the test stays for the next layer
+            const double n = ComputeNValue(text, kStandardPenetrationCm, kStandardPenetrationCm);
+            if (isSand) sand.Classify(n, mid, previousBoundary, bottom, h);
+            if (isClay) clay.Classify(n, mid, previousBoundary, bottom, h);
+        }
+        previousBoundary = bottom;
+    }
+}
+
+void DensityClassesPainter(SheetState& s, int, int) {
+    DeriveDensityClasses(*s.Tables, s.QualificationCharHeight, s.DensityClasses);
+}
+
+void DrawDerivedDensityColumn(SheetState& s, int row, int mode) {
+    DrawDerivedColumn(s, row, mode, s.DensityClasses.Sand, kRelDensityCodes, kRelDensityWords);
+}
+
+void DrawDerivedConsistencyColumn(SheetState& s, int row, int mode) {
+    DrawDerivedColumn(s, row, mode, s.DensityClasses.Clay, kConsistencyCodes, kConsistencyWords);
+}
+
+void DrawRelDensityColumn(SheetState& s, int row, int field) {
+    if (field != 2 && field != 3) return;
+    if (!s.ColumnDrawable(row)) return;
+    const RecordTable& rows = s.Tables->RelDensityTable;
+    const double left = s.EdgeX(row);
+    const double right = s.EdgeX(row + 1);
+    double previous = 0.0;
+    for (int r = 1; r <= rows.RowBound() && IsNumber(rows.At(r, 1)); ++r) {
+        const double d = AtoF(rows.At(r, 1));
+        const double end = DrawItemText(s, 0, row, previous, d, d, -1, s.CharWidth, s.CharHeight,
+                                        rows.At(r, field));
+        DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
+        previous = d;
+    }
+}
+
+void DrawPropertyDensityColumn(SheetState& s, int row, int) {
+    if (!s.ColumnDrawable(row)) return;
+    const RecordTable& properties = s.Tables->PropertyTable;
+    const RecordTable& densities = s.Tables->RelDensityTable;
+    int densityRows = 0;
+    while (densityRows < densities.RowBound() && IsNumber(densities.At(densityRows + 1, 1))) {
+        ++densityRows;
+    }
+    std::vector<bool> taken(densityRows + 1, false);
+    const double left = s.EdgeX(row);
+    const double right = s.EdgeX(row + 1);
+    int flags = 0;
+    const double x = ColumnX(s, row, flags);
+    const int placement = AtoI(s.Style().At(row, 20));
+    const double w = s.CharWidth;
+    const double h = s.CharHeight;
+
+    double next = 0.0;
+    for (int r = 1; r <= properties.RowBound() && IsNumber(properties.At(r, 1)); ++r) {
+        const double d = AtoF(properties.At(r, 1));
+        std::string second;
+        for (int k = 1; k <= densityRows; ++k) {
+            if (std::fabs(AtoF(densities.At(k, 1)) - d) < kPairDistance) {
+                taken[k] = true;
+                second = densities.At(k, 3);
+                break;
+            }
+        }
+        next = DrawBoxTextPair(s, left, right, x, next, d, d, flags, placement, -1, w, h,
+                               properties.At(r, 3), second, true);
+    }
+    next = 0.0;
+    for (int k = 1; k <= densityRows; ++k) {
+        if (taken[k]) continue;
+        const double d = AtoF(densities.At(k, 1));
+        next = DrawItemText(s, 0, row, next, d, d, -1, w, h, densities.At(k, 3));
+    }
+}

@@ -1,0 +1,233 @@
+#include "kolv/sheet/groundwatercolumns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/patterndispatch.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/depthgrids.h"
+#include "kolv/sheet/itemtext.h"
+
+namespace {
+
+constexpr int kDailyRows = 50;
+constexpr int kResultRows = 40;
+constexpr int kLoggingRows = 30;
+constexpr int kElapsedTimes = 25;
+constexpr double kSmallestReading = 0.000001;
+constexpr int kNotDetectedPattern = 20200;
+// Dashes of the daily line that asks for them, device pixels.
+constexpr int kDailyDash = 4;
+
+// Where a level written after the day's work stands on its baseline instead
+// of its bottom, so that it keeps clear of the level written before it.
+constexpr double kTightDay = 0.6;
+// Depths that differ by less are the same depth.
+constexpr double kDepthTolerance = 1e-9;
+
+bool IsNumber(std::string_view text) { return IsNumericStart(text) >= 1; }
+
+bool PainterRow(const SheetState& s, int row) {
+    return row >= 1 && row <= kMaxDisplayRows - 1 && s.ColumnDrawable(row);
+}
+
+struct ResultMark {
+    const char* text;
+    int kind;
+};
+// Searched in this order; the first found decides. "上" comes before "流",
+// so that an upward flow is not taken for an inflow.
+const ResultMark kResultMarks[] = {{"→", 1}, {"↑", 2}, {"↓", 3}, {"■", 4}, {"上", 2},
+                                   {"下", 3}, {"流", 1}, {"非", 4}, {"そ", 9}};
+const char* const kResultArrows[] = {"", "→", "↑", "↓"};
+
+const char kBackgroundLabel[] = "B.G.";
+const char kStartLabel[] = "0";
+
+std::string CsvField(const std::string& line, int n) {
+    std::string field;
+    if (GetCsvField(field, line, n) != 1) field.clear();
+    return field;
+}
+
+}  // namespace
+
+void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
+    if (!PainterRow(s, row)) return;
+    const RecordTable& days = s.Tables->DailyWaterLevelTable;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const int placement = AtoI(s.Style().At(row, 20));
+    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    const double x = PlaceInInterval(flags, x1, x2);
+    const double w = s.CharWidth;
+    const double h = s.CharHeight;
+    const int pen = s.Settings->RuledLineWidth;
+
+    double previous = 0.0;
+    if (IsNumber(days.At(1, 1)) && AtoF(days.At(1, 1)) < 0) previous = AtoF(days.At(1, 1)) - 1.0;
+    const int last = std::min(kDailyRows, days.RowBound());
+    for (int r = 1; r <= last && IsNumber(days.At(r, 1)); ++r) {
+        const double d = AtoF(days.At(r, 1));
+        if (mode == 1 && (AtoI(days.At(r, 8)) & 1)) {
+            WorldDashedLine(*s.Device, s.Transform, x1, d, x2, d, kDailyDash, kDailyDash, pen, 0);
+        } else {
+            WorldLine(*s.Device, s.Transform, x1, d, x2, d, kPenSolid, pen, 0);
+        }
+        auto box = [&](double anchor, int forced, const std::string& text) {
+            DrawBoxText(s, x1, x2, x, previous, anchor, d, flags, placement, forced, w, h, text);
+        };
+        if (mode == 1) {
+            box(d, -1, days.At(r, 2));
+        } else if (mode == 2) {
+            if (IsNumber(days.At(r, 3))) {
+                box(previous + 0.04, kAlignTop, StrPrintf("%5.2f", AtoF(days.At(r, 3))));
+            }
+            if (IsNumber(days.At(r, 4))) {
+                const bool tight = d - previous < kTightDay - kDepthTolerance;
+                box(d, tight ? kAlignBaseline : kAlignBottom,
+                    StrPrintf("%5.2f", AtoF(days.At(r, 4))));
+            }
+        } else if (mode == 3 && IsNumber(days.At(r, 6))) {
+            box(d, -1, StrPrintf("%5.2f", AtoF(days.At(r, 6))));
+        }
+        previous = d;
+    }
+}
+
+int LoggingResultClass(std::string_view result) {
+    std::string head;
+    MbcsMid(head, result, 1, 8);
+    for (const ResultMark& mark : kResultMarks) {
+        if (MbcsFind(head, mark.text) != std::string_view::npos) return mark.kind;
+    }
+    return 0;
+}
+
+void DrawLoggingResultColumn(SheetState& s, int row, int) {
+    if (!PainterRow(s, row)) return;
+    DrawDevice& dc = *s.Device;
+    const RecordTable& results = s.Tables->LoggingResultTable;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const double T = s.PageTop;
+    const double B = s.PageBottom;
+    const int ruled = s.Settings->RuledLineWidth;
+    const int hatchPen = std::max(2, s.Settings->PatternPenWidthIndex + 1);
+    auto across = [&](double d) {
+        WorldLine(dc, s.Transform, x1, d, x2, d, kPenSolid, ruled, 0);
+    };
+    const int last = std::min(kResultRows, results.RowBound());
+    for (int r = 1; r <= last; ++r) {
+        if (!IsNumber(results.At(r, 1)) || !IsNumber(results.At(r, 2))) return;
+        const double top = AtoF(results.At(r, 1));
+        const double bottom = AtoF(results.At(r, 2));
+        // The rows are in depth order: this one and all after it belong to
+        // later pages.
+        if (bottom > B) return;
+        const int kind = LoggingResultClass(results.At(r, 3));
+        if (kind >= 1 && kind <= 3) {
+            ClipToWorldRect(dc, s.Transform, 0, T, s.SheetRightEdgeMm, B);
+            const double end = DrawItemText(s, 0, row, top, bottom, bottom, -1, s.CharWidth,
+                                            s.CharHeight, kResultArrows[kind]);
+            across(top);
+            DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, ruled);
+            dc.ResetClip();
+        } else if (kind == 4) {
+            if (top < B && bottom > T) {
+                ClipToWorldRect(dc, s.Transform, x1, std::max(top, T), x2 - 0.1,
+                                std::min(bottom, B));
+                DrawPatternElementScaled(dc, s.Transform, kNotDetectedPattern, x1, top, x2, bottom,
+                                         1.0, hatchPen, 0, 0);
+                dc.ResetClip();
+            }
+        } else if (kind == 9) {
+            across(top);
+            across(bottom);
+        }
+    }
+}
+
+void DrawLoggingDataGraph(SheetState& s, int row, int) {
+    if (!PainterRow(s, row)) return;
+    DrawDevice& dc = *s.Device;
+    const double low = AtoF(s.TitleItem(71));
+    const double high = AtoF(s.TitleItem(72));
+    // An empty, zero or reversed scale has no logarithmic width to draw on.
+    if (!(low > kSmallestReading && high > kSmallestReading && high > low)) return;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const double logLow = std::log10(low);
+    const double logHigh = std::log10(high);
+    auto xOf = [&](double v) { return InterpolateLinear(std::log10(v), logLow, logHigh, x1, x2); };
+    const DevColor colour = static_cast<DevColor>(ParseNumberText(
+        s.Settings->ColorMode, s.Settings->SheetColor[kGwLogPlotColor]));
+    dc.SetTextAlign(kAlignRight | kAlignTop);
+    ClipToWorldRect(dc, s.Transform, x1, s.PageTop, x2, s.PageBottom);
+
+    const RecordTable& data = s.Tables->LoggingDataTable;
+    std::vector<double> depths;
+    std::vector<bool> starts;
+    const int last = std::min(kLoggingRows, data.RowBound());
+    for (int r = 1; r <= last && IsNumber(data.At(r, 1)); ++r) {
+        const bool divider = AtoI(data.At(r, 2)) == 1;
+        const bool start = r == 1 || AtoI(data.At(r - 1, 2)) == 1;
+        const double d = AtoF(data.At(r, 1));
+        depths.push_back(d);
+        starts.push_back(start);
+        if (divider || start) {
+            WorldLine(dc, s.Transform, x1, d, x2, d, kPenSolid, s.Settings->AreaLineWidthX,
+                      colour);
+        }
+    }
+    const int n = static_cast<int>(depths.size());
+    // The reading of elapsed time k in row i, or a negative value when there is none.
+    auto reading = [&](int i, int k) {
+        const std::string v = CsvField(data.At(i + 1, 3), k);
+        if (!IsNumber(v)) return -1.0;
+        const double value = AtoF(v);
+        return value < kSmallestReading ? -1.0 : value;
+    };
+
+    for (int k = 1; k <= kElapsedTimes; ++k) {
+        bool open = false;
+        double px = 0, py = 0;
+        for (int i = 0; i < n; ++i) {
+            const double v = reading(i, k);
+            if (v < 0) {
+                open = false;
+                continue;
+            }
+            if (starts[i]) open = false;
+            const double x = xOf(v);
+            if (open) {
+                WorldLine(dc, s.Transform, px, py, x, depths[i], kPenSolid,
+                          s.Settings->GwLogPlotWidth, colour);
+            }
+            px = x;
+            py = depths[i];
+            open = true;
+        }
+    }
+
+    for (int k = 1; k <= kElapsedTimes; ++k) {
+        std::string label = k == 1   ? std::string(kBackgroundLabel)
+                            : k == 2 ? std::string(kStartLabel)
+                                     : CsvField(s.TitleItem(73), k - 2);
+        if (label.empty()) break;
+        // The elapsed times of item 73 carry their unit; the background
+        // reading and the start do not.
+        if (k >= 3 && IsNumber(label)) label += s.TitleItem(70);
+        for (int i = 0; i < n; ++i) {
+            if (!starts[i]) continue;
+            const double v = reading(i, k);
+            if (v >= 0) WorldText(dc, s.Transform, xOf(v), depths[i], label);
+        }
+    }
+    dc.ResetClip();
+}

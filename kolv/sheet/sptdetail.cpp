@@ -1,0 +1,200 @@
+#include "kolv/sheet/sptdetail.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/nvaluegraph.h"
+#include "logstore/penetration.h"
+
+namespace {
+
+constexpr int kTestRows = 200;
+constexpr int kMiniRamRows = 120;
+constexpr int kMiniRamReferenceCm = 20;
+constexpr int kMiniRamFullScale = 50;
+// Above this an N value is the ceiling of a test that could not be scaled.
+constexpr double kLargestShownN = 3100;
+// The band of a test on the sheet, m: a test that took 1 cm still gets room
+// for its texts, one of more than 90 cm does not run into the next test.
+constexpr double kShortestBand = 0.03;
+constexpr double kLongestBand = 0.9;
+// The rising line between blows and penetration: 0.04 m over two characters.
+constexpr double kRise = 0.04;
+constexpr int kBodyFontSlot = 3;
+
+// The penetrated band of a test.
+struct Band {
+    double top = 0;
+    double bottom = 0;
+    double middle = 0;
+    double textLine = 0;  // where the blow texts stand
+};
+
+Band BandOf(double d, std::string_view text, double h) {
+    const double p = std::clamp(ParsePenetration(text, kStandardPenetrationCm) / 100.0,
+                                kShortestBand, kLongestBand);
+    Band b;
+    b.top = d;
+    b.bottom = d + p;
+    b.middle = d + p / 2;
+    b.textLine = std::min(b.middle, b.bottom - h);
+    return b;
+}
+
+// Placement code 4, 5 or 6 (vertically centred) for horizontal alignment flags.
+int CentredPlacement(int flags) {
+    if (flags == kAlignCenter) return 5;
+    if (flags == kAlignRight) return 6;
+    return 4;
+}
+
+void Ruled(SheetState& s, double x1, double x2, double depth) {
+    WorldLine(*s.Device, s.Transform, x1, depth, x2, depth, kPenSolid, s.Settings->RuledLineWidth,
+              0);
+}
+
+// Blows standing on the text line, the rising line and the penetration
+// hanging below it, in the box left..right. `withPenetration`: the line and
+// the penetration text are drawn.
+void DrawBlowsOverPenetration(SheetState& s, double left, double right, int flags, double textLine,
+                              const BlowTexts& texts, bool withPenetration) {
+    const double w = s.CharWidth;
+    const double h = s.CharHeight;
+    const double x = PlaceInInterval(flags, left, right);
+    DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignBottom, w, h,
+                texts.Blows);
+    if (!withPenetration) return;
+    const double length = 2 * w;
+    double start = flags == kAlignRight ? right - length : flags == kAlignCenter ? x - w : left;
+    start = std::max(left, std::min(start, right - length));
+    const double end = std::min(start + length, right);
+    const DevColor colour = s.Fonts ? static_cast<DevColor>((*s.Fonts)[kBodyFontSlot].Color) : 0;
+    WorldLine(*s.Device, s.Transform, start, textLine, end, textLine - kRise, kPenSolid,
+              s.Settings->RuledLineWidth, colour);
+    DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignTop, w, h,
+                texts.PenetrationMm);
+}
+
+}  // namespace
+
+std::string NValueText(double n) {
+    if (n > kLargestShownN) return "-";
+    const double whole = std::round(n);
+    if (std::fabs(n - whole) < 0.001) return StrPrintf("%2d", static_cast<int>(whole));
+    return StrPrintf("%.1f", n);
+}
+
+BlowTexts SplitBlowText(std::string_view text) {
+    BlowTexts t;
+    t.Numeric = IsNumericStart(text) >= 1;
+    if (!t.Numeric) {
+        // Three bytes as the column has room for, a character cut in two
+        // becoming a blank.
+        MbcsMid(t.Blows, text, 1, 3);
+        return t;
+    }
+    const size_t slash = text.find('/');
+    t.HasSlash = slash != std::string_view::npos;
+    if (!t.HasSlash) {
+        t.Blows = StrPrintf("%3d", AtoI(text));
+        t.PenetrationMm = "300";
+        return t;
+    }
+    t.Blows = slash == 0 ? "0" : StrPrintf("%3d", AtoI(text.substr(0, slash)));
+    t.PenetrationMm = StrPrintf("%2d", 10 * ParsePenetration(text, kStandardPenetrationCm));
+    return t;
+}
+
+void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lower,
+                         std::string_view upper) {
+    if (mode < 1 || mode > 6 || !s.ColumnDrawable(row)) return;
+    DrawDevice& dc = *s.Device;
+    const RecordTable& tests = s.Tables->NValueTable;
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    const double x = PlaceInInterval(flags, x1, x2);
+    const int placement = AtoI(s.Style().At(row, 20));
+    const double quarter = (x2 - x1) / 4;
+    const bool hasLower = IsNumericStart(lower) >= 1;
+    const double lowerDepth = AtoF(lower);
+    const double upperDepth = AtoF(upper);
+    const double w = s.CharWidth;
+    const double h = s.CharHeight;
+    const int rows = std::min(kTestRows, tests.RowBound());
+
+    for (int r = 1; r <= rows && IsNumericStart(tests.At(r, 1)) >= 1; ++r) {
+        const std::string& nText = tests.At(r, 2);
+        if (IsNumericStart(nText) < 1) continue;
+        const double d = AtoF(tests.At(r, 1));
+        if ((hasLower && d < lowerDepth) || d > upperDepth) continue;
+        const Band band = BandOf(d, nText, h);
+        switch (mode) {
+            case 1: {
+                const double n =
+                    ComputeNValue(nText, kStandardPenetrationCm, kStandardPenetrationCm);
+                DrawBoxText(s, x1, x2, x, band.middle - h / 2, band.middle, band.middle + h / 2,
+                            flags, CentredPlacement(flags), -1, w, h, NValueText(n));
+                break;
+            }
+            case 2: {
+                Ruled(s, x1, x2, d);
+                const int position = s.Settings->NValueDepthLabelPos;
+                std::string text;
+                if ((position == 0 || position == 1) &&
+                    FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 0, 5, 2, 0)) {
+                    dc.SetTextAlign(flags | (position == 0 ? kAlignBottom : kAlignTop));
+                    WorldText(dc, s.Transform, x, d, text);
+                }
+                break;
+            }
+            case 3:
+                // The three 10-cm steps stand under their quarter headings
+                // (0-100, 100-200, 200-300 mm), the N text in the last
+                // quarter under the heading of the blow count.
+                for (int q = 0; q < 4; ++q) {
+                    const bool isN = q == 3;
+                    const BlowTexts texts = SplitBlowText(tests.At(r, isN ? 2 : q + 3));
+                    // The N text always shows its penetration, 300 mm when
+                    // the full length was driven; a step only when it stopped.
+                    const bool below = texts.Numeric && (isN || texts.HasSlash);
+                    DrawBlowsOverPenetration(s, x1 + q * quarter, x1 + (q + 1) * quarter, flags,
+                                             band.textLine, texts, below);
+                }
+                Ruled(s, x1, x2, band.bottom);
+                break;
+            case 4:
+            case 5: {
+                const int blows = ParseBlowCount(nText, 9999);
+                if (blows != (mode == 4 ? 0 : 50)) break;
+                DrawBoxText(s, x1, x2, x, band.textLine - h, band.bottom, band.bottom, flags,
+                            placement, -1, w, h, SplitBlowText(nText).PenetrationMm);
+                Ruled(s, x1, x2, band.bottom);
+                break;
+            }
+            case 6:
+                DrawBlowsOverPenetration(s, x1, x2, flags, band.textLine, SplitBlowText(nText),
+                                         true);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SptDetailPainter(SheetState& s, int row, int mode) {
+    const std::string lower = mode <= 3 ? s.TitleItem(100) : std::string("-9999");
+    DrawSptDetailColumn(s, row, mode, lower, "99999");
+}
+
+void DrawMiniRamGraph(SheetState& s, int row, int) {
+    DrawPenetrationGraph(s, row,
+                         {&s.Tables->MiniRamTable, kMiniRamRows, kMiniRamFullScale,
+                          kMiniRamReferenceCm, 4, 0});
+}

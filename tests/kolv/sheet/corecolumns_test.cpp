@@ -1,0 +1,165 @@
+// Core mass, core value texts and the core graphs.
+#include "kolv/sheet/corecolumns.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+void Row(RecordTable& t, int r, const char* depth, const char* f2, const char* f3 = "",
+         const char* f4 = "") {
+    t.At(r, 1) = depth;
+    t.At(r, 2) = f2;
+    if (t.FieldCount() < 4) return;
+    t.At(r, 3) = f3;
+    t.At(r, 4) = f4;
+}
+
+TEST(CoreValueColumns, FormatsAndRowsWithoutANumber) {
+    SheetFixture f;
+    const int mass = f.AddColumn(1040, 10);
+    const int recovery = f.AddColumn(1037, 10);
+    const int length = f.AddColumn(1038, 10);
+    const int rqd = f.AddColumn(1039, 10);
+    Row(f.tables.CoreMassTable, 1, "1.00", "2");
+    Row(f.tables.CoreMassTable, 2, "2.00", "x");  // not a number: left out
+    Row(f.tables.CoreMassTable, 3, "3.00", "3.45");
+    Row(f.tables.CoreRecoveryTable, 1, "1.00", "95.6");
+    Row(f.tables.CoreRqdTable, 1, "1.00", "12", "");
+    Row(f.tables.CoreRqdTable, 2, "2.00", "abc", "40");
+    DrawCoreMassColumn(f.s, mass, 0);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"2.0", "3.5"}));
+    // Each text with a straight leader at its depth.
+    EXPECT_EQ(f.HorizontalLinesAt(f.Py(1.0)).size(), 1u);
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(2.0)).empty());
+    for (const auto& [row, mode, want] :
+         {std::tuple{recovery, 1, std::vector<std::string>{"95"}},
+          std::tuple{length, 2, std::vector<std::string>{"12"}},
+          std::tuple{rqd, 3, std::vector<std::string>{"40"}}}) {
+        f.device.Clear();
+        DrawCoreValueColumn(f.s, row, mode);
+        EXPECT_EQ(f.Texts(), want) << mode;
+    }
+}
+
+// A 50 mm graph at x 5..55: one percent is 0.5 mm.
+struct CoreGraphSheet : SheetFixture {
+    int row;
+    CoreGraphSheet() {
+        row = AddColumn(2302, 50);
+        settings.SheetColor[kCoreRecoveryPlotColor] = "0x0000FF";
+        settings.SheetColor[kCoreLengthPlotColor] = "0x00FF00";
+        settings.SheetColor[kRqdPlotColor] = "0xFF0000";
+        settings.RqdPlotWidth = 3;
+        settings.CoreRecoveryPlotWidth = 1;
+        settings.CoreLengthPlotWidth = 1;
+    }
+    std::vector<DrawRecord> LinesIn(DevColor colour) const {
+        std::vector<DrawRecord> lines;
+        for (const DrawRecord& r : Lines()) {
+            if (r.pen.color == colour) lines.push_back(r);
+        }
+        return lines;
+    }
+};
+
+TEST(CoreGraph, RqdStepsStartAtThePreviousRowWhenItIsDeeper) {
+    CoreGraphSheet f;
+    Row(f.tables.CoreRqdTable, 1, "2.50", "", "40", "8");
+    Row(f.tables.CoreRqdTable, 2, "3.00", "", "60", "16");
+    DrawCoreGraph(f.s, f.row, 3);
+    const auto steps = f.LinesIn(0xFF0000);
+    ASSERT_EQ(steps.size(), 5u);
+    // Row 1 from 0 (bit 8) at its top 1.50; row 2 from 2.50, not 2.00.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.5), f.Px(25), f.Py(1.5)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(25), f.Py(1.5), f.Px(25), f.Py(2.5)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(25), f.Py(2.5), f.Px(35), f.Py(2.5)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(35), f.Py(2.5), f.Px(35), f.Py(3.0)), 1);
+    // Bit 16: back to 0 at the bottom.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3.0), f.Px(35), f.Py(3.0)), 1);
+    EXPECT_EQ(steps[0].pen.width, 3);
+    const DrawRecord* label = f.FindText("60");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->points[0], (DevPoint{f.Px(35), f.Py(2.75)}));
+    EXPECT_EQ(label->align, kAlignBaseline | kAlignLeft);
+}
+
+TEST(CoreGraph, RecoveryLabelsSideByValueAndPosition) {
+    struct Case {
+        const char* recovery;
+        const char* position;
+        int align;
+        double depth;
+    };
+    // Points half way from 1 m above: the first row at 2.00 stands at 1.50.
+    const Case cases[] = {{"95", "0", kAlignRight | kAlignBottom, 1.5},
+                          {"90", "0", kAlignLeft | kAlignBottom, 1.5},
+                          {"50", "1", kAlignLeft | kAlignTop, 1.5 - 0.15},
+                          {"50", "2", kAlignLeft | kAlignTop, 1.5}};
+    for (const Case& c : cases) {
+        CoreGraphSheet f;
+        Row(f.tables.CoreRecoveryTable, 1, "2.00", c.recovery, c.position, "0");
+        DrawCoreGraph(f.s, f.row, 1);
+        const DrawRecord* label = f.FindText(c.recovery);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->align, c.align) << c.recovery << " " << c.position;
+        EXPECT_EQ(label->points[0].y, f.Py(c.depth)) << c.recovery << " " << c.position;
+        // The cross: two diagonals in the recovery pen and colour.
+        EXPECT_EQ(f.LinesIn(0x0000FF).size(), 2u);
+    }
+}
+
+TEST(CoreGraph, ItemNinetySevenPutsEveryRecoveryInsideTheRightEdge) {
+    CoreGraphSheet f;
+    f.tables.TitleItems[97] = "1";
+    Row(f.tables.CoreRecoveryTable, 1, "1.00", "40", "0", "2");  // at its depth
+    Row(f.tables.CoreRecoveryTable, 2, "2.00", "100", "0", "2");
+    DrawCoreGraph(f.s, f.row, 1);
+    for (const char* text : {"40", "100"}) {
+        const DrawRecord* label = f.FindText(text);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->points[0].x, f.Px(54)) << text;
+        EXPECT_EQ(label->align, kAlignRight | kAlignBottom);
+    }
+    // The two points are joined.
+    EXPECT_EQ(f.CountLines(f.Px(25), f.Py(1.0), f.Px(55), f.Py(2.0)), 1);
+}
+
+TEST(CoreGraph, GraphOneLeavesOutTheRqdStepsGraphThreeDrawsAll) {
+    for (int graph : {1, 3, 2}) {
+        CoreGraphSheet f;
+        Row(f.tables.CoreRecoveryTable, 1, "1.00", "80", "0", "2");
+        Row(f.tables.CoreRqdTable, 1, "1.00", "30", "50", "2");
+        Row(f.tables.CoreRqdTable, 2, "2.00", "45", "70", "6");  // new segment
+        DrawCoreGraph(f.s, f.row, graph);
+        EXPECT_EQ(f.LinesIn(0xFF0000).empty(), graph != 3) << graph;
+        EXPECT_EQ(f.LinesIn(0x0000FF).size(), graph == 2 ? 0u : 2u) << graph;
+        // Maximum core length: two discs, not joined across the new segment.
+        const auto discs = f.device.RecordsOf(RecordKind::Ellipse);
+        EXPECT_EQ(discs.size(), graph == 2 ? 0u : 2u) << graph;
+        EXPECT_TRUE(f.LinesIn(0x00FF00).empty());
+        if (graph == 2) continue;
+        EXPECT_EQ(discs[0].brush.color, 0x00FF00u);
+        const DrawRecord* length = f.FindText("30");
+        ASSERT_NE(length, nullptr);
+        EXPECT_EQ(length->points[0], (DevPoint{f.Px(20), f.Py(1.0)}));
+    }
+}
+
+TEST(CoreGraph, BracketsAndBlackInColourModeOne) {
+    CoreGraphSheet f;
+    f.settings.ColorMode = 1;
+    f.settings.BracketKind[kCoreRecoveryBracket] = "(";
+    f.settings.BracketKind[kCoreLengthBracket] = "[";
+    f.settings.BracketKind[kRqdBracket] = "{";
+    Row(f.tables.CoreRecoveryTable, 1, "1.00", "80", "0", "2");
+    Row(f.tables.CoreRqdTable, 1, "1.00", "30", "50", "2");
+    DrawCoreGraph(f.s, f.row, 3);
+    EXPECT_NE(f.FindText("(80)"), nullptr);
+    EXPECT_NE(f.FindText("[30]"), nullptr);
+    EXPECT_NE(f.FindText("{50}"), nullptr);
+    for (const DrawRecord& r : f.Lines()) EXPECT_EQ(r.pen.color, 0u);
+}
+
+}  // namespace

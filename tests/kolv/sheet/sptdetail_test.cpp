@@ -1,0 +1,209 @@
+// The SPT detail columns and the mini-ram graph.
+#include "kolv/sheet/sptdetail.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+// A 20 mm detail column at x 5..25.
+struct SptSheet : SheetFixture {
+    int row = 0;
+    int tests = 0;
+    explicit SptSheet(int code = 3104, int placement = 0) { row = AddColumn(code, 20, placement); }
+    void Test(const char* depth, const char* n, const char* s1 = "", const char* s2 = "",
+              const char* s3 = "") {
+        ++tests;
+        RecordTable& t = tables.NValueTable;
+        t.At(tests, 1) = depth;
+        t.At(tests, 2) = n;
+        t.At(tests, 3) = s1;
+        t.At(tests, 4) = s2;
+        t.At(tests, 5) = s3;
+    }
+};
+
+TEST(SptDetail, NValueTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"50/12", "125"}, {"10/7", "42.9"}, {"50/0", "-"}, {"30", "30"}, {"5", " 5"}, {"0/45", " 0"}};
+    for (const auto& [text, shown] : cases) {
+        SptSheet f(3102);
+        f.Test("1.00", text);
+        DrawSptDetailColumn(f.s, f.row, 1, "", "99999");
+        EXPECT_EQ(f.Texts(), std::vector<std::string>{shown}) << text;
+    }
+}
+
+TEST(SptDetail, BlowTexts) {
+    struct Case {
+        const char* text;
+        const char* blows;
+        const char* mm;
+        bool slash;
+    };
+    const Case cases[] = {{"30", " 30", "300", false},  {"50/12", " 50", "120", true},
+                          {"/5", "/5", "", false},       {"9", "  9", "300", false},
+                          {"abcd", "abc", "", false},    {"", "", "", false},
+                          {"貫入", "貫 ", "", false}};
+    for (const Case& c : cases) {
+        const BlowTexts t = SplitBlowText(c.text);
+        EXPECT_EQ(t.Blows, c.blows) << c.text;
+        EXPECT_EQ(t.PenetrationMm, c.mm) << c.text;
+        EXPECT_EQ(t.HasSlash, c.slash) << c.text;
+    }
+}
+
+TEST(SptDetail, BlowColumnShowsTheThreeStepsAndTheNText) {
+    SptSheet f;
+    f.fonts[3].Color = 0x0000FF;
+    f.Test("2.00", "30", "9", "10", "11");
+    DrawSptDetailColumn(f.s, f.row, 3, "", "99999");
+    // Band 2.00 .. 2.30, middle 2.15, text line min(2.15, 2.30 - 0.3) = 2.00.
+    // The steps stand under their quarter headings and show nothing below
+    // them; the N text in the last quarter over the rising line and 300 mm.
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"  9", " 10", " 11", " 30", "300"}));
+    const DrawRecord* first = f.FindText("  9");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->points[0].x, f.Px(5.2));
+    EXPECT_NEAR(first->points[0].y, f.Py(2.0), 1);
+    EXPECT_EQ(first->align, kAlignBottom);
+    EXPECT_EQ(f.FindText(" 10")->points[0].x, f.Px(10.2));
+    const DrawRecord* n = f.FindText(" 30");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->points[0].x, f.Px(20.2));
+    const DrawRecord* mm = f.FindText("300");
+    ASSERT_NE(mm, nullptr);
+    EXPECT_EQ(mm->align, kAlignTop);
+    EXPECT_EQ(mm->points[0].x, f.Px(20.2));
+    // One rising line in the last quarter, two characters long, in slot 3's colour.
+    const auto lines = f.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points[0].x, f.Px(20));
+    EXPECT_EQ(lines[0].points[1].x, f.Px(24));
+    EXPECT_NEAR(lines[0].points[0].y, f.Py(2.0), 1);
+    EXPECT_NEAR(lines[0].points[1].y, f.Py(1.96), 1);
+    EXPECT_EQ(lines[0].pen.color, 0x0000FFu);
+    // The band bottom across the whole column.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.3), f.Px(25), f.Py(2.3)), 1);
+}
+
+TEST(SptDetail, RisingLinesFollowTheAlignmentInsideTheirQuarter) {
+    // Right-aligned and centred columns; quarters of 5 mm, lines of 4 mm.
+    for (const auto& [placement, start] : {std::pair{3, 1.0}, std::pair{2, 0.5}}) {
+        SptSheet f(3104, placement);
+        f.Test("2.00", "50/12", "20", "25", "5/2");
+        DrawSptDetailColumn(f.s, f.row, 3, "", "99999");
+        const auto lines = f.Lines();
+        ASSERT_EQ(lines.size(), 3u) << placement;  // the third step, the N text, band bottom
+        EXPECT_EQ(lines[0].points[0].x, f.Px(15 + start)) << placement;
+        EXPECT_EQ(lines[1].points[0].x, f.Px(20 + start)) << placement;
+        EXPECT_NE(f.FindText(" 20"), nullptr);
+        EXPECT_NE(f.FindText("20"), nullptr);  // 2 cm of the last step
+        EXPECT_NE(f.FindText("120"), nullptr);
+    }
+}
+
+TEST(SptDetail, BandsAreHeldBetweenThreeCentimetresAndNinetyCentimetres) {
+    for (const auto& [text, bottom] : {std::pair{"50/1", 3.03}, std::pair{"50/120", 3.9}}) {
+        SptSheet f;
+        f.Test("3.00", text);
+        DrawSptDetailColumn(f.s, f.row, 3, "", "99999");
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(bottom), f.Px(25), f.Py(bottom)), 1) << text;
+    }
+}
+
+TEST(SptDetail, TheOptionDepthLeavesShallowTestsOutOfModesOneToThreeOnly) {
+    for (int mode = 1; mode <= 6; ++mode) {
+        SptSheet f;
+        f.tables.TitleItems[100] = "5.0";
+        const char* text = mode == 4 ? "0/45" : "50/12";
+        f.Test("4.00", text);
+        f.Test("6.00", text);
+        SptDetailPainter(f.s, f.row, mode);
+        bool shallowDrawn = false;
+        for (const DrawRecord& r : f.device.Records()) {
+            const int y = r.kind == RecordKind::Line || r.kind == RecordKind::Text
+                              ? r.points[0].y
+                              : r.rect.top;
+            if (y < f.Py(5.0)) shallowDrawn = true;
+        }
+        EXPECT_EQ(shallowDrawn, mode >= 4) << mode;
+    }
+}
+
+TEST(SptDetail, PenetrationOfTestsWithoutBlowsAndOfFiftyBlows) {
+    struct Case {
+        const char* text;
+        int mode;
+        const char* shown;  // nullptr: nothing
+    };
+    const Case cases[] = {{"50/12", 5, "120"}, {"50/12", 4, nullptr}, {"0/45", 4, "450"},
+                          {"0/45", 5, nullptr}, {"50", 5, "300"},      {"0", 4, "300"}};
+    for (const Case& c : cases) {
+        SptSheet f(3108);
+        f.Test("1.00", c.text);
+        DrawSptDetailColumn(f.s, f.row, c.mode, "-9999", "99999");
+        if (!c.shown) {
+            EXPECT_TRUE(f.device.Records().empty()) << c.text << " " << c.mode;
+            continue;
+        }
+        EXPECT_EQ(f.Texts(), std::vector<std::string>{c.shown});
+        EXPECT_EQ(f.Lines().size(), 1u);
+    }
+}
+
+TEST(SptDetail, DepthColumnLineAndLabelPosition) {
+    for (int position = 0; position <= 2; ++position) {
+        SptSheet f(3103);
+        f.settings.NValueDepthLabelPos = position;
+        f.Test("3.15", "12");
+        DrawSptDetailColumn(f.s, f.row, 2, "", "99999");
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3.15), f.Px(25), f.Py(3.15)), 1);
+        const DrawRecord* text = f.FindText(" 3.15");
+        if (position == 2) {
+            EXPECT_EQ(text, nullptr);
+            continue;
+        }
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->align, position == 0 ? kAlignBottom : kAlignTop);
+        EXPECT_EQ(text->points[0].y, f.Py(3.15));
+    }
+}
+
+TEST(SptDetail, WholeColumnBlowsOverPenetration) {
+    SptSheet f(3105);
+    f.Test("1.00", "30");
+    DrawSptDetailColumn(f.s, f.row, 6, "-9999", "99999");
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 30", "300"}));
+    ASSERT_EQ(f.Lines().size(), 1u);
+    EXPECT_EQ(f.Lines()[0].points[0].x, f.Px(5));
+}
+
+TEST(MiniRamGraph, TwentyCentimetreReferenceAndFullScaleFifty) {
+    SheetFixture f;
+    const int row = f.AddColumn(1047, 40);  // 0.8 mm per Nd
+    RecordTable& m = f.tables.MiniRamTable;
+    m.At(1, 1) = "1.00";
+    m.At(1, 2) = "10/10";  // Nd 20 at 1.05
+    m.At(2, 1) = "2.00";
+    m.At(2, 2) = "80";  // beyond the scale: arrow at the right edge
+    m.At(3, 1) = "3.00";
+    m.At(3, 2) = "10";
+    m.At(3, 4) = "1";  // no line into this point
+    f.settings.NValueOverflowSymbol = 1;
+    DrawMiniRamGraph(f.s, row, 0);
+    std::vector<DrawRecord> ellipses;
+    for (const DrawRecord& r : f.device.Records()) {
+        if (r.kind == RecordKind::Ellipse || r.kind == RecordKind::Arc) ellipses.push_back(r);
+    }
+    ASSERT_EQ(ellipses.size(), 2u);
+    EXPECT_EQ((ellipses[0].rect.left + ellipses[0].rect.right) / 2, f.Px(5 + 16));
+    EXPECT_EQ((ellipses[0].rect.top + ellipses[0].rect.bottom) / 2, f.Py(1.05));
+    EXPECT_EQ(f.CountLines(f.Px(45 - 3.4), f.Py(2.1), f.Px(45), f.Py(2.1)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(21), f.Py(1.05), f.Px(45), f.Py(2.0)), 1);
+    // Lines: into the arrow, its shaft and barb; none into row 3.
+    EXPECT_EQ(f.Lines().size(), 3u);
+}
+
+}  // namespace
