@@ -4,7 +4,8 @@
 // measured against, and one screen page at 96 dpi. The same for a log whose
 // record columns (casing, in-situ tests, drilling, hole wall, notes, samples,
 // water levels, range texts, rock properties, Lugeon tests) are filled to
-// their table bounds.
+// their table bounds, and for one whose density, text, SPT detail, core and
+// groundwater tables are (columns_at_bounds).
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@
 #include "logstore/startupfiles.h"
 #include "logstore/systemsetup.h"
 #include "platform/qpainterdevice.h"
+#include "samples/columnslog.h"
 
 namespace {
 
@@ -228,6 +230,12 @@ struct PdfTarget {
     }
 };
 
+SampleSheet& ColumnsAtBounds() {
+    Sample();
+    static SampleSheet sample(FillColumnsLogAtBounds);
+    return sample;
+}
+
 void BM_RenderPagesToRecording(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
     for (auto _ : state) {
@@ -240,6 +248,8 @@ void BM_RenderPagesToRecording(benchmark::State& state, SampleSheet& (*sheet)())
 }
 BENCHMARK_CAPTURE(BM_RenderPagesToRecording, sample, Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderPagesToRecording, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToRecording, columns_at_bounds, ColumnsAtBounds)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
@@ -258,6 +268,8 @@ void BM_RenderPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
 }
 BENCHMARK_CAPTURE(BM_RenderPagesToPdf, sample, Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToPdf, columns_at_bounds, ColumnsAtBounds)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: the same primitives, already worked out, written by the same
 // PDF writer.
@@ -283,6 +295,8 @@ void BM_ReplayPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
 }
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, sample, Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, columns_at_bounds, ColumnsAtBounds)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScreenPageAt96Dpi(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
@@ -297,6 +311,8 @@ void BM_ScreenPageAt96Dpi(benchmark::State& state, SampleSheet& (*sheet)()) {
 }
 BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, sample, Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, columns_at_bounds, ColumnsAtBounds)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,9 +36,9 @@ void FillDensities(LogTables& tables) {
     Set(s, 3, {"24.10", "指で崩せる", "軟岩", "", "", "", "", "", "3"});
     Set(s, 4, {"27.35", "ハンマーで割れる", "硬岩", "", "", "", "", "", "0"});
     RecordTable& i = tables.EngClassTable;
-    Set(i, 1, {"5.10", "C"});
-    Set(i, 2, {"18.45", "B"});
-    Set(i, 3, {"30.00", "A"});
+    Set(i, 1, {"5.10", "CL"});
+    Set(i, 2, {"18.45", "SM"});
+    Set(i, 3, {"30.00", "GW"});
 }
 
 void FillMiniRam(LogTables& tables) {
@@ -103,6 +103,11 @@ void FillGroundwater(LogTables& tables) {
     Set(d, 6, {"13.00", "0", "200,180,150,120,100"});
     Set(d, 7, {"16.00", "0", "210,160,110,70,50"});
     Set(d, 8, {"20.00", "0", "190,170,140,130,110"});
+}
+
+// The scale and elapsed times of the logging graph, the core graph
+// placements and the N-value option depth.
+void SetGraphTitleItems(LogTables& tables) {
     auto& t = tables.TitleItems;
     t[70] = "min";
     t[71] = "10";
@@ -126,35 +131,50 @@ struct StyleRow {
     const char* group;
 };
 
-void SetStyle(LogTables& tables, const char* title, std::initializer_list<StyleRow> rows) {
-    tables.ClearDisplayItems();
+void AddStyleRows(LogTables& tables, int& r, std::initializer_list<StyleRow> rows) {
     RecordTable& x = tables.DisplayItemTable;
-    x.At(0, 1) = title;
-    int r = 1;
     for (const StyleRow& s : rows) {
+        if (r > 50) return;
+        bool present = false;
+        for (int k = 1; k < r; ++k) present = present || AtoI(x.At(k, 1)) == AtoI(s.item);
+        if (present) continue;
         Set(x, r++, {s.item,  s.width,     s.heading, s.align, s.from,      s.to,  " ",
                      "-1 非表示", "1",         "1",       " ",     "-1 非表示", "1",   "1",
                      " ",     "-1 非表示", "1",       "1",     "99_",       s.placement, s.group});
     }
 }
 
+void SetStyle(LogTables& tables, const char* title, std::initializer_list<StyleRow> rows) {
+    tables.ClearDisplayItems();
+    tables.DisplayItemTable.At(0, 1) = title;
+    int r = 1;
+    AddStyleRows(tables, r, rows);
+}
+
 constexpr const char* kTurned = "14 V_Eq";
 constexpr const char* kCentred = "2  HC";
+
+const char* const kResults[] = {"流入検出", "上昇流状検出", "下降流状検出", "非検出", "その他"};
+const char* const kNTexts[] = {"3", "12", "35", "50/12", "0/45", "8"};
+
+std::string Depth(double d) { return StrPrintf("%.2f", d); }
 
 }  // namespace
 
 void FillColumnsLog(LogTables& tables) {
     FillSampleLog(tables);
     for (int r = 1; r <= 12; ++r) tables.LayerTable.At(r, 5) = kLayerPatterns[r - 1];
+    // A test that sank under the weight of the rods, for the column of
+    // penetrations without blows.
+    Set(tables.NValueTable, 3, {"3.15", "0/45", "0/15", "0/15", "0/15", "0"});
     FillDensities(tables);
     FillMiniRam(tables);
     FillCores(tables);
     FillGroundwater(tables);
+    SetGraphTitleItems(tables);
 }
 
-void SetColumnsStyleA(LogTables& tables) {
-    SetStyle(tables, "土質柱状図（相対密度・性状・標準貫入試験詳細）",
-             {{"1001 標尺", "5", "標尺", kTurned, "1", "12", "99 Auto", "0"},
+const std::initializer_list<StyleRow> kStyleARows = {{"1001 標尺", "5", "標尺", kTurned, "1", "12", "99 Auto", "0"},
               {"1002 標高", "10", "標高", kTurned, "1", "12", "2  HC_Btm", "0"},
               {"1003 深度", "10", "深度", kTurned, "1", "12", "2  HC_Btm", "0"},
               {"1005 柱状図", "10", "柱状図", kTurned, "1", "12", "5  HC_Mid", "0"},
@@ -178,12 +198,9 @@ void SetColumnsStyleA(LogTables& tables) {
               {"3108 50回貫入量", "7", "50回貫入", kTurned, "4", "12", "5  HC_Mid", "0"},
               {"3109 自沈量", "7", "自沈", kTurned, "4", "12", "5  HC_Mid", "0"},
               {"3101 N値グラフ", "25", "N値", kCentred, "4", "12", "99 Auto", "0"},
-              {"1047 ミニラム", "20", "Nd値", kCentred, "1", "12", "99 Auto", "0"}});
-}
+              {"1047 ミニラム", "20", "Nd値", kCentred, "1", "12", "99 Auto", "0"}};
 
-void SetColumnsStyleB(LogTables& tables) {
-    SetStyle(tables, "岩盤柱状図（コア・日々の水位・地下水検層）",
-             {{"1001 標尺", "5", "標尺", kTurned, "1", "12", "99 Auto", "0"},
+const std::initializer_list<StyleRow> kStyleBRows = {{"1001 標尺", "5", "標尺", kTurned, "1", "12", "99 Auto", "0"},
               {"1003 深度", "10", "深度", kTurned, "1", "12", "2  HC_Btm", "0"},
               {"1005 柱状図", "10", "柱状図", kTurned, "1", "12", "5  HC_Mid", "0"},
               {"1006 土質区分", "14", "岩種区分", kTurned, "1", "12", "22 Wb_Mid", "0"},
@@ -200,7 +217,14 @@ void SetColumnsStyleB(LogTables& tables) {
               {"3500 地下水検層", "0", "地下水検層", kCentred, "1", "3", "99 Auto", "2"},
               {"3501 検層グラフ", "30", "検層", kCentred, "4", "12", "99 Auto", "0"},
               {"3502 判定", "10", "判定", kTurned, "4", "12", "5  HC_Mid", "0"},
-              {"2051 判定結果", "10", "判定", kTurned, "1", "12", "5  HC_Mid", "0"}});
+              {"2051 判定結果", "10", "判定", kTurned, "1", "12", "5  HC_Mid", "0"}};
+
+void SetColumnsStyleA(LogTables& tables) {
+    SetStyle(tables, "土質柱状図（相対密度・性状・標準貫入試験詳細）", kStyleARows);
+}
+
+void SetColumnsStyleB(LogTables& tables) {
+    SetStyle(tables, "岩盤柱状図（コア・日々の水位・地下水検層）", kStyleBRows);
 }
 
 bool WriteColumnsLogs(const std::filesystem::path& dataFolder, const std::filesystem::path& outA,
@@ -213,4 +237,50 @@ bool WriteColumnsLogs(const std::filesystem::path& dataFolder, const std::filesy
     if (!WriteLogFile(outA, tables)) return false;
     SetColumnsStyleB(tables);
     return WriteLogFile(outB, tables);
+}
+
+void FillColumnsLogAtBounds(LogTables& tables) {
+    FillSampleLog(tables);
+    tables.LayerTable.Clear();
+    for (int r = 1; r <= 200; ++r) {
+        Set(tables.LayerTable, r,
+            {Depth(0.15 * r).c_str(), "砂質粘土", "", "褐灰", r % 2 ? "20.1" : "100.3", "", "97"});
+        const double d = 0.15 * r - 0.1;
+        const char* n = kNTexts[r % 6];
+        Set(tables.NValueTable, r, {Depth(d).c_str(), n, "2", "3/8", n, "0", r % 10 ? "" : "remark"});
+        Set(tables.RelDensityTable, r, {Depth(0.15 * r).c_str(), "rd2", "rc3"});
+        Set(tables.PropertyTable, r,
+            {Depth(0.15 * r + 0.02).c_str(), "指圧で凹む", "中位", "", "", "", "", "", "7"});
+        Set(tables.CoreRecoveryTable, r,
+            {Depth(0.15 * r).c_str(), r % 3 ? "95" : "60", "1", r % 7 ? "0" : "4"});
+        Set(tables.CoreRqdTable, r,
+            {Depth(0.15 * r).c_str(), "45", r % 4 ? "70" : "x", r % 5 ? "8" : "20"});
+    }
+    for (int r = 1; r <= 120; ++r) {
+        Set(tables.MiniRamTable, r, {Depth(0.25 * r).c_str(), r % 4 ? "10/10" : "60", "", "0"});
+    }
+    for (int r = 1; r <= 100; ++r) Set(tables.CoreMassTable, r, {Depth(0.3 * r).c_str(), "2.5"});
+    for (int r = 1; r <= 25; ++r) Set(tables.EngClassTable, r, {Depth(1.2 * r).c_str(), "B"});
+    for (int r = 1; r <= 50; ++r) {
+        Set(tables.DailyWaterLevelTable,
+            r, {Depth(0.6 * r).c_str(), "5/13", "2.10", "2.40", "", "1.50", "", r % 2 ? "1" : "0"});
+    }
+    for (int r = 1; r <= 40; ++r) {
+        Set(tables.LoggingResultTable, r,
+            {Depth(0.75 * (r - 1)).c_str(), Depth(0.75 * r).c_str(), kResults[r % 5]});
+    }
+    std::string readings;
+    for (int k = 1; k <= 25; ++k) readings += StrPrintf(k > 1 ? ",%d" : "%d", 10 * k + 5);
+    std::string times;
+    for (int k = 1; k <= 23; ++k) times += StrPrintf(k > 1 ? ",%d" : "%d", 5 * k);
+    for (int r = 1; r <= 30; ++r) {
+        Set(tables.LoggingDataTable, r, {Depth(r).c_str(), r % 6 ? "0" : "1", readings.c_str()});
+    }
+    SetGraphTitleItems(tables);
+    tables.TitleItems[73] = times;
+    tables.ClearDisplayItems();
+    tables.DisplayItemTable.At(0, 1) = "all columns";
+    int r = 1;
+    AddStyleRows(tables, r, kStyleARows);
+    AddStyleRows(tables, r, kStyleBRows);
 }

@@ -17,6 +17,11 @@ void FillColumnsLog(LogTables& tables);
 void SetColumnsStyleA(LogTables& tables);
 void SetColumnsStyleB(LogTables& tables);
 
+// Every table behind those columns filled to its row bound over 30 m (200
+// layers and tests, 120 mini-ram soundings, 25 readings a logging depth ...)
+// with one style of all the columns, for measuring the drawing.
+void FillColumnsLogAtBounds(LogTables& tables);
+
 // Writes the log with style A to `outA` and with style B to `outB`, with the
 // title-block layout of SyForm.ndx of the data folder. False when a file
 // could not be read or written.

@@ -401,6 +401,13 @@ TEST(BlowCountSubHeading, AbsentWithoutTheColumn) {
     EXPECT_EQ(f.Texts(), std::vector<std::string>{"深度"});
 }
 
+TEST(ColumnHeadings, TheMiniRamGraphHasItsHeading) {
+    FrameTestSheet f;
+    f.AddHeadingColumn(1047, 20, "Nd", "2", "1", "3");
+    DrawColumnHeadings(f.s, kH, kW, 0);
+    EXPECT_NE(f.FindText("Nd"), nullptr);
+}
+
 TEST(ColumnHeadings, PropertyColumnHeadingSetsTheFlag) {
     FrameTestSheet f;
     f.AddHeadingColumn(1033, 10, "硬さ", "2", "1", "3");

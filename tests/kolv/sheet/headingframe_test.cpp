@@ -173,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
             "Hundred", 2, {" 0", "20", "40", "60", "80", "100"}, {15, 25, 35, 45, 55, 64.6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GraphScales, MiniRamGraphAlwaysToFifty) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 10);
+    f.AddColumn(1047, 50);  // 15..65 mm
+    f.settings.NValueGraphMax = 2;  // the N-value graph's setting does not apply
+    DrawGraphScales(f.s);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "10", "20", "30", "40", "50"}));
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    EXPECT_EQ(texts[1].points[0].x, f.Px(25));
+    EXPECT_EQ(texts[5].points[0].x, f.Px(64.6));
+}
+
 TEST(GraphScales, CoreGraphsInPercent) {
     FrameTestSheet f;
     f.AddColumn(2301, 20);

@@ -15,8 +15,9 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "logstore/logtables.h"
-#include "samples/samplelog.h"
 #include "platform/qtext.h"
+#include "samples/columnslog.h"
+#include "samples/samplelog.h"
 #include "tests/kolv/view/recordcolumnslog.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
@@ -234,3 +235,40 @@ TEST(PrintJobRun, EveryRecordColumnPrintsItsValues) {
 }
 
 }  // namespace
+
+// The two logs of samples/columnslog through the built program: every
+// density, text, SPT detail, core and groundwater column prints its values.
+TEST(PrintJobRun, TheColumnLogsPrintTheValuesOfEachColumn) {
+    TempDir dir;
+    const std::filesystem::path logA = dir.Path() / "a.kvw";
+    const std::filesystem::path logB = dir.Path() / "b.kvw";
+    ASSERT_TRUE(WriteColumnsLogs(KOLV_SHIPPED_DATA_DIR, logA, logB));
+    struct Case {
+        std::filesystem::path log;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {logA,
+         {"rd1", "rc2",                  // 1019, 1020 as entered
+          "rd2", "rd3", "rc3",           // 1021, 1022 from the N values
+          "CL", "SM", "GW",              // 1011
+          "57.7", "107.1", " 8",         // 3102
+          "2.15", "4.15",                // 3103
+          "450", "260", "300"}},         // 3109, 3108, 3104 and 3105
+        {logB,
+         {"2.5", "4.0", "65", "78", "62", "88",  // 1040, 1037 to 1039 and the core graphs
+          "5/14", "2.05", "2.85", "19.50",       // 3601 to 3603
+          "B.G.", "5min", "30min"}},             // 3501
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path pdf = c.log.string() + ".pdf";
+        const ProgramRun run =
+            RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), ToQString(c.log.string())});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        std::string text;
+        for (int page = 1; page <= PdfPages(pdf); ++page) text += PdfText(pdf, page);
+        for (const std::string& value : c.values) {
+            EXPECT_NE(text.find(value), std::string::npos) << c.log << ": " << value;
+        }
+    }
+}
