@@ -114,8 +114,9 @@ void FillLayers(LogTables& tables) {
         a.At(row, 1) = layer.bottom;
         a.At(row, 2) = layer.name;
         a.At(row, 4) = layer.colour;
-        // Boundary line (1), colour-tone leader (32) and boundary texts (64).
-        a.At(row, 7) = "97";
+        // Boundary line (1), leader line under the name (2), colour-tone
+        // leader (32), boundary texts (64) and the name shown (128).
+        a.At(row, 7) = "227";
         a.At(row, 9) = "0";
 
         RecordTable& k = tables.ObservationTable;
