@@ -69,16 +69,20 @@ FileKindCode DetectLineKind(std::string_view line) {
     return kFileUnknown;
 }
 
-FileKindCode DetectFileKind(const std::vector<std::string>& lines, int* foundAt, int maxLines) {
+FileKindCode DetectFileKind(std::string_view text, int* foundAt, int maxLines) {
     if (foundAt) *foundAt = -1;
-    const int n = std::min<int>(maxLines, static_cast<int>(lines.size()));
-    for (int i = 0; i < n; ++i) {
-        // The line reader has removed the line end; the length rule counts it.
-        const FileKindCode kind = DetectLineKind(lines[i] + "\n");
+    size_t start = 0;
+    for (int i = 0; i < maxLines && start < text.size(); ++i) {
+        // Each line is judged with the line end it has in the file (CR LF,
+        // LF, or none on a last line), as the length rule counts it.
+        const size_t lf = text.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? text.size() : lf + 1;
+        const FileKindCode kind = DetectLineKind(text.substr(start, end - start));
         if (kind != kFileUnknown) {
             if (foundAt) *foundAt = i;
             return kind;
         }
+        start = end;
     }
     return kFileUnknown;
 }

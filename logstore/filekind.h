@@ -41,12 +41,12 @@ FileKindCode DetectLineKind(std::string_view line);
 // Kept apart from the other keys because the XML import refines it.
 FileKindCode DetectExchangeXmlKind(std::string_view line);
 
-// The kind of a whole file from its lines as ReadTextLines gives them (line
-// ends removed): each of the first `maxLines` lines is judged with the one
-// byte of its line end counted, as the open command reads them, until one is
-// recognised. `foundAt`, when given, receives the index of that line (the
-// parser starts there) or -1.
-FileKindCode DetectFileKind(const std::vector<std::string>& lines, int* foundAt = nullptr,
+// The kind of a whole file from its text: each of the first `maxLines` lines
+// is judged with its own line end (two bytes for CR LF, one for LF, none for
+// a last line without one) until one is recognised. `foundAt`, when given,
+// receives the index of that line as SplitLines counts them (the parser
+// starts there) or -1.
+FileKindCode DetectFileKind(std::string_view text, int* foundAt = nullptr,
                             int maxLines = kDetectLineCount);
 
 // Index 0..8 of the log-kind name from keywords of a style title, from the

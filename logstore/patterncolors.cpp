@@ -21,7 +21,11 @@ void ParsePatternColors(const std::vector<std::string>& lines, PatternColorTable
         // The line reader has already removed the line end, so no character
         // of the data is dropped here.
         if (line.size() <= 1) continue;
-        if (line.find('[') != std::string::npos || line.find('{') != std::string::npos) continue;
+        // Section and comment lines are known by "[" or "{" as characters:
+        // the same bytes inside a double-byte name (ゼ, ボ) do not count.
+        if (MbcsFind(line, "[") != std::string::npos || MbcsFind(line, "{") != std::string::npos) {
+            continue;
+        }
         std::string pattern;
         std::string color;
         GetCsvField(pattern, line, 1);

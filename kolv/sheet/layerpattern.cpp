@@ -141,8 +141,8 @@ struct AttemptResult {
     bool drew = false;
 };
 
-AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int divider,
-                         int penWidth, const LayerGeometry& g, int ratio) {
+AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int penWidth,
+                         const LayerGeometry& g, int ratio) {
     const LogTables& t = *s.Tables;
     AttemptResult result;
     const long n1 = AtoL(Field(t, layerRow, bitmap ? 5 : 12));
@@ -152,10 +152,10 @@ AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int 
     if (row == 0) return result;
     const bool twoParts = n2 >= 1;
 
-    // Alternations show the line between their two parts only when the
-    // geology dialog asks for it.
-    bool dividerOn = divider != 0;
-    if (!(AtoI(s.TitleItem(50)) < 1 && IsAlternation(t, layerRow))) dividerOn = true;
+    // The line between the two parts: always, except in an alternation,
+    // where the geology dialog's option alone decides (the layer's own
+    // boundary bits say nothing about it).
+    const bool dividerOn = !(AtoI(s.TitleItem(50)) < 1 && IsAlternation(t, layerRow));
 
     const double first = ratio / 100.0;
     const double second = 0.99 - ratio / 100.0;
@@ -203,6 +203,9 @@ std::filesystem::path PatternBitmapFolderPath(const SystemSettings& settings) {
 int FillLayerPattern(SheetState& s, int row, int layerRow, int divider, int penWidth, double bottom,
                      double top, double height, double pageTop, double columnWidth) {
     (void)bottom;  // the layer is drawn from top over height
+    // Whether the parts get a line between them is the title's option, not
+    // the layer's boundary bit.
+    (void)divider;
     const LayerGeometry g{s.EdgeX(row), columnWidth, top,
                           height,       pageTop,     pageTop + s.DepthPerPage()};
     const int ratio = SplitRatio(*s.Tables, layerRow);
@@ -227,7 +230,7 @@ int FillLayerPattern(SheetState& s, int row, int layerRow, int divider, int penW
     }
     int result = 0;
     for (int i = 0; i < attempts; ++i) {
-        const AttemptResult r = TryAttempt(s, row, layerRow, order[i], divider, penWidth, g, ratio);
+        const AttemptResult r = TryAttempt(s, row, layerRow, order[i], penWidth, g, ratio);
         result = std::max(result, r.hasPattern);
         if (row == 0 ? r.hasPattern != 0 : r.drew) break;
     }

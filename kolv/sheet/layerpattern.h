@@ -15,8 +15,9 @@
 // and `top + height` (m), over `columnWidth` mm from the column's left edge.
 // Returns 1 when the layer has a pattern number of a kind that was tried,
 // else 0. With `row` 0 nothing is drawn and only that answer is given.
-// `divider` (bit 4 of the layer's flags) asks for the vertical line between
-// the two parts; `penWidth` is the pattern pen in pixels. The device's clip
+// The vertical line between two parts is drawn, except in an alternation
+// ("互層") while title item 50 is below 1; `divider` (bit 4 of the layer's
+// flags) does not change that. `penWidth` is the pattern pen in pixels. The device's clip
 // is removed on return.
 int FillLayerPattern(SheetState& s, int row, int layerRow, int divider, int penWidth, double bottom,
                      double top, double height, double pageTop, double columnWidth);

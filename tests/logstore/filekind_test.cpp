@@ -65,25 +65,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DetectFileKind, TriesTheFirstSevenLinesWithTheirLineEnds) {
     int at = 0;
-    // "RVM" alone is three bytes, four with the line end the file had.
-    EXPECT_EQ(DetectFileKind({"", "RVM"}, &at), kFileBlockLog);
+    // "RVM" alone is three bytes, five with the CR LF the file has.
+    EXPECT_EQ(DetectFileKind("\r\nRVM\r\n", &at), kFileBlockLog);
     EXPECT_EQ(at, 1);
+    EXPECT_EQ(DetectFileKind("\r\nRVM", &at), kFileUnknown);
 
-    std::vector<std::string> lines(7, "comment");
-    lines.push_back("$$_KVQRN100");
-    EXPECT_EQ(DetectFileKind(lines, &at), kFileUnknown);
+    std::string text;
+    for (int i = 0; i < 7; ++i) text += "comment\r\n";
+    EXPECT_EQ(DetectFileKind(text + "$$_KVQRN100\r\n", &at), kFileUnknown);
     EXPECT_EQ(at, -1);
-    lines[6] = "$$_KVQRN100";
-    EXPECT_EQ(DetectFileKind(lines, &at), kFileLog);
+    EXPECT_EQ(DetectFileKind(text.substr(9) + "$$_KVQRN100\r\n", &at), kFileLog);
     EXPECT_EQ(at, 6);
 
-    EXPECT_EQ(DetectFileKind({}, &at), kFileUnknown);
-    // A line of 511 bytes is 512 with its line end: too long.
-    EXPECT_EQ(DetectFileKind({Padded("$$_KVQRN1", 511)}), kFileUnknown);
-    EXPECT_EQ(DetectFileKind({Padded("$$_KVQRN1", 510)}), kFileLog);
+    EXPECT_EQ(DetectFileKind("", &at), kFileUnknown);
     // Whole lines: a long line is never cut into pieces that are judged alone.
-    EXPECT_EQ(DetectFileKind({std::string(3000, 'x') + "$$_KVQRN1"}), kFileUnknown);
+    EXPECT_EQ(DetectFileKind(std::string(3000, 'x') + "$$_KVQRN1\r\n"), kFileUnknown);
 }
+
+// The length rule counts the line end the file really has.
+struct LineEndCase {
+    const char* name;
+    int textBytes;
+    const char* lineEnd;
+    FileKindCode kind;
+};
+
+class LineEndLength : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEndLength, CountsTheFilesOwnLineEnd) {
+    const LineEndCase& c = GetParam();
+    EXPECT_EQ(DetectFileKind(Padded("$$_KVQRN1", c.textBytes) + c.lineEnd + "next\r\n"), c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineEndLength,
+    testing::Values(LineEndCase{"Text509WithCrLf", 509, "\r\n", kFileLog},
+                    LineEndCase{"Text510WithCrLf", 510, "\r\n", kFileUnknown},
+                    LineEndCase{"Text510WithLf", 510, "\n", kFileLog},
+                    LineEndCase{"Text511WithLf", 511, "\n", kFileUnknown}),
+    [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
 
 struct KindNameCase {
     const char* name;

@@ -64,6 +64,19 @@ TEST(PatternColors, KeepsAtMost110Entries) {
     EXPECT_EQ(table.ColorOf(111), 0u);
 }
 
+// Lines holding "[" or "{" as characters are not data; a name whose
+// double-byte characters hold those bytes (ゼ is 83 5B, ボ is 83 7B) is.
+TEST(PatternColors, SkipsSectionLinesByWholeCharacters) {
+    PatternColorTable table;
+    ParsePatternColors({"[colours]", "{note}", "600,0x0000ff,ゼオライト", "700,0x00ff00,ボーキサイト",
+                        "800,0x123456,[x]"},
+                       table);
+    EXPECT_EQ(table.count, 2);
+    EXPECT_EQ(table.ColorOf(600), 0x0000ffu);
+    EXPECT_EQ(table.ColorOf(700), 0x00ff00u);
+    EXPECT_EQ(table.ColorOf(800), 0u);
+}
+
 // The shipped table gives every vector pattern a colour of its own choosing.
 TEST(PatternColors, ShippedTableCoversEveryPatternCode) {
     PatternColorTable table;
@@ -98,8 +111,9 @@ struct PatternSheet : SheetFixture {
         t.At(r, 9) = ratio;
     }
     void Color(long pattern, DevColor c) { colors.entries[colors.count++] = {pattern, long(c)}; }
-    int Fill(int layer, double top, double bottom) {
-        return FillLayerPattern(s, column, layer, 0, 1, bottom, top, bottom - top, s.PageTop, 20);
+    int Fill(int layer, double top, double bottom, int divider = 0) {
+        return FillLayerPattern(s, column, layer, divider, 1, bottom, top, bottom - top, s.PageTop,
+                                20);
     }
     // The colour of each line with the clip rectangle in force when it was drawn.
     std::vector<std::pair<DevColor, DevRect>> ClipsOfLines() const {
@@ -240,15 +254,19 @@ TEST(LayerFill, BitmapOverlaysAreAnded) {
 }
 
 // An alternation ("互層" after the auxiliary name) shows its divider only when
-// title item 50 asks for it.
-TEST(LayerFill, AlternationDividerFollowsTitleItem50) {
-    for (int item50 : {0, 1}) {
-        PatternSheet f;
-        f.Layer(1, "2.00", "sand", "clay", "600.0", "4300.0", "50");
-        f.tables.LayerTable.At(1, 11) = "の互層";
-        f.tables.TitleItems.at(50) = FormatInt(item50);
-        f.Fill(1, 0, 2);
-        EXPECT_EQ(f.CountLines(f.Px(15), f.Py(0), f.Px(15), f.Py(2)), item50) << item50;
+// title item 50 asks for it; the layer's boundary bit 4 (divider 16) has no
+// say in it.
+TEST(LayerFill, AlternationDividerFollowsTitleItem50Alone) {
+    for (int divider : {0, 16}) {
+        for (int item50 : {0, 1}) {
+            PatternSheet f;
+            f.Layer(1, "2.00", "sand", "clay", "600.0", "4300.0", "50");
+            f.tables.LayerTable.At(1, 11) = "の互層";
+            f.tables.TitleItems.at(50) = FormatInt(item50);
+            f.Fill(1, 0, 2, divider);
+            EXPECT_EQ(f.CountLines(f.Px(15), f.Py(0), f.Px(15), f.Py(2)), item50)
+                << "item 50 " << item50 << ", divider " << divider;
+        }
     }
 }
 
