@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Fail(FileError* error, const fs::path& path, const std::string& reason) {
-    if (error) *error = FileError{path.string(), reason};
+void Fail(FileError* error, const fs::path& path, int code) {
+    if (error) *error = FileError{path.string(), std::strerror(code), code};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -39,14 +39,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        Fail(error, path, std::strerror(errno));
+        Fail(error, path, errno);
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int e = S_ISDIR(st.st_mode) ? EISDIR : (errno ? errno : EINVAL);
         ::close(fd);
-        Fail(error, path, std::strerror(e));
+        Fail(error, path, e);
         return false;
     }
     std::string data;
@@ -59,7 +59,7 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
             if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
-            Fail(error, path, std::strerror(e));
+            Fail(error, path, e);
             return false;
         }
         data.append(buffer, static_cast<size_t>(n));
@@ -100,14 +100,14 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        Fail(error, path, std::strerror(errno));
+        Fail(error, path, errno);
         return false;
     }
     const fs::path temp = pattern;
     auto abandon = [&](int savedErrno) {
         ::close(fd);
         ::unlink(temp.c_str());
-        Fail(error, path, std::strerror(savedErrno));
+        Fail(error, path, savedErrno);
         return false;
     };
     struct stat old {};
@@ -126,13 +126,13 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     if (::close(fd) != 0) {
         const int e = errno;
         ::unlink(temp.c_str());
-        Fail(error, path, std::strerror(e));
+        Fail(error, path, e);
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int e = errno;
         ::unlink(temp.c_str());
-        Fail(error, path, std::strerror(e));
+        Fail(error, path, e);
         return false;
     }
     return true;

@@ -15,6 +15,7 @@
 struct FileError {
     std::string path;     // as given, UTF-8 (file names are UTF-8 on Linux)
     std::string reason;   // the system's reason, in English
+    int code = 0;         // the errno value it stands for
 };
 
 // The whole file. False (and `error` filled) when it cannot be opened or read.

@@ -1,5 +1,6 @@
 #include "logstore/logdocument.h"
 
+#include <cerrno>
 #include <string_view>
 
 #include "common/messagesink.h"
@@ -85,6 +86,22 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
     return services.importOtherKind(kind, lines, staging) ? 0 : kCannotOpenLog;
 }
 
+// The message that says why a file could not be read, by its errno.
+int OpenFailureMessage(int code) {
+    switch (code) {
+        case ENOENT:
+        case ENOTDIR:
+            return kFileNotFound;
+        case EACCES:
+        case EPERM:
+            return kMessageOpenNoPermission;
+        case EISDIR:
+            return kMessageOpenFolder;
+        default:
+            return kMessageOpenReadFailed;
+    }
+}
+
 }  // namespace
 
 LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
@@ -93,8 +110,15 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     std::string bytes;
     std::error_code ec;
     // A folder (dropped or named on the command line) is no file to read.
-    if (fs::is_directory(path, ec) || !ReadFileBytes(path, bytes)) {
-        sink.Show(kFileNotFound, pathText);
+    if (fs::is_directory(path, ec)) {
+        sink.Show(kMessageOpenFolder, pathText);
+        return {};
+    }
+    FileError error;
+    const bool read = services.readFile ? services.readFile(path, bytes, &error)
+                                        : ReadFileBytes(path, bytes, &error);
+    if (!read) {
+        sink.Show(OpenFailureMessage(error.code), pathText);
         return {};
     }
     const std::vector<std::string> allLines = SplitLines(bytes);
@@ -102,7 +126,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // and the length of its lines; the other kinds by the keys of their lines.
     int keyLine = 0;
     int kind = DetectExchangeFileKind(bytes);
-    if (kind == kFileUnknown) kind = DetectFileKind(allLines, &keyLine);
+    if (kind == kFileUnknown) kind = DetectFileKind(bytes, &keyLine);
     // A style file holds no log: opening it must not empty the one that is open.
     if (kind == kFileUnknown || kind == kFileStyle) {
         sink.Show(kCannotOpenLog);

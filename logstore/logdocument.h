@@ -23,6 +23,7 @@
 
 class GeoNameDictionary;
 class MessageSink;
+struct FileError;
 
 // Message for a log file that is cut short or holds bytes no text file holds.
 inline constexpr int kMessageLogFileDamaged = 61300;
@@ -30,6 +31,11 @@ inline constexpr int kMessageLogFileDamaged = 61300;
 inline constexpr int kMessageForeignLogEmpty = 61500;
 // A foreign text log with data but no layer: loaded after this warning.
 inline constexpr int kMessageForeignLogWithoutLayers = 61501;
+// Why a path could not be read at all (%1: the path): a folder, a file the
+// user may not read, any other read failure. A missing file is 32790.
+inline constexpr int kMessageOpenFolder = 61030;
+inline constexpr int kMessageOpenNoPermission = 61031;
+inline constexpr int kMessageOpenReadFailed = 61032;
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {
@@ -42,6 +48,9 @@ struct LogLoadServices {
     // import for the kind. Empty: such files are refused like unknown ones.
     std::function<bool(int kind, const std::vector<std::string>& lines, LogTables& staging)>
         importOtherKind;
+    // Reads the whole file; empty: ReadFileBytes. Tests put a failing read here.
+    std::function<bool(const std::filesystem::path& path, std::string& bytes, FileError* error)>
+        readFile = {};
 };
 
 // The services every program's load path uses (the editor, the section and
@@ -59,7 +68,8 @@ struct LoadOutcome {
 // legend notes and free-note area height kept from before), DisplayItemTable
 // row 0 field 2 holds the path, title item 60 the log-kind name and item 102
 // the exchange version tag. On failure `tables` is untouched and one message
-// was shown: 32790 (cannot be read), 32793 (no known kind, a style file, or a
+// was shown: 32790 (missing), kMessageOpenFolder, kMessageOpenNoPermission or
+// kMessageOpenReadFailed (cannot be read), 32793 (no known kind, a style file, or a
 // kind this build cannot import), kMessageLogFileDamaged (also a foreign
 // block log without the end of its drilling block, and a foreign log holding
 // a NUL byte) or kMessageForeignLogEmpty. Kind 209 (an exchange file of

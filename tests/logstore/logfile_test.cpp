@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -240,13 +242,59 @@ TEST_P(RefusedLoad, LeavesTheOpenLogUnchanged) {
     EXPECT_EQ(tables.FreeNoteAreaHeight, 77);
 }
 
+// A path that cannot be read says why, by name, and the open log stays: a
+// file without read permission (mode 000; root reads it anyway, so there the
+// reader's failure is put in its place), and any other read failure.
+struct ReadFailureCase {
+    const char* name;
+    int code;  // errno of the injected read failure; 0: the real reader on mode 000
+    int message;
+};
+
+class ReadFailure : public ::testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(ReadFailure, IsNamedAndLeavesTheOpenLogUnchanged) {
+    const ReadFailureCase& c = GetParam();
+    TempDir dir;
+    const fs::path path = dir.Write("locked.kvw", ReadAll(kFixtures / "empty-log/log.kvw"));
+    GeoNameDictionary dictionary;
+    LogLoadServices services{dictionary, {}};
+    if (c.code == 0) {
+        fs::permissions(path, fs::perms::none);
+        std::string probe;
+        if (ReadFileBytes(path, probe)) GTEST_SKIP() << "mode 000 is readable here (root)";
+    } else {
+        services.readFile = [&c](const fs::path& p, std::string&, FileError* error) {
+            *error = FileError{p.string(), "injected", c.code};
+            return false;
+        };
+    }
+    LogTables tables = OpenLog();
+    const LogTables before = tables;
+    RecordingSink sink;
+    EXPECT_FALSE(LoadLogDocument(path, tables, services, sink).loaded);
+    fs::permissions(path, fs::perms::owner_all);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{c.message});
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].argument.find("locked.kvw"), std::string::npos);
+    EXPECT_TRUE(SameTables(before, tables));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadFailure,
+    ::testing::Values(ReadFailureCase{"ModeZero", 0, kMessageOpenNoPermission},
+                      ReadFailureCase{"PermissionDenied", EACCES, kMessageOpenNoPermission},
+                      ReadFailureCase{"InputOutputError", EIO, kMessageOpenReadFailed},
+                      ReadFailureCase{"Vanished", ENOENT, 32790}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string FullLogCut(size_t at) { return ReadAll(kFixtures / "full-log/log.kvw").substr(0, at); }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedLoad,
     ::testing::Values(
         RefusedCase{"Missing", [](const TempDir& d) { return d.Path() / "none.kvw"; }, 32790},
-        RefusedCase{"Folder", [](const TempDir& d) { return d.Path(); }, 32790},
+        RefusedCase{"Folder", [](const TempDir& d) { return d.Path(); }, kMessageOpenFolder},
         RefusedCase{"Empty", [](const TempDir& d) { return d.Write("e.kvw", ""); }, 32793},
         RefusedCase{"UnknownKind",
                     [](const TempDir& d) { return d.Write("a.txt", "hello\r\nworld\r\n"); }, 32793},
