@@ -1,10 +1,12 @@
-// Drawing the log sheet: every page of the bundled sample log (A4 portrait,
-// 600 dpi) into the recording device and into a PDF, the replay of recorded
-// pages into the same PDF writer as the floor that the PDF rendering is
-// measured against, and one screen page at 96 dpi. The same for a log whose
-// record columns (casing, in-situ tests, drilling, hole wall, notes, samples,
-// water levels, range texts, rock properties, Lugeon tests) are filled to
-// their table bounds, and for one whose density, text, SPT detail, core and
+// Drawing the log sheet: every page of the bundled sample log (A3 portrait,
+// the shipped paper, 600 dpi) into the recording device and into a PDF, the
+// replay of recorded pages into the same PDF writer as the floor that the PDF
+// rendering is measured against (goal: render / replay under 1.3), the size of
+// the sample's first PDF page in bytes and path operators (goal: under
+// 100 KB), and one screen page at 96 dpi. The same for a log whose record
+// columns (casing, in-situ tests, drilling, hole wall, notes, samples, water
+// levels, range texts, rock properties, Lugeon tests) are filled to their
+// table bounds, and for one whose density, text, SPT detail, core and
 // groundwater tables are (columns_at_bounds).
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +75,8 @@ struct SampleSheet {
         sheet.Fonts = &setup->Fonts;
         sheet.Geometry = setup->Geometry;
         sheet.SheetRightEdgeMm = 350;
-        // A4 portrait at 600 dpi.
-        DeriveDepthPerPage(setup->Settings, sheet, PaperFromDevicePage(4961, 7016, 600, 600),
+        // A3 portrait at 600 dpi.
+        DeriveDepthPerPage(setup->Settings, sheet, PaperFromDevicePage(7016, 9921, 600, 600),
                            setup->Geometry.TitleHeight, tables.FreeNoteAreaHeight);
         pages = CountPages(sheet, tables, setup->Settings);
     }
@@ -219,14 +222,14 @@ SampleSheet& BoundLog() {
 
 std::string DrawingFace(std::string_view face) { return DrawingFaceName(face); }
 
-// A PDF writer into memory, A4 portrait at the print resolution.
+// A PDF writer into memory, A3 portrait at the print resolution.
 struct PdfTarget {
     QBuffer buffer;
     QPdfWriter writer{&buffer};
     PdfTarget() {
         buffer.open(QIODevice::WriteOnly);
         writer.setResolution(kPrintDpi);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(QPageSize(QPageSize::A3));
     }
 };
 
@@ -234,6 +237,36 @@ SampleSheet& ColumnsAtBounds() {
     Sample();
     static SampleSheet sample(FillColumnsLogAtBounds);
     return sample;
+}
+
+// The path operators (construction and painting) in the content streams of a
+// PDF written by Qt, whose streams are Flate-compressed.
+long CountPathOperators(const QByteArray& pdf) {
+    static const std::set<QByteArray> kOperators = {"m", "l",  "c", "v", "y",  "h", "re", "S",
+                                                    "s", "f",  "F", "f*", "B", "B*", "b", "b*",
+                                                    "n"};
+    long count = 0;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const qsizetype start = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0) break;
+        // Only compressed streams are read (the page contents are).
+        if (pdf.lastIndexOf("FlateDecode", at) < pdf.lastIndexOf(" obj", at)) {
+            at = end;
+            continue;
+        }
+        // qUncompress wants the expected size in front; it grows beyond it.
+        QByteArray packed(4, '\0');
+        packed[0] = 0x01;  // 16 MB
+        packed.append(pdf.mid(start, end - start));
+        const QByteArray content = qUncompress(packed);
+        for (const QByteArray& token : content.simplified().split(' ')) {
+            if (kOperators.count(token) != 0) ++count;
+        }
+        at = end;
+    }
+    return count;
 }
 
 void BM_RenderPagesToRecording(benchmark::State& state, SampleSheet& (*sheet)()) {
@@ -297,6 +330,24 @@ BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, sample, Sample)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, columns_at_bounds, ColumnsAtBounds)
     ->Unit(benchmark::kMillisecond);
+
+// The sample's first page as a PDF file: its bytes and path operators.
+void BM_SamplePagePdfSize(benchmark::State& state) {
+    SampleSheet& sample = Sample();
+    QByteArray bytes;
+    for (auto _ : state) {
+        PdfTarget pdf;
+        QPainter painter(&pdf.writer);
+        QPainterDevice device(painter, kPrintDpi, kPrintDpi);
+        device.SetFaceMapper(DrawingFace);
+        sample.DrawPage(device, 1);
+        painter.end();
+        bytes = pdf.buffer.data();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["path_operators"] = static_cast<double>(CountPathOperators(bytes));
+}
+BENCHMARK(BM_SamplePagePdfSize)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenPageAt96Dpi(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();

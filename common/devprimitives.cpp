@@ -31,27 +31,7 @@ void DrawDevDashedLine(DrawDevice& dc, int x1, int y1, int x2, int y2, int dash,
         return;
     }
     if (dash <= 0) return;
-    const DevPen pen = MakePen(kPenSolid, penWidth, color);
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const double length = std::hypot(dx, dy);
-    if (length <= 0) return;
-    // Dashes follow the exact direction of the line and the last one is cut at
-    // the end point, whichever way the line runs.
-    const double ux = dx / length;
-    const double uy = dy / length;
-    const double period = static_cast<double>(dash) + gap;
-    auto at = [&](double s) {
-        return DevPoint{static_cast<int>(std::lround(x1 + ux * s)),
-                        static_cast<int>(std::lround(y1 + uy * s))};
-    };
-    int count = 0;
-    for (double s = 0; s < length && count < 1000002; s += period, ++count) {
-        const DevPoint from = at(s);
-        const DevPoint to = at(std::min(s + dash, length));
-        if (from == to) continue;
-        dc.Line(pen, from.x, from.y, to.x, to.y);
-    }
+    dc.DashedLine(MakePen(kPenSolid, penWidth, color), DevPoint{x1, y1}, DevPoint{x2, y2}, dash, gap);
 }
 
 void DrawDevRect(DrawDevice& dc, int left, int top, int right, int bottom, int penStyle,

@@ -21,6 +21,17 @@ void DrawDevice::Line(const DevPen& pen, int x1, int y1, int x2, int y2) {
     DoLine(EffectivePen(pen.style, pen.width, pen.color), DevPoint{x1, y1}, DevPoint{x2, y2});
 }
 
+void DrawDevice::DashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap) {
+    if (pen.style == kPenNull || dash < 1 || gap < 1 || from == to) return;
+    DoDashedLine(EffectivePen(kPenSolid, pen.width, pen.color), from, to, dash, gap);
+}
+
+void DrawDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap) {
+    for (const DevSegment& segment : DashSegments(from, to, dash, gap)) {
+        DoLine(pen, segment.from, segment.to);
+    }
+}
+
 void DrawDevice::Polyline(const DevPen& pen, const std::vector<DevPoint>& points) {
     if (pen.style == kPenNull || points.size() < 2) return;
     DoPolyline(EffectivePen(pen.style, pen.width, pen.color), points);
@@ -247,4 +258,28 @@ DevRect NormalizedRect(DevRect rect) {
     if (rect.left > rect.right) std::swap(rect.left, rect.right);
     if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
     return rect;
+}
+
+std::vector<DevSegment> DashSegments(DevPoint from, DevPoint to, int dash, int gap) {
+    std::vector<DevSegment> segments;
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 0 || dash < 1 || gap < 1) return segments;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double period = static_cast<double>(dash) + gap;
+    auto at = [&](double s) {
+        return DevPoint{static_cast<int>(std::lround(from.x + ux * s)),
+                        static_cast<int>(std::lround(from.y + uy * s))};
+    };
+    // A line far off the page must still end: at most this many dashes.
+    constexpr int kMostDashes = 1000000;
+    int count = 0;
+    for (double s = 0; s < length && count < kMostDashes; s += period, ++count) {
+        const DevPoint a = at(s);
+        const DevPoint b = at(std::min(s + dash, length));
+        if (!(a == b)) segments.push_back({a, b});
+    }
+    return segments;
 }

@@ -167,6 +167,11 @@ public:
     // A line from (x1, y1) towards (x2, y2); the end pixel itself is left out,
     // so lines joined end to start draw each pixel once.
     void Line(const DevPen& pen, int x1, int y1, int x2, int y2);
+    // A line of dashes from `from` towards `to`: `dash` pixels drawn, then
+    // `gap` pixels left, starting with a dash at `from`; the last dash is cut
+    // at `to`. Both lengths must be at least 1. A device that strokes dash
+    // patterns itself draws it as one stroke, the others dash by dash.
+    void DashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap);
     // Lines through the points; nothing for fewer than 2.
     void Polyline(const DevPen& pen, const std::vector<DevPoint>& points);
     // A rectangle outlined by the pen and filled by the brush; the edges need
@@ -223,6 +228,8 @@ public:
 protected:
     virtual void DoLine(const DevPen& pen, DevPoint from, DevPoint to) = 0;
     virtual void DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) = 0;
+    // By default each of the DashSegments is a DoLine.
+    virtual void DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap);
     virtual void DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) = 0;
     virtual void DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) = 0;
     // Angles in degrees, counter-clockwise from 3 o'clock; sweep in (0, 360].
@@ -259,6 +266,15 @@ private:
 // the arc of `box` between the rays through `start` and `end`.
 void ArcAngles(DevRect box, DevPoint start, DevPoint end, double& startDegrees,
                double& sweepDegrees);
+
+// The dashes of a dashed line (see DrawDevice::DashedLine) as whole-pixel
+// segments, in order from `from`: each follows the exact direction of the
+// line, and a dash that would shrink to a point is left out.
+struct DevSegment {
+    DevPoint from;
+    DevPoint to;
+};
+std::vector<DevSegment> DashSegments(DevPoint from, DevPoint to, int dash, int gap);
 
 // Left and top edges not greater than right and bottom.
 DevRect NormalizedRect(DevRect rect);

@@ -30,6 +30,15 @@ void RecordingDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
     DrawRecord& r = Add(RecordKind::Line);
     r.pen = pen;
     r.points = {from, to};
+    r.dashed = dashed_;
+}
+
+void RecordingDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash,
+                                   int gap) {
+    // Kept dash by dash, as tests look at them, each marked with its line.
+    dashed_ = DrawRecord::Dashed{++dashedLines_, from, to, dash, gap};
+    DrawDevice::DoDashedLine(pen, from, to, dash, gap);
+    dashed_ = DrawRecord::Dashed{};
 }
 
 void RecordingDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
@@ -134,13 +143,21 @@ void RecordingDevice::DoClipChanged() {
 }
 
 void RecordingDevice::ReplayInto(DrawDevice& target) const {
+    int dashedLine = 0;
     for (const DrawRecord& r : records_) {
         // The background mode shapes the gaps of styled pens and hatched
         // brushes as well as texts, so every record brings its own.
         target.SetTransparentBackground(r.transparent);
         switch (r.kind) {
             case RecordKind::Line:
-                target.Line(r.pen, r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y);
+                if (r.dashed.line == 0) {
+                    target.Line(r.pen, r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y);
+                } else if (r.dashed.line != dashedLine) {
+                    // The first dash stands for its whole line.
+                    dashedLine = r.dashed.line;
+                    target.DashedLine(r.pen, r.dashed.from, r.dashed.to, r.dashed.dash,
+                                      r.dashed.gap);
+                }
                 break;
             case RecordKind::Polyline:
                 target.Polyline(r.pen, r.points);

@@ -15,7 +15,7 @@
 #include "common/drawdevice.h"
 
 enum class RecordKind {
-    Line,        // points: from, to
+    Line,        // points: from, to; a dash of a dashed line also has `dashed`
     Polyline,    // points
     Rectangle,   // rect, pen, brush
     Ellipse,     // rect, pen, brush
@@ -48,6 +48,16 @@ struct DrawRecord {
     FontSpec font;
     DevColor textColor = 0;
     bool transparent = false;
+    // The dashed line a Line record is one dash of: every dash of one
+    // DashedLine call carries the same `line` number (from 1), and the whole
+    // line's ends and pattern, so that a replay strokes it as it was drawn.
+    struct Dashed {
+        int line = 0;  // 0: a plain line
+        DevPoint from;
+        DevPoint to;
+        int dash = 0;
+        int gap = 0;
+    } dashed;
 };
 
 class RecordingDevice : public DrawDevice {
@@ -72,6 +82,7 @@ public:
 
 protected:
     void DoLine(const DevPen& pen, DevPoint from, DevPoint to) override;
+    void DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap) override;
     void DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) override;
     void DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) override;
     void DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) override;
@@ -96,4 +107,7 @@ private:
     bool failFonts_ = false;
     int fontHeight_ = 0;
     std::vector<DrawRecord> records_;
+    // The dashed line being recorded, its `line` 0 outside DoDashedLine.
+    DrawRecord::Dashed dashed_;
+    int dashedLines_ = 0;
 };

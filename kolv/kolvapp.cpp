@@ -37,7 +37,10 @@ CKolvApp::~CKolvApp() = default;
 bool CKolvApp::InitInstance(const QStringList& arguments) {
     QApplication::setOrganizationName(QStringLiteral("QuarnLX"));
     QApplication::setApplicationName(QStringLiteral("Kolv"));
-    QApplication::setApplicationDisplayName(StringQ(kAppTitleStringId));
+    // No application display name: Qt would append it to every window title,
+    // and the titles are exactly the program's own. The desktop knows the
+    // program by its desktop entry instead.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kolv"));
     recent_.Load();
 
     frame_ = std::make_unique<CMainFrame>(*state_, *sink_, recent_);
@@ -63,18 +66,18 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
             MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
     }
 
-    // The view's first update finds the data folder and reads the settings,
-    // whether a new log starts or a file opens.
+    // The settings give the paper before the view's first update derives the
+    // depth per page from it, as the print forms of the command line do.
+    state_->setup.LoadSystemSetup(0);
+    SetUpProgramPrinter(*printer_, state_->setup.Settings);
     frame_->View()->OnUpdate();
-    if (!arguments.isEmpty() && !frame_->OpenDocumentFile(arguments.first())) return false;
+    // A log named on the command line that cannot be opened has said why;
+    // the window still opens, with the empty log.
+    if (!arguments.isEmpty()) frame_->OpenDocumentFile(arguments.first());
 
     doc_->UpdateTitle();
     frame_->show();
     frame_->setAcceptDrops(true);
-
-    const SystemSettings& settings = state_->setup.Settings;
-    ApplyPaperDefaults(*printer_, settings.ApplyPaperAtStart, settings.PaperSizeSetting,
-                       settings.PaperOrientationSetting);
     return true;
 }
 

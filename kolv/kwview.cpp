@@ -46,13 +46,12 @@ std::string PrinterLabel(const QPrinter& printer) {
 
 }  // namespace
 
-bool PrinterHasPage(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
-    return printer.isValid() && !printer.printerName().isEmpty();
-}
-
 CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
-    : QAbstractScrollArea(parent), state_(state), sink_(sink) {
+    : QAbstractScrollArea(parent),
+      state_(state),
+      sink_(sink),
+      printRunner_([](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }),
+      previewRunner_([](QPrintPreviewDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("CKwView"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(true);
@@ -68,6 +67,9 @@ void CKwView::OnUpdate() {
     ComputeLayerPatterns(state_.tables, state_.dictionary);
     sheet_.ScreenTopDepth = 0.0;
     sheet_.CurrentPage = 1;
+    // A log opened shows the top of its first page, title block included.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     state_.setup.Geometry =
         ApplyDocumentDefaults(state_.tables, state_.setup.Paths(), styleReader_, sink_);
     UpdateScrollSizes();
@@ -92,7 +94,9 @@ void CKwView::UpdateScrollBars() {
 
 void CKwView::QueryPrinterPage() {
     paper_ = PaperPage{};
-    if (printer_ != nullptr && PrinterHasPage(*printer_)) {
+    // The program's printer settings always have a paper, printer or not
+    // (the print dialog can still write a file): that paper is the page.
+    if (printer_ != nullptr) {
         const int dpi = printer_->resolution();
         const QRect page = printer_->pageLayout().fullRectPixels(dpi);
         paper_ = PaperFromDevicePage(page.width(), page.height(), dpi, dpi);
@@ -157,9 +161,15 @@ void CKwView::OnPreviousPage() {
 void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
     sheet_.PrintingFlag = 1;
     sheet_.CurrentPage = page;
+    // The painter keeps its state from page to page, while each page's device
+    // starts without a clip: every page starts unclipped and untransformed.
+    painter.save();
+    painter.resetTransform();
+    painter.setClipping(false);
     QPainterDevice device(painter, printer.resolution(), printer.resolution());
     device.SetFaceMapper(DrawingFace);
     OnDraw(device);
+    painter.restore();
     sheet_.PrintingFlag = 0;
 }
 
@@ -188,7 +198,7 @@ void CKwView::OnFilePrint() {
     QPrintDialog dialog(printer_, this);
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printRunner_(dialog)) return;
     int first = 1;
     int last = pages;
     if (printer_->printRange() == QPrinter::PageRange) {
@@ -204,7 +214,7 @@ void CKwView::OnFilePrintPreview() {
     QPrintPreviewDialog dialog(printer_, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* preview) { PrintPages(*preview, 1, CountPages()); });
-    dialog.exec();
+    previewRunner_(dialog);
 }
 
 void CKwView::OnToggleScreenDrawing() {

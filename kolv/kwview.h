@@ -10,6 +10,7 @@
 // print start, printing flag, scales) lives in the SheetState the view owns.
 
 #include <QAbstractScrollArea>
+#include <functional>
 
 #include "kolv/sheet/sheetstate.h"
 #include "kolv/sheet/viewpaging.h"
@@ -19,6 +20,8 @@ struct AppState;
 class DrawDevice;
 class MessageSink;
 class QPainter;
+class QPrintDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 
 // Messages of the printing commands.
@@ -27,6 +30,11 @@ inline constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the fil
 
 class CKwView : public QAbstractScrollArea {
 public:
+    // Run the print dialog (true: print) and the print preview; tests replace
+    // the defaults, which run them modally.
+    using PrintDialogRunner = std::function<bool(QPrintDialog& dialog)>;
+    using PreviewRunner = std::function<void(QPrintPreviewDialog& dialog)>;
+
     CKwView(AppState& state, MessageSink& sink, QWidget* parent = nullptr);
 
     // The program's printer settings, which every print, preview and page
@@ -63,6 +71,8 @@ public:
     void OnFilePrint();
     // 57609: the print preview of every page.
     void OnFilePrintPreview();
+    void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
+    void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // Prints pages `first` to `last` (from 1) on `printer`, each through
     // OnDraw with the printing flag set; afterwards the screen shows page 1
     // again. False, with message kMessagePrintFailed, when the printer or
@@ -102,8 +112,7 @@ private:
     PaperPage paper_;
     ScrollSizes scroll_;
     InitialStyleReader styleReader_;
+    PrintDialogRunner printRunner_;
+    PreviewRunner previewRunner_;
 };
 
-// True when `printer` stands for a page that can be asked: a PDF file that
-// has been named, or a printer of the system.
-bool PrinterHasPage(const QPrinter& printer);

@@ -7,6 +7,7 @@
 #include "kolv/printjob.h"
 #include "logstore/programfolder.h"
 #include "platform/messagebox.h"
+#include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
     // The print forms need no screen; they run on the offscreen platform
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         return RunPrintJob(job, state, sink);
     }
 
+    // Qt's own dialogs and buttons speak Japanese like the rest of the editor.
+    InstallQtJapanese(app);
     CKolvApp kolv;
     if (!kolv.InitInstance(arguments)) return 1;
     return QApplication::exec();

@@ -4,6 +4,8 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include "logstore/systemsettings.h"
+
 std::optional<PaperChoice> PaperDefaultsFor(int applyAtStart, int sizeSetting,
                                             int orientationSetting) {
     if (applyAtStart != 1) return std::nullopt;
@@ -20,4 +22,12 @@ bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
     printer.setPageSize(QPageSize(choice->a4 ? QPageSize::A4 : QPageSize::A3));
     printer.setPageOrientation(choice->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return true;
+}
+
+void SetUpProgramPrinter(QPrinter& printer, const SystemSettings& settings) {
+    printer.setResolution(kPrintDpi);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ApplyPaperDefaults(printer, settings.ApplyPaperAtStart, settings.PaperSizeSetting,
+                       settings.PaperOrientationSetting);
 }

@@ -21,3 +21,15 @@ std::optional<PaperChoice> PaperDefaultsFor(int applyAtStart, int sizeSetting,
 // Sets `printer` to the paper of the settings; false when nothing changed.
 bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
                         int orientationSetting);
+
+struct SystemSettings;
+
+// The resolution every printed page is drawn at.
+inline constexpr int kPrintDpi = 600;
+
+// The program's printer settings as a run starts with them, the same for the
+// window and the print forms of the command line: the print resolution, A4
+// portrait, then the paper defaults of the settings when they apply at start.
+// Call after the settings are loaded and before the view's first update, which
+// derives the depth per page from this paper.
+void SetUpProgramPrinter(QPrinter& printer, const SystemSettings& settings);

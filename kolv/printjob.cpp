@@ -1,7 +1,5 @@
 #include "kolv/printjob.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -24,23 +22,11 @@ constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-// The PDF pages are drawn at this resolution.
-constexpr int kPdfDpi = 600;
-
 // Message 4005: the file could not be written.
 constexpr int kMessageNotSaved = 4005;
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
-}
-
-void SetPaper(QPrinter& printer, const SystemSettings& settings) {
-    const std::optional<PaperChoice> choice = PaperDefaultsFor(
-        settings.ApplyPaperAtStart, settings.PaperSizeSetting, settings.PaperOrientationSetting);
-    const bool a4 = choice ? choice->a4 : true;
-    const bool landscape = choice ? choice->landscape : false;
-    printer.setPageSize(QPageSize(a4 ? QPageSize::A4 : QPageSize::A3));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 }  // namespace
@@ -91,14 +77,13 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
             return kExitFailed;
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(kPdfDpi);
         printer.setOutputFileName(scratch.filePath(QStringLiteral("pages.pdf")));
     }
 
     // The settings decide the paper, and the masters must be there before
     // the log is read.
     state.setup.LoadSystemSetup(0);
-    SetPaper(printer, state.setup.Settings);
+    SetUpProgramPrinter(printer, state.setup.Settings);
     CKwView view(state, sink);
     view.SetPrinter(&printer);
     view.OnUpdate();

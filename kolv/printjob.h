@@ -3,8 +3,8 @@
 //   kolv --print FILE        every page of FILE on the default printer
 //   kolv --pdf OUT.pdf FILE  every page of FILE into the PDF file OUT.pdf
 // The log is read through the one load path and every page drawn by the
-// view's own drawing path, on the paper that the paper defaults of the
-// settings give (when they are to be applied at start), else A4 portrait.
+// view's own drawing path, on the printer settings the window starts with
+// (SetUpProgramPrinter), so that the pages are the window's pages.
 // Messages go to the sink (the standard error stream); the exit code is 0
 // when every page was printed, warnings or not.
 

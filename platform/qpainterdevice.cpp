@@ -114,6 +114,21 @@ void QPainterDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
+void QPainterDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash,
+                                  int gap) {
+    // One stroke with the pattern instead of a line per dash: a page of grid
+    // lines stays a few thousand strokes. Qt measures a dash pattern in pen
+    // widths and starts it with a dash at the first point, cutting the last
+    // one at the end point.
+    Prepare(pen, DevBrush::None());
+    QPen q = painter_.pen();
+    const qreal width = std::max(1, pen.width);
+    q.setDashPattern({dash / width, gap / width});
+    q.setDashOffset(0);
+    painter_.setPen(q);
+    painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+}
+
 void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
     Prepare(pen, DevBrush::None());
     QPolygon polygon;

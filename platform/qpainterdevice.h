@@ -35,6 +35,7 @@ public:
 
 protected:
     void DoLine(const DevPen& pen, DevPoint from, DevPoint to) override;
+    void DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap) override;
     void DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) override;
     void DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) override;
     void DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) override;

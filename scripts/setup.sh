@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-mincho fonts-ipafont-gothic
     poppler-utils xvfb xauth locales
+    qt6-translations-l10n desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -333,6 +333,7 @@ TEST(RecordingDevice, ReplayDrawsTheSameRecords) {
         const DrawRecord& b = second.Records()[i];
         EXPECT_EQ(a.kind, b.kind) << i;
         EXPECT_EQ(a.points, b.points) << i;
+        EXPECT_EQ(a.dashed.line, b.dashed.line) << i;
         EXPECT_EQ(a.rect, b.rect) << i;
         EXPECT_EQ(a.text, b.text) << i;
         EXPECT_EQ(a.align, b.align) << i;

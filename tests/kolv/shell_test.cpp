@@ -23,9 +23,11 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "kolv/aboutdlg.h"
 #include "kolv/commandtable.h"
 #include "kolv/helpdlg.h"
 #include "kolv/kolvapp.h"
+#include "kolv/kwdoc.h"
 #include "kolv/kwview.h"
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaults.h"
@@ -75,6 +77,28 @@ protected:
     std::unique_ptr<RecordingSink> sink_;
     std::unique_ptr<CKolvApp> app_;
 };
+
+// The title a window manager shows: Qt's platform windows append the
+// application's display name, when one was set, to every title that does not
+// already end with it.
+QString WindowManagerTitle(const QWidget& window) {
+    const QString title = window.windowTitle();
+    const QString display = QGuiApplication::applicationDisplayName();
+    if (display == QCoreApplication::applicationName() || title.endsWith(display)) return title;
+    return title + QStringLiteral(" \u2014 ") + display;
+}
+
+// The main window shows the program's title alone, or the file name and the
+// title, with nothing added; so do the dialogs.
+TEST_F(Shell, WindowTitlesAreExactlyTheProgramsOwn) {
+    Start();
+    EXPECT_EQ(WindowManagerTitle(Frame()), ToQString(MainWindowTitle()));
+    ASSERT_TRUE(Frame().OpenDocumentFile(QString::fromStdString(kFullLog.string())));
+    EXPECT_EQ(WindowManagerTitle(Frame()), QStringLiteral("log.kvw - ") + ToQString(MainWindowTitle()));
+    CAboutDlg about(&Frame());
+    EXPECT_FALSE(about.windowTitle().isEmpty());
+    EXPECT_EQ(WindowManagerTitle(about), about.windowTitle());
+}
 
 TEST_F(Shell, StartsTitledAndSizedToTheScreen) {
     CKolvApp& app = Start();
@@ -301,11 +325,15 @@ TEST_F(Shell, CommandLineOpensTheLogFile) {
     EXPECT_EQ(app.RecentFiles().Files(), QStringList{QString::fromStdString(kFullLog.string())});
 }
 
-TEST_F(Shell, CommandLineFileThatDoesNotOpenEndsTheStart) {
+// The message says why, and the window opens all the same, with the empty log.
+TEST_F(Shell, CommandLineFileThatDoesNotOpenLeavesTheWindowWithAnEmptyLog) {
     RecordingSink sink;
     CKolvApp app(&sink, kShippedData);
-    EXPECT_FALSE(app.InitInstance(QStringList{QStringLiteral("/tmp/missing.kvw")}));
+    EXPECT_TRUE(app.InitInstance(QStringList{QStringLiteral("/tmp/missing.kvw")}));
     EXPECT_EQ(sink.Ids(), std::vector<int>{32790});
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.State().tables.CountLayers(), 0);
+    EXPECT_EQ(app.MainFrame()->windowTitle(), DocumentWindowTitle({}));
     EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
 }
 

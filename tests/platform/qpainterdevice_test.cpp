@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -334,4 +335,80 @@ TEST_F(QPainterDeviceImage, DashedPenShowsGapsOnlyWhenOnePixelWide) {
     EXPECT_GE(gaps, 3);
     EXPECT_EQ(solidGaps, 0);
     EXPECT_TRUE(IsDark(10, 50));
+}
+
+// A dashed line is one stroke with the dash pattern, and it looks as the
+// dashes drawn one by one do: the same pixels inked, widths 1 and 3, across
+// and slanted.
+TEST_F(QPainterDeviceImage, DashedLineLooksLikeItsDashesDrawnOneByOne) {
+    struct Case {
+        DevPoint from, to;
+        int dash, gap, width;
+    };
+    for (const Case& c : {Case{{10, 20}, {190, 20}, 7, 5, 1}, Case{{20, 190}, {20, 10}, 12, 6, 3},
+                          Case{{10, 40}, {180, 170}, 9, 4, 1}}) {
+        QImage byDash(200, 200, QImage::Format_RGB32);
+        byDash.fill(Qt::white);
+        image.fill(Qt::white);
+        const DevPen pen{kPenSolid, c.width, 0};
+        {
+            QPainter painter(&image);
+            QPainterDevice dc(painter);
+            dc.DashedLine(pen, c.from, c.to, c.dash, c.gap);
+        }
+        {
+            QPainter painter(&byDash);
+            QPainterDevice dc(painter);
+            for (const DevSegment& s : DashSegments(c.from, c.to, c.dash, c.gap)) {
+                dc.Line(pen, s.from.x, s.from.y, s.to.x, s.to.y);
+            }
+        }
+        // Ink in one image with no ink within a pixel of it in the other.
+        auto dark = [](const QImage& i, int x, int y) {
+            return x >= 0 && y >= 0 && x < i.width() && y < i.height() && qGray(i.pixel(x, y)) < 128;
+        };
+        auto near = [&](const QImage& i, int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dark(i, x + dx, y + dy)) return true;
+                }
+            }
+            return false;
+        };
+        int inked = 0;
+        int differ = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (dark(byDash, x, y)) ++inked;
+                if (dark(byDash, x, y) && !near(image, x, y)) ++differ;
+                if (dark(image, x, y) && !near(byDash, x, y)) ++differ;
+            }
+        }
+        // Only a dash's ends may differ: a line leaves out its last pixel, a
+        // stroke keeps it, and on a slant each dash starts where its rounded
+        // point is rather than on the exact line.
+        const int dashes = static_cast<int>(DashSegments(c.from, c.to, c.dash, c.gap).size());
+        EXPECT_GT(inked, 50);
+        EXPECT_LE(differ, 2 * dashes + 2) << c.from.x << "," << c.from.y << " width " << c.width;
+    }
+}
+
+// A page of grid lines stays small in a PDF: each dashed line is one stroke,
+// not one path per dash.
+TEST(QPainterDevicePdf, DashedLinesAreOneStrokeEach) {
+    TestApp();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        QPainter painter(&writer);
+        QPainterDevice dc(painter);
+        // 200 lines of 6000 pixels in dashes of 6 and gaps of 6: 100,000 dashes.
+        for (int i = 0; i < 200; ++i) {
+            dc.DashedLine(DevPen{kPenSolid, 1, 0}, DevPoint{100 + 20 * i, 100},
+                          DevPoint{100 + 20 * i, 6100}, 6, 6);
+        }
+    }
+    EXPECT_LT(buffer.size(), 30000);
 }

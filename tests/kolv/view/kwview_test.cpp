@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "common/messagesink.h"
@@ -99,6 +100,19 @@ TEST_F(ViewTest, KeysAndCommandsPageAndEveryUpdateStartsAtTheTop) {
     view_.OnUpdate();
     EXPECT_DOUBLE_EQ(sheet.ScreenTopDepth, 0);
     EXPECT_EQ(sheet.CurrentPage, 1);
+}
+
+// A log opened shows the top of page 1, whatever was scrolled to before.
+TEST_F(ViewTest, AnUpdateScrollsBackToTheTopOfThePage) {
+    view_.resize(300, 300);
+    LoadSample();
+    view_.verticalScrollBar()->setValue(view_.verticalScrollBar()->maximum());
+    view_.horizontalScrollBar()->setValue(view_.horizontalScrollBar()->maximum());
+    ASSERT_GT(view_.verticalScrollBar()->value(), 0);
+    ASSERT_GT(view_.horizontalScrollBar()->value(), 0);
+    view_.OnUpdate();
+    EXPECT_EQ(view_.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(ViewTest, ScreenDrawingOffLeavesTheScreenBlankButPrintingDraws) {

@@ -1,19 +1,31 @@
 // Printing without a screen: the command-line forms, and the built program
 // rendering the bundled sample to PDF, refusing what it cannot read and
-// leaving an older PDF whole when it cannot write.
+// leaving an older PDF whole when it cannot write; the window's print command
+// and preview giving the same pages.
 
 #include "kolv/printjob.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "kolv/kolvapp.h"
+#include "kolv/kwview.h"
+#include "kolv/mainframe.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logdocument.h"
 #include "logstore/logtables.h"
 #include "platform/qtext.h"
 #include "samples/columnslog.h"
@@ -157,6 +169,31 @@ TEST(PrintJobRun, AForeignLogCutShortIsRefusedWithItsMessage) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// The name column of the sample shows every layer's name on the page where
+// the middle of the layer lies (27 m a page).
+TEST(PrintJobRun, TheSampleShowsEveryLayerNameOnItsPage) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "sample.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string pages[] = {PdfText(pdf, 1), PdfText(pdf, 2)};
+
+    GeoNameDictionary dictionary;
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLogDocument(kSample.toStdString(), tables, LogLoadServices{dictionary, {}}, sink)
+                    .loaded);
+    ASSERT_EQ(tables.CountLayers(), 12);
+    double top = 0;
+    for (int row = 1; row <= tables.CountLayers(); ++row) {
+        const double bottom = AtoF(tables.LayerTable.At(row, 1));
+        const std::string name = ToQString(tables.LayerTable.At(row, 2)).toStdString();
+        const int page = (top + bottom) / 2 < 27 ? 0 : 1;
+        EXPECT_NE(pages[page].find(name), std::string::npos) << "layer " << row << " " << name;
+        top = bottom;
+    }
+}
+
 TEST(PrintJobRun, AFileThatIsNoLogIsRefusedAndNothingIsWritten) {
     TempDir dir;
     const std::filesystem::path log = dir.Write("notes.kvw", "shopping list\r\n");
@@ -232,6 +269,80 @@ TEST(PrintJobRun, EveryRecordColumnPrintsItsValues) {
     for (const std::string& text : RecordColumnsPageOneTexts())
         EXPECT_NE(first.find(text), std::string::npos) << text;
     EXPECT_EQ(first.find("TOO-HIGH"), std::string::npos);  // 7 m above the collar
+}
+
+// The window prints through its own print command (the dialog accepted as it
+// stands) into a PDF file; the print form of the command line must give the
+// same pages: as many, and each with the same text.
+TEST(WindowPrint, GivesThePagesOfThePrintForm) {
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run =
+        RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), kSample});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    RecordingSink sink;
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({kSample}));
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+
+    const int pages = PdfPages(headless);
+    ASSERT_GE(pages, 2);
+    ASSERT_EQ(PdfPages(window), pages);
+    for (int page = 1; page <= pages; ++page) {
+        EXPECT_EQ(PdfText(window, page), PdfText(headless, page)) << "page " << page;
+    }
+}
+
+// Dark pixels in the upper fifth of an image: the title block and headings
+// of a sheet page.
+int DarkPixelsAtTheTop(const QImage& image) {
+    int dark = 0;
+    for (int y = image.height() / 20; y < image.height() / 5; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) ++dark;
+        }
+    }
+    return dark;
+}
+
+// The preview shows every page whole: page 2 has its title block and
+// headings as page 1 has them, not only the depth part.
+TEST(WindowPrint, ThePreviewDrawsEveryPageWhole) {
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({kSample}));
+    CKwView& view = *app.MainFrame()->View();
+    int pages = 0;
+    std::vector<int> dark;
+    view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        dialog.resize(700, 1000);
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        for (int page = 1; page <= pages; ++page) {
+            preview->setCurrentPage(page);
+            preview->fitInView();
+            QCoreApplication::processEvents();
+            dark.push_back(DarkPixelsAtTheTop(preview->grab().toImage()));
+        }
+        dialog.close();
+    });
+    view.OnFilePrintPreview();
+    ASSERT_EQ(pages, 2);
+    ASSERT_EQ(dark.size(), 2u);
+    EXPECT_GT(dark[0], 0);
+    EXPECT_GT(dark[1], dark[0] / 2) << dark[0];
 }
 
 }  // namespace
