@@ -23,7 +23,6 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
-#include "kolv/aboutdlg.h"
 #include "kolv/commandtable.h"
 #include "kolv/helpdlg.h"
 #include "kolv/kolvapp.h"
@@ -33,6 +32,7 @@
 #include "kolv/paperdefaults.h"
 #include "platform/recentfilelist.h"
 #include "logstore/programfolder.h"
+#include "platform/aboutdlg.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
@@ -95,7 +95,7 @@ TEST_F(Shell, WindowTitlesAreExactlyTheProgramsOwn) {
     EXPECT_EQ(WindowManagerTitle(Frame()), ToQString(MainWindowTitle()));
     ASSERT_TRUE(Frame().OpenDocumentFile(QString::fromStdString(kFullLog.string())));
     EXPECT_EQ(WindowManagerTitle(Frame()), QStringLiteral("log.kvw - ") + ToQString(MainWindowTitle()));
-    CAboutDlg about(&Frame());
+    CAboutDlg about(ProductLine(), &Frame());
     EXPECT_FALSE(about.windowTitle().isEmpty());
     EXPECT_EQ(WindowManagerTitle(about), about.windowTitle());
 }
