@@ -6,7 +6,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "logstore/logtables.h"
-#include "logstore/normalize.h"
+#include "logstore/rowsort.h"
 #include "logstore/sortgeologyrows.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "logstore/exchangecodes.h"
 #include "logstore/exchangenormalize.h"
+#include "logstore/rowsort.h"
 #include "logstore/sortgeologyrows.h"
 
 namespace {
@@ -249,7 +250,8 @@ void ShiftOldSampleFields(LogTables& t) {
     RecordTable& samples = t.SampleTable;
     const int n = samples.CountPresent();
     for (int row = 1; row <= n; ++row) {
-        samples.At(row, 6) = FormatInt(AtoI(samples.At(row, 5)) + 6);
+        // In long: a stored 2147483647 must not overflow int.
+        samples.At(row, 6) = FormatInt(AtoL(samples.At(row, 5)) + 6);
         Move(samples, row, 5, 4);
         samples.At(row, 4).clear();
     }
@@ -366,22 +368,3 @@ void ComputeDrillingFlags(LogTables& t) {
         drilling.At(row, 10) = FormatInt(FilledFieldBits(drilling, row, kBits));
     }
 }
-
-void SortRowsByDepth(RecordTable& table, int count, int lastField) {
-    const int n = count < 0 ? table.CountPresent() : count;
-    auto depth = [&table](int row) {
-        const std::string& text = table.At(row, 1);
-        return IsNumeric(text) ? AtoF(text) : 9999.9;
-    };
-    for (int a = 1; a < n; ++a) {
-        for (int b = a + 1; b <= n; ++b) {
-            if (depth(a) > depth(b)) {
-                for (int f = 1; f <= lastField; ++f) std::swap(table.At(a, f), table.At(b, f));
-            }
-        }
-    }
-}
-
-void SortHoleWallRows(LogTables& t, int count) { SortRowsByDepth(t.HoleWallTable, count, 7); }
-
-void SortDrillingRows(LogTables& t, int count) { SortRowsByDepth(t.DrillingTable, count, 11); }

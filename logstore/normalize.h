@@ -49,10 +49,3 @@ void MoveHoleWallRowsToDrilling(LogTables& tables);
 // field 1 is not empty).
 void ComputeHoleWallFlags(LogTables& tables);
 void ComputeDrillingFlags(LogTables& tables);
-
-// Exchange sort of rows 1..count (count -1: the rows from 1 while field 1 is
-// numeric) by the number in field 1, a non-numeric depth counting as 9999.9;
-// fields 1..lastField move, equal depths never change places.
-void SortRowsByDepth(RecordTable& table, int count, int lastField);
-void SortHoleWallRows(LogTables& tables, int count = -1);
-void SortDrillingRows(LogTables& tables, int count = -1);

@@ -220,28 +220,6 @@ TEST(AttributeFlags, RebuiltFromTheFilledFields) {
     EXPECT_EQ(t.DrillingTable.At(2, 10), "126");
 }
 
-TEST(SortRowsByDepth, AscendingWithNonNumericDepthsLastAndTiesKept) {
-    RecordTable table('H', 100, 7);
-    SetRow(table, 1, {"3.00", "a", "", "", "", "", "a7"});
-    SetRow(table, 2, {"1.50", "b"});
-    SetRow(table, 3, {"x", "c"});
-    SetRow(table, 4, {"1.5", "d"});
-    SortRowsByDepth(table, 4, 7);
-    const char* expected[] = {"b", "d", "a", "c"};
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(table.At(row, 2), expected[row - 1]) << row;
-    EXPECT_EQ(table.At(3, 7), "a7");
-
-    // -1 sorts the rows up to the first one without a numeric depth.
-    RecordTable counted('J', 160, 11);
-    SetRow(counted, 1, {"2.00", "a"});
-    SetRow(counted, 2, {"1.00", "b"});
-    SetRow(counted, 3, {""});
-    SetRow(counted, 4, {"0.50", "c"});
-    SortRowsByDepth(counted, -1, 11);
-    EXPECT_EQ(counted.At(1, 2), "b");
-    EXPECT_EQ(counted.At(4, 2), "c");
-}
-
 TEST(RomanCoreShapesToAscii, EveryNumeralBecomesAsciiCapitals) {
     LogTables t;
     SetRow(t.PropertyTable, 1, {"1.00", "", "", "Ⅰ Ⅱ Ⅲ Ⅳ Ⅴ"});
