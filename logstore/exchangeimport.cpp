@@ -663,8 +663,15 @@ void Importer::WriteRecord() {
             if (groupId_ == 1008) {
                 // Millimetres to whole centimetres; a penetration that is not
                 // given stays empty rather than becoming a zero penetration.
+                // A value that is no finite number is not given either; one
+                // beyond nine digits of centimetres is held there.
+                constexpr long kLongestPenetrationCm = 999999999;
                 for (int n : {3, 5, 7, 9}) {
-                    if (!s[n].empty()) s[n] = FormatInt(static_cast<long>(AtoF(s[n]) * 0.1));
+                    if (s[n].empty()) continue;
+                    const double mm = AtoF(s[n]);
+                    s[n] = std::isfinite(mm) ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
+                                                                     kLongestPenetrationCm, 0))
+                                             : std::string();
                 }
             }
             RecordTable& c = t_.NValueTable;
@@ -962,7 +969,12 @@ bool LooksLikeXml(std::string_view utf8) {
 
 }  // namespace
 
-int DetectExchangeFileKind(std::string_view bytes) {
+namespace {
+
+// What the first element of a document says: the kind of an exchange file,
+// 0 for any other document, -1 when `bytes` end before a first element can be
+// read (or cannot be decoded), so that a longer text must decide.
+int KindFromFirstElement(std::string_view bytes) {
     // Cheap refusal of the other kinds before anything is decoded.
     const XmlEncoding encoding = DetectXmlEncoding(bytes.substr(0, 4096));
     if (encoding != XmlEncoding::Utf16LE && encoding != XmlEncoding::Utf16BE) {
@@ -972,7 +984,7 @@ int DetectExchangeFileKind(std::string_view bytes) {
     }
     std::string storage;
     std::string_view utf8;
-    if (!DecodeXmlBytes(bytes, storage, utf8)) return 0;
+    if (!DecodeXmlBytes(bytes, storage, utf8)) return -1;
     if (!LooksLikeXml(utf8)) return 0;
 
     const std::string root = Cp932ToUtf8(kRootName);
@@ -989,32 +1001,114 @@ int DetectExchangeFileKind(std::string_view bytes) {
         }
         return false;
     });
-    if (!found) isExchange = VersionFromText(utf8, version);
+    if (!found) {
+        if (VersionFromText(utf8, version)) return KindOfVersion(version);
+        return -1;
+    }
     return isExchange ? KindOfVersion(version) : 0;
 }
 
-bool ImportExchangeXml(std::string_view bytes, int fileKind, LogTables& tables, MessageSink& sink,
-                       const GeoNameDictionary* dictionary, XmlReadError* error) {
+// The root element stands in the first few kilobytes of every exchange file;
+// reading only those keeps the detection from decoding a whole file that the
+// import decodes again.
+constexpr size_t kDetectionHeadBytes = 64 * 1024;
+
+}  // namespace
+
+int DetectExchangeFileKind(std::string_view bytes) {
+    if (bytes.size() > kDetectionHeadBytes) {
+        // An even length keeps UTF-16 whole; a character cut at the end of
+        // the head only matters when the first element is not in the head,
+        // and then the whole file decides.
+        const int kind = KindFromFirstElement(bytes.substr(0, kDetectionHeadBytes));
+        if (kind >= 0) return kind;
+    }
+    const int kind = KindFromFirstElement(bytes);
+    return kind < 0 ? 0 : kind;
+}
+
+namespace {
+
+struct ImportWarnings {
+    int unmappable = 0;
+    bool overflow = false;
+    bool missingJudgement = false;
+};
+
+bool RunImporter(std::string_view utf8, int fileKind, LogTables& tables,
+                 const GeoNameDictionary* dictionary, ImportWarnings& warnings,
+                 XmlReadError& failure) {
+    Importer importer(fileKind, tables, dictionary);
+    const bool ok = ReadXmlPieces(
+        utf8, [&](const XmlPiece& piece) { return importer.Piece(piece); }, &failure);
+    warnings = {importer.unmappable, importer.overflow, importer.missingJudgement};
+    return ok;
+}
+
+// The column of a fault found in the text with its bare "&" escaped, as it
+// stands in the file: every "&amp;" before it on its line added 4 characters.
+void MapColumnBack(std::string_view repaired, const std::vector<size_t>& at,
+                   XmlReadError& failure) {
+    int added = 0;
+    for (size_t k = 0; k < at.size(); ++k) {
+        const size_t where = at[k] + 4 * k;  // offset of the k-th "&amp;" in `repaired`
+        if (where >= failure.offset) break;
+        if (repaired.substr(where, failure.offset - where).find('\n') == std::string_view::npos) {
+            added += 4;
+        }
+    }
+    if (added == 0) return;
+    failure.column = std::max(1, failure.column - added);
+    failure.argument = XmlPositionText(failure.line, failure.column);
+}
+
+}  // namespace
+
+bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tables,
+                           MessageSink& sink, const GeoNameDictionary* dictionary,
+                           XmlReadError* error) {
     XmlReadError failure;
     std::string storage;
     std::string_view utf8;
-    // The import fills tables of its own, which replace the data tables and
-    // title items only when the whole file has been read.
-    auto staging = std::make_unique<LogTables>();
-    Importer importer(fileKind, *staging, dictionary);
-    const bool ok =
-        DecodeXmlBytes(bytes, storage, utf8, &failure) &&
-        ReadXmlPieces(
-            utf8, [&](const XmlPiece& piece) { return importer.Piece(piece); }, &failure);
+    ImportWarnings warnings;
+    bool ok = DecodeXmlBytes(bytes, storage, utf8, &failure) &&
+              RunImporter(utf8, fileKind, tables, dictionary, warnings, failure);
+    std::string bareAmpersandAt;
+    if (!ok && failure.offset > 0 && FailsAtBareAmpersand(utf8, failure)) {
+        // Read the file again from the start with every bare "&" as text; a
+        // fault that remains refuses it as any other.
+        std::vector<size_t> at;
+        const std::string repaired = EscapeBareAmpersands(utf8, &at);
+        tables.ClearAllTables();
+        failure = XmlReadError();
+        ok = RunImporter(repaired, fileKind, tables, dictionary, warnings, failure);
+        if (!ok) MapColumnBack(repaired, at, failure);
+        if (ok && !at.empty()) {
+            int line = 0;
+            int column = 0;
+            XmlTextPosition(utf8, at.front(), line, column);
+            bareAmpersandAt = XmlPositionText(line, column);
+        }
+    }
     if (!ok) {
         sink.Show(failure.messageId, failure.argument);
         if (error) *error = failure;
         return false;
     }
+    if (!bareAmpersandAt.empty()) sink.Show(kMessageXmlBareAmpersand, bareAmpersandAt);
+    if (warnings.missingJudgement) sink.Show(4019);
+    if (warnings.unmappable > 0) sink.Show(kMessageXmlUnmappable, FormatInt(warnings.unmappable));
+    if (warnings.overflow) sink.Show(kMessageXmlOverflow);
+    return true;
+}
+
+bool ImportExchangeXml(std::string_view bytes, int fileKind, LogTables& tables, MessageSink& sink,
+                       const GeoNameDictionary* dictionary, XmlReadError* error) {
+    // The import fills tables of its own, which replace the data tables and
+    // title items only when the whole file has been read.
+    auto staging = std::make_unique<LogTables>();
+    if (!ImportExchangeXmlInto(bytes, fileKind, *staging, sink, dictionary, error)) return false;
     for (auto member : LogTables::DataTables()) tables.*member = std::move((*staging).*member);
     tables.TitleItems = std::move(staging->TitleItems);
-    if (importer.missingJudgement) sink.Show(4019);
-    if (importer.unmappable > 0) sink.Show(kMessageXmlUnmappable, FormatInt(importer.unmappable));
-    if (importer.overflow) sink.Show(kMessageXmlOverflow);
     return true;
 }

@@ -40,6 +40,18 @@ int DetectExchangeFileKind(std::string_view bytes);
 // `error` (when given) is filled, false comes back and `tables` is exactly as
 // it was. A well-formed file is always imported whole; its warnings (4019,
 // kMessageXmlUnmappable, kMessageXmlOverflow) are shown after the import.
+//
+// A file that is not well-formed only because an "&" begins no entity or
+// character reference ("A&B") is read with that "&" as text, after the
+// warning kMessageXmlBareAmpersand naming the place of the first one.
 bool ImportExchangeXml(std::string_view bytes, int fileKind, LogTables& tables, MessageSink& sink,
                        const GeoNameDictionary* dictionary = nullptr,
                        XmlReadError* error = nullptr);
+
+// The same import into `staging`, whose data tables and title items must be
+// empty (the load path's staging copy, which it throws away on failure): it
+// is written in place instead of through a copy of its own, and on failure
+// holds part of the file.
+bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& staging,
+                           MessageSink& sink, const GeoNameDictionary* dictionary = nullptr,
+                           XmlReadError* error = nullptr);

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -101,17 +102,43 @@ bool IsShiftJisName(const std::string& lower) {
     return false;
 }
 
-std::string PositionText(int line, int column) {
-    return StrPrintf("%d行目 %d文字目", line, column);
-}
-
-void Fail(XmlReadError* error, int messageId, int line, int column, std::string detail) {
+void Fail(XmlReadError* error, int messageId, int line, int column, std::string detail,
+          size_t offset = 0) {
     if (!error) return;
     error->messageId = messageId;
     error->line = line;
     error->column = column;
-    error->argument = PositionText(line, column);
+    error->argument = XmlPositionText(line, column);
     error->detail = std::move(detail);
+    error->offset = offset;
+}
+
+bool IsAsciiNameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '-' || c == '.' || c == ':';
+}
+
+// Whether the "&" at `at` begins a reference: "&#digits;", "&#xhex;" or
+// "&name;" (a name of ASCII name characters or any non-ASCII character).
+bool StartsReference(std::string_view text, size_t at) {
+    size_t p = at + 1;
+    if (p < text.size() && text[p] == '#') {
+        ++p;
+        const bool hex = p < text.size() && text[p] == 'x';
+        if (hex) ++p;
+        const size_t digits = p;
+        while (p < text.size() && (std::isdigit(static_cast<unsigned char>(text[p])) ||
+                                   (hex && std::isxdigit(static_cast<unsigned char>(text[p]))))) {
+            ++p;
+        }
+        return p > digits && p < text.size() && text[p] == ';';
+    }
+    const size_t name = p;
+    while (p < text.size() &&
+           (IsAsciiNameByte(text[p]) || static_cast<unsigned char>(text[p]) >= 0x80)) {
+        ++p;
+    }
+    return p > name && p < text.size() && text[p] == ';';
 }
 
 // Line (from 1) of byte `offset` of a text whose line breaks are single
@@ -369,9 +396,78 @@ bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiec
             Fail(error, kMessageXmlEntityDecl, line, column, "entity declaration");
         } else {
             Fail(error, IsCutShort(code) ? kMessageXmlCutShort : kMessageXmlMalformed, line, column,
-                 XML_ErrorString(code));
+                 XML_ErrorString(code), static_cast<size_t>(XML_GetCurrentByteIndex(parser)));
         }
     }
     XML_ParserFree(parser);
     return ok;
+}
+
+std::string XmlPositionText(int line, int column) {
+    return StrPrintf("%d行目 %d文字目", line, column);
+}
+
+bool FailsAtBareAmpersand(std::string_view utf8, const XmlReadError& error) {
+    if (error.messageId != kMessageXmlMalformed || error.offset > utf8.size()) return false;
+    // The parser stops after the name or number that follows the "&".
+    size_t p = error.offset;
+    while (p > 0 && p - 1 < utf8.size()) {
+        const char c = utf8[p - 1];
+        if (c == '&') return !StartsReference(utf8, p - 1);
+        if (!IsAsciiNameByte(c) && c != '#' && static_cast<unsigned char>(c) < 0x80) return false;
+        --p;
+    }
+    return false;
+}
+
+std::string EscapeBareAmpersands(std::string_view utf8, std::vector<size_t>* at) {
+    struct Skip {
+        std::string_view open, close;
+    };
+    // Inside these an "&" is text as it stands.
+    static constexpr Skip kSkips[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    std::string out;
+    out.reserve(utf8.size() + 64);
+    size_t p = 0;
+    while (p < utf8.size()) {
+        const char c = utf8[p];
+        if (c == '<') {
+            bool skipped = false;
+            for (const Skip& skip : kSkips) {
+                if (utf8.substr(p, skip.open.size()) != skip.open) continue;
+                const size_t close = utf8.find(skip.close, p + skip.open.size());
+                const size_t end =
+                    close == std::string_view::npos ? utf8.size() : close + skip.close.size();
+                out.append(utf8.substr(p, end - p));
+                p = end;
+                skipped = true;
+                break;
+            }
+            if (skipped) continue;
+        }
+        if (c == '&' && !StartsReference(utf8, p)) {
+            if (at) at->push_back(p);
+            out.append("&amp;");
+        } else {
+            out.push_back(c);
+        }
+        ++p;
+    }
+    return out;
+}
+
+void XmlTextPosition(std::string_view utf8, size_t offset, int& line, int& column) {
+    line = 1;
+    column = 1;
+    offset = std::min(offset, utf8.size());
+    for (size_t i = 0; i < offset; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;  // trail bytes of a character are not counted
+        }
+    }
 }

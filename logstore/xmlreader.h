@@ -36,6 +36,9 @@ struct XmlReadError {
     int line = 0;
     int column = 0;
     std::string detail;  // the parser's own words, English, for logs and tests
+    // ReadXmlPieces: the byte offset in the UTF-8 text where the parser
+    // stopped (for a bare "&", just after the name that follows it).
+    size_t offset = 0;
 };
 
 // Messages of a refused exchange file.
@@ -43,6 +46,8 @@ inline constexpr int kMessageXmlMalformed = 61450;    // not well-formed, at %1
 inline constexpr int kMessageXmlCutShort = 61451;     // ends before its root closes, at %1
 inline constexpr int kMessageXmlBadEncoding = 61452;  // bytes not in its encoding, at %1
 inline constexpr int kMessageXmlEntityDecl = 61453;   // declares entities of its own, at %1
+// Warning of a document read with its bare "&" taken as text.
+inline constexpr int kMessageXmlBareAmpersand = 61456;  // "&" read as text, at %1
 
 enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Cp932, Declared };
 
@@ -68,3 +73,21 @@ bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_vi
 // short or declares entities; pieces handed out before the fault stand.
 bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
                    XmlReadError* error = nullptr);
+
+// "N行目 M文字目": the place of a fault as the messages name it.
+std::string XmlPositionText(int line, int column);
+
+// A company name typed as "A&B" makes a file that is not well-formed, though
+// its author meant the "&" as text. These two let the import read such a
+// file: FailsAtBareAmpersand tells whether the fault `error` that
+// ReadXmlPieces reported for `utf8` lies at an "&" that begins no entity or
+// character reference ("&name;", "&#digits;", "&#xhex;"), and
+// EscapeBareAmpersands writes every such "&" outside comments, CDATA sections
+// and processing instructions as "&amp;". `at` receives the offsets in
+// `utf8` of the "&" replaced, in order.
+bool FailsAtBareAmpersand(std::string_view utf8, const XmlReadError& error);
+std::string EscapeBareAmpersands(std::string_view utf8, std::vector<size_t>* at);
+
+// Line and column (from 1, the column in characters) of byte `offset` of
+// UTF-8 `utf8`.
+void XmlTextPosition(std::string_view utf8, size_t offset, int& line, int& column);

@@ -326,7 +326,14 @@ std::vector<Refusal> Refusals() {
         {"MismatchedEndTag",
          Replace(good, U8(u8"</岩石土区分_岩石土名>"), U8(u8"</岩石土区分_岩石土記号>")),
          kMessageXmlMalformed, 10},
-        {"BareAmpersand", Replace(good, "A&amp;B", "A&B"), kMessageXmlMalformed, 4},
+        // References that name nothing stay refused; only an "&" that begins
+        // no reference at all is taken for text.
+        {"UndefinedEntity", Replace(good, "A&amp;B", "A&b;B"), kMessageXmlMalformed, 4},
+        {"CharacterReferenceToNul", Replace(good, "A&amp;B", "A&#0;B"), kMessageXmlMalformed, 4},
+        {"BareAmpersandAndAMismatchedEndTag",
+         Replace(Replace(good, "A&amp;B", "A&B"), U8(u8"</岩石土区分_岩石土名>"),
+                 U8(u8"</岩石土区分_岩石土記号>")),
+         kMessageXmlMalformed, 10},
         {"EntityDeclared",
          Replace(good, "<\\?xml[^>]*>\n",
                  "<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY a \"aaaa\"><!ENTITY b "
@@ -361,6 +368,29 @@ TEST_P(ExchangeRefusal, LeavesTheOpenLogAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, ExchangeRefusal, ::testing::ValuesIn(Refusals()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExchangeImport, BareAmpersandIsReadAsTextWithOneWarningSayingWhere) {
+    const std::string good = Document(kRecords);
+    Imported expected;
+    Import(expected, good);
+    ASSERT_TRUE(expected.ok);
+
+    // A survey name typed as it is written, a comment, and an "&amp;" in a
+    // CDATA section, which is text as it stands and must stay so.
+    const std::string bare =
+        Replace(Replace(good, "A&amp;B", "A&B"), U8(u8"<ボーリング名>No.1</ボーリング名>"),
+                U8(u8"<!-- R&D --><ボーリング名><![CDATA[No&amp;1]]> & 2</ボーリング名>"));
+    Imported r;
+    Import(r, bare);
+    ASSERT_TRUE(r.ok) << r.error.detail;
+    EXPECT_EQ(r.t.TitleItems[1], "①Ⅰ調査 A&B");
+    EXPECT_EQ(r.t.TitleItems[5], "No&amp;1 & 2");
+    EXPECT_EQ(r.t.CountLayers(), 2);
+    EXPECT_EQ(r.t.LayerTable.At(2, 2), expected.t.LayerTable.At(2, 2));
+    ASSERT_EQ(r.sink.messages.size(), 1u);
+    EXPECT_EQ(r.sink.messages[0].id, kMessageXmlBareAmpersand);
+    EXPECT_EQ(r.sink.messages[0].argument, "4行目 12文字目");
+}
 
 // ---------------------------------------------------------------------------
 // Detection
