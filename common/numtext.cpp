@@ -2,7 +2,9 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,25 @@ int AtoI(std::string_view text) {
 double AtoF(std::string_view text) {
     std::string s(text);
     return strtod_l(s.c_str(), nullptr, CLocale());
+}
+
+double AtoFInRange(std::string_view text, double lo, double hi, double otherwise) {
+    const double value = AtoF(text);
+    if (!std::isfinite(value)) return otherwise;
+    return std::clamp(value, lo, hi);
+}
+
+long AtoLInRange(std::string_view text, long lo, long hi) { return std::clamp(AtoL(text), lo, hi); }
+
+int AtoIInRange(std::string_view text, int lo, int hi) {
+    return static_cast<int>(AtoLInRange(text, lo, hi));
+}
+
+long ClampToLong(double value, long lo, long hi, long otherwise) {
+    if (std::isnan(value)) return otherwise;
+    if (value <= static_cast<double>(lo)) return lo;
+    if (value >= static_cast<double>(hi)) return hi;
+    return static_cast<long>(value);
 }
 
 long StrToLAuto(std::string_view text) {

@@ -22,6 +22,18 @@ int AtoI(std::string_view text);
 long AtoL(std::string_view text);
 double AtoF(std::string_view text);
 
+// Checked forms for numbers whose use needs a range: the value AtoF or AtoL
+// reads, held to [lo, hi]. A text whose number is no finite value ("nan",
+// "-inf", "1e999", a number of thousands of digits) gives `otherwise`, so
+// nothing downstream converts an out-of-range double or adds past the end of
+// int.
+double AtoFInRange(std::string_view text, double lo, double hi, double otherwise);
+long AtoLInRange(std::string_view text, long lo, long hi);
+int AtoIInRange(std::string_view text, int lo, int hi);
+
+// A double converted to long, held to [lo, hi]; NaN gives `otherwise`.
+long ClampToLong(double value, long lo, long hi, long otherwise);
+
 // strtol with base 0 ("0x808080" is hexadecimal, "010" octal), clamped.
 long StrToLAuto(std::string_view text);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "kolv/appstate.h"
 #include "kolv/helpdlg.h"
 #include "kolv/sheet/documentdefaults.h"
@@ -179,7 +180,9 @@ bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
         sink_.Show(kMessagePrintFailed, PrinterLabel(printer));
         return false;
     }
-    for (int page = first; page <= last; ++page) {
+    const int printedLast = CapPrintJobLast(first, last);
+    if (printedLast < last) sink_.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
+    for (int page = first; page <= printedLast; ++page) {
         if (page > first) printer.newPage();
         PrintPage(painter, printer, page);
     }

@@ -27,6 +27,7 @@ class QPrinter;
 // Messages of the printing commands.
 inline constexpr int kMessageNoDefaultPrinter = 61700;
 inline constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
+inline constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
 
 class CKwView : public QAbstractScrollArea {
 public:
@@ -76,7 +77,8 @@ public:
     // Prints pages `first` to `last` (from 1) on `printer`, each through
     // OnDraw with the printing flag set; afterwards the screen shows page 1
     // again. False, with message kMessagePrintFailed, when the printer or
-    // file could not be opened.
+    // file could not be opened. A range of more than kMaxPrintJobPages
+    // prints its first pages after message kMessageTooManyPages.
     bool PrintPages(QPrinter& printer, int first, int last);
 
     // 59394: switches drawing the sheet on screen off or on, says which, and

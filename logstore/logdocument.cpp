@@ -1,9 +1,11 @@
 #include "logstore/logdocument.h"
 
 #include <cerrno>
+#include <cmath>
 #include <string_view>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "logstore/blocklog.h"
@@ -79,8 +81,9 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
     if (kind >= kFileXml110 && kind <= kFileXmlOther) {
         // The exchange import reads the file's bytes: its encoding and layout
         // are the XML parser's business, not the line reader's.
-        return ImportExchangeXml(bytes, kind, staging, sink, &services.dictionary) ? 0
-                                                                                   : kRefusalShown;
+        return ImportExchangeXmlInto(bytes, kind, staging, sink, &services.dictionary)
+                   ? 0
+                   : kRefusalShown;
     }
     if (!services.importOtherKind) return kCannotOpenLog;
     return services.importOtherKind(kind, lines, staging) ? 0 : kCannotOpenLog;
@@ -102,6 +105,25 @@ int OpenFailureMessage(int code) {
     }
 }
 
+// The first layer depth (LayerTable field 1, rows from 1 while it starts
+// numerically) that is no finite number ("+inf", "1e999", thousands of
+// digits) or lies beyond kDeepestLayerDepth; nullptr when there is none.
+const std::string* LayerDepthOutOfRange(const LogTables& tables) {
+    const RecordTable& layers = tables.LayerTable;
+    for (int row = 1; row <= layers.RowBound() && layers.IsPresent(row); ++row) {
+        const std::string& text = layers.At(row, 1);
+        const double depth = AtoF(text);
+        if (!std::isfinite(depth) || std::fabs(depth) > kDeepestLayerDepth) return &text;
+    }
+    return nullptr;
+}
+
+// A depth as a message shows it: a number of thousands of digits is cut.
+std::string DepthForMessage(const std::string& text) {
+    constexpr size_t kShown = 24;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
 }  // namespace
 
 LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
@@ -121,33 +143,44 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         sink.Show(OpenFailureMessage(error.code), pathText);
         return {};
     }
-    const std::vector<std::string> allLines = SplitLines(bytes);
     // An exchange file is known by its root element, whatever its encoding
     // and the length of its lines; the other kinds by the keys of their lines.
-    int keyLine = 0;
+    // The exchange import reads the bytes, so its files are never split.
+    std::vector<std::string> lines;
     int kind = DetectExchangeFileKind(bytes);
-    if (kind == kFileUnknown) kind = DetectFileKind(bytes, &keyLine);
+    if (kind == kFileUnknown) {
+        int keyLine = 0;
+        kind = DetectFileKind(bytes, &keyLine);
+        lines = SplitLines(bytes);
+        // The lines before the key line are not part of the log.
+        if (keyLine > 0) lines.erase(lines.begin(), lines.begin() + keyLine);
+    }
     // A style file holds no log: opening it must not empty the one that is open.
     if (kind == kFileUnknown || kind == kFileStyle) {
         sink.Show(kCannotOpenLog);
         return {false, kind};
     }
 
-    // The lines before the key line are not part of the log.
-    const std::vector<std::string> lines(allLines.begin() + keyLine, allLines.end());
-    LogTables staging = tables;
-    staging.ClearAllTables();
-    if (kind == kFileLog) {
-        // A log file brings its own style and legend notes; other kinds keep
-        // those in use.
-        staging.ClearDisplayItems();
-        staging.LegendNoteTable.Clear();
+    // The staging copy starts empty but for what a file of another kind than
+    // the current log keeps: the log style, the legend notes and the height
+    // of the free-note area.
+    LogTables staging;
+    staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
+    if (kind != kFileLog) {
+        // A log file brings its own style and legend notes.
+        staging.DisplayItemTable = tables.DisplayItemTable;
+        staging.LegendNoteTable = tables.LegendNoteTable;
     }
     const int refusal = ParseByKind(kind, lines, bytes, pathText, staging, services, sink);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
         }
+        return {false, kind};
+    }
+    // Such a depth would print an empty sheet and report success.
+    if (const std::string* depth = LayerDepthOutOfRange(staging)) {
+        sink.Show(kMessageLayerDepthOutOfRange, DepthForMessage(*depth));
         return {false, kind};
     }
 

@@ -36,6 +36,12 @@ inline constexpr int kMessageForeignLogWithoutLayers = 61501;
 inline constexpr int kMessageOpenFolder = 61030;
 inline constexpr int kMessageOpenNoPermission = 61031;
 inline constexpr int kMessageOpenReadFailed = 61032;
+// Message for a file with a layer depth that is no finite number or lies
+// beyond kDeepestLayerDepth; %1 is the depth as the file gives it.
+inline constexpr int kMessageLayerDepthOutOfRange = 61301;
+// The deepest layer bottom (metres, either sign) that a log may hold: the
+// pages of a log are counted in int, at one metre a page or more.
+inline constexpr double kDeepestLayerDepth = 1.0e9;
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {
@@ -72,8 +78,9 @@ struct LoadOutcome {
 // kMessageOpenReadFailed (cannot be read), 32793 (no known kind, a style file, or a
 // kind this build cannot import), kMessageLogFileDamaged (also a foreign
 // block log without the end of its drilling block, and a foreign log holding
-// a NUL byte) or kMessageForeignLogEmpty. Kind 209 (an exchange file of
-// unknown version) warns 4010 first when it can be imported.
+// a NUL byte), kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind
+// 209 (an exchange file of unknown version) warns 4010 first when it can be
+// imported.
 LoadOutcome LoadLogDocument(const std::filesystem::path& path, LogTables& tables,
                             const LogLoadServices& services, MessageSink& sink);
 

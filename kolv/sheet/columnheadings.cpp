@@ -64,7 +64,9 @@ bool IsTurnedCode(int code) { return code >= 31 && code <= 33; }
 // outside the heading area, so a style file that holds them is clamped to
 // the top of the area and the top of the log.
 double HeadingLineY(const SheetState& s, std::string_view text) {
-    const double value = std::clamp(AtoF(text), 1.0, 13.0);
+    // "nan" would pass the clamp and reach the int conversion: no number is
+    // the top of the area, as a text without digits is.
+    const double value = AtoFInRange(text, 1.0, 13.0, 1.0);
     const int line = std::clamp(static_cast<int>(value), 1, 12);
     const double step = s.HeadingRowY[1] - s.HeadingRowY[0];
     return s.HeadingRowY[line - 1] + (value - line) * step;
@@ -315,7 +317,7 @@ int DrawColumnHeading(SheetState& s, int code, double charWidth, double textHeig
     // A group head spans its members. A group count from a style file that
     // reaches past the laid-out columns ends at the right edge of the sheet.
     int last = row + 1;
-    if (code % 100 == 0) last = row + std::max(AtoI(style.At(row, 21)), 0) + 1;
+    if (code % 100 == 0) last = row + AtoIInRange(style.At(row, 21), 0, style.RowBound()) + 1;
     if (last > kColumnEdgeSlots - 1) return row;
     last = std::min(last, s.ColumnEdgeCount);
     HeadingBox box{s.EdgeX(row), s.EdgeX(last), 0, 0};

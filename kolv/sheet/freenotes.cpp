@@ -55,7 +55,8 @@ std::string PageFooterText(const LogTables& tables, int page) {
     const std::string& number = tables.TitleItems[62];
     const std::string& after = tables.TitleItems[63];
     if (IsNumericStart(number) == 1) {
-        return before + StrPrintf("%d", AtoI(number) + page - 1) + after;
+        // In long: a first page number near the end of int must not overflow.
+        return before + StrPrintf("%ld", static_cast<long>(AtoI(number)) + page - 1) + after;
     }
     return before + number + after;
 }

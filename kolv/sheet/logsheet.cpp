@@ -81,7 +81,7 @@ void DrawContractorName(SheetState& s) {
     s.Transform.DepthOrigin = -s.PageTop;
     s.Device->SetTextAlign(kAlignRight | kAlignTop);
     const double depth =
-        s.PageTop + s.DepthPerPage() + (s.Tables->FreeNoteAreaHeight + 2) * s.VerticalScale * 0.001;
+        s.PageTop + s.DepthPerPage() + (static_cast<double>(s.Tables->FreeNoteAreaHeight) + 2.0) * s.VerticalScale * 0.001;
     WorldText(*s.Device, s.Transform, s.EdgeX(s.ColumnEdgeCount) - 3.0, depth, s.TitleItem(39));
     s.Transform = titlePart;
 }

@@ -1,6 +1,7 @@
 #include "kolv/sheet/viewpaging.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -54,7 +55,16 @@ int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& 
     const int step = PagingStep(settings);
     if (step <= 0) return 1;
     const double pages = std::trunc((view.DeepestDepth - view.PrintStartDepth) / step) + 1.0;
-    return pages < 1.0 ? 1 : static_cast<int>(pages);
+    // Written so that NaN gives one page and no value beyond int is converted.
+    if (!(pages >= 1.0)) return 1;
+    if (pages >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(pages);
+}
+
+int CapPrintJobLast(int first, int last) {
+    if (last < first) return last;
+    const long capped = static_cast<long>(first) + kMaxPrintJobPages - 1;
+    return capped < last ? static_cast<int>(capped) : last;
 }
 
 bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,

@@ -26,7 +26,17 @@ int PagingStep(const SystemSettings& settings);
 // view.DeepestDepth. Always at least 1: a step of 0 or less (an overlap not
 // below the depth per page, or a paper too short for any depth) gives one
 // page instead of dividing by zero, and so does a start below the last layer.
+// A count beyond int (a depth of no finite number set in a dialog) is held
+// at INT_MAX; the print job caps what it prints (kMaxPrintJobPages).
 int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings);
+
+// The most pages one print job prints: a layer at 10,000,000 m would
+// otherwise print for days.
+inline constexpr int kMaxPrintJobPages = 1000;
+
+// The last page that a job of pages `first` to `last` prints: at most
+// kMaxPrintJobPages pages from `first`.
+int CapPrintJobLast(int first, int last);
 
 enum class PagingKey {
     Up,    // Page Up or the up arrow

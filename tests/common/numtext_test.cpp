@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <string>
 
 #include "common/text.h"
 
@@ -41,4 +43,34 @@ TEST(NumText, IgnoresAGermanLocale) {
     EXPECT_STREQ(buffer, "1,5");  // the locale is really in force
     ExpectLocaleFree();
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+struct RangeCase {
+    const char* text;
+    double expected;
+};
+
+// Texts that strtod reads as no finite number, or as one beyond double, give
+// the fallback; finite values are held to the range.
+TEST(NumText, CheckedDoubleHoldsToTheRange) {
+    const std::string thousandsOfDigits = std::string(4000, '9');
+    const RangeCase cases[] = {
+        {"12.5", 12.5},  {"-3", 0.0},      {"1e300", 100.0},  {"nan", -1.0},
+        {"-nan", -1.0},  {"inf", -1.0},    {"+inf", -1.0},    {"1e999", -1.0},
+        {"abc", 0.0},    {thousandsOfDigits.c_str(), -1.0},
+    };
+    for (const RangeCase& c : cases) {
+        EXPECT_DOUBLE_EQ(AtoFInRange(c.text, 0.0, 100.0, -1.0), c.expected) << c.text;
+    }
+}
+
+TEST(NumText, CheckedIntegersHoldToTheRange) {
+    EXPECT_EQ(AtoIInRange("2147483648", 0, 50), 50);
+    EXPECT_EQ(AtoIInRange("-99999999999999999999", -5, 5), -5);
+    EXPECT_EQ(AtoIInRange("7", 0, 50), 7);
+    EXPECT_EQ(AtoLInRange("9223372036854775808", 0, 1000), 1000);
+    EXPECT_EQ(ClampToLong(1e300, -10, 10, 0), 10);
+    EXPECT_EQ(ClampToLong(-1e300, -10, 10, 0), -10);
+    EXPECT_EQ(ClampToLong(std::nan(""), -10, 10, 3), 3);
+    EXPECT_EQ(ClampToLong(4.9, -10, 10, 0), 4);
 }

@@ -288,6 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadFailureCase{"Vanished", ENOENT, 32790}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The empty log with two layers, the second ending at `depth`.
+std::string LogWithLastLayerAt(const std::string& depth) {
+    const std::string empty = ReadAll(kFixtures / "empty-log/log.kvw");
+    std::string bytes = empty;
+    const size_t layers = bytes.find("$$A_\r\n") + 6;
+    bytes.insert(layers, "1.00,砂\r\n" + depth + ",粘土\r\n");
+    return bytes;
+}
+
 std::string FullLogCut(size_t at) { return ReadAll(kFixtures / "full-log/log.kvw").substr(0, at); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,8 +334,34 @@ INSTANTIATE_TEST_SUITE_P(
                         bytes += "$$F_\r\n,,,,,\r\n";
                         return d.Write("zeros.kvw", bytes);
                     },
-                    kMessageLogFileDamaged}),
+                    kMessageLogFileDamaged},
+        // A depth beyond any page count would print one empty page and say
+        // that all went well.
+        RefusedCase{"LayerDepthBeyondDouble",
+                    [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("1e300")); },
+                    kMessageLayerDepthOutOfRange},
+        RefusedCase{"LayerDepthInfinite",
+                    [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("+inf")); },
+                    kMessageLayerDepthOutOfRange},
+        RefusedCase{"LayerDepthOfFourThousandDigits",
+                    [](const TempDir& d) {
+                        return d.Write("d.kvw", LogWithLastLayerAt(std::string(4000, '7')));
+                    },
+                    kMessageLayerDepthOutOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadLogDocument, DeepButFiniteLayerLoadsAndTheMessageCutsAHugeDepth) {
+    TempDir dir;
+    LogTables tables;
+    RecordingSink sink;
+    EXPECT_TRUE(Load(dir.Write("deep.kvw", LogWithLastLayerAt("10000000.00")), tables, sink).loaded);
+    EXPECT_EQ(tables.LayerTable.At(2, 1), "10000000.00");
+
+    EXPECT_FALSE(
+        Load(dir.Write("huge.kvw", LogWithLastLayerAt(std::string(4000, '7'))), tables, sink).loaded);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].argument, std::string(24, '7') + "...");
+}
 
 TEST(LoadLogDocument, LogFileReplacesTablesStyleAndLegendNotes) {
     TempDir dir;

@@ -73,8 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCountCase{"StartBelowTheLastLayer", "10.00", 35, 20, 0, 1},
                     PageCountCase{"StepOfZero", "40.00", 0, 0, 0, 1},
                     PageCountCase{"OverlapAsLargeAsThePage", "40.00", 0, 10, 10, 1},
-                    PageCountCase{"OverlapLargerThanThePage", "40.00", 0, 10, 12, 1}),
+                    PageCountCase{"OverlapLargerThanThePage", "40.00", 0, 10, 12, 1},
+                    PageCountCase{"TenMillionMetres", "10000000", 0, 20, 0, 500001},
+                    PageCountCase{"BeyondIntHeldAtIntMax", "1e300", 0, 20, 0, 2147483647},
+                    PageCountCase{"InfinityHeldAtIntMax", "+inf", 0, 20, 0, 2147483647}),
     [](const testing::TestParamInfo<PageCountCase>& info) { return info.param.name; });
+
+// A print job prints at most kMaxPrintJobPages pages from its first.
+TEST(CapPrintJobLast, HoldsAJobToTheMostPages) {
+    struct Case {
+        int first, last, printedLast;
+    };
+    const Case cases[] = {
+        {1, 3, 3},          {1, 1000, 1000},  {1, 1001, 1000},      {1, 500001, 1000},
+        {5, 2000, 1004},    {1, 2147483647, 1000}, {2147483000, 2147483647, 2147483647},
+        {3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CapPrintJobLast(c.first, c.last), c.printedLast) << c.first << ".." << c.last;
+    }
+}
 
 // One key or command from a given view state.
 enum class Move { KeyUp, KeyDown, KeyOther, NextCommand, PreviousCommand };
