@@ -567,6 +567,8 @@ TEST_P(PatternAlias, DrawsLikeItsOriginal) {
         const std::vector<WorldShape> once = Draw(c.sameAs, box.box);
         for (int i = 0; i < c.repeats; ++i)
             expected.insert(expected.end(), once.begin(), once.end());
+        // Two painters that draw nothing would also be alike.
+        if (std::string_view(box.name) == "column") EXPECT_FALSE(once.empty()) << c.sameAs;
         EXPECT_TRUE(SameShapes(Draw(c.code, box.box), expected)) << box.name;
     }
 }

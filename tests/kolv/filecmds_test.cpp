@@ -584,7 +584,10 @@ TEST_F(FileCommands, FileCommandsAreEnabled) {
     Start();
     Frame().UpdateCommandStates();
     for (const int id : {57600, 57601, 57603, 57604, 57610}) {
-        for (QAction* action : Frame().CommandActions(id)) EXPECT_TRUE(action->isEnabled()) << id;
+        // No action at all would pass the loop below: the menu must hold each.
+        const auto actions = Frame().CommandActions(id);
+        ASSERT_FALSE(actions.empty()) << id;
+        for (QAction* action : actions) EXPECT_TRUE(action->isEnabled()) << id;
     }
 }
 

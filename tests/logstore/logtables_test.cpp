@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 TEST(RecordTable, RowPresenceFollowsTheFirstField) {
     LogTables t;
@@ -95,10 +98,34 @@ TEST(LogTables, DisplayRowsArePresentByLength) {
     EXPECT_EQ(t.CountDisplayItems(), 2);
 }
 
-TEST(LogTables, ACopyIsIndependent) {
+// The tables that a load empties are every data section of the log file,
+// written out here from the format rather than taken from the code: a table
+// left out of DataTables would keep the rows of the previous log through
+// every load. The display items ('X') and legend notes ('t') are the style.
+TEST(LogTables, DataTablesAreEveryDataSectionOfTheFile) {
+    LogTables t;
+    std::string sections;
+    for (RecordTable LogTables::*member : LogTables::DataTables()) {
+        sections.push_back((t.*member).Section());
+    }
+    std::sort(sections.begin(), sections.end());
+    EXPECT_EQ(sections, "ACEFGHIJKNOPRSTUVWcekmnortvw");
+}
+
+// A copy (Kolsek keeps one per placed log) owns all of its cells: each
+// table of the copy is changed and the original keeps its own text.
+TEST(LogTables, ACopyOwnsEveryTable) {
     LogTables open;
-    open.LayerTable.At(1, 2) = "粘土";
-    LogTables staging = open;
-    staging.LayerTable.At(1, 2) = "砂";
-    EXPECT_EQ(open.LayerTable.At(1, 2), "粘土");
+    std::vector<RecordTable LogTables::*> all = LogTables::DataTables();
+    all.push_back(&LogTables::DisplayItemTable);
+    all.push_back(&LogTables::LegendNoteTable);
+    for (RecordTable LogTables::*member : all) (open.*member).At(1, 1) = "1.00";
+    open.TitleItems[1] = "title";
+    LogTables copy = open;
+    for (RecordTable LogTables::*member : all) (copy.*member).At(1, 1) = "2.00";
+    copy.TitleItems[1] = "changed";
+    for (RecordTable LogTables::*member : all) {
+        EXPECT_EQ((open.*member).At(1, 1), "1.00") << (open.*member).Section();
+    }
+    EXPECT_EQ(open.TitleItems[1], "title");
 }
