@@ -12,6 +12,9 @@ packages=(
     qt6-translations-l10n desktop-file-utils shared-mime-info
 )
 
+# scripts/fuzz.sh needs AFL++ (and with it clang); the test suite does not.
+if [ "${1:-}" = "--fuzz" ]; then packages+=(afl++); fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
