@@ -1011,7 +1011,7 @@ int KindFromFirstElement(std::string_view bytes) {
 // The root element stands in the first few kilobytes of every exchange file;
 // reading only those keeps the detection from decoding a whole file that the
 // import decodes again.
-constexpr size_t kDetectionHeadBytes = 64 * 1024;
+constexpr size_t kDetectionHeadBytes = 8 * 1024;
 
 }  // namespace
 

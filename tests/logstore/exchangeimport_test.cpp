@@ -416,8 +416,18 @@ TEST(ExchangeDetection, KnowsTheVersionWhateverTheLayout) {
         {U8(u8"<?xml version=\"1.0\"?><other DTD_version=\"3.00\"/>"), 0},
         {"$$_KVQRN100\r\n", 0},
         {std::string(), 0},
+        // The first element is looked for in the head of a long file; one
+        // that stands beyond the head is found in the whole file, also when
+        // the head ends inside a character.
+        {Document(std::u8string(50000, u8'x')), 203},
+        {"<!-- " + std::string(8186, 'x') + U8(u8"日本") + std::string(20000, 'y') + " -->" +
+             Document(u8"", u8"2.10").substr(39),
+         202},
+        {U8(u8"<?xml version=\"1.0\"?><other>") + std::string(50000, 'z') + "</other>", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(DetectExchangeFileKind(c.bytes), c.kind) << c.bytes;
+    for (const Case& c : cases) {
+        EXPECT_EQ(DetectExchangeFileKind(c.bytes), c.kind) << c.bytes.substr(0, 80);
+    }
 }
 
 // ---------------------------------------------------------------------------

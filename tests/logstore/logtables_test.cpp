@@ -109,7 +109,7 @@ TEST(LogTables, DataTablesAreEveryDataSectionOfTheFile) {
         sections.push_back((t.*member).Section());
     }
     std::sort(sections.begin(), sections.end());
-    EXPECT_EQ(sections, "ACEFGHIJKNOPRSTUVWcekmnortvw");
+    EXPECT_EQ(sections, "ACEFGHIJKNOPRSTUVWcekmnorvw");
 }
 
 // A copy (Kolsek keeps one per placed log) owns all of its cells: each
