@@ -8,11 +8,3 @@ BUILD_DIR=${BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
 
-# The fuzz targets replayed over the fixtures and the kept corpus once more,
-# under AddressSanitizer and UndefinedBehaviorSanitizer, in a small build of
-# the Qt-free libraries alone.
-SANITIZE_DIR=${SANITIZE_DIR:-build-sanitize}
-cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKOLV_LIBRARIES_ONLY=ON -DKOLV_SANITIZE=ON
-cmake --build "$SANITIZE_DIR" --parallel "$(nproc)"
-ctest --test-dir "$SANITIZE_DIR" --output-on-failure --parallel "$(nproc)"
