@@ -14,9 +14,12 @@ constexpr int kEnabledCommands[] = {
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
     datacmd::kNValue,           // 32775 the test and core data dialogs
+    datacmd::kFreeNote,         // 32781
     datacmd::kMiniRam,          // 32802
+    datacmd::kFractureBand,     // 32805
     datacmd::kCoreRecovery,     // 32806
     datacmd::kCoreRqd,          // 32807
+    datacmd::kCasing,           // 32812
     cmd::kFileNew,              // 57600 the document's file commands
     cmd::kFileOpen,             // 57601
     cmd::kFileSave,             // 57603

@@ -2,8 +2,11 @@
 
 #include "common/numtext.h"
 #include "kolv/appstate.h"
+#include "kolv/entry/casingdlg.h"
 #include "kolv/entry/corerecoverydlg.h"
 #include "kolv/entry/corerqddlg.h"
+#include "kolv/entry/fracturebanddlg.h"
+#include "kolv/entry/freenotedlg.h"
 #include "kolv/entry/miniramdlg.h"
 #include "kolv/entry/nvaluedlg.h"
 
@@ -14,6 +17,7 @@ constexpr int kItemValuesAtRightEdge = 97;
 constexpr int kItemValuePlacement = 98;
 constexpr int kItemMiniRamGraph = 99;
 constexpr int kItemExceptionFontDepth = 100;
+constexpr int kItemCasingBlindText = 101;
 
 }  // namespace
 
@@ -65,6 +69,30 @@ bool OnCoreRqd(AppState& state, MessageSink& sink, QWidget* parent) {
     return true;
 }
 
+bool OnFractureBand(AppState& state, MessageSink& sink, QWidget* parent) {
+    CFractureBandDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnCasing(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string& item = state.tables.TitleItems[kItemCasingBlindText];
+    CCasingDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), AtoI(item), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    item = FormatInt(dialog.ShowBlindText());
+    return true;
+}
+
+bool OnFreeNote(AppState& state, MessageSink& sink, QWidget* parent) {
+    CFreeNoteDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    state.tables.FreeNoteAreaHeight = AtoI(state.tables.FreeNoteTable.At(0, 2));
+    return true;
+}
+
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent) {
     switch (id) {
         case datacmd::kNValue:
@@ -75,6 +103,12 @@ bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent)
             return OnCoreRecovery(state, sink, parent);
         case datacmd::kCoreRqd:
             return OnCoreRqd(state, sink, parent);
+        case datacmd::kFractureBand:
+            return OnFractureBand(state, sink, parent);
+        case datacmd::kCasing:
+            return OnCasing(state, sink, parent);
+        case datacmd::kFreeNote:
+            return OnFreeNote(state, sink, parent);
         default:
             return false;
     }

@@ -16,7 +16,11 @@ inline constexpr int kNValue = 32775;
 inline constexpr int kMiniRam = 32802;
 inline constexpr int kCoreRecovery = 32806;
 inline constexpr int kCoreRqd = 32807;
-inline constexpr int kAll[] = {kNValue, kMiniRam, kCoreRecovery, kCoreRqd};
+inline constexpr int kFractureBand = 32805;
+inline constexpr int kCasing = 32812;
+inline constexpr int kFreeNote = 32781;
+inline constexpr int kAll[] = {kNValue, kMiniRam, kCoreRecovery, kCoreRqd, kFractureBand, kCasing,
+                               kFreeNote};
 }  // namespace datacmd
 
 // The Enter-key mode and the scroll option of the settings, as every grid takes them.
@@ -27,6 +31,9 @@ bool OnNValue(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnMiniRam(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnCoreRecovery(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnCoreRqd(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnFractureBand(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnCasing(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnFreeNote(AppState& state, MessageSink& sink, QWidget* parent);
 
 // The command `id` of datacmd::kAll; false for any other id.
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent);

@@ -61,3 +61,58 @@ TEST_F(DataCommands, CancelChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Casing and fracture bands: the casing option goes back to item 101 as a
+// number on OK only; Cancel leaves the tables as they were.
+TEST_F(DataCommands, CasingAndFractureBands) {
+    state.tables.TitleItems[101] = "1";
+    state.tables.CasingTable.At(1, 1) = "7.5";
+    state.tables.CasingTable.At(1, 2) = "screen";
+    state.tables.FractureBandTable.At(1, 1) = "2.00";
+    state.tables.FractureBandTable.At(1, 4) = "3";
+    const LogTables before = state.tables;
+    for (int id : {datacmd::kCasing, datacmd::kFractureBand}) {
+        PressWhenShown(gridid::kCancel);
+        EXPECT_FALSE(RunDataCommand(id, state, sink, nullptr));
+    }
+    EXPECT_EQ(state.DataChangedFlag, 0);
+    EXPECT_EQ(state.tables.CasingTable.At(1, 1), "7.5");
+    EXPECT_EQ(state.tables.TitleItems, before.TitleItems);
+
+    PressWhenShown(gridid::kOk);
+    EXPECT_TRUE(RunDataCommand(datacmd::kCasing, state, sink, nullptr));
+    EXPECT_EQ(state.DataChangedFlag, 1);
+    EXPECT_EQ(state.tables.TitleItems[101], "1");
+    EXPECT_EQ(state.tables.CasingTable.At(1, 1), "7.50");
+    EXPECT_EQ(state.tables.CasingTable.At(1, 2), "screen");
+
+    state.DataChangedFlag = 0;
+    PressWhenShown(gridid::kOk);
+    EXPECT_TRUE(RunDataCommand(datacmd::kFractureBand, state, sink, nullptr));
+    EXPECT_EQ(state.DataChangedFlag, 1);
+    EXPECT_EQ(state.tables.FractureBandTable.At(1, 4), "3");
+}
+
+}  // namespace
+
+namespace {
+
+// Free notes: OK takes the area height from the table's header row.
+TEST_F(DataCommands, FreeNotesSetTheAreaHeightOnOk) {
+    state.tables.FreeNoteTable.At(0, 2) = "35";
+    state.tables.FreeNoteTable.At(1, 1) = "1";
+    state.tables.FreeNoteTable.At(1, 5) = "a, b";
+    PressWhenShown(gridid::kCancel);
+    EXPECT_FALSE(RunDataCommand(datacmd::kFreeNote, state, sink, nullptr));
+    EXPECT_EQ(state.tables.FreeNoteAreaHeight, 0);
+    EXPECT_EQ(state.tables.FreeNoteTable.At(1, 5), "a, b");
+    PressWhenShown(gridid::kOk);
+    EXPECT_TRUE(RunDataCommand(datacmd::kFreeNote, state, sink, nullptr));
+    EXPECT_EQ(state.DataChangedFlag, 1);
+    EXPECT_EQ(state.tables.FreeNoteAreaHeight, 35);
+    EXPECT_EQ(state.tables.FreeNoteTable.At(1, 5), "a\x81\x43 b");
+}
+
+}  // namespace

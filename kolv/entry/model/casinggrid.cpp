@@ -1,0 +1,45 @@
+#include "kolv/entry/model/casinggrid.h"
+
+#include "common/text.h"
+#include "logstore/logtables.h"
+#include "resources/testdialogtexts.h"
+
+GridSpec CasingGridSpec() {
+    GridSpec gridSpec;
+    gridSpec.maxRows = 30;
+    gridSpec.columns = {{kCasingHeaders[0], 60}, {kCasingHeaders[1], 150}};
+    gridSpec.fields = {{1, casingid::kDepth}, {2, casingid::kKind}};
+    gridSpec.keyCols = 2;
+    gridSpec.nFields = 2;
+    gridSpec.storeFields = 2;
+    return gridSpec;
+}
+
+std::string CasingKindText(const std::string& text) {
+    std::string before;
+    TextBefore(before, text, "　");
+    return before;
+}
+
+CasingGrid::CasingGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)
+    : ListGridEditor(CasingGridSpec(), tables.CasingTable, sink, pointer) {}
+
+void CasingGrid::AfterLoad() {
+    Form().entries[casingid::kKind] =
+        std::vector<std::string>(std::begin(kCasingKinds), std::end(kCasingKinds));
+}
+
+void CasingGrid::OnControlClicked(int id) {
+    if (id == casingid::kShowBlindText) return;  // dialog-wide, read on OK only
+    ListGridEditor::OnControlClicked(id);
+}
+
+std::string CasingGrid::StoreDepthText(const std::string& cell) const {
+    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
+}
+
+void CasingGrid::StoreRow(int k, const std::vector<std::string>& cells,
+                          const std::string& depthText) {
+    Table().At(k, 1) = depthText;
+    Table().At(k, 2) = CasingKindText(cells[1]);
+}

@@ -1,0 +1,76 @@
+#include "kolv/entry/model/freenotegrid.h"
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/logtables.h"
+#include "resources/testdialogtexts.h"
+
+GridSpec FreeNoteGridSpec() {
+    GridSpec gridSpec;
+    gridSpec.maxRows = 25;
+    const int widths[5] = {50, 50, 1, 50, 384};
+    for (int k = 0; k < 5; ++k) gridSpec.columns.push_back({kFreeNoteHeaders[k], widths[k]});
+    // No field controls: the cells are the only place the notes are edited.
+    gridSpec.fields = {{1, 0}, {1, 0}, {0, 0}, {1, 0}, {2, 0}};
+    gridSpec.keyCols = 5;
+    gridSpec.nFields = 5;
+    gridSpec.storeFields = 5;
+    gridSpec.depthFieldId = freenoteid::kFocusAfterDelete;
+    gridSpec.hasFieldButtons = false;
+    gridSpec.storeOrder = StoreOrder::ListOrder;
+    return gridSpec;
+}
+
+FreeNoteGrid::FreeNoteGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)
+    : ListGridEditor(FreeNoteGridSpec(), tables.FreeNoteTable, sink, pointer) {}
+
+void FreeNoteGrid::AfterLoad() {
+    Form().SetText(freenoteid::kAreaHeight, Table().At(0, 2));
+}
+
+void FreeNoteGrid::StoreRowsInListOrder() {
+    RecordTable& table = Table();
+    std::vector<std::vector<std::string>> rows = FilledRows();
+    const std::string& area = Form().Text(freenoteid::kAreaHeight);
+    // A warning only: the height is stored as typed.
+    if (!rows.empty() && IsNumericStart(area) != 1) Sink().ShowText(kFreeNoteTexts.badArea);
+    int k = 0;
+    while (!rows.empty()) {
+        if (rows[0][0].empty()) {
+            rows.erase(rows.begin());  // a note without a page is dropped
+            continue;
+        }
+        bool any = false;
+        int page = 0;
+        for (const std::vector<std::string>& row : rows) {
+            if (row[0].empty()) continue;
+            const int p = AtoI(row[0]);
+            if (!any || p < page) page = p;
+            any = true;
+        }
+        // The first of the smallest X on that page, so equal positions keep list order.
+        size_t m = rows.size();
+        double minX = 0.0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i][0].empty() || AtoI(rows[i][0]) != page) continue;
+            const double x = AtoF(rows[i][1]);
+            if (m == rows.size() || x < minX) {
+                m = i;
+                minX = x;
+            }
+        }
+        ++k;
+        if (k <= Spec().maxRows) {
+            for (int f = 1; f <= 4; ++f) table.At(k, f) = rows[m][f - 1];
+            // The table is saved comma-separated: a comma in a note becomes a full-width one.
+            table.At(k, 5) = ReplaceAll(rows[m][4], ",", "，");
+        }
+        rows.erase(rows.begin() + static_cast<long>(m));
+    }
+    table.At(0, 1) = "0";
+    table.At(0, 2) = area;
+    for (int r = k + 1; r <= Spec().maxRows; ++r) {
+        for (int f = 1; f <= 5; ++f) table.At(r, f).clear();
+    }
+}
