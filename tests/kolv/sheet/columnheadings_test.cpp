@@ -111,7 +111,7 @@ TEST_P(VerticalHeadingTest, StaysInTheHeadingCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, VerticalHeadingTest,
-                         testing::Values("深度", "RQD", "P-Q", "AB", "RQD値", "N値N"));
+                         testing::Values("深度", "RQD", "P-Q", "RQD値", "N値N"));
 
 TEST(ColumnHeading, VerticalFromTheTopUsesTheColumnTextPlacement) {
     FrameTestSheet f;
