@@ -70,8 +70,13 @@ void WorldTextVerticalKana(DrawDevice& dc, const WorldTransform& wt, double x1, 
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const double left = (x1 + x2 - charWidth) / 2;
     const double span = std::max(depth2 - depth1, charHeight);
-    const int n = static_cast<int>(text.size());
-    const double step = n > 2 ? (span - charHeight) / (n - 2) : span / 2;
+    // A step per byte that brings the last character's top to
+    // depth2 - charHeight, whether that character is one byte or two: the
+    // whole text stays inside depth1..depth2. Two bytes step half the span.
+    const size_t n = text.size();
+    size_t last = 0;
+    for (size_t pos = 0; pos < n; pos += CharBytes(text, pos)) last = pos;
+    const double step = n > 2 ? (span - charHeight) / static_cast<double>(last) : span / 2;
     for (size_t pos = 0; pos < text.size();) {
         const size_t bytes = CharBytes(text, pos);
         const std::string_view character = text.substr(pos, bytes);

@@ -44,7 +44,8 @@ void WorldTextJustified(DrawDevice& dc, const WorldTransform& wt, double x1, dou
                         std::string_view text);
 
 // The text written downwards, one character under the other, spread over
-// depth1..depth2 (at least one character height) and centred across x1..x2;
+// depth1..depth2 (at least one character height), the last character's top
+// one character height above depth2, and centred across x1..x2;
 // the nine small katakana (tsu, ya, yu, yo, a, i, u, e, o) sit 0.2 character
 // widths to the right.
 void WorldTextVerticalKana(DrawDevice& dc, const WorldTransform& wt, double x1, double x2,

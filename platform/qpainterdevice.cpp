@@ -196,9 +196,15 @@ void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect
 }
 
 bool QPainterDevice::DoSelectFont(const FontSpec& font) {
-    const std::string face = faceMapper_ ? faceMapper_(font.face) : font.face;
+    std::string face = faceMapper_ ? faceMapper_(font.face) : font.face;
+    auto key = std::make_pair(std::move(face), font.height);
+    if (const auto found = fonts_.find(key); found != fonts_.end()) {
+        made_ = &found->second;
+        qfont_ = made_->font;
+        return true;
+    }
     QFont q;
-    if (!face.empty()) q.setFamilies({ToQString(face)});
+    if (!key.first.empty()) q.setFamilies({ToQString(key.first)});
     q.setStyleStrategy(QFont::PreferDefault);
     q.setWeight(QFont::Normal);
     q.setHintingPreference(QFont::PreferNoHinting);
@@ -215,11 +221,33 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
         }
     }
     qfont_ = q;
+    made_ = &fonts_.emplace(std::move(key), MadeFont{q, std::nullopt, {}}).first->second;
     return true;
 }
 
-void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, const QString& text) {
-    const QFontMetricsF metrics(qfont_, painter_.device());
+const QFontMetricsF& QPainterDevice::Metrics() {
+    std::optional<QFontMetricsF>& metrics = made_ ? made_->metrics : metrics_;
+    if (!metrics) metrics.emplace(qfont_, painter_.device());
+    return *metrics;
+}
+
+double QPainterDevice::Advance(std::string_view text, const QString* q) {
+    const auto measure = [&] { return Metrics().horizontalAdvance(q ? *q : ToQString(text)); };
+    if (!made_) return measure();
+    if (const auto found = made_->widths.find(text); found != made_->widths.end()) {
+        return found->second;
+    }
+    // A long print job meets many texts; the cache is only worth its memory
+    // for the ones a page repeats.
+    if (made_->widths.size() >= 4096) made_->widths.clear();
+    const double width = measure();
+    made_->widths.emplace(std::string(text), width);
+    return width;
+}
+
+void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, const QString& text,
+                                    double width) {
+    const QFontMetricsF& metrics = Metrics();
     const bool turned = Font().escapement % 3600 != 0;
     if (turned) {
         painter_.save();
@@ -230,8 +258,8 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, const QS
         dy += y;
     }
     if (!TransparentBackground()) {
-        painter_.fillRect(QRectF(dx, dy, metrics.horizontalAdvance(text), metrics.height()),
-                          Qt::white);
+        if (width < 0) width = metrics.horizontalAdvance(text);
+        painter_.fillRect(QRectF(dx, dy, width, metrics.height()), Qt::white);
     }
     painter_.setFont(qfont_);
     painter_.setPen(QPen(ToQColor(TextColor())));
@@ -245,13 +273,17 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, const QS
 
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     const QString q = ToQString(text);
-    const QFontMetricsF metrics(qfont_, painter_.device());
+    const QFontMetricsF& metrics = Metrics();
     const int align = TextAlign();
     double dx = 0;
-    const double width = metrics.horizontalAdvance(q);
+    double width = -1;
+    // Left-aligned texts need no width: shaping a text only to measure it
+    // costs as much again as drawing it.
     if ((align & kAlignCenter) == kAlignCenter) {
+        width = Advance(text, &q);
         dx = -width / 2;
     } else if (align & kAlignRight) {
+        width = Advance(text, &q);
         dx = -width;
     }
     double dy = 0;
@@ -260,7 +292,7 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     } else if (align & kAlignBottom) {
         dy = -metrics.height();
     }
-    DrawTurnedText(x, y, dx, dy, q);
+    DrawTurnedText(x, y, dx, dy, q, width);
 }
 
 void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
@@ -279,13 +311,12 @@ void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
 }
 
 DevSize QPainterDevice::DoTextExtent(std::string_view text) {
-    const QFontMetricsF metrics(qfont_, painter_.device());
-    return DevSize{static_cast<int>(std::lround(metrics.horizontalAdvance(ToQString(text)))),
-                   static_cast<int>(std::lround(metrics.height()))};
+    return DevSize{static_cast<int>(std::lround(Advance(text))),
+                   static_cast<int>(std::lround(Metrics().height()))};
 }
 
 DevTextMetrics QPainterDevice::DoTextMetrics() {
-    const QFontMetricsF metrics(qfont_, painter_.device());
+    const QFontMetricsF& metrics = Metrics();
     const int ascent = static_cast<int>(std::lround(metrics.ascent()));
     const int descent = static_cast<int>(std::lround(metrics.descent()));
     return DevTextMetrics{ascent + descent, ascent, descent,

@@ -8,9 +8,13 @@
 // unless the caller gives one.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/drawdevice.h"
 
@@ -54,12 +58,31 @@ protected:
 private:
     void Prepare(const DevPen& pen, const DevBrush& brush);
     // Writes the text with its cell's left edge at dx and top at dy from
-    // (x, y), turned about (x, y) by the font's escapement.
-    void DrawTurnedText(int x, int y, double dx, double dy, const QString& text);
+    // (x, y), turned about (x, y) by the font's escapement. `width` is the
+    // text's advance when the caller has measured it, else negative.
+    void DrawTurnedText(int x, int y, double dx, double dy, const QString& text,
+                        double width = -1);
+    // The metrics of the selected font on the painter's device, made once
+    // per selected font rather than once per text.
+    const QFontMetricsF& Metrics();
+    // The advance of the text in the selected font. Painters measure a text
+    // and then write it aligned, so each width is shaped once per font.
+    // `q` is the text as a QString when the caller has it already.
+    double Advance(std::string_view text, const QString* q = nullptr);
 
     QPainter& painter_;
     int dpiX_;
     int dpiY_;
     QFont qfont_;
+    std::optional<QFontMetricsF> metrics_;  // of the font before any selection
+    // Fonts already made, by mapped face and requested height: a sheet
+    // selects a few fonts over and over, and making one measures its cell.
+    struct MadeFont {
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+        std::map<std::string, double, std::less<>> widths;
+    };
+    std::map<std::pair<std::string, int>, MadeFont> fonts_;
+    MadeFont* made_ = nullptr;  // the selected one, null before any selection
     std::function<std::string(std::string_view)> faceMapper_;
 };

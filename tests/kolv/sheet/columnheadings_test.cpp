@@ -91,6 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"OrdinarySkippedInTurnedPass", "2 HC", 1, Shape::None, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class VerticalHeadingTest : public testing::TestWithParam<const char*> {};
+
+// A vertical heading from line 2 to line 4 runs from 0.65 character heights
+// below line 2 down to its last character, whose top lies one character
+// height above line 4 + 0.5 character heights, however many bytes its
+// characters have.
+TEST_P(VerticalHeadingTest, StaysInTheHeadingCell) {
+    FrameTestSheet f;
+    f.AddHeadingColumn(1003, 20, GetParam(), "14 V_Eq", "2", "4");
+    DrawColumnHeading(f.s, 1003, kW, kH, 0);
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_NEAR(texts.front().points[0].y, f.Py(Line(2) + 0.65 * kH), 1);
+    EXPECT_NEAR(texts.back().points[0].y, f.Py(Line(4) + 0.5 * kH - kH), 1);
+    for (size_t i = 1; i < texts.size(); ++i) {
+        EXPECT_GT(texts[i].points[0].y, texts[i - 1].points[0].y) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, VerticalHeadingTest,
+                         testing::Values("深度", "RQD", "P-Q", "RQD値", "N値N"));
+
 TEST(ColumnHeading, VerticalFromTheTopUsesTheColumnTextPlacement) {
     FrameTestSheet f;
     f.AddHeadingColumn(1003, 20, "深度", "11 V_Top", "2", "12");
