@@ -201,6 +201,7 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
     if (!face.empty()) q.setFamilies({ToQString(face)});
     q.setStyleStrategy(QFont::PreferDefault);
     q.setWeight(QFont::Normal);
+    q.setUnderline(font.underline);
     q.setHintingPreference(QFont::PreferNoHinting);
     const int defaultHeight = std::max(1, 16 * dpiY_ / 96);
     if (font.height < 0) {

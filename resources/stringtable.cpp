@@ -129,12 +129,13 @@ const StringEntry kStringTable[] = {
     {61500, "柱状図のデータがありません. 読み込みませんでした\n( %1 )", kForKolv},
     {61501, "地層のデータがありません\n( %1 )", kForKolv},
     {61600, "数値ではない深度があります. 修正してください.　\n( %1 行目 )", kForKolv},
-    {61700, "通常使うプリンタが見つかりません. 印刷できませんでした", kForKolv},
-    {61701, "印刷できませんでした\n( %1 )", kForKolv},
+    {61700, "通常使うプリンタが見つかりません. 印刷できませんでした", kForKolv | kForKolmark},
+    {61701, "印刷できませんでした\n( %1 )", kForKolv | kForKolmark},
     {61714, "%1 から %2 までの整数を入力してください。"},
     {61715, "%1 から %2 までの数字を入力してください。"},
     {61716, "%1 文字以内で入力してください。"},
     {61800, "データが変更されましたが、保存せずに新規作成してよいのですか? ", kForKolv},
+    {61900, "N値のデータがありません. ラベルの値の欄は空白になります\n( %1 )", kForKolmark},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];
