@@ -3,7 +3,7 @@
 // command and the headless job. Pages are drawn on the full paper, so the
 // sheet's margins are measured from the paper's edges.
 
-#include "kolmark/labelpainter.h"
+#include "kolmark/core/labelpainter.h"
 
 class MessageSink;
 class QPrinter;

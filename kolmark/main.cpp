@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
 #include "kolmark/mkprintjob.h"
 #include "platform/messagebox.h"

@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <filesystem>
 
-#include "kolmark/labellog.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsetup.h"
 #include "platform/messagebox.h"
 #include "platform/recentfilelist.h"
 

@@ -13,10 +13,10 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
-#include "kolmark/labeljob.h"
-#include "kolmark/labellog.h"
+#include "kolmark/core/labeljob.h"
+#include "kolmark/core/labellog.h"
 #include "kolmark/labelprinting.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labelsetup.h"
 #include "platform/qtext.h"
 
 namespace {

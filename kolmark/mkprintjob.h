@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kolmark/labelsheets.h"
+#include "kolmark/core/labelsheets.h"
 
 class LabelSetup;
 class MessageSink;

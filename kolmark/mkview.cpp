@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "common/messagesink.h"
-#include "kolmark/labellog.h"
+#include "kolmark/core/labellog.h"
 #include "kolmark/labelprinting.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labelsetup.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
 

@@ -5,7 +5,7 @@
 
 #include <QAbstractScrollArea>
 
-#include "kolmark/labelpainter.h"
+#include "kolmark/core/labelpainter.h"
 
 class LabelSetup;
 class MessageSink;

@@ -1,7 +1,7 @@
 // Jar-label rows from N-value tests: the texts, the layer of a sample and
 // adding every test.
 
-#include "kolmark/jarrows.h"
+#include "kolmark/core/jarrows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The log as the labels read it: every kind through the one load path,
 // refusals in the label program's words, and what a load and File New clear.
 
-#include "kolmark/labellog.h"
+#include "kolmark/core/labellog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
-#include "kolmark/jarrows.h"
-#include "kolmark/labelsettings.h"
+#include "kolmark/core/jarrows.h"
+#include "kolmark/core/labelsettings.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The label page on the recording device: where labels and their rows go,
 // which labels carry values, the page outline and the box labels.
 
-#include "kolmark/labelpainter.h"
+#include "kolmark/core/labelpainter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
-#include "kolmark/labellog.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsetup.h"
 
 namespace {
 

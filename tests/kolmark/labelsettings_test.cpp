@@ -1,6 +1,6 @@
 // The label settings file, the font files and the data folder.
 
-#include "kolmark/labelsettings.h"
+#include "kolmark/core/labelsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labelsetup.h"
 #include "tests/support/tempdir.h"
 
 namespace {

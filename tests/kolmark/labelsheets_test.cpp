@@ -1,6 +1,6 @@
 // Label sheets: their file, the default sheets, validation and page counts.
 
-#include "kolmark/labelsheets.h"
+#include "kolmark/core/labelsheets.h"
 
 #include <gtest/gtest.h>
 

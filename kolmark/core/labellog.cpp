@@ -1,9 +1,9 @@
-#include "kolmark/labellog.h"
+#include "kolmark/core/labellog.h"
 
 #include <algorithm>
 
 #include "common/messagesink.h"
-#include "kolmark/labelsettings.h"
+#include "kolmark/core/labelsettings.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"

@@ -1,4 +1,4 @@
-#include "kolmark/labelsheets.h"
+#include "kolmark/core/labelsheets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "common/worldtransform.h"
-#include "kolmark/labelsheets.h"
+#include "kolmark/core/labelsheets.h"
 
 class DrawDevice;
 class LabelSetup;

@@ -1,4 +1,4 @@
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labelsetup.h"
 
 #include <string>
 #include <vector>

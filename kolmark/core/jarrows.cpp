@@ -1,4 +1,4 @@
-#include "kolmark/jarrows.h"
+#include "kolmark/core/jarrows.h"
 
 #include "common/messagesink.h"
 #include "common/numtext.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <filesystem>
 
-#include "kolmark/labelsettings.h"
-#include "kolmark/labelsheets.h"
+#include "kolmark/core/labelsettings.h"
+#include "kolmark/core/labelsheets.h"
 #include "logstore/programfolder.h"
 
 class MessageSink;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "kolmark/labellog.h"
+#include "kolmark/core/labellog.h"
 
 class MessageSink;
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "kolmark/labelsheets.h"
+#include "kolmark/core/labelsheets.h"
 
 class LabelSetup;
 class MessageSink;

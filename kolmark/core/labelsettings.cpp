@@ -1,4 +1,4 @@
-#include "kolmark/labelsettings.h"
+#include "kolmark/core/labelsettings.h"
 
 #include "common/numtext.h"
 #include "common/text.h"

@@ -1,9 +1,9 @@
-#include "kolmark/labeljob.h"
+#include "kolmark/core/labeljob.h"
 
 #include "common/messagesink.h"
-#include "kolmark/jarrows.h"
-#include "kolmark/labellog.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/jarrows.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsetup.h"
 
 int PrepareLabelJob(const std::filesystem::path& logPath, LabelKind mode, PageSizeMm page,
                     LabelSetup& setup, LabelDocument& document, MessageSink& sink) {

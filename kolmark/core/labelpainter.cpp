@@ -1,4 +1,4 @@
-#include "kolmark/labelpainter.h"
+#include "kolmark/core/labelpainter.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "common/messagesink.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
-#include "kolmark/labellog.h"
-#include "kolmark/labelsetup.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsetup.h"
 #include "logstore/fontslots.h"
 #include "resources/plaintexts.h"
 
