@@ -93,6 +93,7 @@ struct FontSpec {
     int height = 0;
     int escapement = 0;
     std::string face;  // CP932, at most 31 bytes
+    bool underline = false;
     bool operator==(const FontSpec&) const = default;
 };
 

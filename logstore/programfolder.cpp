@@ -31,16 +31,29 @@ fs::path XdgFolder(const char* variable, const char* defaultBelowHome) {
 
 }  // namespace
 
-fs::path PathPointerFile() {
-    return ResolveNoCase(XdgFolder("XDG_CONFIG_HOME", ".config"), "QuarnLX/Vlmkolv1.whr");
+const ProgramFolderNames kEditorFolderNames{"Vlmkolv1.whr", "Kolvia1", "data"};
+
+fs::path PathPointerFile() { return PathPointerFile(kEditorFolderNames); }
+
+fs::path PathPointerFile(const ProgramFolderNames& names) {
+    return ResolveNoCase(XdgFolder("XDG_CONFIG_HOME", ".config"),
+                         "QuarnLX/" + std::string(names.locationFile));
 }
 
-fs::path DefaultInstallFolder() {
-    return ResolveNoCase(XdgFolder("XDG_DATA_HOME", ".local/share"), "QuarnLX/Kolvia1");
+fs::path DefaultInstallFolder() { return DefaultInstallFolder(kEditorFolderNames); }
+
+fs::path DefaultInstallFolder(const ProgramFolderNames& names) {
+    return ResolveNoCase(XdgFolder("XDG_DATA_HOME", ".local/share"),
+                         "QuarnLX/" + std::string(names.defaultFolder));
 }
 
 fs::path ShippedDataFolder(const fs::path& executableFolder) {
-    return (executableFolder / ".." / "share" / "quarnlx" / "data").lexically_normal();
+    return ShippedDataFolder(executableFolder, kEditorFolderNames);
+}
+
+fs::path ShippedDataFolder(const fs::path& executableFolder, const ProgramFolderNames& names) {
+    return (executableFolder / ".." / "share" / "quarnlx" / fs::path(std::string(names.shippedFolder)))
+        .lexically_normal();
 }
 
 std::string ReadPathPointer(const fs::path& path) {
@@ -92,10 +105,14 @@ bool CopyMissingFiles(const fs::path& from, const fs::path& to, FileError* error
 }
 
 fs::path LocateProgramFolder(const fs::path& shippedData) {
+    return LocateProgramFolder(shippedData, kEditorFolderNames);
+}
+
+fs::path LocateProgramFolder(const fs::path& shippedData, const ProgramFolderNames& names) {
     // The root folder itself is no data folder, as a bare drive root never was.
-    const fs::path named(ReadPathPointer(PathPointerFile()));
+    const fs::path named(ReadPathPointer(PathPointerFile(names)));
     if (named.is_absolute() && !named.relative_path().empty()) return named;
-    const fs::path folder = DefaultInstallFolder();
+    const fs::path folder = DefaultInstallFolder(names);
     CopyMissingFiles(shippedData, folder);
     return folder;
 }

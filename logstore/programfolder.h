@@ -10,19 +10,37 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 struct FileError;
+
+// The names that make one program's data folder: its location file in
+// $XDG_CONFIG_HOME/QuarnLX, its default folder in $XDG_DATA_HOME/QuarnLX and
+// the folder of data shipped for it in <executable folder>/../share/quarnlx.
+struct ProgramFolderNames {
+    std::string_view locationFile;
+    std::string_view defaultFolder;
+    std::string_view shippedFolder;
+};
+
+// The editor's: Vlmkolv1.whr, Kolvia1, data.
+extern const ProgramFolderNames kEditorFolderNames;
 
 // $XDG_CONFIG_HOME/QuarnLX/Vlmkolv1.whr ($HOME/.config when the variable is
 // unset, empty or relative), the existing file's spelling whatever its case.
 std::filesystem::path PathPointerFile();
+std::filesystem::path PathPointerFile(const ProgramFolderNames& names);
 
 // $XDG_DATA_HOME/QuarnLX/Kolvia1 ($HOME/.local/share as the default).
 std::filesystem::path DefaultInstallFolder();
+std::filesystem::path DefaultInstallFolder(const ProgramFolderNames& names);
 
 // The data folder shipped beside the program: <executable folder>/../share/quarnlx/data,
 // which holds in the build tree (bin/ beside share/) and after installing.
 std::filesystem::path ShippedDataFolder(const std::filesystem::path& executableFolder);
+// The same for another program: <executable folder>/../share/quarnlx/<shippedFolder>.
+std::filesystem::path ShippedDataFolder(const std::filesystem::path& executableFolder,
+                                        const ProgramFolderNames& names);
 
 // The first line of the location file (its line end removed), or empty when
 // the file cannot be read or is empty.
@@ -44,3 +62,6 @@ bool CopyMissingFiles(const std::filesystem::path& from, const std::filesystem::
 // `shippedData` as told above. A missing or unusable location file is not an
 // error.
 std::filesystem::path LocateProgramFolder(const std::filesystem::path& shippedData);
+// The same with another program's location file and default folder.
+std::filesystem::path LocateProgramFolder(const std::filesystem::path& shippedData,
+                                          const ProgramFolderNames& names);

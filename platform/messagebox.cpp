@@ -47,8 +47,8 @@ MessageAnswer AnswerOf(int button, MessageButtons buttons) {
 }
 
 // The text of a message: its string-table text, or the text it carries.
-std::string MessageText(const Message& message) {
-    return message.id == 0 ? message.text : FormatMessage(message.id, message.argument);
+std::string MessageText(const Message& message, Program program) {
+    return message.id == 0 ? message.text : FormatMessage(message.id, message.argument, program);
 }
 
 }  // namespace
@@ -92,14 +92,14 @@ MessageAnswer QtMessageSink::Show(const Message& message) {
             icon = QMessageBox::Question;
             break;
     }
-    QMessageBox box(icon, StringQ(kAppTitleStringId), ToQString(MessageText(message)), buttons,
+    QMessageBox box(icon, StringQ(kAppTitleStringId), ToQString(MessageText(message, program_)), buttons,
                     parent_);
     box.setDefaultButton(ButtonOf(DefaultAnswerFor(message)));
     return AnswerOf(box.exec(), message.buttons);
 }
 
 MessageAnswer StreamMessageSink::Show(const Message& message) {
-    std::string text = Cp932ToUtf8(MessageText(message));
+    std::string text = Cp932ToUtf8(MessageText(message, program_));
     text += '\n';
     std::fwrite(text.data(), 1, text.size(), stream_);
     std::fflush(stream_);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/messagesink.h"
+#include "resources/strings.h"
 
 class QWidget;
 
@@ -19,9 +20,12 @@ public:
     using MessageSink::Show;
     MessageAnswer Show(const Message& message) override;
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // The program whose string table gives the texts (the editor's unless set).
+    void SetProgram(Program program) { program_ = program; }
 
 private:
     QWidget* parent_;
+    Program program_ = Program::Kolv;
 };
 
 // The button that Enter presses in the box of `message`: the first button,
@@ -41,8 +45,10 @@ public:
         : answer_(answer), stream_(stream) {}
     using MessageSink::Show;
     MessageAnswer Show(const Message& message) override;
+    void SetProgram(Program program) { program_ = program; }
 
 private:
     MessageAnswer answer_;
     std::FILE* stream_;
+    Program program_ = Program::Kolv;
 };

@@ -207,6 +207,7 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
     if (!key.first.empty()) q.setFamilies({ToQString(key.first)});
     q.setStyleStrategy(QFont::PreferDefault);
     q.setWeight(QFont::Normal);
+    q.setUnderline(font.underline);
     q.setHintingPreference(QFont::PreferNoHinting);
     const int defaultHeight = std::max(1, 16 * dpiY_ / 96);
     if (font.height < 0) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds, renders the bundled sample log to build/sample.pdf with
-# the editor's headless print form, and, when there is a display, starts the
+# the editor's headless print form and its jar labels to build/sample-labels.pdf
+# with the label program's, and, when there is a display, starts the
 # editor (arguments are passed on, e.g. a log file to open; without any, the
 # sample is opened).
 set -euo pipefail
@@ -10,6 +11,8 @@ scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 "$BUILD_DIR/bin/kolv" --pdf "$BUILD_DIR/sample.pdf" samples/sample.kvw
 echo "The sample log is drawn in $BUILD_DIR/sample.pdf"
+"$BUILD_DIR/bin/kolmark" --pdf "$BUILD_DIR/sample-labels.pdf" samples/sample.kvw
+echo "Its core-jar labels are drawn in $BUILD_DIR/sample-labels.pdf"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     if [ "$#" -eq 0 ]; then
         set -- samples/sample.kvw

@@ -1,0 +1,255 @@
+#include "kolmark/core/labelpainter.h"
+
+#include <algorithm>
+
+#include "common/devprimitives.h"
+#include "common/drawdevice.h"
+#include "common/messagesink.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsetup.h"
+#include "logstore/fontslots.h"
+#include "resources/plaintexts.h"
+
+namespace {
+
+constexpr DevColor kBlack = 0;
+// Survey-name lines: left, vertically centred, one line, clipped to the cell.
+constexpr int kLineInCell = kDtLeft | kDtVCenter | kDtSingleLine;
+// Values: the same without clipping.
+constexpr int kValueInCell = kLineInCell | kDtNoClip;
+
+void OutlineDev(DrawDevice& dc, int x1, int y1, int x2, int y2, int width, DevColor color) {
+    dc.Polyline(DrawDevice::EffectivePen(kPenSolid, width, color),
+                {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
+}
+
+void OutlineMm(DrawDevice& dc, const WorldTransform& wt, double x1, double y1, double x2, double y2,
+               int width) {
+    OutlineDev(dc, wt.XToDevice(x1), wt.DepthToDevice(y1), wt.XToDevice(x2), wt.DepthToDevice(y2),
+               width, kBlack);
+}
+
+void Rule(DrawDevice& dc, const WorldTransform& wt, double x1, double y1, double x2, double y2,
+          int width) {
+    WorldLine(dc, wt, x1, y1, x2, y2, kPenSolid, width, kBlack);
+}
+
+void Text(DrawDevice& dc, const WorldTransform& wt, double x1, double y1, double x2, double y2,
+          std::string_view text, int format) {
+    WorldTextInRectFmt(dc, wt, x1, y1, x2, y2, text, format);
+}
+
+// Selects the label font of a slot; when it cannot be made the user is told
+// and the device keeps the font it had.
+void SelectLabelFont(DrawDevice& dc, const LabelFontSlot& font, MessageSink* sink) {
+    FontSpec spec;
+    spec.height = LabelFontHeight(dc.DpiY(), font.PointSize);
+    spec.face = DrawingFaceName(font.FaceName);
+    spec.underline = font.Underline != 0;
+    if (!dc.SelectFont(spec)) {
+        if (sink) sink->ShowText(kTextCantCreateFont);
+        return;
+    }
+    dc.SetTextColor(static_cast<DevColor>(font.Color));
+}
+
+// Survey-name lines in the band y1..y2 from x1 to x2: one line in the band,
+// two in its halves, three in thirds of `third` with a millimetre kept from
+// the top and the bottom edge.
+void SurveyLines(DrawDevice& dc, const WorldTransform& wt, const std::array<std::string, 3>& lines,
+                 int count, double x1, double x2, double y1, double y2, double third) {
+    if (count == 1) {
+        Text(dc, wt, x1, y1, x2, y2, lines[0], kLineInCell);
+    } else if (count == 2) {
+        const double mid = (y1 + y2) / 2;
+        Text(dc, wt, x1, y1, x2, mid, lines[0], kLineInCell);
+        Text(dc, wt, x1, mid, x2, y2, lines[1], kLineInCell);
+    } else if (count == 3) {
+        Text(dc, wt, x1, y1 + 1, x2, y1 + third, lines[0], kLineInCell);
+        Text(dc, wt, x1, y1 + third, x2, y1 + 2 * third, lines[1], kLineInCell);
+        Text(dc, wt, x1, y1 + 2 * third - 1, x2, y2, lines[2], kLineInCell);
+    }
+}
+
+// Number of the first label of the page.
+int FirstLabelOfPage(int page, const SheetLayout& s) {
+    return (page - 1) * std::max(s.LabelsPerPage(), 1) + 1;
+}
+
+void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
+    const LabelSetup& setup = *state.Setup;
+    const LabelSettings& set = setup.Settings;
+    const LabelDocument& doc = *state.Document;
+    const SheetLayout s = ConvertSheet(setup.JarSheets.InUse());
+    const WorldTransform wt = MakeLabelTransform(dc.DpiX(), dc.DpiY(), s.left, s.top);
+    SelectLabelFont(dc, setup.Fonts[1], state.Sink);
+
+    std::array<std::string, 3> survey;
+    const int lineCount = SplitLabelText(doc.Jar.SurveyName, 3, survey);
+    const int headerUnits = std::max(lineCount, 2);
+    const double u = s.height / (headerUnits + 8);
+    int n = FirstLabelOfPage(state.CurrentPage, s);
+    for (int j = 0; j < s.DrawnRows(); ++j) {
+        for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
+            const double x0 = k * s.horizontalPitch;
+            const double y0 = j * s.verticalPitch;
+            const double xi = x0 + set.JarItemColumnWidth;
+            const double xr = x0 + s.width;
+            const double yh = y0 + headerUnits * u;
+            const double yb = y0 + s.height;
+            const double yc = yb - u;
+            OutlineMm(dc, wt, x0, y0, xr, yb, set.JarFramePenWidth);
+            Rule(dc, wt, xi, y0, xi, yc, set.JarRulePenWidth);
+            SurveyLines(dc, wt, survey, lineCount, xi + 1, xr, y0, yh, u);
+            Text(dc, wt, x0, y0, xi, yh, set.JarItemNames[1], kCentredInBox);
+            Text(dc, wt, x0, yc, xr, yb, set.CompanyName, kCentredInBox);
+            const bool filled = n <= doc.Jar.Count;
+            for (int i = 0; i <= 7; ++i) {
+                const double yi = yh + i * u;
+                Rule(dc, wt, x0, yi, xr, yi, set.JarRulePenWidth);
+                if (i == 7) break;  // the company row has its rule only
+                Text(dc, wt, x0, yi, xi, yi + u, set.JarItemNames[i + 2], kCentredInBox);
+                if (!filled) continue;
+                std::string_view value;
+                if (i == 0) {
+                    value = doc.Jar.BoringName;
+                } else if (n <= kJarRowCount) {
+                    value = doc.JarRows.Rows[n][i];
+                }
+                Text(dc, wt, xi + 1, yi, xr, yi + u, value, kValueInCell);
+            }
+        }
+    }
+}
+
+void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
+    const LabelSetup& setup = *state.Setup;
+    const LabelSettings& set = setup.Settings;
+    const LabelDocument& doc = *state.Document;
+    const SheetLayout s = ConvertSheet(setup.BoxSheets.InUse());
+    const WorldTransform wt = MakeLabelTransform(dc.DpiX(), dc.DpiY(), s.left, s.top);
+    const double q = s.height * 0.25;
+    struct Cell {
+        double x0, y0, xa, xb, xc, xr, y1, y3, yb;
+    };
+    auto cellAt = [&](int j, int k) {
+        Cell c{};
+        c.x0 = k * s.horizontalPitch;
+        c.y0 = j * s.verticalPitch;
+        c.xa = c.x0 + set.BoxNameColumnWidth;
+        c.xb = c.xa + set.BoxDateCellWidth;
+        c.xc = c.xb + set.BoxBoringLabelWidth;
+        c.xr = c.x0 + s.width;
+        c.y1 = c.y0 + q;
+        c.y3 = c.y0 + 3 * q;
+        c.yb = c.y0 + s.height;
+        return c;
+    };
+
+    // Frames, rules and item names, in the item-name font.
+    SelectLabelFont(dc, setup.Fonts[2], state.Sink);
+    for (int j = 0; j < s.DrawnRows(); ++j) {
+        for (int k = 0; k < s.DrawnColumns(); ++k) {
+            const Cell c = cellAt(j, k);
+            OutlineMm(dc, wt, c.x0, c.y0, c.xr, c.yb, set.BoxFramePenWidth);
+            Rule(dc, wt, c.x0, c.y1, c.xr, c.y1, set.BoxRulePenWidth);
+            Rule(dc, wt, c.x0, c.y3, c.xr, c.y3, set.BoxRulePenWidth);
+            Rule(dc, wt, c.xa, c.y0, c.xa, c.y3, set.BoxRulePenWidth);
+            Rule(dc, wt, c.xb, c.y0, c.xb, c.y1, set.BoxRulePenWidth);
+            Rule(dc, wt, c.xc, c.y0, c.xc, c.y1, set.BoxRulePenWidth);
+            Text(dc, wt, c.x0, c.y0, c.xa, c.y1, set.BoxDateLabel, kCentredInBox);
+            Text(dc, wt, c.xb, c.y0, c.xc, c.y1, set.BoxBoringNameLabel, kCentredInBox);
+            Text(dc, wt, c.x0, c.y1, c.xa, c.y3, set.BoxSurveyNameLabel, kCentredInBox);
+        }
+    }
+
+    // The texts, in the font of the other texts.
+    SelectLabelFont(dc, setup.Fonts[3], state.Sink);
+    std::array<std::string, 3> survey;
+    const int lineCount = SplitLabelText(doc.Box.SurveyName, 3, survey);
+    int n = FirstLabelOfPage(state.CurrentPage, s);
+    for (int j = 0; j < s.DrawnRows(); ++j) {
+        for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
+            const Cell c = cellAt(j, k);
+            Text(dc, wt, c.x0, c.y3, c.xr, c.yb, set.CompanyName, kCentredInBox);
+            if (n <= doc.Box.Count) {
+                Text(dc, wt, c.xa, c.y0, c.xb, c.y1, doc.Box.DateText, kCentredInBox);
+                if (n <= kBoxBoringCount) {
+                    Text(dc, wt, c.xc, c.y0, c.xr, c.y1, doc.BoxBorings[n], kCentredInBox);
+                }
+            }
+            SurveyLines(dc, wt, survey, lineCount, c.xa + 1, c.xr, c.y1, c.y3, 2 * q / 3);
+        }
+    }
+}
+
+}  // namespace
+
+WorldTransform MakeLabelTransform(int dpiX, int dpiY, double leftMm, double topMm) {
+    WorldTransform wt;
+    wt.LeftMm = leftMm;
+    wt.TopMm = topMm;
+    wt.PxPerMmX = dpiX * kPixelsPerMmPerDpi;
+    wt.PxPerMmY = dpiY * kPixelsPerMmPerDpi;
+    // The zoom is fixed at 100 %: one mm of label is one mm of device.
+    wt.HorizontalFactor = wt.PxPerMmX;
+    wt.VerticalFactor = wt.PxPerMmY;
+    wt.DepthOrigin = 0;
+    wt.HeadingHeight = 0;
+    return wt;
+}
+
+int SplitLabelText(std::string_view text, int maxLines, std::array<std::string, 3>& lines) {
+    maxLines = std::min(maxLines, 3);
+    for (std::string& line : lines) line.clear();
+    if (text.empty()) return 0;
+    std::string whole(text);
+    if (whole.size() < 2 || whole.compare(whole.size() - 2, 2, "\r\n") != 0) whole += "\r\n";
+    int count = 0;
+    size_t start = 0;
+    while (count < maxLines && start < whole.size()) {
+        const size_t end = whole.find("\r\n", start);
+        if (end == std::string::npos) break;
+        lines[count++] = whole.substr(start, end - start);
+        start = end + 2;
+    }
+    return count;
+}
+
+int LabelFontHeight(int dpiY, double points) {
+    return static_cast<int>(dpiY * points * 0.013888888888888888);
+}
+
+int LabelPageCount(const LabelSetup& setup, const LabelDocument& document, LabelKind mode) {
+    const int count = mode == kJarLabels ? document.Jar.Count : document.Box.Count;
+    return GetLabelPageCount(setup.Sheets(mode).InUse(), count);
+}
+
+void DrawLabelPage(DrawDevice& dc, LabelPaintState& state) {
+    const FontSpec previousFont = dc.Font();
+    const DevColor previousColor = dc.TextColor();
+    dc.SetTransparentBackground(true);
+    const int pages = LabelPageCount(*state.Setup, *state.Document, state.Mode);
+    if (state.CurrentPage > pages || state.CurrentPage < 1) state.CurrentPage = 1;
+    if (!state.Printing) {
+        const double pxPerMmX = dc.DpiX() * kPixelsPerMmPerDpi;
+        const double pxPerMmY = dc.DpiY() * kPixelsPerMmPerDpi;
+        OutlineDev(dc, 5, 5, ClampToDevice(state.Page.width * pxPerMmX) - 20,
+                   ClampToDevice(state.Page.height * pxPerMmY) - 70, 1, kPageOutlineColor);
+    }
+    if (state.Mode == kJarLabels) {
+        DrawJarLabels(dc, state);
+    } else {
+        DrawBoxLabels(dc, state);
+    }
+    dc.SelectFont(previousFont);
+    dc.SetTextColor(previousColor);
+}
+
+int PageAfterKey(int currentPage, int pages, LabelPageKey key) {
+    if (key == LabelPageKey::Previous && currentPage > 1) return currentPage - 1;
+    if (key == LabelPageKey::Next && currentPage < pages) return currentPage + 1;
+    return currentPage;
+}

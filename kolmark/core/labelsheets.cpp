@@ -1,0 +1,132 @@
+#include "kolmark/core/labelsheets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "logstore/logfilewriter.h"
+
+namespace {
+
+constexpr int kMessageNoSheetData = 4011;
+constexpr int kMessageBadSheet = 4008;
+constexpr int kMessagePitchBelowSize = 4010;
+constexpr int kMessageSheetBeyondPage = 4009;
+
+const char* const kAcross = "(よこ)";
+const char* const kDown = "(たて)";
+
+LabelSheetRow Row(std::initializer_list<const char*> fields) {
+    LabelSheetRow row{};
+    int i = 1;
+    for (const char* f : fields) row[i++] = f;
+    return row;
+}
+
+}  // namespace
+
+void SetDefaultSheets(LabelKind kind, LabelSheetTable& table) {
+    // Sheets that name no product are told by their layout: labels per sheet
+    // and label width x height in mm.
+    if (kind == kJarLabels) {
+        table.Rows[0] = Row({"A4 フリー", "20", "20", "46", "56", "36", "48", "5", "3"});
+        table.Rows[2] = Row({"12面 63×34mm", "24", "29", "42.3", "83.8", "34", "63", "6", "2"});
+        table.Rows[3] = Row({"12面 64×34mm", "24", "30", "42.3", "86.4", "34", "64", "6", "2"});
+    } else {
+        table.Rows[0] = Row({"A4-フリー", "25", "25", "36", "82", "29", "74", "6", "2"});
+        table.Rows[2] = Row({"12面 75×35mm", "25", "25", "42.3", "86.4", "35", "75", "6", "2"});
+        table.Rows[3] = Row({"12面 72×32.5mm", "23", "26", "42.3", "86.4", "32.5", "72", "6", "2"});
+    }
+    table.Rows[1] = table.Rows[0];
+}
+
+void ReadLabelSheets(const std::vector<std::string>& lines, LabelSheetTable& table) {
+    size_t first = 0;
+    if (!lines.empty() && MbcsFind(lines[0], "$$M_") != std::string::npos) first = 1;
+    for (size_t i = first, row = 0; i < lines.size() && row < table.Rows.size(); ++i, ++row) {
+        for (int f = 1; f <= kSheetFieldCount; ++f) {
+            GetCsvField(table.Rows[row][f], lines[i], f);
+        }
+    }
+}
+
+std::string SerializeLabelSheets(LabelKind kind, const LabelSheetTable& table) {
+    std::string text;
+    AppendLine(text, kind == kJarLabels ? "$$M_700 コアビン" : "$$M_700 木箱");
+    for (const LabelSheetRow& row : table.Rows) {
+        std::string line;
+        for (int f = 1; f <= kSheetFieldCount; ++f) {
+            if (f > 1) line += ',';
+            line += ProtectCsvField(row[f]);
+        }
+        AppendLine(text, line);
+    }
+    return text;
+}
+
+int SheetLayout::DrawnRows() const { return std::clamp(rows, 0, kMaxSheetLabelsPerSide); }
+int SheetLayout::DrawnColumns() const { return std::clamp(columns, 0, kMaxSheetLabelsPerSide); }
+
+SheetLayout ConvertSheet(const LabelSheetRow& row) {
+    SheetLayout s;
+    s.top = AtoI(row[kSheetTopMargin]);
+    s.left = AtoI(row[kSheetLeftMargin]);
+    s.verticalPitch = AtoF(row[kSheetVerticalPitch]);
+    s.horizontalPitch = AtoF(row[kSheetHorizontalPitch]);
+    s.height = AtoF(row[kSheetLabelHeight]);
+    s.width = AtoF(row[kSheetLabelWidth]);
+    s.rows = AtoI(row[kSheetRows]);
+    s.columns = AtoI(row[kSheetColumns]);
+    return s;
+}
+
+PageSizeMm PageSizeWithAllowance(double widthMm, double heightMm) {
+    return PageSizeMm{static_cast<int>(widthMm * 0.98), static_cast<int>(heightMm * 0.98)};
+}
+
+int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& sink) {
+    auto fail = [&](int result, int id, const char* argument) {
+        sink.Show(id, argument ? std::string(argument) : std::string());
+        return result;
+    };
+    bool anyNumeric = false;
+    for (int f = kSheetTopMargin; f <= kSheetColumns; ++f) {
+        if (IsNumericStart(row[f]) == 1) anyNumeric = true;
+    }
+    if (!anyNumeric) return fail(9, kMessageNoSheetData, nullptr);
+    const SheetLayout s = ConvertSheet(row);
+    // NaN compares false: "not above 0" is written so that it fails too.
+    auto notAbove = [](double v, double limit) { return !(v > limit); };
+    if (notAbove(s.horizontalPitch, 0) || notAbove(s.width, 0) || notAbove(s.verticalPitch, 0) ||
+        notAbove(s.height, 0)) {
+        return fail(1, kMessageBadSheet, nullptr);
+    }
+    // A sheet of no labels or of more labels than any sheet holds is a
+    // typing error, not a layout to print.
+    if (s.rows < 1 || s.rows > kMaxSheetLabelsPerSide || s.columns < 1 ||
+        s.columns > kMaxSheetLabelsPerSide) {
+        return fail(1, kMessageBadSheet, nullptr);
+    }
+    if (s.horizontalPitch < s.width) return fail(2, kMessagePitchBelowSize, kAcross);
+    if (s.verticalPitch < s.height) return fail(2, kMessagePitchBelowSize, kDown);
+    if (!(s.left + (s.columns - 1) * s.horizontalPitch + s.width < page.width)) {
+        return fail(3, kMessageSheetBeyondPage, kAcross);
+    }
+    if (!(s.top + (s.rows - 1) * s.verticalPitch + s.height < page.height)) {
+        return fail(3, kMessageSheetBeyondPage, kDown);
+    }
+    if (notAbove(s.horizontalPitch, 4) || notAbove(s.width, 4) || notAbove(s.verticalPitch, 4) ||
+        notAbove(s.height, 4)) {
+        return fail(4, kMessageBadSheet, nullptr);
+    }
+    return 0;
+}
+
+int GetLabelPageCount(const LabelSheetRow& row, int count) {
+    const int perPage = ConvertSheet(row).LabelsPerPage();
+    if (perPage <= 0 || count <= 0) return 1;
+    return (count - 1) / perPage + 1;
+}

@@ -1,0 +1,35 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <filesystem>
+
+#include "kolmark/core/labelsetup.h"
+#include "kolmark/mkmainframe.h"
+#include "kolmark/mkprintjob.h"
+#include "platform/messagebox.h"
+
+int main(int argc, char** argv) {
+    // The print forms need no screen; they run on the offscreen platform
+    // unless a platform was asked for.
+    if (IsLabelPrintJobCommandLine(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();  // the program itself
+    const std::filesystem::path shipped = ShippedDataFolder(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
+        kLabelFolderNames);
+
+    const LabelPrintJob job = ParseLabelPrintJob(arguments);
+    if (job.kind != LabelPrintJob::Kind::None) {
+        StreamMessageSink sink;
+        sink.SetProgram(Program::Kolmark);
+        LabelSetup setup(shipped);
+        return RunLabelPrintJob(job, setup, sink);
+    }
+
+    CMkMainFrame frame(shipped);
+    frame.show();
+    if (!arguments.isEmpty()) frame.OpenDocumentFile(arguments.first());
+    return QApplication::exec();
+}

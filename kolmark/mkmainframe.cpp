@@ -1,0 +1,142 @@
+#include "kolmark/mkmainframe.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "kolmark/mkview.h"
+#include "platform/aboutdlg.h"
+#include "platform/qtext.h"
+#include "resources/labeltexts.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+
+namespace {
+
+// A menu text without its accelerator part ("\tCtrl+O").
+QString MenuLabel(int id) {
+    const QString text = ToQString(MenuText(id));
+    return text.section(QLatin1Char('\t'), 0, 0);
+}
+
+// The open dialog's filter from the "|"-separated list: "name (pattern)" entries.
+QStringList OpenFilters() {
+    const QStringList parts = ToQString(LabelOpenFilter()).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    }
+    return filters;
+}
+
+}  // namespace
+
+CMkMainFrame::CMkMainFrame(std::filesystem::path shippedData, QWidget* parent)
+    : QMainWindow(parent), setup_(std::move(shippedData)), sink_(this), printer_(QPrinter::HighResolution) {
+    sink_.SetProgram(Program::Kolmark);
+    setWindowTitle(ToQString(LabelWindowTitle()));
+    setAcceptDrops(true);
+    view_ = new CMkView(setup_, document_, sink_, printer_, this);
+    setCentralWidget(view_);
+    recent_.Load();
+    BuildMenus();
+    statusBar()->showMessage(ToQString(StringText(kIdleMessageStringId, Program::Kolmark)));
+    view_->OnInitialUpdate();
+}
+
+void CMkMainFrame::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(ToQString(LabelFileMenuTitle()));
+    QToolBar* tools = addToolBar(QString());
+    tools->setMovable(true);
+    auto add = [&](int id, QKeySequence keys, auto handler, bool onToolBar) {
+        QAction* action = file->addAction(MenuLabel(id));
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+        if (onToolBar) tools->addAction(action);
+        return action;
+    };
+    add(cmd::kFileNew, QKeySequence::New, [this] { OnFileNew(); }, true);
+    add(cmd::kFileOpen, QKeySequence::Open, [this] { OnFileOpen(); }, true);
+    file->addSeparator();
+    tools->addSeparator();
+    add(cmd::kFilePrint, QKeySequence::Print, [this] { view_->OnFilePrint(); }, true);
+    add(cmd::kFilePrintPreview, QKeySequence(), [this] { view_->OnFilePrintPreview(); }, false);
+    add(cmd::kFilePrintSetup, QKeySequence(), [this] {
+        QPrintDialog dialog(&printer_, this);
+        dialog.exec();
+    }, false);
+    file->addSeparator();
+    recentMenu_ = file->addMenu(MenuLabel(cmd::kFileMru1));
+    FillRecentMenu();
+    file->addSeparator();
+    add(cmd::kAppExit, QKeySequence(), [this] { close(); }, false);
+
+    QMenu* help = menuBar()->addMenu(ToQString(LabelHelpMenuTitle()));
+    QAction* about = help->addAction(ToQString(MenuText(cmd::kAppAbout)));
+    connect(about, &QAction::triggered, this, [this] {
+        CAboutDlg dialog(LabelProductLine(), this);
+        dialog.exec();
+    });
+    tools->addAction(about);
+}
+
+void CMkMainFrame::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList& files = recent_.Files();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+        const QString path = files[i];
+        connect(action, &QAction::triggered, this, [this, path] { OpenDocumentFile(path); });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+bool CMkMainFrame::OpenDocumentFile(const QString& path) {
+    const std::filesystem::path local(path.toStdString());
+    if (!LoadLabelLog(local, document_, setup_.Settings, sink_)) return false;
+    recent_.Add(path);
+    FillRecentMenu();
+    view_->OnUpdate();
+    return true;
+}
+
+void CMkMainFrame::OnFileOpen() {
+    const std::filesystem::path lastFile = setup_.FilePath("MFileMv.ndx");
+    LastFolder last = ReadLastFolder(lastFile);
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(OpenFilters());
+    dialog.setDefaultSuffix(QStringLiteral("kvw"));
+    dialog.setDirectory(QString::fromStdString(last.Folder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().first();
+    if (!OpenDocumentFile(path)) return;
+    last.Folder = QFileInfo(path).absolutePath().toStdString();
+    WriteLastFolder(lastFile, last);
+}
+
+void CMkMainFrame::OnFileNew() {
+    document_.Clear();
+    view_->OnUpdate();
+}
+
+void CMkMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMkMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            OpenDocumentFile(url.toLocalFile());
+            break;
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The label program's main window: the file commands (new, open, print,
+// preview, printer set-up, recent files, exit), the tool bar and the status
+// bar with the paging prompt, and the label view. Files named on the command
+// line or dropped on the window are opened. There is no save command and no
+// question on closing: the program never changes a log.
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <filesystem>
+
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsetup.h"
+#include "platform/messagebox.h"
+#include "platform/recentfilelist.h"
+
+class CMkView;
+class QMenu;
+
+class CMkMainFrame : public QMainWindow {
+public:
+    explicit CMkMainFrame(std::filesystem::path shippedData, QWidget* parent = nullptr);
+
+    // Loads a log; on success it enters the recent files and the view is
+    // updated. On failure nothing changes and the user was told why.
+    bool OpenDocumentFile(const QString& path);
+    // 57601: the file dialog in the last folder; the folder is kept.
+    void OnFileOpen();
+    // 57600: the log and the labels emptied.
+    void OnFileNew();
+
+    CMkView& View() { return *view_; }
+    LabelDocument& Document() { return document_; }
+    LabelSetup& Setup() { return setup_; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenus();
+    void FillRecentMenu();
+
+    LabelSetup setup_;
+    LabelDocument document_;
+    QtMessageSink sink_;
+    QPrinter printer_;
+    RecentFileList recent_{QStringLiteral("Kolmark")};
+    CMkView* view_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+};

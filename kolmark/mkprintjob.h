@@ -1,0 +1,31 @@
+#pragma once
+// Printing labels without a screen:
+//   kolmark --pdf OUT.pdf [--box] LOG   every page into the PDF file OUT.pdf
+//   kolmark --print [--box] LOG         every page on the default printer
+// Jar labels unless --box is given. The PDF is A4 portrait and written
+// atomically. Messages go to the sink (the standard error stream).
+
+#include <QString>
+#include <QStringList>
+
+#include "kolmark/core/labelsheets.h"
+
+class LabelSetup;
+class MessageSink;
+
+struct LabelPrintJob {
+    enum class Kind { None, Print, Pdf, Invalid };
+    Kind kind = Kind::None;
+    LabelKind mode = kJarLabels;
+    QString logPath;
+    QString pdfPath;
+};
+
+// The print form of the arguments (the program name not included).
+LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
+
+// True when the raw command line asks for a print form.
+bool IsLabelPrintJobCommandLine(int argc, char** argv);
+
+// Runs the job; returns the exit code of kolmark/labeljob.h.
+int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink);

@@ -1,0 +1,150 @@
+#include "kolmark/mkview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "common/messagesink.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/labelprinting.h"
+#include "kolmark/core/labelsetup.h"
+#include "logstore/fontslots.h"
+#include "platform/qpainterdevice.h"
+
+namespace {
+
+// Scroll sizes in device pixels: total, page and line.
+constexpr int kScrollTotal = 1209;
+constexpr int kScrollPage = 151;
+constexpr int kScrollLine = 37;
+
+std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
+
+LabelPageKey PageKeyOf(int key) {
+    if (key == Qt::Key_PageUp || key == Qt::Key_Up) return LabelPageKey::Previous;
+    if (key == Qt::Key_PageDown || key == Qt::Key_Down) return LabelPageKey::Next;
+    return LabelPageKey::Other;
+}
+
+}  // namespace
+
+CMkView::CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, QPrinter& printer,
+                 QWidget* parent)
+    : QAbstractScrollArea(parent), setup_(setup), document_(document), sink_(sink), printer_(printer) {
+    state_.Setup = &setup_;
+    state_.Document = &document_;
+    state_.Sink = &sink_;
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+}
+
+void CMkView::OnInitialUpdate() {
+    OnUpdate();
+    if (state_.Mode != kJarLabels && state_.Mode != kBoxLabels) state_.Mode = kJarLabels;
+    UpdateScrollBars();
+}
+
+void CMkView::OnUpdate() {
+    setup_.Load();
+    state_.Page = DefaultPrinterPageMm();
+    document_.RefreshLabelTexts();
+    viewport()->update();
+}
+
+void CMkView::SetMode(LabelKind mode) {
+    state_.Mode = mode;
+    viewport()->update();
+}
+
+int CMkView::PageCount() const { return LabelPageCount(setup_, document_, state_.Mode); }
+
+void CMkView::OnDraw(DrawDevice& device) {
+    state_.Printing = false;
+    DrawLabelPage(device, state_);
+}
+
+void CMkView::paintEvent(QPaintEvent*) {
+    // The page size follows the default printer at every paint.
+    state_.Page = DefaultPrinterPageMm();
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QPainterDevice device(painter);
+    device.SetFaceMapper(DrawingFace);
+    OnDraw(device);
+}
+
+bool CMkView::OnKeyDown(int key) {
+    if (state_.Printing) return false;
+    const LabelPageKey pageKey = PageKeyOf(key);
+    if (pageKey == LabelPageKey::Other) return false;
+    state_.CurrentPage = PageAfterKey(state_.CurrentPage, PageCount(), pageKey);
+    viewport()->update();
+    return true;
+}
+
+void CMkView::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown(event->key())) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CMkView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CMkView::UpdateScrollBars() {
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, kScrollTotal - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, kScrollTotal - view.height()));
+    horizontalScrollBar()->setPageStep(kScrollPage);
+    verticalScrollBar()->setPageStep(kScrollPage);
+    horizontalScrollBar()->setSingleStep(kScrollLine);
+    verticalScrollBar()->setSingleStep(kScrollLine);
+}
+
+void CMkView::PreparePrinting() {
+    state_.Page = PrinterPageMm(printer_);
+    // Only the messages count: printing goes on whatever the result.
+    ValidateSheetLayout(setup_.Sheets(state_.Mode).InUse(), state_.Page, sink_);
+}
+
+bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = PrintLabelPages(printer, state_, first, last, sink_);
+    QApplication::restoreOverrideCursor();
+    viewport()->update();
+    return printed;
+}
+
+void CMkView::OnFilePrint() {
+    PreparePrinting();
+    const int pages = PageCount();
+    QPrintDialog dialog(&printer_, this);
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    int first = 1;
+    int last = pages;
+    if (printer_.printRange() == QPrinter::PageRange) {
+        first = std::max(1, printer_.fromPage());
+        last = std::min(pages, printer_.toPage());
+    }
+    PrintPages(printer_, first, last);
+}
+
+void CMkView::OnFilePrintPreview() {
+    PreparePrinting();
+    QPrintPreviewDialog dialog(&printer_, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* preview) { PrintPages(*preview, 1, PageCount()); });
+    dialog.exec();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The label program's only view: one page of jar or box labels, the same
+// drawing on the screen (with the page outline), in the print preview and on
+// the printer. PageUp/Up and PageDown/Down page within the label pages.
+
+#include <QAbstractScrollArea>
+
+#include "kolmark/core/labelpainter.h"
+
+class LabelSetup;
+class MessageSink;
+class QPrinter;
+struct LabelDocument;
+
+class CMkView : public QAbstractScrollArea {
+public:
+    // `printer`: the program's printer settings, which print and preview
+    // start from; must outlive the view.
+    CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, QPrinter& printer,
+            QWidget* parent = nullptr);
+
+    // The first update and the fixed scroll sizes; a label mode outside 0..1 becomes 0.
+    void OnInitialUpdate();
+    // Every load and File New: the settings files (read once per run), the
+    // printer's page and the label texts from the title items; redraws.
+    void OnUpdate();
+
+    LabelKind Mode() const { return state_.Mode; }
+    void SetMode(LabelKind mode);
+    int CurrentPage() const { return state_.CurrentPage; }
+    int PageCount() const;
+
+    // Draws the current page as the screen shows it.
+    void OnDraw(DrawDevice& device);
+    // True when the key paged (Qt key code).
+    bool OnKeyDown(int key);
+
+    // 57607 and 57609: the sheet is validated for its messages first.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Prints pages first..last; the screen then shows the last page printed.
+    bool PrintPages(QPrinter& printer, int first, int last);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PreparePrinting();
+    void UpdateScrollBars();
+
+    LabelSetup& setup_;
+    LabelDocument& document_;
+    MessageSink& sink_;
+    QPrinter& printer_;
+    LabelPaintState state_;
+};

@@ -1,0 +1,167 @@
+// The log as the labels read it: every kind through the one load path,
+// refusals in the label program's words, and what a load and File New clear.
+
+#include "kolmark/core/labellog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "kolmark/core/jarrows.h"
+#include "kolmark/core/labelsettings.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+const std::filesystem::path kSample = KOLV_SOURCE_DIR "/samples/sample.kvw";
+
+// A small current log: two layers, two tests, title items 1, 5, 6, 7, 39.
+std::string SmallLog(std::string_view firstLine = "$$_KVQRN100") {
+    std::string text;
+    AppendLine(text, firstLine);
+    AppendLine(text, "$$A_");
+    AppendLine(text, "2.00,表土,,,100.0,,,,,,");
+    AppendLine(text, "6.00,砂,,,200.0,,,,,,");
+    AppendLine(text, "$$C_");
+    AppendLine(text, "1.15,4,,,,,");
+    AppendLine(text, "5.15,50/15,,,,,");
+    AppendLine(text, "$$Z_");
+    for (int i = 1; i <= 50; ++i) {
+        AppendLine(text, i == 1 ? "調査" : i == 5 ? "B-2" : i == 6 ? "6" : i == 7 ? "5"
+                         : i == 39 ? "業者" : "");
+    }
+    // The writer always ends with the free-note header; without it the file
+    // counts as cut short.
+    AppendLine(text, "$$F_");
+    AppendLine(text, ",,,,,");
+    return text;
+}
+
+TEST(LabelLog, TheSampleLoadsWithItsTestsLayersAndCompany) {
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(kSample, doc, settings, sink));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_GT(CountLabelTests(doc.Log), 10);
+    EXPECT_GT(CountLabelLayers(doc.Log), 3);
+    EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-1");
+    EXPECT_EQ(settings.CompanyName, doc.Log.TitleItems[kItemCompany]);
+    EXPECT_EQ(doc.Jar.Count, 0);
+    EXPECT_EQ(doc.Box.Count, 2);
+}
+
+TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {
+    TempDir temp;
+    std::string log = SmallLog();
+    log.replace(log.find("業者"), 4, "");
+    const auto path = temp.Write("a.kvw", log);
+    LabelDocument doc;
+    doc.JarRows.Rows[3][kJarSoilName] = "old";
+    doc.Jar.Count = 3;
+    doc.BoxBorings[1] = "old";
+    doc.Box.Count = 5;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
+    EXPECT_EQ(doc.JarRows.LastFilledRow(), 0);
+    EXPECT_EQ(doc.Jar.Count, 0);
+    EXPECT_EQ(doc.BoxBorings[1], "");
+    EXPECT_EQ(doc.Box.Count, 2);
+    EXPECT_EQ(settings.CompanyName, "");
+    doc.RefreshLabelTexts();
+    EXPECT_EQ(doc.Jar.DateText, "6年5月");
+    EXPECT_EQ(doc.Box.DateText, "6年5月");
+    EXPECT_EQ(doc.Jar.BoringName, "B-2");
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* file;      // written to the folder unless empty
+    const char* content;
+    int message;
+};
+
+class LabelLogRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(LabelLogRefusal, LeavesLogLabelsAndCompanyAsTheyWere) {
+    const RefusalCase& c = GetParam();
+    TempDir temp;
+    const auto path = *c.file ? temp.Write(c.file, c.content) : temp.Path() / "missing.kvw";
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(temp.Write("good.kvw", SmallLog()), doc, settings, sink));
+    doc.Jar.Count = 2;
+    doc.JarRows.Rows[1][kJarSamplingDepth] = "1.15m";
+    settings.CompanyName = "kept";
+    sink.messages.clear();
+    EXPECT_FALSE(LoadLabelLog(path, doc, settings, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{c.message});
+    EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
+    EXPECT_EQ(doc.Jar.Count, 2);
+    EXPECT_EQ(doc.JarRows.Rows[1][kJarSamplingDepth], "1.15m");
+    EXPECT_EQ(settings.CompanyName, "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelLogRefusal,
+    testing::Values(RefusalCase{"Missing", "", "", 32790},
+                    RefusalCase{"Junk", "junk.kvw", "\x01\x02 not a log at all\r\n", 32792},
+                    RefusalCase{"Empty", "empty.kvw", "", 32792},
+                    RefusalCase{"StyleFile", "s.kvs", "$$_KVQRN509\r\n", 32792}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(LabelLog, AFirstLineOfThirtyCharactersIsMeasuredWithoutItsLineEnd) {
+    TempDir temp;
+    const auto path = temp.Write("a.kvw", SmallLog("$$_KVQRN100" + std::string(19, ' ')));
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    EXPECT_TRUE(LoadLabelLog(path, doc, settings, sink));
+}
+
+TEST(LabelLog, MarkersCountOnlyAtTheStartOfALine) {
+    TempDir temp;
+    std::string log = SmallLog();
+    log.replace(log.find("6.00,砂"), 7, "6.00,砂$$Z_");
+    const auto path = temp.Write("a.kvw", log);
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
+    EXPECT_EQ(CountLabelLayers(doc.Log), 2);
+    EXPECT_EQ(CountLabelTests(doc.Log), 2);
+}
+
+TEST(LabelLog, ALongLineStaysOneRow) {
+    TempDir temp;
+    std::string log = SmallLog();
+    log.replace(log.find("表土"), 4, std::string(3000, 'x'));
+    const auto path = temp.Write("a.kvw", log);
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
+    EXPECT_EQ(CountLabelLayers(doc.Log), 2);
+    EXPECT_EQ(doc.Log.Layers.At(1, 2).size(), 3000u);
+    EXPECT_EQ(doc.Log.Layers.At(2, 2), "砂");
+}
+
+TEST(LabelLog, FileNewClearsWithBoxCountTwoAndJarCountZero) {
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(kSample, doc, settings, sink));
+    doc.Jar.Count = 7;
+    doc.Box.Count = 9;
+    doc.Clear();
+    EXPECT_EQ(doc.Jar.Count, 0);
+    EXPECT_EQ(doc.Box.Count, 2);
+    EXPECT_EQ(CountLabelTests(doc.Log), 0);
+    EXPECT_EQ(doc.Log.TitleItems[kItemSurveyName], "");
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Label sheets: their file, the default sheets, validation and page counts.
+
+#include "kolmark/core/labelsheets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+
+namespace {
+
+LabelSheetRow Sheet(std::vector<std::string> fields) {
+    LabelSheetRow row{};
+    for (size_t i = 0; i < fields.size() && i < 9; ++i) row[i + 1] = fields[i];
+    return row;
+}
+
+struct ValidationCase {
+    const char* name;
+    std::vector<std::string> fields;  // 1..9
+    int result;
+    int message;
+    const char* argument;
+};
+
+class SheetValidation : public testing::TestWithParam<ValidationCase> {};
+
+TEST_P(SheetValidation, TheFirstFailingTestDecides) {
+    const ValidationCase& c = GetParam();
+    RecordingSink sink;
+    EXPECT_EQ(ValidateSheetLayout(Sheet(c.fields), PageSizeMm{209, 296}, sink), c.result);
+    if (c.message == 0) {
+        EXPECT_TRUE(sink.messages.empty());
+    } else {
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].id, c.message);
+        EXPECT_EQ(sink.messages[0].argument, c.argument);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetValidation,
+    testing::Values(
+        // 20 + 2 x 56 + 48 = 180 < 209 and 20 + 4 x 46 + 36 = 240 < 296.
+        ValidationCase{"DefaultJarSheet", {"A4", "20", "20", "46", "56", "36", "48", "5", "3"}, 0, 0, ""},
+        ValidationCase{"NameOnly", {"A4"}, 9, 4011, ""},
+        ValidationCase{"ZeroWidth", {"x", "20", "20", "46", "56", "36", "0", "5", "3"}, 1, 4008, ""},
+        ValidationCase{"NoRows", {"x", "20", "20", "46", "56", "36", "48", "0", "3"}, 1, 4008, ""},
+        ValidationCase{"RowsAbove100", {"x", "20", "20", "46", "56", "36", "48", "101", "3"}, 1, 4008, ""},
+        ValidationCase{"ProductBeyondInt",
+                       {"x", "1", "1", "5", "5", "5", "5", "99999", "99999"}, 1, 4008, ""},
+        ValidationCase{"PitchBelowWidth", {"x", "20", "20", "46", "47", "36", "48", "5", "3"}, 2, 4010, "(よこ)"},
+        ValidationCase{"PitchBelowHeight", {"x", "20", "20", "35", "56", "36", "48", "5", "3"}, 2, 4010, "(たて)"},
+        ValidationCase{"PitchEqualToSize", {"x", "20", "20", "36", "48", "36", "48", "5", "3"}, 0, 0, ""},
+        // 21 + 2 x 70 + 48 = 209: the right edge on the page edge fails.
+        ValidationCase{"RightEdgeOnPage", {"x", "20", "21", "46", "70", "36", "48", "5", "3"}, 3, 4009, "(よこ)"},
+        ValidationCase{"BottomBeyondPage", {"x", "20", "20", "60", "56", "36", "48", "5", "3"}, 3, 4009, "(たて)"},
+        ValidationCase{"FourMillimetres", {"x", "20", "20", "4", "4", "4", "4", "5", "3"}, 4, 4008, ""}),
+    [](const testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
+
+TEST(SheetFile, AFileWithoutHeaderReadsItsFirstLineAsRowZero) {
+    LabelSheetTable table;
+    ReadLabelSheets({"Mine,1,2,3,4,5,6,7,8", "Second,,,,,,,,"}, table);
+    EXPECT_EQ(table.Rows[0][kSheetName], "Mine");
+    EXPECT_EQ(table.Rows[0][kSheetColumns], "8");
+    EXPECT_EQ(table.Rows[1][kSheetName], "Second");
+    LabelSheetTable withHeader;
+    ReadLabelSheets({"$$M_700 コアビン", "Mine,1,2,3,4,5,6,7,8"}, withHeader);
+    EXPECT_EQ(withHeader.Rows[0][kSheetName], "Mine");
+}
+
+TEST(SheetFile, ALongLineIsOneRowAndRowsAfter25AreIgnored) {
+    std::vector<std::string> lines{"$$M_700 木箱", std::string(300, 'N') + ",1,2,3,4,5,6,7,8"};
+    for (int i = 1; i <= 30; ++i) lines.push_back("S" + std::to_string(i) + ",1");
+    LabelSheetTable table;
+    ReadLabelSheets(lines, table);
+    EXPECT_EQ(table.Rows[0][kSheetName], std::string(300, 'N'));
+    EXPECT_EQ(table.Rows[1][kSheetName], "S1");
+    EXPECT_EQ(table.Rows[25][kSheetName], "S25");
+}
+
+TEST(SheetFile, DefaultsWriteAndReadBackWithQuotedNames) {
+    LabelSheetTable table;
+    SetDefaultSheets(kJarLabels, table);
+    table.Rows[4] = Sheet({"Mine, wide", "1", "2", "3", "4", "5", "6", "7", "8"});
+    const std::string text = SerializeLabelSheets(kJarLabels, table);
+    const std::vector<std::string> lines = SplitLines(text);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[0], "$$M_700 コアビン");
+    EXPECT_EQ(lines[1], "A4 フリー,20,20,46,56,36,48,5,3");
+    EXPECT_EQ(lines[3], "12面 63×34mm,24,29,42.3,83.8,34,63,6,2");
+    EXPECT_EQ(lines[26], ",,,,,,,,");
+    LabelSheetTable back;
+    ReadLabelSheets(lines, back);
+    EXPECT_EQ(back.Rows, table.Rows);
+}
+
+struct PageCase {
+    const char* name;
+    const char* rows;
+    const char* columns;
+    int count;
+    int pages;
+};
+
+class LabelPages : public testing::TestWithParam<PageCase> {};
+
+TEST_P(LabelPages, CountsPagesOfTheSheet) {
+    const PageCase& c = GetParam();
+    EXPECT_EQ(GetLabelPageCount(Sheet({"x", "20", "20", "46", "56", "36", "48", c.rows, c.columns}), c.count),
+              c.pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelPages,
+                         testing::Values(PageCase{"Thirteen", "5", "3", 13, 1},
+                                         PageCase{"Fifteen", "5", "3", 15, 1},
+                                         PageCase{"Sixteen", "5", "3", 16, 2},
+                                         PageCase{"None", "5", "3", 0, 1},
+                                         PageCase{"NoLabelsOnSheet", "0", "3", 16, 1},
+                                         PageCase{"HugeSheet", "99999", "99999", 300, 1}),
+                         [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+}  // namespace
