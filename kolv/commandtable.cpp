@@ -4,17 +4,23 @@
 #include <iterator>
 
 #include "kolv/datacommands.h"
+#include "kolv/layoutcommands.h"
 #include "resources/menus.h"
 
 namespace {
 
 // Sorted by id.
 constexpr int kEnabledCommands[] = {
+    layoutcmd::kTitleLayout,    // 1002 the title block layout
+    layoutcmd::kLogStyle,       // 1003 the log style
     cmd::kHelp,                 // 1012 the help box
+    layoutcmd::kFontSet,        // 3002 the fonts
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
     datacmd::kNValue,           // 32775 the test and core data dialogs
     datacmd::kFreeNote,         // 32781
+    layoutcmd::kFullWidthCheck, // 32782 the full-width check
+    layoutcmd::kPageFooter,     // 32801 the page footer
     datacmd::kMiniRam,          // 32802
     datacmd::kFractureBand,     // 32805
     datacmd::kCoreRecovery,     // 32806

@@ -21,6 +21,7 @@
 #include "kolv/appstate.h"
 #include "kolv/commandtable.h"
 #include "kolv/datacommands.h"
+#include "kolv/layoutcommands.h"
 #include "kolv/kwview.h"
 #include "platform/recentfilelist.h"
 #include "platform/qtext.h"
@@ -107,6 +108,24 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
             view_->viewport()->update();
         });
     }
+    SetCommandHandler(layoutcmd::kPageFooter, [this] {
+        view_->QueryPrinterPage();
+        OnPageFooter(state_, sink_, view_->Paper(), this);
+        view_->viewport()->update();
+    });
+    SetCommandHandler(layoutcmd::kLogStyle, [this] {
+        OnLogStyle(state_, sink_, view_->Paper(), this);
+        view_->viewport()->update();
+    });
+    SetCommandHandler(layoutcmd::kTitleLayout, [this] {
+        OnTitleLayout(state_, sink_, this);
+        view_->viewport()->update();
+    });
+    SetCommandHandler(layoutcmd::kFontSet, [this] {
+        OnFontSet(state_, sink_, this);
+        view_->viewport()->update();
+    });
+    SetCommandHandler(layoutcmd::kFullWidthCheck, [this] { OnFullWidthCheck(state_, this); });
     UpdateRecentMenu();
 }
 

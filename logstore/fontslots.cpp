@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int kFileNotFoundMessage = 32790;
-constexpr int kSaveFailedMessage = 4005;
+// "保存できませんでした" (4005) naming the file.
+constexpr int kFontFileNotSavedMessage = 61910;
 
 const char* const kDefaultFace = "ＭＳ Ｐ明朝";
 
@@ -64,13 +65,15 @@ void FontSlots::Read(const ProgramPaths& paths, MessageSink& sink) {
 }
 
 bool FontSlots::Save(const ProgramPaths& paths, MessageSink& sink) const {
+    // One file that cannot be written must not cost the user the others.
+    bool all = true;
     for (int i = 1; i <= kFontSlotCount; ++i) {
         if (!WriteFileAtomically(paths.FontPaths[i], FontSettingFileText(Slots[i]))) {
-            sink.Show(kSaveFailedMessage);
-            return false;
+            sink.Show(kFontFileNotSavedMessage, PathText(paths.FontPaths[i]));
+            all = false;
         }
     }
-    return true;
+    return all;
 }
 
 std::string FontSettingFileText(const FontSlot& slot) {

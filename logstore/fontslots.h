@@ -39,8 +39,9 @@ struct FontSlots {
     // face of at most one character is replaced (see the .cpp).
     void Read(const ProgramPaths& paths, MessageSink& sink);
 
-    // Writes the eight font files. Stops at the first file that cannot be
-    // written, shows message 4005 and returns false; that file is unchanged.
+    // Writes the eight font files. A file that cannot be written is left
+    // unchanged and named in message 61910 (the text of 4005 with the path);
+    // the others are still written. False when any failed.
     bool Save(const ProgramPaths& paths, MessageSink& sink) const;
 };
 

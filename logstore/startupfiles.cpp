@@ -55,7 +55,8 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
     int row = 0;
     int field = 0;
     for (const std::string& line : lines) {
-        if (line.find("$$") != std::string::npos) {
+        // Markers stand at the start of a line; "$$" inside a heading text is text.
+        if (line.compare(0, 2, "$$") == 0) {
             if (line.size() > 2) {
                 section_ = line[2];
                 row = 1;

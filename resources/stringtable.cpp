@@ -139,6 +139,7 @@ const StringEntry kStringTable[] = {
     {61716, "%1 文字以内で入力してください。"},
     {61800, "データが変更されましたが、保存せずに新規作成してよいのですか? ", kForKolv},
     {61900, "N値のデータがありません. ラベルの値の欄は空白になります\n( %1 )", kForKolmark},
+    {61910, "保存できませんでした\n( %1 )", kForKolv},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

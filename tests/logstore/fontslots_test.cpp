@@ -115,7 +115,26 @@ TEST(FontSlots, FailedSaveIsReported) {
     RecordingSink sink;
     FontSlots fonts;
     EXPECT_FALSE(fonts.Save(ProgramPaths::Build(dir.Path() / "missing"), sink));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_EQ(sink.Ids(), std::vector<int>(8, 61910));
+}
+
+// A font file that cannot be replaced is named; the other seven are written.
+TEST(FontSetDlg, UnwritableFontFileIsReportedAndTheOthersWritten) {
+    TempDir dir;
+    const ProgramPaths paths = ProgramPaths::Build(dir.Path());
+    // A folder where Font3.ndx should be: the file cannot be replaced.
+    fs::create_directories(paths.FontPaths[3] / "blocked");
+    FontSlots fonts;
+    for (int slot = 1; slot <= 8; ++slot) {
+        fonts[slot].Size = 9.0 + slot;
+        fonts[slot].Face = "IPAGothic";
+    }
+    RecordingSink sink;
+    EXPECT_FALSE(fonts.Save(paths, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61910});
+    EXPECT_EQ(sink.messages[0].argument, PathText(paths.FontPaths[3]));
+    for (int slot : {1, 2, 4, 8})
+        EXPECT_EQ(ReadAll(paths.FontPaths[slot]), FontSettingFileText(fonts[slot])) << slot;
 }
 
 TEST(DrawingFaceName, SubstitutesTheWindowsJapaneseFaces) {

@@ -126,3 +126,17 @@ TEST(InitialStyleReader, SectionLetterLastsBetweenReads) {
     EXPECT_EQ(tables.DisplayItemTable.At(2, 1), "");
     EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
 }
+
+// "$$" inside a heading text does not open a section.
+TEST(InitialStyleReader, MarkersOnlyAtTheStartOfALine) {
+    TempDir dir;
+    const fs::path file = dir.Write(
+        "SyInit.kvs", CrLfText({"$$_KVSTL1", "$$X_", "1001 a,5,x$$t_y", "1002 b,6", "$$_"}));
+    LogTables tables;
+    RecordingSink sink;
+    InitialStyleReader reader;
+    ASSERT_TRUE(reader.Read(file, tables, sink));
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 3), "x$$t_y");
+    EXPECT_EQ(tables.DisplayItemTable.At(2, 1), "1002 b");
+    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+}

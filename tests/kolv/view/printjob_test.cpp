@@ -30,13 +30,13 @@
 #include "platform/qtext.h"
 #include "samples/columnslog.h"
 #include "samples/samplelog.h"
+#include "tests/kolv/pdfrun.h"
 #include "tests/kolv/view/recordcolumnslog.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
-const QString kProgram = QStringLiteral(KOLV_BINARY_DIR "/bin/kolv");
 const QString kSample = QStringLiteral(KOLV_SOURCE_DIR "/samples/sample.kvw");
 
 struct ParseCase {
@@ -74,47 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   ""}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string errors;  // UTF-8
-};
-
-ProgramRun RunKolv(const QStringList& arguments) {
-    TestApp();
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The program must choose a platform without a screen by itself.
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(kProgram, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError().toStdString();
-    return run;
-}
-
-std::string PdfText(const std::filesystem::path& pdf, int page) {
-    QProcess process;
-    const QString number = QString::number(page);
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                   ToQString(pdf.string()), QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput().toStdString();
-}
-
-int PdfPages(const std::filesystem::path& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {ToQString(pdf.string())});
-    process.waitForFinished(60000);
-    const std::string info = process.readAllStandardOutput().toStdString();
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? 0 : AtoI(info.substr(at + 6));
-}
 
 TEST(PrintJobRun, TheSampleRendersOnTheShippedPaperWithEachBoundaryOnItsPage) {
     TempDir dir;

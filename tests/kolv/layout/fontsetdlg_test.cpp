@@ -1,0 +1,75 @@
+// The font settings dialog under the offscreen platform, with a stand-in for
+// the system font dialog.
+
+#include "kolv/layout/fontsetdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QFont>
+#include <QLineEdit>
+
+#include "common/messagesink.h"
+#include "platform/qtext.h"
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+TEST(FontSetDlg, ChosenFontIsShownStoredAndWritten) {
+    TestApp();
+    TempDir dir;
+    const ProgramPaths paths = ProgramPaths::Build(dir.Path());
+    FontSlots slots;
+    for (int k = 1; k <= 8; ++k) slots[k] = FontSlot{9.0, "IPAGothic", 0, 0};
+    RecordingSink sink;
+    CFontSetDlg dialog(slots, paths, sink);
+    dialog.SetFontChooser([](QFont& font, QColor& color, QWidget*) {
+        font.setPixelSize(14);  // 10.5 pt at 96 dpi
+        font.setUnderline(true);
+        color = QColor(255, 0, 0);
+        return true;
+    });
+    dialog.ChooseSlotFont(3);
+    EXPECT_EQ(dialog.SizeEdit(3)->text(), QStringLiteral(" 11     (10.5)"));
+    EXPECT_EQ(slots[3].Size, 9.0);  // nothing stored before OK
+    dialog.accept();
+    EXPECT_EQ(slots[3].Size, 10.5);
+    EXPECT_EQ(slots[3].Color, 255);
+    EXPECT_EQ(slots[3].Underline, 1);
+    const std::string text = ReadAll(paths.FontPaths[3]);
+    EXPECT_EQ(text.substr(0, 6), "10.5\r\n");
+    EXPECT_NE(text.find("\r\n255\r\n1\r\n"), std::string::npos);
+    EXPECT_EQ(ReadAll(paths.FontPaths[1]), FontSettingFileText(slots[1]));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(FontSetDlg, CancelAsksOnlyAfterAFontWasChosen) {
+    TestApp();
+    TempDir dir;
+    const ProgramPaths paths = ProgramPaths::Build(dir.Path());
+    FontSlots slots;
+    const FontSlots before = slots;
+    RecordingSink sink(MessageAnswer::No);
+    {
+        CFontSetDlg dialog(slots, paths, sink);
+        dialog.FamilyGroup()->button(1)->setChecked(true);
+        dialog.ApplyStandardSet(2);
+        EXPECT_EQ(dialog.Editing()[3].Size, 8.0);
+        dialog.open();
+        dialog.reject();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(sink.messages.empty());
+    }
+    {
+        CFontSetDlg dialog(slots, paths, sink);
+        dialog.SetFontChooser([](QFont&, QColor&, QWidget*) { return true; });
+        dialog.ChooseSlotFont(1);
+        dialog.open();
+        dialog.reject();  // the answer No keeps it open
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(sink.Ids(), std::vector<int>{131});
+        dialog.done(QDialog::Rejected);
+    }
+    EXPECT_TRUE(slots.Slots == before.Slots);
+    EXPECT_FALSE(std::filesystem::exists(paths.FontPaths[1]));
+}

@@ -1,0 +1,65 @@
+#include "kolv/layout/model/fullwidthcheck.h"
+
+#include <gtest/gtest.h>
+
+#include "common/numtext.h"
+#include "logstore/logtables.h"
+
+TEST(FullWidthCheck, WhichTextsHold) {
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"1", false},       {"", false},          {"１", true},       {"ｍ", true},
+        {"ａｂ", true},     {"粘土Ａ", true},     {"②", true},        {"Ⅸ", true},
+        {"㎡", true},       {"粘土 m2", false},  {"砂礫", false},     {"表示", false},
+        {"ｶﾀｶﾅ", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HasFullWidthAlnum(c.text), c.holds) << c.text;
+}
+
+TEST(FullWidthCheck, NothingFound) {
+    LogTables tables;
+    tables.TitleItems[1] = "調査";
+    tables.LayerTable.At(1, 1) = "1.00";
+    tables.LayerTable.At(1, 2) = "粘土";
+    EXPECT_EQ(FullWidthReport(tables), "　無し");
+}
+
+TEST(FullWidthCheck, ReportsEachCategoryWithItsLimits) {
+    LogTables tables;
+    for (int i = 1; i <= 12; ++i) tables.TitleItems[i] = "Ｎｏ" + std::to_string(i);
+    for (int r = 1; r <= 5; ++r) {
+        tables.LayerTable.At(r, 1) = StrPrintf("%d.00", r);
+        tables.LayerTable.At(r, 2) = "粘土１";
+    }
+    tables.LayerTable.At(1, 4) = "暗灰Ａ";
+    tables.ObservationTable.At(1, 1) = "1.00";
+    tables.ObservationTable.At(1, 2) = "2.00";
+    tables.ObservationTable.At(1, 4) = "一行目\r\n２行目\r\n";
+    tables.DrillingTable.At(1, 1) = "3.00";
+    tables.DrillingTable.At(1, 11) = "ビット①";
+    const std::string report = FullWidthReport(tables);
+    const std::string expected =
+        "▼見出し\r\n"
+        "(1) Ｎｏ1  \r\n(2) Ｎｏ2  \r\n(3) Ｎｏ3  \r\n(4) Ｎｏ4  \r\n(5) Ｎｏ5  \r\n"
+        "(6) Ｎｏ6  \r\n(7) Ｎｏ7  \r\n(8) Ｎｏ8  \r\n(9) Ｎｏ9  \r\n(10) Ｎｏ10  \r\n"
+        "(11) Ｎｏ11  \r\n  - -\r\n"
+        "▼地質･色調\r\n"
+        "( 1.00 m ) 粘土１  暗灰Ａ \r\n( 2.00 m ) 粘土１  \r\n( 3.00 m ) 粘土１  \r\n"
+        "( 4.00 m ) 粘土１  \r\n  - -\r\n"
+        "▼観察記事\r\n"
+        "( 1.00m - 2.00m ) 一行目/２行目/  \r\n"
+        "▼削孔\r\n"
+        "( 3.00m ) ビット①  \r\n";
+    EXPECT_EQ(report, expected);
+}
+
+// Texts are cut to whole characters.
+TEST(FullWidthCheck, LongTextsAreCutAtWholeCharacters) {
+    LogTables tables;
+    tables.NValueTable.At(1, 1) = "1.00";
+    tables.NValueTable.At(1, 7) = "a１２３４５６７８９０";  // 21 bytes
+    const std::string report = FullWidthReport(tables);
+    EXPECT_NE(report.find("( 1.00m ) a１２３４５６７８９  "), std::string::npos);
+}

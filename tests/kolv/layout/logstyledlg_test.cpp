@@ -1,0 +1,130 @@
+// The log style editor under the offscreen platform: the style-file commands
+// work on the staged style, so only OK changes the log.
+
+#include "kolv/layout/logstyledlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/textfile.h"
+#include "kolv/appstate.h"
+#include "kolv/layoutcommands.h"
+#include "kolv/sheet/viewpaging.h"
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the style command and does `steps` with its dialog, then closes it
+// with OK (`ok`) or Cancel.
+bool RunStyleCommand(AppState& state, MessageSink& sink,
+                     const std::function<void(CLogStyleDlg&)>& steps, bool ok) {
+    QTimer::singleShot(0, [&steps, ok] {
+        auto* dialog = dynamic_cast<CLogStyleDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        steps(*dialog);
+        if (ok) {
+            qobject_cast<QAbstractButton*>(dialog->Control(gridid::kOk))->click();
+        } else {
+            dialog->reject();
+        }
+    });
+    PaperPage paper;
+    paper.WidthMm = 297;
+    return OnLogStyle(state, sink, paper, nullptr);
+}
+
+std::string StyleFileText() {
+    return "$$_KVSTL1\r\n$$z_\r\nfile title\r\n\r\n\r\n\r\n$$X_\r\n"
+           "1001 a,10,h,2  HC,1,12,,,,,,,,,,,,,99_,2,0\r\n"
+           "1024 b,50,k,2  HC,1,12,,,,,,,,,,,,,99_,21,0\r\n$$t_\r\nlegend,,,,,,,,,@1\r\n$$_\r\n";
+}
+
+}  // namespace
+
+TEST(LogStyleDlg, CancelAfterOpenExampleAndSaveLeavesTheLogAlone) {
+    TestApp();
+    RecordingSink sink(MessageAnswer::Yes);
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    state.tables.DisplayItemTable.At(1, 1) = "1001 old";
+    state.tables.DisplayItemTable.At(1, 2) = "20";
+    state.tables.LegendNoteTable.At(1, 1) = "old legend";
+    const RecordTable items = state.tables.DisplayItemTable;
+    const RecordTable legend = state.tables.LegendNoteTable;
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvs", StyleFileText());
+    state.DataChangedFlag = 0;
+    const bool accepted = RunStyleCommand(
+        state, sink,
+        [&](CLogStyleDlg& dialog) {
+            dialog.askOpenPath = [&] { return file; };
+            dialog.OpenStyleFile();
+            EXPECT_EQ(dialog.Title(), "file title");
+            dialog.Grid().Form().SetText(styleid::kExamples, "3 x");
+            dialog.LoadExampleStyle();
+            dialog.askSavePath = [](const fs::path&) { return fs::path(); };
+            dialog.SaveStyleFileAs();
+        },
+        false);
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(SameCells(state.tables.DisplayItemTable, items));
+    EXPECT_TRUE(SameCells(state.tables.LegendNoteTable, legend));
+    EXPECT_EQ(state.DataChangedFlag, 0);
+}
+
+TEST(LogStyleDlg, OkAfterOpeningTakesTheStyle) {
+    TestApp();
+    RecordingSink sink(MessageAnswer::No);
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvs", StyleFileText());
+    ASSERT_TRUE(RunStyleCommand(
+        state, sink,
+        [&](CLogStyleDlg& dialog) {
+            dialog.askOpenPath = [&] { return file; };
+            dialog.OpenStyleFile();
+        },
+        true));
+    EXPECT_EQ(state.DataChangedFlag, 1);
+    EXPECT_EQ(AtoI(state.tables.DisplayItemTable.At(2, 1)), 1024);
+    EXPECT_EQ(state.tables.DisplayItemTable.At(2, 4), "2  HC");
+    EXPECT_EQ(state.tables.LegendNoteTable.At(1, 1), "legend");
+    EXPECT_EQ(state.tables.TitleItems[120], "file title ___");
+}
+
+// Saving writes the staged list; a wrong extension is refused with 4007.
+TEST(LogStyleDlg, SaveAsWritesTheListAndRefusesOtherExtensions) {
+    TestApp();
+    RecordingSink sink(MessageAnswer::No);
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    state.tables.DisplayItemTable.At(1, 1) = "1001 a";
+    state.tables.DisplayItemTable.At(1, 2) = "10";
+    state.tables.DisplayItemTable.At(1, 3) = "x,y";
+    TempDir dir;
+    RunStyleCommand(
+        state, sink,
+        [&](CLogStyleDlg& dialog) {
+            dialog.askSavePath = [&](const fs::path&) { return dir.Path() / "s.txt"; };
+            dialog.SaveStyleFileAs();
+            dialog.askSavePath = [&](const fs::path&) { return dir.Path() / "s"; };
+            dialog.SaveStyleFileAs();
+        },
+        false);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir.Path() / "s.kvs", lines));
+    EXPECT_FALSE(fs::exists(dir.Path() / "s.txt"));
+    StyleContent read;
+    ParseStyleLines(lines, read);
+    EXPECT_EQ(AtoI(read.items.At(1, 1)), 1001);
+    EXPECT_EQ(read.items.At(1, 3), "x，y");
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].id, 4007);
+    EXPECT_EQ(state.tables.DisplayItemTable.At(1, 3), "x,y");  // the log keeps its own
+}

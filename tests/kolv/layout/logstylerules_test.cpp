@@ -1,0 +1,152 @@
+#include "kolv/layout/model/logstylerules.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+#include "logstore/columnitemmaster.h"
+#include "logstore/logtables.h"
+
+namespace {
+
+// A list of 50 rows and 21 columns with rows of (item, width[, group count]).
+struct Row {
+    const char* item;
+    const char* width;
+    const char* group = "0";
+};
+
+ListControl StyleList(const std::vector<Row>& rows) {
+    ListControl list;
+    for (int c = 0; c < kStyleColumns; ++c) list.InsertColumn(c, 30, "");
+    for (int r = 0; r < 50; ++r) list.InsertItem(r, "");
+    int r = 0;
+    for (const Row& row : rows) {
+        list.SetItemText(r, 0, row.item);
+        list.SetItemText(r, 1, row.width);
+        list.SetItemText(r, 20, row.group);
+        ++r;
+    }
+    return list;
+}
+
+}  // namespace
+
+TEST(LogStyleDlg, WidthTotalLeavesOutGraphGroupHeads) {
+    ListControl list = StyleList({{"1001 a", "10"}, {"3100 b", "12.5", "1"}, {"3101 c", "30"},
+                                  {"abc", "7"}, {"1002 d", "x"}});
+    EXPECT_EQ(SumDisplayWidths(list), "40.0");
+    EXPECT_EQ(list.ItemText(1, 1), "0");
+}
+
+TEST(LogStyleDlg, WidthSpread) {
+    RecordingSink sink;
+    // 1001 and 1024 are adjustable, 1005 and 3101 fixed: 20 mm too wide.
+    ListControl wide = StyleList(
+        {{"1001 a", "20"}, {"1005 b", "30"}, {"1024 c", "100"}, {"3101 d", "140"}});
+    EXPECT_EQ(DistributeDisplayWidths(wide, 270, sink), "270.0");
+    EXPECT_EQ(wide.ItemText(0, 1), "10.0");
+    EXPECT_EQ(wide.ItemText(1, 1), "30");
+    EXPECT_EQ(wide.ItemText(2, 1), "90.0");
+    EXPECT_TRUE(sink.messages.empty());
+
+    // Already fitting: 3991, the widths keep their values, the first one rewritten "%.1f".
+    ListControl fits = StyleList({{"1001 a", "30"}, {"1024 c", "240"}});
+    EXPECT_EQ(DistributeDisplayWidths(fits, 270, sink), "270.0");
+    EXPECT_EQ(fits.ItemText(0, 1), "30.0");
+    EXPECT_EQ(fits.ItemText(1, 1), "240");
+
+    // Only fixed items: 912 and nothing changes.
+    ListControl fixed = StyleList({{"1005 b", "30"}, {"3101 d", "140"}});
+    DistributeDisplayWidths(fixed, 270, sink);
+    EXPECT_EQ(fixed.ItemText(0, 1), "30");
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{3991, 912}));
+}
+
+TEST(LogStyleDlg, GroupChecks) {
+    const struct {
+        std::vector<Row> rows;
+        MessageAnswer answer;
+        std::vector<int> ids;
+        bool goBack;
+    } cases[] = {
+        {{{"1001 a", "10"}, {"3100 b", "0", "1"}}, MessageAnswer::No, {3994}, false},
+        {{{"1001 a", "10"}, {"3100 b", "0", "1"}}, MessageAnswer::Yes, {3994}, true},
+        {{{"3100 b", "0", "0"}, {"3101 c", "30"}}, MessageAnswer::Yes, {3993}, true},
+        {{{"3100 b", "0", "1"}, {"3101 c", "30"}}, MessageAnswer::Yes, {}, false},
+    };
+    for (const auto& c : cases) {
+        RecordingSink sink(c.answer);
+        EXPECT_EQ(CheckGroupCounts(StyleList(c.rows), sink), c.goBack);
+        EXPECT_EQ(sink.Ids(), c.ids);
+    }
+}
+
+TEST(LogStyleDlg, UnknownItems) {
+    ColumnItemDefs master;
+    master.records[1].itemText = "1001 a";
+    master.records[2].itemText = "1002 b";
+    master.records[3].itemText = "-1";
+    master.records[4].itemText = "1024 after the end";
+    ListControl list = StyleList({{"1001 a", "10"}, {"abc", "1"}, {"1024 c", "5"}, {"9999 z", "5"}});
+    RecordingSink yes(MessageAnswer::Yes);
+    EXPECT_TRUE(CheckUnknownItems(list, master, yes));
+    ASSERT_EQ(yes.Ids(), std::vector<int>{1112});
+    EXPECT_NE(yes.messages[0].argument.find("1024 c"), std::string::npos);
+    EXPECT_NE(yes.messages[0].argument.find("9999 z"), std::string::npos);
+    EXPECT_EQ(yes.messages[0].argument.find("abc"), std::string::npos);
+    RecordingSink no(MessageAnswer::No);
+    EXPECT_FALSE(CheckUnknownItems(list, master, no));
+    RecordingSink none;
+    EXPECT_FALSE(CheckUnknownItems(StyleList({{"1002 b", "1"}}), master, none));
+    EXPECT_TRUE(none.messages.empty());
+}
+
+TEST(LogStyleDlg, StoreInListOrder) {
+    ListControl list =
+        StyleList({{"1024 c", "5"}, {"1001 a", "10"}, {"abc", "1"}, {"1001 again", "3"}});
+    list.SetItemText(0, 2, "粒度,含水比");
+    list.SetItemText(0, 3, "11 V_Top. 縦上端");
+    list.SetItemText(1, 3, "11");
+    list.SetItemText(1, 19, "22 Wb_Mid. 折り返し中");
+    RecordTable items('X', 50, 21);
+    items.At(7, 1) = "1030 old";
+    RecordingSink sink;
+    StoreDisplayItems(list, items, "title", "path", sink);
+    EXPECT_EQ(items.At(0, 1), "title");
+    EXPECT_EQ(items.At(0, 2), "path");
+    EXPECT_EQ(items.At(1, 1), "1024 c");
+    EXPECT_EQ(items.At(1, 3), "粒度，含水比");
+    EXPECT_EQ(items.At(1, 4), "11 V_Top");
+    EXPECT_EQ(items.At(2, 4), "11");
+    EXPECT_EQ(items.At(2, 20), "22 Wb_Mid");
+    EXPECT_EQ(items.At(3, 1), "abc");
+    EXPECT_EQ(items.At(4, 1), "1001 again");
+    EXPECT_EQ(items.At(5, 1), "");
+    EXPECT_EQ(items.At(7, 1), "");
+    EXPECT_EQ(sink.Ids(), std::vector<int>{3995});
+    EXPECT_EQ(CountStyleRows(list), 0);
+}
+
+TEST(LogStyleDlg, CopyForAStyleFileKeepsTheList) {
+    ListControl list = StyleList({{"1001 a", "10"}, {"1002 b", "5"}});
+    list.SetItemText(0, 3, "11 V_Top. 縦上端");
+    list.SetItemText(1, 2, "a,b");
+    RecordTable items('X', 50, 21);
+    items.At(0, 1) = "kept";
+    items.At(5, 1) = "1030 old";
+    RecordingSink sink;
+    CopyDisplayItems(list, items, sink);
+    EXPECT_EQ(items.At(0, 1), "kept");
+    EXPECT_EQ(items.At(1, 4), "11 V_Top. 縦上端");
+    EXPECT_EQ(items.At(2, 3), "a，b");
+    EXPECT_EQ(items.At(5, 1), "");
+    EXPECT_EQ(list.ItemText(1, 2), "a,b");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(LogStyleDlg, CutBeforeDot) {
+    EXPECT_EQ(CutBeforeDot("11 V_Top. 縦上端"), "11 V_Top");
+    EXPECT_EQ(CutBeforeDot("11"), "11");
+    EXPECT_EQ(CutBeforeDot(".5"), ".5");
+    EXPECT_EQ(CutBeforeDot("99 Auto  自動"), "99 Auto  自動");
+}
