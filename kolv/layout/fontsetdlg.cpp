@@ -51,9 +51,9 @@ bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
 
 }  // namespace
 
-CFontSetDlg::CFontSetDlg(FontSlots& slots, const ProgramPaths& paths, MessageSink& sink,
+CFontSetDlg::CFontSetDlg(FontSlots& fontSlots, const ProgramPaths& paths, MessageSink& sink,
                          QWidget* parent)
-    : QDialog(parent), slots_(slots), paths_(paths), sink_(sink), editing_(slots),
+    : QDialog(parent), slots_(fontSlots), paths_(paths), sink_(sink), editing_(fontSlots),
       chooser_(AskSystemFont) {
     const FontSetTexts& t = kFontSetTexts;
     setObjectName(QStringLiteral("CFontSetDlg"));

@@ -22,7 +22,7 @@ public:
     // underline. Tests put their own chooser in.
     using FontChooser = std::function<bool(QFont& font, QColor& color, QWidget* parent)>;
 
-    CFontSetDlg(FontSlots& slots, const ProgramPaths& paths, MessageSink& sink,
+    CFontSetDlg(FontSlots& fontSlots, const ProgramPaths& paths, MessageSink& sink,
                 QWidget* parent = nullptr);
 
     void SetFontChooser(FontChooser chooser) { chooser_ = std::move(chooser); }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
 #include <QFont>
@@ -19,10 +20,10 @@ TEST(FontSetDlg, ChosenFontIsShownStoredAndWritten) {
     TestApp();
     TempDir dir;
     const ProgramPaths paths = ProgramPaths::Build(dir.Path());
-    FontSlots slots;
-    for (int k = 1; k <= 8; ++k) slots[k] = FontSlot{9.0, "IPAGothic", 0, 0};
+    FontSlots fonts;
+    for (int k = 1; k <= 8; ++k) fonts[k] = FontSlot{9.0, "IPAGothic", 0, 0};
     RecordingSink sink;
-    CFontSetDlg dialog(slots, paths, sink);
+    CFontSetDlg dialog(fonts, paths, sink);
     dialog.SetFontChooser([](QFont& font, QColor& color, QWidget*) {
         font.setPixelSize(14);  // 10.5 pt at 96 dpi
         font.setUnderline(true);
@@ -31,15 +32,15 @@ TEST(FontSetDlg, ChosenFontIsShownStoredAndWritten) {
     });
     dialog.ChooseSlotFont(3);
     EXPECT_EQ(dialog.SizeEdit(3)->text(), QStringLiteral(" 11     (10.5)"));
-    EXPECT_EQ(slots[3].Size, 9.0);  // nothing stored before OK
+    EXPECT_EQ(fonts[3].Size, 9.0);  // nothing stored before OK
     dialog.accept();
-    EXPECT_EQ(slots[3].Size, 10.5);
-    EXPECT_EQ(slots[3].Color, 255);
-    EXPECT_EQ(slots[3].Underline, 1);
+    EXPECT_EQ(fonts[3].Size, 10.5);
+    EXPECT_EQ(fonts[3].Color, 255);
+    EXPECT_EQ(fonts[3].Underline, 1);
     const std::string text = ReadAll(paths.FontPaths[3]);
     EXPECT_EQ(text.substr(0, 6), "10.5\r\n");
     EXPECT_NE(text.find("\r\n255\r\n1\r\n"), std::string::npos);
-    EXPECT_EQ(ReadAll(paths.FontPaths[1]), FontSettingFileText(slots[1]));
+    EXPECT_EQ(ReadAll(paths.FontPaths[1]), FontSettingFileText(fonts[1]));
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -47,11 +48,11 @@ TEST(FontSetDlg, CancelAsksOnlyAfterAFontWasChosen) {
     TestApp();
     TempDir dir;
     const ProgramPaths paths = ProgramPaths::Build(dir.Path());
-    FontSlots slots;
-    const FontSlots before = slots;
+    FontSlots fonts;
+    const FontSlots before = fonts;
     RecordingSink sink(MessageAnswer::No);
     {
-        CFontSetDlg dialog(slots, paths, sink);
+        CFontSetDlg dialog(fonts, paths, sink);
         dialog.FamilyGroup()->button(1)->setChecked(true);
         dialog.ApplyStandardSet(2);
         EXPECT_EQ(dialog.Editing()[3].Size, 8.0);
@@ -61,7 +62,7 @@ TEST(FontSetDlg, CancelAsksOnlyAfterAFontWasChosen) {
         EXPECT_TRUE(sink.messages.empty());
     }
     {
-        CFontSetDlg dialog(slots, paths, sink);
+        CFontSetDlg dialog(fonts, paths, sink);
         dialog.SetFontChooser([](QFont&, QColor&, QWidget*) { return true; });
         dialog.ChooseSlotFont(1);
         dialog.open();
@@ -70,6 +71,6 @@ TEST(FontSetDlg, CancelAsksOnlyAfterAFontWasChosen) {
         EXPECT_EQ(sink.Ids(), std::vector<int>{131});
         dialog.done(QDialog::Rejected);
     }
-    EXPECT_TRUE(slots.Slots == before.Slots);
+    EXPECT_TRUE(fonts.Slots == before.Slots);
     EXPECT_FALSE(std::filesystem::exists(paths.FontPaths[1]));
 }

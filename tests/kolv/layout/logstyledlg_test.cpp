@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -30,11 +31,8 @@ bool RunStyleCommand(AppState& state, MessageSink& sink,
         auto* dialog = dynamic_cast<CLogStyleDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         steps(*dialog);
-        if (ok) {
-            qobject_cast<QAbstractButton*>(dialog->Control(gridid::kOk))->click();
-        } else {
-            dialog->reject();
-        }
+        const int button = ok ? gridid::kOk : gridid::kCancel;
+        qobject_cast<QAbstractButton*>(dialog->Control(button))->click();
     });
     PaperPage paper;
     paper.WidthMm = 297;
@@ -123,8 +121,8 @@ TEST(LogStyleDlg, SaveAsWritesTheListAndRefusesOtherExtensions) {
     StyleContent read;
     ParseStyleLines(lines, read);
     EXPECT_EQ(AtoI(read.items.At(1, 1)), 1001);
-    EXPECT_EQ(read.items.At(1, 3), "x，y");
-    ASSERT_FALSE(sink.messages.empty());
-    EXPECT_EQ(sink.messages[0].id, 4007);
+    EXPECT_EQ(read.items.At(1, 3), "x\x81\x43y");  // the full-width comma in CP932
+    const std::vector<int> ids = sink.Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4007), 1);
     EXPECT_EQ(state.tables.DisplayItemTable.At(1, 3), "x,y");  // the log keeps its own
 }
