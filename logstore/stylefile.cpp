@@ -139,18 +139,18 @@ bool LoadLegendDefaults(const std::filesystem::path& path, RecordTable& legend) 
 StyleOpenResult OpenStyleFile(const std::filesystem::path& path,
                               const std::filesystem::path& legendDefaults, StyleContent& content,
                               MessageSink& sink) {
-    std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) {
         sink.Show(kMessageNotFound, PathText(path));
         return StyleOpenResult::NotFound;
     }
-    const FileKindCode kind = DetectFileKind(lines, nullptr, kStyleKindLines);
+    const FileKindCode kind = DetectFileKind(bytes, nullptr, kStyleKindLines);
     if (kind != kFileStyle && kind != kFileLog) {
         sink.Show(kMessageWrongContent);
         return StyleOpenResult::WrongKind;
     }
     if (!legendDefaults.empty()) LoadLegendDefaults(legendDefaults, content.legend);
-    ParseStyleLines(lines, content);
+    ParseStyleLines(SplitLines(bytes), content);
     return StyleOpenResult::Opened;
 }
 

@@ -46,7 +46,7 @@ TEST_P(StyleFileRoundTrip, ReadsBackWhatWasWritten) {
     GetParam().fill(saved);
     const std::string bytes = SerializeStyleFile(saved);
     const std::vector<std::string> lines = SplitLines(bytes);
-    EXPECT_EQ(DetectFileKind(lines), kFileStyle);
+    EXPECT_EQ(DetectFileKind(bytes), kFileStyle);
     StyleContent read = Parsed(lines);
     for (int r = 1; r <= kStyleItemRows; ++r)
         for (int f = 1; f <= kStyleItemFields; ++f)
@@ -269,9 +269,10 @@ TEST(StyleFile, ShippedStylesAreWellFormedAndFitThePaper) {
     for (int i = 1; i <= 8; ++i) files.push_back(StrPrintf("Style%02d.kvs", i));
     for (const std::string& name : files) {
         SCOPED_TRACE(name);
-        std::vector<std::string> lines;
-        ASSERT_TRUE(ReadTextLines(data / name, lines));
-        EXPECT_EQ(DetectFileKind(lines), kFileStyle);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(data / name, bytes));
+        EXPECT_EQ(DetectFileKind(bytes), kFileStyle);
+        const std::vector<std::string> lines = SplitLines(bytes);
         StyleContent c = Parsed(lines);
         EXPECT_FALSE(c.items.At(0, 1).empty());
         EXPECT_EQ(lines.back(), "$$_");
