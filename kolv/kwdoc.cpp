@@ -12,6 +12,7 @@
 #include "kolv/paperdefaults.h"
 #include "logstore/logdocument.h"
 #include "logstore/openfolderfile.h"
+#include "platform/filefilters.h"
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
@@ -35,27 +36,12 @@ std::unique_ptr<QFileDialog> LogFileDialog(QWidget* parent, QFileDialog::AcceptM
                                            std::string_view filter) {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setAcceptMode(mode);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setNameFilters(NameFiltersOf(filter));
+    SetFileFilters(*dialog, filter);
     dialog->setDefaultSuffix(QStringLiteral("kvw"));
     return dialog;
 }
 
 }  // namespace
-
-QStringList NameFiltersOf(std::string_view filter) {
-    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size() && !parts.at(i).isEmpty(); i += 2) {
-        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& pattern : patterns) {
-            if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
-        }
-        filters.append(parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')'));
-    }
-    return filters;
-}
 
 QString DocumentWindowTitle(const fs::path& path) {
     const QString title = ToQString(MainWindowTitle());

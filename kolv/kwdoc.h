@@ -10,7 +10,6 @@
 // were.
 
 #include <QString>
-#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,11 +21,6 @@ class CPaperDefaultDlg;
 class MessageSink;
 class QFileDialog;
 class QPrinter;
-
-// A filter of the form "name|patterns|name|patterns||" (patterns separated by
-// ";") as Qt name filters "name (patterns)". "*.*" means every file, as it
-// does in the files' own world, so it becomes "*".
-QStringList NameFiltersOf(std::string_view filter);
 
 // The main window's title: "Kolvia柱状図" alone while the log has no file,
 // else the file name, " - " and that title.

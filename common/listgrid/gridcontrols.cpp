@@ -151,8 +151,10 @@ int InsertListColumn(ListControl& list, int index, int widthPx, const std::strin
 }
 
 void SetPositionRadio(FormState& form, int position) {
-    const int checkedId = position == 1 ? 1072 : position == 2 ? 1073 : 1071;
-    for (int id : {1071, 1072, 1073}) form.SetChecked(id, id == checkedId ? 1 : 0);
+    const int checkedId = position == 1   ? gridid::kPositionBeside
+                          : position == 2 ? gridid::kPositionBelow
+                                          : gridid::kPositionAbove;
+    for (int id : gridid::kPositionRadios) form.SetChecked(id, id == checkedId ? 1 : 0);
 }
 
 int SetSignedCell(ListControl& list, int row, int column, const std::string& text) {

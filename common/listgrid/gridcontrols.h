@@ -142,8 +142,17 @@ int GetSelectedListRow(const ListControl& list);
 // Inserts a left-aligned column; returns 1 whether or not the list took it.
 int InsertListColumn(ListControl& list, int index, int widthPx, const std::string& header);
 
-// Checks exactly one of the radios 1071, 1072, 1073: 1 checks 1072, 2 checks
-// 1073, any other value 1071.
+// The three radios that place a value's label above, beside or below its
+// symbol (positions 0, 1, 2), shared by the grids that plot labelled values.
+namespace gridid {
+inline constexpr int kPositionAbove = 1071;
+inline constexpr int kPositionBeside = 1072;
+inline constexpr int kPositionBelow = 1073;
+inline constexpr int kPositionRadios[] = {kPositionAbove, kPositionBeside, kPositionBelow};
+}  // namespace gridid
+
+// Checks exactly one of the position radios: 1 checks beside, 2 below, any
+// other value above.
 void SetPositionRadio(FormState& form, int position);
 
 // SetListCellText with the sign rule of water levels: in column 0 a non-empty

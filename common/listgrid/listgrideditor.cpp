@@ -459,7 +459,7 @@ void ListGridEditor::OnOptionCheck() {
 }
 
 int ListGridEditor::CheckPositionRadio(int id) {
-    const int position = id - 1071;
+    const int position = id - gridid::kPositionAbove;
     SetPositionRadio(form_, position);
     return position;
 }

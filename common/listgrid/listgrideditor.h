@@ -156,7 +156,7 @@ public:
     void UpdateRowFromFields();
     // A click on an option check: the current row takes the fields again.
     void OnOptionCheck();
-    // A click on the position radio `id` (1071..1073): checks it and returns
+    // A click on the position radio `id` (gridid::kPositionAbove..Below): checks it and returns
     // the position 0..2 it stands for.
     int CheckPositionRadio(int id);
     int CountFilledRows() const;

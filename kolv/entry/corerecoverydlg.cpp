@@ -38,9 +38,9 @@ CCoreRecoveryDlg::CCoreRecoveryDlg(LogTables& tables, MessageSink& sink, const G
     auto* perRow = new QGroupBox(ToQString(t.perRowGroup), place);
     auto* perRowBox = new QVBoxLayout(perRow);
     auto* radios = new QButtonGroup(this);
-    perRowBox->addWidget(MakeRadio(1071, t.positionAbove, radios));
-    perRowBox->addWidget(MakeRadio(1072, t.positionBeside, radios));
-    perRowBox->addWidget(MakeRadio(1073, t.positionBelow, radios));
+    perRowBox->addWidget(MakeRadio(gridid::kPositionAbove, t.positionAbove, radios));
+    perRowBox->addWidget(MakeRadio(gridid::kPositionBeside, t.positionBeside, radios));
+    perRowBox->addWidget(MakeRadio(gridid::kPositionBelow, t.positionBelow, radios));
     placeBox->addWidget(perRow);
 
     auto* right = new QVBoxLayout;

@@ -31,6 +31,7 @@
 #include "kolv/paperdefaultdlg.h"
 #include "logstore/filekind.h"
 #include "logstore/startupfiles.h"
+#include "platform/filefilters.h"
 #include "platform/messagebox.h"
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"

@@ -57,7 +57,7 @@ void CoreRecoveryGrid::ReadOptionChecks() {
 
 void CoreRecoveryGrid::EnablePositionRadios() {
     const bool enable = Form().Checked(corerecid::kAllAtRightEdge) == 0;
-    for (int id : {1071, 1072, 1073}) Form().Enable(id, enable);
+    for (int id : gridid::kPositionRadios) Form().Enable(id, enable);
 }
 
 void CoreRecoveryGrid::ShowExtraColumn(int row, int column) {
@@ -92,9 +92,9 @@ void CoreRecoveryGrid::OnControlClicked(int id) {
         case corerecid::kNoJoin:
             OnOptionCheck();
             return;
-        case 1071:
-        case 1072:
-        case 1073:
+        case gridid::kPositionAbove:
+        case gridid::kPositionBeside:
+        case gridid::kPositionBelow:
             position_ = CheckPositionRadio(id);
             OnOptionCheck();
             return;

@@ -135,9 +135,9 @@ void WaterLevelGrid::OnControlClicked(int id) {
         case waterid::kShowDate:
             OnOptionCheck();
             return;
-        case 1071:
-        case 1072:
-        case 1073:
+        case gridid::kPositionAbove:
+        case gridid::kPositionBeside:
+        case gridid::kPositionBelow:
             position_ = CheckPositionRadio(id);
             OnOptionCheck();
             return;

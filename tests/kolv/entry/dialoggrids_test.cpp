@@ -46,10 +46,12 @@ TEST_F(CoreRecovery, PositionThatIsNotANumberShowsBelowAndIsStoredAs2) {
     table().At(2, 3) = "1 横";
     Open();
     ClickRow(*grid, 1);
-    EXPECT_EQ(grid->Form().Checked(1072), 1);
+    EXPECT_EQ(grid->Form().Checked(gridid::kPositionBeside), 1);
     ClickRow(*grid, 0);
-    EXPECT_EQ(grid->Form().Checked(1073), 1);
-    EXPECT_EQ(grid->Form().Checked(1071) + grid->Form().Checked(1072), 0);
+    EXPECT_EQ(grid->Form().Checked(gridid::kPositionBelow), 1);
+    EXPECT_EQ(grid->Form().Checked(gridid::kPositionAbove) +
+                  grid->Form().Checked(gridid::kPositionBeside),
+              0);
     grid->OnOK();
     EXPECT_EQ(table().At(1, 3), "2");
     EXPECT_EQ(table().At(2, 3), "1 横");
@@ -70,10 +72,10 @@ TEST_F(CoreRecovery, RightEdgeOptionDisablesThePositionRadios) {
     Open();
     grid->SetValuesAtRightEdge(1);
     grid->Load({});
-    for (int id : {1071, 1072, 1073}) EXPECT_FALSE(grid->Form().Enabled(id));
+    for (int id : gridid::kPositionRadios) EXPECT_FALSE(grid->Form().Enabled(id));
     grid->Form().SetChecked(corerecid::kAllAtRightEdge, 0);
     grid->OnControlClicked(corerecid::kAllAtRightEdge);
-    for (int id : {1071, 1072, 1073}) EXPECT_TRUE(grid->Form().Enabled(id));
+    for (int id : gridid::kPositionRadios) EXPECT_TRUE(grid->Form().Enabled(id));
     EXPECT_EQ(grid->ValuesAtRightEdge(), 0);
 }
 
@@ -84,8 +86,8 @@ TEST_F(CoreRecovery, PositionRadioRewritesTheCurrentRow) {
     table().At(1, 4) = "1";
     Open();
     ClickRow(*grid, 0);
-    grid->Form().SetChecked(1071, 1);
-    grid->OnControlClicked(1071);
+    grid->Form().SetChecked(gridid::kPositionAbove, 1);
+    grid->OnControlClicked(gridid::kPositionAbove);
     EXPECT_EQ(grid->Cell(0, 2), "0 上");
 }
 
@@ -106,19 +108,21 @@ class PositionRadio : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(PositionRadio, ChecksExactlyOne) {
     FormState form;
-    form.SetChecked(1071, 1);
-    form.SetChecked(1072, 1);
-    form.SetChecked(1073, 1);
+    form.SetChecked(gridid::kPositionAbove, 1);
+    form.SetChecked(gridid::kPositionBeside, 1);
+    form.SetChecked(gridid::kPositionBelow, 1);
     SetPositionRadio(form, GetParam().position);
-    for (int id : {1071, 1072, 1073}) {
+    for (int id : gridid::kPositionRadios) {
         EXPECT_EQ(form.Checked(id), id == GetParam().checked ? 1 : 0) << id;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, PositionRadio,
-                         ::testing::Values(PositionCase{1, 1072}, PositionCase{2, 1073},
-                                           PositionCase{0, 1071}, PositionCase{3, 1071},
-                                           PositionCase{-1, 1071}));
+                         ::testing::Values(PositionCase{1, gridid::kPositionBeside},
+                                           PositionCase{2, gridid::kPositionBelow},
+                                           PositionCase{0, gridid::kPositionAbove},
+                                           PositionCase{3, gridid::kPositionAbove},
+                                           PositionCase{-1, gridid::kPositionAbove}));
 
 // --- Core length and RQD ------------------------------------------------------
 
