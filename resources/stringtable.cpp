@@ -140,6 +140,9 @@ const StringEntry kStringTable[] = {
     {61800, "データが変更されましたが、保存せずに新規作成してよいのですか? ", kForKolv},
     {61900, "N値のデータがありません. ラベルの値の欄は空白になります\n( %1 )", kForKolmark},
     {61910, "保存できませんでした\n( %1 )", kForKolv},
+    {62000, "断面図ファイルの版が分かりません. 開きませんでした\n( %1 )", kForKolsek},
+    {62001, "断面図ファイルが途中で切れています. 開きませんでした\n( %1 )", kForKolsek},
+    {62002, "断面図ファイルが読めません. 開きませんでした\n( %1 )", kForKolsek},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

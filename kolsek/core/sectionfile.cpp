@@ -1,0 +1,405 @@
+#include "kolsek/core/sectionfile.h"
+
+#include <system_error>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "kolsek/core/logkind.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/programpaths.h"
+
+namespace fs = std::filesystem;
+
+const char* const kSectionHeaderLine = "$$_ZKOLVZ100";
+
+namespace {
+
+constexpr std::string_view kEndMarker = "$$Z END";
+constexpr std::string_view kNotesMarker = "$$Z HY";
+constexpr std::string_view kPointsMarker = "$$Z PO";
+constexpr std::string_view kLayersMarker = "$$Z SO";
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool Holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool HasEndMarker(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (StartsWith(line, kEndMarker)) return true;
+    }
+    return false;
+}
+
+// The graph-1 defaults that older sections did not store.
+void FillGraphDefaults(BoringRecord& r, int kind, int arrangement) {
+    const bool nd = arrangement == 4 || arrangement == 5;
+    if (kind == kLogKindOldGuideline) {
+        r[19] = nd ? "ミニラム" : "Ｎ値";
+        r[23] = "50";
+        r[27] = FormatFixed(100.0 / 5, 1);
+        r[32] = nd ? "Nd値" : "Ｎ値";
+        r[33] = "0";
+        r[34] = "50";
+        r[35] = "10";
+    } else if (kind == kLogKindSwedishJ || kind == kLogKindSwedishC) {
+        r[19] = "Ｎ値";
+        r[20] = "スウェーデン";
+        r[23] = "50";
+        r[24] = "400";
+        r[27] = FormatFixed(100.0 / 5, 1);
+        r[28] = "Ｎ値";
+        r[29] = "0";
+        r[30] = "50";
+        r[31] = "10";
+        r[32] = "WswNsw";
+        r[33] = "";
+        r[34] = "400";
+        r[35] = "400";
+    }
+}
+
+// A text field of a comma-separated line that must read back as one field.
+std::string CsvText(std::string_view text) { return ProtectCsvField(text); }
+
+}  // namespace
+
+int SectionVersionFromHeader(std::string_view header) {
+    if (header.size() < 4 || header.size() > 127) return 0;
+    static constexpr struct {
+        std::string_view key;
+        int version;
+    } kKeys[] = {{"$$_ZKOLV", 73}, {"$$_ZSQR", 72}, {"$$_ZGQR", 71}, {"$$_ZJQR", 70}};
+    for (const auto& entry : kKeys) {
+        if (Holds(header, entry.key)) return entry.version;
+    }
+    return 0;
+}
+
+BoringRecord ConvertOldBoringRecord(int version, const BoringRecord& old) {
+    int kind = LogKindFromExtension(old[2]);
+    if (version == 73 && kind >= 0) kind = AtoI(old[9]);
+    if (version == 71 || version == 73 || kind < 0) return old;
+    BoringRecord r;
+    if (version != 70 && version != 72) return r;
+    for (int f = 1; f <= 8; ++f) r[f] = old[f];
+    const int arrangement = AtoI(old[9]);
+    switch (arrangement) {
+        case 0:
+        case 4: r[10] = "柱状図"; r[11] = "グラフ１"; break;
+        case 1:
+        case 5: r[10] = "グラフ１"; r[11] = "柱状図"; break;
+        case 2: r[10] = "柱状図"; break;
+        case 3: r[10] = "グラフ１"; break;
+        default: r[10] = "柱状図"; r[11] = ""; break;
+    }
+    r[16] = "1";
+    r[17] = "0";
+    switch (AtoI(old[10])) {
+        case 1: r[14] = "1"; break;
+        case 2: r[14] = "4"; break;
+        case 3: r[14] = "5"; break;
+        default: r[14] = "0"; break;
+    }
+    r[15] = old[11];
+    r[18] = old[12];
+    r[9] = FormatInt(kind);
+    FillGraphDefaults(r, kind, arrangement);
+    return r;
+}
+
+SectionWorkFiles SectionWorkFiles::In(const fs::path& folder) {
+    return SectionWorkFiles{ResolveNoCase(folder, "Tmp1.tmp"), ResolveNoCase(folder, "Tmp0.tmp"),
+                            ResolveNoCase(folder, "TmpP.tmp"), ResolveNoCase(folder, "SmpP.tmp")};
+}
+
+SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out) {
+    SectionWorkTexts texts;
+    enum class Mode { BeforeHeader, AfterHeader, Block, Embedded };
+    Mode mode = Mode::BeforeHeader;
+    int version = 0;
+    int lineCount = 0;
+    int fieldCount = 0;
+    BoringRecord block;
+    std::string settingsLine;
+    bool ended = false;
+    size_t i = 0;
+
+    auto flush = [&] {
+        if (fieldCount < 1) return;
+        const BoringRecord converted = ConvertOldBoringRecord(version, block);
+        for (int f = 1; f <= kBoringFieldCount; ++f) AppendLine(texts.Main, converted[f]);
+        block = BoringRecord{};
+        fieldCount = 0;
+    };
+
+    for (; i < lines.size() && !ended; ++i) {
+        const std::string& line = lines[i];
+        if (mode == Mode::BeforeHeader) {
+            if (StartsWith(line, "$$_Z")) {
+                version = SectionVersionFromHeader(line);
+                if (version < 70 || version > 73) return SectionReadResult::UnknownVersion;
+                mode = Mode::AfterHeader;
+                lineCount = 1;
+            }
+            AppendLine(texts.Main, line);
+            continue;
+        }
+        ++lineCount;
+        if (lineCount == 2) {
+            settingsLine = line;
+            AppendLine(texts.Main, line);
+        } else if (StartsWith(line, "$$Z")) {
+            flush();
+            mode = Mode::Block;
+            AppendLine(texts.Main, line);
+            if (StartsWith(line, kEndMarker)) ended = true;
+        } else if (StartsWith(line, "$$A")) {
+            flush();
+            mode = Mode::Embedded;
+            AppendLine(texts.Main, line);
+        } else if (mode == Mode::Block) {
+            ++fieldCount;
+            if (fieldCount <= kBoringFieldCount) block[static_cast<size_t>(fieldCount)] = line;
+        } else if (mode == Mode::Embedded) {
+            AppendLine(texts.Main, line);
+        }
+    }
+    if (mode == Mode::BeforeHeader) return SectionReadResult::UnknownVersion;
+    if (!ended) return SectionReadResult::CutShort;
+
+    for (; i < lines.size() && !Holds(lines[i], kPointsMarker); ++i) {
+        AppendLine(texts.TitleNotes, lines[i]);
+    }
+    AppendLine(texts.Sketch, kPointsMarker);
+    if (i < lines.size()) ++i;
+    for (; i < lines.size(); ++i) AppendLine(texts.Sketch, lines[i]);
+    AppendLine(texts.Settings, settingsLine);
+    out = std::move(texts);
+    return SectionReadResult::Ok;
+}
+
+std::string TitleNotesText(const std::array<TitleNote, kTitleNoteCount + 1>& notes) {
+    std::string out;
+    AppendLine(out, kNotesMarker);
+    for (int n = 1; n <= kTitleNoteCount; ++n) {
+        const TitleNote& note = notes[static_cast<size_t>(n)];
+        AppendLine(out, StrPrintf("%.2f,%.2f,", note.x, note.y) + CsvText(note.text) + "," +
+                            CsvText(note.fontNo));
+    }
+    return out;
+}
+
+bool JoinSectionFile(const std::vector<std::string>& mainLines, std::string_view settingsLine,
+                     const std::array<TitleNote, kTitleNoteCount + 1>& notes,
+                     const std::vector<std::string>& sketchLines, std::string& out) {
+    if (mainLines.empty() || !HasEndMarker(mainLines)) return false;
+    size_t header = 0;
+    while (header < mainLines.size() && !StartsWith(mainLines[header], "$$_Z")) ++header;
+    if (header == mainLines.size()) header = 0;
+    std::string bytes;
+    for (size_t i = 0; i < header; ++i) AppendLine(bytes, mainLines[i]);
+    AppendLine(bytes, kSectionHeaderLine);
+    AppendLine(bytes, settingsLine);
+    for (size_t i = header + 2; i < mainLines.size(); ++i) {
+        AppendLine(bytes, mainLines[i]);
+        if (StartsWith(mainLines[i], kEndMarker)) break;
+    }
+    bytes += TitleNotesText(notes);
+    for (const std::string& line : sketchLines) AppendLine(bytes, line);
+    out = std::move(bytes);
+    return true;
+}
+
+void FillBoringTableFromMain(const std::vector<std::string>& mainLines, BoringTable& borings) {
+    borings.ClearAll();
+    int row = -1;
+    int field = 0;
+    for (const std::string& line : mainLines) {
+        if (StartsWith(line, kEndMarker)) break;
+        if (StartsWith(line, "$$")) {
+            row = -1;
+            if (StartsWith(line, "$$Z") && line.size() > 3 && IsNumericStart(line.substr(3)) > 0) {
+                const int n = AtoI(line.substr(3));
+                if (n >= 0 && n <= kBoringLastRow) row = n;
+                field = 0;
+            }
+            continue;
+        }
+        if (row < 0) continue;
+        if (++field <= kBoringFieldCount) borings.At(row, field) = line;
+    }
+}
+
+void ParseTitleNotes(const std::vector<std::string>& lines,
+                     std::array<TitleNote, kTitleNoteCount + 1>& notes) {
+    for (TitleNote& note : notes) {
+        note.x = kEmptyCoordinate;
+        note.y = kEmptyCoordinate;
+        note.text.clear();
+    }
+    int n = 0;
+    std::string field;
+    for (const std::string& line : lines) {
+        if (Holds(line, kNotesMarker)) continue;
+        if (++n > kTitleNoteCount) break;
+        TitleNote& note = notes[static_cast<size_t>(n)];
+        note.x = GetCsvField(field, line, 1) == 1 ? AtoF(field) : 0.0;
+        note.y = GetCsvField(field, line, 2) == 1 ? AtoF(field) : 0.0;
+        note.text = GetCsvField(field, line, 3) == 1 ? field : std::string();
+        note.fontNo = GetCsvField(field, line, 4) == 1 ? field : std::string();
+    }
+}
+
+std::string SketchText(const std::array<SketchPoint, kSketchPointCount + 1>& points,
+                       const SketchLayerTable& layers) {
+    std::string out;
+    AppendLine(out, kPointsMarker);
+    for (int n = 1; n <= kSketchPointCount; ++n) {
+        const SketchPoint& p = points[static_cast<size_t>(n)];
+        AppendLine(out, StrPrintf("%.2f,%.2f,%d", p.x, p.y, n));
+    }
+    AppendLine(out, kLayersMarker);
+    for (int r = 1; r <= kSketchLayerCount && layers.IsPresent(r); ++r) {
+        std::string line;
+        for (int f = 1; f <= 4; ++f) line += CsvText(layers.At(r, f)) + ",";
+        line += layers.At(r, 5);
+        AppendLine(out, line);
+    }
+    return out;
+}
+
+void ParseSketch(const std::vector<std::string>& lines,
+                 std::array<SketchPoint, kSketchPointCount + 1>& points, SketchLayerTable& layers) {
+    for (SketchPoint& p : points) p = SketchPoint{};
+    for (int r = 0; r <= kSketchLayerCount + 1; ++r) layers.At(r, 1).clear();
+    enum class Part { None, Points, Layers } part = Part::None;
+    int n = 0;
+    std::string field;
+    for (const std::string& line : lines) {
+        if (Holds(line, kPointsMarker)) {
+            part = Part::Points;
+            n = 0;
+            continue;
+        }
+        if (Holds(line, kLayersMarker)) {
+            part = Part::Layers;
+            n = 0;
+            continue;
+        }
+        if (part == Part::Points) {
+            if (++n > kSketchPointCount) continue;
+            SketchPoint& p = points[static_cast<size_t>(n)];
+            p.x = GetCsvField(field, line, 1) == 1 ? AtoF(field) : 0.0;
+            p.y = GetCsvField(field, line, 2) == 1 ? AtoF(field) : 0.0;
+        } else if (part == Part::Layers) {
+            if (++n > kSketchLayerCount) continue;
+            for (int f = 1; f <= 4; ++f) {
+                layers.At(n, f) = GetCsvField(field, line, f) == 1 ? field : std::string();
+            }
+            std::string outline;
+            for (int f = 5; f <= 104; ++f) {
+                if (GetCsvField(field, line, f) != 1 || IsNumericStart(field) <= 0) break;
+                outline += field + ",";
+            }
+            layers.At(n, 5) = outline;
+        }
+    }
+}
+
+namespace {
+
+std::vector<std::string> LinesOrEmpty(const fs::path& path) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(path, lines)) lines.clear();
+    return lines;
+}
+
+}  // namespace
+
+void LoadSketchData(SectionState& state, const SectionWorkFiles& work) {
+    ParseTitleNotes(LinesOrEmpty(work.TitleNotes), state.Notes);
+    state.CurrentNoteNo = 0;
+    ParseSketch(LinesOrEmpty(work.Sketch), state.Points, state.Layers);
+    state.CurrentPointNo = 1;
+}
+
+bool WriteTitleNotes(const SectionState& state, const SectionWorkFiles& work, MessageSink& sink) {
+    if (WriteFileAtomically(work.TitleNotes, TitleNotesText(state.Notes))) return true;
+    sink.Show(4011, PathText(work.TitleNotes));
+    return false;
+}
+
+bool WriteSketchPointsLayers(const SectionState& state, const SectionWorkFiles& work,
+                             MessageSink& sink) {
+    if (WriteFileAtomically(work.Sketch, SketchText(state.Points, state.Layers))) return true;
+    sink.Show(4011, PathText(work.Sketch));
+    return false;
+}
+
+bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, SectionState& state,
+                     MessageSink& sink) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(path, lines)) {
+        sink.Show(62002, PathText(path));
+        return false;
+    }
+    SectionWorkTexts texts;
+    switch (SplitSectionFile(lines, texts)) {
+        case SectionReadResult::UnknownVersion: sink.Show(62000, PathText(path)); return false;
+        case SectionReadResult::CutShort: sink.Show(62001, PathText(path)); return false;
+        case SectionReadResult::Ok: break;
+    }
+    const std::pair<const fs::path*, const std::string*> files[] = {
+        {&work.Main, &texts.Main},
+        {&work.Settings, &texts.Settings},
+        {&work.TitleNotes, &texts.TitleNotes},
+        {&work.Sketch, &texts.Sketch}};
+    for (const auto& [file, bytes] : files) {
+        if (!WriteFileAtomically(*file, *bytes)) {
+            sink.Show(4011, PathText(*file));
+            return false;
+        }
+    }
+    state.ClearSectionData();
+    FillBoringTableFromMain(SplitLines(texts.Main), state.Borings);
+    ReadSectionSettingsLine(state.Line, work.Settings);
+    LoadSketchData(state, work);
+    state.Modified = false;
+    return true;
+}
+
+bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, SectionState& state,
+                     MessageSink& sink) {
+    std::vector<std::string> mainLines;
+    std::string bytes;
+    std::vector<std::string> settingsLines;
+    const std::string settingsLine = ReadTextLines(work.Settings, settingsLines) &&
+                                             !settingsLines.empty()
+                                         ? settingsLines.front()
+                                         : state.Line.Text();
+    if (!ReadTextLines(work.Main, mainLines) ||
+        !JoinSectionFile(mainLines, settingsLine, state.Notes, LinesOrEmpty(work.Sketch), bytes) ||
+        !WriteFileAtomically(path, bytes)) {
+        sink.Show(4005);
+        return false;
+    }
+    state.Modified = false;
+    return true;
+}
+
+void NewSection(const SectionWorkFiles& work, SectionState& state) {
+    for (const fs::path* file : {&work.Settings, &work.Main, &work.TitleNotes, &work.Sketch}) {
+        std::error_code ec;
+        fs::remove(*file, ec);
+    }
+    state.ClearSectionData();
+    ParseTitleNotes({}, state.Notes);
+    ParseSketch({}, state.Points, state.Layers);
+    state.Modified = false;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The section file (*.ksw) and the four work files that hold the open section.
+//
+// A section file is the header line, the section's settings line, one block
+// per boring row ("$$Z<i>", 53 field lines, then for a boring with a log the
+// embedded copy of that log), "$$Z END", the title notes ("$$Z HY"), the
+// sketch points ("$$Z PO") and the sketch layers ("$$Z SO"). While a section
+// is open its parts live in the work files: the main work file (header,
+// settings line, blocks, "$$Z END"), the settings work file (the settings
+// line), the title-note work file and the sketch work file.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kolsek/core/sectiontables.h"
+
+class MessageSink;
+struct FileError;
+
+// The first line the program writes.
+extern const char* const kSectionHeaderLine;  // "$$_ZKOLVZ100"
+
+// 73 for a header holding "$$_ZKOLV", 72 "$$_ZSQR", 71 "$$_ZGQR", 70
+// "$$_ZJQR", looked for in that order in a header of 4 to 127 bytes; 0 else.
+int SectionVersionFromHeader(std::string_view header);
+
+// Fields [1..53] of one boring block ([0] unused).
+using BoringRecord = std::array<std::string, kBoringFieldCount + 1>;
+
+// The block of a version 70 or 72 section in the current layout: the frame
+// arrangement, flag side and kind move to their fields and the graph defaults
+// of the kind are filled. Versions 71 and 73 and blocks without a log are
+// returned unchanged; any other version gives an empty record.
+BoringRecord ConvertOldBoringRecord(int version, const BoringRecord& old);
+
+// The work files of one open section.
+struct SectionWorkFiles {
+    std::filesystem::path Main;        // Tmp1.tmp
+    std::filesystem::path Settings;    // Tmp0.tmp
+    std::filesystem::path TitleNotes;  // TmpP.tmp
+    std::filesystem::path Sketch;      // SmpP.tmp
+    static SectionWorkFiles In(const std::filesystem::path& folder);
+};
+
+// The contents of the four work files, each a whole file with CR LF line ends.
+struct SectionWorkTexts {
+    std::string Main;
+    std::string Settings;
+    std::string TitleNotes;
+    std::string Sketch;
+};
+
+enum class SectionReadResult { Ok, UnknownVersion, CutShort };
+
+// Splits the lines of a section file into the work files. Lines before the
+// header are carried into the main work file; each block's fields are put into
+// the current layout (at most 53 kept). A file whose header is missing or of
+// an unknown version, or that lacks "$$Z END", is refused and `out` is left
+// as it was.
+SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out);
+
+// The bytes of the section file from the work files: the main work file with
+// its header and settings line replaced by the current ones, the title notes
+// from memory, then the sketch work file as it is. False (nothing built) when
+// the main work file is empty or lacks "$$Z END".
+bool JoinSectionFile(const std::vector<std::string>& mainLines, std::string_view settingsLine,
+                     const std::array<TitleNote, kTitleNoteCount + 1>& notes,
+                     const std::vector<std::string>& sketchLines, std::string& out);
+
+// Fills the boring table from the main work file's blocks (every row emptied
+// first; a block's row is the number after "$$Z").
+void FillBoringTableFromMain(const std::vector<std::string>& mainLines, BoringTable& borings);
+
+// The title-note work file: "$$Z HY" and 50 note lines.
+std::string TitleNotesText(const std::array<TitleNote, kTitleNoteCount + 1>& notes);
+// Reads note lines (the "$$Z HY" line skipped): every note's place and text
+// are emptied first, the font No. kept.
+void ParseTitleNotes(const std::vector<std::string>& lines,
+                     std::array<TitleNote, kTitleNoteCount + 1>& notes);
+
+// The sketch work file: "$$Z PO", 200 points, "$$Z SO", the present layers.
+std::string SketchText(const std::array<SketchPoint, kSketchPointCount + 1>& points,
+                       const SketchLayerTable& layers);
+// Reads the points and layers: every point emptied and every layer's field 1
+// emptied first.
+void ParseSketch(const std::vector<std::string>& lines,
+                 std::array<SketchPoint, kSketchPointCount + 1>& points, SketchLayerTable& layers);
+
+// Loads the two sketch work files into the state (missing files read as empty).
+void LoadSketchData(SectionState& state, const SectionWorkFiles& work);
+// Writes one of the sketch work files; message 4011 with the path when it fails.
+bool WriteTitleNotes(const SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
+bool WriteSketchPointsLayers(const SectionState& state, const SectionWorkFiles& work,
+                             MessageSink& sink);
+
+// Opens a section file: it is read and split in memory first; only when that
+// succeeds are the four work files replaced (each atomically), the boring
+// table filled from the main work file, the settings line, notes and sketch
+// read and the modified flag cleared. On failure a message names the file and
+// the open section and its work files stay as they were.
+bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
+                     SectionState& state, MessageSink& sink);
+
+// Saves the section to `path` (atomically). Refused with 4005 when the main
+// work file is missing or lacks "$$Z END"; the old file is then unchanged.
+bool SaveSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
+                     SectionState& state, MessageSink& sink);
+
+// New: the four work files are deleted, the boring table and sketch layers
+// emptied; the settings line in memory stays.
+void NewSection(const SectionWorkFiles& work, SectionState& state);

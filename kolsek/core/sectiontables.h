@@ -1,0 +1,110 @@
+#pragma once
+// The data of the open section: the boring table, the log tables that hold one
+// parsed log at a time, the sketch tables and the values that the drawing, the
+// editors and the commands share. All of it lives in one SectionState object
+// that the program owns and hands to whoever needs it.
+
+#include <array>
+#include <string>
+
+#include "kolsek/core/sectionsettings.h"
+#include "logstore/recordtable.h"
+
+// An x or y below this is an empty coordinate.
+inline constexpr double kEmptyCoordinateLimit = -9999.0;
+// What an empty note or point stores.
+inline constexpr double kEmptyCoordinate = -9999.9;
+
+// The borings of the section: rows 0..26, fields 1..53. Row 0 is the start
+// dummy, rows 1..25 the borings, a trailing dummy follows the last boring.
+// Field 2 holds the log file's path; field 9 its kind.
+inline constexpr int kBoringFieldCount = 53;
+inline constexpr int kMaxBorings = 25;
+inline constexpr int kBoringLastRow = kMaxBorings + 1;
+
+class BoringTable : public RecordTable {
+public:
+    BoringTable() : RecordTable('Z', kMaxBorings, kBoringFieldCount) {}
+    // Empties fields 1..53 of every row.
+    void ClearAll() { Clear(); }
+    // True when the row names a log file (field 2 not empty).
+    bool HasLog(int row) const { return !At(row, 2).empty(); }
+};
+
+// One parsed log at a time: the sections of the editor's log file that the
+// section drawing uses, each with the rows and fields it keeps.
+struct SectionLogTables {
+    RecordTable Layers{'A', 250, 14, 11};       // fields 12..14 derived
+    RecordTable NValues{'C', 250, 6};
+    RecordTable Samples{'E', 100, 6};
+    RecordTable Insitu{'G', 100, 8};
+    RecordTable CoreRecovery{'O', 1, 4};        // the first core recovery row only
+    RecordTable Lugeon{'P', 50, 10};
+    RecordTable Properties{'S', 250, 9};
+    RecordTable Fractures{'V', 50, 4};
+    RecordTable WaterLevels{'W', 50, 4};
+    RecordTable MiniRam{'c', 150, 4};
+    RecordTable CoreRqd{'o', 250, 4};
+
+    // Empties every table (layers: the stored fields 1..11 only, as the
+    // derived fields are rebuilt whenever a layer is read).
+    void Clear();
+    // The table of a section letter, or nullptr.
+    RecordTable* ForSection(char letter);
+};
+
+struct TitleNote {
+    double x = kEmptyCoordinate;  // ten times the distance in m
+    double y = kEmptyCoordinate;  // negated elevation in m
+    std::string text;
+    std::string fontNo;  // "1" or "2"
+    bool IsEmpty() const { return x < kEmptyCoordinateLimit || y < kEmptyCoordinateLimit; }
+};
+inline constexpr int kTitleNoteCount = 50;
+
+struct SketchPoint {
+    double x = kEmptyCoordinate;
+    double y = kEmptyCoordinate;
+    bool IsEmpty() const { return x < kEmptyCoordinateLimit; }
+};
+inline constexpr int kSketchPointCount = 200;
+
+// 20 sketch layers of 5 fields: No., colour "0x......", hatch code, line
+// setting, outline ("3,4,12," : each point number followed by a comma).
+inline constexpr int kSketchLayerCount = 20;
+class SketchLayerTable : public RecordTable {
+public:
+    SketchLayerTable() : RecordTable('L', kSketchLayerCount, 5) {}
+};
+
+struct SectionState {
+    BoringTable Borings;
+    SectionLogTables Logs;
+    std::array<TitleNote, kTitleNoteCount + 1> Notes;     // [1..50]
+    std::array<SketchPoint, kSketchPointCount + 1> Points;  // [1..200]
+    SketchLayerTable Layers;
+
+    SectionSystemSettings System;
+    SectionSettingsLine Line;
+
+    int MouseEditMode = 0;  // what a left click on the section does
+    int CurrentNoteNo = 0;
+    int CurrentPointNo = 1;
+    int PrintingFlag = 0;
+    int CurrentPage = 1;
+    // Highest ground elevation and largest depth below elevation 0 of the
+    // borings of the last drawing; both near 0 mean the automatic ruler
+    // set-up is due.
+    double SectionMaxElevation = 0.0;
+    double SectionMaxBottom = 0.0;
+    // Set by every change of the section; cleared by New, Open and Save.
+    bool Modified = false;
+
+    bool RulerSetupDue() const;
+    // Empties the boring table and the sketch layers (New and Open).
+    void ClearSectionData();
+};
+
+// The index of the last used row of the boring table: the last row whose
+// field 1 begins with a number, counting from row 0; -1 when none.
+int LastBoringRow(const BoringTable& borings);

@@ -1,0 +1,304 @@
+#include "kolsek/core/sectionfile.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "kolsek/core/logkind.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+std::string Crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) AppendLine(out, line);
+    return out;
+}
+
+// One block: marker and 53 field lines from `fields` (1-based), the rest empty.
+void AddBlock(std::vector<std::string>& lines, int row, const std::vector<std::string>& fields,
+              int count = kBoringFieldCount) {
+    lines.push_back("$$Z" + std::to_string(row));
+    for (int f = 1; f <= count; ++f) {
+        lines.push_back(f <= static_cast<int>(fields.size()) ? fields[f - 1] : std::string());
+    }
+}
+
+std::vector<std::string> SketchTail() {
+    std::vector<std::string> lines{"$$Z HY"};
+    for (int n = 1; n <= 50; ++n) {
+        lines.push_back(n == 1 ? "10.00,-5.50,\"A,B\",2" : "-9999.90,-9999.90,,");
+    }
+    lines.push_back("$$Z PO");
+    for (int n = 1; n <= 200; ++n) {
+        lines.push_back(n == 3 ? "12.00,-3.00,3" : "-9999.90,-9999.90," + std::to_string(n));
+    }
+    lines.push_back("$$Z SO");
+    lines.push_back("1,0x00ff00,2,1,3,4,12,");
+    return lines;
+}
+
+// A current section with a start dummy, one boring with an embedded log and a
+// trailing dummy.
+std::vector<std::string> CurrentSection() {
+    std::vector<std::string> lines{"$$_ZKOLVZ100",
+                                   "100,100,12,-8,1,-2,0,0,17.00,0,0,,0,0,2,1,0,  Ro5"};
+    AddBlock(lines, 0, {"0"});
+    AddBlock(lines, 1, {"10.00", "/logs/b1.kvw", "B-1", "1.0", "2.50", "T.P.", "12.30", "20.00",
+                        "510", "柱状図", "グラフ１"});
+    lines.insert(lines.end(), {"$$A", "1.00,表土,,,100.0,,,表土,,,", "$$V", "$$S", "$$C",
+                               "1.15,5,30,30,,", "$$c", "$$E", "$$G", "$$O", "$$o", "$$P"});
+    AddBlock(lines, 2, {"30.00"});
+    lines.push_back("$$Z END");
+    const std::vector<std::string> tail = SketchTail();
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+}
+
+TEST(SectionFile, VersionFromHeader) {
+    const struct {
+        std::string header;
+        int version;
+    } cases[] = {{"$$_ZKOLVZ100", 73}, {"$$_ZSQR", 72}, {"xx$$_ZGQR", 71}, {"$$_ZJQR1", 70},
+                 {"$$_ZABC", 0},       {"$$_", 0},      {std::string(128, 'x') + "$$_ZKOLV", 0}};
+    for (const auto& c : cases) EXPECT_EQ(SectionVersionFromHeader(c.header), c.version) << c.header;
+}
+
+TEST(SectionFile, ConversionOfOldBlocksByArrangement) {
+    const struct {
+        int v;
+        const char* f10;
+        const char* f11;
+    } cases[] = {{0, "柱状図", "グラフ１"}, {1, "グラフ１", "柱状図"}, {2, "柱状図", ""},
+                 {3, "グラフ１", ""},       {4, "柱状図", "グラフ１"}, {5, "グラフ１", "柱状図"},
+                 {6, "柱状図", ""}};
+    for (const auto& c : cases) {
+        BoringRecord old;
+        old[1] = "5.00";
+        old[2] = "c:\\logs\\b.JDW";
+        old[8] = "20.00";
+        old[9] = std::to_string(c.v);
+        old[10] = "2";
+        old[11] = "1";
+        old[12] = "1";
+        old[13] = "junk";
+        old[14] = "dropped";
+        const BoringRecord r = ConvertOldBoringRecord(70, old);
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(r[1], "5.00");
+        EXPECT_EQ(r[8], "20.00");
+        EXPECT_EQ(r[9], "500");
+        EXPECT_EQ(r[10], c.f10);
+        EXPECT_EQ(r[11], c.f11);
+        EXPECT_EQ(r[14], "4");
+        EXPECT_EQ(r[15], "1");
+        EXPECT_EQ(r[16], "1");
+        EXPECT_EQ(r[17], "0");
+        EXPECT_EQ(r[18], "1");
+        const bool nd = c.v == 4 || c.v == 5;
+        EXPECT_EQ(r[19], nd ? "ミニラム" : "Ｎ値");
+        EXPECT_EQ(r[32], nd ? "Nd値" : "Ｎ値");
+        EXPECT_EQ(r[27], "20.0");
+        EXPECT_EQ(r[35], "10");
+    }
+}
+
+TEST(SectionFile, ConversionByKindAndVersion) {
+    BoringRecord old;
+    old[2] = "x.sdw";
+    old[10] = "3";
+    BoringRecord r = ConvertOldBoringRecord(72, old);
+    EXPECT_EQ(r[9], "300");
+    EXPECT_EQ(r[14], "5");
+    EXPECT_EQ(r[20], "スウェーデン");
+    EXPECT_EQ(r[24], "400");
+    EXPECT_EQ(r[32], "WswNsw");
+    EXPECT_EQ(r[33], "");
+    EXPECT_EQ(r[34], "400");
+
+    old[2] = "x.kvw";
+    r = ConvertOldBoringRecord(70, old);
+    EXPECT_EQ(r[9], "510");
+    EXPECT_EQ(r[19], "");  // no graph defaults for other kinds
+
+    old[2] = "x.sdw";
+    old[30] = "kept";
+    EXPECT_EQ(ConvertOldBoringRecord(73, old), old);
+    EXPECT_EQ(ConvertOldBoringRecord(71, old), old);
+    old[2] = "";  // no log: copied whatever the version
+    EXPECT_EQ(ConvertOldBoringRecord(70, old), old);
+}
+
+TEST(SectionFile, SplitAndJoinRoundTripByteForByte) {
+    const std::vector<std::string> lines = CurrentSection();
+    SectionWorkTexts texts;
+    ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok);
+    EXPECT_EQ(texts.Settings, lines[1] + "\r\n");
+    EXPECT_EQ(texts.Sketch.substr(0, 8), "$$Z PO\r\n");
+    EXPECT_EQ(texts.TitleNotes.substr(0, 8), "$$Z HY\r\n");
+
+    SectionState state;
+    ParseTitleNotes(SplitLines(texts.TitleNotes), state.Notes);
+    EXPECT_EQ(state.Notes[1].text, "A,B");
+    EXPECT_EQ(state.Notes[1].fontNo, "2");
+    std::string bytes;
+    ASSERT_TRUE(JoinSectionFile(SplitLines(texts.Main), lines[1], state.Notes,
+                                SplitLines(texts.Sketch), bytes));
+    EXPECT_EQ(bytes, Crlf(lines));
+}
+
+TEST(SectionFile, OldSectionIsConvertedAndLinesBeforeTheHeaderCarried) {
+    std::vector<std::string> lines{"note before", "$$_ZJQR", "settings", "dropped line"};
+    AddBlock(lines, 1, {"5.00", "b.jdw", "B", "", "", "", "", "", "1", "0"});
+    lines.insert(lines.end(), {"$$A", "1.00,砂,,,", "$$Z END"});
+    SectionWorkTexts texts;
+    ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok);
+    const std::vector<std::string> main = SplitLines(texts.Main);
+    EXPECT_EQ(main[0], "note before");
+    EXPECT_EQ(main[1], "$$_ZJQR");
+    EXPECT_EQ(main[2], "settings");
+    EXPECT_EQ(main[3], "$$Z1");
+    EXPECT_EQ(main[4 + 8], "500");      // field 9: the kind
+    EXPECT_EQ(main[4 + 9], "グラフ１");  // field 10 of arrangement 1
+    EXPECT_EQ(main[4 + 53], "$$A");
+    BoringTable borings;
+    FillBoringTableFromMain(main, borings);
+    EXPECT_EQ(borings.At(1, 2), "b.jdw");
+    EXPECT_EQ(borings.At(1, 11), "柱状図");
+}
+
+TEST(SectionFile, LongBlocksAndLongFieldsAreKept) {
+    std::vector<std::string> lines{"$$_ZKOLVZ100", "s"};
+    std::vector<std::string> fields(60);
+    fields[0] = "1.00";
+    fields[52] = "field53";
+    fields[53] = "field54";
+    fields[10] = std::string(5000, 'x');
+    AddBlock(lines, 0, fields, 60);
+    lines.push_back("$$Z END");
+    SectionWorkTexts texts;
+    ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok);
+    BoringTable borings;
+    FillBoringTableFromMain(SplitLines(texts.Main), borings);
+    EXPECT_EQ(borings.At(0, 53), "field53");
+    EXPECT_EQ(borings.At(0, 11).size(), 5000u);
+    EXPECT_EQ(texts.Main.find("field54"), std::string::npos);
+}
+
+TEST(SectionFile, RefusesUnknownVersionAndCutShortFiles) {
+    SectionWorkTexts texts;
+    texts.Main = "untouched";
+    EXPECT_EQ(SplitSectionFile({"$$_ZXYZ", "s", "$$Z END"}, texts), SectionReadResult::UnknownVersion);
+    EXPECT_EQ(SplitSectionFile({"no header", "$$Z END"}, texts), SectionReadResult::UnknownVersion);
+    std::vector<std::string> cut = CurrentSection();
+    cut.resize(40);
+    EXPECT_EQ(SplitSectionFile(cut, texts), SectionReadResult::CutShort);
+    EXPECT_EQ(texts.Main, "untouched");
+}
+
+TEST(SectionFile, SketchLayersStopAtTheFirstEmptyRowAndQuoteFields) {
+    SectionState state;
+    state.Points[2] = {5.0, -1.25};
+    state.Layers.At(1, 1) = "1";
+    state.Layers.At(1, 2) = "0x0000ff";
+    state.Layers.At(1, 4) = "a,b";
+    state.Layers.At(1, 5) = "2,3,";
+    state.Layers.At(3, 1) = "3";  // after an empty row: not written
+    const std::string text = SketchText(state.Points, state.Layers);
+    EXPECT_NE(text.find("\r\n5.00,-1.25,2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("$$Z SO\r\n1,0x0000ff,,\"a,b\",2,3,\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\r\n3,"), std::string::npos);
+
+    SectionState back;
+    back.Layers.At(2, 1) = "stale";
+    ParseSketch(SplitLines(text), back.Points, back.Layers);
+    EXPECT_DOUBLE_EQ(back.Points[2].y, -1.25);
+    EXPECT_TRUE(back.Points[1].IsEmpty());
+    EXPECT_EQ(back.Layers.At(1, 4), "a,b");
+    EXPECT_EQ(back.Layers.At(1, 5), "2,3,");
+    EXPECT_EQ(back.Layers.At(2, 1), "");
+}
+
+class SectionDocument : public ::testing::Test {
+protected:
+    TempDir dir;
+    SectionWorkFiles work = SectionWorkFiles::In(dir.Path() / "work");
+    SectionState state;
+    RecordingSink sink;
+
+    void SetUp() override { std::filesystem::create_directories(dir.Path() / "work"); }
+};
+
+TEST_F(SectionDocument, OpenThenSaveGivesTheSameBytes) {
+    const std::string original = Crlf(CurrentSection());
+    const auto in = dir.Write("in.ksw", original);
+    state.Modified = true;
+    ASSERT_TRUE(OpenSectionFile(in, work, state, sink));
+    EXPECT_FALSE(state.Modified);
+    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+    EXPECT_EQ(state.Borings.At(2, 1), "30.00");
+    EXPECT_EQ(state.Line.RulerTop, 12);
+    EXPECT_DOUBLE_EQ(state.Points[3].x, 12.0);
+    EXPECT_EQ(state.Layers.At(1, 5), "3,4,12,");
+    const auto out = dir.Path() / "out.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    EXPECT_EQ(ReadAll(out), original);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
+    const auto good = dir.Write("good.ksw", Crlf(CurrentSection()));
+    ASSERT_TRUE(OpenSectionFile(good, work, state, sink));
+    const std::string mainBefore = ReadAll(work.Main);
+    const std::string sketchBefore = ReadAll(work.Sketch);
+
+    std::vector<std::string> cut = CurrentSection();
+    cut.resize(30);
+    const struct {
+        std::filesystem::path path;
+        int id;
+    } cases[] = {{dir.Write("cut.ksw", Crlf(cut)), 62001},
+                 {dir.Write("unknown.ksw", "$$_ZNEW\r\ns\r\n$$Z END\r\n"), 62000},
+                 {dir.Path() / "missing.ksw", 62002}};
+    for (const auto& c : cases) {
+        sink.messages.clear();
+        EXPECT_FALSE(OpenSectionFile(c.path, work, state, sink));
+        EXPECT_EQ(sink.Ids(), std::vector<int>{c.id});
+        EXPECT_EQ(ReadAll(work.Main), mainBefore);
+        EXPECT_EQ(ReadAll(work.Sketch), sketchBefore);
+        EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+    }
+}
+
+TEST_F(SectionDocument, SaveWithoutMainWorkFileKeepsTheOldFile) {
+    const auto target = dir.Write("old.ksw", "old bytes");
+    NewSection(work, state);
+    EXPECT_FALSE(SaveSectionFile(target, work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_EQ(ReadAll(target), "old bytes");
+
+    // A main work file without its end marker is refused the same way.
+    dir.Write("work/Tmp1.tmp", "$$_ZKOLVZ100\r\n1\r\n$$Z0\r\n");
+    sink.messages.clear();
+    EXPECT_FALSE(SaveSectionFile(target, work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_EQ(ReadAll(target), "old bytes");
+}
+
+TEST(LogKind, FromHeaderAndExtension) {
+    const struct {
+        const char* header;
+        int kind;
+    } headers[] = {{"$$_KVQRN100", 510}, {"$$_JQUARN5", 500}, {"$$_BQUARN1x", 490},
+                   {"$$_PGQUARN5", 480}, {"$$_SWJQUARN3", 300}, {"$$_SWCQUARN3", 302},
+                   {"$$_PDCQUARN", 27},  {"$$_", 0},            {"hello world", 0}};
+    for (const auto& c : headers) EXPECT_EQ(LogKindFromHeader(c.header), c.kind) << c.header;
+    const struct {
+        const char* path;
+        int kind;
+    } paths[] = {{"a.KVW", 510}, {"a.jdw", 500}, {"a.Bdw", 490}, {"a.gdw", 480},
+                 {"a.sdw", 300}, {"a.pdw", 0},   {"ab", -1}};
+    for (const auto& c : paths) EXPECT_EQ(LogKindFromExtension(c.path), c.kind) << c.path;
+}
+
+}  // namespace

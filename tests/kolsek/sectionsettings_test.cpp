@@ -1,0 +1,196 @@
+#include "kolsek/core/sectionsettings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/textfile.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+TEST(SectionSystemSettings, RoundTripKeepsEveryValueButTheFixedLines) {
+    TempDir dir;
+    SectionSystemSettings s;
+    s.FlagAngle = 45;
+    s.FlagSeparator = "=";
+    s.RockClassWidthMm = 12.5;
+    s.ColumnWidthMm = 9.9;  // never stored: always 7.4
+    s.ReservedInt40 = 77;
+    s.NValueCircleRadius = "0.6";
+    s.SoilNameMasterSetting = "/somewhere/WdtvKolv.mst";
+    s.PaperSize = 1;
+    s.ContractorTel = "03-1234";
+    s.SwedishColor = "0x0000ff";
+    s.EnterKeyMode = 2;
+    const auto path = dir.Path() / "Syssk.ndx";
+    ASSERT_TRUE(SaveSectionSystemSettings(s, path));
+
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(path, lines));
+    ASSERT_EQ(lines.size(), 81u);
+    EXPECT_EQ(lines[0], "500");
+    EXPECT_EQ(lines[10], "7.4");
+    EXPECT_EQ(lines[38], "0");
+    EXPECT_EQ(lines[40], "77");
+    EXPECT_EQ(lines[49], "/somewhere/WdtvKolv.mst");
+    EXPECT_EQ(lines[57], "");
+    EXPECT_EQ(ReadAll(path).substr(0, 5), "500\r\n");
+
+    SectionSystemSettings back;
+    back.SoilNameMasterSetting = "rebuilt";
+    ASSERT_TRUE(LoadSectionSystemSettings(back, path));
+    EXPECT_EQ(back.FlagAngle, 45);
+    EXPECT_EQ(back.FlagSeparator, "=");
+    EXPECT_DOUBLE_EQ(back.RockClassWidthMm, 12.5);
+    EXPECT_DOUBLE_EQ(back.ColumnWidthMm, 7.4);
+    EXPECT_EQ(back.ReservedInt40, 77);
+    EXPECT_EQ(back.NValueCircleRadius, "0.6");
+    EXPECT_EQ(back.SoilNameMasterSetting, "rebuilt");  // line 49 is not read
+    EXPECT_EQ(back.PaperSize, 1);
+    EXPECT_EQ(back.ContractorTel, "03-1234");
+    EXPECT_EQ(back.SwedishColor, "0x0000ff");
+    EXPECT_EQ(back.EnterKeyMode, 2);
+}
+
+TEST(SectionSystemSettings, ShortFileAndWordsFollowTheReadRules) {
+    std::vector<std::string> lines(40, "3");
+    lines[0] = "500";
+    lines[12] = "wide";  // a real setting holding a word
+    lines[5] = "・";
+    SectionSystemSettings s;
+    s.ApplyFileLines(lines);
+    EXPECT_EQ(s.FlagAngle, 3);
+    EXPECT_DOUBLE_EQ(s.Graph1WidthMm, 0.0);
+    EXPECT_EQ(s.FlagSeparator, "・");
+    EXPECT_EQ(s.Graph2GridStyle, 3);        // line 37
+    EXPECT_EQ(s.ReservedInt40, 0);          // beyond the file: default
+    EXPECT_EQ(s.ContractorName, "株式会社");
+    EXPECT_EQ(s.EnterKeyMode, 1);
+
+    std::vector<std::string> full(81);
+    full[70] = "none";
+    s.ApplyFileLines(full);
+    EXPECT_EQ(s.EnterKeyMode, 1);
+    EXPECT_EQ(s.FlagAngle, 0);
+}
+
+TEST(SectionSystemSettings, MissingFileKeepsDefaults) {
+    TempDir dir;
+    SectionSystemSettings s;
+    s.FlagAngle = 99;
+    EXPECT_FALSE(LoadSectionSystemSettings(s, dir.Path() / "none.ndx"));
+    EXPECT_EQ(s.FlagAngle, 30);
+}
+
+struct LineCase {
+    const char* name;
+    std::string line;
+    void (*check)(const SectionSettingsLine&);
+};
+
+SectionSettingsLine Current() {
+    SectionSettingsLine s;
+    s.DistanceScale = 200;
+    s.DepthScale = 500;
+    s.RulerStep = 5;
+    s.DistancePerPage = 80;
+    s.DepthPerPage = 40;
+    s.DistanceOverlap = 3;
+    s.SplitTopsoil = 1;
+    return s;
+}
+
+class SettingsLineCases : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLineCases, AppliesTheAcceptanceRules) {
+    SectionSettingsLine s = Current();
+    s.Apply(GetParam().line);
+    GetParam().check(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLineCases,
+    ::testing::Values(
+        LineCase{"full", "100,200,12,-8,2,-2,60,5,17.00,30,2,Title,1,1,0,0,1,  Ro5",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.DistanceScale, 100);
+                     EXPECT_EQ(s.DepthScale, 200);
+                     EXPECT_EQ(s.RulerTop, 12);
+                     EXPECT_EQ(s.RulerBottom, -8);
+                     EXPECT_EQ(s.PageStartDistance, -2);
+                     EXPECT_DOUBLE_EQ(s.PageStartDistanceReal, -2.0);
+                     EXPECT_DOUBLE_EQ(s.FigureTopElevation, 17.0);
+                     EXPECT_DOUBLE_EQ(s.NegatedFigureTop, -17.0);
+                     EXPECT_EQ(s.RulerTitle, "Title");
+                     EXPECT_EQ(s.SwedishOverMaxMode, 0);
+                     EXPECT_EQ(s.SwedishInvalidMode, 0);
+                     EXPECT_EQ(s.SoundingPlotPosition, 1);
+                 }},
+        LineCase{"scalesOutOfRange", "10,3000,1,0,0,0,0,0,0,0,0,,0,0,1,1,0",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.DistanceScale, 200);
+                     EXPECT_EQ(s.DepthScale, 500);
+                     EXPECT_EQ(s.RulerStep, 5);  // 0 refused
+                     EXPECT_EQ(s.RulerTop, 1);
+                     EXPECT_EQ(s.DistancePerPage, 80);
+                     EXPECT_EQ(s.DistanceOverlap, 0);
+                 }},
+        LineCase{"bottomAboveTop", "100,100,5,8,1",
+                 [](const SectionSettingsLine& s) { EXPECT_EQ(s.RulerBottom, 4); }},
+        LineCase{"endsAfterField5", "100,100,5,0,1",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.DistancePerPage, 80);
+                     EXPECT_EQ(s.DepthPerPage, 40);
+                     EXPECT_EQ(s.PageStartDistance, 0);
+                     EXPECT_EQ(s.DistanceOverlap, 0);
+                     EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0);
+                     EXPECT_EQ(s.DepthOverlap, 0);
+                     EXPECT_EQ(s.RulerTitle, "");
+                     EXPECT_EQ(s.SplitTopsoil, 0);  // preset, then 0 from the missing field
+                 }},
+        LineCase{"field15Empty", "100,100,0,-1,1,0,1,0,0,1,0,t,0,0,,1,0",
+                 [](const SectionSettingsLine& s) { EXPECT_EQ(s.SwedishOverMaxMode, 0); }},
+        LineCase{"endsAfterField14", "100,100,0,-1,1,0,1,0,0,1,0,t,1,1",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.SwedishOverMaxMode, 2);
+                     EXPECT_EQ(s.SwedishInvalidMode, 0);
+                     EXPECT_EQ(s.SoundingPlotPosition, 0);
+                     EXPECT_EQ(s.AlternationLines, 1);
+                 }},
+        LineCase{"negativeOptionsKeepPresets", "100,100,0,-1,1,0,1,0,0,1,0,t,-1,-1,-1,-1,-1",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.SplitTopsoil, 0);
+                     EXPECT_EQ(s.AlternationLines, 0);
+                     EXPECT_EQ(s.SwedishOverMaxMode, -1);
+                     EXPECT_EQ(s.SwedishInvalidMode, 1);
+                     EXPECT_EQ(s.SoundingPlotPosition, 0);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SectionSettingsLine, WrittenLineEndsWithTrailerAndQuotesATitleWithAComma) {
+    TempDir dir;
+    SectionSettingsLine s;
+    s.RulerTitle = "T.P.,m";
+    s.FigureTopElevation = 17;
+    const auto path = dir.Path() / "Tmp0.tmp";
+    ASSERT_TRUE(WriteSectionSettingsLine(s, path));
+    EXPECT_EQ(ReadAll(path), "100,100,0,-10,1,0,0,0,17.00,0,0,\"T.P.,m\",0,0,2,1,0,  Ro5\r\n");
+    SectionSettingsLine back;
+    back.SwedishInvalidMode = 0;
+    ASSERT_TRUE(ReadSectionSettingsLine(back, path));
+    EXPECT_EQ(back.RulerTitle, "T.P.,m");
+    EXPECT_EQ(back.SwedishOverMaxMode, 2);
+    EXPECT_EQ(back.SwedishInvalidMode, 1);
+    EXPECT_EQ(back.Text(), s.Text());
+}
+
+TEST(SectionSettingsLine, MissingWorkFileOnlyPresetsTheOptions) {
+    TempDir dir;
+    SectionSettingsLine s = Current();
+    s.SwedishOverMaxMode = 0;
+    EXPECT_FALSE(ReadSectionSettingsLine(s, dir.Path() / "none.tmp"));
+    EXPECT_EQ(s.DistanceScale, 200);
+    EXPECT_EQ(s.SplitTopsoil, 0);
+    EXPECT_EQ(s.SwedishOverMaxMode, 2);
+}
+
+}  // namespace
