@@ -14,10 +14,12 @@ std::uint32_t PatternColorTable::ColorOf(long pattern) const {
     return 0;
 }
 
-void ParsePatternColors(const std::vector<std::string>& lines, PatternColorTable& table) {
+void ParsePatternColors(const std::vector<std::string>& lines, PatternColorTable& table,
+                        int limit) {
     table = PatternColorTable{};
+    if (limit > PatternColorTable::kMaxCapacity) limit = PatternColorTable::kMaxCapacity;
     for (const std::string& line : lines) {
-        if (table.count >= PatternColorTable::kCapacity) break;
+        if (table.count >= limit) break;
         // The line reader has already removed the line end, so no character
         // of the data is dropped here.
         if (line.size() <= 1) continue;

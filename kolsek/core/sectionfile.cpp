@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectiontext.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
 
@@ -20,14 +21,6 @@ constexpr std::string_view kEndMarker = "$$Z END";
 constexpr std::string_view kNotesMarker = "$$Z HY";
 constexpr std::string_view kPointsMarker = "$$Z PO";
 constexpr std::string_view kLayersMarker = "$$Z SO";
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool Holds(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 bool HasEndMarker(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -383,8 +376,14 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
                                              !settingsLines.empty()
                                          ? settingsLines.front()
                                          : state.Line.Text();
+    // A section never sketched has no sketch work file: its empty points and
+    // layers are written all the same, so the file is whole when read back.
+    std::vector<std::string> sketchLines;
+    if (!ReadTextLines(work.Sketch, sketchLines)) {
+        sketchLines = SplitLines(SketchText(state.Points, state.Layers));
+    }
     if (!ReadTextLines(work.Main, mainLines) ||
-        !JoinSectionFile(mainLines, settingsLine, state.Notes, LinesOrEmpty(work.Sketch), bytes) ||
+        !JoinSectionFile(mainLines, settingsLine, state.Notes, sketchLines, bytes) ||
         !WriteFileAtomically(path, bytes)) {
         sink.Show(4005);
         return false;

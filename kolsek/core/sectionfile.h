@@ -36,15 +36,6 @@ using BoringRecord = std::array<std::string, kBoringFieldCount + 1>;
 // returned unchanged; any other version gives an empty record.
 BoringRecord ConvertOldBoringRecord(int version, const BoringRecord& old);
 
-// The work files of one open section.
-struct SectionWorkFiles {
-    std::filesystem::path Main;        // Tmp1.tmp
-    std::filesystem::path Settings;    // Tmp0.tmp
-    std::filesystem::path TitleNotes;  // TmpP.tmp
-    std::filesystem::path Sketch;      // SmpP.tmp
-    static SectionWorkFiles In(const std::filesystem::path& folder);
-};
-
 // The contents of the four work files, each a whole file with CR LF line ends.
 struct SectionWorkTexts {
     std::string Main;

@@ -7,7 +7,13 @@
 #include <array>
 #include <string>
 
+#include <filesystem>
+
 #include "kolsek/core/sectionsettings.h"
+#include "kolsek/core/sectionsetup.h"
+#include "logstore/fontslots.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/patterncolors.h"
 #include "logstore/recordtable.h"
 
 // An x or y below this is an empty coordinate.
@@ -77,6 +83,15 @@ public:
     SketchLayerTable() : RecordTable('L', kSketchLayerCount, 5) {}
 };
 
+// The work files of one open section, in the section's work folder.
+struct SectionWorkFiles {
+    std::filesystem::path Main;        // Tmp1.tmp
+    std::filesystem::path Settings;    // Tmp0.tmp
+    std::filesystem::path TitleNotes;  // TmpP.tmp
+    std::filesystem::path Sketch;      // SmpP.tmp
+    static SectionWorkFiles In(const std::filesystem::path& folder);
+};
+
 struct SectionState {
     BoringTable Borings;
     SectionLogTables Logs;
@@ -86,6 +101,11 @@ struct SectionState {
 
     SectionSystemSettings System;
     SectionSettingsLine Line;
+    SectionPaths Paths;
+    SectionWorkFiles Work;
+    std::array<FontSlot, kSectionFontSlots + 1> Fonts;  // [1..7]
+    PatternColorTable PatternColors;
+    GeoNameDictionary GeoNames;
 
     int MouseEditMode = 0;  // what a left click on the section does
     int CurrentNoteNo = 0;

@@ -7,6 +7,8 @@
 #include "kolsek/core/logkind.h"
 #include "tests/support/tempdir.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 std::string Crlf(const std::vector<std::string>& lines) {
@@ -299,6 +301,20 @@ TEST(LogKind, FromHeaderAndExtension) {
     } paths[] = {{"a.KVW", 510}, {"a.jdw", 500}, {"a.Bdw", 490}, {"a.gdw", 480},
                  {"a.sdw", 300}, {"a.pdw", 0},   {"ab", -1}};
     for (const auto& c : paths) EXPECT_EQ(LogKindFromExtension(c.path), c.kind) << c.path;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionDocument, TheSampleSectionOpensAndSavesByteForByte) {
+    const fs::path sample = fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw";
+    ASSERT_TRUE(OpenSectionFile(sample, work, state, sink));
+    EXPECT_EQ(state.Borings.At(3, 9), "300");
+    EXPECT_EQ(state.Borings.At(4, 1), "70.00");
+    const auto out = dir.Path() / "again.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    EXPECT_EQ(ReadAll(out), ReadAll(sample));
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "kolsek/core/sectionlogfiles.h"
+
+#include <map>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "kolsek/core/sectionlogimport.h"
+#include "logstore/programpaths.h"
+
+namespace {
+
+// The embedded copies of the current main work file, by log path.
+std::map<std::string, std::string> PreviousCopies(const std::filesystem::path& mainPath) {
+    std::map<std::string, std::string> copies;
+    std::vector<std::string> lines;
+    if (!ReadTextLines(mainPath, lines)) return copies;
+    std::string path;
+    std::string* copy = nullptr;
+    int field = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("$$Z", 0) == 0) {
+            copy = nullptr;
+            field = 0;
+            path.clear();
+            continue;
+        }
+        if (line.rfind("$$", 0) == 0) {
+            if (field >= kBoringFieldCount && !path.empty()) {
+                if (!copy) copy = &copies[path];
+            }
+            if (copy) AppendLine(*copy, line);
+            continue;
+        }
+        if (copy) {
+            AppendLine(*copy, line);
+        } else if (++field == 2) {
+            path = line;
+        }
+    }
+    return copies;
+}
+
+}  // namespace
+
+bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
+    BoringTable& b = state.Borings;
+    for (int f = 1; f <= kBoringFieldCount; ++f) b.At(0, f).clear();
+    b.At(0, 1) = "0";
+
+    double highest = 0.0;
+    double deepest = 0.0;
+    int last = 0;
+    for (int row = 1; row <= kMaxBorings && IsNumericStart(b.At(row, 1)) > 0; ++row) {
+        highest = std::max(highest, AtoF(b.At(row, 7)));
+        deepest = std::max(deepest, AtoF(b.At(row, 8)) - AtoF(b.At(row, 7)));
+        last = row;
+    }
+    SectionSettingsLine& line = state.Line;
+    if (state.RulerSetupDue()) {
+        state.SectionMaxElevation = highest;
+        state.SectionMaxBottom = deepest;
+        line.RulerTop = static_cast<int>(highest + 0.5);
+        line.RulerBottom = -static_cast<int>(deepest + 0.5);
+        line.PageStartDistance = -2;
+        line.FigureTopElevation = line.RulerTop + 5.0;
+        line.RefreshDerived();
+    }
+    if (last == 0 || b.HasLog(last)) {
+        const double distance = AtoF(b.At(last, 1)) + line.DistanceScale * 10.0 * 0.01;
+        for (int f = 1; f <= kBoringFieldCount; ++f) b.At(last + 1, f).clear();
+        b.At(last + 1, 1) = FormatFixed(distance, 2);
+        ++last;
+    }
+    for (int row = last + 1; row <= kBoringLastRow; ++row) {
+        for (int f = 1; f <= kBoringFieldCount; ++f) b.At(row, f).clear();
+    }
+
+    FileError error;
+    if (!WriteSectionSettingsLine(line, state.Work.Settings, &error)) {
+        sink.Show(4011, PathText(state.Work.Settings));
+        return false;
+    }
+
+    const std::map<std::string, std::string> previous = PreviousCopies(state.Work.Main);
+    std::string out;
+    AppendLine(out, "$$_ZKOLVZ100");
+    AppendLine(out, FormatInt(last));
+    for (int row = 0; row <= last; ++row) {
+        AppendLine(out, StrPrintf("$$Z%d", row));
+        if (!b.HasLog(row)) {
+            for (int f = 3; f <= kBoringFieldCount; ++f) b.At(row, f).clear();
+            for (int f = 1; f <= kBoringFieldCount; ++f) AppendLine(out, b.At(row, f));
+            continue;
+        }
+        int kind = AtoI(b.At(row, 9));
+        const std::string logPath = b.At(row, 2);
+        const bool read = ReadLogIntoSection(std::filesystem::path(logPath), kind, state, sink);
+        if (read) b.At(row, 9) = FormatInt(kind);
+        for (int f = 1; f <= kBoringFieldCount; ++f) AppendLine(out, b.At(row, f));
+        // The copy holds the names as the log has them: the drawing prepares
+        // them after reading the copy back.
+        if (read) {
+            out += EmbeddedLogText(state.Logs);
+        } else if (auto it = previous.find(logPath); it != previous.end()) {
+            out += it->second;
+        } else {
+            state.Logs.Clear();
+            out += EmbeddedLogText(state.Logs);
+        }
+    }
+    AppendLine(out, "$$Z END");
+    if (!WriteFileAtomically(state.Work.Main, out, &error)) {
+        sink.Show(4011, PathText(state.Work.Main));
+        return false;
+    }
+    return true;
+}
+
+void FillPerPageValues(SectionSettingsLine& line, const SectionSystemSettings& system,
+                       int paperWidthMm, int paperHeightMm) {
+    if (line.DepthPerPage <= 0) {
+        line.DepthPerPage = line.DepthScale * (paperHeightMm - system.TopMarginMm - 10) / 1000;
+        line.FigureTopElevation = 5.0;
+        line.DepthOverlap = 0;
+    }
+    if (line.DistancePerPage <= 0) {
+        line.DistancePerPage = line.DistanceScale * (paperWidthMm - system.LeftMarginMm - 10) / 1000;
+        line.PageStartDistance = -2;
+        line.DistanceOverlap = 0;
+    }
+    line.RefreshDerived();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What follows the log placement: the boring table is completed with its
+// start and trailing dummies, the ruler is set up automatically for a section
+// not yet drawn, the settings work file is written and the main work file is
+// rebuilt from every boring's fields and a fresh copy of its log.
+
+#include <string>
+
+#include "kolsek/core/sectiontables.h"
+
+class MessageSink;
+
+// Rebuilds the main work file after the borings were placed in rows 1..25
+// (ascending distance). A log that can no longer be read warns 4010 with its
+// path and keeps the copy the boring had in the previous main work file, so a
+// section whose logs have moved still draws them. False when a work file could
+// not be written (4011 with its path).
+bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink);
+
+// The per-page values that are still 0 or less, from the paper size in mm:
+// distance and depth per page, with the page start and figure top that go
+// with them.
+void FillPerPageValues(SectionSettingsLine& line, const SectionSystemSettings& system,
+                       int paperWidthMm, int paperHeightMm);

@@ -1,0 +1,259 @@
+#include "kolsek/core/sectionlogimport.h"
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "kolsek/core/logkind.h"
+#include "kolsek/core/sectiontext.h"
+#include "logstore/layernames.h"
+#include "logstore/logdocument.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/programpaths.h"
+
+namespace {
+
+void TakeFields(RecordTable& table, int row, std::string_view line, int fields) {
+    for (int f = 1; f <= fields; ++f) table.At(row, f) = CsvFieldText(line, f);
+}
+
+bool IsPositiveInteger(std::string_view text) { return AtoI(text) > 0; }
+
+}  // namespace
+
+bool SectionLogImporter::TakeMarker(std::string_view line, ParserState& p) {
+    if (!Holds(line, "$$")) return false;
+    if (line.size() > 2) {
+        p.letter = line[2];
+        p.row = 1;
+        p.field = 1;
+        p.layerRow = 1;
+    }
+    return true;
+}
+
+void SectionLogImporter::TakeBlockField(std::string_view line, int boringRow, ParserState& p,
+                                        int lastField) {
+    if (boringRow >= 0 && boringRow <= kBoringLastRow && p.field <= lastField) {
+        state_.Borings.At(boringRow, p.field) = std::string(line);
+    }
+    ++p.field;
+}
+
+void SectionLogImporter::ImportLogLine(int kind, std::string_view line, int boringRow) {
+    if (line.size() >= 2 && line.substr(line.size() - 2) == "\r\n") {
+        line.remove_suffix(2);
+    } else if (!line.empty() && line.back() == '\n') {
+        line.remove_suffix(1);
+    }
+    if (Holds(line, "$A")) state_.Logs.Clear();
+    switch (kind) {
+        case kLogKindCurrent: ParseEditorLine(line, boringRow); break;
+        case kLogKindSwedishJ: ParseSwedishLine(line, boringRow, true); break;
+        case kLogKindSwedishC: ParseSwedishLine(line, boringRow, false); break;
+        case kLogKindCone: ParseConeLine(line, boringRow); break;
+        default: break;
+    }
+}
+
+void CompleteSectionLayer(RecordTable& layers, int row, const GeoNameDictionary& names) {
+    const std::string& name = layers.At(row, 2);
+    if (name.empty()) return;
+    const LayerPattern composed = ComposeLayerName(names, name, layers.At(row, 5), 1);
+    if (IsNumericStart(layers.At(row, 5)) <= 0) {
+        layers.At(row, 5) = StrPrintf("%ld.%d", composed.pattern, 0);
+    }
+    if (layers.At(row, 8).empty()) layers.At(row, 8) = composed.symbol;
+}
+
+void SectionLogImporter::ParseEditorLine(std::string_view line, int boringRow) {
+    ParserState& p = editor_;
+    if (TakeMarker(line, p)) return;
+    if (p.letter == 'Z') {
+        TakeBlockField(line, boringRow, p, kBoringFieldCount);
+        return;
+    }
+    RecordTable* table = state_.Logs.ForSection(p.letter);
+    if (!table || p.row > table->RowBound()) return;
+    TakeFields(*table, p.row, line, table->StoredFieldCount());
+    if (p.letter == 'A') CompleteSectionLayer(*table, p.row, state_.GeoNames);
+    ++p.row;
+}
+
+void SectionLogImporter::ParseSwedishLine(std::string_view line, int boringRow, bool variantJ) {
+    ParserState& p = swedish_;
+    if (TakeMarker(line, p)) return;
+    RecordTable& layers = state_.Logs.Layers;
+    RecordTable& nvalues = state_.Logs.NValues;
+    if (p.letter == 'A') {
+        if (p.row > 250 || p.layerRow > 250) return;
+        TakeFields(layers, 0, line, 11);
+        nvalues.At(p.row, 1) = layers.At(0, 3);
+        nvalues.At(p.row, 4) = layers.At(0, 1);
+        nvalues.At(p.row, 5) = layers.At(0, 5);
+        nvalues.At(p.row, 6) = layers.At(0, 11);
+        const std::string name = layers.At(0, variantJ ? 9 : 7);
+        if (!name.empty()) {
+            const std::string mark = (AtoI(layers.At(0, 11)) & 4) ? "20" : "4";
+            if (p.layerRow >= 2 && layers.At(p.layerRow - 1, 2) == name &&
+                AtoI(layers.At(p.layerRow - 1, 7)) <= 4) {
+                --p.layerRow;
+            }
+            layers.At(p.layerRow, 1) = layers.At(0, 3);
+            layers.At(p.layerRow, 2) = name;
+            layers.At(p.layerRow, 5) = layers.At(0, variantJ ? 10 : 8);
+            layers.At(p.layerRow, 7) = mark;
+            ++p.layerRow;
+        }
+        layers.At(0, 1).clear();
+        p.field = 1;
+        ++p.row;
+    } else if (p.letter == 'C') {
+        if (p.row > 250) return;
+        nvalues.At(p.row, 2) = CsvFieldText(line, 2);
+        nvalues.At(p.row, 3) = CsvFieldText(line, 3);
+        ++p.row;
+    } else if (p.letter == 'Z') {
+        TakeBlockField(line, boringRow, p, 18);
+    }
+}
+
+void SectionLogImporter::ParseConeLine(std::string_view line, int boringRow) {
+    ParserState& p = cone_;
+    if (TakeMarker(line, p)) return;
+    if (p.letter == 'A') {
+        RecordTable& layers = state_.Logs.Layers;
+        if (p.row > 250) return;
+        TakeFields(layers, p.row, line, 11);
+        if (IsNumericStart(layers.At(p.row, 7)) <= 0) layers.At(p.row, 7) = "247";
+        ++p.row;
+    } else if (p.letter == 'c') {
+        if (p.row > 150) return;
+        TakeFields(state_.Logs.MiniRam, p.row, line, 4);
+        ++p.row;
+    } else if (p.letter == 'Z') {
+        TakeBlockField(line, boringRow, p, kBoringFieldCount);
+    }
+}
+
+namespace {
+
+// The rows of one log table that the section keeps, copied from the editor's
+// tables: present rows from 1 within the section table's bound.
+void CopyRows(const RecordTable& from, RecordTable& to, int fields) {
+    for (int row = 1; row <= to.RowBound() && row <= from.RowBound() && from.IsPresent(row); ++row) {
+        for (int f = 1; f <= fields && f <= from.FieldCount(); ++f) to.At(row, f) = from.At(row, f);
+    }
+}
+
+}  // namespace
+
+bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionState& state,
+                        MessageSink& sink) {
+    state.Logs.Clear();
+    if (kind == kLogKindSwedishJ || kind == kLogKindSwedishC || kind == kLogKindCone) {
+        std::vector<std::string> lines;
+        if (!ReadTextLines(path, lines)) {
+            sink.Show(4010, PathText(path));
+            return false;
+        }
+        SectionLogImporter importer(state);
+        for (const std::string& line : lines) importer.ImportLogLine(kind, line, -1);
+        return true;
+    }
+    // The editor's load path reads every log kind it knows; its own messages
+    // name the editor's texts, so the section reports the one it has.
+    auto staging = std::make_unique<LogTables>();
+    RecordingSink quiet;
+    if (!LoadLogDocument(path, *staging, MakeLogLoadServices(state.GeoNames), quiet).loaded) {
+        sink.Show(4010, PathText(path));
+        return false;
+    }
+    SectionLogTables& logs = state.Logs;
+    CopyRows(staging->LayerTable, logs.Layers, 11);
+    CopyRows(staging->NValueTable, logs.NValues, 6);
+    CopyRows(staging->SampleTable, logs.Samples, 6);
+    CopyRows(staging->InsituTestTable, logs.Insitu, 8);
+    CopyRows(staging->CoreRecoveryTable, logs.CoreRecovery, 4);
+    CopyRows(staging->LugeonTable, logs.Lugeon, 10);
+    CopyRows(staging->PropertyTable, logs.Properties, 9);
+    CopyRows(staging->FractureBandTable, logs.Fractures, 4);
+    CopyRows(staging->WaterLevelTable, logs.WaterLevels, 4);
+    CopyRows(staging->MiniRamTable, logs.MiniRam, 4);
+    CopyRows(staging->CoreRqdTable, logs.CoreRqd, 4);
+    for (int row = 1; row <= logs.Layers.RowBound() && logs.Layers.IsPresent(row); ++row) {
+        CompleteSectionLayer(logs.Layers, row, state.GeoNames);
+    }
+    kind = kLogKindCurrent;
+    return true;
+}
+
+void PrepareSectionLayerNames(SectionLogTables& logs) {
+    RecordTable& t = logs.Layers;
+    for (int row = 1; row <= 250 && t.IsPresent(row); ++row) {
+        if (t.At(row, 3).empty()) t.At(row, 11).clear();
+        t.At(row, 10) = t.At(row, 11);
+        const std::string name = t.At(row, 2);
+        if (name.empty()) continue;
+        if (MbcsFind(name, "互層") != std::string::npos) {
+            std::string before;
+            TextBefore(before, name, "互層");
+            std::string separator;
+            size_t at = std::string::npos;
+            for (const char* candidate : {"・", "･"}) {
+                at = MbcsFind(before, candidate);
+                if (at != std::string::npos) {
+                    separator = candidate;
+                    break;
+                }
+            }
+            if (at != std::string::npos) {
+                t.At(row, 2) = before.substr(0, at);
+                t.At(row, 3) = before.substr(at + separator.size());
+                t.At(row, 10) = separator;
+                t.At(row, 11) = "互層";
+                if (!IsPositiveInteger(t.At(row, 9))) t.At(row, 9) = "49";
+                t.At(row, 7) = FormatInt(AtoI(t.At(row, 7)) | 256);
+            } else {
+                t.At(row, 9) = "98";
+                t.At(row, 10) = " ";
+                t.At(row, 11).clear();
+            }
+        } else if (!t.At(row, 3).empty()) {
+            const std::string& connector = t.At(row, 10);
+            if (connector == "(" || connector == "（") {
+                t.At(row, 11) = connector == "(" ? ")" : "）";
+                if (!IsPositiveInteger(t.At(row, 9))) t.At(row, 9) = "50";
+            } else {
+                if (!IsPositiveInteger(t.At(row, 9))) t.At(row, 9) = "52";
+                t.At(row, 11).clear();
+            }
+        }
+    }
+}
+
+std::string EmbeddedLogText(const SectionLogTables& logs) {
+    const struct {
+        const char* marker;
+        const RecordTable* table;
+        int fields;
+    } sections[] = {
+        {"$$A", &logs.Layers, 11},    {"$$V", &logs.Fractures, 4}, {"$$S", &logs.Properties, 9},
+        {"$$C", &logs.NValues, 6},    {"$$c", &logs.MiniRam, 4},   {"$$E", &logs.Samples, 6},
+        {"$$G", &logs.Insitu, 8},     {"$$O", &logs.CoreRecovery, 4}, {"$$o", &logs.CoreRqd, 4},
+        {"$$P", &logs.Lugeon, 9},
+    };
+    std::string out;
+    for (const auto& s : sections) {
+        AppendLine(out, s.marker);
+        for (int row = 1; row <= s.table->RowBound() && s.table->IsPresent(row); ++row) {
+            std::string line;
+            for (int f = 1; f <= s.fields; ++f) {
+                if (f > 1) line += ',';
+                line += ProtectCsvField(s.table->At(row, f));
+            }
+            AppendLine(out, line);
+        }
+    }
+    return out;
+}

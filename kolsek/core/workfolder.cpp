@@ -1,0 +1,50 @@
+#include "kolsek/core/workfolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+// More windows than this at once is not a use the program has.
+constexpr int kMaxWorkFolders = 64;
+}  // namespace
+
+WorkFolder::WorkFolder(fs::path path, int lockFd, bool removeAtEnd)
+    : path_(std::move(path)), lockFd_(lockFd), removeAtEnd_(removeAtEnd) {}
+
+WorkFolder::~WorkFolder() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
+    if (removeAtEnd_) {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+}
+
+std::unique_ptr<WorkFolder> WorkFolder::AcquireFirstFree(const fs::path& dataFolder) {
+    for (int n = 1; n <= kMaxWorkFolders; ++n) {
+        const fs::path folder = dataFolder / "Work" / std::to_string(n);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) return nullptr;
+        const int fd = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return nullptr;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return std::unique_ptr<WorkFolder>(new WorkFolder(folder, fd, false));
+        }
+        ::close(fd);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<WorkFolder> WorkFolder::CreatePrivate() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "kolsek-XXXXXX").string();
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) return nullptr;
+    return std::unique_ptr<WorkFolder>(new WorkFolder(pattern, -1, true));
+}

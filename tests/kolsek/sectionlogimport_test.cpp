@@ -1,0 +1,238 @@
+#include "kolsek/core/sectionlogimport.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogfiles.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Feed(SectionState& state, int kind, const std::vector<std::string>& lines, int row = -1) {
+    SectionLogImporter importer(state);
+    for (const std::string& line : lines) importer.ImportLogLine(kind, line, row);
+}
+
+TEST(SectionLogImport, EditorLinesFillTheTablesWithinBounds) {
+    SectionState state;
+    std::vector<std::string> lines{"$$A", "1.00,砂,,,,,,S,,,", "$$", "2.00,粘土,,,600.0,,,C,,,",
+                                   "$$O", "1,90,,", "2,80,,"};
+    Feed(state, kLogKindCurrent, lines);
+    const SectionLogTables& logs = state.Logs;
+    EXPECT_EQ(logs.Layers.At(2, 2), "粘土");  // "$$" alone changes no section
+    EXPECT_EQ(logs.Layers.At(1, 5), "0.0");   // no soil names: pattern 0
+    EXPECT_EQ(logs.CoreRecovery.At(1, 2), "90");
+    EXPECT_EQ(logs.CoreRecovery.At(2, 2), "");  // one core recovery row only
+}
+
+TEST(SectionLogImport, SwedishLayersMergeByNameUntilTheClosingBit) {
+    SectionState state;
+    Feed(state, kLogKindSwedishJ,
+         {"$$_SWJQUARN3", "$$A",
+          "0.25,,0.50,,10,,,,砂,200,0", "0.50,,1.00,,20,,,,砂,200,0",
+          "0.75,,1.50,,30,,,,砂,200,4",  // closes the layer here
+          "1.00,,2.00,,40,,,,砂,200,0", "1.00,,2.50,,50,,,,粘土,600,1",
+          "$$C", "1,n1,m1", "2,n2,m2"});
+    const RecordTable& layers = state.Logs.Layers;
+    EXPECT_EQ(layers.At(1, 1), "1.50");
+    EXPECT_EQ(layers.At(1, 7), "20");
+    EXPECT_EQ(layers.At(2, 1), "2.00");
+    EXPECT_EQ(layers.At(2, 2), "砂");
+    EXPECT_EQ(layers.At(2, 7), "4");
+    EXPECT_EQ(layers.At(3, 2), "粘土");
+    EXPECT_EQ(layers.At(3, 5), "600");
+    EXPECT_EQ(layers.At(4, 1), "");
+    const RecordTable& n = state.Logs.NValues;
+    EXPECT_EQ(n.At(5, 1), "2.50");
+    EXPECT_EQ(n.At(5, 4), "1.00");
+    EXPECT_EQ(n.At(5, 5), "50");
+    EXPECT_EQ(n.At(5, 6), "1");
+    EXPECT_EQ(n.At(2, 2), "n2");
+    EXPECT_EQ(n.At(2, 3), "m2");
+
+    SectionState c;
+    Feed(c, kLogKindSwedishC, {"$$A", "0.25,,0.50,,10,,ローム,900,,,0"});
+    EXPECT_EQ(c.Logs.Layers.At(1, 2), "ローム");
+    EXPECT_EQ(c.Logs.Layers.At(1, 5), "900");
+}
+
+TEST(SectionLogImport, ConeLayersGet247AndNdRows) {
+    SectionState state;
+    Feed(state, kLogKindCone, {"$$A", "1.00,砂,,,,,,,,,", "2.00,礫,,,,,5,,,,", "$$c", "0.1,3,4,5"});
+    EXPECT_EQ(state.Logs.Layers.At(1, 7), "247");
+    EXPECT_EQ(state.Logs.Layers.At(2, 7), "5");
+    EXPECT_EQ(state.Logs.MiniRam.At(1, 4), "5");
+}
+
+TEST(SectionLogImport, AlternationNamesArePrepared) {
+    const struct {
+        const char* name;
+        const char* aux;
+        const char* connector;
+        const char* code;
+        const char* flags;
+        const char* f2;
+        const char* f3;
+        const char* f9;
+        const char* f10;
+        const char* f11;
+        const char* f7;
+    } cases[] = {
+        {"砂・粘土互層", "", "", "", "1", "砂", "粘土", "49", "・", "互層", "257"},
+        {"砂･粘土互層", "", "", "7", "", "砂", "粘土", "7", "･", "互層", "256"},
+        {"互層", "", "", "", "", "互層", "", "98", " ", "", ""},
+        {"砂", "礫", "(", "", "", "砂", "礫", "50", "(", ")", ""},
+        {"砂", "礫", "（", "", "", "砂", "礫", "50", "（", "）", ""},
+        {"砂", "礫", "・", "", "", "砂", "礫", "52", "・", "", ""},
+    };
+    for (const auto& c : cases) {
+        SectionLogTables logs;
+        RecordTable& t = logs.Layers;
+        t.At(1, 1) = "1.00";
+        t.At(1, 2) = c.name;
+        t.At(1, 3) = c.aux;
+        t.At(1, 7) = c.flags;
+        t.At(1, 9) = c.code;
+        t.At(1, 11) = c.connector;  // field 10 is taken from field 11 first
+        PrepareSectionLayerNames(logs);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(t.At(1, 2), c.f2);
+        EXPECT_EQ(t.At(1, 3), c.f3);
+        EXPECT_EQ(t.At(1, 9), c.f9);
+        EXPECT_EQ(t.At(1, 10), c.f10);
+        EXPECT_EQ(t.At(1, 11), c.f11);
+        EXPECT_EQ(t.At(1, 7), c.f7);
+    }
+}
+
+TEST(SectionLogImport, EmbeddedCopyReadsBackThroughTheEditorParser) {
+    SectionState state;
+    SectionLogTables& logs = state.Logs;
+    logs.Layers.At(1, 1) = "1.00";
+    logs.Layers.At(1, 2) = "砂";
+    logs.Layers.At(1, 5) = "200.0";
+    logs.Layers.At(1, 8) = "S";
+    logs.Layers.At(1, 11) = "a,b";
+    logs.CoreRecovery.At(1, 1) = "1";
+    logs.Lugeon.At(1, 1) = "5.00";
+    logs.Lugeon.At(1, 9) = "nine";
+    logs.Lugeon.At(1, 10) = "ten";
+    const std::string text = EmbeddedLogText(logs);
+    EXPECT_EQ(text.substr(0, 5), "$$A\r\n");
+    EXPECT_NE(text.find("\r\n$$P\r\n5.00,,,,,,,,nine\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("ten"), std::string::npos);
+
+    SectionState back;
+    Feed(back, kLogKindCurrent, SplitLines(text));
+    EXPECT_EQ(back.Logs.Layers.At(1, 11), "a,b");
+    EXPECT_EQ(back.Logs.Layers.At(1, 5), "200.0");
+    EXPECT_EQ(back.Logs.Lugeon.At(1, 9), "nine");
+    EXPECT_EQ(back.Logs.CoreRecovery.At(1, 1), "1");
+}
+
+TEST(SectionLogImport, TheEditorsLogFileGoesThroughItsLoadPath) {
+    SectionState state;
+    RecordingSink sink;
+    int kind = kLogKindCurrent;
+    ASSERT_TRUE(ReadLogIntoSection(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", kind,
+                                   state, sink));
+    EXPECT_EQ(kind, kLogKindCurrent);
+    EXPECT_GT(state.Logs.Layers.CountPresent(), 0);
+    EXPECT_TRUE(sink.messages.empty());
+
+    kind = kLogKindCurrent;
+    EXPECT_FALSE(ReadLogIntoSection("/nonexistent/x.kvw", kind, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+}
+
+class LogFiles : public ::testing::Test {
+protected:
+    TempDir dir;
+    SectionState state;
+    RecordingSink sink;
+    void SetUp() override { state.Work = SectionWorkFiles::In(dir.Path()); }
+    void Place(int row, const char* distance, std::string log, const char* elevation,
+               const char* depth) {
+        state.Borings.At(row, 1) = distance;
+        state.Borings.At(row, 2) = std::move(log);
+        state.Borings.At(row, 7) = elevation;
+        state.Borings.At(row, 8) = depth;
+        state.Borings.At(row, 9) = "510";
+    }
+};
+
+TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
+    const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
+    Place(1, "10.00", log, "12.3", "20");
+    Place(2, "50.00", log, "8.0", "15");
+    state.Line.DistanceScale = 200;
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(state.Line.RulerTop, 12);
+    EXPECT_EQ(state.Line.RulerBottom, -8);
+    EXPECT_DOUBLE_EQ(state.Line.FigureTopElevation, 17.0);
+    EXPECT_EQ(state.Line.PageStartDistance, -2);
+    EXPECT_EQ(state.Borings.At(0, 1), "0");
+    EXPECT_EQ(state.Borings.At(3, 1), "70.00");
+    EXPECT_EQ(state.Borings.At(3, 2), "");
+
+    std::vector<std::string> main;
+    ASSERT_TRUE(ReadTextLines(state.Work.Main, main));
+    EXPECT_EQ(main[0], "$$_ZKOLVZ100");
+    EXPECT_EQ(main[1], "3");
+    EXPECT_EQ(main.back(), "$$Z END");
+    std::vector<std::string> settings;
+    ASSERT_TRUE(ReadTextLines(state.Work.Settings, settings));
+    EXPECT_EQ(settings[0], state.Line.Text());
+
+    // Once set up, the ruler stays the user's.
+    state.Line.RulerTop = 40;
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(state.Line.RulerTop, 40);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(LogFiles, NoTrailingDummyWhenTheLastBoringHasNoLogAndOneWhenThereIsNone) {
+    Place(1, "10.00", "", "1", "5");
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(state.Borings.At(2, 1), "");
+    EXPECT_EQ(state.Borings.At(1, 7), "");  // a row without a log keeps fields 1 and 2
+
+    state.Borings.ClearAll();
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(state.Borings.At(1, 1), "10.00");  // DistanceScale 100 x 0.1 m
+}
+
+TEST_F(LogFiles, AVanishedLogKeepsItsPreviousCopy) {
+    const fs::path log = dir.Write("moved.kvw", ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw"));
+    Place(1, "10.00", log.string(), "5", "10");
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    const std::string before = ReadAll(state.Work.Main);
+    ASSERT_NE(before.find("$$A\r\n"), std::string::npos);
+    fs::remove(log);
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(ReadAll(state.Work.Main), before);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+}
+
+TEST(PerPageValues, FilledFromThePaperWhenUnset) {
+    SectionSettingsLine line;
+    SectionSystemSettings system;
+    line.DistanceScale = 200;
+    FillPerPageValues(line, system, 210, 297);
+    EXPECT_EQ(line.DistancePerPage, 200 * (210 - 10 - 10) / 1000);
+    EXPECT_EQ(line.DepthPerPage, 100 * (297 - 10 - 10) / 1000);
+    EXPECT_EQ(line.PageStartDistance, -2);
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 5.0);
+    line.DepthPerPage = 7;
+    line.FigureTopElevation = 3;
+    FillPerPageValues(line, system, 210, 297);
+    EXPECT_EQ(line.DepthPerPage, 7);
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 3.0);
+}
+
+}  // namespace
