@@ -44,11 +44,11 @@ void Text(DrawDevice& dc, const WorldTransform& wt, double x1, double y1, double
 // Selects the label font of a slot; when it cannot be made the user is told
 // and the device keeps the font it had.
 void SelectLabelFont(DrawDevice& dc, const LabelFontSlot& font, MessageSink* sink) {
-    FontSpec spec;
-    spec.height = LabelFontHeight(dc.DpiY(), font.PointSize);
-    spec.face = DrawingFaceName(font.FaceName);
-    spec.underline = font.Underline != 0;
-    if (!dc.SelectFont(spec)) {
+    FontSpec fontSpec;
+    fontSpec.height = LabelFontHeight(dc.DpiY(), font.PointSize);
+    fontSpec.face = DrawingFaceName(font.FaceName);
+    fontSpec.underline = font.Underline != 0;
+    if (!dc.SelectFont(fontSpec)) {
         if (sink) sink->ShowText(kTextCantCreateFont);
         return;
     }

@@ -20,20 +20,20 @@ std::string G(double value) { return StrPrintf("%g", value); }
 }  // namespace
 
 GridSpec LogStyleGridSpec() {
-    GridSpec spec;
-    spec.maxRows = kStyleItemRows;
+    GridSpec grid;
+    grid.maxRows = kStyleItemRows;
     for (int k = 0; k < kStyleColumns; ++k) {
-        spec.columns.push_back({kLogStyleHeaders[k], kLogStyleWidths[k]});
-        spec.fields.push_back({k == kStyleColumns - 1 ? 2 : 1, kFieldIds[k]});
+        grid.columns.push_back({kLogStyleHeaders[k], kLogStyleWidths[k]});
+        grid.fields.push_back({k == kStyleColumns - 1 ? 2 : 1, kFieldIds[k]});
     }
-    spec.keyCols = kStyleColumns;
-    spec.nFields = kStyleColumns;
-    spec.storeFields = kStyleColumns;
-    spec.minDepth = -1e12;
-    spec.maxDepth = 1e12;
-    spec.depthFieldId = styleid::kHeading1;
-    spec.storeOrder = StoreOrder::ListOrder;
-    return spec;
+    grid.keyCols = kStyleColumns;
+    grid.nFields = kStyleColumns;
+    grid.storeFields = kStyleColumns;
+    grid.minDepth = -1e12;
+    grid.maxDepth = 1e12;
+    grid.depthFieldId = styleid::kHeading1;
+    grid.storeOrder = StoreOrder::ListOrder;
+    return grid;
 }
 
 LogStyleGrid::LogStyleGrid(StyleContent& staged, const ColumnItemDefs& master,
