@@ -140,6 +140,8 @@ std::string_view CommandPrompt(int id) {
 
 std::span<const AcceleratorDef> EditorAccelerators() { return kAccelerators; }
 
+std::span<const MenuItemDef> FileMenuItems() { return kFileMenu; }
+
 std::span<const int> StatusBarPanes() { return kStatusPanes; }
 
 std::string_view MainWindowTitle() { return "Kolvia柱状図"; }

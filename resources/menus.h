@@ -49,6 +49,9 @@ std::span<const MenuDef> EditorMenus();
 // The menu text of `id`, or an empty view when no menu holds it.
 std::string_view MenuText(int id);
 
+// The ﾌｧｲﾙ menu's items, which the section program's menu shares.
+std::span<const MenuItemDef> FileMenuItems();
+
 // Tool bar 128, left to right; 0 is a separator.
 std::span<const int> EditorToolBar();
 

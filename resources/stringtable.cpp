@@ -143,6 +143,7 @@ const StringEntry kStringTable[] = {
     {62000, "断面図ファイルの版が分かりません. 開きませんでした\n( %1 )", kForKolsek},
     {62001, "断面図ファイルが途中で切れています. 開きませんでした\n( %1 )", kForKolsek},
     {62002, "断面図ファイルが読めません. 開きませんでした\n( %1 )", kForKolsek},
+    {62003, "断面図が変更されています. 保存しますか?", kForKolsek},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix, then: every .desktop entry
 # passes desktop-file-validate, starts a program that was installed, has an
 # icon of ours and names only MIME types that are installed; the MIME
-# database builds, and *.kvw maps to the log type whatever its case.
+# database builds, and *.kvw and *.ksw map to their types whatever their case.
 # Usage: install_test.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -36,4 +36,7 @@ done
 grep -q '^Exec=kolv %f$' "$share/applications/kolv.desktop" || fail "kolv.desktop: Exec"
 grep -qx '[0-9]*:application/x-kolv-log:\*\.kvw' "$share/mime/globs2" \
     || fail "*.kvw (any case) is not application/x-kolv-log"
+grep -q '^Exec=kolsek %f$' "$share/applications/kolsek.desktop" || fail "kolsek.desktop: Exec"
+grep -qx '[0-9]*:application/x-kolsek-section:\*\.ksw' "$share/mime/globs2" \
+    || fail "*.ksw (any case) is not application/x-kolsek-section"
 echo "desktop integration installs and validates"

@@ -1,0 +1,59 @@
+// The section file: split into the work files, the boring table, notes and
+// sketch read back, every boring block and embedded copy fed to the line
+// parsers as the drawing does, the file joined again; and the section's
+// settings line, which must read back to the same line it writes.
+
+#include <cstdlib>
+
+#include "common/textfile.h"
+#include "fuzz/fuzzinput.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectiontables.h"
+
+namespace {
+
+// A line written from the settings must give the same line when read again,
+// or a section would change each time it is saved.
+void CheckSettingsLineRoundTrip(std::string_view line) {
+    SectionSettingsLine first;
+    first.Apply(line);
+    const std::string text = first.Text();
+    SectionSettingsLine second;
+    second.Apply(text);
+    if (second.Text() != text) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    const std::vector<std::string> lines = SplitLines(bytes);
+    for (size_t i = 0; i < lines.size() && i < 4; ++i) CheckSettingsLineRoundTrip(lines[i]);
+
+    SectionWorkTexts texts;
+    if (SplitSectionFile(lines, texts) != SectionReadResult::Ok) return 0;
+    const std::vector<std::string> mainLines = SplitLines(texts.Main);
+
+    static SectionState state;
+    state.ClearSectionData();
+    FillBoringTableFromMain(mainLines, state.Borings);
+    ParseTitleNotes(SplitLines(texts.TitleNotes), state.Notes);
+    ParseSketch(SplitLines(texts.Sketch), state.Points, state.Layers);
+
+    SectionLogImporter importer(state);
+    int row = -1;
+    for (const std::string& line : mainLines) {
+        if (line.rfind("$$Z", 0) == 0 && line.size() > 3 && line[3] >= '0' && line[3] <= '9') {
+            row = std::atoi(line.c_str() + 3);
+            if (row < 0 || row > kBoringLastRow) row = -1;
+        }
+        importer.ImportLogLine(510, line, row);
+    }
+    PrepareSectionLayerNames(state.Logs);
+    (void)EmbeddedLogText(state.Logs);
+
+    std::string joined;
+    JoinSectionFile(mainLines, state.Line.Text(), state.Notes, SplitLines(texts.Sketch), joined);
+    return 0;
+}

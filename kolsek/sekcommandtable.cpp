@@ -1,0 +1,30 @@
+#include "kolsek/sekcommandtable.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "resources/menus.h"
+#include "resources/sectiontexts.h"
+
+namespace {
+
+// Sorted by id.
+constexpr int kEnabledCommands[] = {
+    cmd::kFileNew,         // 57600 the document's file commands
+    cmd::kFileOpen,        // 57601
+    cmd::kFileSave,        // 57603
+    cmd::kFileSaveAs,      // 57604
+    cmd::kFileMru1,        // 57616 the recent files
+    cmd::kAppAbout,        // 57664
+    cmd::kAppExit,         // 57665
+    cmd::kViewToolBar,     // 59392
+    cmd::kViewStatusBar,   // 59393
+};
+
+static_assert(std::is_sorted(std::begin(kEnabledCommands), std::end(kEnabledCommands)));
+
+}  // namespace
+
+bool IsSectionCommandEnabled(int id) {
+    return std::binary_search(std::begin(kEnabledCommands), std::end(kEnabledCommands), id);
+}

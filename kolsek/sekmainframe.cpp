@@ -1,0 +1,306 @@
+#include "kolsek/sekmainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "common/textfile.h"
+#include "kolsek/core/sectiondocrules.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/sekcommandtable.h"
+#include "logstore/programpaths.h"
+#include "platform/aboutdlg.h"
+#include "platform/filefilters.h"
+#include "platform/qtext.h"
+#include "resources/menus.h"
+#include "resources/sectiontexts.h"
+#include "resources/strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSaveChangesQuestion = 62003;
+
+QString RunDialog(QFileDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+}
+
+QString QPath(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+// A menu text without its accelerator part ("\tCtrl+O") and mnemonic.
+QString PlainCommandText(int id) {
+    QString text = ToQString(SectionMenuText(id)).section(QLatin1Char('\t'), 0, 0);
+    return text.remove(QLatin1Char('&'));
+}
+
+QKeySequence ShortcutOf(int id) {
+    switch (id) {
+        case cmd::kFileNew: return QKeySequence::New;
+        case cmd::kFileOpen: return QKeySequence::Open;
+        case cmd::kFileSave: return QKeySequence::Save;
+        case cmd::kFilePrint: return QKeySequence::Print;
+        default: return QKeySequence();
+    }
+}
+
+QIcon ToolIcon(const QStyle* style, int id) {
+    switch (id) {
+        case cmd::kFileNew: return style->standardIcon(QStyle::SP_FileIcon);
+        case cmd::kFileOpen: return style->standardIcon(QStyle::SP_DialogOpenButton);
+        case cmd::kFileSave: return style->standardIcon(QStyle::SP_DialogSaveButton);
+        case cmd::kFilePrint:
+            return QIcon::fromTheme(QStringLiteral("document-print"),
+                                    style->standardIcon(QStyle::SP_FileDialogDetailedView));
+        case cmd::kAppAbout: return style->standardIcon(QStyle::SP_MessageBoxInformation);
+        case sekcmd::kMoveLeft: return style->standardIcon(QStyle::SP_ArrowLeft);
+        case sekcmd::kMoveRight: return style->standardIcon(QStyle::SP_ArrowRight);
+        case sekcmd::kMoveUp: return style->standardIcon(QStyle::SP_ArrowUp);
+        case sekcmd::kMoveDown: return style->standardIcon(QStyle::SP_ArrowDown);
+        case sekcmd::kPreviousPage: return style->standardIcon(QStyle::SP_MediaSeekBackward);
+        case sekcmd::kNextPage: return style->standardIcon(QStyle::SP_MediaSeekForward);
+        default: return QIcon();
+    }
+}
+
+}  // namespace
+
+QSize SectionFrameSize(const QSize& screen) {
+    // Integer percentages keep the truncation exact (0.86 is not exact in binary).
+    return QSize(screen.width() * 86 / 100, screen.height() * 80 / 100);
+}
+
+CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shippedEditor,
+                             MessageSink* sink)
+    : ownSink_(this),
+      sink_(sink ? *sink : ownSink_),
+      setup_(shippedSection, shippedEditor, sink_),
+      recent_(QStringLiteral("Kolsek")),
+      chooser_(RunDialog) {
+    ownSink_.SetProgram(Program::Kolsek);
+    setObjectName(QStringLiteral("CSekMainFrame"));
+    setup_.LoadSystemSetup(state_, false);
+    work_ = WorkFolder::AcquireFirstFree(state_.Paths.ProgramFolder);
+    if (!work_) work_ = WorkFolder::CreatePrivate();
+    if (work_) state_.Work = SectionWorkFiles::In(work_->Path());
+    LoadOpenSection();
+
+    view_ = new QWidget(this);
+    view_->setObjectName(QStringLiteral("sectionView"));
+    setCentralWidget(view_);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+
+    handlers_[cmd::kFileNew] = [this] { OnFileNew(); };
+    handlers_[cmd::kFileOpen] = [this] { OnFileOpen(); };
+    handlers_[cmd::kFileSave] = [this] { OnFileSave(); };
+    handlers_[cmd::kFileSaveAs] = [this] { OnFileSaveAs(); };
+    handlers_[cmd::kAppExit] = [this] { close(); };
+    handlers_[cmd::kAppAbout] = [this] {
+        CAboutDlg about(SectionProductLine(), this);
+        about.exec();
+    };
+    handlers_[cmd::kViewToolBar] = [this] { toolBar_->setVisible(!toolBar_->isVisible()); };
+    handlers_[cmd::kViewStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
+
+    recent_.Load();
+    RefreshRecentFiles();
+    UpdateTitle();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        resize(SectionFrameSize(screen->size()));
+    }
+}
+
+CSekMainFrame::~CSekMainFrame() = default;
+
+// The section whose work files a previous run left behind comes back, without
+// a path, as it does after every start.
+void CSekMainFrame::LoadOpenSection() {
+    std::vector<std::string> mainLines;
+    if (ReadTextLines(state_.Work.Main, mainLines)) FillBoringTableFromMain(mainLines, state_.Borings);
+    ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
+    LoadSketchData(state_, state_.Work);
+}
+
+QAction* CSekMainFrame::MakeAction(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setData(id);
+    action->setEnabled(IsSectionCommandEnabled(id));
+    const std::string_view prompt = SectionCommandPrompt(id);
+    if (!prompt.empty()) {
+        const QString both = ToQString(prompt);
+        action->setStatusTip(both.section(QLatin1Char('\n'), 0, 0));
+        // The tool tip is the part after the line break, the whole text when it has none.
+        action->setToolTip(both.section(QLatin1Char('\n'), -1));
+    }
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    actions_.emplace(id, action);
+    return action;
+}
+
+void CSekMainFrame::BuildMenus() {
+    for (const MenuDef& menuDef : SectionMenus()) {
+        QMenu* menu = menuBar()->addMenu(ToQString(menuDef.title));
+        for (const MenuItemDef& item : menuDef.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+            } else if (item.id == cmd::kFileMru1) {
+                recentMenu_ = menu->addMenu(ToQString(item.text));
+            } else {
+                QAction* action = MakeAction(item.id, ToQString(item.text));
+                action->setShortcut(ShortcutOf(item.id));
+                if (item.id == cmd::kViewToolBar || item.id == cmd::kViewStatusBar) {
+                    action->setCheckable(true);
+                    action->setChecked(true);
+                }
+                menu->addAction(action);
+            }
+        }
+    }
+}
+
+void CSekMainFrame::BuildToolBar() {
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    for (const int id : SectionToolBar()) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        // The tool bar shares the menu's action where there is one.
+        QAction* action = Action(id);
+        if (!action) action = MakeAction(id, PlainCommandText(id));
+        action->setIcon(ToolIcon(style(), id));
+        if (SectionCommandPrompt(id).empty()) action->setToolTip(PlainCommandText(id));
+        toolBar_->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CSekMainFrame::BuildStatusBar() {
+    auto* pane = new QLabel(ToQString(StringText(kIdleMessageStringId, Program::Kolsek)), this);
+    pane->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(pane, 1);
+}
+
+QAction* CSekMainFrame::Action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CSekMainFrame::OnCommand(int id) {
+    const auto it = handlers_.find(id);
+    if (it != handlers_.end()) it->second();
+}
+
+void CSekMainFrame::OnSectionChanged() {
+    if (view_) view_->update();
+}
+
+void CSekMainFrame::RefreshRecentFiles() {
+    recentMenu_->clear();
+    const QStringList& files = recent_.Files();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (ConfirmDiscardChanges()) OpenDocument(file.toStdString());
+        });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void CSekMainFrame::UpdateTitle() {
+    const QString title = ToQString(SectionWindowTitle());
+    setWindowTitle(path_.empty() ? title : QPath(path_.filename()) + QStringLiteral(" - ") + title);
+}
+
+bool CSekMainFrame::ConfirmDiscardChanges() {
+    if (!state_.Modified) return true;
+    switch (sink_.Show(kSaveChangesQuestion, std::string(), MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes: return OnFileSave();
+        case MessageAnswer::No: return true;
+        default: return false;
+    }
+}
+
+bool CSekMainFrame::OpenDocument(const fs::path& path) {
+    if (!OpenSectionFile(path, state_.Work, state_, sink_)) return false;
+    path_ = path;
+    recent_.Add(QPath(path));
+    RefreshRecentFiles();
+    UpdateTitle();
+    OnSectionChanged();
+    return true;
+}
+
+bool CSekMainFrame::OnFileNew() {
+    if (!ConfirmDiscardChanges()) return false;
+    path_ = UntitledSectionPath(ReadLastSectionFolder(state_.Paths.OpenFolderPath));
+    NewSection(state_.Work, state_);
+    UpdateTitle();
+    OnSectionChanged();
+    return true;
+}
+
+bool CSekMainFrame::OnFileOpen() {
+    if (!ConfirmDiscardChanges()) return false;
+    LastSectionFolder last = ReadLastSectionFolder(state_.Paths.OpenFolderPath);
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("ksw"));
+    SetFileFilters(dialog, SectionOpenFilter());
+    if (!last.folder.empty()) dialog.setDirectory(ToQString(last.folder));
+    const QString chosen = chooser_(dialog);
+    if (chosen.isEmpty()) return false;
+    const fs::path path = chosen.toStdString();
+    last.folder = PathText(path.parent_path());
+    const bool opened = OpenDocument(path);
+    // The folder is remembered even when the file would not open.
+    if (!WriteLastSectionFolder(state_.Paths.OpenFolderPath, last)) {
+        sink_.Show(4005);
+    }
+    return opened;
+}
+
+bool CSekMainFrame::OnFileSave() {
+    if (RouteSectionSave(path_, sink_) == SectionSaveRoute::SaveAs) return OnFileSaveAs();
+    return SaveSectionFile(path_, state_.Work, state_, sink_);
+}
+
+bool CSekMainFrame::OnFileSaveAs() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SetFileFilters(dialog, SectionSaveFilter());
+    const fs::path proposed = ProposeSectionSaveAsPath(path_);
+    if (!proposed.empty()) dialog.selectFile(QPath(proposed));
+    const QString chosen = chooser_(dialog);
+    if (chosen.isEmpty()) return false;
+    const std::optional<fs::path> target = SectionSaveAsTarget(chosen.toStdString(), sink_);
+    if (!target || !SaveSectionFile(*target, state_.Work, state_, sink_)) return false;
+    path_ = *target;
+    recent_.Add(QPath(path_));
+    RefreshRecentFiles();
+    UpdateTitle();
+    return true;
+}
+
+void CSekMainFrame::closeEvent(QCloseEvent* event) {
+    if (ConfirmDiscardChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The section program's main window: menu 128 and tool bar 128 built from the
+// section's menu tables, the status bar with its idle text, the file commands
+// on the open section (new, open, save, save as, the recent files) with the
+// question before unsaved changes are dropped, and the about box.
+//
+// The section itself lives in the Qt-free SectionState; its work files in a
+// work folder that this window holds for its whole run, so a second running
+// window never shares them.
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "kolsek/core/sectionsetup.h"
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/workfolder.h"
+#include "platform/messagebox.h"
+#include "platform/recentfilelist.h"
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QToolBar;
+
+// The frame's size on a screen: 86 % of its width and 80 % of its height,
+// truncated.
+QSize SectionFrameSize(const QSize& screen);
+
+class CSekMainFrame : public QMainWindow {
+public:
+    // Chooses a file in a set-up file dialog; an empty text when cancelled.
+    // Tests replace the default, which runs the dialog.
+    using FileChooser = std::function<QString(QFileDialog& dialog)>;
+
+    // `shippedSection` and `shippedEditor` are the data folders shipped with
+    // the programs; `sink` shows the messages (the window's own when null).
+    CSekMainFrame(const std::filesystem::path& shippedSection,
+                  const std::filesystem::path& shippedEditor, MessageSink* sink = nullptr);
+    ~CSekMainFrame() override;
+
+    // Opens `path` as the section; true on success. Nothing is asked first.
+    bool OpenDocument(const std::filesystem::path& path);
+    bool OnFileNew();
+    bool OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Asks Yes/No/Cancel when the section has unsaved changes; Yes saves.
+    // True when the caller may go on.
+    bool ConfirmDiscardChanges();
+    // Repaints the view after the section changed.
+    void OnSectionChanged();
+
+    SectionState& State() { return state_; }
+    MessageSink& Sink() { return sink_; }
+    const std::filesystem::path& PathName() const { return path_; }
+    // The action of a menu or tool-bar command; nullptr for an unknown id.
+    QAction* Action(int id) const;
+    void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* MakeAction(int id, const QString& text);
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void OnCommand(int id);
+    void RefreshRecentFiles();
+    void UpdateTitle();
+    void LoadOpenSection();
+
+    QtMessageSink ownSink_;
+    MessageSink& sink_;
+    SectionState state_;
+    SectionSetup setup_;
+    std::unique_ptr<WorkFolder> work_;
+    std::filesystem::path path_;
+    RecentFileList recent_;
+    std::map<int, QAction*> actions_;
+    std::map<int, std::function<void()>> handlers_;
+    QMenu* recentMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QWidget* view_ = nullptr;
+    FileChooser chooser_;
+};

@@ -1,0 +1,81 @@
+#include "resources/sectiontexts.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "resources/strings.h"
+
+namespace {
+
+constexpr MenuItemDef kDataMenu[] = {
+    {32771, "柱状図ﾌｧｲﾙ(&F)"},
+    {32780, "標題記事(&M)"},
+    {32786, "作図/点(&P)"},
+    {32785, "作図/層(&L)"},
+};
+
+constexpr MenuItemDef kViewMenu[] = {
+    {59392, "ﾂｰﾙ ﾊﾞｰ(&T)"},
+    {59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"},
+};
+
+constexpr MenuItemDef kSettingsMenu[] = {
+    {32772, "縮尺/標尺(&S)"},
+    {32779, "様式(&Y)"},
+    {0, ""},
+    {32773, "柱状図パターン(&R)"},
+    {32774, "フォント(&F)"},
+    {0, ""},
+    {32781, "キーの動作(&E)"},
+    {32787, "セットアップ(&U)"},
+};
+
+constexpr MenuItemDef kHelpMenu[] = {
+    {57664, "ﾊﾞｰｼﾞｮﾝ情報(&A)"},
+    {32778, "操作＆ヘルプ(&H)"},
+};
+
+// The ﾌｧｲﾙ menu is the editor's, item for item.
+const MenuDef kMenus[] = {
+    {"ﾌｧｲﾙ(&F)", FileMenuItems()},
+    {"データ(&A)", kDataMenu},
+    {"表示(&V)", kViewMenu},
+    {"設定(&S)", kSettingsMenu},
+    {"ﾍﾙﾌﾟ(&H)", kHelpMenu},
+};
+
+constexpr int kToolBar[] = {57600, 57601, 57603, 0,     57607, 57664, 0,
+                            32789, 32790, 32791, 32792, 0,     32795, 32796};
+
+// Sorted: the commands whose string-table text is their prompt.
+constexpr int kPromptIds[] = {32771, 32772, 32773, 32774, 32778, 32789,
+                              32790, 32791, 32792, 32795, 32796};
+
+}  // namespace
+
+std::span<const MenuDef> SectionMenus() { return kMenus; }
+
+std::string_view SectionMenuText(int id) {
+    for (const MenuDef& menu : kMenus) {
+        for (const MenuItemDef& item : menu.items) {
+            if (item.id == id && id != 0) return item.text;
+        }
+    }
+    return {};
+}
+
+std::span<const int> SectionToolBar() { return kToolBar; }
+
+std::string_view SectionCommandPrompt(int id) {
+    return std::binary_search(std::begin(kPromptIds), std::end(kPromptIds), id)
+               ? StringText(id, Program::Kolsek)
+               : std::string_view();
+}
+
+std::string_view SectionWindowTitle() { return "Kolsek"; }
+std::string_view SectionProductLine() { return "Kolsek Version 1  R006"; }
+std::string_view SectionUntitledName() { return "無題"; }
+std::string_view SectionOpenFilter() {
+    return "断面図ﾌｧｲﾙ(*.ksw)|*.ksw|JACIC 岩盤 スウェーデン断面図|*.jsw*;*.gsw;*.ssw|すべて(*.*)|*.*||";
+}
+std::string_view SectionSaveFilter() { return "断面図ﾌｧｲﾙ(*.ksw)|*.ksw|すべて(*.*)|*.*||"; }

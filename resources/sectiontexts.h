@@ -1,0 +1,51 @@
+#pragma once
+// The section program's menu 128, tool bar 128 and fixed shell texts, as data.
+// Its windows build their menu bar and tool bar from these tables, so a text
+// or an id is changed here and nowhere else. Every text is CP932.
+
+#include <span>
+#include <string_view>
+
+#include "resources/menus.h"
+
+// Commands of the section program that its code refers to by name (the file,
+// view and about commands share the editor's ids in cmd::).
+namespace sekcmd {
+constexpr int kLogFiles = 32771;
+constexpr int kScale = 32772;
+constexpr int kPatternOptions = 32773;
+constexpr int kFonts = 32774;
+constexpr int kHelpList = 32778;
+constexpr int kLayoutSheet = 32779;
+constexpr int kTitleNotes = 32780;
+constexpr int kKeyOptions = 32781;
+constexpr int kLayerSketch = 32785;
+constexpr int kPointSketch = 32786;
+constexpr int kSetup = 32787;
+constexpr int kMoveLeft = 32789;
+constexpr int kMoveRight = 32790;
+constexpr int kMoveUp = 32791;
+constexpr int kMoveDown = 32792;
+constexpr int kPreviousPage = 32795;
+constexpr int kNextPage = 32796;
+}  // namespace sekcmd
+
+// The menus of the section window's menu bar, left to right. The ﾌｧｲﾙ menu
+// holds one entry 57616 where the recent files are listed.
+std::span<const MenuDef> SectionMenus();
+
+// The menu text of `id` in the section program's menus; empty when none holds it.
+std::string_view SectionMenuText(int id);
+
+// Tool bar 128, left to right; 0 is a separator.
+std::span<const int> SectionToolBar();
+
+// The string-table text of a command that has one (its status-bar prompt and,
+// after a "\n" when there is one, its tool tip); empty for any other command.
+std::string_view SectionCommandPrompt(int id);
+
+std::string_view SectionWindowTitle();     // "Kolsek"
+std::string_view SectionProductLine();     // the about box's product line
+std::string_view SectionUntitledName();    // "無題"
+std::string_view SectionOpenFilter();      // the open dialog's filter, "|"-separated
+std::string_view SectionSaveFilter();      // the save dialog's filter

@@ -1,0 +1,159 @@
+#include "kolsek/sekmainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+#include "platform/qtext.h"
+#include "resources/sectiontexts.h"
+#include "resources/strings.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSample = fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw";
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+std::unique_ptr<CSekMainFrame> MakeFrame(MessageSink& sink) {
+    EnsureApplication();
+    return std::make_unique<CSekMainFrame>(fs::path(KOLSEK_SHIPPED_DATA_DIR),
+                                           fs::path(KOLV_SHIPPED_DATA_DIR), &sink);
+}
+
+class SectionWindow : public ::testing::Test {
+protected:
+    TempDir files;
+    RecordingSink sink{MessageAnswer::Cancel};
+    std::unique_ptr<CSekMainFrame> frame;
+    QString nextChoice;
+
+    void SetUp() override {
+        frame = MakeFrame(sink);
+        frame->SetFileChooser([this](QFileDialog&) { return nextChoice; });
+        sink.messages.clear();
+    }
+};
+
+TEST(SectionFrameSize, IsTheScreensShareTruncated) {
+    EXPECT_EQ(SectionFrameSize(QSize(1280, 1024)), QSize(1100, 819));
+    EXPECT_EQ(SectionFrameSize(QSize(1920, 1080)), QSize(1651, 864));
+}
+
+TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
+    const QList<QAction*> menus = frame->menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(SectionMenus().size()));
+    EXPECT_EQ(menus[1]->text(), ToQString(SectionMenus()[1].title));
+    // Every command is in place with its text; only those with code are enabled.
+    for (const int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs,
+                         cmd::kAppAbout, cmd::kAppExit}) {
+        ASSERT_NE(frame->Action(id), nullptr) << id;
+        EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
+    }
+    ASSERT_NE(frame->Action(sekcmd::kSetup), nullptr);
+    EXPECT_EQ(frame->Action(sekcmd::kSetup)->text(), ToQString(SectionMenuText(sekcmd::kSetup)));
+    EXPECT_FALSE(frame->Action(sekcmd::kSetup)->isEnabled());
+    EXPECT_EQ(frame->Action(sekcmd::kLogFiles)->statusTip(),
+              ToQString(StringText(sekcmd::kLogFiles, Program::Kolsek)));
+    ASSERT_NE(frame->Action(sekcmd::kNextPage), nullptr);  // tool bar only
+    EXPECT_EQ(frame->Action(sekcmd::kNextPage)->toolTip(),
+              ToQString(StringText(sekcmd::kNextPage, Program::Kolsek)));
+    EXPECT_EQ(frame->Action(cmd::kFileSave)->shortcut(), QKeySequence(QKeySequence::Save));
+
+    const auto* idle = frame->statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"));
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->text(), ToQString(StringText(57345, Program::Kolsek)));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Kolsek"));
+}
+
+TEST_F(SectionWindow, OpenThenSaveAsWritesTheSameSection) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("sample.ksw - Kolsek"));
+    EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
+    nextChoice = QString::fromStdString((files.Path() / "copy").string());
+    ASSERT_TRUE(frame->OnFileSaveAs());
+    EXPECT_EQ(frame->PathName(), files.Path() / "copy.ksw");
+    EXPECT_EQ(ReadAll(files.Path() / "copy.ksw"), ReadAll(kSample));
+    // Save goes to the same file without asking.
+    nextChoice.clear();
+    ASSERT_TRUE(frame->OnFileSave());
+    EXPECT_EQ(ReadAll(files.Path() / "copy.ksw"), ReadAll(kSample));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SectionWindow, OpenThroughTheDialogRemembersTheFolderEvenWhenTheFileIsRefused) {
+    const fs::path broken = files.Write("broken.ksw", "no header\r\n");
+    nextChoice = QString::fromStdString(broken.string());
+    EXPECT_FALSE(frame->OnFileOpen());
+    EXPECT_EQ(sink.Ids(), std::vector<int>{62000});
+    EXPECT_EQ(ReadAll(frame->State().Paths.OpenFolderPath).substr(0, files.Path().string().size()),
+              files.Path().string());
+    EXPECT_TRUE(frame->PathName().empty());
+}
+
+TEST_F(SectionWindow, UnsavedChangesAreAskedAboutBeforeNewOpenAndClose) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    frame->State().Modified = true;
+    EXPECT_FALSE(frame->OnFileNew());  // Cancel
+    EXPECT_FALSE(frame->OnFileOpen());
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{62003, 62003, 62003}));
+    EXPECT_EQ(frame->PathName(), kSample);
+    EXPECT_TRUE(fs::exists(frame->State().Work.Main));
+
+    // A second window takes a work folder of its own; No drops the changes.
+    RecordingSink no(MessageAnswer::No);
+    auto other = MakeFrame(no);
+    ASSERT_TRUE(other->OpenDocument(kSample));
+    EXPECT_NE(other->State().Work.Main, frame->State().Work.Main);
+    other->State().Modified = true;
+    EXPECT_TRUE(other->OnFileNew());
+    EXPECT_FALSE(fs::exists(other->State().Work.Main));
+    EXPECT_TRUE(fs::exists(frame->State().Work.Main));
+    EXPECT_EQ(other->State().Borings.At(1, 1), "");
+    EXPECT_EQ(other->windowTitle(), ToQString(SectionUntitledName()) + QStringLiteral(" - Kolsek"));
+
+    // Yes saves first; a section without a path goes to save as.
+    RecordingSink yes(MessageAnswer::Yes);
+    auto third = MakeFrame(yes);
+    ASSERT_TRUE(third->OpenDocument(kSample));
+    third->State().Modified = true;
+    third->SetFileChooser([&](QFileDialog&) { return QString::fromStdString((files.Path() / "kept").string()); });
+    third->OnFileSaveAs();
+    third->State().Modified = true;
+    EXPECT_TRUE(third->close());
+    EXPECT_EQ(ReadAll(files.Path() / "kept.ksw"), ReadAll(kSample));
+}
+
+TEST_F(SectionWindow, ASectionLeftOpenComesBackAfterARestart) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    frame.reset();
+    RecordingSink quiet;
+    auto again = MakeFrame(quiet);
+    EXPECT_EQ(again->State().Borings.At(1, 1), "10.00");
+    EXPECT_TRUE(again->PathName().empty());
+}
+
+TEST_F(SectionWindow, SaveOfANewSectionGoesToSaveAsAndFailsWithoutPlacedLogs) {
+    ASSERT_TRUE(frame->OnFileNew());
+    nextChoice.clear();
+    EXPECT_FALSE(frame->OnFileSave());  // no name chosen
+    nextChoice = QString::fromStdString((files.Path() / "new.ksw").string());
+    EXPECT_FALSE(frame->OnFileSave());  // nothing placed yet: no main work file
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_FALSE(fs::exists(files.Path() / "new.ksw"));
+}
+
+}  // namespace
