@@ -10,6 +10,7 @@ namespace {
 
 // Sorted by id.
 constexpr int kEnabledCommands[] = {
+    sekcmd::kLogFiles,     // 32771 the placement dialog
     cmd::kFileNew,         // 57600 the document's file commands
     cmd::kFileOpen,        // 57601
     cmd::kFileSave,        // 57603

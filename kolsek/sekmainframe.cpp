@@ -14,6 +14,8 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectiondocrules.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/placementdlg.h"
 #include "kolsek/sekcommandtable.h"
 #include "logstore/programpaths.h"
 #include "platform/aboutdlg.h"
@@ -102,6 +104,7 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     BuildStatusBar();
 
     handlers_[cmd::kFileNew] = [this] { OnFileNew(); };
+    handlers_[sekcmd::kLogFiles] = [this] { OnLogFiles(); };
     handlers_[cmd::kFileOpen] = [this] { OnFileOpen(); };
     handlers_[cmd::kFileSave] = [this] { OnFileSave(); };
     handlers_[cmd::kFileSaveAs] = [this] { OnFileSaveAs(); };
@@ -206,6 +209,18 @@ void CSekMainFrame::OnCommand(int id) {
 
 void CSekMainFrame::OnSectionChanged() {
     if (view_) view_->update();
+}
+
+void CSekMainFrame::OnLogFiles() {
+    CLogPlacementDlg dialog(state_, sink_, GridOptions{state_.System.EnterKeyMode, 0}, this);
+    dialog.exec();
+    if (dialog.Grid().CloseResult() == GridClose::Ok) {
+        dialog.Grid().StoreSectionOptions(state_.Line);
+        state_.Line.RefreshDerived();
+        RebuildSectionWorkFiles(state_, sink_);
+        state_.Modified = true;
+    }
+    OnSectionChanged();
 }
 
 void CSekMainFrame::RefreshRecentFiles() {

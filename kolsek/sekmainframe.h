@@ -52,6 +52,9 @@ public:
     bool ConfirmDiscardChanges();
     // Repaints the view after the section changed.
     void OnSectionChanged();
+    // 32771: the placement dialog; on OK the main work file is rebuilt from
+    // every placed log.
+    void OnLogFiles();
 
     SectionState& State() { return state_; }
     MessageSink& Sink() { return sink_; }

@@ -79,3 +79,30 @@ std::string_view SectionOpenFilter() {
     return "断面図ﾌｧｲﾙ(*.ksw)|*.ksw|JACIC 岩盤 スウェーデン断面図|*.jsw*;*.gsw;*.ssw|すべて(*.*)|*.*||";
 }
 std::string_view SectionSaveFilter() { return "断面図ﾌｧｲﾙ(*.ksw)|*.ksw|すべて(*.*)|*.*||"; }
+
+const PlacementDialogTexts kPlacementTexts = {
+    "柱状図ﾌｧｲﾙ指定と配置",
+    "距離",
+    "ﾌｧｲﾙ名",
+    "Nｏ．",
+    "調査名",
+    "▽印",
+    "水位",
+    "標高種別",
+    "標高",
+    "深度",
+    "ﾃﾞｰﾀﾌｧｲﾙﾊﾞｰｼﾞｮﾝ",
+    "配置",
+    "枠順",
+    "旗位置",
+    "旗反転",
+    "試料",
+    "原位置",
+    "その他の詳細設定",
+    "標尺タイトル",
+    "常に表土類分割",
+    "互層 縦線表示",
+    "開く",
+    "詳細設定",
+    "Kolvia柱状図v1(*.kvw)|*.kvw|スウェ-デン、動的簡易コ-ン、旧柱状図(JACIC/岩盤/地すべり)|*.sdw;*.pdw;*.jdw;*.gdw;*.bdw|すべて(*.*)|*.*||",
+};

@@ -49,3 +49,32 @@ std::string_view SectionProductLine();     // the about box's product line
 std::string_view SectionUntitledName();    // "無題"
 std::string_view SectionOpenFilter();      // the open dialog's filter, "|"-separated
 std::string_view SectionSaveFilter();      // the save dialog's filter
+
+// The log placement dialog (template 145).
+struct PlacementDialogTexts {
+    const char* caption;
+    const char* distance;
+    const char* file;
+    const char* no;
+    const char* surveyName;
+    const char* waterMark;
+    const char* waterLevel;
+    const char* elevationKind;
+    const char* elevation;
+    const char* depth;
+    const char* version;
+    const char* layoutGroup;  // "配置"
+    const char* frameGroup;   // "枠順"
+    const char* flagPos;
+    const char* flagReversed;
+    const char* samplePos;
+    const char* insituPos;
+    const char* detailItems;
+    const char* rulerTitle;
+    const char* splitTopsoil;
+    const char* alternationLines;
+    const char* openButton;
+    const char* detailButton;
+    const char* openLogFilter;  // the open button's file filter, "|"-separated
+};
+extern const PlacementDialogTexts kPlacementTexts;

@@ -437,6 +437,9 @@ bool ListGridEditor::ValidateFields(int count, bool show) {
 
 std::string ListGridEditor::FormatKeyText(double depth) const { return FormatFixed(depth, 2); }
 
+const char* ListGridEditor::KeyWord() const { return kTextDepthWord; }
+const char* ListGridEditor::SameKeyHeading() const { return kTextSameDepth; }
+
 void ListGridEditor::WriteFieldsToRow(int listRow) {
     for (int k = 1; k <= spec_.nFields; ++k) {
         SetListCellText(list_, listRow, k - 1, state_.fieldText[k]);
@@ -488,7 +491,7 @@ int ListGridEditor::AddGridRow(bool show) {
         const std::string& cell = list_.ItemText(i - 1, 0);
         if (!IsNumber(cell)) break;
         if (std::fabs(AtoF(cell) - depth) < kSameDepth) {
-            if (show) sink_.Show(908, kTextDepthWord);
+            if (show) sink_.Show(908, KeyWord());
             return 0;
         }
     }
@@ -539,7 +542,7 @@ int ListGridEditor::OverwriteGridRow(int row, int column, int mode) {
         }
     }
     if (found == 0) {
-        if (mode == 1 || mode == 2) sink_.Show(907, kTextDepthWord);
+        if (mode == 1 || mode == 2) sink_.Show(907, KeyWord());
         return 0;
     }
     if (spec_.overwriteFormatsDepth) state_.fieldText[1] = FormatKeyText(depth);
@@ -718,7 +721,7 @@ void ListGridEditor::StoreRows() {
         StoreRowsInListOrder();
         return;
     }
-    std::string message = std::string(kTextSameDepth) + kLineEnd;
+    std::string message = std::string(SameKeyHeading()) + kLineEnd;
     int dup = 0;
     int k = 0;
     std::vector<std::vector<std::string>> rows = FilledRows();

@@ -220,6 +220,10 @@ protected:
     virtual void StoreRowsInListOrder() {}
     // The key text of add and overwrite from the field depth.
     virtual std::string FormatKeyText(double depth) const;
+    // The word naming the key column in the add and overwrite refusals
+    // (908, 907), and the heading of the equal-key warning of the store.
+    virtual const char* KeyWord() const;
+    virtual const char* SameKeyHeading() const;
     // Called when Enter leaves the last Enter stop of a row for the next row.
     virtual void BeforeEnterNextRow() {}
     // An add that went through: the default clears the fields, resets the

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/cp932.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -96,7 +97,7 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         }
         int kind = AtoI(b.At(row, 9));
         const std::string logPath = b.At(row, 2);
-        const bool read = ReadLogIntoSection(std::filesystem::path(logPath), kind, state, sink);
+        const bool read = ReadLogIntoSection(std::filesystem::path(Cp932ToUtf8(logPath)), kind, state, sink);
         if (read) b.At(row, 9) = FormatInt(kind);
         for (int f = 1; f <= kBoringFieldCount; ++f) AppendLine(out, b.At(row, f));
         // The copy holds the names as the log has them: the drawing prepares

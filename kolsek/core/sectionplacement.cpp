@@ -8,6 +8,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectiontext.h"
+#include "logstore/programpaths.h"
 #include "resources/strings.h"
 
 namespace {
@@ -102,9 +103,14 @@ PlacedRow PlaceLog(const std::filesystem::path& path, double distance,
                    MessageSink& sink) {
     const LogHeading h = ReadLogHeading(path);
     if (h.depthRaisedToLayers) sink.Show(910);
+    return PlaceHeading(h, path, distance, system, line);
+}
+
+PlacedRow PlaceHeading(const LogHeading& h, const std::filesystem::path& path, double distance,
+                       const SectionSystemSettings& system, SectionSettingsLine& line) {
     PlacedRow row;
     row[1] = FormatFixed(distance, 2);
-    row[2] = path.string();
+    row[2] = PathText(path);
     row[3] = h.no;
     row[5] = h.waterLevel;
     row[6] = h.elevationKind;

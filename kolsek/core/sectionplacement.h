@@ -39,6 +39,10 @@ PlacedRow PlaceLog(const std::filesystem::path& path, double distance,
                    const SectionSystemSettings& system, SectionSettingsLine& line,
                    MessageSink& sink);
 
+// The same row from a heading already read.
+PlacedRow PlaceHeading(const LogHeading& h, const std::filesystem::path& path, double distance,
+                       const SectionSystemSettings& system, SectionSettingsLine& line);
+
 // Stores rows by ascending distance (equal distances in their given order)
 // into boring table rows 1.., emptying the rows after them up to 25; rows
 // without a distance are dropped.

@@ -1,14 +1,18 @@
 #include "kolsek/sekmainframe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/messagesink.h"
+#include "kolsek/placementdlg.h"
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
@@ -154,6 +158,67 @@ TEST_F(SectionWindow, SaveOfANewSectionGoesToSaveAsAndFailsWithoutPlacedLogs) {
     EXPECT_FALSE(frame->OnFileSave());  // nothing placed yet: no main work file
     EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
     EXPECT_FALSE(fs::exists(files.Path() / "new.ksw"));
+}
+
+}  // namespace
+
+namespace {
+
+// Types into a field of the open modal dialog and presses its buttons as a
+// user would, once the dialog's event loop runs.
+template <typename Dialog>
+void WhenModal(std::function<void(Dialog&)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        steps(*dialog);
+    });
+}
+
+void TypeInto(GridDialog& dialog, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog.Control(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(text);
+}
+
+void Press(GridDialog& dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
+    ASSERT_TRUE(frame->OnFileNew());
+    const QString log = QString::fromStdString((fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string());
+    WhenModal<CLogPlacementDlg>([log](CLogPlacementDlg& dialog) {
+        dialog.Grid().SetLogChooser([log](const std::string&) { return fs::path(log.toStdString()); });
+        TypeInto(dialog, placeid::kDistance, QStringLiteral("20"));
+        Press(dialog, placeid::kOpenLog);
+        Press(dialog, gridid::kAdd);
+        Press(dialog, gridid::kOk);
+    });
+    frame->OnLogFiles();
+    EXPECT_TRUE(frame->State().Modified);
+    EXPECT_EQ(frame->State().Borings.At(1, 1), "20.00");
+    EXPECT_EQ(frame->State().Borings.At(2, 1), "30.00");  // the trailing dummy: 10 mm at 1:100
+    EXPECT_NE(ReadAll(frame->State().Work.Main).find("$$Z END"), std::string::npos);
+
+    // The section now saves, and opens again as it was.
+    nextChoice = QString::fromStdString((files.Path() / "placed.ksw").string());
+    ASSERT_TRUE(frame->OnFileSave());
+    EXPECT_FALSE(frame->State().Modified);
+    ASSERT_TRUE(frame->OpenDocument(files.Path() / "placed.ksw"));
+    EXPECT_EQ(frame->State().Borings.At(1, 2), log.toStdString());
+}
+
+TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    const std::string before = ReadAll(frame->State().Work.Main);
+    WhenModal<CLogPlacementDlg>([](CLogPlacementDlg& dialog) { Press(dialog, gridid::kCancel); });
+    frame->OnLogFiles();
+    EXPECT_FALSE(frame->State().Modified);
+    EXPECT_EQ(ReadAll(frame->State().Work.Main), before);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

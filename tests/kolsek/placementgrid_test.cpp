@@ -1,0 +1,191 @@
+#include "kolsek/core/placementgrid.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "kolsek/core/sectionsetup.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSampleLog = fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw";
+const fs::path kSampleSounding = fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.sdw";
+
+class Placement : public ::testing::Test {
+protected:
+    TempDir folder;
+    SectionState state;
+    RecordingSink sink{MessageAnswer::Yes};
+    MemoryPointerCounter pointer;
+    std::unique_ptr<PlacementGrid> grid;
+
+    void SetUp() override {
+        state.Paths = SectionPaths::Build(folder.Path(), fs::path(KOLV_SHIPPED_DATA_DIR));
+        Open();
+    }
+    void Open() {
+        grid = std::make_unique<PlacementGrid>(state, sink, pointer);
+        grid->LoadSectionOptions(state.Line);
+        grid->Load(GridOptions{});
+    }
+    void Add(const std::string& distance, const std::string& no = "B") {
+        grid->Form().SetText(placeid::kDistance, distance);
+        grid->Form().SetText(placeid::kNo, no);
+        grid->OnControlClicked(gridid::kAdd);
+    }
+    void Ok() { grid->OnControlClicked(gridid::kOk); }
+};
+
+TEST_F(Placement, RowsAreStoredByDistanceAndTheRestEmptied) {
+    state.Borings.At(7, 1) = "99.00";  // an old row beyond the new ones
+    Open();
+    grid->OnControlClicked(gridid::kDelete);  // nothing selected: no change
+    for (const char* d : {"30", "10", "20"}) Add(d, std::string("B") + d);
+    EXPECT_TRUE(sink.messages.empty());
+    Ok();
+    ASSERT_EQ(grid->CloseResult(), GridClose::Ok);
+    EXPECT_EQ(state.Borings.At(1, 1), "10.00");
+    EXPECT_EQ(state.Borings.At(1, 3), "B10");
+    EXPECT_EQ(state.Borings.At(2, 1), "20.00");
+    EXPECT_EQ(state.Borings.At(3, 1), "30.00");
+    // The old row was loaded as the first row and stored among them.
+    EXPECT_EQ(state.Borings.At(4, 1), "99.00");
+    for (int row = 5; row <= kMaxBorings; ++row) EXPECT_EQ(state.Borings.At(row, 1), "") << row;
+}
+
+TEST_F(Placement, EqualDistancesAreAllStoredWithOneWarning) {
+    Add("15");
+    Add("5");
+    // A second boring at 15 m cannot be added through the fields (908 "距離") ...
+    Add("15.000");
+    EXPECT_EQ(sink.Ids(), std::vector<int>{908});
+    EXPECT_EQ(sink.messages[0].argument, "距離");
+    // ... but a distance typed into a cell can make one.
+    grid->OnGridDblClk(1, 0);
+    grid->Editor().text = "15.00";
+    grid->OnDialogMouseDown();  // a click beside the list commits the cell
+    sink.messages.clear();
+    Ok();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "同じ距離があります\r\n 15.00 m \r\n");
+    EXPECT_EQ(state.Borings.At(1, 1), "15.00");
+    EXPECT_EQ(state.Borings.At(2, 1), "15.00");
+}
+
+TEST_F(Placement, AnEmptiedDistanceIsDroppedWithoutAGap) {
+    for (const char* d : {"10", "20", "30"}) Add(d);
+    grid->OnGridDblClk(0, 0);
+    grid->Editor().text = "";
+    grid->OnDialogMouseDown();  // a click beside the list commits the cell
+    Ok();
+    EXPECT_EQ(state.Borings.At(1, 1), "20.00");
+    EXPECT_EQ(state.Borings.At(2, 1), "30.00");
+    EXPECT_EQ(state.Borings.At(3, 1), "");
+}
+
+TEST_F(Placement, DistanceLimitsAndTheRowLimit) {
+    struct Case {
+        const char* distance;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {{"-0.2", {4007}}, {"30000.01", {4007}}, {"x", {903}}, {"", {903}},
+                          {"-0.1", {}},     {"30000", {}}};
+    for (const Case& c : cases) {
+        sink.messages.clear();
+        Add(c.distance);
+        EXPECT_EQ(sink.Ids(), c.messages) << c.distance;
+    }
+    for (int i = 1; i <= kMaxBorings - 2; ++i) Add(std::to_string(i));
+    sink.messages.clear();
+    Add("500");
+    EXPECT_EQ(sink.Ids(), std::vector<int>{902});
+}
+
+TEST_F(Placement, OverwriteFindsTheRowByDistance) {
+    Add("10", "old");
+    sink.messages.clear();
+    grid->Form().SetText(placeid::kDistance, "10.000");
+    grid->Form().SetText(placeid::kNo, "new");
+    grid->OnControlClicked(gridid::kOverwrite);
+    grid->Form().SetText(placeid::kDistance, "11");
+    grid->OnControlClicked(gridid::kOverwrite);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{907});
+    EXPECT_EQ(sink.messages[0].argument, "距離");
+    EXPECT_EQ(grid->Cell(0, 2), "new");
+    EXPECT_EQ(grid->Cell(0, 0), "10.00");
+}
+
+TEST_F(Placement, OpenReadsTheHeadingAndTheKindsExampleAndKeepsTheFolder) {
+    WriteFileAtomically(state.Paths.PlacementFolderPath, "/old/folder\r\n*.sdw\r\n");
+    Open();
+    std::string startFolder;
+    grid->SetLogChooser([&](const std::string& from) {
+        startFolder = from;
+        return kSampleLog;
+    });
+    grid->Form().SetText(placeid::kDistance, "12.5");
+    grid->OnControlClicked(placeid::kOpenLog);
+    EXPECT_EQ(startFolder, "/old/folder");
+    const FormState& form = grid->Form();
+    EXPECT_EQ(form.Text(placeid::kFile), kSampleLog.string());
+    EXPECT_EQ(form.Text(placeid::kVersion), "510");
+    EXPECT_FALSE(form.Text(placeid::kNo).empty());
+    EXPECT_FALSE(form.Text(placeid::kDepth).empty());
+    EXPECT_EQ(form.Text(placeid::kFrame1), "柱状図");
+    EXPECT_EQ(form.Text(placeid::kFrame2), "グラフ１");
+    EXPECT_FALSE(form.Text(placeid::kDetailItems).empty());
+    grid->OnControlClicked(gridid::kAdd);
+    Ok();
+    EXPECT_EQ(state.Borings.At(1, 1), "12.50");
+    EXPECT_EQ(state.Borings.At(1, 2), kSampleLog.string());
+    EXPECT_EQ(state.Borings.At(1, 9), "510");
+    EXPECT_EQ(state.Borings.At(1, 19), "N値");  // detail item 2, curve 1
+    EXPECT_EQ(ReadAll(state.Paths.PlacementFolderPath), kSampleLog.parent_path().string() + "\r\n*.kvw\r\n");
+}
+
+TEST_F(Placement, AFileThatIsNoLogIsNamedInTheSurveyName) {
+    const fs::path text = folder.Write("notes.txt", "hello\r\n");
+    grid->SetLogChooser([&](const std::string&) { return text; });
+    grid->OnControlClicked(placeid::kOpenLog);
+    EXPECT_EQ(grid->Form().Text(placeid::kSurveyName),
+              "Kolvia（またはJACIC版、岩盤）のファイルではありません");
+    EXPECT_EQ(grid->Form().Text(placeid::kVersion), "");
+}
+
+TEST_F(Placement, CancelAsksOnlyAfterChanges) {
+    grid->OnControlClicked(gridid::kCancel);
+    EXPECT_EQ(grid->CloseResult(), GridClose::Cancel);
+    EXPECT_TRUE(sink.messages.empty());
+
+    RecordingSink no(MessageAnswer::No);
+    PlacementGrid asked(state, no, pointer);
+    asked.Load(GridOptions{});
+    asked.Form().SetText(placeid::kDistance, "3");
+    asked.OnControlClicked(gridid::kAdd);
+    asked.OnControlClicked(gridid::kCancel);
+    EXPECT_EQ(no.Ids(), std::vector<int>{132});
+    EXPECT_EQ(asked.CloseResult(), GridClose::None);
+    EXPECT_EQ(state.Borings.At(1, 1), "");
+}
+
+TEST_F(Placement, SectionOptionsAndTheRulerTitleFromTheFirstDatum) {
+    state.Borings.At(1, 1) = "5.00";
+    state.Borings.At(1, 6) = "TP";
+    state.Line.SplitTopsoil = 1;
+    state.Line.SwedishOverMaxMode = 0;
+    Open();
+    EXPECT_EQ(grid->Form().Text(placeid::kRulerTitle), "TP(m)");
+    EXPECT_EQ(grid->Form().Checked(placeid::kSplitTopsoil), 1);
+    grid->Form().SetChecked(placeid::kAlternationLines, 1);
+    SectionSettingsLine line;
+    grid->StoreSectionOptions(line);
+    EXPECT_EQ(line.RulerTitle, "TP(m)");
+    EXPECT_EQ(line.SplitTopsoil, 1);
+    EXPECT_EQ(line.AlternationLines, 1);
+    EXPECT_EQ(line.SwedishOverMaxMode, 0);
+}
+
+}  // namespace
