@@ -1,0 +1,292 @@
+#include "kolsek/core/sectionediting.h"
+
+#include <gtest/gtest.h>
+
+#include "common/messagesink.h"
+
+namespace {
+
+using Points = std::array<SketchPoint, kSketchPointCount + 1>;
+
+void Place(Points& points, int n, double x, double y) { points[n] = SketchPoint{x, y}; }
+
+TEST(SectionCoordinates, DeviceToSectionInvertsTheDrawingsMapping) {
+    // 20 mm margin at 4 px/mm, factor 2 px per x unit, origin 10, scrolled 100 px.
+    EXPECT_DOUBLE_EQ(DeviceToSection(180, 100, 20, 4, 2, 10), (180 - 80) / 2.0 - 10 + 50);
+    EXPECT_DOUBLE_EQ(DeviceToSection(180, 100, 20, 4, 0.001, 10), 0.0);
+}
+
+TEST(SectionHitTest, PicksWithinPointEightMillimetresAndTheLowestNumberOnTies) {
+    Points points;
+    Place(points, 5, 10.0, -10.0);
+    struct Case {
+        double x, y;
+        int found;
+    };
+    // At 1:100 both ways, 0.8 mm is 0.8 x units and 0.08 m of elevation:
+    // 0.07 m of distance is 0.7 x units.
+    const Case cases[] = {{10.7, -10.07, 5}, {10.8, -10.0, 0}, {10.0, -10.08, 0},
+                          {9.3, -9.93, 5},   {500.0, 0.0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(HitTestSketchPoint(points, c.x, c.y, 100, 100), c.found) << c.x << " " << c.y;
+    }
+    // Equal scores: the lower number wins; a smaller score wins whatever its number.
+    Place(points, 2, 10.25, -10.0);
+    Place(points, 7, 9.75, -10.0);
+    EXPECT_EQ(HitTestSketchPoint(points, 10.0, -10.0, 100, 100), 5);
+    points[5] = SketchPoint{};
+    EXPECT_EQ(HitTestSketchPoint(points, 10.0, -10.0, 100, 100), 2);
+    EXPECT_EQ(HitTestSketchPoint(points, 9.875, -10.0, 100, 100), 7);
+    // A larger scale widens the reach.
+    EXPECT_EQ(HitTestSketchPoint(points, 11.5, -10.0, 200, 100), 2);
+
+    std::array<TitleNote, kTitleNoteCount + 1> notes;
+    notes[3].x = 50.0;
+    notes[3].y = -2.0;
+    EXPECT_EQ(HitTestTitleNote(notes, 50.5, -2.05, 100, 100), 3);
+    EXPECT_EQ(HitTestTitleNote(notes, 51.0, -2.0, 100, 100), 0);
+}
+
+TEST(SectionSnapping, PointsLandOnTheSectionEndsOnly) {
+    BoringTable borings;
+    borings.At(0, 1) = "0";
+    borings.At(1, 1) = "10.00";
+    borings.At(1, 2) = "log.kvw";  // a boring: no snapping onto it
+    borings.At(2, 1) = "30.00";
+    struct Case {
+        double x, snapped;
+    };
+    const Case cases[] = {{1.0, 0.0},   {1.5, 1.5},     {-1.1, 0.0},   {100.5, 100.5},
+                          {299.0, 300.0}, {301.19, 300.0}, {301.25, 301.25}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(SnapToBoringDistance(borings, c.x), c.snapped) << c.x;
+}
+
+TEST(SketchPointTable, InsertMovesTheLaterPointsUpAndFillsAGap) {
+    Points points;
+    for (int n = 1; n <= 8; ++n) Place(points, n, n, -n);
+    EXPECT_EQ(CountSketchPoints(points), 8);
+    EXPECT_EQ(InsertSketchPoint(points, 5, 55, -55), 0);
+    EXPECT_DOUBLE_EQ(points[5].x, 55);
+    EXPECT_DOUBLE_EQ(points[6].x, 5);
+    EXPECT_DOUBLE_EQ(points[9].x, 8);
+    EXPECT_EQ(CountSketchPoints(points), 9);
+
+    DeleteSketchPoint(points, 3);
+    EXPECT_TRUE(points[3].IsEmpty());
+    EXPECT_DOUBLE_EQ(points[4].x, 4);
+    EXPECT_EQ(CountSketchPoints(points), 9);
+    EXPECT_EQ(InsertSketchPoint(points, 3, 33, -33), 0);  // fills the gap, nothing moves
+    EXPECT_DOUBLE_EQ(points[3].x, 33);
+    EXPECT_DOUBLE_EQ(points[4].x, 4);
+
+    // Past the last number, or into a full table: refused, nothing changes.
+    EXPECT_EQ(InsertSketchPoint(points, 201, 1, 1), 1);
+    EXPECT_EQ(InsertSketchPoint(points, 0, 1, 1), 1);
+    Place(points, kSketchPointCount, 1, 1);
+    EXPECT_EQ(InsertSketchPoint(points, 1, 7, 7), 1);
+    EXPECT_DOUBLE_EQ(points[1].x, 1);
+}
+
+TEST(LayerOutline, ClickedPointsAreAppended) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"1,2", "1,2,4"}, {"1,2,", "1,2,4"}, {"", "4"}};
+    for (const Case& c : cases) {
+        std::string outline = c.before;
+        AppendOutlinePoint(outline, 4);
+        EXPECT_EQ(outline, c.after);
+    }
+}
+
+class MouseEditing : public ::testing::Test {
+protected:
+    SectionState state;
+    RecordingSink sink{MessageAnswer::Yes};
+    SectionMouseEditor editor{state, sink};
+    void SetUp() override {
+        state.Borings.At(0, 1) = "0";
+        state.Line.DistanceScale = 100;
+        state.Line.DepthScale = 100;
+    }
+};
+
+TEST_F(MouseEditing, AddDeleteAndAddAgainNumbersAfterTheHighest) {
+    state.MouseEditMode = editmode::kAddPoint;
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(editor.Press(10.0 * i, -1.0).capture);
+        EXPECT_EQ(editor.Release(10.0 * i, -1.0).repaint, PointerEffects::Repaint::Erase);
+    }
+    EXPECT_EQ(state.CurrentPointNo, 6);
+    EXPECT_TRUE(state.Modified);
+
+    state.MouseEditMode = editmode::kDeletePoint;
+    const PointerEffects down = editor.Press(30.1, -1.0);
+    EXPECT_EQ(down.cursor, PointerEffects::Cursor::Cross);
+    const PointerEffects up = editor.Release(30.1, -1.0);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{130});
+    EXPECT_EQ(up.cursor, PointerEffects::Cursor::Arrow);
+    EXPECT_TRUE(state.Points[3].IsEmpty());
+
+    state.MouseEditMode = editmode::kAddPoint;
+    editor.Press(0.5, -2.0);  // beside the start: snapped onto it
+    EXPECT_DOUBLE_EQ(state.Points[6].x, 0.0);
+    EXPECT_DOUBLE_EQ(state.Points[4].x, 40.0);
+}
+
+TEST_F(MouseEditing, TheCurrentPointNumberStaysAPointsNumber) {
+    for (int n = 1; n < kSketchPointCount; ++n) state.Points[n] = SketchPoint{1.0 * n, -1.0};
+    state.MouseEditMode = editmode::kAddPoint;
+    editor.Press(500.0, -1.0);
+    editor.Release(500.0, -1.0);
+    EXPECT_FALSE(state.Points[kSketchPointCount].IsEmpty());
+    EXPECT_EQ(state.CurrentPointNo, kSketchPointCount);
+    // The table is full: an insert changes nothing and says nothing.
+    state.MouseEditMode = editmode::kInsertPoint;
+    editor.Press(600.0, -1.0);
+    EXPECT_DOUBLE_EQ(state.Points[kSketchPointCount].x, 500.0);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(MouseEditing, ADragMovesThePickedPointOrNoteToTheRelease) {
+    state.Points[2] = SketchPoint{20.0, -3.0};
+    state.MouseEditMode = editmode::kMovePoint;
+    EXPECT_EQ(editor.Press(20.1, -3.0).cursor, PointerEffects::Cursor::Cross);
+    EXPECT_TRUE(editor.Dragging());
+    EXPECT_EQ(editor.Move(40.0, -5.0).repaint, PointerEffects::Repaint::Plain);
+    EXPECT_DOUBLE_EQ(editor.DragX(), 40.0);
+    editor.Release(45.0, -6.0);
+    EXPECT_DOUBLE_EQ(state.Points[2].x, 45.0);
+    EXPECT_DOUBLE_EQ(state.Points[2].y, -6.0);
+    EXPECT_DOUBLE_EQ(editor.DragX(), kNoDragPosition);
+
+    // A press beside everything captures but moves nothing.
+    const PointerEffects miss = editor.Press(300.0, -30.0);
+    EXPECT_TRUE(miss.capture);
+    EXPECT_FALSE(editor.ButtonHeld());
+    EXPECT_EQ(editor.Move(310.0, -30.0).repaint, PointerEffects::Repaint::None);
+    EXPECT_TRUE(editor.Release(310.0, -30.0).release);
+    EXPECT_DOUBLE_EQ(state.Points[2].x, 45.0);
+
+    state.Notes[4].x = 70.0;
+    state.Notes[4].y = -1.0;
+    state.MouseEditMode = editmode::kMoveNote;
+    editor.Press(70.0, -1.0);
+    editor.Release(12.3, -4.5);  // notes are not snapped
+    EXPECT_EQ(state.CurrentNoteNo, 4);
+    EXPECT_DOUBLE_EQ(state.Notes[4].x, 12.3);
+}
+
+TEST_F(MouseEditing, PlacingANoteAndPickingAnOutline) {
+    state.MouseEditMode = editmode::kPlaceNote;
+    state.CurrentNoteNo = 2;
+    editor.CurrentNoteText = "note";
+    editor.CurrentNoteFont = "1";
+    editor.Press(0.5, -7.0);
+    EXPECT_DOUBLE_EQ(state.Notes[2].x, 0.5);
+    EXPECT_EQ(state.Notes[2].text, "note");
+    EXPECT_EQ(state.Notes[2].fontNo, "1");
+
+    state.Points[4] = SketchPoint{30.0, -2.0};
+    state.MouseEditMode = editmode::kPickOutline;
+    editor.LayerOutlineText = "1,2";
+    editor.Press(30.0, -2.0);
+    EXPECT_TRUE(editor.Release(30.0, -2.0).outlineChanged);
+    EXPECT_EQ(editor.LayerOutlineText, "1,2,4");
+}
+
+TEST_F(MouseEditing, ModeNinetyNineOnlyRepaintsAndTheEighthSizeMessageSetsIt) {
+    for (int i = 0; i < 7; ++i) editor.SizeMessage();
+    EXPECT_EQ(state.MouseEditMode, editmode::kNone);
+    editor.SizeMessage();
+    EXPECT_EQ(state.MouseEditMode, editmode::kRepaintAll);
+    const PointerEffects press = editor.Press(0.0, 0.0);
+    EXPECT_EQ(press.repaint, PointerEffects::Repaint::Plain);
+    EXPECT_FALSE(press.capture);
+    EXPECT_EQ(state.MouseEditMode, editmode::kNone);
+    EXPECT_EQ(CountSketchPoints(state.Points), 0);
+
+    state.MouseEditMode = editmode::kRepaintAll;
+    EXPECT_EQ(editor.CursorOverView().repaint, PointerEffects::Repaint::Erase);
+    EXPECT_EQ(state.MouseEditMode, editmode::kNone);
+    EXPECT_EQ(editor.CursorOverView().repaint, PointerEffects::Repaint::None);
+}
+
+class Paging : public ::testing::Test {
+protected:
+    SectionSettingsLine line;
+    SectionPageWindow page;
+    FigureExtent figure;
+    RecordingSink sink;
+    void SetUp() override {
+        line.PageStartDistance = -2;
+        line.DistancePerPage = 40;
+        line.DistanceOverlap = 5;
+        line.FigureTopElevation = 15.0;
+        line.DepthPerPage = 30;
+        line.RulerTop = 12;
+        line.RulerBottom = -8;
+        page.ResetFrom(line);
+        figure.LastDistanceForPaging = 50.0;
+        figure.FirstDistance = 0.0;
+        figure.LastDistance = 50.0;
+        figure.RulerTop = 12.0;
+        figure.RulerBottom = -8.0;
+    }
+};
+
+TEST_F(Paging, LeftAndRightArrowsAndThePageButtons) {
+    EXPECT_FALSE(PreviousPageEnabled(page));
+    EXPECT_FALSE(OnSectionKey(SectionKey::Left, page, line, figure));  // the first page
+    EXPECT_TRUE(NextPageEnabled(page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Right, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenPageStart, 33.0);
+    EXPECT_TRUE(PreviousPageEnabled(page));
+    EXPECT_FALSE(NextPageEnabled(page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Left, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenPageStart, -2.0);
+
+    figure.LastDistanceForPaging = 30.0;
+    EXPECT_FALSE(OnSectionKey(SectionKey::Right, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenPageStart, -2.0);
+}
+
+TEST_F(Paging, UpAndDownStayBetweenTheStoredTopAndTheRulersEnd) {
+    EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Down, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, 5.0);
+    EXPECT_TRUE(OnSectionKey(SectionKey::PageUp, page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Up, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, -15.0);
+    EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    // Down: 15 -> -5 -> -25 (below the ruler's end at -8), then no further.
+    EXPECT_TRUE(OnSectionKey(SectionKey::PageDown, page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Down, page, line, figure));
+    EXPECT_FALSE(OnSectionKey(SectionKey::Down, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, 25.0);
+    EXPECT_FALSE(OnSectionKey(SectionKey::Other, page, line, figure));
+}
+
+TEST_F(Paging, MoveCommandsShiftTheStoredFigureOrRefuseNearItsEnd) {
+    EXPECT_TRUE(MoveFigure(FigureMove::Left, page, line, figure, kMoveStep, sink));
+    EXPECT_EQ(line.PageStartDistance, 2);
+    EXPECT_DOUBLE_EQ(page.ScreenPageStart, 2.0);
+    EXPECT_TRUE(MoveFigure(FigureMove::Right, page, line, figure, kMoveStep, sink));
+    EXPECT_EQ(line.PageStartDistance, -2);
+    EXPECT_TRUE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 11.0);
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, -11.0);
+    EXPECT_TRUE(MoveFigure(FigureMove::Down, page, line, figure, kMoveStep, sink));
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 15.0);
+    EXPECT_TRUE(sink.messages.empty());
+
+    figure.LastDistance = 2.0;
+    EXPECT_FALSE(MoveFigure(FigureMove::Left, page, line, figure, kMoveStep, sink));
+    EXPECT_EQ(line.PageStartDistance, -2);
+    figure.RulerBottom = 12.0;
+    EXPECT_FALSE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{4031, 4031}));
+}
+
+}  // namespace
