@@ -13,6 +13,7 @@ namespace {
 constexpr int kEnabledCommands[] = {
     layoutcmd::kTitleLayout,    // 1002 the title block layout
     layoutcmd::kLogStyle,       // 1003 the log style
+    layoutcmd::kHeading,        // 1009 the heading data
     cmd::kHelp,                 // 1012 the help box
     layoutcmd::kFontSet,        // 3002 the fonts
     cmd::kPreviousPage,         // 4040 the view's paging

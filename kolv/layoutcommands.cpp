@@ -5,6 +5,7 @@
 #include "kolv/layout/fontsetdlg.h"
 #include "kolv/layout/logstyledlg.h"
 #include "kolv/layout/fullwidthcheckdlg.h"
+#include "kolv/layout/headingdlg.h"
 #include "kolv/layout/pagefooterdlg.h"
 #include "kolv/layout/titlelayoutdlg.h"
 #include "kolv/sheet/documentdefaults.h"
@@ -61,6 +62,17 @@ bool OnLogStyle(AppState& state, MessageSink& sink, const PaperPage& paper, QWid
     if (dialog.exec() != QDialog::Accepted) return false;
     staged.CommitTo(state.tables);
     state.tables.TitleItems[120] = dialog.Title() + " ___";
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnHeading(AppState& state, MessageSink& sink, QWidget* parent) {
+    const HeadingData data =
+        HeadingData::FromLog(state.tables, state.setup.Settings, DeepestDataDepth(state.tables));
+    CHeadingDlg dialog(data, state.tables, state.setup.Paths(), state.setup.Settings.EnterKeyMode,
+                       sink, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.Data().ToLog(state.tables);
     state.DataChangedFlag = 1;
     return true;
 }

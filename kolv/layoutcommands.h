@@ -28,6 +28,10 @@ bool OnPageFooter(AppState& state, MessageSink& sink, const PaperPage& paper, QW
 // Title block layout: title items 81..91 and 93..96; on OK bad band
 // positions are repaired and the title-block geometry taken again.
 bool OnTitleLayout(AppState& state, MessageSink& sink, QWidget* parent);
+// Heading data: the title items of the heading, the contractor's name and
+// telephone taken from the settings when the log has none (kept even after
+// Cancel, as are the elevation options set from the dialog).
+bool OnHeading(AppState& state, MessageSink& sink, QWidget* parent);
 // Fonts: the dialog stores the slots and writes the font files itself; the
 // log does not change.
 bool OnFontSet(AppState& state, MessageSink& sink, QWidget* parent);

@@ -121,6 +121,10 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
         OnTitleLayout(state_, sink_, this);
         view_->viewport()->update();
     });
+    SetCommandHandler(layoutcmd::kHeading, [this] {
+        OnHeading(state_, sink_, this);
+        view_->viewport()->update();
+    });
     SetCommandHandler(layoutcmd::kFontSet, [this] {
         OnFontSet(state_, sink_, this);
         view_->viewport()->update();

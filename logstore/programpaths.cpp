@@ -22,6 +22,7 @@ ProgramPaths ProgramPaths::Build(const fs::path& folder) {
         p.FontPaths[slot] = ResolveNoCase(folder, StrPrintf("Font%d.ndx", slot));
     }
     p.HelpPath = ResolveNoCase(folder, "Help.txt");
+    p.LegendHelpPath = ResolveNoCase(folder, "HelpH.txt");
     p.OpenFolderPath = ResolveNoCase(folder, "FileV.ndx");
     return p;
 }

@@ -29,6 +29,7 @@ struct ProgramPaths {
     std::array<std::filesystem::path, kMasterStems.size()> MasterPaths;  // Mst/<stem>.mst
     std::array<std::filesystem::path, kFontSlotCount + 1> FontPaths;     // [1..8] Font<n>.ndx
     std::filesystem::path HelpPath;                                      // Help.txt
+    std::filesystem::path LegendHelpPath;                                // HelpH.txt
     std::filesystem::path OpenFolderPath;                                // FileV.ndx
 
     // Every path above for the data folder `folder`.

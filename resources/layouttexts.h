@@ -117,3 +117,83 @@ extern const int kLogStyleWidths[21];
 extern const char* const kLogStyleTitles[6];
 extern const char* const kAlignmentPresets[11];
 extern const char* const kPlacementPresets[18];
+
+// --- Legend notes ----------------------------------------------------------------
+
+struct LegendNoteTexts {
+    const char* caption;         // "事項欄 凡例記事"
+    const char* rowLabelFormat;  // " %2d" (rows 1..9)
+    const char* countRow;        // "表示行数"
+    const char* standardButton;  // "標準の凡例"
+    const char* standardLabel;   // the records it fills
+    const char* helpButton;      // "凡例のヘルプ"
+    const char* helpTitle;       // " 凡例の書式と例"
+    const char* markerLabel;     // beside the marker of the current record
+};
+extern const LegendNoteTexts kLegendNoteTexts;
+
+// --- Heading data ----------------------------------------------------------------
+
+struct HeadingTexts {
+    const char* caption;  // "見出し"
+    const char* survey;   // "調査名"
+    const char* twoLineSurvey;    // "調査名2行表示"
+    const char* secondLineStart;  // "2行目の開始文字または文"
+    const char* project;          // "事業工事名"
+    const char* purpose;          // "目的"
+    const char* site;             // "調査位置"
+    const char* target;           // "対象"
+    const char* client;           // "発注機関"
+    const char* boring;           // "ボーリング名"
+    const char* elevationKind;    // "標高種別"
+    const char* collarElevation;  // "孔口標高m"
+    const char* drilledLength;    // "総削孔長m"
+    const char* geologyDepth;     // "地質深度m"
+    const char* engineers;        // "技術者"
+    const char* registration;     // "登録番号"
+    const char* qualification;    // "資格名"
+    const char* shown;            // "表示"
+    const char* machines;         // "使用機種"
+    const char* machineNames[4];  // "試錐機", "ハンマー", "エンジン", "ポンプ"
+    const char* angle;            // "角度"
+    const char* direction;        // "方位"
+    const char* slope;            // "地盤勾配"
+    const char* period;           // "調査期間"
+    const char* start;            // "始"
+    const char* end;              // "至"
+    const char* year;             // "年"
+    const char* month;            // "月"
+    const char* day;              // "日"
+    const char* latitude;         // "北緯"
+    const char* longitude;        // "東経"
+    const char* degrees;          // "度"
+    const char* minutes;          // "分"
+    const char* seconds;          // "秒"
+    const char* meshCode;         // "メッシュコード"
+    const char* meshReference;    // "参考"
+    const char* contractor;       // "調査業者名"
+    const char* telephone;        // "ＴEL"
+    const char* memos[3];         // "メモ", "メモ2", "メモ3"
+    const char* elevationOptions; // "標高オプション"
+    const char* xmlVersion;       // "Xml version"
+    const char* logKind;          // "Style"
+};
+extern const HeadingTexts kHeadingTexts;
+extern const char* const kHeadingPurposes[20];
+extern const char* const kHeadingTargets[23];
+extern const char* const kPersonTitles1[4];
+extern const char* const kPersonTitles2[5];
+extern const char* const kPersonTitles3[3];
+extern const char* const kPersonTitles4[2];
+extern const char* const kEraNames[4];
+
+struct ElevationOptionTexts {
+    const char* caption;          // "標高オプション"
+    const char* displayGroup;     // "標題部の孔口標高の表示"
+    const char* displayModes[2];  // "少数以下2桁に整形", "文字列として表示"
+    const char* roundingGroup;
+    const char* roundingModes[2];  // "JIS規則B (四捨五入)", "JIS規則A (偶数丸め)"
+    const char* roundingWidth;     // "丸めの幅:0.01 (小数以下2位)"
+    const char* notes[4];
+};
+extern const ElevationOptionTexts kElevationOptionTexts;

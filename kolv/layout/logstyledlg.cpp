@@ -14,6 +14,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "kolv/layout/legendnotedlg.h"
 #include "kolv/layout/model/logstylerules.h"
 #include "logstore/programpaths.h"
 #include "logstore/systemsettings.h"
@@ -40,7 +41,8 @@ CLogStyleDlg::CLogStyleDlg(StyleContent& staged, const LogTables& tables,
       tables_(tables),
       paths_(paths),
       settings_(settings),
-      sink_(sink) {
+      sink_(sink),
+      enterKeyMode_(options.enterKeyMode) {
     const LogStyleTexts& t = kLogStyleTexts;
     setObjectName(QStringLiteral("CLogStyleDlg"));
     setWindowTitle(ToQString(t.caption));
@@ -104,7 +106,16 @@ CLogStyleDlg::CLogStyleDlg(StyleContent& staged, const LogTables& tables,
     files->addWidget(example);
     side->addLayout(files);
     side->addWidget(MakeEdit(styleid::kPath));
-    MakeEdit(styleid::kLegendMarker)->hide();
+
+    auto* legend = new QHBoxLayout;
+    auto* legendNotes = new QPushButton(ToQString(t.legendNotes), this);
+    legendNotes->setAutoDefault(false);
+    connect(legendNotes, &QPushButton::clicked, this, [this] { OnLegendNotes(); });
+    legend->addWidget(legendNotes);
+    QLineEdit* marker = MakeEdit(styleid::kLegendMarker);
+    marker->setReadOnly(true);
+    legend->addWidget(marker);
+    side->addLayout(legend);
 
     // File names are UTF-8 on this system; the texts the style keeps are CP932.
     askOpenPath = [this] {
@@ -193,5 +204,14 @@ void CLogStyleDlg::SaveInitialStyle() {
         if (!grid.PrepareStyleForFile(grid.Form().Text(styleid::kPath))) return;
         if (!WriteFileAtomically(paths_.InitialStylePath, SerializeStyleFile(grid.Staged())))
             sink_.Show(kMessageNotSaved);
+    });
+}
+
+void CLogStyleDlg::OnLegendNotes() {
+    Run([this] {
+        CLegendNoteDlg dialog(grid.Staged().legend, paths_.MasterPath("ClmObh"),
+                              paths_.LegendHelpPath, enterKeyMode_, sink_, this);
+        if (dialog.exec() == QDialog::Accepted)
+            grid.Form().SetText(styleid::kLegendMarker, dialog.Result());
     });
 }

@@ -43,10 +43,14 @@ public:
     void SaveStyleFileAs();
     void LoadExampleStyle();
     void SaveInitialStyle();
+    // "凡例記事": the legend notes of the staged style; on OK the marker of
+    // the record chosen waits in the marker edit for the insert buttons.
+    void OnLegendNotes();
 
 private:
     const LogTables& tables_;
     const ProgramPaths& paths_;
     SystemSettings& settings_;
     MessageSink& sink_;
+    int enterKeyMode_;
 };

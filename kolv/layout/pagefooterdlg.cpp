@@ -13,24 +13,12 @@
 #include <functional>
 
 #include "platform/enterfocus.h"
+#include "platform/leavingwidget.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
 
 namespace {
-
-// An editable combo that reports when the focus leaves it.
-class LeavingCombo : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> onLeave;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        QComboBox::focusOutEvent(event);
-        if (onLeave) onLeave();
-    }
-};
 
 LeavingCombo* PresetCombo(QWidget* parent, const char* const (&presets)[3]) {
     auto* combo = new LeavingCombo(parent);

@@ -18,6 +18,7 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "platform/enterfocus.h"
+#include "platform/leavingwidget.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
@@ -27,19 +28,6 @@ namespace {
 constexpr int kMessageBadValue = 903;
 constexpr int kMessageSaveAsDefaults = 1204;
 constexpr int kMessageNotSaved = 4005;
-
-// A line edit that reports when the focus leaves it.
-class LeavingEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    std::function<void()> onLeave;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        if (onLeave) onLeave();
-    }
-};
 
 template <size_t N>
 QComboBox* MakeAlignmentCombo(QWidget* parent, const char* const (&presets)[N]) {
