@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchpdf.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/recordingdevice.h"
@@ -92,14 +93,7 @@ struct SampleSheet {
 };
 
 SampleSheet& Sample() {
-    static int argc = 1;
-    static char name[] = "bench_render";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    OffscreenApplication();
     static SampleSheet sample;
     return sample;
 }
@@ -220,17 +214,9 @@ SampleSheet& BoundLog() {
     return bound;
 }
 
-std::string DrawingFace(std::string_view face) { return DrawingFaceName(face); }
-
 // A PDF writer into memory, A3 portrait at the print resolution.
-struct PdfTarget {
-    QBuffer buffer;
-    QPdfWriter writer{&buffer};
-    PdfTarget() {
-        buffer.open(QIODevice::WriteOnly);
-        writer.setResolution(kPrintDpi);
-        writer.setPageSize(QPageSize(QPageSize::A3));
-    }
+struct A3Pdf : PdfTarget {
+    A3Pdf() : PdfTarget(kPrintDpi, QPageSize::A3) {}
 };
 
 SampleSheet& ColumnsAtBounds() {
@@ -287,7 +273,7 @@ BENCHMARK_CAPTURE(BM_RenderPagesToRecording, columns_at_bounds, ColumnsAtBounds)
 void BM_RenderPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
     for (auto _ : state) {
-        PdfTarget pdf;
+        A3Pdf pdf;
         QPainter painter(&pdf.writer);
         for (int page = 1; page <= sample.pages; ++page) {
             if (page > 1) pdf.writer.newPage();
@@ -314,7 +300,7 @@ void BM_ReplayPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
         sample.DrawPage(recorded.back(), page);
     }
     for (auto _ : state) {
-        PdfTarget pdf;
+        A3Pdf pdf;
         QPainter painter(&pdf.writer);
         for (size_t page = 0; page < recorded.size(); ++page) {
             if (page > 0) pdf.writer.newPage();
@@ -336,7 +322,7 @@ void BM_SamplePagePdfSize(benchmark::State& state) {
     SampleSheet& sample = Sample();
     QByteArray bytes;
     for (auto _ : state) {
-        PdfTarget pdf;
+        A3Pdf pdf;
         QPainter painter(&pdf.writer);
         QPainterDevice device(painter, kPrintDpi, kPrintDpi);
         device.SetFaceMapper(DrawingFace);
