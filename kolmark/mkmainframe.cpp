@@ -5,9 +5,11 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -50,6 +52,11 @@ CMkMainFrame::CMkMainFrame(std::filesystem::path shippedData, QWidget* parent)
     BuildMenus();
     statusBar()->showMessage(ToQString(StringText(kIdleMessageStringId, Program::Kolmark)));
     view_->OnInitialUpdate();
+    // The frame takes no size from the screen of its own; without one a new
+    // window would open at its smallest, so it opens as a desktop's new
+    // window does, at three quarters of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize() * 3 / 4);
 }
 
 void CMkMainFrame::BuildMenus() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,20 +113,31 @@ CHeadingDlg::CHeadingDlg(const HeadingData& data, LogTables& tables, const Progr
         PresetCombo(kPersonTitle1, kPersonTitles1), PresetCombo(kPersonTitle2, kPersonTitles2),
         PresetCombo(kPersonTitle3, kPersonTitles3), PresetCombo(kPersonTitle4, kPersonTitles4)};
     personGrid->addWidget(Label(t.registration, personBox), 0, 2);
+    const int nameWidth = fontMetrics().averageCharWidth() * 16;
     for (int i = 0; i < 4; ++i) {
+        titles[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        titles[i]->setMinimumContentsLength(8);
         personGrid->addWidget(titles[i], i + 1, 0);
         personGrid->addWidget(Edit(kPersonEdits[i]), i + 1, 1);
+        Control(kPersonEdits[i])->setMinimumWidth(nameWidth);
         personGrid->addWidget(Edit(kRegistrationEdits[i]), i + 1, 2);
+        Control(kRegistrationEdits[i])->setMinimumWidth(nameWidth);
     }
     personGrid->addWidget(Label(t.qualification, personBox), 5, 0);
     QLineEdit* qualification = Edit(kQualification);
     qualification->setReadOnly(true);
+    qualification->setMinimumWidth(nameWidth);
     personGrid->addWidget(qualification, 5, 1);
     qualificationShown_ = new QCheckBox(ToQString(t.shown), personBox);
     connect(qualificationShown_, &QCheckBox::clicked, this,
             [this](bool checked) { OnQualificationShown(checked); });
     personGrid->addWidget(qualificationShown_, 5, 2);
+    personGrid->setColumnStretch(0, 2);
+    personGrid->setColumnStretch(1, 3);
+    personGrid->setColumnStretch(2, 2);
     persons_ = new QListWidget(personBox);
+    // The list pads names with blanks so that the numbers line up.
+    persons_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     persons_->setObjectName(QStringLiteral("1016"));
     controls_[kPersons] = persons_;
     personGrid->addWidget(persons_, 6, 0, 1, 3);
