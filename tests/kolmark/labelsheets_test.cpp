@@ -98,6 +98,17 @@ TEST(SheetFile, DefaultsWriteAndReadBackWithQuotedNames) {
     EXPECT_EQ(back.Rows, table.Rows);
 }
 
+// A double quote would end or open a quoted field on reading; it is kept as
+// the full-width quote, as the log files keep it, and the fields stay apart.
+TEST(SheetFile, AQuoteInANameIsWrittenFullWidth) {
+    LabelSheetTable table;
+    table.Rows[2] = Sheet({"4\" x 2\", jars", "1", "2", "3", "4", "5", "6", "7", "8"});
+    LabelSheetTable back;
+    ReadLabelSheets(SplitLines(SerializeLabelSheets(kBoxLabels, table)), back);
+    EXPECT_EQ(back.Rows[2][kSheetName], "4＂ x 2＂, jars");
+    EXPECT_EQ(back.Rows[2][kSheetColumns], "8");
+}
+
 struct PageCase {
     const char* name;
     const char* rows;
