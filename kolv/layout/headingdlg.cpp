@@ -141,8 +141,12 @@ CHeadingDlg::CHeadingDlg(const HeadingData& data, LogTables& tables, const Progr
     persons_->setObjectName(QStringLiteral("1016"));
     controls_[kPersons] = persons_;
     personGrid->addWidget(persons_, 6, 0, 1, 3);
+    // A choice by mouse or by the arrow keys; a click on the row already
+    // chosen fills the slot visited since.
     connect(persons_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { OnPersonChosen(persons_->row(item)); });
+    connect(persons_, &QListWidget::currentRowChanged, this,
+            [this](int row) { OnPersonChosen(row); });
 
     // Machines.
     auto* machineBox = new QGroupBox(ToQString(t.machines), this);
@@ -162,6 +166,8 @@ CHeadingDlg::CHeadingDlg(const HeadingData& data, LogTables& tables, const Progr
     machineGrid->addWidget(machines_, 4, 0, 1, 2);
     connect(machines_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { OnMachineChosen(machines_->row(item)); });
+    connect(machines_, &QListWidget::currentRowChanged, this,
+            [this](int row) { OnMachineChosen(row); });
 
     // Coordinates and mesh code.
     auto* place = new QGridLayout;

@@ -155,3 +155,15 @@ TEST(HeadingDlg, OkStoresEvenABadElevationAfterTheWarning) {
     EXPECT_EQ(state.tables.TitleItems[1], "line 1\r\nline 2");  // line breaks kept
     EXPECT_FALSE(state.tables.TitleItems[103].empty());
 }
+
+TEST(HeadingDlg, ArrowKeysInTheMachineListChooseToo) {
+    TestApp();
+    RecordingSink sink;
+    HeadingFolder folder;
+    LogTables tables;
+    CHeadingDlg dialog(HeadingData{}, tables, folder.paths, 0, sink);
+    dialog.MachineList()->setCurrentRow(1);
+    EXPECT_EQ(dialog.Text(1062), "pump B");  // machine slot 1 before any focus
+    dialog.MachineList()->setCurrentRow(0);
+    EXPECT_EQ(dialog.Text(1062), "drill A");
+}
