@@ -5,6 +5,7 @@
 
 #include "kolv/datacommands.h"
 #include "kolv/layoutcommands.h"
+#include "kolv/settingscommands.h"
 #include "resources/menus.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int kEnabledCommands[] = {
     layoutcmd::kHeading,        // 1009 the heading data
     cmd::kHelp,                 // 1012 the help box
     layoutcmd::kFontSet,        // 3002 the fonts
+    settingscmd::kKeyOptions,   // 3011 the key options
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
     datacmd::kNValue,           // 32775 the test and core data dialogs

@@ -22,6 +22,7 @@
 #include "kolv/commandtable.h"
 #include "kolv/datacommands.h"
 #include "kolv/layoutcommands.h"
+#include "kolv/settingscommands.h"
 #include "kolv/kwview.h"
 #include "platform/recentfilelist.h"
 #include "platform/qtext.h"
@@ -130,6 +131,10 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
         view_->viewport()->update();
     });
     SetCommandHandler(layoutcmd::kFullWidthCheck, [this] { OnFullWidthCheck(state_, this); });
+    SetCommandHandler(settingscmd::kKeyOptions, [this] {
+        OnKeyOptions(state_, this);
+        view_->viewport()->update();
+    });
     UpdateRecentMenu();
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qtext.h"
+#include "platform/radiogroup.h"
 #include "resources/filecmdtexts.h"
 
 namespace {
@@ -28,14 +29,6 @@ QGroupBox* RadioBox(QWidget* parent, const char* title, const char* first, const
         layout->addWidget(radio);
     }
     return box;
-}
-
-void CheckRadio(QButtonGroup* group, int value) {
-    // An exclusive group never clears its last checked button by itself.
-    group->setExclusive(false);
-    for (QAbstractButton* button : group->buttons()) button->setChecked(false);
-    if (QAbstractButton* button = group->button(value)) button->setChecked(true);
-    group->setExclusive(true);
 }
 
 }  // namespace
@@ -74,8 +67,8 @@ QAbstractButton* CPaperDefaultDlg::OrientationRadio(int value) const {
 }
 
 void CPaperDefaultDlg::OnInitDialog() {
-    CheckRadio(sizeGroup_, paperSize);
-    CheckRadio(orientationGroup_, orientation);
+    CheckOnlyRadio(*sizeGroup_, paperSize);
+    CheckOnlyRadio(*orientationGroup_, orientation);
     applyCheck_->setChecked(applyAtStart != 0);
     EnableRadios();
 }
