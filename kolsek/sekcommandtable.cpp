@@ -11,6 +11,9 @@ namespace {
 // Sorted by id.
 constexpr int kEnabledCommands[] = {
     sekcmd::kLogFiles,     // 32771 the placement dialog
+    sekcmd::kScale,        // 32772 scales and page ranges
+    sekcmd::kHelpList,     // 32778 the help list
+    sekcmd::kTitleNotes,   // 32780 the title-notes editor
     cmd::kFileNew,         // 57600 the document's file commands
     cmd::kFileOpen,        // 57601
     cmd::kFileSave,        // 57603

@@ -17,6 +17,8 @@
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekcommandtable.h"
+#include "kolsek/sekoptiondlgs.h"
+#include "kolsek/titlenotedlg.h"
 #include "logstore/programpaths.h"
 #include "platform/aboutdlg.h"
 #include "platform/filefilters.h"
@@ -105,6 +107,9 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
 
     handlers_[cmd::kFileNew] = [this] { OnFileNew(); };
     handlers_[sekcmd::kLogFiles] = [this] { OnLogFiles(); };
+    handlers_[sekcmd::kScale] = [this] { OnScale(); };
+    handlers_[sekcmd::kHelpList] = [this] { OnHelpList(); };
+    handlers_[sekcmd::kTitleNotes] = [this] { ShowTitleNoteDlg(); };
     handlers_[cmd::kFileOpen] = [this] { OnFileOpen(); };
     handlers_[cmd::kFileSave] = [this] { OnFileSave(); };
     handlers_[cmd::kFileSaveAs] = [this] { OnFileSaveAs(); };
@@ -223,6 +228,36 @@ void CSekMainFrame::OnLogFiles() {
     OnSectionChanged();
 }
 
+void CSekMainFrame::OnScale() {
+    QtScaleDialogRunner dialog(state_, SectionPaperMm(state_.System), this);
+    RunScaleCommand(state_, SectionPaperMm(state_.System), dialog, sink_);
+    OnSectionChanged();
+}
+
+void CSekMainFrame::OnHelpList() {
+    CSectionHelpDlg dialog(state_.Paths.HelpPath, sink_, this);
+    dialog.exec();
+    OnSectionChanged();
+}
+
+void CSekMainFrame::ShowTitleNoteDlg() {
+    if (notesDlg_ && notesDlg_->isVisible()) {
+        notesDlg_->raise();
+        notesDlg_->activateWindow();
+        return;
+    }
+    if (!notesDlg_) notesDlg_ = new CTitleNoteDlg(state_, sink_, [this] { OnSectionChanged(); }, this);
+    notesDlg_->Open(GridOptions{state_.System.EnterKeyMode, 0});
+}
+
+bool CSekMainFrame::CloseEditors() {
+    if (notesDlg_ && notesDlg_->isVisible()) {
+        notesDlg_->close();  // runs the editor's Cancel
+        if (notesDlg_->isVisible()) return false;
+    }
+    return true;
+}
+
 void CSekMainFrame::RefreshRecentFiles() {
     recentMenu_->clear();
     const QStringList& files = recent_.Files();
@@ -230,7 +265,7 @@ void CSekMainFrame::RefreshRecentFiles() {
         QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
         const QString file = files[i];
         connect(action, &QAction::triggered, this, [this, file] {
-            if (ConfirmDiscardChanges()) OpenDocument(file.toStdString());
+            if (CloseEditors() && ConfirmDiscardChanges()) OpenDocument(file.toStdString());
         });
     }
     recentMenu_->setEnabled(!files.isEmpty());
@@ -261,7 +296,7 @@ bool CSekMainFrame::OpenDocument(const fs::path& path) {
 }
 
 bool CSekMainFrame::OnFileNew() {
-    if (!ConfirmDiscardChanges()) return false;
+    if (!CloseEditors() || !ConfirmDiscardChanges()) return false;
     path_ = UntitledSectionPath(ReadLastSectionFolder(state_.Paths.OpenFolderPath));
     NewSection(state_.Work, state_);
     UpdateTitle();
@@ -270,7 +305,7 @@ bool CSekMainFrame::OnFileNew() {
 }
 
 bool CSekMainFrame::OnFileOpen() {
-    if (!ConfirmDiscardChanges()) return false;
+    if (!CloseEditors() || !ConfirmDiscardChanges()) return false;
     LastSectionFolder last = ReadLastSectionFolder(state_.Paths.OpenFolderPath);
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

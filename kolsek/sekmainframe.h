@@ -24,6 +24,7 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QToolBar;
+class CTitleNoteDlg;
 
 // The frame's size on a screen: 86 % of its width and 80 % of its height,
 // truncated.
@@ -55,6 +56,17 @@ public:
     // 32771: the placement dialog; on OK the main work file is rebuilt from
     // every placed log.
     void OnLogFiles();
+    // 32772: the scales and page ranges, shown again while a pass needs corrections.
+    void OnScale();
+    // 32778: the help list.
+    void OnHelpList();
+    // 32780: the title-notes editor, made on first use, shown or brought to
+    // the front afterwards.
+    void ShowTitleNoteDlg();
+    CTitleNoteDlg* TitleNoteDlg() const { return notesDlg_; }
+    // Closes the open sketch editors as their Cancel does; false when the
+    // user keeps one open.
+    bool CloseEditors();
 
     SectionState& State() { return state_; }
     MessageSink& Sink() { return sink_; }
@@ -88,5 +100,6 @@ private:
     QMenu* recentMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QWidget* view_ = nullptr;
+    CTitleNoteDlg* notesDlg_ = nullptr;
     FileChooser chooser_;
 };

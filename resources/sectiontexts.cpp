@@ -106,3 +106,34 @@ const PlacementDialogTexts kPlacementTexts = {
     "詳細設定",
     "Kolvia柱状図v1(*.kvw)|*.kvw|スウェ-デン、動的簡易コ-ン、旧柱状図(JACIC/岩盤/地すべり)|*.sdw;*.pdw;*.jdw;*.gdw;*.bdw|すべて(*.*)|*.*||",
 };
+
+const ScaleDialogTexts kScaleTexts = {
+    "縮尺と印刷深度",
+    "縮尺 1/?   20～2000",
+    "距離(&X)",
+    "深度(&Z)",
+    "縦",
+    "横",
+    "標尺目盛り",
+    "から",
+    "まで",
+    "きざみ",
+    "印刷範囲",
+    "上端の標高",
+    "１ページの深度",
+    "下端の標高",
+    "改ページ重複深度",
+    "左端の距離",
+    "１ページの距離",
+    "改ページ重複距離",
+    "印刷は距離方向にのみ改頁します。",
+    "深度方向は [上端の標高] を設定して下さい。",
+    "標準の設定(&D)",
+};
+
+const SectionHelpTexts kSectionHelpTexts = {"操作＆ヘルプ", "開いて印刷"};
+
+const TitleNoteDialogTexts kTitleNoteTexts = {
+    "標題記事", "記事",     "フォントNo.",  "No.", "追加", "図上で左クリック",
+    "位置修正", "点をドラッグ", "リスト更新", "↑",   "↓",   "削除",
+};

@@ -78,3 +78,53 @@ struct PlacementDialogTexts {
     const char* openLogFilter;  // the open button's file filter, "|"-separated
 };
 extern const PlacementDialogTexts kPlacementTexts;
+
+// The scale and page-range dialog (template 134).
+struct ScaleDialogTexts {
+    const char* caption;
+    const char* scaleGroup;
+    const char* distanceScale;
+    const char* depthScale;
+    const char* paperHeight;  // "縦"
+    const char* paperWidth;   // "横"
+    const char* rulerGroup;
+    const char* rulerFrom;
+    const char* rulerTo;
+    const char* rulerStep;
+    const char* rangeGroup;
+    const char* topElevation;
+    const char* depthPerPage;
+    const char* bottomElevation;
+    const char* depthOverlap;
+    const char* pageStart;
+    const char* distancePerPage;
+    const char* distanceOverlap;
+    const char* noteDistanceOnly;
+    const char* noteDepthByTop;
+    const char* standardButton;
+};
+extern const ScaleDialogTexts kScaleTexts;
+
+// The help list (template 148).
+struct SectionHelpTexts {
+    const char* caption;
+    const char* openButton;
+};
+extern const SectionHelpTexts kSectionHelpTexts;
+
+// The title-notes editor (template 135).
+struct TitleNoteDialogTexts {
+    const char* caption;
+    const char* text;
+    const char* font;
+    const char* currentNo;
+    const char* add;
+    const char* addHint;
+    const char* position;
+    const char* positionHint;
+    const char* refresh;
+    const char* up;
+    const char* down;
+    const char* remove;
+};
+extern const TitleNoteDialogTexts kTitleNoteTexts;

@@ -107,8 +107,8 @@ PointerEffects SectionMouseEditor::Press(double x, double y) {
                 TitleNote& note = state_.Notes[state_.CurrentNoteNo];
                 note.x = x;
                 note.y = y;
-                note.text = CurrentNoteText;
-                note.fontNo = CurrentNoteFont;
+                note.text = state_.CurrentNoteText;
+                note.fontNo = state_.CurrentNoteFont;
                 state_.Modified = true;
             }
             break;
@@ -162,7 +162,7 @@ PointerEffects SectionMouseEditor::Press(double x, double y) {
                                              state_.Line.DepthScale);
             if (n >= 1) {
                 held_ = true;
-                AppendOutlinePoint(LayerOutlineText, n);
+                AppendOutlinePoint(state_.LayerOutlineText, n);
             }
             break;
         }

@@ -99,11 +99,6 @@ public:
                          state_.MouseEditMode == editmode::kMovePoint);
     }
 
-    // The values the editors hand to the view.
-    std::string CurrentNoteText;
-    std::string CurrentNoteFont;
-    std::string LayerOutlineText;
-
 private:
     void ClearDrag() { dragX_ = dragY_ = kNoDragPosition; }
 

@@ -110,6 +110,13 @@ struct SectionState {
     int MouseEditMode = 0;  // what a left click on the section does
     int CurrentNoteNo = 0;
     int CurrentPointNo = 1;
+    // What a click in the place-note mode gives the note, and the outline
+    // that clicks on points build for the layer editor.
+    std::string CurrentNoteText;
+    std::string CurrentNoteFont;
+    std::string LayerOutlineText;
+    // The question before a title note is deleted is asked once a run.
+    bool NoteDeleteConfirmed = false;
     int PrintingFlag = 0;
     int CurrentPage = 1;
     // Highest ground elevation and largest depth below elevation 0 of the

@@ -181,8 +181,8 @@ TEST_F(MouseEditing, ADragMovesThePickedPointOrNoteToTheRelease) {
 TEST_F(MouseEditing, PlacingANoteAndPickingAnOutline) {
     state.MouseEditMode = editmode::kPlaceNote;
     state.CurrentNoteNo = 2;
-    editor.CurrentNoteText = "note";
-    editor.CurrentNoteFont = "1";
+    state.CurrentNoteText = "note";
+    state.CurrentNoteFont = "1";
     editor.Press(0.5, -7.0);
     EXPECT_DOUBLE_EQ(state.Notes[2].x, 0.5);
     EXPECT_EQ(state.Notes[2].text, "note");
@@ -190,10 +190,10 @@ TEST_F(MouseEditing, PlacingANoteAndPickingAnOutline) {
 
     state.Points[4] = SketchPoint{30.0, -2.0};
     state.MouseEditMode = editmode::kPickOutline;
-    editor.LayerOutlineText = "1,2";
+    state.LayerOutlineText = "1,2";
     editor.Press(30.0, -2.0);
     EXPECT_TRUE(editor.Release(30.0, -2.0).outlineChanged);
-    EXPECT_EQ(editor.LayerOutlineText, "1,2,4");
+    EXPECT_EQ(state.LayerOutlineText, "1,2,4");
 }
 
 TEST_F(MouseEditing, ModeNinetyNineOnlyRepaintsAndTheEighthSizeMessageSetsIt) {

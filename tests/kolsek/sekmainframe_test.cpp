@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -13,7 +17,10 @@
 
 #include "common/messagesink.h"
 #include "kolsek/placementdlg.h"
+#include "kolsek/sekoptiondlgs.h"
+#include "kolsek/titlenotedlg.h"
 #include "platform/qtext.h"
+#include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "tests/support/tempdir.h"
@@ -219,6 +226,74 @@ TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
     EXPECT_FALSE(frame->State().Modified);
     EXPECT_EQ(ReadAll(frame->State().Work.Main), before);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
+    frame->State().SectionMaxElevation = 12.3;
+    frame->State().SectionMaxBottom = 7.7;
+    int passes = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = dynamic_cast<CSectionScaleDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ++passes;
+        if (passes == 1) {
+            dialog->findChild<QPushButton*>(QStringLiteral("standard"))->click();
+            // A depth per page beyond the paper: corrected, shown again.
+            dialog->findChild<QSpinBox*>(QStringLiteral("depthPerPage"))->setValue(500);
+            QTimer::singleShot(0, answer);
+        }
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    QTimer::singleShot(0, answer);
+    frame->OnScale();
+    EXPECT_EQ(passes, 2);
+    const SectionSettingsLine& line = frame->State().Line;
+    EXPECT_EQ(line.RulerTop, 12);
+    EXPECT_EQ(line.RulerBottom, -8);
+    EXPECT_EQ(line.DepthPerPage, SpanPerPage(line.DepthScale, SectionPaperMm(frame->State().System).height,
+                                             frame->State().System.TopMarginMm));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.rfind(kTextDepthPerPageLimit, 0), std::string::npos);  // filled in
+    EXPECT_EQ(sink.messages[0].text.substr(0, 10), std::string(kTextDepthPerPageLimit).substr(0, 10));
+    EXPECT_TRUE(frame->State().Modified);
+}
+
+TEST_F(SectionWindow, TheHelpListShowsOurHelpText) {
+    WhenModal<CSectionHelpDlg>([](CSectionHelpDlg& dialog) {
+        EXPECT_GT(dialog.List()->count(), 40);
+        dialog.accept();
+    });
+    frame->OnHelpList();
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    frame->ShowTitleNoteDlg();
+    CTitleNoteDlg* editor = frame->TitleNoteDlg();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    frame->ShowTitleNoteDlg();
+    EXPECT_EQ(frame->TitleNoteDlg(), editor);
+
+    // A change in the editor: New asks its Cancel question first; No keeps
+    // the editor and the section.
+    editor->Grid().State().modified = 1;
+    EXPECT_FALSE(frame->OnFileNew());  // the sink answers Cancel, which is no Yes
+    EXPECT_EQ(sink.Ids(), std::vector<int>{132});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(frame->PathName(), kSample);
+
+    RecordingSink yes(MessageAnswer::Yes);
+    auto other = MakeFrame(yes);
+    ASSERT_TRUE(other->OpenDocument(kSample));
+    other->ShowTitleNoteDlg();
+    other->TitleNoteDlg()->Grid().State().modified = 1;
+    EXPECT_TRUE(other->OnFileNew());
+    EXPECT_FALSE(other->TitleNoteDlg()->isVisible());
+    // Shown again, it lists the new section's notes: none.
+    other->ShowTitleNoteDlg();
+    EXPECT_EQ(other->TitleNoteDlg()->Grid().Cell(0, 0), "");
 }
 
 }  // namespace

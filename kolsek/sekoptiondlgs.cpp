@@ -1,0 +1,211 @@
+#include "kolsek/sekoptiondlgs.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "platform/enterfocus.h"
+#include "platform/qtext.h"
+#include "resources/plaintexts.h"
+#include "resources/sectiontexts.h"
+
+namespace {
+
+QSpinBox* IntBox(int from, int to, QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(from, to);
+    return box;
+}
+
+QLineEdit* ReadOnlyEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLabel* Label(const char* cp932, QWidget* parent) { return new QLabel(ToQString(cp932), parent); }
+
+}  // namespace
+
+CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSystemSettings& system,
+                                   PaperMm paper, double maxElevation, double maxBottom,
+                                   QWidget* parent)
+    : QDialog(parent),
+      system_(system),
+      paper_(paper),
+      maxElevation_(maxElevation),
+      maxBottom_(maxBottom) {
+    const ScaleDialogTexts& t = kScaleTexts;
+    setWindowTitle(ToQString(t.caption));
+    // The exchange limits of the fields: a value outside cannot be entered.
+    distanceScale_ = IntBox(20, 2000, this);
+    depthScale_ = IntBox(20, 2000, this);
+    distanceSpan_ = ReadOnlyEdit(this);
+    depthSpan_ = ReadOnlyEdit(this);
+    rulerTop_ = IntBox(-1000, 4000, this);
+    rulerBottom_ = IntBox(-1000, 4000, this);
+    rulerStep_ = IntBox(-100, 100, this);
+    topElevation_ = new QDoubleSpinBox(this);
+    topElevation_->setRange(-2000, 4000);
+    topElevation_->setDecimals(2);
+    depthPerPage_ = IntBox(1, 1000, this);
+    depthPerPage_->setObjectName(QStringLiteral("depthPerPage"));
+    bottomElevation_ = ReadOnlyEdit(this);
+    depthOverlap_ = IntBox(0, 1000, this);
+    pageStart_ = IntBox(-100, 10000, this);
+    distancePerPage_ = IntBox(1, 10000, this);
+    distanceOverlap_ = IntBox(0, 1000, this);
+
+    auto* scales = new QGroupBox(ToQString(t.scaleGroup), this);
+    auto* scaleForm = new QFormLayout(scales);
+    scaleForm->addRow(Label(t.distanceScale, this), distanceScale_);
+    scaleForm->addRow(Label(t.depthScale, this), depthScale_);
+    auto* paperHeight = ReadOnlyEdit(this);
+    paperHeight->setText(QString::number(paper.height) + QStringLiteral(" mm"));
+    auto* paperWidth = ReadOnlyEdit(this);
+    paperWidth->setText(QString::number(paper.width) + QStringLiteral(" mm"));
+    auto* heightRow = new QHBoxLayout;
+    heightRow->addWidget(paperHeight);
+    heightRow->addWidget(depthSpan_);
+    scaleForm->addRow(Label(t.paperHeight, this), heightRow);
+    auto* widthRow = new QHBoxLayout;
+    widthRow->addWidget(paperWidth);
+    widthRow->addWidget(distanceSpan_);
+    scaleForm->addRow(Label(t.paperWidth, this), widthRow);
+
+    auto* ruler = new QGroupBox(ToQString(t.rulerGroup), this);
+    auto* rulerForm = new QFormLayout(ruler);
+    rulerForm->addRow(Label(t.rulerFrom, this), rulerTop_);
+    rulerForm->addRow(Label(t.rulerTo, this), rulerBottom_);
+    rulerForm->addRow(Label(t.rulerStep, this), rulerStep_);
+
+    auto* range = new QGroupBox(ToQString(t.rangeGroup), this);
+    auto* rangeForm = new QFormLayout(range);
+    rangeForm->addRow(Label(t.topElevation, this), topElevation_);
+    rangeForm->addRow(Label(t.depthPerPage, this), depthPerPage_);
+    rangeForm->addRow(Label(t.bottomElevation, this), bottomElevation_);
+    rangeForm->addRow(Label(t.depthOverlap, this), depthOverlap_);
+    rangeForm->addRow(Label(t.pageStart, this), pageStart_);
+    rangeForm->addRow(Label(t.distancePerPage, this), distancePerPage_);
+    rangeForm->addRow(Label(t.distanceOverlap, this), distanceOverlap_);
+    rangeForm->addRow(Label(t.noteDistanceOnly, this));
+    rangeForm->addRow(Label(t.noteDepthByTop, this));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* standard = buttons->addButton(ToQString(t.standardButton), QDialogButtonBox::ResetRole);
+    standard->setObjectName(QStringLiteral("standard"));
+    connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* all = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(scales);
+    left->addWidget(ruler);
+    top->addLayout(left);
+    top->addWidget(range);
+    all->addLayout(top);
+    all->addWidget(buttons);
+
+    for (QSpinBox* box : {distanceScale_, depthScale_}) {
+        connect(box, &QSpinBox::editingFinished, this, [this] { RefreshSpans(); });
+    }
+    connect(topElevation_, &QDoubleSpinBox::valueChanged, this, [this] { RefreshSpans(); });
+    connect(depthPerPage_, &QSpinBox::valueChanged, this, [this] { RefreshSpans(); });
+    InstallEnterMovesFocus(*this, system.EnterKeyMode);
+    Show(values);
+}
+
+void CSectionScaleDlg::Show(const ScaleValues& v) {
+    distanceScale_->setValue(v.DistanceScale);
+    depthScale_->setValue(v.DepthScale);
+    rulerTop_->setValue(v.RulerTop);
+    rulerBottom_->setValue(v.RulerBottom);
+    rulerStep_->setValue(v.RulerStep);
+    topElevation_->setValue(v.FigureTopElevation);
+    depthPerPage_->setValue(v.DepthPerPage);
+    depthOverlap_->setValue(v.DepthOverlap);
+    pageStart_->setValue(v.PageStartDistance);
+    distancePerPage_->setValue(v.DistancePerPage);
+    distanceOverlap_->setValue(v.DistanceOverlap);
+    RefreshSpans();
+}
+
+void CSectionScaleDlg::RefreshSpans() {
+    distanceSpan_->setText(QString::number(
+        std::max(0, SpanPerPage(distanceScale_->value(), paper_.width, system_.LeftMarginMm))) +
+                           QStringLiteral(" m"));
+    depthSpan_->setText(QString::number(
+        std::max(0, SpanPerPage(depthScale_->value(), paper_.height, system_.TopMarginMm))) +
+                        QStringLiteral(" m"));
+    bottomElevation_->setText(
+        QString::number(topElevation_->value() - depthPerPage_->value(), 'f', 1));
+}
+
+ScaleValues CSectionScaleDlg::Values() const {
+    ScaleValues v;
+    v.DistanceScale = distanceScale_->value();
+    v.DepthScale = depthScale_->value();
+    v.RulerTop = rulerTop_->value();
+    v.RulerBottom = rulerBottom_->value();
+    v.RulerStep = rulerStep_->value();
+    v.FigureTopElevation = topElevation_->value();
+    v.DepthPerPage = depthPerPage_->value();
+    v.DepthOverlap = depthOverlap_->value();
+    v.PageStartDistance = pageStart_->value();
+    v.DistancePerPage = distancePerPage_->value();
+    v.DistanceOverlap = distanceOverlap_->value();
+    return v;
+}
+
+void CSectionScaleDlg::OnStandard() {
+    ScaleValues v = Values();
+    StandardScaleValues(v, maxElevation_, maxBottom_, system_, paper_);
+    Show(v);
+}
+
+bool QtScaleDialogRunner::Run(ScaleValues& values) {
+    CSectionScaleDlg dialog(values, state_.System, paper_, state_.SectionMaxElevation,
+                            state_.SectionMaxBottom, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    values = dialog.Values();
+    return true;
+}
+
+CSectionHelpDlg::CSectionHelpDlg(const std::filesystem::path& helpPath, MessageSink& sink,
+                                 QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(ToQString(kSectionHelpTexts.caption));
+    list_ = new QComboBox(this);
+    list_->setMaxVisibleItems(30);
+    for (const std::string& line : ReadHelpLines(helpPath, sink)) list_->addItem(ToQString(line));
+    auto* open = new QPushButton(ToQString(kSectionHelpTexts.openButton), this);
+    open->setObjectName(QStringLiteral("open"));
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(helpPath.string()));
+    connect(open, &QPushButton::clicked, this, [url, &sink] {
+        if (!QDesktopServices::openUrl(url)) sink.Show(4032);
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(list_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(open);
+    row->addStretch();
+    row->addWidget(buttons);
+    all->addLayout(row);
+    resize(640, 120);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The section's option dialogs: scales and page ranges, and the help list.
+// Their rules live in kolsek/core/sectionoptions.h; these windows only show
+// and take the values.
+
+#include <QDialog>
+
+#include "kolsek/core/sectionoptions.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QSpinBox;
+
+class CSectionScaleDlg : public QDialog {
+public:
+    // `maxElevation` and `maxBottom`: the maxima of the last drawing, which
+    // the standard settings start from.
+    CSectionScaleDlg(const ScaleValues& values, const SectionSystemSettings& system, PaperMm paper,
+                     double maxElevation, double maxBottom, QWidget* parent = nullptr);
+
+    ScaleValues Values() const;
+    // "標準の設定": only the dialog's fields change.
+    void OnStandard();
+
+private:
+    void Show(const ScaleValues& values);
+    void RefreshSpans();
+
+    const SectionSystemSettings& system_;
+    PaperMm paper_;
+    double maxElevation_;
+    double maxBottom_;
+    QSpinBox* distanceScale_;
+    QSpinBox* depthScale_;
+    QLineEdit* distanceSpan_;
+    QLineEdit* depthSpan_;
+    QSpinBox* rulerTop_;
+    QSpinBox* rulerBottom_;
+    QSpinBox* rulerStep_;
+    QDoubleSpinBox* topElevation_;
+    QSpinBox* depthPerPage_;
+    QLineEdit* bottomElevation_;
+    QSpinBox* depthOverlap_;
+    QSpinBox* pageStart_;
+    QSpinBox* distancePerPage_;
+    QSpinBox* distanceOverlap_;
+};
+
+// Runs the scale dialog once per pass of the scale command.
+class QtScaleDialogRunner : public ScaleDialogRunner {
+public:
+    QtScaleDialogRunner(const SectionState& state, PaperMm paper, QWidget* parent)
+        : state_(state), paper_(paper), parent_(parent) {}
+    bool Run(ScaleValues& values) override;
+
+private:
+    const SectionState& state_;
+    PaperMm paper_;
+    QWidget* parent_;
+};
+
+// The help list: the lines of Helpsk.txt; "開いて印刷" opens the file with the
+// desktop's viewer for text (4032 when none starts).
+class CSectionHelpDlg : public QDialog {
+public:
+    CSectionHelpDlg(const std::filesystem::path& helpPath, MessageSink& sink,
+                    QWidget* parent = nullptr);
+    QComboBox* List() const { return list_; }
+
+private:
+    QComboBox* list_;
+};
