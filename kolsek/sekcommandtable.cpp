@@ -12,12 +12,16 @@ namespace {
 constexpr int kEnabledCommands[] = {
     sekcmd::kLogFiles,     // 32771 the placement dialog
     sekcmd::kScale,        // 32772 scales and page ranges
+    sekcmd::kPatternOptions,  // 32773 pattern options
     sekcmd::kHelpList,     // 32778 the help list
     sekcmd::kTitleNotes,   // 32780 the title-notes editor
+    sekcmd::kKeyOptions,   // 32781 the Enter-key option
+    sekcmd::kSetup,        // 32787 the data folder
     cmd::kFileNew,         // 57600 the document's file commands
     cmd::kFileOpen,        // 57601
     cmd::kFileSave,        // 57603
     cmd::kFileSaveAs,      // 57604
+    cmd::kFilePaperDefaults,  // 57610 paper used at the next start
     cmd::kFileMru1,        // 57616 the recent files
     cmd::kAppAbout,        // 57664
     cmd::kAppExit,         // 57665

@@ -15,6 +15,7 @@
 #include "kolsek/core/sectiondocrules.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionoptions.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekcommandtable.h"
 #include "kolsek/sekoptiondlgs.h"
@@ -22,6 +23,8 @@
 #include "logstore/programpaths.h"
 #include "platform/aboutdlg.h"
 #include "platform/filefilters.h"
+#include "platform/keyoptiondialog.h"
+#include "resources/keyoptiontexts.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/sectiontexts.h"
@@ -110,6 +113,10 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     handlers_[sekcmd::kScale] = [this] { OnScale(); };
     handlers_[sekcmd::kHelpList] = [this] { OnHelpList(); };
     handlers_[sekcmd::kTitleNotes] = [this] { ShowTitleNoteDlg(); };
+    handlers_[sekcmd::kPatternOptions] = [this] { OnPatternOptions(); };
+    handlers_[sekcmd::kSetup] = [this] { OnSetup(); };
+    handlers_[cmd::kFilePaperDefaults] = [this] { OnPaperDefaults(); };
+    handlers_[sekcmd::kKeyOptions] = [this] { OnKeyOptions(); };
     handlers_[cmd::kFileOpen] = [this] { OnFileOpen(); };
     handlers_[cmd::kFileSave] = [this] { OnFileSave(); };
     handlers_[cmd::kFileSaveAs] = [this] { OnFileSaveAs(); };
@@ -237,6 +244,50 @@ void CSekMainFrame::OnScale() {
 void CSekMainFrame::OnHelpList() {
     CSectionHelpDlg dialog(state_.Paths.HelpPath, sink_, this);
     dialog.exec();
+    OnSectionChanged();
+}
+
+void CSekMainFrame::SaveSystemSettings() {
+    // A settings file that cannot be written keeps its old text; the user is told.
+    if (!SaveSectionSystemSettings(state_.System, state_.Paths.SectionSettingsPath)) sink_.Show(4005);
+}
+
+void CSekMainFrame::OnPatternOptions() {
+    CPatternFileDlg dialog(state_.System, state_.Paths, sink_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.StoreInto(state_.System);
+        SaveSystemSettings();
+        LoadSectionPatternColors(state_.PatternColors, state_.Paths.EditorPatternTablePath, sink_);
+        LoadSectionSoilNames(state_.GeoNames, state_.Paths.EditorSoilNameMasterPath, 0, sink_);
+        LoadSectionSoilNames(state_.GeoNames, state_.Paths.EditorSoilNameMasterPath, 1, sink_);
+    }
+    OnSectionChanged();
+}
+
+void CSekMainFrame::OnSetup() {
+    CSectionSetupDlg dialog(state_.Paths.ProgramFolder, state_.System.EnterKeyMode, sink_, this);
+    if (dialog.exec() == QDialog::Accepted) ApplySectionSetup(dialog.Folder(), setup_, state_, sink_);
+    OnSectionChanged();
+}
+
+void CSekMainFrame::OnPaperDefaults() {
+    CSectionPaperDlg dialog(state_.System, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.StoreInto(state_.System);
+        SaveSystemSettings();
+    }
+}
+
+void CSekMainFrame::OnKeyOptions() {
+    KeyOptionForm form;
+    form.scrollOption = false;
+    form.outOfRangeAsNext = true;
+    KeyOptionDialog dialog(kSectionKeyOptionTexts, form, this);
+    dialog.enterKeyMode = state_.System.EnterKeyMode;
+    if (dialog.exec() == QDialog::Accepted) {
+        state_.System.EnterKeyMode = dialog.enterKeyMode;
+        SaveSystemSettings();
+    }
     OnSectionChanged();
 }
 

@@ -60,6 +60,12 @@ public:
     void OnScale();
     // 32778: the help list.
     void OnHelpList();
+    // 32773 pattern options, 32787 set-up, 57610 paper defaults and 32781
+    // key options: each saves what its OK changed.
+    void OnPatternOptions();
+    void OnSetup();
+    void OnPaperDefaults();
+    void OnKeyOptions();
     // 32780: the title-notes editor, made on first use, shown or brought to
     // the front afterwards.
     void ShowTitleNoteDlg();
@@ -87,6 +93,7 @@ private:
     void RefreshRecentFiles();
     void UpdateTitle();
     void LoadOpenSection();
+    void SaveSystemSettings();
 
     QtMessageSink ownSink_;
     MessageSink& sink_;

@@ -1,5 +1,7 @@
 #include "kolsek/sekoptiondlgs.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -10,12 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "kolsek/core/sectionsetup.h"
+#include "logstore/programfolder.h"
 #include "platform/enterfocus.h"
 #include "platform/qtext.h"
 #include "resources/plaintexts.h"
@@ -208,4 +213,139 @@ CSectionHelpDlg::CSectionHelpDlg(const std::filesystem::path& helpPath, MessageS
     row->addWidget(buttons);
     all->addLayout(row);
     resize(640, 120);
+}
+
+namespace {
+
+QButtonGroup* RadioGroup(const char* const* texts, int count, int checked, QLayout* box,
+                         QWidget* parent) {
+    auto* group = new QButtonGroup(parent);
+    for (int i = 0; i < count; ++i) {
+        auto* radio = new QRadioButton(ToQString(texts[i]), parent);
+        group->addButton(radio, i);
+        box->addWidget(radio);
+        radio->setChecked(i == checked);
+    }
+    return group;
+}
+
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+CPatternFileDlg::CPatternFileDlg(const SectionSystemSettings& system, const SectionPaths& paths,
+                                 MessageSink& sink, QWidget* parent)
+    : QDialog(parent) {
+    const SectionOptionTexts& t = kSectionOptionTexts;
+    setWindowTitle(ToQString(t.patternCaption));
+    auto* sources = new QGroupBox(ToQString(t.sourceGroup), this);
+    source_ = RadioGroup(t.sources, 4, system.PatternSource, new QVBoxLayout(sources), this);
+    auto* colours = new QGroupBox(ToQString(t.colourGroup), this);
+    colour_ = RadioGroup(t.colours, 2, system.PatternMono, new QHBoxLayout(colours), this);
+    auto* lines = new QGroupBox(ToQString(t.lineGroup), this);
+    auto* lineForm = new QFormLayout(lines);
+    lineWidth_ = new QComboBox(this);
+    lineWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    lineWidth_->setCurrentIndex(std::clamp(system.PatternLineWidthChoice, 0, 2));
+    lineForm->addRow(Label(t.lineWidth, this), lineWidth_);
+    mixMarks_ = new QCheckBox(ToQString(t.mixMarks), this);
+    mixMarks_->setChecked(system.PatternMixMarks != 0);
+    lineForm->addRow(mixMarks_);
+    auto* master = ReadOnlyEdit(this);
+    master->setText(ToQString(system.SoilNameMasterSetting));
+    const bool found = EditorPatternBitmapsFound(paths);
+    auto* mark = new QLabel(found ? ToQString(t.found) : QString(), this);
+    mark->setObjectName(QStringLiteral("bitmapsFound"));
+    auto* masterRow = new QFormLayout;
+    masterRow->addRow(Label(t.soilMaster, this), master);
+    masterRow->addRow(mark);
+    auto* buttons = OkCancel(this);
+    QPushButton* standard = buttons->addButton(ToQString(t.standard), QDialogButtonBox::ResetRole);
+    connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(sources);
+    all->addWidget(colours);
+    all->addWidget(lines);
+    all->addLayout(masterRow);
+    all->addWidget(buttons);
+    InstallEnterMovesFocus(*this, system.EnterKeyMode);
+    if (!found) sink.Show(4030);
+}
+
+void CPatternFileDlg::OnStandard() {
+    source_->button(0)->setChecked(true);
+    mixMarks_->setChecked(false);
+    lineWidth_->setCurrentIndex(0);
+}
+
+void CPatternFileDlg::StoreInto(SectionSystemSettings& system) const {
+    system.PatternSource = std::max(0, source_->checkedId());
+    system.PatternMono = std::max(0, colour_->checkedId());
+    system.PatternLineWidthChoice = lineWidth_->currentIndex();
+    system.PatternMixMarks = mixMarks_->isChecked() ? 1 : 0;
+}
+
+CSectionSetupDlg::CSectionSetupDlg(const std::filesystem::path& folder, int enterKeyMode,
+                                   MessageSink& sink, QWidget* parent)
+    : QDialog(parent) {
+    const SectionOptionTexts& t = kSectionOptionTexts;
+    setWindowTitle(ToQString(t.setupCaption));
+    folder_ = new QLineEdit(QString::fromStdString(folder.string()), this);
+    connect(folder_, &QLineEdit::editingFinished, this, [this, &sink] {
+        if (folder_->text().size() <= 1) sink.Show(4008);
+    });
+    auto* form = new QFormLayout;
+    form->addRow(Label(t.setupPlace, this));
+    form->addRow(Label(t.folder, this), folder_);
+    auto* buttons = OkCancel(this);
+    QPushButton* standard = buttons->addButton(ToQString(t.standard), QDialogButtonBox::ResetRole);
+    connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(form);
+    all->addWidget(buttons);
+    InstallEnterMovesFocus(*this, enterKeyMode);
+    resize(520, sizeHint().height());
+}
+
+void CSectionSetupDlg::OnStandard() {
+    folder_->setText(QString::fromStdString(DefaultInstallFolder(kSectionDataFolder).string()));
+}
+
+std::string CSectionSetupDlg::Folder() const { return folder_->text().toStdString(); }
+
+CSectionPaperDlg::CSectionPaperDlg(const SectionSystemSettings& system, QWidget* parent)
+    : QDialog(parent) {
+    const SectionOptionTexts& t = kSectionOptionTexts;
+    setWindowTitle(ToQString(t.paperCaption));
+    apply_ = new QCheckBox(ToQString(t.applyAtStart), this);
+    apply_->setChecked(system.ApplyPaperAtStart == 1);
+    auto* sizes = new QGroupBox(ToQString(t.sizeGroup), this);
+    size_ = RadioGroup(t.sizes, 2, system.PaperSize, new QHBoxLayout(sizes), this);
+    auto* orientations = new QGroupBox(ToQString(t.orientationGroup), this);
+    orientation_ = RadioGroup(t.orientations, 2, system.PaperOrientation,
+                              new QHBoxLayout(orientations), this);
+    connect(apply_, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(apply_);
+    all->addWidget(sizes);
+    all->addWidget(orientations);
+    all->addWidget(OkCancel(this));
+    UpdateEnabling();
+}
+
+void CSectionPaperDlg::UpdateEnabling() {
+    for (QButtonGroup* group : {size_, orientation_}) {
+        for (QAbstractButton* radio : group->buttons()) radio->setEnabled(apply_->isChecked());
+    }
+}
+
+void CSectionPaperDlg::StoreInto(SectionSystemSettings& system) const {
+    system.ApplyPaperAtStart = apply_->isChecked() ? 1 : 0;
+    if (size_->checkedId() >= 0) system.PaperSize = size_->checkedId();
+    if (orientation_->checkedId() >= 0) system.PaperOrientation = orientation_->checkedId();
 }

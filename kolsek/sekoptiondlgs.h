@@ -71,3 +71,48 @@ public:
 private:
     QComboBox* list_;
 };
+
+class QButtonGroup;
+class QCheckBox;
+
+// The pattern options: source, colour, line width and mixture marks.
+class CPatternFileDlg : public QDialog {
+public:
+    // Warns 4030 when the editor's pattern bitmaps are not in their folder.
+    CPatternFileDlg(const SectionSystemSettings& system, const SectionPaths& paths,
+                    MessageSink& sink, QWidget* parent = nullptr);
+    // The four values after OK.
+    void StoreInto(SectionSystemSettings& system) const;
+    void OnStandard();
+
+private:
+    QButtonGroup* source_;
+    QButtonGroup* colour_;
+    QComboBox* lineWidth_;
+    QCheckBox* mixMarks_;
+};
+
+// The set-up: the data folder.
+class CSectionSetupDlg : public QDialog {
+public:
+    CSectionSetupDlg(const std::filesystem::path& folder, int enterKeyMode, MessageSink& sink,
+                     QWidget* parent = nullptr);
+    std::string Folder() const;
+    void OnStandard();
+
+private:
+    QLineEdit* folder_;
+};
+
+// The paper defaults used at the next start.
+class CSectionPaperDlg : public QDialog {
+public:
+    CSectionPaperDlg(const SectionSystemSettings& system, QWidget* parent = nullptr);
+    void StoreInto(SectionSystemSettings& system) const;
+    void UpdateEnabling();
+
+private:
+    QButtonGroup* size_;
+    QButtonGroup* orientation_;
+    QCheckBox* apply_;
+};

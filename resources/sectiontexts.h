@@ -128,3 +128,28 @@ struct TitleNoteDialogTexts {
     const char* remove;
 };
 extern const TitleNoteDialogTexts kTitleNoteTexts;
+
+// The pattern options (template 169), set-up (183) and paper defaults (153).
+struct SectionOptionTexts {
+    const char* patternCaption;
+    const char* sourceGroup;
+    const char* sources[4];
+    const char* colourGroup;
+    const char* colours[2];
+    const char* lineWidth;
+    const char* lineGroup;
+    const char* mixMarks;
+    const char* soilMaster;
+    const char* found;  // the mark shown when the editor's pattern bitmaps are found
+    const char* standard;
+    const char* setupCaption;
+    const char* setupPlace;
+    const char* folder;
+    const char* paperCaption;
+    const char* sizeGroup;
+    const char* sizes[2];
+    const char* orientationGroup;
+    const char* orientations[2];
+    const char* applyAtStart;
+};
+extern const SectionOptionTexts kSectionOptionTexts;

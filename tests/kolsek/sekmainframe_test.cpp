@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -75,7 +77,8 @@ TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
     }
     ASSERT_NE(frame->Action(sekcmd::kSetup), nullptr);
     EXPECT_EQ(frame->Action(sekcmd::kSetup)->text(), ToQString(SectionMenuText(sekcmd::kSetup)));
-    EXPECT_FALSE(frame->Action(sekcmd::kSetup)->isEnabled());
+    EXPECT_TRUE(frame->Action(sekcmd::kSetup)->isEnabled());
+    EXPECT_FALSE(frame->Action(sekcmd::kLayoutSheet)->isEnabled());  // no code yet
     EXPECT_EQ(frame->Action(sekcmd::kLogFiles)->statusTip(),
               ToQString(StringText(sekcmd::kLogFiles, Program::Kolsek)));
     ASSERT_NE(frame->Action(sekcmd::kNextPage), nullptr);  // tool bar only
@@ -294,6 +297,39 @@ TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
     // Shown again, it lists the new section's notes: none.
     other->ShowTitleNoteDlg();
     EXPECT_EQ(other->TitleNoteDlg()->Grid().Cell(0, 0), "");
+}
+
+TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
+    frame->State().System.EnterKeyMode = 5;  // shown as "next field"
+    WhenModal<QDialog>([](QDialog& dialog) { dialog.accept(); });
+    frame->OnKeyOptions();
+    EXPECT_EQ(frame->State().System.EnterKeyMode, 1);
+    SectionSystemSettings saved;
+    ASSERT_TRUE(LoadSectionSystemSettings(saved, frame->State().Paths.SectionSettingsPath));
+    EXPECT_EQ(saved.EnterKeyMode, 1);
+
+    WhenModal<CSectionPaperDlg>([](CSectionPaperDlg& dialog) {
+        auto checks = dialog.findChildren<QCheckBox*>();
+        ASSERT_EQ(checks.size(), 1);
+        checks[0]->setChecked(true);
+        dialog.findChildren<QRadioButton*>()[1]->setChecked(true);  // A4
+        dialog.accept();
+    });
+    frame->OnPaperDefaults();
+    ASSERT_TRUE(LoadSectionSystemSettings(saved, frame->State().Paths.SectionSettingsPath));
+    EXPECT_EQ(saved.ApplyPaperAtStart, 1);
+    EXPECT_EQ(saved.PaperSize, 1);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SectionWindow, PatternOptionsWarnWithoutTheEditorsBitmaps) {
+    WhenModal<CPatternFileDlg>([](CPatternFileDlg& dialog) {
+        dialog.findChildren<QRadioButton*>()[3]->setChecked(true);  // bitmaps only
+        dialog.accept();
+    });
+    frame->OnPatternOptions();
+    EXPECT_EQ(frame->State().System.PatternSource, 3);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4030});  // no editor data folder in the test
 }
 
 }  // namespace
