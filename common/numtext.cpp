@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <climits>
@@ -28,6 +29,35 @@ public:
 private:
     locale_t previous_;
 };
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Where the digits of a number written plainly in decimal ("12.35",
+// "-3", ".5") begin after the leading white space strtod skips; null when
+// the text begins otherwise (a '+', hex, "inf", nothing), which only strtod
+// reads as it should.
+const char* PlainNumberStart(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i])) ++i;
+    size_t digit = i;
+    if (digit < text.size() && text[digit] == '-') ++digit;
+    if (digit >= text.size()) return nullptr;
+    const char c = text[digit];
+    return (c >= '0' && c <= '9') || c == '.' ? text.data() + i : nullptr;
+}
+
+// Reads a number written plainly in place, as strtol or strtod would read
+// it; false sends the text to them. from_chars rounds as strtod does, without
+// a copy or a locale, but reads no hex (it stops at the "x" of "0x1A") and
+// gives up beyond the type's range.
+template <typename Number>
+bool ReadPlainNumber(std::string_view text, Number& value) {
+    const char* first = PlainNumberStart(text);
+    if (first == nullptr) return false;
+    const char* last = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(first, last, value);
+    return error == std::errc() && (stop == last || (*stop != 'x' && *stop != 'X'));
+}
 
 }  // namespace
 
@@ -55,8 +85,10 @@ std::string StrPrintf(const char* format, ...) {
 }
 
 long AtoL(std::string_view text) {
-    std::string s(text);
     errno = 0;
+    // Fields are read over and over while a sheet is drawn.
+    if (long value = 0; ReadPlainNumber(text, value)) return value;
+    std::string s(text);
     long v = strtol_l(s.c_str(), nullptr, 10, CLocale());
     return v;  // strtol clamps to LONG_MIN/LONG_MAX on overflow
 }
@@ -69,6 +101,7 @@ int AtoI(std::string_view text) {
 }
 
 double AtoF(std::string_view text) {
+    if (double value = 0; ReadPlainNumber(text, value)) return value;
     std::string s(text);
     return strtod_l(s.c_str(), nullptr, CLocale());
 }

@@ -1,14 +1,20 @@
 #include "platform/qpainterdevice.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/imageoverlay.h"
 #include "platform/qtext.h"
@@ -88,7 +94,52 @@ QRect OutlineRect(DevRect r) {
 
 QRectF CurveBox(DevRect r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+QRectF BoundingBox(DevPoint a, DevPoint b) {
+    return QRectF(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
+                  QPointF(std::max(a.x, b.x), std::max(a.y, b.y)));
+}
+
+QRectF BoundingBox(const std::vector<DevPoint>& points) {
+    if (points.empty()) return {};
+    DevPoint low = points[0];
+    DevPoint high = points[0];
+    for (const DevPoint& p : points) {
+        low = DevPoint{std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = DevPoint{std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return BoundingBox(low, high);
+}
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Control characters are laid out differently by a text layout than by a
+// plain drawText; such texts keep the plain path.
+bool HasControlBytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 }  // namespace
+
+// What a font has measured and shaped of one text.
+struct QPainterDevice::ShapedText {
+    double width = -1;  // the advance, once measured
+    bool shaped = false;
+    double baseline = 0;  // of the glyph runs, below the top of their line
+    QList<QGlyphRun> runs;
+};
+
+// A font made for drawing, with what it has measured and shaped. Fonts are
+// kept for the thread's life rather than the device's: the view makes a new
+// device for every paint, and scrolling repaints the same texts over and over.
+struct QPainterDevice::MadeFont {
+    QFont font;
+    QFontMetricsF metrics;
+    std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> texts;
+};
 
 QPainterDevice::QPainterDevice(QPainter& painter, int dpiX, int dpiY)
     : painter_(painter), dpiX_(dpiX), dpiY_(dpiY) {
@@ -100,16 +151,38 @@ QPainterDevice::QPainterDevice(QPainter& painter, int dpiX, int dpiY)
     if (dpiY_ <= 0) dpiY_ = 96;
     // Before any font is selected texts use a 16-pixel face at 96 dpi.
     qfont_.setPixelSize(std::max(1, 16 * dpiY_ / 96));
+    QPaintEngine* engine = painter_.paintEngine();
+    QPaintDevice* device = painter_.device();
+    transform_ = painter_.deviceTransform();
+    rasterScreen_ = engine != nullptr && device != nullptr &&
+                    engine->type() == QPaintEngine::Raster &&
+                    transform_.type() <= QTransform::TxTranslate;
+    if (rasterScreen_) {
+        QRectF area(0, 0, device->width(), device->height());
+        if (const QRegion exposed = engine->systemClip(); !exposed.isEmpty()) {
+            area &= QRectF(exposed.boundingRect());
+        }
+        visible_ = transform_.inverted().mapRect(area);
+    }
 }
 
 void QPainterDevice::Prepare(const DevPen& pen, const DevBrush& brush) {
+    // A page sets the same pen and brush for shape after shape; making Qt's
+    // pen and brush anew for each costs more than drawing a short line.
+    const bool opaque = !TransparentBackground();
+    if (painted_ == Painted::Shapes && pen == pen_ && brush == brush_ && opaque == opaque_) return;
     painter_.setPen(ToQPen(pen));
     painter_.setBrush(ToQBrush(brush));
-    painter_.setBackgroundMode(TransparentBackground() ? Qt::TransparentMode : Qt::OpaqueMode);
+    painter_.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(QBrush(Qt::white));
+    painted_ = Painted::Shapes;
+    pen_ = pen;
+    brush_ = brush;
+    opaque_ = opaque;
 }
 
 void QPainterDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
+    if (OutOfSight(BoundingBox(from, to), pen.width)) return;
     Prepare(pen, DevBrush::None());
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
@@ -120,16 +193,19 @@ void QPainterDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to,
     // lines stays a few thousand strokes. Qt measures a dash pattern in pen
     // widths and starts it with a dash at the first point, cutting the last
     // one at the end point.
+    if (OutOfSight(BoundingBox(from, to), pen.width)) return;
     Prepare(pen, DevBrush::None());
     QPen q = painter_.pen();
     const qreal width = std::max(1, pen.width);
     q.setDashPattern({dash / width, gap / width});
     q.setDashOffset(0);
     painter_.setPen(q);
+    PainterStateChanged();
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
 void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
+    if (OutOfSight(BoundingBox(points), pen.width)) return;
     Prepare(pen, DevBrush::None());
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
@@ -139,6 +215,7 @@ void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& 
 
 void QPainterDevice::DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) {
     if (rect.right - rect.left < 1 || rect.bottom - rect.top < 1) return;
+    if (OutOfSight(CurveBox(rect), pen.width)) return;
     Prepare(pen, brush);
     if (pen.style == kPenNull) {
         painter_.drawRect(
@@ -150,6 +227,7 @@ void QPainterDevice::DoRectangle(const DevPen& pen, const DevBrush& brush, DevRe
 
 void QPainterDevice::DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
+    if (OutOfSight(CurveBox(box), pen.width)) return;
     Prepare(pen, brush);
     painter_.drawEllipse(CurveBox(box));
 }
@@ -157,6 +235,7 @@ void QPainterDevice::DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect
 void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
                            double sweepDegrees) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
+    if (OutOfSight(CurveBox(box), pen.width)) return;
     Prepare(pen, DevBrush::None());
     if (sweepDegrees >= 360.0) {
         painter_.drawEllipse(CurveBox(box));
@@ -168,6 +247,7 @@ void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
 
 void QPainterDevice::DoPolygon(const DevPen& pen, const DevBrush& brush,
                                const std::vector<DevPoint>& points) {
+    if (OutOfSight(BoundingBox(points), pen.width)) return;
     Prepare(pen, brush);
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
@@ -196,15 +276,21 @@ void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect
 }
 
 bool QPainterDevice::DoSelectFont(const FontSpec& font) {
-    std::string face = faceMapper_ ? faceMapper_(font.face) : font.face;
-    auto key = std::make_pair(std::move(face), font.height);
-    if (const auto found = fonts_.find(key); found != fonts_.end()) {
-        made_ = &found->second;
+    using FontKey = std::tuple<std::string, int, bool, int, int>;
+    thread_local auto* fonts = new std::map<FontKey, std::shared_ptr<MadeFont>>();
+    QPaintDevice* device = painter_.device();
+    // The metrics depend on the device's resolution, the default height on
+    // the device's.
+    FontKey key{faceMapper_ ? faceMapper_(font.face) : font.face, font.height, font.underline,
+                dpiY_, device != nullptr ? device->logicalDpiY() : 0};
+    if (const auto found = fonts->find(key); found != fonts->end()) {
+        made_ = found->second;
         qfont_ = made_->font;
         return true;
     }
+    const std::string& face = std::get<0>(key);
     QFont q;
-    if (!key.first.empty()) q.setFamilies({ToQString(key.first)});
+    if (!face.empty()) q.setFamilies({ToQString(face)});
     q.setStyleStrategy(QFont::PreferDefault);
     q.setWeight(QFont::Normal);
     q.setUnderline(font.underline);
@@ -216,75 +302,128 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
         // A positive height is the cell height (ascent + descent).
         const int cell = font.height == 0 ? defaultHeight : font.height;
         q.setPixelSize(cell);
-        const double measured = QFontMetricsF(q, painter_.device()).height();
+        const double measured = QFontMetricsF(q, device).height();
         if (measured > 0) {
             q.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * cell / measured))));
         }
     }
     qfont_ = q;
-    made_ = &fonts_.emplace(std::move(key), MadeFont{q, std::nullopt, {}}).first->second;
+    // A session meets a few dozen fonts; the bound is only against a runaway.
+    if (fonts->size() >= 256) fonts->clear();
+    made_ = std::make_shared<MadeFont>(MadeFont{q, QFontMetricsF(q, device), {}});
+    fonts->emplace(std::move(key), made_);
     return true;
 }
 
 const QFontMetricsF& QPainterDevice::Metrics() {
-    std::optional<QFontMetricsF>& metrics = made_ ? made_->metrics : metrics_;
-    if (!metrics) metrics.emplace(qfont_, painter_.device());
-    return *metrics;
+    if (made_) return made_->metrics;
+    if (!metrics_) metrics_.emplace(qfont_, painter_.device());
+    return *metrics_;
 }
 
-double QPainterDevice::Advance(std::string_view text, const QString* q) {
-    const auto measure = [&] { return Metrics().horizontalAdvance(q ? *q : ToQString(text)); };
-    if (!made_) return measure();
-    if (const auto found = made_->widths.find(text); found != made_->widths.end()) {
-        return found->second;
-    }
+QPainterDevice::ShapedText* QPainterDevice::Shaped(std::string_view text) {
+    if (!made_) return nullptr;
+    auto& texts = made_->texts;
+    if (const auto found = texts.find(text); found != texts.end()) return &found->second;
     // A long print job meets many texts; the cache is only worth its memory
     // for the ones a page repeats.
-    if (made_->widths.size() >= 4096) made_->widths.clear();
-    const double width = measure();
-    made_->widths.emplace(std::string(text), width);
-    return width;
+    if (texts.size() >= 4096) texts.clear();
+    return &texts.emplace(std::string(text), ShapedText{}).first->second;
 }
 
-void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, const QString& text,
-                                    double width) {
+double QPainterDevice::Advance(std::string_view text, ShapedText* shaped) {
+    if (shaped == nullptr) return Metrics().horizontalAdvance(ToQString(text));
+    if (shaped->width < 0) shaped->width = Metrics().horizontalAdvance(ToQString(text));
+    return shaped->width;
+}
+
+bool QPainterDevice::OutOfSight(const QRectF& box, double margin) const {
+    if (!rasterScreen_ || painter_.deviceTransform() != transform_) return false;
+    // intersects() finds nothing in a box of no width, as a straight line's is.
+    margin += 2;
+    return !box.adjusted(-margin, -margin, margin, margin).intersects(visible_);
+}
+
+void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::string_view text,
+                                    ShapedText* shaped, double width) {
     const QFontMetricsF& metrics = Metrics();
     const bool turned = Font().escapement % 3600 != 0;
+    if (!turned) {
+        dx += x;
+        dy += y;
+        // Left-aligned texts are not measured to be drawn, so until a text
+        // has been measured only its height and left edge tell where it is.
+        if (width < 0 && shaped != nullptr) width = shaped->width;
+        const QRectF cell(dx, dy, width >= 0 ? width : 1e9, metrics.height());
+        // Glyphs may reach a little beyond their cell.
+        if (OutOfSight(cell, cell.height())) return;
+    }
     if (turned) {
         painter_.save();
         painter_.translate(x, y);
         painter_.rotate(-Font().escapement / 10.0);
-    } else {
-        dx += x;
-        dy += y;
     }
     if (!TransparentBackground()) {
-        if (width < 0) width = metrics.horizontalAdvance(text);
+        if (width < 0) width = Advance(text, shaped);
         painter_.fillRect(QRectF(dx, dy, width, metrics.height()), Qt::white);
     }
-    painter_.setFont(qfont_);
-    painter_.setPen(QPen(ToQColor(TextColor())));
-    // The cell is filled above when the background is opaque; the painter's
-    // own mode may still be opaque from an earlier shape and must not box a
-    // transparent text in white.
-    painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.drawText(QPointF(dx, dy + metrics.ascent()), text);
-    if (turned) painter_.restore();
+    const QColor color = ToQColor(TextColor());
+    if (painted_ != Painted::Text || color != textColor_) {
+        painter_.setPen(QPen(color));
+        // The cell is filled above when the background is opaque; the
+        // painter's own mode may still be opaque from an earlier shape and
+        // must not box a transparent text in white.
+        painter_.setBackgroundMode(Qt::TransparentMode);
+        painted_ = Painted::Text;
+        textColor_ = color;
+    }
+    if (shaped != nullptr && !turned && rasterScreen_ &&
+        painter_.deviceTransform() == transform_ && !qfont_.underline() &&
+        !HasControlBytes(text)) {
+        // The glyphs a plain drawText would shape anew on every paint.
+        if (!shaped->shaped) {
+            QTextLayout layout(ToQString(text), qfont_, painter_.device());
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid()) line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            shaped->baseline = line.isValid() ? line.ascent() : 0;
+            shaped->runs = layout.glyphRuns();
+            shaped->shaped = true;
+        }
+        const QPointF origin(dx, dy + metrics.ascent() - shaped->baseline);
+        for (const QGlyphRun& run : shaped->runs) painter_.drawGlyphRun(origin, run);
+    } else {
+        // Setting a font makes a copy of it for the device: only on a change.
+        if (!fontSet_ || textFont_ != made_.get()) {
+            painter_.setFont(qfont_);
+            fontSet_ = true;
+            textFont_ = made_.get();
+        }
+        painter_.drawText(QPointF(dx, dy + metrics.ascent()), ToQString(text));
+    }
+    if (turned) {
+        painter_.restore();
+        PainterStateChanged();
+    }
 }
 
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
-    const QString q = ToQString(text);
     const QFontMetricsF& metrics = Metrics();
+    ShapedText* shaped = Shaped(text);
     const int align = TextAlign();
     double dx = 0;
     double width = -1;
     // Left-aligned texts need no width: shaping a text only to measure it
     // costs as much again as drawing it.
     if ((align & kAlignCenter) == kAlignCenter) {
-        width = Advance(text, &q);
+        width = Advance(text, shaped);
         dx = -width / 2;
     } else if (align & kAlignRight) {
-        width = Advance(text, &q);
+        width = Advance(text, shaped);
         dx = -width;
     }
     double dy = 0;
@@ -293,7 +432,7 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     } else if (align & kAlignBottom) {
         dy = -metrics.height();
     }
-    DrawTurnedText(x, y, dx, dy, q, width);
+    DrawTurnedText(x, y, dx, dy, text, shaped, width);
 }
 
 void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
@@ -306,13 +445,16 @@ void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
                              HasClip() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     for (const TextLine& line : layout.lines) {
-        DrawTurnedText(line.x, line.y, 0, 0, ToQString(line.text));
+        DrawTurnedText(line.x, line.y, 0, 0, line.text, Shaped(line.text));
     }
-    if (clip) painter_.restore();
+    if (clip) {
+        painter_.restore();
+        PainterStateChanged();
+    }
 }
 
 DevSize QPainterDevice::DoTextExtent(std::string_view text) {
-    return DevSize{static_cast<int>(std::lround(Advance(text))),
+    return DevSize{static_cast<int>(std::lround(Advance(text, Shaped(text)))),
                    static_cast<int>(std::lround(Metrics().height()))};
 }
 

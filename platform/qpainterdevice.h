@@ -8,9 +8,12 @@
 // unless the caller gives one.
 
 #include <QFont>
+#include <QColor>
 #include <QFontMetricsF>
+#include <QRectF>
+#include <QTransform>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,33 +59,55 @@ protected:
     void DoClipChanged() override;
 
 private:
+    struct MadeFont;
+    struct ShapedText;
+
     void Prepare(const DevPen& pen, const DevBrush& brush);
+    // Forgets what Prepare last set, after anything else has set the
+    // painter's pen, brush or background.
+    void PainterStateChanged() {
+        painted_ = Painted::Unknown;
+        fontSet_ = false;
+    }
     // Writes the text with its cell's left edge at dx and top at dy from
     // (x, y), turned about (x, y) by the font's escapement. `width` is the
-    // text's advance when the caller has measured it, else negative.
-    void DrawTurnedText(int x, int y, double dx, double dy, const QString& text,
-                        double width = -1);
-    // The metrics of the selected font on the painter's device, made once
-    // per selected font rather than once per text.
+    // text's advance when the caller has measured it, else negative;
+    // `shaped` what the font knows of it (see Shaped).
+    void DrawTurnedText(int x, int y, double dx, double dy, std::string_view text,
+                        ShapedText* shaped, double width = -1);
+    // The metrics of the selected font on the painter's device.
     const QFontMetricsF& Metrics();
-    // The advance of the text in the selected font. Painters measure a text
-    // and then write it aligned, so each width is shaped once per font.
-    // `q` is the text as a QString when the caller has it already.
-    double Advance(std::string_view text, const QString* q = nullptr);
+    // What the selected font has measured and shaped of the text so far;
+    // null before any font is selected.
+    ShapedText* Shaped(std::string_view text);
+    // The advance of the text in the selected font, measured once per font
+    // into `shaped` (Shaped(text)).
+    double Advance(std::string_view text, ShapedText* shaped);
+    // True when nothing within `margin` of the box (in the painter's
+    // coordinates) can show on the raster device the painter is open on.
+    bool OutOfSight(const QRectF& box, double margin) const;
 
     QPainter& painter_;
     int dpiX_;
     int dpiY_;
     QFont qfont_;
     std::optional<QFontMetricsF> metrics_;  // of the font before any selection
-    // Fonts already made, by mapped face and requested height: a sheet
-    // selects a few fonts over and over, and making one measures its cell.
-    struct MadeFont {
-        QFont font;
-        std::optional<QFontMetricsF> metrics;
-        std::map<std::string, double, std::less<>> widths;
-    };
-    std::map<std::pair<std::string, int>, MadeFont> fonts_;
-    MadeFont* made_ = nullptr;  // the selected one, null before any selection
+    std::shared_ptr<MadeFont> made_;        // the selected one, null before any selection
     std::function<std::string(std::string_view)> faceMapper_;
+    // A raster device under a plain translation: texts are drawn from their
+    // shaped glyphs, and what lies outside the visible area is left out.
+    bool rasterScreen_ = false;
+    QTransform transform_;  // the painter's when the device was made
+    QRectF visible_;        // the visible area in the painter's coordinates
+    // What the painter was last set up for: the pen, brush and background of
+    // Prepare, or the pen of a text in textColor_.
+    enum class Painted { Unknown, Shapes, Text };
+    Painted painted_ = Painted::Unknown;
+    DevPen pen_;
+    DevBrush brush_;
+    bool opaque_ = false;
+    QColor textColor_;
+    // The font last set on the painter (null: the one before any selection).
+    bool fontSet_ = false;
+    const MadeFont* textFont_ = nullptr;
 };

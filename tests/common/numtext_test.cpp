@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 
@@ -73,4 +77,45 @@ TEST(NumText, CheckedIntegersHoldToTheRange) {
     EXPECT_EQ(ClampToLong(-1e300, -10, 10, 0), -10);
     EXPECT_EQ(ClampToLong(std::nan(""), -10, 10, 3), 3);
     EXPECT_EQ(ClampToLong(4.9, -10, 10, 0), 4);
+}
+
+// Fields are read in place for speed; they must still read as the C library
+// reads them, prefix rules, rounding and all.
+TEST(NumText, ReadsNumbersAsTheCLibraryDoes) {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    std::vector<std::string> texts = {
+        "",       "-",        ".",      "-.",       "+3",      " \t\r\n7.5", "-.5",
+        "0x1A",   "-0x10",    "0X1p3",  "1e",       "1e+",     "1.5e3",      "-1.5E-3",
+        "12abc",  "5.05m",    "-0",     "00012.50", "1e400",   "-1e400",     "1e-400",
+        "4.9e-324", "2.675",  "0.1",    "9223372036854775807", "9223372036854775808",
+        "-9223372036854775809", "inf",  "-nan",     "1.5\x81\x40", "\x82\x50",
+        "99999999999999999999999.5",
+    };
+    // Depths, N-values and codes as the tables hold them, and digits beyond
+    // what a double holds.
+    unsigned seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int whole = static_cast<int>(seed % 100000);
+        const int decimals = static_cast<int>((seed >> 8) % 20);
+        std::string t = (seed & 0x10000) ? "-" : "";
+        t += std::to_string(whole);
+        if (decimals > 0) {
+            t += '.';
+            for (int d = 0; d < decimals; ++d) t += static_cast<char>('0' + (seed >> (d % 24)) % 10);
+        }
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const double expectedF = strtod_l(t.c_str(), nullptr, c);
+        const double gotF = AtoF(t);
+        if (std::isnan(expectedF)) {
+            EXPECT_TRUE(std::isnan(gotF)) << t;
+        } else {
+            EXPECT_EQ(gotF, expectedF) << t;  // the same double, bit for bit
+            EXPECT_EQ(std::signbit(gotF), std::signbit(expectedF)) << t;
+        }
+        EXPECT_EQ(AtoL(t), strtol_l(t.c_str(), nullptr, 10, c)) << t;
+    }
+    freelocale(c);
 }

@@ -412,3 +412,110 @@ TEST(QPainterDevicePdf, DashedLinesAreOneStrokeEach) {
     }
     EXPECT_LT(buffer.size(), 30000);
 }
+
+namespace {
+
+struct ScreenText {
+    int x;
+    int y;
+    int height;
+    DevColor color;
+    const char* text;
+};
+
+// Latin, Japanese ("Nihon") and both mixed, the same text in two fonts, and
+// a text cut by the image's edge.
+const ScreenText kScreenTexts[] = {
+    {5, 5, 12, 0, "N=12.5"},
+    {5, 25, 16, 0x0000ff, "50/12 (125)"},
+    {5, 50, 24, 0, "\x93\xfa\x96\x7b 2.85m"},
+    {80, 90, 13, 0x008000, "N=12.5"},
+    {10, 120, 40, 0, "\x93\xfa\x96\x7b" "AB"},
+    {150, 180, 16, 0, "cut by the edge"},
+};
+
+}  // namespace
+
+// On screen, texts are drawn from glyphs shaped once and kept: the pixels
+// must be those Qt's own drawText gives, on the first paint and on a repaint
+// by a new device.
+TEST_F(QPainterDeviceImage, ScreenTextLooksAsQtDrawsIt) {
+    QImage expected(image.size(), image.format());
+    expected.fill(Qt::white);
+    for (int paint = 0; paint < 2; ++paint) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.SetTransparentBackground(true);
+        dc.SetTextAlign(kAlignLeft | kAlignTop);
+        QPainter reference(&expected);
+        for (const ScreenText& t : kScreenTexts) {
+            ASSERT_TRUE(CreateDrawFont(dc, t.color, t.height, "IPAGothic", 0));
+            dc.TextOut(t.x, t.y, t.text);
+            if (paint == 0) {
+                reference.setFont(dc.QtFont());
+                reference.setPen(QColor(static_cast<int>(t.color & 0xff),
+                                        static_cast<int>((t.color >> 8) & 0xff),
+                                        static_cast<int>((t.color >> 16) & 0xff)));
+                const QFontMetricsF metrics(dc.QtFont(), &expected);
+                reference.drawText(QPointF(t.x, t.y + metrics.ascent()), ToQString(t.text));
+            }
+        }
+        painter.end();
+        EXPECT_EQ(image, expected) << "paint " << paint;
+    }
+}
+
+// The view paints a window onto the sheet through a translated painter, and
+// what lies outside the window is not drawn at all: the window must show
+// exactly the pixels of the whole sheet drawn at once.
+TEST_F(QPainterDeviceImage, AWindowShowsWhatTheWholeSheetShows) {
+    const auto drawSheet = [](DrawDevice& dc) {
+        dc.SetTransparentBackground(true);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 14, "IPAGothic", 0));
+        for (int row = 0; row < 12; ++row) {
+            const int y = 10 + row * 30;
+            dc.SetTextAlign(row % 3 == 0 ? kAlignLeft : row % 3 == 1 ? kAlignRight : kAlignCenter);
+            dc.TextOut(40 + row * 25, y, "row " + std::to_string(row) + " " + kNihon);
+            DrawDevLine(dc, 0, y + 20, 400, y + 22, kPenSolid, 1 + row % 3, 0);
+            // Wholly inside or outside the window: Qt starts the dashes of
+            // a line cut by the window's edge afresh there.
+            DrawDevDashedLine(dc, 140, y + 5, 240, y + 5, 6, 4, 1, 0);
+            dc.Ellipse(DevPen{kPenSolid, 2, 0x0000ff}, DevBrush::None(),
+                       DevRect{row * 33, y - 8, row * 33 + 24, y + 16});
+        }
+        dc.Rectangle(DevPen{kPenSolid, 1, 0}, DevBrush::Solid(0x00c0c0),
+                     DevRect{100, 100, 260, 170});
+        dc.Polyline(DevPen{kPenSolid, 3, 0x00ff00}, {{5, 390}, {140, 150}, {395, 380}});
+    };
+    QImage whole(400, 400, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        QPainterDevice dc(painter);
+        drawSheet(dc);
+    }
+    const QRect window(130, 110, 120, 90);
+    QImage shown(window.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        painter.translate(-window.left(), -window.top());
+        QPainterDevice dc(painter);
+        drawSheet(dc);
+    }
+    EXPECT_EQ(shown, whole.copy(window));
+}
+
+// Fonts are kept by what they are made from: an underlined font is another
+// font than the plain one of the same face and height, in either order.
+TEST(QPainterDeviceFonts, UnderlineMakesAnotherFont) {
+    TestApp();
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QPainterDevice dc(painter);
+    for (const bool underline : {false, true, false, true}) {
+        ASSERT_TRUE(dc.SelectFont(FontSpec{20, 0, "IPAGothic", underline}));
+        EXPECT_EQ(dc.QtFont().underline(), underline);
+    }
+}
