@@ -13,7 +13,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -175,6 +178,22 @@ QComboBox* GridDialog::MakeCombo(int id) {
     return combo;
 }
 
+QListWidget* GridDialog::MakeListBox(int id) {
+    auto* box = new QListWidget(this);
+    Bind(id, box);
+    connect(box, &QListWidget::currentRowChanged, this, [this, id](int row) {
+        if (!syncing_) Run([this, id, row] { model_.OnListBoxSelChange(id, row); });
+    });
+    return box;
+}
+
+QPlainTextEdit* GridDialog::MakeTextEdit(int id) {
+    auto* edit = new QPlainTextEdit(this);
+    edit->setTabChangesFocus(true);
+    Bind(id, edit);
+    return edit;
+}
+
 QCheckBox* GridDialog::MakeCheck(int id, const char* text) {
     auto* check = new QCheckBox(ToQString(text), this);
     Bind(id, check);
@@ -279,6 +298,9 @@ void GridDialog::Pull() {
             if (id != gridid::kCellEdit) form.SetText(id, FromQString(edit->text()));
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             form.SetText(id, FromQString(combo->currentText()));
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+            form.SetText(id, FromQString(text->toPlainText().replace(QLatin1Char('\n'),
+                                                                      QStringLiteral("\r\n"))));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (button->isCheckable()) form.SetChecked(id, button->isChecked() ? 1 : 0);
         }
@@ -325,6 +347,20 @@ void GridDialog::Push() {
             }
             const QString text = ToQString(form.Text(id));
             if (combo->currentText() != text) combo->setEditText(text);
+        } else if (auto* textEdit = qobject_cast<QPlainTextEdit*>(widget)) {
+            QString text = ToQString(form.Text(id));
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (textEdit->toPlainText() != text) {
+                textEdit->setPlainText(text);
+                textEdit->moveCursor(QTextCursor::End);
+            }
+        } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+            const auto entries = form.entries.find(id);
+            if (entries != form.entries.end() &&
+                box->count() != static_cast<int>(entries->second.size())) {
+                box->clear();
+                for (const std::string& entry : entries->second) box->addItem(ToQString(entry));
+            }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (form.texts.count(id)) label->setText(ToQString(form.Text(id)));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -437,7 +473,8 @@ bool GridDialog::eventFilter(QObject* watched, QEvent* event) {
             const int id = it->second;
             if (id == gridid::kCellEdit) {
                 if (model_.Editor().visible) Run([this] { model_.OnCellEditKillFocus(); });
-            } else if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched)) {
+            } else if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched) ||
+                       qobject_cast<QPlainTextEdit*>(watched)) {
                 Run([this, id] { model_.OnControlKillFocus(id); });
             }
             break;

@@ -22,6 +22,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -53,6 +55,11 @@ protected:
     // Controls bound to the model by id; texts are CP932 from resources/.
     QLineEdit* MakeEdit(int id);
     QComboBox* MakeCombo(int id);
+    // A list box whose entries are the model's form entries of `id`; a pick
+    // reaches OnListBoxSelChange.
+    QListWidget* MakeListBox(int id);
+    // A multi-line edit; its text is CP932 with CR LF line ends in the model.
+    QPlainTextEdit* MakeTextEdit(int id);
     QCheckBox* MakeCheck(int id, const char* text);
     QRadioButton* MakeRadio(int id, const char* text, QButtonGroup* group);
     QPushButton* MakeButton(int id, const char* text);

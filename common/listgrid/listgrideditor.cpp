@@ -485,7 +485,7 @@ int ListGridEditor::AddGridRow(bool show) {
         if (show) sink_.Show(902);
         return 0;
     }
-    state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
+    if (spec_.addFormatsDepth) state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
     const double depth = AtoF(state_.fieldText[1]);
     for (int i = 1; i <= n; ++i) {
         const std::string& cell = list_.ItemText(i - 1, 0);

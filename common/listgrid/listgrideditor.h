@@ -63,6 +63,7 @@ struct GridSpec {
     int afterDepthFieldId = 0;  // focus after an add with auto depth on
     bool hasFieldButtons = true;
     bool overwriteFormatsDepth = false;  // overwrite writes the depth "%.2f"
+    bool addFormatsDepth = true;         // add writes the depth "%.2f" (else as typed)
     bool scrollsToLastRow = true;        // honours ScrollListToLastRow
     StoreOrder storeOrder = StoreOrder::ByDepth;
 
@@ -126,11 +127,11 @@ public:
 
     // --- Notifications (the window calls these; so do the tests) -------------
     void OnGridClick();
-    void OnGridDblClk(int listRow, int listColumn);
+    virtual void OnGridDblClk(int listRow, int listColumn);
     void OnGridKeyDown();
     // A key-down anywhere in the dialog, before the focused control sees it.
     // `focusedId` is the id of the control with the focus (0 for one without).
-    KeyAction PreTranslateKey(GridKey key, int focusedId);
+    virtual KeyAction PreTranslateKey(GridKey key, int focusedId);
     void OnPointerMoved(PointerZone zone);
     void OnDialogMouseDown();
     void OnCellEditKillFocus();
@@ -138,7 +139,9 @@ public:
     virtual void OnControlKillFocus(int id);
     virtual void OnComboEditChange(int id);
     virtual void OnComboSelChange(int id, int index);
-    void OnOK();
+    // A pick in a list box of the dialog (`index` -1 when none).
+    virtual void OnListBoxSelChange(int id, int index) {}
+    virtual void OnOK();
     virtual void OnCancel();
 
     // --- The roles of the design ----------------------------------------------
