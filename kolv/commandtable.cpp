@@ -20,15 +20,25 @@ constexpr int kEnabledCommands[] = {
     settingscmd::kKeyOptions,   // 3011 the key options
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
+    datacmd::kDrilling,         // 32772 the drilling conditions
+    datacmd::kGeoAge,           // 32773 the range classes, mode 0
     datacmd::kNValue,           // 32775 the test and core data dialogs
+    datacmd::kObservation,      // 32776 the observation notes
     datacmd::kFreeNote,         // 32781
     layoutcmd::kFullWidthCheck, // 32782 the full-width check
+    datacmd::kEngClass,         // 32796 material class, mode 0
+    datacmd::kRelDensity,       // 32800
     layoutcmd::kPageFooter,     // 32801 the page footer
     datacmd::kMiniRam,          // 32802
+    datacmd::kBlankColumn,      // 32803
     datacmd::kFractureBand,     // 32805
     datacmd::kCoreRecovery,     // 32806
     datacmd::kCoreRqd,          // 32807
     datacmd::kCasing,           // 32812
+    datacmd::kInstrument,       // 32814 range classes, mode 3
+    datacmd::kCoreMass,         // 32815 material class, mode 1
+    datacmd::kFractureDegree,   // 32816 mode 2
+    datacmd::kRockBody,         // 32817 mode 1
     cmd::kFileNew,              // 57600 the document's file commands
     cmd::kFileOpen,             // 57601
     cmd::kFileSave,             // 57603

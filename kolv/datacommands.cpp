@@ -2,13 +2,19 @@
 
 #include "common/numtext.h"
 #include "kolv/appstate.h"
+#include "kolv/entry/blankcolumndlg.h"
 #include "kolv/entry/casingdlg.h"
 #include "kolv/entry/corerecoverydlg.h"
 #include "kolv/entry/corerqddlg.h"
+#include "kolv/entry/drillingdlg.h"
 #include "kolv/entry/fracturebanddlg.h"
 #include "kolv/entry/freenotedlg.h"
+#include "kolv/entry/materialclassdlg.h"
 #include "kolv/entry/miniramdlg.h"
 #include "kolv/entry/nvaluedlg.h"
+#include "kolv/entry/observationnotedlg.h"
+#include "kolv/entry/rangeclassdlg.h"
+#include "kolv/entry/reldensitydlg.h"
 
 namespace {
 
@@ -93,6 +99,56 @@ bool OnFreeNote(AppState& state, MessageSink& sink, QWidget* parent) {
     return true;
 }
 
+bool OnBlankColumn(AppState& state, MessageSink& sink, QWidget* parent) {
+    CBlankColumnDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings),
+                           state.setup.Paths().MasterPath("Kjr"), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnRelDensity(AppState& state, MessageSink& sink, QWidget* parent) {
+    CRelDensityDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnRangeClass(int mode, AppState& state, MessageSink& sink, QWidget* parent) {
+    CRangeClassDlg dialog(mode, state.tables, sink, GridOptionsOf(state.setup.Settings),
+                          state.setup.Paths().MasterPath(RangeClassModeInfo(mode).masterStem),
+                          parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnMaterialClass(int mode, AppState& state, MessageSink& sink, QWidget* parent) {
+    CMaterialClassDlg dialog(mode, state.tables, sink, GridOptionsOf(state.setup.Settings),
+                             state.setup.Paths().MasterPath("Zbn"), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnObservation(AppState& state, MessageSink& sink, QWidget* parent) {
+    CObservationNoteDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings),
+                               state.setup.Paths().MasterPath("Kij"), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+bool OnDrilling(AppState& state, MessageSink& sink, QWidget* parent) {
+    const SystemSettings& settings = state.setup.Settings;
+    CDrillingDlg dialog(state.tables, sink, GridOptionsOf(settings),
+                        state.setup.Paths().MasterPath("Skw"), settings.DrillingPressureFormat,
+                        parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent) {
     switch (id) {
         case datacmd::kNValue:
@@ -109,6 +165,26 @@ bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent)
             return OnCasing(state, sink, parent);
         case datacmd::kFreeNote:
             return OnFreeNote(state, sink, parent);
+        case datacmd::kBlankColumn:
+            return OnBlankColumn(state, sink, parent);
+        case datacmd::kRelDensity:
+            return OnRelDensity(state, sink, parent);
+        case datacmd::kGeoAge:
+            return OnRangeClass(0, state, sink, parent);
+        case datacmd::kRockBody:
+            return OnRangeClass(1, state, sink, parent);
+        case datacmd::kFractureDegree:
+            return OnRangeClass(2, state, sink, parent);
+        case datacmd::kInstrument:
+            return OnRangeClass(3, state, sink, parent);
+        case datacmd::kEngClass:
+            return OnMaterialClass(0, state, sink, parent);
+        case datacmd::kCoreMass:
+            return OnMaterialClass(1, state, sink, parent);
+        case datacmd::kObservation:
+            return OnObservation(state, sink, parent);
+        case datacmd::kDrilling:
+            return OnDrilling(state, sink, parent);
         default:
             return false;
     }

@@ -19,8 +19,24 @@ inline constexpr int kCoreRqd = 32807;
 inline constexpr int kFractureBand = 32805;
 inline constexpr int kCasing = 32812;
 inline constexpr int kFreeNote = 32781;
-inline constexpr int kAll[] = {kNValue, kMiniRam, kCoreRecovery, kCoreRqd, kFractureBand, kCasing,
-                               kFreeNote};
+inline constexpr int kBlankColumn = 32803;
+inline constexpr int kRelDensity = 32800;
+// The range-class dialog in modes 0..3, in this order.
+inline constexpr int kGeoAge = 32773;
+inline constexpr int kRockBody = 32817;
+inline constexpr int kFractureDegree = 32816;
+inline constexpr int kInstrument = 32814;
+inline constexpr int kRangeClasses[] = {kGeoAge, kRockBody, kFractureDegree, kInstrument};
+// The material-class dialog in modes 0 and 1.
+inline constexpr int kEngClass = 32796;
+inline constexpr int kCoreMass = 32815;
+inline constexpr int kObservation = 32776;
+inline constexpr int kDrilling = 32772;
+inline constexpr int kAll[] = {kNValue,      kMiniRam,    kCoreRecovery, kCoreRqd,
+                               kFractureBand, kCasing,    kFreeNote,     kBlankColumn,
+                               kRelDensity,  kGeoAge,     kRockBody,     kFractureDegree,
+                               kInstrument,  kEngClass,   kCoreMass,     kObservation,
+                               kDrilling};
 }  // namespace datacmd
 
 // The Enter-key mode and the scroll option of the settings, as every grid takes them.
@@ -34,6 +50,15 @@ bool OnCoreRqd(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnFractureBand(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnCasing(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnFreeNote(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnBlankColumn(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnRelDensity(AppState& state, MessageSink& sink, QWidget* parent);
+// The range-class table of `mode` (0 geological age, 1 rock body, 2 fracture
+// degree, 3 instruments).
+bool OnRangeClass(int mode, AppState& state, MessageSink& sink, QWidget* parent);
+// The engineering classification (mode 0) or the core mass (mode 1).
+bool OnMaterialClass(int mode, AppState& state, MessageSink& sink, QWidget* parent);
+bool OnObservation(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnDrilling(AppState& state, MessageSink& sink, QWidget* parent);
 
 // The command `id` of datacmd::kAll; false for any other id.
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent);

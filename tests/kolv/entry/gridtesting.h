@@ -10,6 +10,7 @@
 #include "common/messagesink.h"
 #include "common/listgrid/listgrideditor.h"
 #include "logstore/logtables.h"
+#include "logstore/recordtable.h"
 
 struct GridWorld {
     explicit GridWorld(MessageAnswer answer = MessageAnswer::Yes) : sink(answer) {}
@@ -39,4 +40,15 @@ inline void EditCell(ListGridEditor& grid, int listRow, int listColumn, const st
 inline void ClickRow(ListGridEditor& grid, int listRow) {
     grid.List().SetSelected(listRow, true);
     grid.OnGridClick();
+}
+
+// Every cell of a table, rows 0..bound+1 and fields 0..count, for comparing
+// a table before and after a dialog byte for byte.
+inline std::string TableBytes(const RecordTable& table) {
+    std::string bytes;
+    for (int r = 0; r <= table.RowBound() + 1; ++r) {
+        for (int f = 0; f <= table.FieldCount(); ++f) bytes += table.At(r, f) + '\x1f';
+        bytes += '\x1e';
+    }
+    return bytes;
 }
