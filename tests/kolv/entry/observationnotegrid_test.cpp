@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "common/textfile.h"
 #include "kolv/entry/model/observationnotegrid.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logfilereader.h"
+#include "logstore/logfilewriter.h"
 #include "tests/kolv/entry/gridtesting.h"
 #include "tests/support/tempdir.h"
 
@@ -157,6 +161,30 @@ TEST_F(ObservationNote, DeleteTakesTheNoteWithItsRow) {
     grid->OnOK();
     EXPECT_EQ(table().At(1, 4), "second\r\n");
     EXPECT_EQ(table().At(2, 4), "");
+}
+
+// Notes with commas and a line that starts with the section marker go through
+// the log writer's protection: saved and read back, every row is still there
+// and no section was reopened by a note.
+TEST_F(ObservationNote, NotesWithCommasAndMarkersSurviveTheLogFile) {
+    Open();
+    AddRow(*grid, {{observationid::kTop, "0"},
+                   {observationid::kBottom, "1"},
+                   {observationid::kNote, "sand, gravel\r\n$$A_\r\n\"q\",x\r\n"}});
+    AddRow(*grid, {{observationid::kTop, "1"},
+                   {observationid::kBottom, "2"},
+                   {observationid::kNote, "clay"}});
+    grid->OnOK();
+    LogTables back;
+    const GeoNameDictionary dictionary;
+    LogFileReader reader(back, dictionary);
+    for (const std::string& line : SplitLines(SerializeLogFile(world.tables))) reader.ReadLine(line);
+    const RecordTable& notes = back.ObservationTable;
+    EXPECT_EQ(notes.At(1, 4), "sand, gravel\r\n＄＄A_\r\n\"q\",x\r\n");
+    EXPECT_EQ(notes.At(2, 1), "1.00");
+    EXPECT_EQ(notes.At(2, 4), "clay\r\n");
+    EXPECT_EQ(notes.At(2, 5), "1");
+    EXPECT_EQ(back.CountLayers(), 0) << "the note reopened no section";
 }
 
 TEST_F(ObservationNote, FullWidthReport) {
