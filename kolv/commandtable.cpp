@@ -24,6 +24,7 @@ constexpr int kEnabledCommands[] = {
     datacmd::kGeoAge,           // 32773 the range classes, mode 0
     datacmd::kNValue,           // 32775 the test and core data dialogs
     datacmd::kObservation,      // 32776 the observation notes
+    datacmd::kInsituTest,       // 32779
     datacmd::kFreeNote,         // 32781
     layoutcmd::kFullWidthCheck, // 32782 the full-width check
     datacmd::kEngClass,         // 32796 material class, mode 0
@@ -34,6 +35,9 @@ constexpr int kEnabledCommands[] = {
     datacmd::kFractureBand,     // 32805
     datacmd::kCoreRecovery,     // 32806
     datacmd::kCoreRqd,          // 32807
+    datacmd::kLugeon,           // 32808
+    datacmd::kGwLogResult,      // 32810
+    datacmd::kGwLogData,        // 32811
     datacmd::kCasing,           // 32812
     datacmd::kInstrument,       // 32814 range classes, mode 3
     datacmd::kCoreMass,         // 32815 material class, mode 1

@@ -10,6 +10,10 @@
 #include "kolv/entry/fracturebanddlg.h"
 #include "kolv/entry/freenotedlg.h"
 #include "kolv/entry/materialclassdlg.h"
+#include "kolv/entry/gwlogdatadlg.h"
+#include "kolv/entry/gwlogresultdlg.h"
+#include "kolv/entry/insitutestdlg.h"
+#include "kolv/entry/lugeondlg.h"
 #include "kolv/entry/miniramdlg.h"
 #include "kolv/entry/nvaluedlg.h"
 #include "kolv/entry/observationnotedlg.h"
@@ -19,6 +23,8 @@
 namespace {
 
 // Title items that the dialogs exchange.
+constexpr int kItemLoggingTimeSuffix = 70;  // then 71 scale minimum, 72 maximum, 73 times
+constexpr int kItemLoggingMethod = 80;
 constexpr int kItemValuesAtRightEdge = 97;
 constexpr int kItemValuePlacement = 98;
 constexpr int kItemMiniRamGraph = 99;
@@ -107,6 +113,15 @@ bool OnBlankColumn(AppState& state, MessageSink& sink, QWidget* parent) {
     return true;
 }
 
+bool OnInsituTest(AppState& state, MessageSink& sink, QWidget* parent) {
+    const ProgramPaths& paths = state.setup.Paths();
+    CInsituTestDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings),
+                          paths.MasterPath("Gen"), paths.MasterPath("Ge2"), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
 bool OnRelDensity(AppState& state, MessageSink& sink, QWidget* parent) {
     CRelDensityDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), parent);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -149,6 +164,39 @@ bool OnDrilling(AppState& state, MessageSink& sink, QWidget* parent) {
     return true;
 }
 
+bool OnGwLogResult(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string& item = state.tables.TitleItems[kItemLoggingMethod];
+    CGwLogResultDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), AtoI(item),
+                           parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    item = FormatInt(dialog.Method());
+    return true;
+}
+
+bool OnGwLogData(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string* items = &state.tables.TitleItems[kItemLoggingTimeSuffix];
+    CGwLogDataDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), items[0],
+                         items[1], items[2], items[3], parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    const GwLogDataGrid& grid = dialog.Grid();
+    items[0] = grid.TimeSuffix();
+    items[1] = grid.ScaleMin();
+    items[2] = grid.ScaleMax();
+    items[3] = grid.Times();
+    return true;
+}
+
+bool OnLugeon(AppState& state, MessageSink& sink, QWidget* parent) {
+    const SystemSettings& settings = state.setup.Settings;
+    CLugeonDlg dialog(state.tables, sink, GridOptionsOf(settings),
+                      settings.LugeonDefinitionPressure, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent) {
     switch (id) {
         case datacmd::kNValue:
@@ -185,6 +233,14 @@ bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent)
             return OnObservation(state, sink, parent);
         case datacmd::kDrilling:
             return OnDrilling(state, sink, parent);
+        case datacmd::kInsituTest:
+            return OnInsituTest(state, sink, parent);
+        case datacmd::kGwLogResult:
+            return OnGwLogResult(state, sink, parent);
+        case datacmd::kGwLogData:
+            return OnGwLogData(state, sink, parent);
+        case datacmd::kLugeon:
+            return OnLugeon(state, sink, parent);
         default:
             return false;
     }

@@ -32,11 +32,16 @@ inline constexpr int kEngClass = 32796;
 inline constexpr int kCoreMass = 32815;
 inline constexpr int kObservation = 32776;
 inline constexpr int kDrilling = 32772;
-inline constexpr int kAll[] = {kNValue,      kMiniRam,    kCoreRecovery, kCoreRqd,
-                               kFractureBand, kCasing,    kFreeNote,     kBlankColumn,
-                               kRelDensity,  kGeoAge,     kRockBody,     kFractureDegree,
-                               kInstrument,  kEngClass,   kCoreMass,     kObservation,
-                               kDrilling};
+inline constexpr int kInsituTest = 32779;
+inline constexpr int kGwLogResult = 32810;
+inline constexpr int kGwLogData = 32811;
+inline constexpr int kLugeon = 32808;
+inline constexpr int kAll[] = {kNValue,      kMiniRam,     kCoreRecovery, kCoreRqd,
+                               kFractureBand, kCasing,     kFreeNote,     kBlankColumn,
+                               kRelDensity,  kGeoAge,      kRockBody,     kFractureDegree,
+                               kInstrument,  kEngClass,    kCoreMass,     kObservation,
+                               kDrilling,    kInsituTest,  kGwLogResult,  kGwLogData,
+                               kLugeon};
 }  // namespace datacmd
 
 // The Enter-key mode and the scroll option of the settings, as every grid takes them.
@@ -59,6 +64,10 @@ bool OnRangeClass(int mode, AppState& state, MessageSink& sink, QWidget* parent)
 bool OnMaterialClass(int mode, AppState& state, MessageSink& sink, QWidget* parent);
 bool OnObservation(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnDrilling(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnInsituTest(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnGwLogResult(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnGwLogData(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnLugeon(AppState& state, MessageSink& sink, QWidget* parent);
 
 // The command `id` of datacmd::kAll; false for any other id.
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent);

@@ -218,6 +218,10 @@ QPushButton* GridDialog::MakeButton(int id, const char* text) {
     return button;
 }
 
+void GridDialog::SetButtonText(int id, const char* text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setText(ToQString(text));
+}
+
 void GridDialog::Clicked(int id) {
     if (syncing_) return;
     Run([this, id] {
@@ -346,7 +350,12 @@ void GridDialog::Push() {
                 for (const std::string& entry : entries->second) combo->addItem(ToQString(entry));
             }
             const QString text = ToQString(form.Text(id));
-            if (combo->currentText() != text) combo->setEditText(text);
+            if (combo->currentText() != text) {
+                if (combo->isEditable())
+                    combo->setEditText(text);
+                else
+                    combo->setCurrentIndex(combo->findText(text));
+            }
         } else if (auto* textEdit = qobject_cast<QPlainTextEdit*>(widget)) {
             QString text = ToQString(form.Text(id));
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -403,6 +412,7 @@ void GridDialog::Push() {
         if (QWidget* target = Control(mutableForm.focusRequest)) target->setFocus();
         mutableForm.focusRequest = 0;
     }
+    AfterPush();
     syncing_ = false;
 
     switch (model_.CloseResult()) {

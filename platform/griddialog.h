@@ -64,6 +64,8 @@ protected:
     QRadioButton* MakeRadio(int id, const char* text, QButtonGroup* group);
     QPushButton* MakeButton(int id, const char* text);
     QLabel* MakeLabel(const char* text, int id = 0);
+    // Gives the button `id` another caption (CP932).
+    void SetButtonText(int id, const char* text);
     // The standard buttons: add, overwrite, delete, OK, cancel.
     QWidget* MakeGridButtons(bool fieldButtons);
     // The usual window: the list on the left, `side` (fields and options,
@@ -72,6 +74,9 @@ protected:
 
     // Runs a model operation between reading and writing the widgets.
     void Run(const std::function<void()>& operation);
+    // After the model's state was written to the widgets: for a dialog's own
+    // widgets that the model does not know by id.
+    virtual void AfterPush() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -24,6 +24,12 @@ void ListControl::SetColumnWidth(int index, int widthPx) {
     ++revision_;
 }
 
+void ListControl::SetColumn(int index, int widthPx, std::string header) {
+    if (index < 0 || index >= ColumnCount()) return;
+    columns_[index] = ListColumn{std::move(header), widthPx};
+    ++revision_;
+}
+
 int ListControl::InsertItem(int index, std::string text) {
     if (ItemCount() >= capacity_) return -1;
     index = std::clamp(index, 0, ItemCount());
@@ -163,4 +169,16 @@ int SetSignedCell(ListControl& list, int row, int column, const std::string& tex
         value.insert(value.begin(), '-');
     }
     return SetListCellText(list, row, column, value);
+}
+
+int ReadAttributeChecks(const FormState& form, const std::vector<AttributeCheck>& checks) {
+    int attr = 0;
+    for (const AttributeCheck& check : checks) {
+        if (form.Checked(check.checkId)) attr |= 1 << check.bit;
+    }
+    return attr;
+}
+
+void SetAttributeChecks(FormState& form, const std::vector<AttributeCheck>& checks, int attr) {
+    for (const AttributeCheck& check : checks) form.SetChecked(check.checkId, (attr >> check.bit) & 1);
 }

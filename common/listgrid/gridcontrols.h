@@ -26,6 +26,8 @@ public:
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     const ListColumn& Column(int index) const { return columns_.at(index); }
     void SetColumnWidth(int index, int widthPx);
+    // Header and width of an existing column; nothing for one that does not exist.
+    void SetColumn(int index, int widthPx, std::string header);
 
     // Inserts a row at `index` (past the end: at the end) with `text` in its
     // first cell and returns its index; -1 when the list is at its capacity.
@@ -104,6 +106,19 @@ struct FormState {
     bool Enabled(int id) const;
     void Enable(int id, bool enabled) { disabled[id] = !enabled; }
 };
+
+// An option check that owns one bit of a row's AttributeFlags.
+struct AttributeCheck {
+    int bit;
+    int checkId;
+};
+
+// The attribute value of the checked boxes: the sum of 2 to the power of the
+// bit of each checked box.
+int ReadAttributeChecks(const FormState& form, const std::vector<AttributeCheck>& checks);
+
+// Checks each box whose bit is set in `attr` and clears the others.
+void SetAttributeChecks(FormState& form, const std::vector<AttributeCheck>& checks, int attr);
 
 // The system's pointer display counter: visible while it is 0 or more.
 class PointerCounter {

@@ -141,9 +141,7 @@ int ListGridEditor::BeginCellEdit(int row, int column, int columnLimit) {
         list_.Scroll(-1);
 
     std::string text = list_.ItemText(r, c);
-    if (column == 1 && text.empty() && spec_.proposesDepth) {
-        text = NextDepthText(state_.curRow + 1, 1);
-    }
+    if (text.empty()) text = ProposedCellText(row, column);
     int cellLeft = -list_.HorizontalOffsetPx();
     for (int k = 0; k < c; ++k) cellLeft += list_.Column(k).widthPx;
     const int cellTop = (r - list_.TopIndex()) * list_.RowHeightPx();
@@ -170,6 +168,11 @@ int ListGridEditor::BeginCellEdit(int row, int column, int columnLimit) {
     state_.modified = 1;
     OnCellEditPlaced();
     return 0;
+}
+
+std::string ListGridEditor::ProposedCellText(int row, int column) const {
+    if (column == 1 && spec_.proposesDepth) return NextDepthText(state_.curRow + 1, 1);
+    return std::string();
 }
 
 void ListGridEditor::CommitCellEdit() {
@@ -486,20 +489,27 @@ int ListGridEditor::AddGridRow(bool show) {
         return 0;
     }
     if (spec_.addFormatsDepth) state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
-    const double depth = AtoF(state_.fieldText[1]);
-    for (int i = 1; i <= n; ++i) {
-        const std::string& cell = list_.ItemText(i - 1, 0);
-        if (!IsNumber(cell)) break;
-        if (std::fabs(AtoF(cell) - depth) < kSameDepth) {
-            if (show) sink_.Show(908, KeyWord());
-            return 0;
-        }
-    }
+    if (FindKeyRow(n) != 0 && !AcceptDuplicate(show)) return 0;
     WriteFieldsToRow(n);
     const int d = n + 1 - (list_.RowsPerPage() + list_.TopIndex());
     if (d > 0) list_.Scroll(d);
     state_.curRow = n + 1;
     return 1;
+}
+
+int ListGridEditor::FindKeyRow(int n) const {
+    const double depth = AtoF(state_.fieldText[1]);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& cell = list_.ItemText(i - 1, 0);
+        if (!IsNumber(cell)) break;
+        if (std::fabs(AtoF(cell) - depth) < kSameDepth) return i;
+    }
+    return 0;
+}
+
+bool ListGridEditor::AcceptDuplicate(bool show) {
+    if (show) sink_.Show(908, KeyWord());
+    return false;
 }
 
 void ListGridEditor::AfterAdd() {
@@ -532,15 +542,7 @@ int ListGridEditor::OverwriteGridRow(int row, int column, int mode) {
         return 0;
     }
     const double depth = AtoF(state_.fieldText[1]);
-    int found = 0;
-    for (int i = 1; i <= n; ++i) {
-        const std::string& cell = list_.ItemText(i - 1, 0);
-        if (!IsNumber(cell)) break;
-        if (std::fabs(AtoF(cell) - depth) < kSameDepth) {
-            found = i;
-            break;
-        }
-    }
+    const int found = FindKeyRow(n);
     if (found == 0) {
         if (mode == 1 || mode == 2) sink_.Show(907, KeyWord());
         return 0;

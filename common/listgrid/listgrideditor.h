@@ -227,6 +227,15 @@ protected:
     // (908, 907), and the heading of the equal-key warning of the store.
     virtual const char* KeyWord() const;
     virtual const char* SameKeyHeading() const;
+    // The row (1..n, 0 none) whose key equals the fields' (the depth in the
+    // design); the search stops at the first row whose depth is no number.
+    virtual int FindKeyRow(int n) const;
+    // Add found a row with the same key: false refuses the add (the design
+    // says 908 and refuses).
+    virtual bool AcceptDuplicate(bool show);
+    // The text an in-place edit of an empty cell starts with: the design
+    // proposes a depth in column 1 when the dialog does.
+    virtual std::string ProposedCellText(int row, int column) const;
     // Called when Enter leaves the last Enter stop of a row for the next row.
     virtual void BeforeEnterNextRow() {}
     // An add that went through: the default clears the fields, resets the

@@ -24,7 +24,9 @@ CCasingDlg::CCasingDlg(LogTables& tables, MessageSink& sink, const GridOptions& 
     side->addLayout(fields);
     side->addWidget(MakeLabel(t.blindTextLine1));
     side->addWidget(MakeCheck(casingid::kShowBlindText, t.blindTextLine2));
+    side->addWidget(MakeEdit(casingid::kSpare));
     LayOutListAndSide(side);
+    SetButtonText(gridid::kDelete, kTextDeleteButton);
 
     grid.SetShowBlindText(showBlindText);
     Start(options);

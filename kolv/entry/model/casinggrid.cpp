@@ -27,6 +27,8 @@ CasingGrid::CasingGrid(LogTables& tables, MessageSink& sink, PointerCounter& poi
 void CasingGrid::AfterLoad() {
     Form().entries[casingid::kKind] =
         std::vector<std::string>(std::begin(kCasingKinds), std::end(kCasingKinds));
+    Form().hidden[casingid::kSpare] = true;
+    Form().Enable(casingid::kSpare, false);
 }
 
 void CasingGrid::OnControlClicked(int id) {

@@ -14,6 +14,7 @@ namespace casingid {
 inline constexpr int kDepth = 1018;
 inline constexpr int kKind = 1173;
 inline constexpr int kShowBlindText = 1044;
+inline constexpr int kSpare = 1019;  // an edit kept hidden and disabled
 }  // namespace casingid
 
 GridSpec CasingGridSpec();

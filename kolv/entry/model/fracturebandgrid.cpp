@@ -10,11 +10,16 @@ namespace {
 
 constexpr int kMsgUnsuitableInput = 32791;
 
+const std::vector<AttributeCheck> kChecks = {
+    {0, fractureid::kTopLine},      {1, fractureid::kTopShown},  {2, fractureid::kBottomLine},
+    {3, fractureid::kBottomShown}, {4, fractureid::kUpperLine}, {5, fractureid::kLowerLine}};
+constexpr int kDefaultAttr = 48;  // the two boundary lines
+
 // The list column of each bit's mark and the mark a set bit shows.
 constexpr int kMarkColumns[6] = {1, 2, 4, 5, 7, 8};
 constexpr const char* kMarks[6] = {"_", "o", "_", "o", "_", "_"};
 
-std::string Mark(int bits[6], int b) { return bits[b] ? kMarks[b] : "."; }
+std::string Mark(int attr, int b) { return (attr >> b) & 1 ? kMarks[b] : "."; }
 
 }  // namespace
 
@@ -43,16 +48,12 @@ int ZoneKindIndex(const std::string& text) {
 FractureBandGrid::FractureBandGrid(LogTables& tables, MessageSink& sink, PointerCounter& pointer)
     : ListGridEditor(FractureBandGridSpec(), tables.FractureBandTable, sink, pointer) {}
 
-void FractureBandGrid::SetBits(int attr) {
-    for (int b = 0; b < 6; ++b) bits_[b] = (attr >> b) & 1;
-}
-
 void FractureBandGrid::LoadRow(int row) {
     const RecordTable& table = Table();
-    SetBits(AtoI(table.At(row, 4)));
+    const int attr = AtoI(table.At(row, 4));
     std::string cells[10] = {table.At(row, 1), "", "", table.At(row, 2), "", "",
                              table.At(row, 3), "", "", table.At(row, 4)};
-    for (int b = 0; b < 6; ++b) cells[kMarkColumns[b]] = Mark(bits_, b);
+    for (int b = 0; b < 6; ++b) cells[kMarkColumns[b]] = Mark(attr, b);
     for (int c = 0; c < 10; ++c) PutListCell(List(), row - 1, c, cells[c], Sink());
 }
 
@@ -64,43 +65,29 @@ void FractureBandGrid::AfterLoad() {
 }
 
 void FractureBandGrid::ResetChecks() {
-    SetBits(48);
-    SetOptionChecks();
-    attrValue_ = 48;
-}
-
-void FractureBandGrid::SetOptionChecks() {
-    for (int b = 0; b < 6; ++b) Form().SetChecked(fractureid::kOptionIds[b], bits_[b]);
-}
-
-void FractureBandGrid::ReadOptionChecks() {
-    attrValue_ = 0;
-    for (int b = 0; b < 6; ++b) {
-        bits_[b] = Form().Checked(fractureid::kOptionIds[b]) ? 1 : 0;
-        attrValue_ += bits_[b] << b;
-    }
+    attrValue_ = kDefaultAttr;
+    SetAttributeChecks(Form(), kChecks, attrValue_);
 }
 
 void FractureBandGrid::ShowExtraColumn(int row, int column) {
     const std::string& cell = Cell(row - 1, column - 1);
     if (column == 10 && IsNumericStart(cell) == 1) {
         attrValue_ = AtoI(cell);
-        SetBits(attrValue_);
-        SetOptionChecks();
+        SetAttributeChecks(Form(), kChecks, attrValue_);
     }
 }
 
 void FractureBandGrid::AfterShowRow(int row, int column) {
     if (column == 1 && IsNumericStart(Cell(row - 1, 9)) != 1) {
-        ReadOptionChecks();
+        attrValue_ = ReadAttributeChecks(Form(), kChecks);
         SetListCellText(List(), row - 1, 9, FormatInt(attrValue_));
     }
 }
 
 void FractureBandGrid::ReadExtraFields() {
-    ReadOptionChecks();
+    attrValue_ = ReadAttributeChecks(Form(), kChecks);
     std::vector<std::string>& text = State().fieldText;
-    for (int b = 0; b < 6; ++b) text[kMarkColumns[b] + 1] = Mark(bits_, b);
+    for (int b = 0; b < 6; ++b) text[kMarkColumns[b] + 1] = Mark(attrValue_, b);
     text[10] = FormatInt(attrValue_);
 }
 

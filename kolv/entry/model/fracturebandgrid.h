@@ -52,10 +52,5 @@ protected:
                   const std::string& depthText) override;
 
 private:
-    void ReadOptionChecks();
-    void SetOptionChecks();
-    void SetBits(int attr);
-
-    int bits_[6] = {0, 0, 0, 0, 1, 1};
     int attrValue_ = 48;
 };
