@@ -4,14 +4,29 @@
 
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/sekmainframe.h"
+#include "kolsek/sekprintjob.h"
 #include "logstore/programfolder.h"
+#include "platform/messagebox.h"
 
 int main(int argc, char** argv) {
+    // The print forms need no screen; they run on the offscreen platform
+    // unless a platform was asked for.
+    if (IsSectionPrintJobCommandLine(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program itself
 
     const std::filesystem::path exe = QCoreApplication::applicationDirPath().toStdString();
+    const SectionPrintJob job = ParseSectionPrintJob(arguments);
+    if (job.kind != SectionPrintJob::Kind::None) {
+        StreamMessageSink sink;
+        sink.SetProgram(Program::Kolsek);
+        SectionSetup setup(ShippedDataFolder(exe, kSectionDataFolder), ShippedDataFolder(exe), sink);
+        return RunSectionPrintJob(job, setup, sink);
+    }
+
     CSekMainFrame frame(ShippedDataFolder(exe, kSectionDataFolder), ShippedDataFolder(exe));
     frame.show();
     if (!arguments.isEmpty()) frame.OpenDocument(arguments.first().toStdString());

@@ -1,0 +1,39 @@
+#pragma once
+// Pages of the section figure along the distance axis, and the paper the
+// per-page spans are taken from.
+
+#include "kolsek/core/sectiontables.h"
+
+// The distance of the last boring row: rows 1..25 counted while field 1
+// begins with a number; 0 when row 1 has none.
+double LastBoringDistance(const BoringTable& borings);
+
+// Pages from `start` to `last` m with `perPage` m a page and `overlap` m shown
+// twice: trunc((last - start) / (perPage - overlap) + 0.01) + 1. A page that
+// would advance by nothing or less (an overlap not below the page, or no page
+// length) counts as one page; so does a last distance before the start.
+int SectionPageCount(double last, int start, int perPage, int overlap);
+
+// The distance in m at the left edge of printed page `page` (from 1).
+int PrintedPageStart(const SectionSettingsLine& line, int page);
+
+// The paper found on the printer: its page in device pixels and its
+// resolution. A resolution of 0 or less (or no page at all) gives the 280 x
+// 280 mm paper and the message "デバイス情報読み込みエラー" when `sink` is
+// given; then the per-page values that are still 0 or less are filled from
+// the paper. Returns false when the fallback paper was used.
+bool ApplyPrinterPage(SectionState& state, int pageWidthPx, int pageHeightPx, int dpiX, int dpiY,
+                      MessageSink* sink);
+// The same with a paper size already in mm (no printer: the headless job's paper).
+void ApplyPaperMm(SectionState& state, int widthMm, int heightMm);
+
+// The side of the scrolled area in pixels: 440 mm on a screen below 800
+// pixels wide, 500 mm below 1000, else 600 mm, at 96 pixels per inch.
+int SectionScrollSide(int screenWidthPx);
+struct ScrollSizes {
+    int total = 0;
+    int page = 0;
+    int line = 0;
+};
+// Total c, page c / 4 and line c / 16 for the side c.
+ScrollSizes SectionScrollSizes(int side);

@@ -1,0 +1,46 @@
+#pragma once
+// One page of the cross-section: the page frame (screen only), the sketch,
+// the edit markers, every row of the boring table in turn (an elevation
+// ruler for a row without a log, the whole boring for a row with one), the
+// elevation lines and the title notes. The same drawing serves the screen,
+// the print preview, the printer and the PDF job; `state.PrintingFlag` and
+// `state.CurrentPage` say which page is printed.
+//
+// The borings are drawn from the main work file, whose blocks embed each
+// boring's log, so no log file is opened. The log tables and boring rows are
+// rebuilt while reading it: after a drawing they hold the last block read.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "common/drawdevice.h"
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/sectiontransform.h"
+
+class MessageSink;
+
+// What the drawing needs besides the section state.
+struct SectionDrawContext {
+    // Font problems are told here; null: not told.
+    MessageSink* Sink = nullptr;
+    // Reads a pattern bitmap; null: LoadPatternBitmap (common/patternbitmap.h).
+    std::function<std::optional<DevImage>(const std::filesystem::path&)> LoadBitmap;
+};
+
+// Draws the page. The transform's resolution, scales and margins must be set
+// (SetSectionDevice); the renderer sets its origins.
+void DrawSection(DrawDevice& dc, SectionState& state, SectionTransform& st,
+                 const SectionDrawContext& context = {});
+
+// The transform for a device of that resolution and the section's scales and margins.
+void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY);
+
+// The page rectangle of the drawing in section coordinates.
+struct SectionPageRect {
+    double X0 = 0;
+    double Ytop = 0;
+    double X1 = 0;
+    double Ybot = 0;
+};
+SectionPageRect CurrentPageRect(const SectionState& state);

@@ -1,0 +1,183 @@
+// The section transform, the section primitives and the paging rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/recordingdevice.h"
+#include "common/messagesink.h"
+#include "kolsek/core/sectionpaging.h"
+#include "kolsek/core/sectionprimitives.h"
+#include "kolsek/core/sectiontransform.h"
+
+namespace {
+
+SectionTransform Transform96(int distanceScale = 100, int depthScale = 100) {
+    SectionTransform st;
+    st.SetDevice(96, 96, distanceScale, depthScale, 10, 10);
+    return st;
+}
+
+TEST(SectionTransform, TenMetresAreTenCentimetresAtOneToHundred) {
+    const SectionTransform st = Transform96();
+    EXPECT_NEAR(st.HorizontalFactor, 3.7795, 1e-4);
+    // Two borings 10 m apart (100 x units) and two elevations 10 m apart.
+    EXPECT_EQ(st.XToDevice(100) - st.XToDevice(0), 378);  // 415.7 - 37.8, each truncated
+    EXPECT_EQ(st.YToDevice(10) - st.YToDevice(0), 378);
+    // The page's left edge and top fall on the margins.
+    EXPECT_EQ(st.XToDevice(0), 37);
+    EXPECT_EQ(st.YToDevice(0), 37);
+}
+
+TEST(SectionTransform, OriginsMoveThePageAndFarPointsAreHeldAtTheLimit) {
+    SectionTransform st = Transform96();
+    st.XOrigin = -680;  // page starting at 68 m
+    st.YOrigin = 5;     // top at elevation 5
+    EXPECT_EQ(st.XToDevice(680), 37);
+    EXPECT_EQ(st.YToDevice(-5), 37);
+    EXPECT_EQ(st.XToDevice(1e9), 32767);
+    EXPECT_EQ(st.XToDevice(-1e9), -32767);
+    EXPECT_EQ(st.YToDevice(-1e9), -32767);
+    EXPECT_EQ(st.YToDevice(std::nan("")), 0);
+}
+
+TEST(SectionTransform, PatternCoordinatesLandOnTheSamePixels) {
+    SectionTransform st = Transform96(200, 250);
+    st.XOrigin = -123.4;
+    st.YOrigin = 7.3;
+    const WorldTransform wt = SectionPatternWorld(st);
+    for (double x : {123.4, 150.0, 201.37, 333.3}) {
+        EXPECT_EQ(wt.XToDevice(PatternWorldX(st, x)), st.XToDevice(x)) << x;
+    }
+    for (double y : {-7.3, -2.0, 0.55, 13.21}) {
+        EXPECT_EQ(wt.DepthToDevice(PatternWorldY(st, y)), st.YToDevice(y)) << y;
+    }
+}
+
+TEST(SectionTransform, PaperLengthsAndSpans) {
+    const SectionTransform st = Transform96(200, 500);
+    EXPECT_DOUBLE_EQ(st.PaperMmToSectionX(1.2), 2.4);
+    EXPECT_DOUBLE_EQ(st.PaperMmToSectionY(4), 2.0);
+    EXPECT_EQ(DistanceSpanPerPage(100, 420, 10), 40);
+    EXPECT_EQ(DepthSpanPerPage(200, 297, 10), 55);
+    EXPECT_EQ(DistanceSpanPerPage(100, 15, 10), 0);  // paper narrower than its margins
+}
+
+TEST(SectionTransform, LinearMap) {
+    EXPECT_DOUBLE_EQ(LinearMap(0.5, 0, 1, 10, 30), 20);
+    EXPECT_DOUBLE_EQ(LinearMap(2, 0, 1, 10, 30), 50);
+    EXPECT_DOUBLE_EQ(LinearMap(0.5, 1, 1 + 1e-7, 10, 30), 0);
+}
+
+TEST(SectionPrimitives, LineWidthsAndPolylinePoints) {
+    const SectionTransform st = Transform96();
+    RecordingDevice dc;
+    SectionLine(dc, st, 0, 0, 10, 10, kPenSolid, 0, 0);
+    EXPECT_TRUE(dc.Records().empty()) << "a section line of width 0 draws nothing";
+    SectionDevLine(dc, 1, 2, 30, 40, kPenSolid, 0, 0xFF);
+    ASSERT_EQ(dc.Records().size(), 1u);
+    EXPECT_EQ(dc.Records()[0].pen.width, 1) << "the device line of width 0 is one pixel";
+    dc.Clear();
+    SectionDevPolyline(dc, {{1, 1}}, kPenSolid, 1, 0);
+    EXPECT_TRUE(dc.Records().empty());
+    SectionRectOutline(dc, st, 0, 0, 10, 1, kPenSolid, 2, 0);
+    ASSERT_EQ(dc.Records().size(), 1u);
+    EXPECT_EQ(dc.Records()[0].kind, RecordKind::Polyline);
+    EXPECT_EQ(dc.Records()[0].points.size(), 5u);
+    EXPECT_EQ(dc.Records()[0].points.front(), dc.Records()[0].points.back());
+}
+
+TEST(SectionPrimitives, PolygonHatchesZeroToFiveElseSolid) {
+    struct Case {
+        int hatch;
+        int expected;
+    };
+    for (const Case c : {Case{0, kHatchHorizontal}, Case{3, kHatchBackwardDiagonal},
+                         Case{5, kHatchDiagonalCross}, Case{6, kHatchSolid},
+                         Case{-1, kHatchSolid}}) {
+        RecordingDevice dc;
+        SectionDevPolyPolygon(dc, {{{0, 0}, {10, 0}, {10, 10}}}, c.hatch, 0x0000FF);
+        ASSERT_EQ(dc.Records().size(), 1u) << c.hatch;
+        EXPECT_EQ(dc.Records()[0].brush.hatch, c.expected) << c.hatch;
+        EXPECT_EQ(dc.Records()[0].brush.color, 0x0000FFu);
+        EXPECT_EQ(dc.Records()[0].pen, (DevPen{kPenSolid, 1, 0}));
+    }
+}
+
+TEST(SectionPrimitives, FontFailureIsToldAndKeepsTheFont) {
+    RecordingDevice dc;
+    RecordingSink sink;
+    EXPECT_TRUE(CreateSectionFont(dc, 0xFF, 20, "IPAGothic", 30, true, &sink));
+    EXPECT_EQ(dc.Font().escapement, 300);
+    EXPECT_TRUE(dc.Font().underline);
+    EXPECT_EQ(dc.TextColor(), 0xFFu);
+    dc.FailFonts(true);
+    EXPECT_FALSE(CreateSectionFont(dc, 0xFF00, 40, "x", 0, false, &sink));
+    EXPECT_EQ(dc.Font().height, 20);
+    EXPECT_EQ(dc.TextColor(), 0xFFu);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Can't create font");
+}
+
+TEST(SectionPaging, PageCounts) {
+    struct Case {
+        double last;
+        int start, perPage, overlap, pages;
+    };
+    for (const Case c : {Case{78, -2, 40, 0, 3}, Case{38, -2, 40, 0, 2}, Case{0, -2, 40, 0, 1},
+                         Case{100, 0, 40, 40, 1}, Case{100, 0, 40, 50, 1}, Case{100, 0, 0, 0, 1},
+                         Case{-50, 0, 40, 0, 1}, Case{68, -2, 40, 5, 3}}) {
+        EXPECT_EQ(SectionPageCount(c.last, c.start, c.perPage, c.overlap), c.pages)
+            << c.last << " " << c.start << " " << c.perPage << " " << c.overlap;
+    }
+}
+
+TEST(SectionPaging, PrintedPageStartsAndLastBoring) {
+    SectionSettingsLine line;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 40;
+    line.DistanceOverlap = 5;
+    EXPECT_EQ(PrintedPageStart(line, 1), -2);
+    EXPECT_EQ(PrintedPageStart(line, 3), 68);
+    BoringTable borings;
+    EXPECT_EQ(LastBoringDistance(borings), 0);
+    borings.At(1, 1) = "10";
+    borings.At(2, 1) = "78.5";
+    borings.At(4, 1) = "99";  // after a gap: not counted
+    EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 78.5);
+}
+
+TEST(SectionPaging, PrinterPageAndItsFallback) {
+    SectionState state;
+    state.Line.DistanceScale = 100;
+    state.Line.DepthScale = 200;
+    RecordingSink sink;
+    // A3 landscape at 600 dpi.
+    EXPECT_TRUE(ApplyPrinterPage(state, 9921, 7016, 600, 600, &sink));
+    EXPECT_EQ(state.SectionPaperWidthMm, 419);
+    EXPECT_EQ(state.Line.DistancePerPage, 39);
+    EXPECT_EQ(state.Line.PageStartDistance, -2);
+    EXPECT_EQ(state.Line.DepthPerPage, 55);
+    EXPECT_TRUE(sink.messages.empty());
+
+    SectionState fallback;
+    EXPECT_FALSE(ApplyPrinterPage(fallback, 1000, 1000, 0, 600, &sink));
+    EXPECT_EQ(fallback.SectionPaperWidthMm, 280);
+    EXPECT_EQ(fallback.SectionPaperHeightMm, 280);
+    EXPECT_EQ(fallback.Line.DistancePerPage, 26);
+    EXPECT_EQ(sink.messages.size(), 1u);
+
+    // Spans already set stay as they are.
+    fallback.Line.DistancePerPage = 12;
+    ApplyPaperMm(fallback, 420, 297);
+    EXPECT_EQ(fallback.Line.DistancePerPage, 12);
+}
+
+TEST(SectionPaging, ScrollSizesByScreenWidth) {
+    EXPECT_EQ(SectionScrollSide(1024), 2267);
+    EXPECT_EQ(SectionScrollSizes(2267).page, 566);
+    EXPECT_EQ(SectionScrollSizes(2267).line, 141);
+    EXPECT_EQ(SectionScrollSide(799), static_cast<int>(440 * 3.779527559055118));
+    EXPECT_EQ(SectionScrollSide(999), static_cast<int>(500 * 3.779527559055118));
+}
+
+}  // namespace
