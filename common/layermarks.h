@@ -24,3 +24,8 @@ void PaintLayerMark10003(DrawDevice& dc, const WorldTransform& wt, double x1, do
 // The rising diagonal.
 void PaintLayerMark10004(DrawDevice& dc, const WorldTransform& wt, double x1, double depth1,
                          double x2, double depth2, double fill, int penWidth, DevColor color);
+
+// The mark 10000 + markIndex (0..4); nothing for any other index.
+void PaintLayerMark(int markIndex, DrawDevice& dc, const WorldTransform& wt, double x1,
+                    double depth1, double x2, double depth2, double fill, int penWidth,
+                    DevColor color);

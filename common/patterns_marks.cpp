@@ -273,3 +273,15 @@ void PaintLayerMark10004(DrawDevice& dc, const WorldTransform& wt, double x1, do
                          double x2, double depth2, double, int penWidth, DevColor color) {
     PaintMarkDirect(PaintMark10004, dc, wt, x1, depth1, x2, depth2, penWidth, color);
 }
+
+void PaintLayerMark(int markIndex, DrawDevice& dc, const WorldTransform& wt, double x1,
+                    double depth1, double x2, double depth2, double fill, int penWidth,
+                    DevColor color) {
+    using MarkPainter = void (*)(DrawDevice&, const WorldTransform&, double, double, double, double,
+                                 double, int, DevColor);
+    static const MarkPainter kMarks[] = {PaintLayerMark10000, PaintLayerMark10001,
+                                         PaintLayerMark10002, PaintLayerMark10003,
+                                         PaintLayerMark10004};
+    if (markIndex < 0 || markIndex > 4) return;
+    kMarks[markIndex](dc, wt, x1, depth1, x2, depth2, fill, penWidth, color);
+}

@@ -45,8 +45,7 @@ void CSekView::OnInitialUpdate() {
 void CSekView::OnUpdate() {
     setup_.LoadSystemSetup(state_, false);
     ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
-    state_.ScreenPageStart = state_.Line.PageStartDistanceReal;
-    state_.ScreenTopY = state_.Line.NegatedFigureTop;
+    pageWindow_.ResetFrom(state_.Line);
     QueryPrinterPage(state_, sink_);
     LoadSketchData(state_, state_.Work);
     RepaintSection();
@@ -54,11 +53,22 @@ void CSekView::OnUpdate() {
 
 void CSekView::RepaintSection() { viewport()->update(); }
 
+void CSekView::SetDrag(bool held, double x, double y) {
+    dragHeld_ = held;
+    dragX_ = x;
+    dragY_ = y;
+}
+
 void CSekView::OnDraw(DrawDevice& device) {
     state_.PrintingFlag = 0;
     SetSectionDevice(screenTransform_, state_, device.DpiX(), device.DpiY());
     SectionDrawContext context;
     context.Sink = &sink_;
+    context.Window = pageWindow_;
+    context.ButtonHeld = dragHeld_;
+    context.DragX = dragX_;
+    context.DragY = dragY_;
+    context.Figure = &figure_;
     DrawSection(device, state_, screenTransform_, context);
 }
 

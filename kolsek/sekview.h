@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 
+#include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectiontransform.h"
 
 class DrawDevice;
@@ -32,6 +33,13 @@ public:
     void OnDraw(DrawDevice& device);
     // The transform of the last screen drawing (for the mouse).
     const SectionTransform& ScreenTransform() const { return screenTransform_; }
+    // The page the screen shows (moved by the keys and page buttons) and the
+    // figure's extent at the last drawing.
+    SectionPageWindow& PageWindow() { return pageWindow_; }
+    const FigureExtent& Figure() const { return figure_; }
+    // A note or point dragged with the button held: the drawing then shows
+    // only the page frame and the cross at (x, y).
+    void SetDrag(bool held, double x, double y);
 
     int PageCount() const;
     // 57607 and 57609.
@@ -53,5 +61,10 @@ private:
     MessageSink& sink_;
     QPrinter& printer_;
     SectionTransform screenTransform_;
+    SectionPageWindow pageWindow_;
+    FigureExtent figure_;
+    bool dragHeld_ = false;
+    double dragX_ = kNoDragPosition;
+    double dragY_ = kNoDragPosition;
     int scrollSide_ = 0;
 };

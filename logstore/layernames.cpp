@@ -206,9 +206,11 @@ LayerPattern ComposeLayerName(const GeoNameDictionary& dictionary, std::string_v
 }
 
 void ComputeLayerPatterns(LogTables& tables, const GeoNameDictionary& dictionary) {
-    RecordTable& layers = tables.LayerTable;
-    const int n = tables.CountLayers();
-    for (int row = 1; row <= n; ++row) {
+    ComputeLayerPatterns(tables.LayerTable, tables.CountLayers(), dictionary);
+}
+
+void ComputeLayerPatterns(RecordTable& layers, int count, const GeoNameDictionary& dictionary) {
+    for (int row = 1; row <= count; ++row) {
         const std::string& name1 = layers.At(row, 2);
         const std::string& name2 = layers.At(row, 3);
         if (name1.empty()) {

@@ -58,6 +58,8 @@ LayerPattern ComposeLayerName(const GeoNameDictionary& dictionary, std::string_v
 // the line patterns of names 1 and 2, 14 the symbol of name 1 (empty where the
 // name is empty).
 void ComputeLayerPatterns(LogTables& tables, const GeoNameDictionary& dictionary);
+// The same for rows 1..count of a layer table of that layout (the section's).
+void ComputeLayerPatterns(RecordTable& layers, int count, const GeoNameDictionary& dictionary);
 
 // The composer with which the file readers complete each layer row they read
 // (CompleteLayerRow): the name in the stored-pattern (bitmap) set. The

@@ -59,7 +59,9 @@ QPen ToQPen(const DevPen& pen) {
     return q;
 }
 
-QBrush ToQBrush(const DevBrush& brush) {
+// Hatch lines are spaced in device pixels; `scale` (the device resolution
+// over the screen's 96) keeps their spacing on paper as on the screen.
+QBrush ToQBrush(const DevBrush& brush, double scale) {
     if (brush.hollow) return QBrush(Qt::NoBrush);
     Qt::BrushStyle style = Qt::SolidPattern;
     switch (brush.hatch) {
@@ -84,7 +86,9 @@ QBrush ToQBrush(const DevBrush& brush) {
         default:
             break;
     }
-    return QBrush(ToQColor(brush.color), style);
+    QBrush q(ToQColor(brush.color), style);
+    if (style != Qt::SolidPattern && scale > 1.0) q.setTransform(QTransform::fromScale(scale, scale));
+    return q;
 }
 
 QRect OutlineRect(DevRect r) {
@@ -172,7 +176,7 @@ void QPainterDevice::Prepare(const DevPen& pen, const DevBrush& brush) {
     const bool opaque = !TransparentBackground();
     if (painted_ == Painted::Shapes && pen == pen_ && brush == brush_ && opaque == opaque_) return;
     painter_.setPen(ToQPen(pen));
-    painter_.setBrush(ToQBrush(brush));
+    painter_.setBrush(ToQBrush(brush, dpiY_ / 96.0));
     painter_.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(QBrush(Qt::white));
     painted_ = Painted::Shapes;

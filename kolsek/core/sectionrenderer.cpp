@@ -1,40 +1,604 @@
 #include "kolsek/core/sectionrenderer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "kolsek/core/sectioncolumn.h"
+#include "kolsek/core/logkind.h"
+#include "kolsek/core/sectiongraphs.h"
+#include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectionpaging.h"
+#include "kolsek/core/sectionpaint.h"
 #include "kolsek/core/sectionprimitives.h"
+#include "kolsek/core/sectionsketch.h"
+#include "kolsek/core/sectiontext.h"
+#include "logstore/layernames.h"
 
 namespace {
 
 constexpr DevColor kPageFrameColor = 0xFFFF00;  // cyan
+constexpr int kMaxRulerLines = 201;
+constexpr double kNoBody = -9999.9;
+
+double Num(const std::string& text) { return AtoFInRange(text, -1e7, 1e7, 0.0); }
+
+// The frame kind of a frame name: 1 pattern column, 2 rock class, 3 graph 1,
+// 4 graph 2, 0 none.
+int FrameKindFromText(const std::string& name) {
+    for (const auto& [sign, kind] : {std::pair{"柱", 1}, {"岩", 2}, {"１", 3}, {"２", 4}}) {
+        if (MbcsFind(name, sign) != std::string::npos) return kind;
+    }
+    return 0;
+}
+
+// The body of a boring that the elevation lines leave out.
+struct Body {
+    double left = kNoBody;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+int PenStyleOfGrid(int setting) {
+    if (setting == 1) return kPenDot;
+    if (setting == 2) return kPenDash;
+    return kPenSolid;
+}
+
+class SectionDrawing {
+public:
+    SectionDrawing(SectionPaint& p) : p_(p), s_(p.state), sys_(p.state.System), line_(p.state.Line) {
+        rulerStep_ = line_.RulerStep;
+        if (line_.RulerTop < line_.RulerBottom) rulerStep_ = -rulerStep_;
+    }
+
+    void Run();
+
+private:
+    void DrawRuler(int row);
+    void DrawBoring(int row);
+    void ScaleFigures(int kind, const std::string& title, double from, double to, double step,
+                      double y, bool reversed, double xl, double xr, bool swedishAllowed);
+    void SwedishScale(double to, double xl, double xr, double figureY, double top, double bottom);
+    void Curves(int frame, double xl, double xr, double E, double h3, int logKind, int row);
+    void ElevationLines();
+    void TitleNotes();
+    double MarkEdge(int code, bool reversedFlag) const;
+
+    SectionPaint& p_;
+    SectionState& s_;
+    const SectionSystemSettings& sys_;
+    const SectionSettingsLine& line_;
+    int rulerStep_ = 1;
+    DevColor colorA_ = 0;
+    DevColor colorB_ = 0;
+    int grid1Style_ = kPenSolid;
+    int grid2Style_ = kPenSolid;
+    std::array<double, 5> xl_{};
+    std::array<double, 5> xr_{};
+    std::vector<Body> bodies_;
+    double firstX_ = 0;
+    double lastX_ = 0;
+    bool anyRow_ = false;
+};
+
+void SectionDrawing::Run() {
+    DrawDevice& dc = p_.dc;
+    SectionTransform& st = p_.st;
+    dc.SetTransparentBackground(true);
+    const SectionPageRect& page = p_.page;
+    st.XOrigin = -page.X0;
+    st.YOrigin = -page.Ytop;
+    // Printing draws as no edit mode would, without leaving the mode changed.
+    const int mode = s_.PrintingFlag ? 0 : s_.MouseEditMode;
+    if (!s_.PrintingFlag) {
+        SectionRectOutline(dc, st, page.X0, page.Ytop, page.X1, page.Ybot, kPenSolid,
+                           sys_.FrameLineWidth, kPageFrameColor);
+        if ((mode == 3 || mode == 13) && p_.context.ButtonHeld) {
+            DrawDragCross(dc, st, p_.context.DragX, p_.context.DragY);
+            if (FigureExtent* figure = p_.context.Figure) {
+                figure->LastDistanceForPaging = LastBoringDistance(s_.Borings);
+            }
+            return;
+        }
+    }
+    p_.ClipToPage();
+    DrawSketchLayers(dc, st, s_);
+    dc.ResetClip();
+    p_.SelectFont(7);
+    DrawEditMarkers(dc, st, s_, mode, s_.CurrentPointNo);
+
+    if (sys_.ColorMode == 1) {
+        colorA_ = colorB_ = kSectionBlack;
+        grid1Style_ = PenStyleOfGrid(sys_.Graph1GridStyle);
+        grid2Style_ = PenStyleOfGrid(sys_.Graph2GridStyle);
+    } else {
+        colorA_ = static_cast<DevColor>(StrToLAuto(sys_.ElevLineColor));
+        colorB_ = static_cast<DevColor>(StrToLAuto(sys_.GridLineColor));
+    }
+
+    std::vector<std::string> lines;
+    if (!s_.Work.Main.empty() && ReadTextLines(s_.Work.Main, lines)) {
+        s_.SectionMaxElevation = 0;
+        s_.SectionMaxBottom = 0;
+        SectionLogImporter importer(s_);
+        int block = -2;
+        for (const std::string& text : lines) {
+            const bool marker = Holds(text, "$$Z");
+            if (marker) {
+                if (block < -1 && text.size() >= 199) break;
+                block += 1;
+                if (block >= 0 && block <= kBoringLastRow) {
+                    if (s_.Borings.HasLog(block)) {
+                        DrawBoring(block);
+                    } else {
+                        DrawRuler(block);
+                    }
+                }
+                if (StartsWith(text, "$$Z END")) break;
+            }
+            importer.ImportLogLine(kLogKindCurrent, text, block + 1);
+        }
+    }
+
+    // Rows with a body leave the elevation lines out there.
+    ElevationLines();
+    TitleNotes();
+
+    if (FigureExtent* figure = p_.context.Figure) {
+        if (anyRow_) {
+            figure->FirstDistance = firstX_ / 10;
+            figure->LastDistance = lastX_ / 10;
+        }
+        figure->RulerTop = line_.RulerTop;
+        figure->RulerBottom = line_.RulerBottom;
+        figure->LastDistanceForPaging = LastBoringDistance(s_.Borings);
+    }
+}
+
+void SectionDrawing::DrawRuler(int row) {
+    DrawDevice& dc = p_.dc;
+    const SectionTransform& st = p_.st;
+    const double x = 10 * Num(s_.Borings.At(row, 1));
+    if (!anyRow_) firstX_ = x;
+    anyRow_ = true;
+    lastX_ = x;
+    if (static_cast<int>(bodies_.size()) <= row) bodies_.resize(row + 1);
+    bodies_[row] = Body{};
+    p_.SelectFont(2);
+    const double h2 = p_.FontY(2);
+    p_.ClipToPage();
+    double xs = x;
+    if (sys_.RulerDoubleLine == 1) {
+        xs = row == 0 ? x - st.PaperMmToSectionX(1.2) : x + st.PaperMmToSectionX(1.2);
+    }
+    const int width = sys_.RulerLineWidth;
+    SectionLine(dc, st, x, -line_.RulerTop, x, -line_.RulerBottom, kPenSolid, width, 0);
+    if (std::fabs(xs - x) > 0.0001 && width >= 1) {
+        SectionLine(dc, st, xs, -line_.RulerTop, xs, -line_.RulerBottom, kPenSolid, width + 1, 0);
+    }
+    dc.SetTextAlign(kAlignCenter | kAlignBottom);
+    SectionText(dc, st, x, -line_.RulerTop - h2, line_.RulerTitle);
+    for (int k = 0; k < kMaxRulerLines; ++k) {
+        const double elevation = line_.RulerTop - static_cast<double>(k) * rulerStep_;
+        const double y = -elevation;
+        if (y > -line_.RulerBottom) break;
+        const std::string label = StrPrintf("%2d", static_cast<int>(elevation));
+        if (row == 0) {
+            SectionLine(dc, st, xs - 0.5, y, x, y, kPenSolid, width, 0);
+            dc.SetTextAlign(kAlignRight | kAlignTop);
+            SectionText(dc, st, xs - 0.8, y - h2 / 2, label);
+        } else {
+            SectionLine(dc, st, x, y, xs + 0.5, y, kPenSolid, width, 0);
+            dc.SetTextAlign(kAlignLeft | kAlignTop);
+            SectionText(dc, st, xs + 0.9, y - h2 / 2, label);
+        }
+        if (rulerStep_ == 0) break;
+    }
+    dc.ResetClip();
+}
+
+double SectionDrawing::MarkEdge(int code, bool reversedFlag) const {
+    if (reversedFlag) code ^= 1;
+    const int kind = code / 2 + 1;
+    return (code % 2 == 0) ? xl_[kind] : xr_[kind];
+}
+
+void SectionDrawing::DrawBoring(int row) {
+    DrawDevice& dc = p_.dc;
+    SectionTransform& st = p_.st;
+    const BoringTable& b = s_.Borings;
+    const double XB = 10 * Num(b.At(row, 1));
+    if (!anyRow_) firstX_ = XB;
+    anyRow_ = true;
+    lastX_ = XB;
+    const double h4 = p_.FontY(4);
+    p_.SelectFont(2);
+    const double h2 = p_.FontY(2);
+    const double E = Num(b.At(row, 7));
+    const double top = -E;
+    const double bottom = Num(b.At(row, 8)) - E;
+    s_.SectionMaxBottom = std::max(s_.SectionMaxBottom, bottom);
+    s_.SectionMaxElevation = std::max(s_.SectionMaxElevation, E);
+    const int logKind = AtoI(b.At(row, 9));
+
+    // The frame row: the pattern column and the rock-class frame touch, a gap
+    // lies before every other frame.
+    const std::array<double, 5> widths{0, 7.4, sys_.RockClassWidthMm, sys_.Graph1WidthMm,
+                                       sys_.Graph2WidthMm};
+    std::array<double, 5> left{};
+    std::array<double, 5> right{};
+    std::array<bool, 5> placed{};
+    double cursor = 0;
+    int previous = 0;
+    int firstKind = 0;
+    int lastKind = 0;
+    for (int pos = 1; pos <= 4; ++pos) {
+        const int kind = FrameKindFromText(b.At(row, 9 + pos));
+        if (kind == 0) break;
+        const bool touch = (kind == 1 && previous == 2) || (kind == 2 && previous == 1);
+        if (!touch) cursor += sys_.GraphGapMm;
+        left[kind] = cursor;
+        cursor += widths[kind];
+        right[kind] = cursor;
+        placed[kind] = true;
+        if (firstKind == 0) firstKind = kind;
+        lastKind = kind;
+        previous = kind;
+    }
+    const int flagPos = AtoI(b.At(row, 14));
+    double reference = left[1];
+    if (flagPos >= 0 && flagPos <= 7) {
+        const int kind = flagPos / 2 + 1;
+        reference = flagPos % 2 == 0 ? left[kind] : right[kind];
+    }
+    for (int k = 1; k <= 4; ++k) {
+        xl_[k] = XB + st.PaperMmToSectionX(left[k] - reference);
+        xr_[k] = XB + st.PaperMmToSectionX(right[k] - reference);
+    }
+    Body body;
+    if (sys_.ElevLineAcrossGraphs == 1) {
+        body.left = xl_[1];
+        body.right = xr_[1];
+    } else if (firstKind != 0) {
+        body.left = xl_[firstKind];
+        body.right = xr_[lastKind];
+    } else {
+        body.left = body.right = XB;
+    }
+    body.top = top;
+    body.bottom = bottom;
+    if (static_cast<int>(bodies_.size()) <= row) bodies_.resize(row + 1);
+    bodies_[row] = body;
+
+    if (xr_[1] - xl_[1] > 1.0) {
+        ComputeLayerPatterns(s_.Logs.Layers, s_.Logs.Layers.CountPresent(), s_.GeoNames);
+        DrawBoringColumn(p_, xl_[1], xr_[1], row, E, line_.SplitTopsoil);
+    }
+
+    p_.ClipToPage();
+    for (int k = 1; k <= 4; ++k) {
+        if (!placed[k]) continue;
+        SectionRectOutline(dc, st, xl_[k], top, xr_[k], bottom, kPenSolid, sys_.FrameLineWidth, 0);
+        if (k != 3 && k != 4) continue;
+        const int gridWidth = k == 3 ? sys_.Graph1GridWidth : sys_.Graph2GridWidth;
+        const int base = k == 3 ? 27 : 45;
+        const double s = (xr_[k] - xl_[k]) * Num(b.At(row, base)) / 100;
+        if (gridWidth > 0 && std::fabs(s) > 0.001 && s > 0) {
+            for (int n = 1; n <= 100 && xl_[k] + n * s < xr_[k]; ++n) {
+                SectionLine(dc, st, xl_[k] + n * s, top, xl_[k] + n * s, bottom,
+                            k == 3 ? grid1Style_ : grid2Style_, gridWidth, colorB_);
+            }
+        }
+        dc.SetTextAlign(kAlignLeft | kAlignBottom);
+        SectionText(dc, st, xl_[k], top - 2 * h4 - h2, b.At(row, base + 1));
+        SectionText(dc, st, xl_[k], top - h4, b.At(row, base + 5));
+    }
+    if (placed[2]) {
+        DrawRockClassFrame(p_, xl_[2], xr_[2], E, h2, sys_.RockClassVertical,
+                           sys_.BoundaryLineWidth);
+    }
+
+    // The flag.
+    const bool reversedFlag = AtoI(b.At(row, 15)) != 0;
+    const int angle = reversedFlag ? 360 - sys_.FlagAngle : sys_.FlagAngle;
+    const double radians = angle * 3.14159 / 180;
+    const double c = std::cos(radians);
+    double sn = std::sin(radians);
+    if (reversedFlag) sn = -sn;
+    const double y0 = top - st.PaperMmToSectionY(sys_.FlagHeight);
+    SectionLine(dc, st, XB, top, XB, y0, kPenSolid, sys_.FrameLineWidth, 0);
+    const double flagRadians = sys_.FlagAngle * 3.14159 / 180;
+    const double dx = st.PaperMmToSectionX(sys_.FlagLength * std::cos(flagRadians));
+    SectionLine(dc, st, XB, y0, reversedFlag ? XB - dx : XB + dx,
+                y0 - st.PaperMmToSectionY(sys_.FlagLength * std::sin(flagRadians)), kPenSolid,
+                sys_.FrameLineWidth, 0);
+    p_.SelectFont(2, angle);
+    dc.SetTextAlign((reversedFlag ? kAlignRight : kAlignLeft) | kAlignBottom);
+    const std::string blank = "　";
+    const std::string no = sys_.FlagShowNo != 0 ? " No." + b.At(row, 3) : " " + b.At(row, 3);
+    SectionText(dc, st, XB, y0, no + blank);
+    const std::string datum = b.At(row, 6).empty() ? blank : b.At(row, 6);
+    SectionText(dc, st, XB + st.PaperMmToSectionX(4) * sn, y0 + st.PaperMmToSectionY(4) * c,
+                StrPrintf(" %s%s%5.2fm", datum.c_str(), sys_.FlagSeparator.c_str(), E) + blank);
+    SectionText(dc, st, XB + st.PaperMmToSectionX(7) * sn, y0 + st.PaperMmToSectionY(7) * c,
+                StrPrintf(" Ｄep%s%5.2fm", sys_.FlagSeparator.c_str(), Num(b.At(row, 8))) + blank);
+
+    // Scale figures.
+    p_.SelectFont(4);
+    dc.SetTextAlign(kAlignCenter | kAlignBottom);
+    if (placed[3]) {
+        const bool rev = AtoI(b.At(row, 18)) != 0;
+        ScaleFigures(3, b.At(row, 28), Num(b.At(row, 29)), Num(b.At(row, 30)), Num(b.At(row, 31)),
+                     top - (h2 + h4), rev, xl_[3], xr_[3], true);
+        ScaleFigures(3, b.At(row, 32), Num(b.At(row, 33)), Num(b.At(row, 34)), Num(b.At(row, 35)),
+                     top, rev, xl_[3], xr_[3], true);
+        for (int lineNo = 0; lineNo < 2; ++lineNo) {
+            const std::string& title = b.At(row, lineNo == 0 ? 28 : 32);
+            if (title.find("sw") != std::string::npos) {
+                SwedishScale(Num(b.At(row, lineNo == 0 ? 30 : 34)), xl_[3], xr_[3],
+                             lineNo == 0 ? top - (h2 + h4) : top, top, bottom);
+            }
+        }
+    }
+    if (placed[4]) {
+        const bool rev = AtoI(b.At(row, 36)) != 0;
+        ScaleFigures(4, b.At(row, 46), Num(b.At(row, 47)), Num(b.At(row, 48)), Num(b.At(row, 49)),
+                     top - (h2 + h4), rev, xl_[4], xr_[4], false);
+        ScaleFigures(4, b.At(row, 50), Num(b.At(row, 51)), Num(b.At(row, 52)), Num(b.At(row, 53)),
+                     top, rev, xl_[4], xr_[4], false);
+    }
+
+    // Curves.
+    p_.SelectFont(3);
+    const double h3 = p_.FontY(3);
+    if (placed[3]) Curves(3, xl_[3], xr_[3], E, h3, logKind, row);
+    if (placed[4]) Curves(4, xl_[4], xr_[4], E, h3, logKind, row);
+
+    // Sample and in-situ marks, beside the edge their code names.
+    const double g16 = st.PaperMmToSectionX(0.16 * sys_.GraphGapMm);
+    const double g70 = st.PaperMmToSectionX(0.7 * sys_.GraphGapMm);
+    const int samplePos = AtoI(b.At(row, 16));
+    if (IsNumericStart(b.At(row, 16)) == 1 && samplePos >= 0 && samplePos <= 7) {
+        const double edge = MarkEdge(samplePos, reversedFlag);
+        const bool onLeft = ((reversedFlag ? samplePos ^ 1 : samplePos) % 2) == 0;
+        const double x1 = onLeft ? edge - g16 : edge + g16;
+        const double x2 = onLeft ? x1 - g70 : x1 + g70;
+        DrawSampleMarks(p_, x1, x2, E, logKind);
+    }
+    const int insituPos = AtoI(b.At(row, 17));
+    if (IsNumericStart(b.At(row, 17)) == 1 && insituPos >= 0 && insituPos <= 7) {
+        p_.SelectFont(5);
+        const double w5 = p_.FontX(5);
+        const double h5 = p_.FontY(5);
+        const double edge = MarkEdge(insituPos, reversedFlag);
+        const bool onLeft = ((reversedFlag ? insituPos ^ 1 : insituPos) % 2) == 0;
+        if (onLeft) {
+            DrawInsituMarks(p_, edge, edge - w5, edge - g16, edge - g16 - g70, E, h5, kAlignRight,
+                            logKind);
+        } else {
+            DrawInsituMarks(p_, edge, edge + w5, edge + g16, edge + g16 + g70, E, h5, kAlignLeft,
+                            logKind);
+        }
+    }
+
+    // The water mark.
+    if (IsNumericStart(b.At(row, 5)) == 1) {
+        const std::string& code = b.At(row, 4);
+        const int K = AtoI(code);
+        std::string after;
+        TextAfter(after, code, ".");
+        const int S = AtoI(after);
+        const double off = st.PaperMmToSectionX(S * 0.1);
+        int k = K;
+        if (reversedFlag && k >= 0 && k <= 3) k ^= 1;
+        double x = xl_[1] - off;
+        switch (k) {
+            case 1: x = xr_[1] + off; break;
+            case 2: x = xl_[2] - off; break;
+            case 3: x = xr_[2] + off; break;
+            case 4:
+            case 5: {
+                const int frame = k == 4 ? 3 : 4;
+                const bool rev = AtoI(b.At(row, frame == 3 ? 18 : 36)) != 0;
+                const double w = xr_[frame] - xl_[frame];
+                x = rev ? xr_[frame] - w * S / 100 : xl_[frame] + w * S / 100;
+                break;
+            }
+            default: break;
+        }
+        DrawWaterMark(dc, st, x, E, b.At(row, 5), sys_.WaterMarkLineWidth);
+    }
+    dc.ResetClip();
+}
+
+void SectionDrawing::ScaleFigures(int kind, const std::string& title, double from, double to,
+                                  double step, double y, bool reversed, double xl, double xr,
+                                  bool swedishAllowed) {
+    (void)kind;
+    if (swedishAllowed && title.find("sw") != std::string::npos) return;
+    if (!(step > 0) || from == to) return;
+    if (from > to) step = -step;
+    double spacing = step / (to - from) * (xr - xl);
+    double start = xl;
+    if (reversed) {
+        spacing = -spacing;
+        start = xr;
+    }
+    const double lo = std::min(from, to);
+    const double hi = std::max(from, to);
+    for (int k = 0; k <= 20; ++k) {
+        const double v = from + k * step;
+        if (v < lo - 1e-9 || v > hi + 1e-9) break;
+        SectionText(p_.dc, p_.st, start + k * spacing, y,
+                    StrPrintf(reversed ? "%d" : "%2d", static_cast<int>(std::lround(v))));
+    }
+}
+
+void SectionDrawing::SwedishScale(double to, double xl, double xr, double figureY, double top,
+                                  double bottom) {
+    // The scale takes the curve's maximum, so figures, grid and curve agree.
+    const int m = SwedishScaleMaximum(to);
+    auto isFigure = [](int v) { return v == 0 || v == 100 || v == 200 || v == 400 || v == 800; };
+    SectionText(p_.dc, p_.st, LinearMap(SwedishScalePosition(0, m), 0, 0.98, xl, xr), figureY,
+                "0");
+    for (int v = 0; v <= 800; v += 100) {
+        if (v > 0 && v > m) break;
+        if (isFigure(v)) {
+            SectionText(p_.dc, p_.st, LinearMap(SwedishScalePosition(v + 100, m), 0, 1.02, xl, xr),
+                        figureY, FormatInt(v));
+        }
+    }
+    if (sys_.Graph1GridWidth <= 0) return;
+    for (int v = 0; v <= 800 && v < m; v += 100) {
+        if (!isFigure(v)) continue;
+        const double x = LinearMap(SwedishScalePosition(v + 100, m), 0, 1.0, xl, xr);
+        SectionLine(p_.dc, p_.st, x, top, x, bottom, grid1Style_, sys_.Graph1GridWidth,
+                    colorB_);
+    }
+}
+
+void SectionDrawing::Curves(int frame, double xl, double xr, double E, double h3, int logKind,
+                            int row) {
+    const BoringTable& b = s_.Borings;
+    const int nameField = frame == 3 ? 19 : 37;
+    const int maxField = frame == 3 ? 23 : 41;
+    const bool reversed = AtoI(b.At(row, frame == 3 ? 18 : 36)) != 0;
+    for (int k = 0; k < 4; ++k) {
+        const int kind = GraphKindFromText(b.At(row, nameField + k));
+        GraphFrame g{xl, xr, Num(b.At(row, maxField + k)), reversed, E, h3};
+        // A curve without a positive maximum would put every point at infinity.
+        if (kind == 0 || !(g.v > 0)) continue;
+        switch (kind) {
+            case 1:
+                DrawGraphN(p_, g, sys_.NValueTextPos, sys_.NValuePlotWidth, logKind,
+                           line_.SoundingPlotPosition);
+                break;
+            case 2: DrawGraphRqd(p_, g, sys_.RqdValueShown, sys_.RqdPlotWidth); break;
+            case 3:
+                DrawGraphCoreLength(p_, g, sys_.CoreLengthValueShown, sys_.CoreLengthPlotWidth);
+                break;
+            case 4: DrawGraphLugeon(p_, g, sys_.LugeonValueMode, sys_.LugeonPlotWidth); break;
+            case 5:
+                if (frame == 4 || logKind == 27) {
+                    DrawGraphConeNd(p_, g, sys_.NValueTextPos, sys_.NValuePlotWidth,
+                                    AtoI(b.At(row, 36)));
+                } else {
+                    DrawGraphNd(p_, g, sys_.NValueTextPos, sys_.NValuePlotWidth);
+                }
+                break;
+            case 6:
+                if (frame == 3) {
+                    DrawGraphSwedish(p_, g, line_.SwedishOverMaxMode, line_.SwedishInvalidMode,
+                                     sys_.SwedishPlotWidth);
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void SectionDrawing::ElevationLines() {
+    if (sys_.ElevLineWidth < 1 || !anyRow_) return;
+    p_.ClipToPage();
+    for (int k = 0; k < kMaxRulerLines; ++k) {
+        const double y = -line_.RulerTop + static_cast<double>(k) * rulerStep_;
+        if (y > -line_.RulerBottom) break;
+        // The parts of the line between the bodies that it passes.
+        std::vector<std::pair<double, double>> cuts;
+        for (const Body& body : bodies_) {
+            if (body.left == kNoBody) continue;
+            if (y >= body.top && y <= body.bottom) cuts.emplace_back(body.left, body.right);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        double from = std::min(firstX_, lastX_);
+        const double to = std::max(firstX_, lastX_);
+        const auto segment = [&](double a, double b) {
+            if (b <= a) return;
+            if (sys_.ColorMode == 1) {
+                SectionDashedLine(p_.dc, p_.st, a, y, b, y, sys_.ElevLineDash, sys_.ElevLineGap,
+                                  sys_.ElevLineWidth, kSectionBlack);
+            } else {
+                SectionLine(p_.dc, p_.st, a, y, b, y, kPenSolid, sys_.ElevLineWidth, colorA_);
+            }
+        };
+        for (const auto& [a, b] : cuts) {
+            segment(from, std::min(a, to));
+            from = std::max(from, b);
+        }
+        segment(from, to);
+        if (rulerStep_ == 0) break;
+    }
+    p_.dc.ResetClip();
+}
+
+void SectionDrawing::TitleNotes() {
+    p_.ClipToPage();
+    // The notes' point is the top-left corner of their text.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int slot = pass == 0 ? 1 : 6;
+        p_.SelectFont(slot, 0, s_.Fonts[slot].Underline != 0);
+        p_.dc.SetTextAlign(kAlignLeft | kAlignTop);
+        for (int n = 1; n <= kTitleNoteCount; ++n) {
+            const TitleNote& note = s_.Notes[n];
+            if (!(note.x > -9999 && note.y > -9999)) continue;
+            const int font = AtoI(note.fontNo);
+            if ((pass == 0 && font <= 1) || (pass == 1 && font == 2)) {
+                SectionText(p_.dc, p_.st, note.x, note.y, note.text);
+            }
+        }
+    }
+    p_.dc.ResetClip();
+}
 
 }  // namespace
+
+void DrawWaterMark(DrawDevice& dc, const SectionTransform& st, double x, double groundElevation,
+                   const std::string& levelText, int lineWidth) {
+    if (IsNumericStart(levelText) != 1) return;
+    const double y = -Num(levelText) - groundElevation;
+    const double d = st.PaperMmToSectionX(0.8);
+    const double t = st.PaperMmToSectionX(0.3);
+    const double g = st.PaperMmToSectionY(0.4);
+    const double e = st.PaperMmToSectionY(1.4);
+    const auto line = [&](double ax, double ay, double bx, double by) {
+        SectionLine(dc, st, ax, ay, bx, by, kPenSolid, lineWidth, kSectionBlack);
+    };
+    line(x, y, x - d, y - e);
+    line(x, y, x + d, y - e);
+    line(x - 1.1 * d, y - e, x + 1.1 * d, y - e);
+    line(x - 2 * d, y, x + 2 * d, y);
+    line(x - d, y + g, x + d, y + g);
+    line(x - t, y + 2 * g, x + t, y + 2 * g);
+}
 
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY) {
     st.SetDevice(dpiX, dpiY, state.Line.DistanceScale, state.Line.DepthScale,
                  state.System.LeftMarginMm, state.System.TopMarginMm);
 }
 
-SectionPageRect CurrentPageRect(const SectionState& state) {
+SectionPageRect CurrentPageRect(const SectionState& state, const SectionPageWindow& window) {
     SectionPageRect r;
     const double left = state.PrintingFlag ? PrintedPageStart(state.Line, state.CurrentPage)
-                                           : state.ScreenPageStart;
+                                           : window.ScreenPageStart;
     r.X0 = 10 * left;
     r.X1 = r.X0 + 10.0 * state.Line.DistancePerPage;
-    r.Ytop = state.PrintingFlag ? -state.Line.FigureTopElevation : state.ScreenTopY;
+    r.Ytop = state.PrintingFlag ? -state.Line.FigureTopElevation : window.ScreenTopY;
     r.Ybot = r.Ytop + state.Line.DepthPerPage;
     return r;
 }
 
 void DrawSection(DrawDevice& dc, SectionState& state, SectionTransform& st,
                  const SectionDrawContext& context) {
-    (void)context;
-    dc.SetTransparentBackground(true);
-    const SectionPageRect page = CurrentPageRect(state);
-    st.XOrigin = -page.X0;
-    st.YOrigin = -page.Ytop;
-    if (!state.PrintingFlag) {
-        SectionRectOutline(dc, st, page.X0, page.Ytop, page.X1, page.Ybot, kPenSolid,
-                           state.System.FrameLineWidth, kPageFrameColor);
-    }
-    state.LastDistanceForPaging = LastBoringDistance(state.Borings);
+    SectionPaint paint{dc, state, st, context, CurrentPageRect(state, context.Window)};
+    const FontSpec before = dc.Font();
+    SectionDrawing(paint).Run();
+    dc.ResetClip();
+    dc.SelectFont(before);
 }

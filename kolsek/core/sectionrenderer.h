@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "common/drawdevice.h"
+#include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/sectiontransform.h"
 
@@ -26,6 +28,17 @@ struct SectionDrawContext {
     MessageSink* Sink = nullptr;
     // Reads a pattern bitmap; null: LoadPatternBitmap (common/patternbitmap.h).
     std::function<std::optional<DevImage>(const std::filesystem::path&)> LoadBitmap;
+    // Told of every pattern element the column draws (code, left and right
+    // edge of its box, fill fraction, extra value), for tests and checks.
+    std::function<void(int code, double x1, double x2, double fill, int extra)> OnPatternElement;
+    // The page the screen shows (printing takes its page from the settings).
+    SectionPageWindow Window;
+    // A note or point dragged with the button held, at (DragX, DragY).
+    bool ButtonHeld = false;
+    double DragX = kNoDragPosition;
+    double DragY = kNoDragPosition;
+    // Filled with the figure's extent at the end of the drawing; may be null.
+    FigureExtent* Figure = nullptr;
 };
 
 // Draws the page. The transform's resolution, scales and margins must be set
@@ -43,4 +56,9 @@ struct SectionPageRect {
     double X1 = 0;
     double Ybot = 0;
 };
-SectionPageRect CurrentPageRect(const SectionState& state);
+SectionPageRect CurrentPageRect(const SectionState& state, const SectionPageWindow& window);
+
+// The water-level symbol with its apex at the level (a signed level in m
+// relative to the ground, negative below it); nothing when the text is no number.
+void DrawWaterMark(DrawDevice& dc, const SectionTransform& st, double x, double groundElevation,
+                   const std::string& levelText, int lineWidth);

@@ -119,26 +119,9 @@ struct SectionState {
     bool NoteDeleteConfirmed = false;
     int PrintingFlag = 0;
     int CurrentPage = 1;
-    // The page the screen shows: the distance in m at its left edge and the
-    // section y (negated elevation) of its top edge; set when the settings
-    // line is read, moved by the page and move commands.
-    double ScreenPageStart = 0.0;
-    double ScreenTopY = 0.0;
-    // A note or point being dragged: the button is held and the pointer is
-    // at (DragX, DragY) in section coordinates (empty below -9999).
-    int ButtonHeld = 0;
-    double DragX = -9999.99;
-    double DragY = -9999.99;
     // The printer's paper in mm (0 until queried).
     int SectionPaperWidthMm = 0;
     int SectionPaperHeightMm = 0;
-    // Kept by the last drawing: the distances of its first and last row, the
-    // ruler's range and the last boring distance the paging counts with.
-    double FigureFirstDistance = 0.0;
-    double FigureLastDistance = 0.0;
-    double FigureRulerTop = 0.0;
-    double FigureRulerBottom = 0.0;
-    double LastDistanceForPaging = 0.0;
     // Highest ground elevation and largest depth below elevation 0 of the
     // borings of the last drawing; both near 0 mean the automatic ruler
     // set-up is due.

@@ -307,11 +307,5 @@ void DrawLayerMark(SheetState& s, double left, double top, double right, double 
         WorldLine(dc, s.Transform, x, top, x, bottom, kPenSolid, penWidth, 0);
         right = x;
     }
-    using MarkPainter = void (*)(DrawDevice&, const WorldTransform&, double, double, double, double,
-                                 double, int, DevColor);
-    static const MarkPainter kMarks[] = {PaintLayerMark10000, PaintLayerMark10001,
-                                         PaintLayerMark10002, PaintLayerMark10003,
-                                         PaintLayerMark10004};
-    if (markIndex < 0 || markIndex > 4) return;
-    kMarks[markIndex](dc, s.Transform, left, top, right, bottom, 0, penWidth, color);
+    PaintLayerMark(markIndex, dc, s.Transform, left, top, right, bottom, 0, penWidth, color);
 }

@@ -1,0 +1,130 @@
+#include "kolsek/core/sectionsketch.h"
+
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "kolsek/core/sectionprimitives.h"
+
+namespace {
+
+constexpr DevColor kMarkerPen = 0xFF0000;     // blue
+constexpr DevColor kMarkerFill = 0xFFFF00;    // cyan
+constexpr DevColor kChosenInMove = 0x00FFFF;  // yellow
+constexpr DevColor kChosen = 0x0000FF;        // red
+constexpr DevColor kDragCross = 0x808080;     // grey
+
+bool IsPlaced(double x, double y) { return x >= kEmptyCoordinateLimit && y >= kEmptyCoordinateLimit; }
+
+// The placed points an outline names, mapped to the device: numbers 1..200 in
+// list order (the first other number ends the list), empty points skipped.
+std::vector<DevPoint> OutlinePoints(const SectionTransform& st, const SectionState& state,
+                                    std::string_view outline) {
+    std::vector<DevPoint> points;
+    std::string field;
+    std::string_view rest = outline;
+    while (true) {
+        const int used = NextCsvField(field, rest);
+        const int number = AtoI(field);
+        if (number < 1 || number > kSketchPointCount) break;
+        const SketchPoint& p = state.Points[number];
+        if (IsPlaced(p.x, p.y)) points.push_back({st.XToDevice(p.x), st.YToDevice(p.y)});
+        if (used <= 0) break;
+        rest.remove_prefix(static_cast<size_t>(used));
+    }
+    return points;
+}
+
+void Marker(DrawDevice& dc, const SectionTransform& st, double x, double y, double r,
+            DevColor fill) {
+    SectionDisc(dc, st, x, y, r, kPenSolid, 2, kMarkerPen, fill);
+}
+
+}  // namespace
+
+int SketchLayerHatch(int code) {
+    switch (code) {
+        case 0:
+            return kHatchSolid;
+        case 1:
+            return kHatchBackwardDiagonal;
+        case 2:
+            return kHatchForwardDiagonal;
+        case 3:
+            return kHatchDiagonalCross;
+        case 4:
+            return kHatchCross;
+        case 5:
+            return kHatchHorizontal;
+        case 6:
+            return kHatchVertical;
+        default:
+            return kHatchHorizontal;
+    }
+}
+
+void DrawSketchLayers(DrawDevice& dc, const SectionTransform& st, const SectionState& state) {
+    const SketchLayerTable& layers = state.Layers;
+    for (int row = 1; row <= kSketchLayerCount; ++row) {
+        if (IsNumericStart(layers.At(row, 1)) != 1 || AtoI(layers.At(row, 1)) <= 0) break;
+        const DevColor color = static_cast<DevColor>(StrToLAuto(layers.At(row, 2)));
+        const std::string& hatchText = layers.At(row, 3);
+        const int code = AtoI(hatchText);
+        int width = (code >= 0 && code <= 6) ? code : 1;
+        int lineSetting = AtoI(layers.At(row, 4));
+        if (IsNumericStart(hatchText) != 1) {
+            lineSetting = 1;
+            width = 1;
+        }
+        const std::vector<DevPoint> points = OutlinePoints(st, state, layers.At(row, 5));
+        if (lineSetting == 1) {
+            SectionDevPolyline(dc, points, kPenSolid, width, color);
+        } else if (points.size() >= 2) {
+            SectionDevPolyPolygon(dc, {points}, SketchLayerHatch(code), color);
+        }
+    }
+}
+
+void DrawEditMarkers(DrawDevice& dc, const SectionTransform& st, const SectionState& state,
+                     int mode, int chosenPoint) {
+    const double r = st.PaperMmToSectionY(1.5);
+    switch (mode) {
+        case 1:
+        case 3:
+        case 4:
+        case 8:
+            for (int n = 1; n <= kTitleNoteCount; ++n) {
+                const TitleNote& note = state.Notes[n];
+                if (IsPlaced(note.x, note.y)) Marker(dc, st, note.x, note.y, r, kMarkerFill);
+            }
+            return;
+        case 11:
+        case 12:
+        case 13:
+        case 18:
+        case 21:
+        case 25: {
+            const bool pointModes = mode < 20;
+            for (int n = 1; n <= kSketchPointCount; ++n) {
+                const SketchPoint& p = state.Points[n];
+                if (!IsPlaced(p.x, p.y)) continue;
+                DevColor fill = kMarkerFill;
+                if (pointModes && n == chosenPoint) fill = mode == 18 ? kChosenInMove : kChosen;
+                Marker(dc, st, p.x, p.y, r, fill);
+                SectionText(dc, st, p.x, p.y, FormatInt(n));
+            }
+            return;
+        }
+        default:
+            return;  // 99 and every other mode: no markers
+    }
+}
+
+void DrawDragCross(DrawDevice& dc, const SectionTransform& st, double x, double y) {
+    if (!IsPlaced(x, y)) return;
+    const double hx = st.PaperMmToSectionX(0.5);
+    const double hy = st.PaperMmToSectionY(0.5);
+    SectionLine(dc, st, x - hx, y, x + hx, y, kPenSolid, 2, kDragCross);
+    SectionLine(dc, st, x, y - hy, x, y + hy, kPenSolid, 2, kDragCross);
+}

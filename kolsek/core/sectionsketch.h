@@ -1,0 +1,26 @@
+#pragma once
+// The sketch over the borings (sketch layers through numbered points) and the
+// edit overlay: the markers of the title notes or points while a sketch
+// editor has put the view into an editing mode, and the cross that follows
+// the pointer while a note or point is dragged.
+
+#include "common/drawdevice.h"
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/sectiontransform.h"
+
+// The brush hatch (DrawDevice's kHatch..., kHatchSolid) of a layer's hatch
+// code 0..6; any other code is the horizontal hatch.
+int SketchLayerHatch(int code);
+
+// The present layers in row order, stopping at the first row whose No. is no
+// number or not positive.
+void DrawSketchLayers(DrawDevice& dc, const SectionTransform& st, const SectionState& state);
+
+// The markers of `mode` (MouseEditMode) with `chosenPoint` (CurrentPointNo)
+// marked; point numbers in the font and colour the device holds.
+void DrawEditMarkers(DrawDevice& dc, const SectionTransform& st, const SectionState& state,
+                     int mode, int chosenPoint);
+
+// The grey cross 1 mm wide and high at the drag position (x, y), when there
+// is one (both at least -9999).
+void DrawDragCross(DrawDevice& dc, const SectionTransform& st, double x, double y);

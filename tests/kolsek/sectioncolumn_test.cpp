@@ -1,0 +1,301 @@
+// The pattern column, the section's pattern dispatcher, layer marks,
+// fracture bands and the rock-class frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/patterndispatch.h"
+#include "common/recordingdevice.h"
+#include "kolsek/core/sectioncolumn.h"
+#include "kolsek/core/sectionprimitives.h"
+
+namespace {
+
+struct Element {
+    int code;
+    double x1;
+    double x2;
+    double fill;
+    int extra;
+    bool operator==(const Element&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Element& e) {
+    return out << e.code << " [" << e.x1 << ", " << e.x2 << "] fill " << e.fill << " extra "
+               << e.extra;
+}
+
+class ColumnTest : public ::testing::Test {
+protected:
+    ColumnTest() : paint_{dc_, state_, st_, context_, SectionPageRect{0, -10, 400, 30}} {
+        st_.SetDevice(96, 96, 100, 100, 10, 10);
+        st_.YOrigin = 10;
+        context_.OnPatternElement = [this](int code, double x1, double x2, double fill, int extra) {
+            elements_.push_back({code, x1, x2, fill, extra});
+        };
+        state_.Borings.At(1, 8) = "5.00";
+    }
+    void Layer(int row, const char* bottom, const char* name, const char* aux, const char* line1,
+               const char* line2 = "", const char* share = "") {
+        RecordTable& t = state_.Logs.Layers;
+        t.At(row, 1) = bottom;
+        t.At(row, 2) = name;
+        t.At(row, 3) = aux;
+        t.At(row, 12) = line1;
+        t.At(row, 13) = line2;
+        t.At(row, 9) = share;
+    }
+    void Column() { DrawBoringColumn(paint_, 100, 110, 1, 0, 0); }
+
+    RecordingDevice dc_;
+    SectionState state_;
+    SectionTransform st_;
+    SectionDrawContext context_;
+    SectionPaint paint_;
+    std::vector<Element> elements_;
+};
+
+TEST_F(ColumnTest, PatternClassesMakeTheirElements) {
+    struct Case {
+        const char* number;
+        int mixMarks;
+        std::vector<Element> expected;
+    };
+    const std::vector<Case> cases = {
+        {"1234.0", 0, {{1200, 100, 110, 1, 1}, {30, 100, 110, 1, 0}, {4, 100, 110, 1, 0}}},
+        {"1234.0", 1, {{1200, 100, 110, 1, 0}, {30, 100, 110, 1, 0}, {4, 100, 110, 1, 0}}},
+        {"1200.0", 0, {{1200, 100, 110, 1, 0}}},
+        {"91234.0", 0, {{1200, 100, 110, 1, 0}, {3400, 110, 110, 1, 0}}},
+        {"10500.0", 0, {{10500, 100, 110, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        elements_.clear();
+        state_.System.PatternMixMarks = c.mixMarks;
+        Layer(1, "5.00", "砂", "", c.number);
+        Column();
+        EXPECT_EQ(elements_, c.expected) << c.number;
+    }
+}
+
+TEST_F(ColumnTest, TwoNamesShareTheColumn) {
+    Layer(1, "5.00", "砂", "礫", "1200.0", "1300.0", "70");
+    Column();
+    ASSERT_EQ(elements_.size(), 2u);
+    EXPECT_EQ(elements_[0], (Element{1200, 100, 107, 0.7, 0}));
+    EXPECT_EQ(elements_[1].code, 1300);
+    EXPECT_DOUBLE_EQ(elements_[1].x1, 107);
+    EXPECT_NEAR(elements_[1].fill, 0.29, 1e-12);
+}
+
+TEST_F(ColumnTest, SectionOverridesAndUnknownCodes) {
+    // The section's own painters and the editor's for the same code.
+    for (int code : {20001, 20002, 20003, 20100}) {
+        RecordingDevice own;
+        EXPECT_EQ(DrawSectionPatternElement(own, st_, code, 100, 1, 110, 3, 1, 1, 0, 0), 1);
+        EXPECT_FALSE(own.Records().empty()) << code;
+        RecordingDevice editor;
+        WorldTransform wt = SectionPatternWorld(st_);
+        DrawPatternElement(editor, wt, code, PatternWorldX(st_, 100), PatternWorldY(st_, 1),
+                           PatternWorldX(st_, 110), PatternWorldY(st_, 3), 1, 1, 0, 0);
+        const auto lines = [](const RecordingDevice& d) { return d.RecordsOf(RecordKind::Line); };
+        if (!lines(editor).empty()) {
+            EXPECT_NE(lines(own)[0].points, lines(editor)[0].points) << code;
+        }
+    }
+    RecordingDevice dc;
+    EXPECT_EQ(DrawSectionPatternElement(dc, st_, 20004, 100, 1, 110, 3, 1, 1, 0, 0), 1);
+    EXPECT_EQ(DrawSectionPatternElement(dc, st_, 20200, 100, 1, 110, 3, 1, 1, 0, 0), 0);
+    EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST_F(ColumnTest, DispatcherPutsTheFactorsBack) {
+    const SectionTransform before = st_;
+    RecordingDevice dc;
+    DrawSectionPatternElement(dc, st_, 1200, 100, 1, 110, 3, 1, 1, 0, 0);
+    DrawSectionPatternElement(dc, st_, 99999, 100, 1, 110, 3, 1, 1, 0, 0);
+    EXPECT_EQ(st_.HorizontalFactor, before.HorizontalFactor);
+    EXPECT_EQ(st_.VerticalFactor, before.VerticalFactor);
+    // The pattern lands inside the box's pixels.
+    dc.Clear();
+    DrawSectionPatternElement(dc, st_, 20001, 100, 1, 110, 3, 1, 1, 0, 0);
+    for (const DrawRecord& r : dc.RecordsOf(RecordKind::Line)) {
+        for (const DevPoint& pt : r.points) {
+            EXPECT_GE(pt.x, st_.XToDevice(100));
+            EXPECT_LE(pt.x, st_.XToDevice(110));
+        }
+    }
+}
+
+TEST_F(ColumnTest, BitmapSourceFallsBackToLinePatterns) {
+    state_.System.PatternSource = 2;
+    state_.System.PatternFolderSetting = "/nonexistent";
+    Layer(1, "5.00", "砂", "", "1200.0");
+    state_.Logs.Layers.At(1, 5) = "1200.0";
+    Column();
+    ASSERT_EQ(elements_.size(), 2u);
+    EXPECT_EQ(elements_[0].code, 1200) << "the bitmap tried first";
+    EXPECT_EQ(elements_[1].code, 1200) << "then the line pattern";
+    EXPECT_FALSE(dc_.RecordsOf(RecordKind::Line).empty());
+
+    // A bitmap that loads is tiled with AND and stops the fall-back.
+    elements_.clear();
+    dc_.Clear();
+    context_.LoadBitmap = [](const std::filesystem::path& path) -> std::optional<DevImage> {
+        EXPECT_EQ(path.filename(), "J1200.BMP");
+        return DevImage{4, 2, std::vector<std::uint32_t>(8, 0)};
+    };
+    Column();
+    EXPECT_EQ(elements_.size(), 1u);
+    const std::vector<DrawRecord> images = dc_.RecordsOf(RecordKind::Image);
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(images[0].rasterOp, RasterOp::And);
+    // No bitmaps while an edit mode is on.
+    dc_.Clear();
+    state_.MouseEditMode = 3;
+    Column();
+    EXPECT_TRUE(dc_.RecordsOf(RecordKind::Image).empty());
+}
+
+TEST_F(ColumnTest, DeepestLayerNearTheBoringDepthIsDrawnToIt) {
+    struct Case {
+        const char* bottom;
+        double drawnTo;
+    };
+    for (const Case c : {Case{"4.20", 5.0}, Case{"3.50", 3.5}}) {
+        dc_.Clear();
+        Layer(1, "1.00", "砂", "", "1200.0");
+        Layer(2, c.bottom, "粘土", "", "1300.0");
+        state_.Logs.Layers.At(2, 7) = "4";  // boundary under the layer
+        Column();
+        const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
+        bool found = false;
+        for (const DrawRecord& r : lines) {
+            found = found || (r.points[0].y == st_.YToDevice(c.drawnTo) &&
+                              r.points[1].y == r.points[0].y &&
+                              r.points[0].x == st_.XToDevice(100));
+        }
+        EXPECT_TRUE(found) << c.bottom;
+        EXPECT_EQ(state_.Logs.Layers.At(2, 1), c.bottom) << "the row is restored";
+    }
+}
+
+TEST_F(ColumnTest, LayerMarkSpans) {
+    RecordTable& t = state_.Logs.Layers;
+    Layer(1, "1.00", "砂", "", "1200.0");
+    Layer(2, "2.00", "", "", "");
+    Layer(3, "3.00", "砂", "礫", "10001.0", "");
+    Layer(4, "4.00", "", "", "");
+    Layer(5, "5.00", "砂", "礫", "1200.0");
+    Layer(6, "6.00", "粘土", "", "1300.0");
+    struct Case {
+        int layer;
+        int split;
+        LayerMarkRange expected;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 1, 0, 0}},   // no mark
+        {3, 0, {1, 5, 2, 0}},   // grows over the same name with a second name
+        {3, 1, {1, 3, 2, 0}},   // topsoil split: only upwards to the named row
+    };
+    for (const Case& c : cases) {
+        const LayerMarkRange r = FindLayerMarkRange(t, c.layer, 250, 0, c.split);
+        EXPECT_EQ(r.firstRow, c.expected.firstRow) << c.layer << " " << c.split;
+        EXPECT_EQ(r.lastRow, c.expected.lastRow) << c.layer << " " << c.split;
+        EXPECT_EQ(r.markKind, c.expected.markKind) << c.layer << " " << c.split;
+    }
+    t.At(3, 3).clear();
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).markKind, 1);
+    t.At(3, 3) = "礫";
+    t.At(3, 13) = "-1";
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).markKind, 1);
+    t.At(3, 13) = "1300.0";
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).secondPattern, 1300);
+}
+
+TEST_F(ColumnTest, FractureBandSymbols) {
+    struct Case {
+        const char* property;
+        RecordKind kind;  // what the strips hold
+        size_t atLeast;
+    };
+    const Case cases[] = {
+        {"角礫", RecordKind::Line, 2 + 4}, {"砂状", RecordKind::Line, 2 + 4},
+        {"粘土状", RecordKind::Rectangle, 2}, {"シーム", RecordKind::Line, 2 + 6},
+        {"マ", RecordKind::Line, 2 + 4}, {"カ", RecordKind::Line, 2 + 8},
+        {"0", RecordKind::Line, 2}, {"3", RecordKind::Rectangle, 2},
+    };
+    for (const Case& c : cases) {
+        dc_.Clear();
+        state_.Logs.Fractures.At(1, 1) = "1.00";
+        state_.Logs.Fractures.At(1, 2) = "3.00";
+        state_.Logs.Fractures.At(1, 3) = c.property;
+        state_.Logs.Fractures.At(1, 4) = "48";  // lines at top and bottom
+        DrawFractureBands(paint_, 100, 110, 0);
+        EXPECT_GE(dc_.RecordsOf(c.kind).size(), c.atLeast) << c.property;
+    }
+    // "0": only the two top and bottom lines and the two strip edges.
+    EXPECT_EQ(dc_.RecordsOf(RecordKind::Rectangle).size(), 2u);
+    state_.Logs.Fractures.At(1, 3) = "0";
+    dc_.Clear();
+    DrawFractureBands(paint_, 100, 110, 0);
+    EXPECT_EQ(dc_.RecordsOf(RecordKind::Line).size(), 4u);
+}
+
+TEST_F(ColumnTest, RockClassTexts) {
+    struct Case {
+        const char* text;
+        int kind;
+        const char* horizontal;  // what the horizontal mode writes
+    };
+    const Case cases[] = {
+        {"CM～CH", 3, "CM～CH"}, {"CMNCH", 6, "CM～CH"}, {"CMN", 4, "CM～"},
+        {"CM～", 2, "CM～"},     {"N", 0, "N"},          {"CH", 1, "CH"},
+        {"", -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string a;
+        std::string b;
+        EXPECT_EQ(RockClassKind(c.text, a, b), c.kind) << c.text;
+        dc_.Clear();
+        state_.Logs.Properties.At(1, 1) = "2.00";
+        state_.Logs.Properties.At(1, 8) = c.text;
+        state_.Logs.Properties.At(1, 9) = "256";
+        DrawRockClassFrame(paint_, 100, 110, 0, 0.3, 0, 1);
+        const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
+        if (c.horizontal) {
+            ASSERT_EQ(texts.size(), 1u) << c.text;
+            EXPECT_EQ(texts[0].text, c.horizontal);
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+        EXPECT_EQ(dc_.RecordsOf(RecordKind::Line).size(), 1u) << "the flagged boundary";
+    }
+}
+
+TEST_F(ColumnTest, RockClassVerticalMode) {
+    RecordTable& t = state_.Logs.Properties;
+    t.At(1, 1) = "3.00";
+    t.At(1, 8) = "CM～CH";
+    t.At(2, 1) = "3.10";  // an interval shorter than its text
+    t.At(2, 8) = "CL";
+    t.At(2, 9) = "256";
+    t.At(3, 1) = "6.00";
+    t.At(3, 8) = "N";
+    DrawRockClassFrame(paint_, 100, 110, 0, 0.3, 1, 1);
+    const std::vector<DrawRecord> blocks = dc_.RecordsOf(RecordKind::TextInRect);
+    std::vector<std::string> drawn;
+    for (const DrawRecord& r : blocks) {
+        if (!(r.format & kDtCalcRect)) drawn.push_back(r.text);
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"CM", "CH", "CL"}));
+    // Brackets for CM～CH and N: ten lines each with their two short strokes.
+    const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
+    EXPECT_EQ(lines.size(), 11u + 11u + 3u);
+    // The flagged boundary of CL starts at its depth and steps down below its text.
+    const DrawRecord& step = lines[11];
+    EXPECT_EQ(step.points[0].y, st_.YToDevice(3.10));
+    EXPECT_GT(step.points[1].y, st_.YToDevice(3.10));
+}
+
+}  // namespace

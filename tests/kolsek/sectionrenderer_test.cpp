@@ -1,0 +1,316 @@
+// The section renderer on the recording device: page, rulers, frames, flags,
+// scales, elevation lines and title notes, drawn from a main work file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/recordingdevice.h"
+#include "common/textfile.h"
+#include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionrenderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("kolsek_renderer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+        state_.Work = SectionWorkFiles::In(folder_);
+        for (int slot = 1; slot <= 7; ++slot) state_.Fonts[slot].Size = 9;
+        state_.Line.RulerTop = 10;
+        state_.Line.RulerBottom = -20;
+        state_.Line.RulerStep = 5;
+        state_.Line.DistancePerPage = 40;
+        state_.Line.DepthPerPage = 30;
+        state_.Line.PageStartDistance = -2;
+        state_.Line.FigureTopElevation = 12;
+        context_.Window.ScreenPageStart = -2;
+        context_.Window.ScreenTopY = -12;
+        context_.Figure = &figure_;
+        // Start dummy at 0 m, one boring at 10 m, trailing dummy at 30 m.
+        Row(0, "0");
+        Boring(1, "10");
+        Row(2, "30");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void Row(int row, const char* distance) { rows_[row][1] = distance; }
+    void Boring(int row, const char* distance) {
+        std::array<std::string, 54>& f = rows_[row];
+        f[1] = distance;
+        f[2] = "log.kvw";
+        f[3] = "B-1";
+        f[7] = "8.00";
+        f[8] = "15.00";
+        f[9] = "510";
+        f[10] = "柱";
+        f[11] = "岩";
+        f[12] = "１";
+        f[14] = "0";
+        f[15] = "0";
+        f[16] = "9";
+        f[17] = "9";
+    }
+    // Writes the main work file: each block's fields and, for a boring, its log.
+    void WriteMain() {
+        std::string text;
+        AppendLine(text, "$$_ZKOLVZ100");
+        for (int row = 0; row < 3; ++row) {
+            AppendLine(text, "$$Z" + std::to_string(row));
+            for (int f = 1; f <= 53; ++f) AppendLine(text, rows_[row][f]);
+            if (!rows_[row][2].empty()) text += EmbeddedLogText(logs_);
+        }
+        AppendLine(text, "$$Z END");
+        ASSERT_TRUE(WriteFileAtomically(state_.Work.Main, text));
+    }
+    std::vector<DrawRecord> Draw(int dpi = 96) {
+        WriteMain();
+        RecordingDevice dc(dpi, dpi);
+        SetSectionDevice(st_, state_, dpi, dpi);
+        DrawSection(dc, state_, st_, context_);
+        return dc.Records();
+    }
+    // The outlines drawn with the frame pen (5-point polylines), in order.
+    std::vector<DrawRecord> Frames(const std::vector<DrawRecord>& records) const {
+        std::vector<DrawRecord> out;
+        for (const DrawRecord& r : records) {
+            if (r.kind == RecordKind::Polyline && r.points.size() == 5 &&
+                r.pen.color == 0 && r.pen.width == state_.System.FrameLineWidth) {
+                out.push_back(r);
+            }
+        }
+        return out;
+    }
+    std::vector<DrawRecord> Texts(const std::vector<DrawRecord>& records) const {
+        std::vector<DrawRecord> out;
+        for (const DrawRecord& r : records) {
+            if (r.kind == RecordKind::Text) out.push_back(r);
+        }
+        return out;
+    }
+    const DrawRecord* TextOf(const std::vector<DrawRecord>& records, const std::string& text) {
+        for (const DrawRecord& r : records) {
+            if (r.kind == RecordKind::Text && r.text == text) return &r;
+        }
+        return nullptr;
+    }
+
+    fs::path folder_;
+    SectionState state_;
+    SectionLogTables logs_;
+    SectionTransform st_;
+    SectionDrawContext context_;
+    FigureExtent figure_;
+    std::array<std::array<std::string, 54>, 3> rows_{};
+};
+
+TEST_F(RendererTest, FrameRowColumnAndRockClassTouch) {
+    const std::vector<DrawRecord> frames = Frames(Draw());
+    ASSERT_EQ(frames.size(), 3u);
+    const auto mm = [&](double paperMm) { return 100 + st_.PaperMmToSectionX(paperMm); };
+    // Flag position 0: the column's left edge lies on the boring.
+    EXPECT_EQ(frames[0].points[0].x, st_.XToDevice(100));
+    EXPECT_EQ(frames[0].points[1].x, st_.XToDevice(mm(7.4)));
+    EXPECT_EQ(frames[1].points[0].x, st_.XToDevice(mm(7.4))) << "no gap between column and rock class";
+    EXPECT_EQ(frames[1].points[1].x, st_.XToDevice(mm(17.4)));
+    EXPECT_EQ(frames[2].points[0].x, st_.XToDevice(mm(18.3))) << "a gap before graph 1";
+    EXPECT_EQ(frames[0].points[0].y, st_.YToDevice(-8));
+    EXPECT_EQ(frames[0].points[2].y, st_.YToDevice(7));
+}
+
+TEST_F(RendererTest, FlagPositionThreePutsTheFramesLeftOfTheBoring) {
+    rows_[1][14] = "3";
+    const std::vector<DrawRecord> frames = Frames(Draw());
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1].points[1].x, st_.XToDevice(100)) << "rock class's right edge on the boring";
+    EXPECT_LT(frames[0].points[0].x, st_.XToDevice(100));
+    EXPECT_GT(frames[2].points[0].x, st_.XToDevice(100));
+}
+
+TEST_F(RendererTest, FlagTextsAndReversal) {
+    const std::vector<DrawRecord> plain = Draw();
+    const DrawRecord* no = TextOf(plain, " No.B-1　");
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(no->align, kAlignLeft | kAlignBottom);
+    EXPECT_EQ(no->font.escapement, 300);
+    EXPECT_NE(TextOf(plain, " 　： 8.00m　"), nullptr);
+    EXPECT_NE(TextOf(plain, " Ｄep：15.00m　"), nullptr);
+
+    rows_[1][15] = "1";
+    const std::vector<DrawRecord> reversed = Draw();
+    const DrawRecord* rno = TextOf(reversed, " No.B-1　");
+    ASSERT_NE(rno, nullptr);
+    EXPECT_EQ(rno->align, kAlignRight | kAlignBottom);
+    EXPECT_EQ(rno->font.escapement, 3300);
+    // The flag line runs to the left of the pole.
+    const int pole = st_.XToDevice(100);
+    bool leftFlag = false;
+    for (const DrawRecord& r : reversed) {
+        if (r.kind == RecordKind::Line && r.points[0].x == pole && r.points[1].x < pole &&
+            r.points[1].y < r.points[0].y) {
+            leftFlag = true;
+        }
+    }
+    EXPECT_TRUE(leftFlag);
+}
+
+TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
+    rows_[1][29] = "50";
+    rows_[1][30] = "0";
+    rows_[1][31] = "10";
+    std::vector<DrawRecord> texts = Texts(Draw());
+    std::vector<std::pair<int, std::string>> figures;
+    for (const DrawRecord& r : texts) {
+        if (r.align == (kAlignCenter | kAlignBottom) && r.text != "") figures.push_back({r.points[0].x, r.text});
+    }
+    std::sort(figures.begin(), figures.end());
+    std::vector<std::string> order;
+    for (const auto& f : figures) order.push_back(f.second);
+    EXPECT_EQ(order, (std::vector<std::string>{"50", "40", "30", "20", "10", " 0"}));
+
+    rows_[1][18] = "1";  // graph 1 reversed: from the right edge, "%d"
+    texts = Texts(Draw());
+    figures.clear();
+    for (const DrawRecord& r : texts) {
+        if (r.align == (kAlignCenter | kAlignBottom) && r.text != "") figures.push_back({r.points[0].x, r.text});
+    }
+    std::sort(figures.begin(), figures.end());
+    order.clear();
+    for (const auto& f : figures) order.push_back(f.second);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "10", "20", "30", "40", "50"}));
+}
+
+TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
+    state_.Line.DistanceOverlap = 5;
+    state_.PrintingFlag = 1;
+    state_.CurrentPage = 3;
+    const SectionPageRect page = CurrentPageRect(state_, context_.Window);
+    EXPECT_DOUBLE_EQ(page.X0, 680);
+    EXPECT_DOUBLE_EQ(page.X1, 1080);
+    EXPECT_DOUBLE_EQ(page.Ytop, -12);
+    const std::vector<DrawRecord> records = Draw();
+    EXPECT_DOUBLE_EQ(st_.XOrigin, -680);
+    // No cyan page frame on paper.
+    for (const DrawRecord& r : records) EXPECT_NE(r.pen.color, 0xFFFF00u);
+    state_.PrintingFlag = 0;
+}
+
+TEST_F(RendererTest, ScreenPageFrameAndTheDragShortCut) {
+    std::vector<DrawRecord> records = Draw();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].pen.color, 0xFFFF00u);
+    state_.MouseEditMode = 13;
+    context_.ButtonHeld = true;
+    context_.DragX = 50;
+    context_.DragY = 0;
+    records = Draw();
+    ASSERT_EQ(records.size(), 4u) << "the frame, the two strokes of the cross, the clip reset";
+    EXPECT_EQ(records[1].pen.color, 0x808080u);
+    EXPECT_EQ(records[2].pen.color, 0x808080u);
+    // Printing ignores the edit mode and leaves it as it was.
+    state_.PrintingFlag = 1;
+    records = Draw();
+    EXPECT_GT(records.size(), 3u);
+    EXPECT_EQ(state_.MouseEditMode, 13);
+    state_.PrintingFlag = 0;
+}
+
+TEST_F(RendererTest, RulersAndElevationLinesLeaveTheBodiesOut) {
+    state_.System.ElevLineWidth = 1;
+    state_.System.ElevLineAcrossGraphs = 1;
+    const std::vector<DrawRecord> records = Draw();
+    // Ruler labels: row 0 right-aligned, the trailing row left-aligned, "%2d".
+    const DrawRecord* top0 = TextOf(records, "10");
+    ASSERT_NE(top0, nullptr);
+    EXPECT_EQ(top0->align, kAlignRight | kAlignTop);
+    EXPECT_NE(TextOf(records, "-20"), nullptr);
+    EXPECT_NE(TextOf(records, " 0"), nullptr);
+    // Both rulers stand from the ruler's top to its bottom.
+    for (double x : {0.0, 300.0}) {
+        bool ruler = false;
+        for (const DrawRecord& r : records) {
+            ruler = ruler || (r.kind == RecordKind::Line && r.points[0].x == st_.XToDevice(x) &&
+                              r.points[1].x == r.points[0].x &&
+                              r.points[0].y == st_.YToDevice(-10) &&
+                              r.points[1].y == st_.YToDevice(20));
+        }
+        EXPECT_TRUE(ruler) << x;
+    }
+    // The line at elevation 0 (inside the boring's body) is cut at the column.
+    const int y = st_.YToDevice(0);
+    std::vector<DrawRecord> at0;
+    for (const DrawRecord& r : records) {
+        if (r.kind == RecordKind::Line && r.points[0].y == y && r.points[1].y == y &&
+            r.pen.color == 0x808080u) {
+            at0.push_back(r);
+        }
+    }
+    ASSERT_EQ(at0.size(), 2u);
+    EXPECT_EQ(at0[0].points[0].x, st_.XToDevice(0));
+    EXPECT_EQ(at0[0].points[1].x, st_.XToDevice(100));
+    EXPECT_EQ(at0[1].points[1].x, st_.XToDevice(300));
+    // Above the ground (elevation 10) the line runs through.
+    int through = 0;
+    for (const DrawRecord& r : records) {
+        if (r.kind == RecordKind::Line && r.points[0].y == st_.YToDevice(-10) &&
+            r.pen.color == 0x808080u) {
+            ++through;
+        }
+    }
+    EXPECT_EQ(through, 1);
+    EXPECT_DOUBLE_EQ(state_.SectionMaxElevation, 8);
+    EXPECT_DOUBLE_EQ(state_.SectionMaxBottom, 7);
+    EXPECT_DOUBLE_EQ(figure_.LastDistance, 30);
+    EXPECT_DOUBLE_EQ(figure_.FirstDistance, 0);
+    EXPECT_DOUBLE_EQ(figure_.LastDistanceForPaging, 30);
+}
+
+TEST_F(RendererTest, WithoutAMainWorkFileOnlyFrameSketchAndNotes) {
+    state_.Notes[1].x = 50;
+    state_.Notes[1].y = -5;
+    state_.Notes[1].text = "断面 A-A'";
+    state_.Notes[1].fontNo = "1";
+    state_.Notes[2].x = 60;
+    state_.Notes[2].y = -5;
+    state_.Notes[2].text = "注記";
+    state_.Notes[2].fontNo = "2";
+    state_.Fonts[6].Size = 14;
+    RecordingDevice dc;
+    SetSectionDevice(st_, state_, 96, 96);
+    DrawSection(dc, state_, st_, context_);
+    const std::vector<DrawRecord> texts = dc.RecordsOf(RecordKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "断面 A-A'");
+    EXPECT_EQ(texts[0].align, kAlignLeft | kAlignTop);
+    EXPECT_EQ(texts[1].font.height, 14 * 96 / 72);
+}
+
+TEST_F(RendererTest, WaterMarkSidesFollowTheFlag) {
+    rows_[1][4] = "1.5";  // right of the column, 0.5 mm off
+    rows_[1][5] = "-2.00";
+    const auto apexX = [&](const std::vector<DrawRecord>& records) {
+        // The triangle's sides start at the apex on the level.
+        const int y = st_.YToDevice(-8 + 2);
+        for (const DrawRecord& r : records) {
+            if (r.kind == RecordKind::Line && r.points[0].y == y && r.points[1].y < y) {
+                return r.points[0].x;
+            }
+        }
+        return -1;
+    };
+    const int right = apexX(Draw());
+    EXPECT_EQ(right, st_.XToDevice(100 + st_.PaperMmToSectionX(7.4 + 0.5)));
+    rows_[1][15] = "1";
+    const int swapped = apexX(Draw());
+    EXPECT_EQ(swapped, st_.XToDevice(100 - st_.PaperMmToSectionX(0.5)));
+}
+
+}  // namespace

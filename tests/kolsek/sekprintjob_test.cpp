@@ -1,0 +1,163 @@
+// The section print forms: parsing, and the built program drawing the bundled
+// sample section into a PDF, refusing what it cannot print.
+
+#include "kolsek/sekprintjob.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(KOLV_BINARY_DIR "/bin/kolsek");
+const QString kSample = QStringLiteral(KOLV_SOURCE_DIR "/samples/sample.ksw");
+
+struct ParseCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    SectionPrintJob::Kind kind;
+    const char* sectionPath;
+    const char* pdfPath;
+};
+
+class ParseSectionJob : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseSectionJob, RecognisesThePrintForms) {
+    const ParseCase& c = GetParam();
+    QStringList arguments;
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const SectionPrintJob job = ParseSectionPrintJob(arguments);
+    EXPECT_EQ(job.kind, c.kind);
+    if (job.kind == SectionPrintJob::Kind::Invalid || job.kind == SectionPrintJob::Kind::None) return;
+    EXPECT_EQ(job.sectionPath, QString::fromUtf8(c.sectionPath));
+    EXPECT_EQ(job.pdfPath, QString::fromUtf8(c.pdfPath));
+}
+
+using K = SectionPrintJob::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseSectionJob,
+    testing::Values(ParseCase{"NoArguments", {}, K::None, "", ""},
+                    ParseCase{"AFile", {"a.ksw"}, K::None, "", ""},
+                    ParseCase{"Pdf", {"--pdf", "o.pdf", "a.ksw"}, K::Pdf, "a.ksw", "o.pdf"},
+                    ParseCase{"Print", {"--print", "a.ksw"}, K::Print, "a.ksw", ""},
+                    ParseCase{"PdfWithoutSection", {"--pdf", "o.pdf"}, K::Invalid, "", ""},
+                    ParseCase{"TooMany", {"--pdf", "o.pdf", "a", "b"}, K::Invalid, "", ""}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+ProgramRun RunKolsek(const QStringList& arguments, const std::filesystem::path& home) {
+    TestApp();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // No printer: the job must find none and say so.
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home / "share").string()));
+    process.setProcessEnvironment(env);
+    process.start(kProgram, arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = process.readAllStandardError().toStdString();
+    return run;
+}
+
+std::string Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+int PdfPages(const std::filesystem::path& pdf) {
+    const std::string info = Tool(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// The path elements of every page, as an SVG rendering shows them.
+size_t VectorPaths(const std::filesystem::path& pdf, const std::filesystem::path& folder) {
+    size_t paths = 0;
+    for (int page = 1; page <= PdfPages(pdf); ++page) {
+        const auto svg = folder / ("p" + std::to_string(page) + ".svg");
+        Tool(QStringLiteral("pdftocairo"),
+             {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(page),
+              QStringLiteral("-l"), QString::number(page), QString::fromStdString(pdf.string()),
+              QString::fromStdString(svg.string())});
+        const std::string text = ReadAll(svg);
+        for (size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) {
+            ++paths;
+        }
+    }
+    return paths;
+}
+
+QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+TEST(SectionPrintJob, TheSampleSectionIsDrawnPageByPage) {
+    TempDir temp;
+    const auto pdf = temp.Path() / "section.pdf";
+    const ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), kSample}, temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(PdfPages(pdf), 4);
+    // The flags are turned, so the text is read as it is stored.
+    const std::string text =
+        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Q(pdf), QStringLiteral("-")});
+    for (const char* name : {"No.B-1", "No.B-2", "No.SW-1"}) {
+        EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
+    }
+
+    // The same section without its layers draws less.
+    std::string section = ReadAll(kSample.toStdString());
+    std::string stripped;
+    bool inLayers = false;
+    size_t from = 0;
+    while (from < section.size()) {
+        size_t end = section.find('\n', from);
+        end = end == std::string::npos ? section.size() : end + 1;
+        const std::string line = section.substr(from, end - from);
+        if (line.rfind("$$", 0) == 0) inLayers = line.rfind("$$A", 0) == 0;
+        if (!inLayers || line.rfind("$$", 0) == 0) stripped += line;
+        from = end;
+    }
+    const auto bare = temp.Write("bare.ksw", stripped);
+    const auto barePdf = temp.Path() / "bare.pdf";
+    ASSERT_EQ(RunKolsek({QStringLiteral("--pdf"), Q(barePdf), Q(bare)}, temp.Path()).exitCode, 0);
+    EXPECT_GT(VectorPaths(pdf, temp.Path()), VectorPaths(barePdf, temp.Path()) + 50);
+}
+
+TEST(SectionPrintJob, WhatCannotBePrintedLeavesNoPdf) {
+    TempDir temp;
+    const auto junk = temp.Write("junk.ksw", "this is no section\r\n");
+    const auto pdf = temp.Path() / "out.pdf";
+    ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), Q(junk)}, temp.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_FALSE(run.errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    run = RunKolsek({QStringLiteral("--pdf"), Q(temp.Path() / "no/such/dir/out.pdf"), kSample},
+                    temp.Path());
+    EXPECT_NE(run.exitCode, 0);
+
+    run = RunKolsek({QStringLiteral("--print"), kSample}, temp.Path());
+    EXPECT_NE(run.exitCode, 0) << "no printer here";
+    EXPECT_FALSE(run.errors.empty());
+
+    run = RunKolsek({QStringLiteral("--pdf")}, temp.Path());
+    EXPECT_EQ(run.exitCode, kSectionJobUsage);
+}
+
+}  // namespace
