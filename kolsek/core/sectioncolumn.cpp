@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -169,10 +170,60 @@ std::optional<DevImage> LoadSectionBitmap(const SectionPaint& p, const std::file
     return LoadPatternBitmap(path);
 }
 
-// The bitmap tiled into the box with the AND operation: 1 when it was read
-// (or left out for an edit mode), 0 when it could not be read.
+// The bitmap elements over one box ANDed into one image in memory, then laid
+// on the device with one AND: a raster device ANDs it with what it shows, and
+// a PDF or printer, which cannot read back what lies under an image, still
+// gets the elements combined as a real AND makes them.
+class AndedImage {
+public:
+    // The box in device pixels; false when it is empty or too large to hold.
+    bool Start(DevRect area) {
+        area_ = area;
+        const long long w = area.right - area.left;
+        const long long h = area.bottom - area.top;
+        if (w <= 0 || h <= 0 || w * h > kMaxPatternBitmapPixels) return false;
+        image_.width = static_cast<int>(w);
+        image_.height = static_cast<int>(h);
+        image_.pixels.assign(static_cast<size_t>(w * h), 0xFFFFFF);
+        return true;
+    }
+    // The source part of `tile` stretched into `dest` (nearest pixel), ANDed in.
+    void And(const DevImage& tile, DevRect dest, DevRect source) {
+        const int dw = dest.right - dest.left;
+        const int dh = dest.bottom - dest.top;
+        const int sw = source.right - source.left;
+        const int sh = source.bottom - source.top;
+        if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+        for (int y = std::max(dest.top, area_.top); y < std::min(dest.bottom, area_.bottom); ++y) {
+            const int sy = source.top + static_cast<int>(static_cast<long long>(y - dest.top) * sh / dh);
+            if (sy < 0 || sy >= tile.height) continue;
+            std::uint32_t* row = image_.pixels.data() + static_cast<size_t>(y - area_.top) * image_.width;
+            const std::uint32_t* from = tile.pixels.data() + static_cast<size_t>(sy) * tile.width;
+            for (int x = std::max(dest.left, area_.left); x < std::min(dest.right, area_.right); ++x) {
+                const int sx =
+                    source.left + static_cast<int>(static_cast<long long>(x - dest.left) * sw / dw);
+                if (sx < 0 || sx >= tile.width) continue;
+                row[x - area_.left] &= from[sx] | 0xFF000000u;
+            }
+        }
+        used_ = true;
+    }
+    void DrawOn(DrawDevice& dc) const {
+        if (!used_) return;
+        dc.StretchImage(area_, image_, DevRect{0, 0, image_.width, image_.height}, RasterOp::And);
+    }
+
+private:
+    DevRect area_;
+    DevImage image_;
+    bool used_ = false;
+};
+
+// The bitmap tiled into the box with the AND operation, into `anded` when it
+// is given (and could hold the box), else straight onto the device: 1 when
+// it was read (or left out for an edit mode), 0 when it could not be read.
 int DrawSectionPatternDib(SectionPaint& p, const std::filesystem::path& path, double x, double y,
-                          double widthX, double heightY) {
+                          double widthX, double heightY, AndedImage* anded) {
     if (BitmapsSuspended(p)) return 1;
     const std::optional<DevImage> image = LoadSectionBitmap(p, path);
     if (!image || image->width <= 0 || image->height <= 0) return 0;
@@ -188,7 +239,11 @@ int DrawSectionPatternDib(SectionPaint& p, const std::filesystem::path& path, do
         const bool partial = t.source.bottom - t.source.top < image->height &&
                              t.dest.bottom - t.dest.top < tile;
         if (partial && !p.state.PrintingFlag && p.state.MouseEditMode > 0) continue;
-        p.dc.StretchImage(t.dest, *image, t.source, RasterOp::And);
+        if (anded) {
+            anded->And(*image, t.dest, t.source);
+        } else {
+            p.dc.StretchImage(t.dest, *image, t.source, RasterOp::And);
+        }
     }
     return 1;
 }
@@ -240,6 +295,36 @@ bool FillPatternNumber(SectionPaint& p, const LayerBox& b, bool bitmaps,
     bool drawn = false;
     bool first = firstName;
     const double bottom = b.top + b.thickness;
+    // The composed image of the elements over one box, laid on the device
+    // clipped to the page and the elements' span.
+    struct Pending {
+        SectionPaint& p;
+        double left;
+        double spanRight;
+        double top;
+        double bottom;
+        AndedImage image;
+        bool holds;
+        Pending(SectionPaint& paint, double x, double y, double right, double yBottom, double widthX,
+                double heightY)
+            : p(paint), left(x), spanRight(right), top(y), bottom(yBottom) {
+            const int l = p.st.XToDevice(x);
+            const int t = p.st.YToDevice(y);
+            holds = image.Start(DevRect{l, t, l + p.st.WidthToDevice(widthX) - 1,
+                                        t + p.st.HeightToDevice(heightY)});
+        }
+        AndedImage* Target() { return holds ? &image : nullptr; }
+        void Flush() {
+            if (!holds) return;
+            ClipKeeper keep(p.dc);
+            p.ClipToPage();
+            ClipToSectionRect(p.dc, p.st, left, top, spanRight - 0.2, bottom);
+            image.DrawOn(p.dc);
+            keep.Restore();
+            holds = false;
+        }
+    };
+    std::optional<Pending> anded;
     for (const Element& e : elements) {
         if (e.code < 1) continue;
         // Only elements that meet the page are drawn.
@@ -255,7 +340,13 @@ bool FillPatternNumber(SectionPaint& p, const LayerBox& b, bool bitmaps,
         ClipToSectionRect(p.dc, p.st, e.left, b.top, e.right - 0.2, bottom);
         if (bitmaps) {
             const std::filesystem::path file = folder / StrPrintf("J%ld.BMP", e.code);
-            if (DrawSectionPatternDib(p, file, e.left, b.top, b.columnWidth, b.thickness)) {
+            // Elements over the same box are ANDed together first.
+            if (!anded || anded->left != e.left) {
+                if (anded) anded->Flush();
+                anded.emplace(p, e.left, b.top, e.right, bottom, b.columnWidth, b.thickness);
+            }
+            if (DrawSectionPatternDib(p, file, e.left, b.top, b.columnWidth, b.thickness,
+                                      anded->Target())) {
                 drawn = true;
             }
         } else if (DrawSectionPatternElement(p.dc, p.st, static_cast<int>(e.code), e.left, b.top,
@@ -274,6 +365,7 @@ bool FillPatternNumber(SectionPaint& p, const LayerBox& b, bool bitmaps,
             first = false;
         }
     }
+    if (anded) anded->Flush();
     return drawn;
 }
 

@@ -157,6 +157,31 @@ TEST_F(ColumnTest, BitmapSourceFallsBackToLinePatterns) {
     EXPECT_TRUE(dc_.RecordsOf(RecordKind::Image).empty());
 }
 
+TEST_F(ColumnTest, BitmapElementsOfALayerAreAndedIntoOneImage) {
+    // Element 1200 is black on its left half, element 30 on its right half:
+    // ANDed they make one black image, laid once with the AND operation.
+    state_.System.PatternSource = 3;
+    Layer(1, "5.00", "砂", "", "");
+    state_.Logs.Layers.At(1, 5) = "1230.0";
+    context_.LoadBitmap = [](const std::filesystem::path& path) -> std::optional<DevImage> {
+        const bool left = path.filename() == "J1200.BMP";
+        DevImage image{2, 2, {}};
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                image.pixels.push_back((x == 0) == left ? 0x000000 : 0xFFFFFF);
+            }
+        }
+        return image;
+    };
+    Column();
+    const std::vector<DrawRecord> images = dc_.RecordsOf(RecordKind::Image);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].rasterOp, RasterOp::And);
+    EXPECT_EQ(images[0].rect.left, st_.XToDevice(100));
+    EXPECT_EQ(images[0].rect.top, st_.YToDevice(0));
+    EXPECT_EQ(images[0].rect.bottom, st_.YToDevice(0) + st_.HeightToDevice(5));
+}
+
 TEST_F(ColumnTest, DeepestLayerNearTheBoringDepthIsDrawnToIt) {
     struct Case {
         const char* bottom;

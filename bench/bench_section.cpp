@@ -1,0 +1,182 @@
+// Drawing a cross-section of 25 borings (our sample logs placed 10 m apart,
+// as make_sample_section places them) on A3 landscape: every page into the
+// recording device and into a PDF at 600 dpi, and the replay of the recorded
+// pages into the same PDF writer as the floor (goal: render / replay under
+// 1.3, reported as the counter "per_page_ms" beside the totals); and one
+// screen page at 96 dpi.
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "common/recordingdevice.h"
+#include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionpaging.h"
+#include "kolsek/core/sectionplacement.h"
+#include "kolsek/core/sectionrenderer.h"
+#include "kolsek/core/sectionsetup.h"
+#include "kolsek/core/workfolder.h"
+#include "logstore/fontslots.h"
+#include "platform/qpainterdevice.h"
+
+namespace {
+
+constexpr int kPrintDpi = 600;
+constexpr int kScreenDpi = 96;
+constexpr int kBorings = 25;
+
+struct Section {
+    RecordingSink sink;
+    std::unique_ptr<WorkFolder> work = WorkFolder::CreatePrivate();
+    SectionState state;
+    int pages = 0;
+
+    Section() {
+        state.Work = SectionWorkFiles::In(work->Path());
+        const std::filesystem::path master =
+            std::filesystem::path(KOLV_SHIPPED_DATA_DIR) / "WdtvKolv.mst";
+        LoadSectionSoilNames(state.GeoNames, master, 0, sink);
+        LoadSectionSoilNames(state.GeoNames, master, 1, sink);
+        state.Paths = SectionPaths::Build(KOLSEK_SHIPPED_DATA_DIR, KOLV_SHIPPED_DATA_DIR);
+        LoadSectionSystemSettings(state.System, state.Paths.SectionSettingsPath);
+        ReadSectionFonts(state.Fonts, state.Paths, sink);
+        LoadSectionPatternColors(state.PatternColors, state.Paths.EditorPatternTablePath, sink);
+        const char* logs[] = {"samples/sample.kvw", "samples/sample2.kvw", "samples/sample.sdw"};
+        std::vector<PlacedRow> rows;
+        for (int i = 0; i < kBorings; ++i) {
+            rows.push_back(PlaceLog(std::filesystem::path(KOLV_SOURCE_DIR) / logs[i % 3], 10.0 * i,
+                                    state.System, state.Line, sink));
+        }
+        StoreBoringRows(rows, state.Borings);
+        ApplyPaperMm(state, 420, 297);
+        RebuildSectionWorkFiles(state, sink);
+        pages = SectionPageCount(LastBoringDistance(state.Borings), state.Line.PageStartDistance,
+                                 state.Line.DistancePerPage, state.Line.DistanceOverlap);
+    }
+
+    void DrawPage(DrawDevice& device, int page) {
+        state.PrintingFlag = page > 0 ? 1 : 0;
+        state.CurrentPage = page > 0 ? page : 1;
+        SectionTransform st;
+        SetSectionDevice(st, state, device.DpiX(), device.DpiY());
+        SectionDrawContext context;
+        context.Window.ResetFrom(state.Line);
+        DrawSection(device, state, st, context);
+        state.PrintingFlag = 0;
+    }
+};
+
+Section& Sample() {
+    static int argc = 1;
+    static char name[] = "bench_section";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+    static Section section;
+    return section;
+}
+
+std::string DrawingFace(std::string_view face) { return DrawingFaceName(face); }
+
+struct PdfTarget {
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+    PdfTarget() {
+        buffer.open(QIODevice::WriteOnly);
+        writer.setResolution(kPrintDpi);
+        writer.setPageSize(QPageSize(QPageSize::A3));
+        writer.setPageOrientation(QPageLayout::Landscape);
+    }
+};
+
+void PerPage(benchmark::State& state, int pages) {
+    state.counters["pages"] = pages;
+    state.counters["per_page"] = benchmark::Counter(
+        static_cast<double>(pages) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_SectionToRecording(benchmark::State& state) {
+    Section& s = Sample();
+    for (auto _ : state) {
+        for (int page = 1; page <= s.pages; ++page) {
+            RecordingDevice device(kPrintDpi, kPrintDpi);
+            s.DrawPage(device, page);
+            benchmark::DoNotOptimize(device.Records().size());
+        }
+    }
+    PerPage(state, s.pages);
+}
+BENCHMARK(BM_SectionToRecording)->Unit(benchmark::kMillisecond);
+
+void BM_SectionToPdf(benchmark::State& state) {
+    Section& s = Sample();
+    for (auto _ : state) {
+        PdfTarget pdf;
+        QPainter painter(&pdf.writer);
+        for (int page = 1; page <= s.pages; ++page) {
+            if (page > 1) pdf.writer.newPage();
+            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
+            device.SetFaceMapper(DrawingFace);
+            s.DrawPage(device, page);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(pdf.buffer.size());
+    }
+    PerPage(state, s.pages);
+}
+BENCHMARK(BM_SectionToPdf)->Unit(benchmark::kMillisecond);
+
+// The floor: the recorded primitives of the same pages written by the same
+// PDF writer.
+void BM_SectionReplayToPdf(benchmark::State& state) {
+    Section& s = Sample();
+    std::vector<RecordingDevice> recorded;
+    for (int page = 1; page <= s.pages; ++page) {
+        recorded.emplace_back(kPrintDpi, kPrintDpi);
+        s.DrawPage(recorded.back(), page);
+    }
+    for (auto _ : state) {
+        PdfTarget pdf;
+        QPainter painter(&pdf.writer);
+        for (size_t page = 0; page < recorded.size(); ++page) {
+            if (page > 0) pdf.writer.newPage();
+            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
+            device.SetFaceMapper(DrawingFace);
+            recorded[page].ReplayInto(device);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(pdf.buffer.size());
+    }
+    PerPage(state, s.pages);
+}
+BENCHMARK(BM_SectionReplayToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_SectionScreenPage(benchmark::State& state) {
+    Section& s = Sample();
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QPainterDevice device(painter, kScreenDpi, kScreenDpi);
+        device.SetFaceMapper(DrawingFace);
+        s.DrawPage(device, 0);
+        painter.end();
+    }
+}
+BENCHMARK(BM_SectionScreenPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
