@@ -16,7 +16,10 @@ constexpr int kEnabledCommands[] = {
     layoutcmd::kLogStyle,       // 1003 the log style
     layoutcmd::kHeading,        // 1009 the heading data
     cmd::kHelp,                 // 1012 the help box
+    settingscmd::kScaleDepth,   // 3001 scales and depth per page
     layoutcmd::kFontSet,        // 3002 the fonts
+    settingscmd::kPhraseMaster, // 3006 the phrase masters
+    settingscmd::kSetup,        // 3008 the data folder
     settingscmd::kKeyOptions,   // 3011 the key options
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041

@@ -135,6 +135,20 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
         OnKeyOptions(state_, this);
         view_->viewport()->update();
     });
+    SetCommandHandler(settingscmd::kPhraseMaster, [this] {
+        OnPhraseMaster(state_, sink_, this);
+        view_->viewport()->update();
+    });
+    SetCommandHandler(settingscmd::kScaleDepth, [this] {
+        OnScaleDepth(state_, *view_, sink_, this);
+        view_->viewport()->update();
+    });
+    SetCommandHandler(settingscmd::kSetup, [this] {
+        OnSetup(state_, sink_, this);
+        view_->QueryPrinterPage();
+        view_->UpdateScrollSizes();
+        view_->viewport()->update();
+    });
     UpdateRecentMenu();
 }
 

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kFileNotFoundMessage = 32790;
-constexpr int kLargestDepthPerPage = 38;
 
 }  // namespace
 
@@ -72,7 +71,6 @@ void SystemSetup::ReadSettings() {
         hooks_.LoadGeoNameMaster(paths_.SoilNameMasterPath, 0);
         hooks_.LoadGeoNameMaster(paths_.SoilNameMasterPath, 1);
     }
-    if (Settings.DepthPerPage > kLargestDepthPerPage) Settings.DepthPerPage = kLargestDepthPerPage;
 }
 
 bool SystemSetup::SaveSystemSettings() {

@@ -21,7 +21,6 @@ const char* const kTextDisplayRowError = "err";
 const char* const kTextBadNoteAreaHeight = "記事欄枠データが異常です.　";
 const char* const kTextBadScale = "目盛りが異常です.";
 const char* const kTextSameDisplayItem = "同じ 表示データ項目 があります";
-const char* const kTextMasterFilePrefix = "マスタファイルは\n";
 const char* const kTextZeroLegendLines = "表示行数が0です(@0). 修正しますか? ";
 const char* const kTextFullWidthHeading = "全角英数字";
 const char* const kTextFullWidthFound = "が含まれています";

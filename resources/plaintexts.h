@@ -43,8 +43,6 @@ extern const char* const kTextBadNoteAreaHeight;
 extern const char* const kTextBadScale;
 // Heading of the duplicate report of the log style editor.
 extern const char* const kTextSameDisplayItem;
-// Put before the text of message 4005 when a phrase master cannot be saved.
-extern const char* const kTextMasterFilePrefix;
 // The legend notes dialog: the current record shows no lines (Yes, No).
 extern const char* const kTextZeroLegendLines;
 // The full-width check report: the opening word, then either kTextFullWidthFound

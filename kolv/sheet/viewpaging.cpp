@@ -1,5 +1,7 @@
 #include "kolv/sheet/viewpaging.h"
 
+#include "kolv/sheet/depthperpage.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -147,7 +149,17 @@ PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY) {
 
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm) {
-    if (settings.DepthPerPage > 0) return;
+    if (settings.DepthPerPage > 0) {
+        // The scale command's rule: a depth per page far beyond the paper at
+        // the scale shown is cut to what fits, so the stored value means the
+        // same after a restart as after the command.
+        settings.DepthPerPage = KeptDepthPerPage(
+            settings.DepthPerPage,
+            LargestDepthPerPage(paper.HeightMm, titleHeight, view.VerticalScale,
+                                settings.TitleHeightUnit, settings.TopMarginMm,
+                                freeNoteAreaHeightMm));
+        return;
+    }
     const int usable =
         UsableDrawLength(paper.DrawLengthMm, titleHeight, view.VerticalScale,
                          settings.TitleHeightUnit, settings.TopMarginMm, freeNoteAreaHeightMm);

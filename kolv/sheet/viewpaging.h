@@ -91,6 +91,7 @@ PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY);
 // A depth per page of 0 or less is worked out from the paper: the usable
 // drawing length at the vertical scale, in whole metres; the print start,
 // screen top and overlap then go back to 0 and the page to 1. A positive
-// depth per page is left alone. `titleHeight` is TitleBlockGeometry's.
+// depth per page more than 10 m beyond what fits at the view's depth scale
+// becomes what fits (KeptDepthPerPage), as after the scale command. `titleHeight` is TitleBlockGeometry's.
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm);

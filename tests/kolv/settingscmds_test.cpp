@@ -9,11 +9,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
+#include <functional>
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolv/appstate.h"
+#include "kolv/kwview.h"
+#include "kolv/layout/scaledepthdlg.h"
+#include "kolv/layout/setupdlg.h"
+#include "logstore/programfolder.h"
+#include "resources/plaintexts.h"
+#include "tests/support/tempdir.h"
 #include "platform/keyoptiondialog.h"
 #include "tests/platform/qtapp.h"
 
@@ -55,6 +63,96 @@ TEST_F(SettingsCommands, KeyOptionsOkSavesBothSettings) {
     ASSERT_GT(lines.size(), 111u);
     EXPECT_EQ(lines[110], "2");
     EXPECT_EQ(lines[111], "0");
+}
+
+// Runs `act` on the modal dialog of type D once it shows.
+template <class D>
+void WhenShown(std::function<void(D&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+// Set-up: the new folder is written to the location file, everything is read
+// from it at once, and a fresh start of the program finds it.
+TEST_F(SettingsCommands, SetupWritesTheLocationFileAndAFreshStartFindsTheFolder) {
+    TempDir folder;
+    folder.Write("Sys.ndx", "500\r\n");
+    WhenShown<CSetupDlg>([&](CSetupDlg& dialog) {
+        dialog.FolderEdit()->setText(QString::fromStdString(folder.Path().string()));
+        dialog.accept();
+    });
+    EXPECT_TRUE(OnSetup(state, sink, nullptr));
+    EXPECT_EQ(state.setup.Paths().ProgramFolder, folder.Path());
+    EXPECT_EQ(ReadAll(PathPointerFile()), folder.Path().string() + "\r\n");
+
+    RecordingSink freshSink;
+    AppState fresh{KOLV_SHIPPED_DATA_DIR, freshSink};
+    fresh.setup.LoadSystemSetup(0);
+    EXPECT_EQ(fresh.setup.Paths().ProgramFolder, folder.Path());
+    std::filesystem::remove(PathPointerFile());
+}
+
+TEST_F(SettingsCommands, SetupRefusesAFolderThatIsNoAbsolutePath) {
+    const std::filesystem::path before = state.setup.Paths().ProgramFolder;
+    for (const char* text : {"", "relative/folder", "/"}) {
+        sink.messages.clear();
+        WhenShown<CSetupDlg>([text](CSetupDlg& dialog) {
+            dialog.FolderEdit()->setText(QString::fromLatin1(text));
+            dialog.accept();
+        });
+        EXPECT_FALSE(OnSetup(state, sink, nullptr)) << text;
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages.back().text, kTextBadPathName) << text;
+        EXPECT_EQ(state.setup.Paths().ProgramFolder, before);
+        EXPECT_FALSE(std::filesystem::exists(PathPointerFile())) << text;
+    }
+}
+
+TEST_F(SettingsCommands, SetupStandardButtonGivesTheDefaultDataFolder) {
+    RecordingSink quiet;
+    CSetupDlg dialog(DefaultInstallFolder(), quiet);
+    dialog.folder = "/somewhere/else";
+    dialog.OnInitDialog();
+    dialog.OnStandard();
+    dialog.accept();
+    EXPECT_EQ(dialog.folder, DefaultInstallFolder());
+}
+
+// The scale command: an overlap not below the depth per page runs the dialog
+// a second time, and only the second OK saves.
+TEST_F(SettingsCommands, ScaleDepthRunsOnceMoreAfterABadOverlap) {
+    CKwView view(state, sink);
+    view.OnUpdate();
+    const std::string settingsBefore = ReadAll(state.setup.Paths().SystemSettingsPath);
+    int runs = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = dynamic_cast<CScaleDepthDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ++runs;
+        if (runs == 1) {
+            EXPECT_EQ(dialog->Edit(1064)->text(), QString::number(dialog->values.largestDepth));
+            dialog->Edit(1063)->setText(QStringLiteral("5"));
+            dialog->Edit(1065)->setText(QStringLiteral("5"));
+            dialog->accept();
+            QTimer::singleShot(0, answer);
+        } else {
+            EXPECT_EQ(dialog->Edit(1065)->text(), QStringLiteral("0"));
+            dialog->Edit(1065)->setText(QStringLiteral("1"));
+            dialog->accept();
+        }
+    };
+    QTimer::singleShot(0, answer);
+    OnScaleDepth(state, view, sink, nullptr);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(state.setup.Settings.DepthPerPage, 5);
+    EXPECT_EQ(state.setup.Settings.PageOverlap, 1);
+    const std::vector<std::string> lines = SettingsLines();
+    ASSERT_GT(lines.size(), 44u);
+    EXPECT_EQ(lines[43], "5");
+    EXPECT_EQ(lines[44], "1");
 }
 
 }  // namespace

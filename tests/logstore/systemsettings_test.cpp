@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"left_margin_150", 41, "150", [](auto& s) { return s.LeftMarginMm; }, 5},
         DamagedCase{"top_margin_100_kept", 42, "100", [](auto& s) { return s.TopMarginMm; }, 100},
         DamagedCase{"top_margin_letters", 42, "x", [](auto& s) { return s.TopMarginMm; }, 5},
-        DamagedCase{"depth_per_page_60", 43, "60", [](auto& s) { return s.DepthPerPage; }, 38},
+        // What fits the paper is the view's rule (KeptDepthPerPage), not the file's.
+        DamagedCase{"depth_per_page_60_kept", 43, "60", [](auto& s) { return s.DepthPerPage; }, 60},
         DamagedCase{"depth_per_page_38_kept", 43, "38", [](auto& s) { return s.DepthPerPage; }, 38},
         DamagedCase{"empty_enter_key_mode", 110, "", [](auto& s) { return s.EnterKeyMode; }, 1},
         DamagedCase{"letters_scroll_option", 111, "no",

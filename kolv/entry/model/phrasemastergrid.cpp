@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kRows = kMaxPhrases;
 constexpr size_t kReportCap = 300;
+constexpr int kMasterNotSaved = 61910;  // "保存できませんでした\n( %1 )"
 
 bool TwoFields(int category) { return category == 10 || category == 26; }
 
@@ -85,7 +86,7 @@ void PhraseMasterGrid::SelectFirstEmptyRow(int phrases) {
     }
 }
 
-void PhraseMasterGrid::SavePhraseMaster() {
+bool PhraseMasterGrid::SavePhraseMaster() {
     const std::filesystem::path path = paths_[category_ - 1];
     const int n = CountFilledRows();
     std::vector<PhraseLine> lines;
@@ -106,14 +107,16 @@ void PhraseMasterGrid::SavePhraseMaster() {
         }
         lines.push_back(PhraseLine{phrase, Cell(row, 1)});
     }
+    // A master that cannot be written keeps its edits in the grid, marked as
+    // modified, so that OK and the category switch do not drop them.
     if (!WriteFileAtomically(path, PhraseMasterText(lines))) {
-        Sink().Show(4005);
-        Sink().ShowText(std::string(kTextMasterFilePrefix) + std::string(StringText(4005)));
-    } else {
-        if (duplicates > 0) Sink().ShowText(std::string(kTextSameData) + kLineEnd + report);
-        Form().SetText(phraseid::kStatus, kTextSaved);
+        Sink().Show(kMasterNotSaved, PathText(path));
+        return false;
     }
+    if (duplicates > 0) Sink().ShowText(std::string(kTextSameData) + kLineEnd + report);
+    Form().SetText(phraseid::kStatus, kTextSaved);
     State().modified = 0;
+    return true;
 }
 
 void PhraseMasterGrid::SwitchPhraseCategory(int category) {
@@ -122,8 +125,13 @@ void PhraseMasterGrid::SwitchPhraseCategory(int category) {
         return;
     }
     if (State().modified == 1 &&
-        Sink().Show(1202, std::string(), MessageButtons::YesNo) == MessageAnswer::Yes) {
-        SavePhraseMaster();
+        Sink().Show(1202, std::string(), MessageButtons::YesNo) == MessageAnswer::Yes &&
+        !SavePhraseMaster()) {
+        // The edits stay on screen under their own category's radio.
+        for (const PhraseCategory& c : kPhraseCategories) {
+            Form().SetChecked(c.radioId, c.number == category_ ? 1 : 0);
+        }
+        return;
     }
     State().modified = 0;
     const int phrases = LoadPhraseMaster(category);
@@ -211,9 +219,9 @@ void PhraseMasterGrid::OnControlClicked(int id) {
     }
 }
 
-void PhraseMasterGrid::StoreRowsInListOrder() {
-    if (State().modified == 1) SavePhraseMaster();
-}
+bool PhraseMasterGrid::CheckDepthCells() { return State().modified != 1 || SavePhraseMaster(); }
+
+void PhraseMasterGrid::StoreRowsInListOrder() {}
 
 void PhraseMasterGrid::OnCancel() {
     if (State().modified == 1 &&

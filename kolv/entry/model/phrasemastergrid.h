@@ -36,7 +36,10 @@ public:
     void Open(const GridOptions& options);
     // Returns the number of phrases read; 0 for a category outside 1..26.
     int LoadPhraseMaster(int category);
-    void SavePhraseMaster();
+    // Writes the grid into the current category's master; false, with the
+    // file named in a message, when it cannot be written (the modified flag
+    // then stays set).
+    bool SavePhraseMaster();
     void SwitchPhraseCategory(int category);
     void OnInsertRow();
     void OnDeleteRowQuestioned();
@@ -53,7 +56,8 @@ public:
     static void ResetDeleteQuestionForTests() { deleteConfirmed_ = false; }
 
 protected:
-    bool CheckDepthCells() override { return true; }
+    // OK saves a modified master first; a failed save keeps the dialog open.
+    bool CheckDepthCells() override;
     void OnCellEditPlaced() override;
     void StoreRowsInListOrder() override;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/numtext.h"
 #include "common/text.h"
 #include "logstore/logtables.h"
+#include "resources/plaintexts.h"
 
 namespace {
 
@@ -147,4 +149,22 @@ std::string FullWidthReport(const LogTables& tables) {
         if (total >= kTotalLimit) break;
     }
     return total == 0 ? std::string("　無し") : report;
+}
+
+std::string PhraseFullWidthReport(const std::vector<std::string>& phrases) {
+    constexpr int kShownHits = 6;
+    std::string lines;
+    int hits = 0;
+    for (size_t row = 0; row < phrases.size(); ++row) {
+        if (!HasFullWidthAlnum(phrases[row])) continue;
+        if (++hits > kShownHits) {
+            lines += std::string("  - -") + kLineEnd;
+            break;
+        }
+        std::string cut;
+        MbcsMid(cut, phrases[row], 1, 30);
+        lines += StrPrintf("(%d行目) %s  ", static_cast<int>(row + 1), cut.c_str()) + kLineEnd;
+    }
+    if (hits == 0) return std::string(kTextFullWidthHeading) + kTextFullWidthNone;
+    return std::string(kTextFullWidthHeading) + kTextFullWidthFound + kLineEnd + lines;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct LogTables;
 
@@ -20,3 +21,10 @@ bool HasFullWidthAlnum(std::string_view text);
 // followed by "  - -" when the limit is reached); the check stops once 50
 // lines of hits are listed. "　無し" when nothing is found.
 std::string FullWidthReport(const LogTables& tables);
+
+// The report of the phrase master editor's check over its list rows (column 1
+// of rows 1..n, in list order): the opening word, then "none", or "found" and
+// one line per hit with the row number (from 1) and the phrase cut to 30 bytes
+// at whole characters, at most 6 lines; a seventh hit adds "  - -" and ends
+// the check. Lines end in CR LF.
+std::string PhraseFullWidthReport(const std::vector<std::string>& phrases);

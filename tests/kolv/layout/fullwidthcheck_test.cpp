@@ -63,3 +63,36 @@ TEST(FullWidthCheck, LongTextsAreCutAtWholeCharacters) {
     const std::string report = FullWidthReport(tables);
     EXPECT_NE(report.find("( 1.00m ) a１２３４５６７８９  "), std::string::npos);
 }
+
+// The phrase master editor's check: the list's phrases in order, row numbers
+// from 1, at most six lines and a seventh hit as "  - -".
+struct PhraseReportCase {
+    const char* name;
+    std::vector<std::string> phrases;
+    std::string report;
+};
+
+class PhraseFullWidth : public ::testing::TestWithParam<PhraseReportCase> {};
+
+TEST_P(PhraseFullWidth, Report) {
+    EXPECT_EQ(PhraseFullWidthReport(GetParam().phrases), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phrases, PhraseFullWidth,
+    ::testing::Values(
+        PhraseReportCase{"empty_list", {}, "全角英数字　無し"},
+        PhraseReportCase{"no_hit", {"砂", "abc", ""}, "全角英数字　無し"},
+        PhraseReportCase{"hits_keep_their_row",
+                         {"砂", "", "Ｎ値"},
+                         "全角英数字が含まれています\r\n(3行目) Ｎ値  \r\n"},
+        // Byte 30 is the lead byte of "い": it becomes a blank.
+        PhraseReportCase{"cut_at_whole_characters",
+                         {"ａ" + std::string(27, 'x') + "いう"},
+                         "全角英数字が含まれています\r\n(1行目) ａ" + std::string(27, 'x') + "   \r\n"},
+        PhraseReportCase{"seventh_hit_ends_the_check",
+                         {"１", "２", "３", "４", "５", "６", "７", "８"},
+                         "全角英数字が含まれています\r\n(1行目) １  \r\n(2行目) ２  \r\n"
+                         "(3行目) ３  \r\n(4行目) ４  \r\n(5行目) ５  \r\n(6行目) ６  \r\n"
+                         "  - -\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
