@@ -144,6 +144,16 @@ int PutListCell(ListControl& list, int row, int column, const std::string& text,
     return 1;
 }
 
+int PutListItemText(ListControl& list, int row, int column, const std::string& text,
+                    MessageSink& sink) {
+    if (column == 0) {
+        if (list.InsertItem(row, text) < 0) sink.Show(4001);
+        return 1;
+    }
+    list.SetItemText(row, column, text);
+    return 1;
+}
+
 int GetSelectedListRow(const ListControl& list) {
     for (int row = 0; row < list.ItemCount(); ++row) {
         if (list.IsSelected(row)) return row;

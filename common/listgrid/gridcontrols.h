@@ -151,6 +151,10 @@ int SetListCellText(ListControl& list, int row, int column, const std::string& t
 // the list answers.
 int PutListCell(ListControl& list, int row, int column, const std::string& text, MessageSink& sink);
 
+// As PutListCell, but a refused insertion shows 4001 and still returns 1:
+// the callers that fill whole lists from files go on with the next row.
+int PutListItemText(ListControl& list, int row, int column, const std::string& text, MessageSink& sink);
+
 // The first selected row, -1 when none.
 int GetSelectedListRow(const ListControl& list);
 

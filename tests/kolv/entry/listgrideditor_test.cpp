@@ -469,4 +469,20 @@ TEST(ListHelpers, SelectionAndCells) {
     EXPECT_EQ(GetSelectedListRow(list), 0);
 }
 
+TEST(ListHelpers, PutListItemTextReportsARefusedRowButCarriesOn) {
+    RecordingSink sink;
+    ListControl list;
+    InsertListColumn(list, 0, 40, "m");
+    InsertListColumn(list, 1, 40, "x");
+    list.SetCapacity(1);
+    EXPECT_EQ(PutListItemText(list, 0, 0, "a", sink), 1);
+    EXPECT_EQ(PutListItemText(list, 0, 1, "b", sink), 1);
+    EXPECT_EQ(PutListItemText(list, 1, 0, "c", sink), 1) << "a refused row still answers 1";
+    EXPECT_EQ(PutListItemText(list, 5, 1, "d", sink), 1) << "a missing row is not reported";
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4001});
+    ASSERT_EQ(list.ItemCount(), 1);
+    EXPECT_EQ(list.ItemText(0, 0), "a");
+    EXPECT_EQ(list.ItemText(0, 1), "b");
+}
+
 }  // namespace
