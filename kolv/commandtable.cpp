@@ -15,6 +15,7 @@ constexpr int kEnabledCommands[] = {
     layoutcmd::kTitleLayout,    // 1002 the title block layout
     layoutcmd::kLogStyle,       // 1003 the log style
     layoutcmd::kHeading,        // 1009 the heading data
+    datacmd::kGeologyColor,     // 1010 the layers
     cmd::kHelp,                 // 1012 the help box
     settingscmd::kScaleDepth,   // 3001 scales and depth per page
     layoutcmd::kFontSet,        // 3002 the fonts
@@ -23,11 +24,13 @@ constexpr int kEnabledCommands[] = {
     settingscmd::kKeyOptions,   // 3011 the key options
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041
+    datacmd::kWaterLevel,       // 32771 the descriptive data dialogs
     datacmd::kDrilling,         // 32772 the drilling conditions
     datacmd::kGeoAge,           // 32773 the range classes, mode 0
     datacmd::kNValue,           // 32775 the test and core data dialogs
     datacmd::kObservation,      // 32776 the observation notes
     datacmd::kInsituTest,       // 32779
+    datacmd::kSample,           // 32780
     datacmd::kFreeNote,         // 32781
     layoutcmd::kFullWidthCheck, // 32782 the full-width check
     datacmd::kEngClass,         // 32796 material class, mode 0
@@ -35,13 +38,16 @@ constexpr int kEnabledCommands[] = {
     layoutcmd::kPageFooter,     // 32801 the page footer
     datacmd::kMiniRam,          // 32802
     datacmd::kBlankColumn,      // 32803
+    datacmd::kRockProperty,     // 32804
     datacmd::kFractureBand,     // 32805
     datacmd::kCoreRecovery,     // 32806
     datacmd::kCoreRqd,          // 32807
     datacmd::kLugeon,           // 32808
+    datacmd::kHoleProtect,      // 32809
     datacmd::kGwLogResult,      // 32810
     datacmd::kGwLogData,        // 32811
     datacmd::kCasing,           // 32812
+    datacmd::kDailyWaterLevel,  // 32813
     datacmd::kInstrument,       // 32814 range classes, mode 3
     datacmd::kCoreMass,         // 32815 material class, mode 1
     datacmd::kFractureDegree,   // 32816 mode 2

@@ -1,13 +1,17 @@
 #include "kolv/datacommands.h"
 
+#include <utility>
+
 #include "common/numtext.h"
 #include "kolv/appstate.h"
 #include "kolv/entry/blankcolumndlg.h"
+#include "logstore/layernames.h"
 #include "kolv/entry/casingdlg.h"
 #include "kolv/entry/corerecoverydlg.h"
 #include "kolv/entry/corerqddlg.h"
 #include "kolv/entry/drillingdlg.h"
 #include "kolv/entry/fracturebanddlg.h"
+#include "kolv/entry/dailywaterleveldlg.h"
 #include "kolv/entry/freenotedlg.h"
 #include "kolv/entry/materialclassdlg.h"
 #include "kolv/entry/gwlogdatadlg.h"
@@ -19,6 +23,13 @@
 #include "kolv/entry/observationnotedlg.h"
 #include "kolv/entry/rangeclassdlg.h"
 #include "kolv/entry/reldensitydlg.h"
+#include "kolv/entry/geologycolordlg.h"
+#include "kolv/entry/holeprotectdlg.h"
+#include "kolv/entry/miniramdlg.h"
+#include "kolv/entry/nvaluedlg.h"
+#include "kolv/entry/rockpropertydlg.h"
+#include "kolv/entry/sampledlg.h"
+#include "kolv/entry/waterleveldlg.h"
 
 namespace {
 
@@ -30,12 +41,29 @@ constexpr int kItemValuePlacement = 98;
 constexpr int kItemMiniRamGraph = 99;
 constexpr int kItemExceptionFontDepth = 100;
 constexpr int kItemCasingBlindText = 101;
+constexpr int kItemSplitTopsoil = 49;
+constexpr int kItemAlternationLines = 50;
 
 }  // namespace
 
 GridOptions GridOptionsOf(const SystemSettings& settings) {
     return GridOptions{settings.EnterKeyMode, settings.ScrollListToLastRow};
 }
+
+namespace {
+
+// Runs a dialog that exchanges nothing with the view but its table (`extra`:
+// what it reads besides, such as master paths); OK marks the log changed.
+template <typename Dialog, typename... Extra>
+bool RunTableDialog(AppState& state, MessageSink& sink, QWidget* parent, Extra&&... extra) {
+    Dialog dialog(state.tables, sink, GridOptionsOf(state.setup.Settings),
+                  std::forward<Extra>(extra)..., parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    return true;
+}
+
+}  // namespace
 
 bool OnNValue(AppState& state, MessageSink& sink, QWidget* parent) {
     SystemSettings& settings = state.setup.Settings;
@@ -82,10 +110,7 @@ bool OnCoreRqd(AppState& state, MessageSink& sink, QWidget* parent) {
 }
 
 bool OnFractureBand(AppState& state, MessageSink& sink, QWidget* parent) {
-    CFractureBandDlg dialog(state.tables, sink, GridOptionsOf(state.setup.Settings), parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    state.DataChangedFlag = 1;
-    return true;
+    return RunTableDialog<CFractureBandDlg>(state, sink, parent);
 }
 
 bool OnCasing(AppState& state, MessageSink& sink, QWidget* parent) {
@@ -161,6 +186,52 @@ bool OnDrilling(AppState& state, MessageSink& sink, QWidget* parent) {
                         parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     state.DataChangedFlag = 1;
+bool OnWaterLevel(AppState& state, MessageSink& sink, QWidget* parent) {
+    return RunTableDialog<CWaterLevelDlg>(state, sink, parent);
+}
+
+bool OnDailyWaterLevel(AppState& state, MessageSink& sink, QWidget* parent) {
+    return RunTableDialog<CDailyWaterLevelDlg>(state, sink, parent);
+}
+
+bool OnSample(AppState& state, MessageSink& sink, QWidget* parent) {
+    return RunTableDialog<CSampleDlg>(state, sink, parent, state.setup.Paths().MasterPath("Sit"));
+}
+
+namespace {
+
+// The paths of the masters named by `stems`, in that order.
+template <typename Stems>
+std::vector<std::filesystem::path> MasterPaths(const AppState& state, const Stems& stems) {
+    std::vector<std::filesystem::path> paths;
+    for (const char* stem : stems) paths.push_back(state.setup.Paths().MasterPath(stem));
+    return paths;
+}
+
+}  // namespace
+
+bool OnRockProperty(AppState& state, MessageSink& sink, QWidget* parent) {
+    return RunTableDialog<CRockPropertyDlg>(state, sink, parent,
+                                            MasterPaths(state, kRockPropertyMasters));
+}
+
+bool OnHoleProtect(AppState& state, MessageSink& sink, QWidget* parent) {
+    return RunTableDialog<CHoleProtectDlg>(state, sink, parent,
+                                           MasterPaths(state, kHoleProtectMasters));
+}
+
+bool OnGeologyColor(AppState& state, MessageSink& sink, QWidget* parent) {
+    std::string& split = state.tables.TitleItems[kItemSplitTopsoil];
+    std::string& lines = state.tables.TitleItems[kItemAlternationLines];
+    CGeologyColorDlg dialog(state.tables, state.dictionary, sink,
+                            GridOptionsOf(state.setup.Settings),
+                            state.setup.Paths().MasterPath("Col"), AtoI(split), AtoI(lines),
+                            parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    state.DataChangedFlag = 1;
+    split = FormatInt(dialog.SplitTopsoil());
+    lines = FormatInt(dialog.AlternationLines());
+    ComputeLayerPatterns(state.tables, state.dictionary);
     return true;
 }
 
@@ -241,6 +312,18 @@ bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent)
             return OnGwLogData(state, sink, parent);
         case datacmd::kLugeon:
             return OnLugeon(state, sink, parent);
+        case datacmd::kWaterLevel:
+            return OnWaterLevel(state, sink, parent);
+        case datacmd::kDailyWaterLevel:
+            return OnDailyWaterLevel(state, sink, parent);
+        case datacmd::kSample:
+            return OnSample(state, sink, parent);
+        case datacmd::kGeologyColor:
+            return OnGeologyColor(state, sink, parent);
+        case datacmd::kRockProperty:
+            return OnRockProperty(state, sink, parent);
+        case datacmd::kHoleProtect:
+            return OnHoleProtect(state, sink, parent);
         default:
             return false;
     }

@@ -19,6 +19,12 @@ inline constexpr int kCoreRqd = 32807;
 inline constexpr int kFractureBand = 32805;
 inline constexpr int kCasing = 32812;
 inline constexpr int kFreeNote = 32781;
+inline constexpr int kWaterLevel = 32771;
+inline constexpr int kSample = 32780;
+inline constexpr int kGeologyColor = 1010;
+inline constexpr int kRockProperty = 32804;
+inline constexpr int kHoleProtect = 32809;
+inline constexpr int kDailyWaterLevel = 32813;
 inline constexpr int kBlankColumn = 32803;
 inline constexpr int kRelDensity = 32800;
 // The range-class dialog in modes 0..3, in this order.
@@ -36,12 +42,13 @@ inline constexpr int kInsituTest = 32779;
 inline constexpr int kGwLogResult = 32810;
 inline constexpr int kGwLogData = 32811;
 inline constexpr int kLugeon = 32808;
-inline constexpr int kAll[] = {kNValue,      kMiniRam,     kCoreRecovery, kCoreRqd,
-                               kFractureBand, kCasing,     kFreeNote,     kBlankColumn,
-                               kRelDensity,  kGeoAge,      kRockBody,     kFractureDegree,
-                               kInstrument,  kEngClass,    kCoreMass,     kObservation,
-                               kDrilling,    kInsituTest,  kGwLogResult,  kGwLogData,
-                               kLugeon};
+inline constexpr int kAll[] = {kNValue,       kMiniRam,     kCoreRecovery, kCoreRqd,
+                               kFractureBand, kCasing,      kFreeNote,     kBlankColumn,
+                               kRelDensity,   kGeoAge,      kRockBody,     kFractureDegree,
+                               kInstrument,   kEngClass,    kCoreMass,     kObservation,
+                               kDrilling,     kInsituTest,  kGwLogResult,  kGwLogData,
+                               kLugeon,       kWaterLevel,  kSample,       kGeologyColor,
+                               kRockProperty, kHoleProtect, kDailyWaterLevel};
 }  // namespace datacmd
 
 // The Enter-key mode and the scroll option of the settings, as every grid takes them.
@@ -68,6 +75,15 @@ bool OnInsituTest(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnGwLogResult(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnGwLogData(AppState& state, MessageSink& sink, QWidget* parent);
 bool OnLugeon(AppState& state, MessageSink& sink, QWidget* parent);
+// The dialogs of the descriptive columns that exchange nothing but their table.
+bool OnWaterLevel(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnDailyWaterLevel(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnSample(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnRockProperty(AppState& state, MessageSink& sink, QWidget* parent);
+bool OnHoleProtect(AppState& state, MessageSink& sink, QWidget* parent);
+// The layers: title items 49 and 50 go in and out; OK also recomputes the
+// layers' derived patterns.
+bool OnGeologyColor(AppState& state, MessageSink& sink, QWidget* parent);
 
 // The command `id` of datacmd::kAll; false for any other id.
 bool RunDataCommand(int id, AppState& state, MessageSink& sink, QWidget* parent);

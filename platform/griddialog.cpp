@@ -468,6 +468,15 @@ bool GridDialog::eventFilter(QObject* watched, QEvent* event) {
             if (action == KeyAction::Eaten) return true;
             return false;
         }
+        case QEvent::FocusIn: {
+            const auto it = ids_.find(watched);
+            if (it != ids_.end() && qobject_cast<QLineEdit*>(watched) &&
+                it->second != gridid::kCellEdit) {
+                const int id = it->second;
+                Run([this, id] { model_.OnControlSetFocus(id); });
+            }
+            break;
+        }
         case QEvent::FocusOut: {
             const auto it = ids_.find(watched);
             if (it == ids_.end()) {

@@ -137,6 +137,8 @@ public:
     void OnCellEditKillFocus();
     virtual void OnControlClicked(int id);
     virtual void OnControlKillFocus(int id);
+    // A field control took the keyboard focus.
+    virtual void OnControlSetFocus(int id) {}
     virtual void OnComboEditChange(int id);
     virtual void OnComboSelChange(int id, int index);
     // A pick in a list box of the dialog (`index` -1 when none).
