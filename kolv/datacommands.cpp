@@ -5,14 +5,15 @@
 #include "common/numtext.h"
 #include "kolv/appstate.h"
 #include "kolv/entry/blankcolumndlg.h"
-#include "logstore/layernames.h"
 #include "kolv/entry/casingdlg.h"
 #include "kolv/entry/corerecoverydlg.h"
 #include "kolv/entry/corerqddlg.h"
+#include "kolv/entry/dailywaterleveldlg.h"
 #include "kolv/entry/drillingdlg.h"
 #include "kolv/entry/fracturebanddlg.h"
-#include "kolv/entry/dailywaterleveldlg.h"
 #include "kolv/entry/freenotedlg.h"
+#include "kolv/entry/geologycolordlg.h"
+#include "kolv/entry/holeprotectdlg.h"
 #include "kolv/entry/materialclassdlg.h"
 #include "kolv/entry/gwlogdatadlg.h"
 #include "kolv/entry/gwlogresultdlg.h"
@@ -23,14 +24,10 @@
 #include "kolv/entry/observationnotedlg.h"
 #include "kolv/entry/rangeclassdlg.h"
 #include "kolv/entry/reldensitydlg.h"
-#include "kolv/entry/geologycolordlg.h"
-#include "kolv/entry/holeprotectdlg.h"
-#include "kolv/entry/miniramdlg.h"
-#include "kolv/entry/nvaluedlg.h"
 #include "kolv/entry/rockpropertydlg.h"
 #include "kolv/entry/sampledlg.h"
 #include "kolv/entry/waterleveldlg.h"
-
+#include "logstore/layernames.h"
 namespace {
 
 // Title items that the dialogs exchange.
@@ -186,6 +183,9 @@ bool OnDrilling(AppState& state, MessageSink& sink, QWidget* parent) {
                         parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     state.DataChangedFlag = 1;
+    return true;
+}
+
 bool OnWaterLevel(AppState& state, MessageSink& sink, QWidget* parent) {
     return RunTableDialog<CWaterLevelDlg>(state, sink, parent);
 }
