@@ -86,6 +86,16 @@ void CMkMainFrame::BuildMenus() {
     file->addSeparator();
     add(cmd::kAppExit, QKeySequence(), [this] { close(); }, false);
 
+    QMenu* jar = menuBar()->addMenu(ToQString(LabelJarMenuTitle()));
+    auto command = [this](QMenu* menu, int id, auto handler) {
+        QAction* action = menu->addAction(ToQString(LabelMenuText(id)));
+        action->setStatusTip(ToQString(StringText(id, Program::Kolmark)));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    command(jar, labelcmd::kJarData, [this] { view_->OnJarData(); });
+    QMenu* box = menuBar()->addMenu(ToQString(LabelBoxMenuTitle()));
+    command(box, labelcmd::kBoxData, [this] { view_->OnBoxData(); });
+
     QMenu* help = menuBar()->addMenu(ToQString(LabelHelpMenuTitle()));
     QAction* about = help->addAction(ToQString(MenuText(cmd::kAppAbout)));
     connect(about, &QAction::triggered, this, [this] {

@@ -13,6 +13,8 @@
 #include "kolmark/core/labellog.h"
 #include "kolmark/labelprinting.h"
 #include "kolmark/core/labelsetup.h"
+#include "kolmark/boxdatadlg.h"
+#include "kolmark/jardatadlg.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
 
@@ -60,6 +62,47 @@ void CMkView::OnUpdate() {
 void CMkView::SetMode(LabelKind mode) {
     state_.Mode = mode;
     viewport()->update();
+}
+
+void CMkView::OnJarData() {
+    JarDataOpening opening;
+    opening.surveyName = document_.Jar.SurveyName;
+    opening.boringName = document_.Jar.BoringName;
+    opening.dateText = document_.Jar.DateText;
+    opening.elevationItem = document_.Log.TitleItems[kItemElevation];
+    opening.depthUnit = setup_.Settings.DepthUnitText;
+    opening.labelsPerPage = ConvertSheet(setup_.JarSheets.InUse()).LabelsPerPage();
+    CJarDataDlg dialog(document_, opening, sink_, GridOptions{setup_.Settings.EnterKeyMode, 0}, this);
+    if (dialog.exec() == QDialog::Accepted) TakeJarData(dialog);
+    viewport()->update();
+}
+
+void CMkView::TakeJarData(CJarDataDlg& dialog) {
+    document_.Jar.SurveyName = dialog.SurveyName();
+    document_.Jar.BoringName = dialog.Grid().BoringName();
+    document_.Jar.Count = dialog.Grid().LabelCount();
+    SetMode(kJarLabels);
+}
+
+void CMkView::OnBoxData() {
+    BoxDataOpening opening;
+    opening.surveyName = document_.Box.SurveyName;
+    opening.boringName = document_.Box.BoringName;
+    opening.dateText = document_.Box.DateText;
+    opening.companyName = setup_.Settings.CompanyName;
+    opening.entryCaption = setup_.Settings.BoxBoringNameLabel;
+    CBoxDataDlg dialog(document_, opening, sink_, GridOptions{setup_.Settings.EnterKeyMode, 0}, this);
+    if (dialog.exec() == QDialog::Accepted) TakeBoxData(dialog);
+    viewport()->update();
+}
+
+void CMkView::TakeBoxData(CBoxDataDlg& dialog) {
+    document_.Box.SurveyName = dialog.SurveyName();
+    document_.Box.DateText = dialog.Grid().DateText();
+    document_.Box.Count = dialog.Grid().LabelCount();
+    setup_.Settings.CompanyName = dialog.Grid().CompanyName();
+    SetMode(kBoxLabels);
+    setup_.SaveSettings(sink_);
 }
 
 int CMkView::PageCount() const { return LabelPageCount(setup_, document_, state_.Mode); }

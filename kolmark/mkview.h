@@ -7,6 +7,8 @@
 
 #include "kolmark/core/labelpainter.h"
 
+class CBoxDataDlg;
+class CJarDataDlg;
 class LabelSetup;
 class MessageSink;
 class QPrinter;
@@ -38,6 +40,15 @@ public:
     // 57607 and 57609: the sheet is validated for its messages first.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // 32785: the jar data dialog; on OK the survey name, boring name and
+    // label count come back and the view shows jar labels.
+    void OnJarData();
+    void TakeJarData(CJarDataDlg& dialog);
+    // 32777: the box data dialog; on OK the texts, the label count and the
+    // company name come back, the view shows box labels and SysM.ndx is saved.
+    void OnBoxData();
+    void TakeBoxData(CBoxDataDlg& dialog);
+
     // Prints pages first..last; the screen then shows the last page printed.
     bool PrintPages(QPrinter& printer, int first, int last);
 

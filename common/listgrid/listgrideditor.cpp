@@ -25,6 +25,23 @@ bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
 
 }  // namespace
 
+std::string SameRowsWarning(const char* heading, const std::vector<std::string>& keys) {
+    std::string message = std::string(heading) + kLineEnd;
+    int pairs = 0;
+    for (size_t row = 0; row < keys.size(); ++row) {
+        if (keys[row].empty()) continue;
+        for (size_t earlier = 0; earlier < row; ++earlier) {
+            if (keys[earlier] != keys[row]) continue;
+            ++pairs;
+            if (pairs <= 6 && message.size() < kWarningCap) {
+                message += StrPrintf(kTextSameRowsLine, static_cast<int>(row + 1),
+                                     static_cast<int>(earlier + 1), keys[row].c_str(), kLineEnd);
+            }
+        }
+    }
+    return pairs > 0 ? message : std::string();
+}
+
 std::string DepthText2(const std::string& text) { return FormatFixed(AtoF(text), 2); }
 
 bool HasThreeDecimals(const std::string& text) {
@@ -53,7 +70,7 @@ void ListGridEditor::Load(const GridOptions& options) {
     }
     lastFilled_ = 0;
     for (int r = 1; r <= spec_.maxRows; ++r) {
-        if (IsNumericStart(table_.At(r, 1)) == 1) {
+        if (RowHoldsData(r)) {
             LoadRow(r);
             lastFilled_ = r;
         } else {
@@ -80,6 +97,8 @@ void ListGridEditor::Load(const GridOptions& options) {
     }
     state_.curCol = 1;
 }
+
+bool ListGridEditor::RowHoldsData(int row) const { return IsNumericStart(table_.At(row, 1)) == 1; }
 
 void ListGridEditor::LoadRow(int row) {
     for (int c = 0; c < spec_.ColumnCount(); ++c) {

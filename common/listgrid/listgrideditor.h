@@ -191,6 +191,9 @@ protected:
     // Table row `row` (present) into list row row - 1; the default copies
     // fields 1..nCols.
     virtual void LoadRow(int row);
+    // Whether table row `row` is loaded as a filled row; the default: its
+    // depth (field 1) starts numerically.
+    virtual bool RowHoldsData(int row) const;
     // Dialog set-up after the rows are in: phrase lists, options, ResetChecks.
     virtual void AfterLoad() { ResetChecks(); }
     virtual void ResetChecks() {}
@@ -277,6 +280,12 @@ private:
     int keyCols_ = 0;
     int lastFilled_ = 0;
 };
+
+// The warning of a store that keeps equal keys: under `heading`, one line
+// per pair of rows with the same non-empty key (later row, earlier row, key),
+// at most six lines, none once the text reaches 300 bytes. Empty when no two
+// keys are equal. `keys` are the list rows' keys in list order.
+std::string SameRowsWarning(const char* heading, const std::vector<std::string>& keys);
 
 // "%.2f" of the number the text starts with (the C library's atof).
 std::string DepthText2(const std::string& text);
