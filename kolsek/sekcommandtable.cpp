@@ -21,6 +21,8 @@ constexpr int kEnabledCommands[] = {
     cmd::kFileOpen,        // 57601
     cmd::kFileSave,        // 57603
     cmd::kFileSaveAs,      // 57604
+    cmd::kFilePrint,       // 57607 the view's printing
+    cmd::kFilePrintPreview,  // 57609
     cmd::kFilePaperDefaults,  // 57610 paper used at the next start
     cmd::kFileMru1,        // 57616 the recent files
     cmd::kAppAbout,        // 57664

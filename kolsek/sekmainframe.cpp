@@ -19,6 +19,7 @@
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekcommandtable.h"
 #include "kolsek/sekoptiondlgs.h"
+#include "kolsek/sekview.h"
 #include "kolsek/titlenotedlg.h"
 #include "logstore/programpaths.h"
 #include "platform/aboutdlg.h"
@@ -101,14 +102,18 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     if (work_) state_.Work = SectionWorkFiles::In(work_->Path());
     LoadOpenSection();
 
-    view_ = new QWidget(this);
+    view_ = new CSekView(state_, setup_, sink_, printer_, this);
     view_->setObjectName(QStringLiteral("sectionView"));
     setCentralWidget(view_);
+    view_->OnInitialUpdate();
+    view_->OnUpdate();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
 
     handlers_[cmd::kFileNew] = [this] { OnFileNew(); };
+    handlers_[cmd::kFilePrint] = [this] { view_->OnFilePrint(); };
+    handlers_[cmd::kFilePrintPreview] = [this] { view_->OnFilePrintPreview(); };
     handlers_[sekcmd::kLogFiles] = [this] { OnLogFiles(); };
     handlers_[sekcmd::kScale] = [this] { OnScale(); };
     handlers_[sekcmd::kHelpList] = [this] { OnHelpList(); };
@@ -145,6 +150,8 @@ void CSekMainFrame::LoadOpenSection() {
     if (ReadTextLines(state_.Work.Main, mainLines)) FillBoringTableFromMain(mainLines, state_.Borings);
     ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
     LoadSketchData(state_, state_.Work);
+    // New and Open reload the page window and the sketch the view draws.
+    if (view_) view_->OnUpdate();
 }
 
 QAction* CSekMainFrame::MakeAction(int id, const QString& text) {
@@ -220,7 +227,7 @@ void CSekMainFrame::OnCommand(int id) {
 }
 
 void CSekMainFrame::OnSectionChanged() {
-    if (view_) view_->update();
+    if (view_) view_->RepaintSection();
 }
 
 void CSekMainFrame::OnLogFiles() {

@@ -9,6 +9,7 @@
 // window never shares them.
 
 #include <QMainWindow>
+#include <QPrinter>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +30,8 @@ class CTitleNoteDlg;
 // The frame's size on a screen: 86 % of its width and 80 % of its height,
 // truncated.
 QSize SectionFrameSize(const QSize& screen);
+
+class CSekView;
 
 class CSekMainFrame : public QMainWindow {
 public:
@@ -106,7 +109,9 @@ private:
     std::map<int, std::function<void()>> handlers_;
     QMenu* recentMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
-    QWidget* view_ = nullptr;
+    // The program's printer settings, which print and preview start from.
+    QPrinter printer_;
+    CSekView* view_ = nullptr;
     CTitleNoteDlg* notesDlg_ = nullptr;
     FileChooser chooser_;
 };

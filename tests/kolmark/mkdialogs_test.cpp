@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,12 @@ TEST_F(LabelDialogs, BoxDataOkStoresTheListAndSavesTheCompanyName) {
         qobject_cast<QLineEdit*>(dialog.Control(boxid::kEntry))->setText(QStringLiteral("B-7"));
         Press(dialog, gridid::kAdd);
         Press(dialog, gridid::kAdd);
+        // The two equal names are stored with a warning, which has to be closed.
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->accept();
+        });
         Press(dialog, gridid::kOk);
     });
     frame->View().OnBoxData();
