@@ -112,14 +112,8 @@ void BM_JarLabelsToPdf(benchmark::State& state) {
     JarLabels& labels = Labels();
     for (auto _ : state) {
         A4Pdf pdf;
-        QPainter painter(&pdf.writer);
-        for (int page = 1; page <= labels.pages; ++page) {
-            if (page > 1) pdf.writer.newPage();
-            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-            device.SetFaceMapper(DrawingFace);
-            labels.DrawPage(device, page, true);
-        }
-        painter.end();
+        DrawPagesToPdf(pdf, kPrintDpi, labels.pages,
+                       [&](DrawDevice& device, int page) { labels.DrawPage(device, page, true); });
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
 }
@@ -129,21 +123,12 @@ BENCHMARK(BM_JarLabelsToPdf)->Unit(benchmark::kMillisecond);
 // PDF writer.
 void BM_JarLabelsReplayToPdf(benchmark::State& state) {
     JarLabels& labels = Labels();
-    std::vector<RecordingDevice> recorded;
-    for (int page = 1; page <= labels.pages; ++page) {
-        recorded.emplace_back(kPrintDpi, kPrintDpi);
-        labels.DrawPage(recorded.back(), page, true);
-    }
+    const std::vector<RecordingDevice> recorded =
+        RecordPages(kPrintDpi, labels.pages,
+                    [&](DrawDevice& device, int page) { labels.DrawPage(device, page, true); });
     for (auto _ : state) {
         A4Pdf pdf;
-        QPainter painter(&pdf.writer);
-        for (size_t page = 0; page < recorded.size(); ++page) {
-            if (page > 0) pdf.writer.newPage();
-            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-            device.SetFaceMapper(DrawingFace);
-            recorded[page].ReplayInto(device);
-        }
-        painter.end();
+        ReplayPagesToPdf(pdf, kPrintDpi, recorded);
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
 }

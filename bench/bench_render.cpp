@@ -274,14 +274,8 @@ void BM_RenderPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
     for (auto _ : state) {
         A3Pdf pdf;
-        QPainter painter(&pdf.writer);
-        for (int page = 1; page <= sample.pages; ++page) {
-            if (page > 1) pdf.writer.newPage();
-            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-            device.SetFaceMapper(DrawingFace);
-            sample.DrawPage(device, page);
-        }
-        painter.end();
+        DrawPagesToPdf(pdf, kPrintDpi, sample.pages,
+                       [&](DrawDevice& device, int page) { sample.DrawPage(device, page); });
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
 }
@@ -294,21 +288,11 @@ BENCHMARK_CAPTURE(BM_RenderPagesToPdf, columns_at_bounds, ColumnsAtBounds)
 // PDF writer.
 void BM_ReplayPagesToPdf(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
-    std::vector<RecordingDevice> recorded;
-    for (int page = 1; page <= sample.pages; ++page) {
-        recorded.emplace_back(kPrintDpi, kPrintDpi);
-        sample.DrawPage(recorded.back(), page);
-    }
+    const std::vector<RecordingDevice> recorded = RecordPages(
+        kPrintDpi, sample.pages, [&](DrawDevice& device, int page) { sample.DrawPage(device, page); });
     for (auto _ : state) {
         A3Pdf pdf;
-        QPainter painter(&pdf.writer);
-        for (size_t page = 0; page < recorded.size(); ++page) {
-            if (page > 0) pdf.writer.newPage();
-            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-            device.SetFaceMapper(DrawingFace);
-            recorded[page].ReplayInto(device);
-        }
-        painter.end();
+        ReplayPagesToPdf(pdf, kPrintDpi, recorded);
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
 }

@@ -7,15 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <memory>
 #include <vector>
 
+#include "bench/benchpdf.h"
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
 #include "kolsek/core/sectionlogfiles.h"
@@ -24,7 +21,6 @@
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/workfolder.h"
-#include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
 
 namespace {
@@ -75,29 +71,13 @@ struct Section {
 };
 
 Section& Sample() {
-    static int argc = 1;
-    static char name[] = "bench_section";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    OffscreenApplication();
     static Section section;
     return section;
 }
 
-std::string DrawingFace(std::string_view face) { return DrawingFaceName(face); }
-
-struct PdfTarget {
-    QBuffer buffer;
-    QPdfWriter writer{&buffer};
-    PdfTarget() {
-        buffer.open(QIODevice::WriteOnly);
-        writer.setResolution(kPrintDpi);
-        writer.setPageSize(QPageSize(QPageSize::A3));
-        writer.setPageOrientation(QPageLayout::Landscape);
-    }
+struct A3LandscapePdf : PdfTarget {
+    A3LandscapePdf() : PdfTarget(kPrintDpi, QPageSize::A3, QPageLayout::Landscape) {}
 };
 
 void PerPage(benchmark::State& state, int pages) {
@@ -123,15 +103,9 @@ BENCHMARK(BM_SectionToRecording)->Unit(benchmark::kMillisecond);
 void BM_SectionToPdf(benchmark::State& state) {
     Section& s = Sample();
     for (auto _ : state) {
-        PdfTarget pdf;
-        QPainter painter(&pdf.writer);
-        for (int page = 1; page <= s.pages; ++page) {
-            if (page > 1) pdf.writer.newPage();
-            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-            device.SetFaceMapper(DrawingFace);
-            s.DrawPage(device, page);
-        }
-        painter.end();
+        A3LandscapePdf pdf;
+        DrawPagesToPdf(pdf, kPrintDpi, s.pages,
+                       [&](DrawDevice& device, int page) { s.DrawPage(device, page); });
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
     PerPage(state, s.pages);
@@ -142,21 +116,11 @@ BENCHMARK(BM_SectionToPdf)->Unit(benchmark::kMillisecond);
 // PDF writer.
 void BM_SectionReplayToPdf(benchmark::State& state) {
     Section& s = Sample();
-    std::vector<RecordingDevice> recorded;
-    for (int page = 1; page <= s.pages; ++page) {
-        recorded.emplace_back(kPrintDpi, kPrintDpi);
-        s.DrawPage(recorded.back(), page);
-    }
+    const std::vector<RecordingDevice> recorded = RecordPages(
+        kPrintDpi, s.pages, [&](DrawDevice& device, int page) { s.DrawPage(device, page); });
     for (auto _ : state) {
-        PdfTarget pdf;
-        QPainter painter(&pdf.writer);
-        for (size_t page = 0; page < recorded.size(); ++page) {
-            if (page > 0) pdf.writer.newPage();
-            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-            device.SetFaceMapper(DrawingFace);
-            recorded[page].ReplayInto(device);
-        }
-        painter.end();
+        A3LandscapePdf pdf;
+        ReplayPagesToPdf(pdf, kPrintDpi, recorded);
         benchmark::DoNotOptimize(pdf.buffer.size());
     }
     PerPage(state, s.pages);

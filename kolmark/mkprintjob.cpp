@@ -4,27 +4,19 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "common/messagesink.h"
-#include "common/textfile.h"
 #include "kolmark/core/labeljob.h"
 #include "kolmark/core/labellog.h"
 #include "kolmark/labelprinting.h"
 #include "kolmark/core/labelsetup.h"
-#include "platform/qtext.h"
 
 namespace {
 
 constexpr int kPdfDpi = 600;
-constexpr int kMessageNotSaved = 4005;
-constexpr int kMessageNoDefaultPrinter = 61700;
-constexpr int kMessagePrintFailed = 61701;
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -33,35 +25,21 @@ std::filesystem::path LocalPath(const QString& path) {
 }  // namespace
 
 LabelPrintJob ParseLabelPrintJob(const QStringList& arguments) {
+    HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
     LabelPrintJob job;
-    if (arguments.isEmpty()) return job;
-    const QString& form = arguments.first();
-    const bool pdf = form == QStringLiteral("--pdf");
-    if (!pdf && form != QStringLiteral("--print")) return job;
-    QStringList rest = arguments.mid(1);
-    if (pdf) {
-        if (rest.isEmpty()) {
-            job.kind = LabelPrintJob::Kind::Invalid;
-            return job;
-        }
-        job.pdfPath = rest.takeFirst();
-    }
-    if (!rest.isEmpty() && rest.first() == QStringLiteral("--box")) {
+    job.kind = form.kind;
+    if (job.kind != LabelPrintJob::Kind::Print && job.kind != LabelPrintJob::Kind::Pdf) return job;
+    if (!form.operands.isEmpty() && form.operands.first() == QStringLiteral("--box")) {
         job.mode = kBoxLabels;
-        rest.removeFirst();
+        form.operands.removeFirst();
     }
-    if (rest.size() != 1) {
+    if (form.operands.size() != 1) {
         job.kind = LabelPrintJob::Kind::Invalid;
         return job;
     }
-    job.logPath = rest.first();
-    job.kind = pdf ? LabelPrintJob::Kind::Pdf : LabelPrintJob::Kind::Print;
+    job.pdfPath = form.pdfPath;
+    job.logPath = form.operands.first();
     return job;
-}
-
-bool IsLabelPrintJobCommandLine(int argc, char** argv) {
-    return argc >= 2 &&
-           (std::strcmp(argv[1], "--print") == 0 || std::strcmp(argv[1], "--pdf") == 0);
 }
 
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink) {
@@ -71,27 +49,12 @@ int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& s
         return kLabelJobUsage;
     }
     QPrinter printer(QPrinter::HighResolution);
-    // The PDF is drawn into a file of its own and then put in place by the
-    // atomic writer, so that a failed run leaves an older OUT.pdf whole.
-    QTemporaryDir scratch;
-    if (job.kind == LabelPrintJob::Kind::Print) {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull()) {
-            sink.Show(kMessageNoDefaultPrinter);
-            return kLabelJobFailed;
-        }
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(defaultPrinter.printerName());
-    } else {
-        if (!scratch.isValid()) {
-            sink.Show(kMessageNotSaved);
-            return kLabelJobFailed;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
+    HeadlessPrintTarget target;
+    if (!target.Open(printer, job.kind, sink)) return kLabelJobFailed;
+    if (job.kind == LabelPrintJob::Kind::Pdf) {
         printer.setResolution(kPdfDpi);
         printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                           QMarginsF(0, 0, 0, 0)));
-        printer.setOutputFileName(scratch.filePath(QStringLiteral("labels.pdf")));
     }
 
     LabelDocument document;
@@ -107,14 +70,6 @@ int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& s
 
     const int pages = LabelPageCount(setup, document, job.mode);
     if (!PrintLabelPages(printer, state, 1, pages, sink)) return kLabelJobFailed;
-    if (job.kind == LabelPrintJob::Kind::Pdf) {
-        std::string bytes;
-        FileError error;
-        if (!ReadFileBytes(LocalPath(printer.outputFileName()), bytes, &error) ||
-            !WriteFileAtomically(LocalPath(job.pdfPath), bytes, &error)) {
-            sink.Show(kMessagePrintFailed, FromQString(job.pdfPath));
-            return kLabelJobFailed;
-        }
-    }
+    if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kLabelJobFailed;
     return kLabelJobPrinted;
 }

@@ -9,12 +9,13 @@
 #include <QStringList>
 
 #include "kolmark/core/labelsheets.h"
+#include "platform/headlessprint.h"
 
 class LabelSetup;
 class MessageSink;
 
 struct LabelPrintJob {
-    enum class Kind { None, Print, Pdf, Invalid };
+    using Kind = HeadlessPrintForm::Kind;
     Kind kind = Kind::None;
     LabelKind mode = kJarLabels;
     QString logPath;
@@ -23,9 +24,6 @@ struct LabelPrintJob {
 
 // The print form of the arguments (the program name not included).
 LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
-
-// True when the raw command line asks for a print form.
-bool IsLabelPrintJobCommandLine(int argc, char** argv);
 
 // Runs the job; returns the exit code of kolmark/labeljob.h.
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink);

@@ -9,11 +9,7 @@
 #include "platform/messagebox.h"
 
 int main(int argc, char** argv) {
-    // The print forms need no screen; they run on the offscreen platform
-    // unless a platform was asked for.
-    if (IsSectionPrintJobCommandLine(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenPlatformForPrintForms(argc, argv);
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program itself

@@ -4,29 +4,22 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "common/messagesink.h"
-#include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/workfolder.h"
 #include "kolsek/sectionprinting.h"
-#include "platform/qtext.h"
 
 namespace {
 
 constexpr int kPdfDpi = 600;
 constexpr int kMessageNotSaved = 4005;
-constexpr int kMessageNoDefaultPrinter = 61700;
-constexpr int kMessagePrintFailed = 61701;
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -46,31 +39,19 @@ QPageLayout JobPageLayout(const SectionSystemSettings& system) {
 }  // namespace
 
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments) {
+    const HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
     SectionPrintJob job;
-    if (arguments.isEmpty()) return job;
-    const QString& form = arguments.first();
-    const bool pdf = form == QStringLiteral("--pdf");
-    if (!pdf && form != QStringLiteral("--print")) return job;
-    QStringList rest = arguments.mid(1);
-    if (pdf) {
-        if (rest.isEmpty()) {
-            job.kind = SectionPrintJob::Kind::Invalid;
-            return job;
-        }
-        job.pdfPath = rest.takeFirst();
+    job.kind = form.kind;
+    if (job.kind != SectionPrintJob::Kind::Print && job.kind != SectionPrintJob::Kind::Pdf) {
+        return job;
     }
-    if (rest.size() != 1) {
+    if (form.operands.size() != 1) {
         job.kind = SectionPrintJob::Kind::Invalid;
         return job;
     }
-    job.sectionPath = rest.first();
-    job.kind = pdf ? SectionPrintJob::Kind::Pdf : SectionPrintJob::Kind::Print;
+    job.pdfPath = form.pdfPath;
+    job.sectionPath = form.operands.first();
     return job;
-}
-
-bool IsSectionPrintJobCommandLine(int argc, char** argv) {
-    return argc >= 2 &&
-           (std::strcmp(argv[1], "--print") == 0 || std::strcmp(argv[1], "--pdf") == 0);
 }
 
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink) {
@@ -83,26 +64,9 @@ int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageS
     setup.LoadSystemSetup(state, false);
 
     QPrinter printer(QPrinter::HighResolution);
-    // The PDF is drawn into a file of its own and then put in place by the
-    // atomic writer, so that a failed run leaves an older OUT.pdf whole.
-    QTemporaryDir scratch;
-    if (job.kind == SectionPrintJob::Kind::Print) {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull()) {
-            sink.Show(kMessageNoDefaultPrinter);
-            return kSectionJobFailed;
-        }
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(defaultPrinter.printerName());
-    } else {
-        if (!scratch.isValid()) {
-            sink.Show(kMessageNotSaved);
-            return kSectionJobFailed;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(kPdfDpi);
-        printer.setOutputFileName(scratch.filePath(QStringLiteral("section.pdf")));
-    }
+    HeadlessPrintTarget target;
+    if (!target.Open(printer, job.kind, sink)) return kSectionJobFailed;
+    if (job.kind == SectionPrintJob::Kind::Pdf) printer.setResolution(kPdfDpi);
     printer.setPageLayout(JobPageLayout(state.System));
 
     const auto work = WorkFolder::CreatePrivate();
@@ -123,14 +87,6 @@ int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageS
                                        state.Line.PageStartDistance, state.Line.DistancePerPage,
                                        state.Line.DistanceOverlap);
     if (!PrintSectionPages(printer, state, 1, pages, sink)) return kSectionJobFailed;
-    if (job.kind == SectionPrintJob::Kind::Pdf) {
-        std::string bytes;
-        FileError error;
-        if (!ReadFileBytes(LocalPath(printer.outputFileName()), bytes, &error) ||
-            !WriteFileAtomically(LocalPath(job.pdfPath), bytes, &error)) {
-            sink.Show(kMessagePrintFailed, FromQString(job.pdfPath));
-            return kSectionJobFailed;
-        }
-    }
+    if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kSectionJobFailed;
     return kSectionJobPrinted;
 }

@@ -10,11 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/headlessprint.h"
+
 class MessageSink;
 class SectionSetup;
 
 struct SectionPrintJob {
-    enum class Kind { None, Print, Pdf, Invalid };
+    using Kind = HeadlessPrintForm::Kind;
     Kind kind = Kind::None;
     QString sectionPath;
     QString pdfPath;
@@ -28,7 +30,5 @@ enum SectionJobExit : int {
 
 // The print form of the arguments (the program name not included).
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments);
-// True when the raw command line asks for a print form.
-bool IsSectionPrintJobCommandLine(int argc, char** argv);
 // Runs the job; returns a SectionJobExit.
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink);

@@ -1,29 +1,21 @@
 #include "kolv/printjob.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "common/messagesink.h"
-#include "common/textfile.h"
 #include "kolv/appstate.h"
 #include "kolv/kwview.h"
 #include "kolv/paperdefaults.h"
 #include "logstore/logdocument.h"
-#include "platform/qtext.h"
 
 namespace {
 
 constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-
-// Message 4005: the file could not be written.
-constexpr int kMessageNotSaved = 4005;
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -32,25 +24,17 @@ std::filesystem::path LocalPath(const QString& path) {
 }  // namespace
 
 PrintJob ParsePrintJob(const QStringList& arguments) {
+    const HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
     PrintJob job;
-    if (arguments.isEmpty()) return job;
-    const QString& form = arguments.first();
-    if (form == QStringLiteral("--print")) {
-        job.kind = arguments.size() == 2 ? PrintJob::Kind::Print : PrintJob::Kind::Invalid;
-        if (arguments.size() == 2) job.logPath = arguments.at(1);
-    } else if (form == QStringLiteral("--pdf")) {
-        job.kind = arguments.size() == 3 ? PrintJob::Kind::Pdf : PrintJob::Kind::Invalid;
-        if (arguments.size() == 3) {
-            job.pdfPath = arguments.at(1);
-            job.logPath = arguments.at(2);
-        }
+    job.kind = form.kind;
+    if (job.kind != PrintJob::Kind::Print && job.kind != PrintJob::Kind::Pdf) return job;
+    if (form.operands.size() != 1) {
+        job.kind = PrintJob::Kind::Invalid;
+        return job;
     }
+    job.pdfPath = form.pdfPath;
+    job.logPath = form.operands.first();
     return job;
-}
-
-bool IsPrintJobCommandLine(int argc, char** argv) {
-    return argc >= 2 &&
-           (std::strcmp(argv[1], "--print") == 0 || std::strcmp(argv[1], "--pdf") == 0);
 }
 
 int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
@@ -60,25 +44,8 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     }
 
     QPrinter printer(QPrinter::HighResolution);
-    // The PDF is drawn into a file of its own first and then put in place by
-    // the atomic writer, so that a failed run leaves an older OUT.pdf whole.
-    QTemporaryDir scratch;
-    if (job.kind == PrintJob::Kind::Print) {
-        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-        if (defaultPrinter.isNull()) {
-            sink.Show(kMessageNoDefaultPrinter);
-            return kExitFailed;
-        }
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(defaultPrinter.printerName());
-    } else {
-        if (!scratch.isValid()) {
-            sink.Show(kMessageNotSaved);
-            return kExitFailed;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(scratch.filePath(QStringLiteral("pages.pdf")));
-    }
+    HeadlessPrintTarget target;
+    if (!target.Open(printer, job.kind, sink)) return kExitFailed;
 
     // The settings decide the paper, and the masters must be there before
     // the log is read.
@@ -96,14 +63,6 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     view.OnUpdate();
 
     if (!view.PrintPages(printer, 1, view.CountPages())) return kExitFailed;
-    if (job.kind == PrintJob::Kind::Pdf) {
-        std::string bytes;
-        FileError error;
-        if (!ReadFileBytes(LocalPath(printer.outputFileName()), bytes, &error) ||
-            !WriteFileAtomically(LocalPath(job.pdfPath), bytes, &error)) {
-            sink.Show(kMessagePrintFailed, FromQString(job.pdfPath));
-            return kExitFailed;
-        }
-    }
+    if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kExitFailed;
     return kExitPrinted;
 }

@@ -11,16 +11,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/headlessprint.h"
+
 struct AppState;
 class MessageSink;
 
 struct PrintJob {
-    enum class Kind {
-        None,     // no print form: the editor starts
-        Print,    // --print FILE
-        Pdf,      // --pdf OUT.pdf FILE
-        Invalid,  // a print form with missing or extra arguments
-    };
+    // Invalid: a print form with missing or extra arguments.
+    using Kind = HeadlessPrintForm::Kind;
     Kind kind = Kind::None;
     QString logPath;
     QString pdfPath;
@@ -28,10 +26,6 @@ struct PrintJob {
 
 // The print form of the arguments (the program name not included).
 PrintJob ParsePrintJob(const QStringList& arguments);
-
-// True when the raw command line asks for a print form, before any Qt
-// object exists, so that the caller can choose a platform without a screen.
-bool IsPrintJobCommandLine(int argc, char** argv);
 
 // Runs the job; returns the process exit code: 0 printed, 1 the log did
 // not load or the pages could not be printed or written, 2 a wrong

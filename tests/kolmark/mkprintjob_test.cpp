@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/platform/qtapp.h"
+#include "tests/platform/headlessrun.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -54,43 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"TooMany", {"--pdf", "o.pdf", "a", "b"}, K::Invalid, kJarLabels, "", ""}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string errors;
-};
-
 ProgramRun RunKolmark(const QStringList& arguments, const std::filesystem::path& home) {
-    TestApp();
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home / "share").string()));
-    process.setProcessEnvironment(env);
-    process.start(kProgram, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError().toStdString();
-    return run;
-}
-
-std::string PdfText(const std::filesystem::path& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QString::fromStdString(pdf.string()), QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput().toStdString();
-}
-
-int PdfPages(const std::filesystem::path& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    process.waitForFinished(60000);
-    const std::string info = process.readAllStandardOutput().toStdString();
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    return RunHeadless(kProgram, arguments, home);
 }
 
 size_t Count(const std::string& text, const std::string& what) {

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/platform/qtapp.h"
+#include "tests/platform/headlessrun.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -50,42 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"TooMany", {"--pdf", "o.pdf", "a", "b"}, K::Invalid, "", ""}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string errors;
-};
-
 ProgramRun RunKolsek(const QStringList& arguments, const std::filesystem::path& home) {
-    TestApp();
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // No printer: the job must find none and say so.
-    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((home / "config").string()));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home / "share").string()));
-    process.setProcessEnvironment(env);
-    process.start(kProgram, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError().toStdString();
-    return run;
-}
-
-std::string Tool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput().toStdString();
-}
-
-int PdfPages(const std::filesystem::path& pdf) {
-    const std::string info = Tool(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    return RunHeadless(kProgram, arguments, home);
 }
 
 // The path elements of every page, as an SVG rendering shows them.
@@ -93,7 +58,7 @@ size_t VectorPaths(const std::filesystem::path& pdf, const std::filesystem::path
     size_t paths = 0;
     for (int page = 1; page <= PdfPages(pdf); ++page) {
         const auto svg = folder / ("p" + std::to_string(page) + ".svg");
-        Tool(QStringLiteral("pdftocairo"),
+        ToolOutput(QStringLiteral("pdftocairo"),
              {QStringLiteral("-svg"), QStringLiteral("-f"), QString::number(page),
               QStringLiteral("-l"), QString::number(page), QString::fromStdString(pdf.string()),
               QString::fromStdString(svg.string())});
@@ -115,7 +80,7 @@ TEST(SectionPrintJob, TheSampleSectionIsDrawnPageByPage) {
     EXPECT_EQ(PdfPages(pdf), 4);
     // The flags are turned, so the text is read as it is stored.
     const std::string text =
-        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Q(pdf), QStringLiteral("-")});
+        ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Q(pdf), QStringLiteral("-")});
     for (const char* name : {"No.B-1", "No.B-2", "No.SW-1"}) {
         EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
     }
