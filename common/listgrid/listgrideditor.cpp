@@ -15,8 +15,9 @@ namespace {
 // Two depths are one when they differ by less than this.
 constexpr double kSameDepth = 0.000001;
 
-// The equal-depth warning stops growing at this many bytes.
+// The warning of equal rows stops growing at this many bytes or lines.
 constexpr size_t kWarningCap = 300;
+constexpr int kShownPairs = 6;
 
 // A filled row whose depth is not a number (stored as 0.00 otherwise).
 constexpr int kMsgDepthNotNumber = 61600;
@@ -25,21 +26,24 @@ bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
 
 }  // namespace
 
+void SameRowsLines::AddPair(int firstRow, int secondRow, const std::string& key) {
+    ++pairs_;
+    if (pairs_ <= kShownPairs && text_.size() < kWarningCap) {
+        text_ += StrPrintf(kTextSameRowsLine, firstRow, secondRow, key.c_str(), kLineEnd);
+    }
+}
+
 std::string SameRowsWarning(const char* heading, const std::vector<std::string>& keys) {
-    std::string message = std::string(heading) + kLineEnd;
-    int pairs = 0;
+    SameRowsLines lines(std::string(heading) + kLineEnd);
     for (size_t row = 0; row < keys.size(); ++row) {
         if (keys[row].empty()) continue;
         for (size_t earlier = 0; earlier < row; ++earlier) {
-            if (keys[earlier] != keys[row]) continue;
-            ++pairs;
-            if (pairs <= 6 && message.size() < kWarningCap) {
-                message += StrPrintf(kTextSameRowsLine, static_cast<int>(row + 1),
-                                     static_cast<int>(earlier + 1), keys[row].c_str(), kLineEnd);
+            if (keys[earlier] == keys[row]) {
+                lines.AddPair(static_cast<int>(row + 1), static_cast<int>(earlier + 1), keys[row]);
             }
         }
     }
-    return pairs > 0 ? message : std::string();
+    return lines.Pairs() > 0 ? lines.Text() : std::string();
 }
 
 std::string DepthText2(const std::string& text) { return FormatFixed(AtoF(text), 2); }

@@ -281,10 +281,25 @@ private:
     int lastFilled_ = 0;
 };
 
-// The warning of a store that keeps equal keys: under `heading`, one line
-// per pair of rows with the same non-empty key (later row, earlier row, key),
-// at most six lines, none once the text reaches 300 bytes. Empty when no two
-// keys are equal. `keys` are the list rows' keys in list order.
+// The warning of a store that keeps equal rows: after `lead` (the heading
+// line), one line a pair of equal rows with the rows' numbers and the key,
+// at most six lines, none once the text reaches 300 bytes. The caller
+// decides which rows are equal and in which order their numbers stand.
+class SameRowsLines {
+public:
+    explicit SameRowsLines(std::string lead) : text_(std::move(lead)) {}
+    void AddPair(int firstRow, int secondRow, const std::string& key);
+    int Pairs() const { return pairs_; }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+    int pairs_ = 0;
+};
+
+// The warning of equal non-empty keys under `heading` (later row, earlier
+// row, key); empty when no two keys are equal. `keys` are the list rows'
+// keys in list order.
 std::string SameRowsWarning(const char* heading, const std::vector<std::string>& keys);
 
 // "%.2f" of the number the text starts with (the C library's atof).

@@ -14,10 +14,7 @@
 namespace {
 
 constexpr double kSameCoordinate = 0.000001;
-constexpr size_t kWarningCap = 300;
-constexpr int kShownDuplicates = 6;
 constexpr const char* kSameData = "同じデータがあります";
-constexpr const char* kDuplicateLine = "%2d行目と%2d行目 [%s]　%s";
 
 bool IsListed(const TitleNote& note) { return !note.text.empty() && note.x > kEmptyCoordinateLimit; }
 
@@ -265,8 +262,7 @@ void TitleNoteGrid::OnControlClicked(int id) {
 void TitleNoteGrid::StoreRowsInListOrder() {
     ListUpdate();
     const int filled = CountFilledRows();
-    std::string warning = std::string(kSameData) + kLineEnd;
-    int duplicates = 0;
+    SameRowsLines same(std::string(kSameData) + kLineEnd);
     for (int t = 0; t < filled; ++t) {
         const std::string text = Cell(t, 0);
         const double x = AtoF(Cell(t, 1));
@@ -276,11 +272,7 @@ void TitleNoteGrid::StoreRowsInListOrder() {
             if (Cell(e, 0) != text) continue;
             const bool sameX = std::fabs(AtoF(Cell(e, 1)) - x) < kSameCoordinate;
             const bool sameZ = std::fabs(AtoF(Cell(e, 2)) - z) < kSameCoordinate;
-            if (!sameX && !sameZ) continue;
-            ++duplicates;
-            if (duplicates <= kShownDuplicates && warning.size() < kWarningCap) {
-                warning += StrPrintf(kDuplicateLine, e + 1, t + 1, text.c_str(), kLineEnd);
-            }
+            if (sameX || sameZ) same.AddPair(e + 1, t + 1, text);
         }
         TitleNote& note = state_.Notes[t + 1];
         note.text = text;
@@ -296,7 +288,7 @@ void TitleNoteGrid::StoreRowsInListOrder() {
     WriteTitleNotes(state_, state_.Work, Sink());
     state_.Modified = true;
     Changed();
-    if (duplicates > 0) Sink().ShowText(warning);
+    if (same.Pairs() > 0) Sink().ShowText(same.Text());
 }
 
 void TitleNoteGrid::OnCancel() {

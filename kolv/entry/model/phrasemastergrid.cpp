@@ -14,7 +14,6 @@ bool PhraseMasterGrid::deleteConfirmed_ = false;
 namespace {
 
 constexpr int kRows = kMaxPhrases;
-constexpr size_t kReportCap = 300;
 constexpr int kMasterNotSaved = 61910;  // "保存できませんでした\n( %1 )"
 
 bool TwoFields(int category) { return category == 10 || category == 26; }
@@ -91,19 +90,14 @@ bool PhraseMasterGrid::SavePhraseMaster() {
     const int n = CountFilledRows();
     std::vector<PhraseLine> lines;
     std::vector<std::string> written;  // column 1 of each list row, by row
-    std::string report;
-    int duplicates = 0;
+    // The 300 bytes of the warning count from its first pair.
+    SameRowsLines same("");
     for (int row = 0; row < n; ++row) {
         const std::string& phrase = Cell(row, 0);
         written.push_back(phrase);
         if (phrase.empty()) continue;  // also when column 2 holds text
         for (int earlier = 0; earlier < row; ++earlier) {
-            if (written[earlier] != phrase) continue;
-            ++duplicates;
-            if (duplicates <= 6 && report.size() < kReportCap) {
-                report +=
-                    StrPrintf(kTextSameRowsLine, row + 1, earlier + 1, phrase.c_str(), kLineEnd);
-            }
+            if (written[earlier] == phrase) same.AddPair(row + 1, earlier + 1, phrase);
         }
         lines.push_back(PhraseLine{phrase, Cell(row, 1)});
     }
@@ -113,7 +107,7 @@ bool PhraseMasterGrid::SavePhraseMaster() {
         Sink().Show(kMasterNotSaved, PathText(path));
         return false;
     }
-    if (duplicates > 0) Sink().ShowText(std::string(kTextSameData) + kLineEnd + report);
+    if (same.Pairs() > 0) Sink().ShowText(std::string(kTextSameData) + kLineEnd + same.Text());
     Form().SetText(phraseid::kStatus, kTextSaved);
     State().modified = 0;
     return true;

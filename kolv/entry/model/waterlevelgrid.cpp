@@ -12,7 +12,6 @@ namespace {
 constexpr int kMsgBadLevel = 910;
 constexpr double kHighestLevel = 100.0;
 constexpr double kLowestLevel = -1000.0;
-constexpr size_t kWarningCap = 300;
 
 bool Shown(const std::string& cell) { return cell.find('o') != std::string::npos; }
 
@@ -180,18 +179,14 @@ bool WaterLevelGrid::OnMoveRowDown() {
 void WaterLevelGrid::StoreRowsInListOrder() {
     RecordTable& table = Table();
     const std::vector<std::vector<std::string>> rows = FilledRows();
-    std::string message = std::string(kTextSameDepth) + kLineEnd;
-    int pairs = 0;
+    SameRowsLines same(std::string(kTextSameDepth) + kLineEnd);
     int k = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& row = rows[i];
         if (row[0].empty()) continue;
         for (size_t j = 0; j < i; ++j) {
-            if (rows[j][0] != row[0] || rows[j][2] != row[2]) continue;
-            ++pairs;
-            if (pairs <= 6 && message.size() < kWarningCap) {
-                message += StrPrintf(kTextSameRowsLine, static_cast<int>(i + 1),
-                                     static_cast<int>(j + 1), row[0].c_str(), kLineEnd);
+            if (rows[j][0] == row[0] && rows[j][2] == row[2]) {
+                same.AddPair(static_cast<int>(i + 1), static_cast<int>(j + 1), row[0]);
             }
         }
         const int position = AtoI(row[5]);
@@ -203,7 +198,7 @@ void WaterLevelGrid::StoreRowsInListOrder() {
         table.At(k, 3) = row[4];
         table.At(k, 4) = FormatInt(flags);
     }
-    if (pairs >= 1) Sink().ShowText(message);
+    if (same.Pairs() >= 1) Sink().ShowText(same.Text());
     for (int r = k + 1; r <= Spec().maxRows; ++r) {
         for (int f = 1; f <= 4; ++f) table.At(r, f).clear();
     }
