@@ -24,10 +24,6 @@ PaperMm SectionPaperMm(const SectionSystemSettings& system) {
     return paper;
 }
 
-int SpanPerPage(int scale, int paperMm, int marginMm) {
-    return scale * (paperMm - marginMm - 10) / 1000;
-}
-
 ScaleValues ScaleValues::From(const SectionSettingsLine& line) {
     ScaleValues v;
     v.DistanceScale = line.DistanceScale;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kolsek/core/sectiontables.h"
+#include "kolsek/core/sectiontransform.h"
 
 class MessageSink;
 class SectionSetup;
@@ -19,10 +20,6 @@ struct PaperMm {
     int height = 0;
 };
 PaperMm SectionPaperMm(const SectionSystemSettings& system);
-
-// The length in m that one page shows at `scale` on `paperMm` of paper after
-// the margin and 10 mm (integer arithmetic, truncated).
-int SpanPerPage(int scale, int paperMm, int marginMm);
 
 // The values of the scale dialog.
 struct ScaleValues {

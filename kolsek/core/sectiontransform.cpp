@@ -61,14 +61,8 @@ double SectionTransform::DeviceToY(int py) const {
     return (py - TopMarginMm * PixelsPerMmY) / VerticalFactor - YOrigin;
 }
 
-int DistanceSpanPerPage(int scale, int paperWidthMm, int leftMarginMm) {
-    return static_cast<int>(static_cast<long long>(scale) * (paperWidthMm - leftMarginMm - 10) /
-                            1000);
-}
-
-int DepthSpanPerPage(int scale, int paperHeightMm, int topMarginMm) {
-    return static_cast<int>(static_cast<long long>(scale) * (paperHeightMm - topMarginMm - 10) /
-                            1000);
+int SpanPerPage(int scale, int paperMm, int marginMm) {
+    return static_cast<int>(static_cast<long long>(scale) * (paperMm - marginMm - 10) / 1000);
 }
 
 double LinearMap(double v, double a0, double a1, double b0, double b1) {

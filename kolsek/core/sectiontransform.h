@@ -51,10 +51,10 @@ struct SectionTransform {
     double DeviceToY(int py) const;
 };
 
-// Metres of distance (elevation) that one page holds: scale x (paper - margin
-// - 10) / 1000 in integers, truncated toward zero.
-int DistanceSpanPerPage(int scale, int paperWidthMm, int leftMarginMm);
-int DepthSpanPerPage(int scale, int paperHeightMm, int topMarginMm);
+// Metres of distance (across the paper's width) or of elevation (down its
+// height) that one page holds at `scale`: scale x (paper - margin - 10) / 1000
+// in integers, truncated toward zero.
+int SpanPerPage(int scale, int paperMm, int marginMm);
 
 // b0 + (v - a0) / (a1 - a0) x (b1 - b0); 0 when |a1 - a0| < 1e-6.
 double LinearMap(double v, double a0, double a1, double b0, double b1);

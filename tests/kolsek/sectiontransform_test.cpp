@@ -57,9 +57,9 @@ TEST(SectionTransform, PaperLengthsAndSpans) {
     const SectionTransform st = Transform96(200, 500);
     EXPECT_DOUBLE_EQ(st.PaperMmToSectionX(1.2), 2.4);
     EXPECT_DOUBLE_EQ(st.PaperMmToSectionY(4), 2.0);
-    EXPECT_EQ(DistanceSpanPerPage(100, 420, 10), 40);
-    EXPECT_EQ(DepthSpanPerPage(200, 297, 10), 55);
-    EXPECT_EQ(DistanceSpanPerPage(100, 15, 10), 0);  // paper narrower than its margins
+    EXPECT_EQ(SpanPerPage(100, 420, 10), 40);
+    EXPECT_EQ(SpanPerPage(200, 297, 10), 55);
+    EXPECT_EQ(SpanPerPage(100, 15, 10), 0);  // paper narrower than its margins
 }
 
 TEST(SectionTransform, LinearMap) {
