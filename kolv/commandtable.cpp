@@ -19,6 +19,7 @@ constexpr int kEnabledCommands[] = {
     cmd::kHelp,                 // 1012 the help box
     settingscmd::kScaleDepth,   // 3001 scales and depth per page
     layoutcmd::kFontSet,        // 3002 the fonts
+    settingscmd::kLayoutSheet,  // 3005 the layout property sheet
     settingscmd::kPhraseMaster, // 3006 the phrase masters
     settingscmd::kSetup,        // 3008 the data folder
     settingscmd::kKeyOptions,   // 3011 the key options

@@ -143,6 +143,10 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
         OnScaleDepth(state_, *view_, sink_, this);
         view_->viewport()->update();
     });
+    SetCommandHandler(settingscmd::kLayoutSheet, [this] {
+        OnLayoutSheet(state_, sink_, this);
+        view_->viewport()->update();
+    });
     SetCommandHandler(settingscmd::kSetup, [this] {
         OnSetup(state_, sink_, this);
         view_->QueryPrinterPage();

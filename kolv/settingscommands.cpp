@@ -4,6 +4,8 @@
 #include "kolv/appstate.h"
 #include "kolv/datacommands.h"
 #include "kolv/kwview.h"
+#include "kolv/layout/layoutsheetdlg.h"
+#include "kolv/layout/model/layoutsheet.h"
 #include "kolv/layout/phrasemasterdlg.h"
 #include "kolv/layout/scaledepthdlg.h"
 #include "kolv/layout/setupdlg.h"
@@ -65,6 +67,15 @@ void OnScaleDepth(AppState& state, CKwView& view, MessageSink& sink, QWidget* pa
         if (sheet.ScreenTopDepth < 1.0) sheet.CurrentPage = 1;
         if (!again) break;
     }
+}
+
+bool OnLayoutSheet(AppState& state, MessageSink& sink, QWidget* parent) {
+    SystemSettings& settings = state.setup.Settings;
+    CPSYosik sheet(settings, settings.EnterKeyMode, sink, parent);
+    if (sheet.exec() != QDialog::Accepted) return false;
+    TakeLayoutSheet(settings, sheet.Values());
+    state.setup.SaveSystemSettings();  // shows 4005 itself when Sys.ndx cannot be written
+    return true;
 }
 
 bool OnSetup(AppState& state, MessageSink& sink, QWidget* parent) {

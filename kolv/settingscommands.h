@@ -11,6 +11,7 @@ class QWidget;
 
 namespace settingscmd {
 inline constexpr int kScaleDepth = 3001;
+inline constexpr int kLayoutSheet = 3005;
 inline constexpr int kPhraseMaster = 3006;
 inline constexpr int kSetup = 3008;
 inline constexpr int kKeyOptions = 3011;
@@ -24,6 +25,9 @@ void OnPhraseMaster(AppState& state, MessageSink& sink, QWidget* parent);
 // Scales and depth per page: the dialog runs a second time when its overlap
 // was not below its depth per page; the settings are saved unless it does.
 void OnScaleDepth(AppState& state, CKwView& view, MessageSink& sink, QWidget* parent);
+// The layout property sheet: on OK its settings go into the settings block
+// (an empty contractor name becomes the standard one) and Sys.ndx is saved.
+bool OnLayoutSheet(AppState& state, MessageSink& sink, QWidget* parent);
 // Set-up: a new data folder goes into the location file (written whole or not
 // at all) and everything is loaded again from it. A folder that is no
 // absolute path is refused and nothing changes.

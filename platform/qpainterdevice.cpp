@@ -16,15 +16,13 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/colorvalue.h"
 #include "platform/imageoverlay.h"
 #include "platform/qtext.h"
 
 namespace {
 
-QColor ToQColor(DevColor c) {
-    return QColor(static_cast<int>(c & 0xff), static_cast<int>((c >> 8) & 0xff),
-                  static_cast<int>((c >> 16) & 0xff));
-}
+QColor ToQColor(DevColor c) { return QColorOfValue(static_cast<long>(c)); }
 
 QPen ToQPen(const DevPen& pen) {
     if (pen.style == kPenNull) return QPen(Qt::NoPen);

@@ -2,7 +2,7 @@
 // The string table of the suite: every message and string text by its id, in
 // CP932, exactly as the programs show them. Ids below 61000 are the programs'
 // own; ids from 61000 on are messages added for faults that the suite reports
-// where it once failed silently (61714 to 61716 excepted: those are the
+// where it once failed silently (61714 to 61718 excepted: those are the
 // framework's standard range messages, shared by all three programs).
 //
 // The three programs keep separate string tables, and some ids mean different

@@ -19,6 +19,7 @@
 
 #include "common/messagesink.h"
 #include "kolv/layout/model/fontset.h"
+#include "platform/colorvalue.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
@@ -27,16 +28,6 @@ namespace {
 
 constexpr int kMessageCancelChanged = 131;
 constexpr int kScreenDpi = 96;
-
-// A device colour value (0x00BBGGRR) as a Qt colour, and back.
-QColor ColorOf(long value) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-long ValueOf(const QColor& color) {
-    return static_cast<long>(color.red()) | (static_cast<long>(color.green()) << 8) |
-           (static_cast<long>(color.blue()) << 16);
-}
 
 // The system font dialog, then the colour dialog (Qt's font dialog has no colour box).
 bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
@@ -112,7 +103,7 @@ void CFontSetDlg::ShowSlots() {
         faces_[k]->setText(ToQString(slot.Face));
         sizes_[k]->setText(ToQString(FontSizeText(slot.Size)));
         QPalette palette = swatches_[k]->palette();
-        palette.setColor(QPalette::Text, ColorOf(slot.Color));
+        palette.setColor(QPalette::Text, QColorOfValue(slot.Color));
         swatches_[k]->setPalette(palette);
     }
 }
@@ -122,12 +113,12 @@ void CFontSetDlg::ChooseSlotFont(int slot) {
     QFont font(ToQString(s.Face));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(s.Size * kScreenDpi / 72.0))));
     font.setUnderline(s.Underline != 0);
-    QColor color = ColorOf(s.Color);
+    QColor color = QColorOfValue(s.Color);
     if (!chooser_(font, color, this)) return;
     s.Size = font.pixelSize() > 0 ? PointsFromPixels(font.pixelSize(), kScreenDpi)
                                   : font.pointSizeF();
     s.Face = FromQString(font.family());
-    s.Color = ValueOf(color);
+    s.Color = ValueOfQColor(color);
     s.Underline = font.underline() ? 1 : 0;
     ++changes_;
     ShowSlots();

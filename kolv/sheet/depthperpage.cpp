@@ -28,31 +28,18 @@ int KeptDepthPerPage(int depthPerPage, int largest) {
 }
 
 RangeRefusal CheckScaleDepthRanges(const ScaleDepthValues& v) {
-    struct IntRange {
-        int id;
-        int value;
-        int low;
-        int high;
-    };
-    const IntRange before[] = {
+    RangeRefusal r = FirstIntRefusal({
         {scaleid::kHorizontalScale, v.horizontalScale, 25, 1000},
         {scaleid::kDepthScale, v.depthScale, 25, 1000},
         {scaleid::kLargestDepth, v.largestDepth, 1, 1000},
-    };
-    for (const IntRange& r : before) {
-        if (r.value < r.low || r.value > r.high)
-            return {r.id, 61714, std::to_string(r.low), std::to_string(r.high)};
-    }
-    if (!(v.startDepth >= -10 && v.startDepth <= 3000)) return {scaleid::kStartDepth, 61715, "-10", "3000"};
-    const IntRange after[] = {
+    });
+    if (r.Refused()) return r;
+    if (!(v.startDepth >= -10 && v.startDepth <= 3000))
+        return {scaleid::kStartDepth, kMessageRealRange, "-10", "3000"};
+    return FirstIntRefusal({
         {scaleid::kDepthPerPage, v.depthPerPage, 1, 400},
         {scaleid::kOverlap, v.overlap, 0, 10},
-    };
-    for (const IntRange& r : after) {
-        if (r.value < r.low || r.value > r.high)
-            return {r.id, 61714, std::to_string(r.low), std::to_string(r.high)};
-    }
-    return {};
+    });
 }
 
 bool TakeScaleDepth(ScaleDepthValues& dialog, SystemSettings& settings, SheetState& view,

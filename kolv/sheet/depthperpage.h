@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/fieldrange.h"
 #include "kolv/sheet/viewpaging.h"
 
 class MessageSink;
@@ -45,15 +46,6 @@ inline constexpr int kStartDepth = 1062;
 inline constexpr int kDepthPerPage = 1063;
 inline constexpr int kOverlap = 1065;
 }  // namespace scaleid
-
-// A value outside the range its field accepts on OK: the control, the
-// message (61714 whole numbers, 61715 numbers) and its two bounds as text.
-struct RangeRefusal {
-    int controlId = 0;
-    int messageId = 0;
-    std::string low;
-    std::string high;
-};
 
 // The first field, in the dialog's order, whose value is outside its range
 // (scales 25..1000, largest depth 1..1000, start depth -10..3000, depth per

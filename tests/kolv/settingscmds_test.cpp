@@ -10,17 +10,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolv/appstate.h"
 #include "kolv/kwview.h"
+#include "kolv/layout/layoutsheetdlg.h"
+#include "kolv/layout/model/layoutsheet.h"
 #include "kolv/layout/scaledepthdlg.h"
 #include "kolv/layout/setupdlg.h"
 #include "logstore/programfolder.h"
 #include "resources/plaintexts.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 #include "platform/keyoptiondialog.h"
 #include "tests/platform/qtapp.h"
@@ -95,6 +100,31 @@ TEST_F(SettingsCommands, SetupWritesTheLocationFileAndAFreshStartFindsTheFolder)
     std::filesystem::remove(PathPointerFile());
 }
 
+// A location file that cannot be written: message 4005, the old file byte for
+// byte, and the run goes on with the folder chosen.
+TEST_F(SettingsCommands, SetupThatCannotWriteTheLocationFileKeepsTheOldOne) {
+    TempDir before;
+    ASSERT_TRUE(WritePathPointer(PathPointerFile(), before.Path()));
+    const std::string old = ReadAll(PathPointerFile());
+    TempDir folder;
+    folder.Write("Sys.ndx", "500\r\n");
+    WhenShown<CSetupDlg>([&](CSetupDlg& dialog) {
+        dialog.FolderEdit()->setText(QString::fromStdString(folder.Path().string()));
+        dialog.accept();
+    });
+    const bool done = WithFileSizeLimit(4, [&] { return OnSetup(state, sink, nullptr); });
+
+    EXPECT_TRUE(done);
+    // Then the reload names what the bare folder lacks.
+    const std::vector<int> ids = sink.Ids();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 4005);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4005), 1);
+    EXPECT_EQ(ReadAll(PathPointerFile()), old);
+    EXPECT_EQ(state.setup.Paths().ProgramFolder, folder.Path());
+    std::filesystem::remove(PathPointerFile());
+}
+
 TEST_F(SettingsCommands, SetupRefusesAFolderThatIsNoAbsolutePath) {
     const std::filesystem::path before = state.setup.Paths().ProgramFolder;
     for (const char* text : {"", "relative/folder", "/"}) {
@@ -119,6 +149,35 @@ TEST_F(SettingsCommands, SetupStandardButtonGivesTheDefaultDataFolder) {
     dialog.OnStandard();
     dialog.accept();
     EXPECT_EQ(dialog.folder, DefaultInstallFolder());
+}
+
+// The layout sheet: OK stores the pages' settings with the standard contractor
+// name for an empty one and rewrites Sys.ndx; Cancel leaves both as they were.
+TEST_F(SettingsCommands, LayoutSheetOkSavesAndCancelChangesNothing) {
+    const std::string fileBefore = ReadAll(state.setup.Paths().SystemSettingsPath);
+    const SystemSettings settingsBefore = state.setup.Settings;
+    for (bool ok : {false, true}) {
+        WhenShown<CPSYosik>([ok](CPSYosik& sheet) {
+            sheet.Tabs()->setCurrentIndex(2);
+            sheet.Page(3)->Edit(sheetid::kContractorName)->clear();
+            sheet.Page(3)->Edit(sheetid::kTopMargin)->setText(QStringLiteral("12"));
+            ok ? sheet.accept() : sheet.reject();
+        });
+        EXPECT_EQ(OnLayoutSheet(state, sink, nullptr), ok);
+        EXPECT_EQ(state.DataChangedFlag, 0);
+        if (!ok) {
+            EXPECT_EQ(state.setup.Settings, settingsBefore);
+            EXPECT_EQ(ReadAll(state.setup.Paths().SystemSettingsPath), fileBefore);
+        }
+    }
+    SystemSettings standard;
+    standard.SetDefaultSettings();
+    EXPECT_EQ(state.setup.Settings.ContractorName, standard.ContractorName);
+    EXPECT_EQ(state.setup.Settings.TopMarginMm, 12);
+    const std::vector<std::string> lines = SettingsLines();
+    ASSERT_GT(lines.size(), 42u);
+    EXPECT_EQ(lines[39], standard.ContractorName);
+    EXPECT_EQ(lines[42], "12");
 }
 
 // The scale command: an overlap not below the depth per page runs the dialog

@@ -1,8 +1,6 @@
 #include "logstore/systemsettings.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <functional>
 
@@ -11,6 +9,7 @@
 #include "logstore/programpaths.h"
 #include "logstore/systemsetup.h"
 #include "tests/logstore/settingstestutil.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -197,15 +196,7 @@ TEST(SystemSettingsFile, FailedSaveKeepsOldFileAndReports) {
     sink.messages.clear();
     setup.Settings.LeftMarginMm = 20;
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = setup.SaveSystemSettings();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    const bool saved_ok = WithFileSizeLimit(16, [&] { return setup.SaveSystemSettings(); });
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(sink.Ids(), std::vector<int>{4005});

@@ -1,0 +1,11 @@
+#include "platform/colorvalue.h"
+
+QColor QColorOfValue(long value) {
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+long ValueOfQColor(const QColor& color) {
+    return static_cast<long>(color.red()) | (static_cast<long>(color.green()) << 8) |
+           (static_cast<long>(color.blue()) << 16);
+}
