@@ -22,6 +22,7 @@ constexpr int kEnabledCommands[] = {
     settingscmd::kLayoutSheet,  // 3005 the layout property sheet
     settingscmd::kPhraseMaster, // 3006 the phrase masters
     settingscmd::kSetup,        // 3008 the data folder
+    settingscmd::kSoilNamePattern, // 3009 the soil names and pattern table
     settingscmd::kKeyOptions,   // 3011 the key options
     cmd::kPreviousPage,         // 4040 the view's paging
     cmd::kNextPage,             // 4041

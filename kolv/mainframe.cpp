@@ -139,6 +139,10 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
         OnPhraseMaster(state_, sink_, this);
         view_->viewport()->update();
     });
+    SetCommandHandler(settingscmd::kSoilNamePattern, [this] {
+        OnSoilNamePattern(state_, sink_, this);
+        view_->viewport()->update();
+    });
     SetCommandHandler(settingscmd::kScaleDepth, [this] {
         OnScaleDepth(state_, *view_, sink_, this);
         view_->viewport()->update();

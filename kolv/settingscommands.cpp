@@ -9,6 +9,7 @@
 #include "kolv/layout/phrasemasterdlg.h"
 #include "kolv/layout/scaledepthdlg.h"
 #include "kolv/layout/setupdlg.h"
+#include "kolv/layout/soilnamepatterndlg.h"
 #include "logstore/programfolder.h"
 #include "platform/keyoptiondialog.h"
 #include "resources/keyoptiontexts.h"
@@ -33,6 +34,34 @@ bool OnKeyOptions(AppState& state, QWidget* parent) {
 void OnPhraseMaster(AppState& state, MessageSink& sink, QWidget* parent) {
     CPhraseMasterDlg dialog(state.setup.Paths(), sink, GridOptionsOf(state.setup.Settings), parent);
     dialog.exec();
+}
+
+bool OnSoilNamePattern(AppState& state, MessageSink& sink, QWidget* parent) {
+    SystemSettings& settings = state.setup.Settings;
+    const ProgramPaths& paths = state.setup.Paths();
+    SoilNamePatternOptions options;
+    options.useMode = settings.PatternUseMode;
+    options.allBlack = settings.PatternAllBlack;
+    options.penWidthIndex = settings.PatternPenWidthIndex;
+    options.mixture = settings.PatternMixtureOption;
+    options.monochrome = settings.BitmapBlackWhite;
+    options.colorFolder = settings.PatternBitmapFolder;
+    options.monoFolder = settings.PatternBitmapFolder + "01";
+    CSoilNamePatternDlg dialog(paths.SoilNameMasterPath, paths.PatternTablePath, options, sink,
+                               parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const SoilNamePatternOptions back = dialog.Editor().Options();
+    settings.PatternUseMode = back.useMode;
+    settings.PatternAllBlack = back.allBlack;
+    settings.PatternPenWidthIndex = back.penWidthIndex;
+    settings.PatternMixtureOption = back.mixture;
+    settings.BitmapBlackWhite = back.monochrome;
+    settings.PatternBitmapFolder = back.colorFolder;
+    state.setup.SaveSystemSettings();  // shows 4005 itself when Sys.ndx cannot be written
+    LoadPatternColors(state.patternColors, paths.PatternTablePath, sink);
+    LoadGeoNameMaster(state.dictionary, paths.SoilNameMasterPath, 0, sink);
+    LoadGeoNameMaster(state.dictionary, paths.SoilNameMasterPath, 1, sink);
+    return true;
 }
 
 void OnScaleDepth(AppState& state, CKwView& view, MessageSink& sink, QWidget* parent) {

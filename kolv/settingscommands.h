@@ -14,6 +14,7 @@ inline constexpr int kScaleDepth = 3001;
 inline constexpr int kLayoutSheet = 3005;
 inline constexpr int kPhraseMaster = 3006;
 inline constexpr int kSetup = 3008;
+inline constexpr int kSoilNamePattern = 3009;
 inline constexpr int kKeyOptions = 3011;
 }  // namespace settingscmd
 
@@ -22,6 +23,11 @@ inline constexpr int kKeyOptions = 3011;
 bool OnKeyOptions(AppState& state, QWidget* parent);
 // The phrase masters: the editor reads and writes them itself.
 void OnPhraseMaster(AppState& state, MessageSink& sink, QWidget* parent);
+// The soil names and pattern table: the editor writes its two files itself;
+// on OK the five pattern options and the bitmap folder go back into the
+// settings, which are saved, and the pattern colours and both sets of the
+// soil-name dictionary are read again. True after OK.
+bool OnSoilNamePattern(AppState& state, MessageSink& sink, QWidget* parent);
 // Scales and depth per page: the dialog runs a second time when its overlap
 // was not below its depth per page; the settings are saved unless it does.
 void OnScaleDepth(AppState& state, CKwView& view, MessageSink& sink, QWidget* parent);
