@@ -1,5 +1,6 @@
 // The masters: the soil-name master with a layer name composed through it,
-// the column-item master and a phrase master.
+// the column-item master, a phrase master, and the soil-name and pattern
+// editor's reading and writing of both its files.
 
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/layernames.h"
 #include "logstore/phrasemaster.h"
+#include "logstore/soilnamemaster.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto path = fuzz::WriteInput("WdtvKolv.mst", fuzz::Bytes(data, size));
@@ -28,5 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadColumnItemMaster(columns, path, sink);
     std::vector<PhraseLine> phrases;
     ReadPhraseMaster(path, phrases, &sink);
+
+    std::vector<SoilNameRow> names;
+    ReadSoilNameMaster(path, names, sink);
+    SoilNameMasterText(names);
+    std::vector<PatternTableRow> patterns;
+    ReadPatternTable(path, patterns, sink);
+    PatternTableText(patterns);
     return 0;
 }

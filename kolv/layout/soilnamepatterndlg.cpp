@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/patternbitmap.h"
 #include "common/patterndispatch.h"
 #include "common/worldtransform.h"
 #include "platform/qpainterdevice.h"
@@ -61,6 +62,7 @@ QTableWidget* MakeTable(const ListControl& list, QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     QStringList headers;
     for (int c = 0; c < list.ColumnCount(); ++c) headers << ToQString(list.Column(c).header);
     table->setHorizontalHeaderLabels(headers);
@@ -123,6 +125,7 @@ CSoilNamePatternDlg::CSoilNamePatternDlg(const std::filesystem::path& masterPath
     kinds->addWidget(MakeCheck(soilid::kBitmapKind, t.bitmapKind, true));
     patternTable_ = MakeTable(editor_.PatternList(), this);
     patternTable_->setMinimumWidth(300);
+    patternTable_->setMinimumHeight(180);
     controls_[soilid::kPatternList] = patternTable_;
     connect(patternTable_, &QTableWidget::cellClicked, this,
             [this](int row, int) { Run([this, row] { editor_.OnPatternRowClicked(row); }); });
@@ -283,14 +286,19 @@ QImage CSoilNamePatternDlg::RenderPreview(int frameId, int width, int height) co
                            wt.DeviceToDepth(height - 2), 1.0, kPreviewPenWidth, p.color, 0);
         return image;
     }
-    const QImage bitmap(QString::fromStdString(p.file.string()));
-    if (bitmap.isNull() || bitmap.width() < 1 || bitmap.height() < 1) return image;
-    const double scale = std::min(static_cast<double>(width) / bitmap.width(),
-                                  static_cast<double>(height) / bitmap.height());
-    const int w = static_cast<int>(bitmap.width() * scale);
-    const int h = static_cast<int>(bitmap.height() * scale);
+    // The same reading as the sheet's: a file it could not draw shows nothing.
+    const std::optional<DevImage> bitmap = LoadPatternBitmap(p.file);
+    if (!bitmap || bitmap->width < 1 || bitmap->height < 1) return image;
+    const double scale = std::min(static_cast<double>(width) / bitmap->width,
+                                  static_cast<double>(height) / bitmap->height);
+    const int w = static_cast<int>(bitmap->width * scale);
+    const int h = static_cast<int>(bitmap->height * scale);
     if (w <= kMinBitmapSide || h <= kMinBitmapSide) return image;
-    painter.drawImage(QRect((width - w) / 2, (height - h) / 2, w, h), bitmap);
+    QPainterDevice device(painter, 96, 96);
+    const int left = (width - w) / 2;
+    const int top = (height - h) / 2;
+    device.StretchImage(DevRect{left, top, left + w, top + h}, *bitmap,
+                        DevRect{0, 0, bitmap->width, bitmap->height}, RasterOp::Copy);
     return image;
 }
 

@@ -2,7 +2,8 @@
 // The soil-name and pattern editor's window (template 184): it mirrors
 // SoilNamePatternEditor into widgets and draws the two previews. Line
 // patterns are drawn by their painters on the window's own device; bitmap
-// files are read by QImage, and a file it cannot read shows nothing.
+// files are read as the sheet reads them, so a file that the sheet could not
+// draw (short, cut off, of a kind it does not know) shows nothing here either.
 
 #include <QDialog>
 #include <QImage>

@@ -23,6 +23,7 @@
 #include "kolv/layout/model/layoutsheet.h"
 #include "kolv/layout/scaledepthdlg.h"
 #include "kolv/layout/setupdlg.h"
+#include "kolv/layout/soilnamepatterndlg.h"
 #include "logstore/programfolder.h"
 #include "resources/plaintexts.h"
 #include "tests/support/filesizelimit.h"
@@ -212,6 +213,46 @@ TEST_F(SettingsCommands, ScaleDepthRunsOnceMoreAfterABadOverlap) {
     ASSERT_GT(lines.size(), 44u);
     EXPECT_EQ(lines[43], "5");
     EXPECT_EQ(lines[44], "1");
+}
+
+// The soil-name and pattern editor: OK keeps its options in the settings
+// and the view draws at once with the names and colours it wrote; Cancel
+// changes nothing.
+TEST_F(SettingsCommands, SoilNamePatternOkSavesOptionsAndReloadsTheMasters) {
+    const std::string secondName = state.dictionary.Entry(0, 2).name;
+    const std::string masterBefore = ReadAll(state.setup.Paths().SoilNameMasterPath);
+    const int useModeBefore = state.setup.Settings.PatternUseMode;
+    ASSERT_NE(useModeBefore, 3);
+    ASSERT_EQ(state.setup.Settings.PatternAllBlack, 0);
+    for (bool ok : {false, true}) {
+        WhenShown<CSoilNamePatternDlg>([ok](CSoilNamePatternDlg& dialog) {
+            qobject_cast<QAbstractButton*>(dialog.Control(soilid::kUseModeFirst + 3))->click();
+            qobject_cast<QAbstractButton*>(dialog.Control(soilid::kAllBlack))->click();
+            dialog.Run([&dialog] {
+                SoilNamePatternEditor& editor = dialog.Editor();
+                editor.OnSoilRowClicked(1);  // the first name of group 1
+                editor.OnControlClicked(soilid::kDelete);
+                for (int r = 0; r < editor.PatternList().ItemCount(); ++r) {
+                    if (editor.PatternList().ItemText(r, 0) == "200") editor.OnPatternRowClicked(r);
+                }
+                editor.Form().SetText(soilid::kColor, "0x0000ff");
+                editor.OnControlClicked(soilid::kPatternOverwrite);
+            });
+            ok ? dialog.accept() : dialog.reject();
+        });
+        EXPECT_EQ(OnSoilNamePattern(state, sink, nullptr), ok);
+        EXPECT_EQ(state.setup.Settings.PatternUseMode, ok ? 3 : useModeBefore);
+        EXPECT_EQ(state.setup.Settings.PatternAllBlack, ok ? 1 : 0);
+        EXPECT_EQ(state.patternColors.ColorOf(200) == 0xff, ok);
+        EXPECT_EQ(state.dictionary.Entry(0, 1).name == secondName, ok);
+        EXPECT_EQ(state.dictionary.Entry(1, 1).name == secondName, ok);
+        EXPECT_EQ(ReadAll(state.setup.Paths().SoilNameMasterPath) == masterBefore, !ok);
+        EXPECT_EQ(state.DataChangedFlag, 0);
+    }
+    const std::vector<std::string> lines = SettingsLines();
+    ASSERT_GT(lines.size(), 47u);
+    EXPECT_EQ(lines[46], "3");
+    EXPECT_EQ(lines[47], "1");
 }
 
 }  // namespace
