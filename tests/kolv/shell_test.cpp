@@ -212,8 +212,6 @@ TEST_F(Shell, SettingsAndMasterCommandsOpenTheirDialogs) {
         {3001, "CScaleDepthDlg"},   {3008, "CSetupDlg"},           {3011, "KeyOptionDialog"},
     };
     for (const auto& [id, dialogName] : commands) {
-        // The soil-name and pattern editor is checked here once its command is in.
-        if (id == 3009 && !IsCommandEnabled(id)) continue;
         QAction* action = Action(id);
         ASSERT_NE(action, nullptr) << id;
         EXPECT_TRUE(action->isEnabled()) << id;
