@@ -13,10 +13,18 @@ constexpr int kEnabledCommands[] = {
     sekcmd::kLogFiles,     // 32771 the placement dialog
     sekcmd::kScale,        // 32772 scales and page ranges
     sekcmd::kPatternOptions,  // 32773 pattern options
+    sekcmd::kFonts,        // 32774 the seven fonts
     sekcmd::kHelpList,     // 32778 the help list
+    sekcmd::kLayoutSheet,  // 32779 the layout sheet
     sekcmd::kTitleNotes,   // 32780 the title-notes editor
     sekcmd::kKeyOptions,   // 32781 the Enter-key option
     sekcmd::kSetup,        // 32787 the data folder
+    sekcmd::kMoveLeft,     // 32789 the figure shifted on the page
+    sekcmd::kMoveRight,    // 32790
+    sekcmd::kMoveUp,       // 32791
+    sekcmd::kMoveDown,     // 32792
+    sekcmd::kPreviousPage,  // 32795 the page the screen shows
+    sekcmd::kNextPage,     // 32796
     cmd::kFileNew,         // 57600 the document's file commands
     cmd::kFileOpen,        // 57601
     cmd::kFileSave,        // 57603

@@ -18,6 +18,8 @@
 #include "kolsek/core/sectionoptions.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekcommandtable.h"
+#include "kolsek/sekfontdlg.h"
+#include "kolsek/seklayoutsheet.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/sekview.h"
 #include "kolsek/titlenotedlg.h"
@@ -122,6 +124,18 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     handlers_[sekcmd::kSetup] = [this] { OnSetup(); };
     handlers_[cmd::kFilePaperDefaults] = [this] { OnPaperDefaults(); };
     handlers_[sekcmd::kKeyOptions] = [this] { OnKeyOptions(); };
+    handlers_[sekcmd::kMoveLeft] = [this] { view_->OnMove(FigureMove::Left); };
+    handlers_[sekcmd::kMoveRight] = [this] { view_->OnMove(FigureMove::Right); };
+    handlers_[sekcmd::kMoveUp] = [this] { view_->OnMove(FigureMove::Up); };
+    handlers_[sekcmd::kMoveDown] = [this] { view_->OnMove(FigureMove::Down); };
+    handlers_[sekcmd::kPreviousPage] = [this] { view_->OnPrevPage(); };
+    handlers_[sekcmd::kNextPage] = [this] { view_->OnNextPage(); };
+    handlers_[sekcmd::kFonts] = [this] { OnFonts(); };
+    handlers_[sekcmd::kLayoutSheet] = [this] { OnLayoutSheet(); };
+    view_->SetPageChanged([this] {
+        Action(sekcmd::kPreviousPage)->setEnabled(view_->OnUpdatePrevPage());
+        Action(sekcmd::kNextPage)->setEnabled(view_->OnUpdateNextPage());
+    });
     handlers_[cmd::kFileOpen] = [this] { OnFileOpen(); };
     handlers_[cmd::kFileSave] = [this] { OnFileSave(); };
     handlers_[cmd::kFileSaveAs] = [this] { OnFileSaveAs(); };
@@ -294,6 +308,36 @@ void CSekMainFrame::OnKeyOptions() {
     if (dialog.exec() == QDialog::Accepted) {
         state_.System.EnterKeyMode = dialog.enterKeyMode;
         SaveSystemSettings();
+    }
+    OnSectionChanged();
+}
+
+void CSekMainFrame::OnFonts() {
+    CSekFontSetDlg dialog(state_.Fonts, state_.Paths, view_->LastDrawingDpiY(), sink_, this);
+    dialog.exec();
+    OnSectionChanged();
+}
+
+void CSekMainFrame::OnLayoutSheet() {
+    CSekLayoutSheet sheet(state_.System, state_.System.EnterKeyMode, sink_, this);
+    if (sheet.exec() == QDialog::Accepted) {
+        sheet.StoreInto(state_.System);
+        SaveSystemSettings();
+        // The printer's paper when it was queried, else the paper of the settings.
+        PaperMm paper = SectionPaperMm(state_.System);
+        if (state_.SectionPaperWidthMm > 0 && state_.SectionPaperHeightMm > 0) {
+            paper = PaperMm{state_.SectionPaperWidthMm, state_.SectionPaperHeightMm};
+        }
+        const SectionSettingsLine before = state_.Line;
+        LowerPageRangesToPaper(state_.Line, state_.System, paper.width, paper.height);
+        // A lowered range must survive the next update, which reads the line back.
+        if (state_.Line.DepthPerPage != before.DepthPerPage ||
+            state_.Line.DistancePerPage != before.DistancePerPage) {
+            if (!WriteSectionSettingsLine(state_.Line, state_.Work.Settings)) {
+                sink_.Show(4011, PathText(state_.Work.Settings));
+            }
+            state_.Modified = true;
+        }
     }
     OnSectionChanged();
 }

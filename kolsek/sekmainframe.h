@@ -69,6 +69,10 @@ public:
     void OnSetup();
     void OnPaperDefaults();
     void OnKeyOptions();
+    // 32774: the seven fonts; 32779: the layout sheet.
+    void OnFonts();
+    void OnLayoutSheet();
+    CSekView* View() const { return view_; }
     // 32780: the title-notes editor, made on first use, shown or brought to
     // the front afterwards.
     void ShowTitleNoteDlg();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -18,20 +20,40 @@
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/sectionprinting.h"
 #include "logstore/fontslots.h"
+#include "logstore/programpaths.h"
 #include "platform/qpainterdevice.h"
 
 namespace {
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
 
+SectionKey KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Up: return SectionKey::Up;
+        case Qt::Key_PageUp: return SectionKey::PageUp;
+        case Qt::Key_Down: return SectionKey::Down;
+        case Qt::Key_PageDown: return SectionKey::PageDown;
+        case Qt::Key_Left: return SectionKey::Left;
+        case Qt::Key_Right: return SectionKey::Right;
+        default: return SectionKey::Other;
+    }
+}
+
 }  // namespace
 
 CSekView::CSekView(SectionState& state, SectionSetup& setup, MessageSink& sink, QPrinter& printer,
                    QWidget* parent)
-    : QAbstractScrollArea(parent), state_(state), setup_(setup), sink_(sink), printer_(printer) {
+    : QAbstractScrollArea(parent),
+      state_(state),
+      setup_(setup),
+      sink_(sink),
+      printer_(printer),
+      mouse_(state, sink) {
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setAutoFillBackground(true);
-    viewport()->setBackgroundRole(QPalette::Base);
+    // Every paint covers the whole viewport with the kept figure.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button stand for the cursor message over the view.
+    viewport()->setMouseTracking(true);
 }
 
 void CSekView::OnInitialUpdate() {
@@ -51,38 +73,155 @@ void CSekView::OnUpdate() {
     RepaintSection();
 }
 
-void CSekView::RepaintSection() { viewport()->update(); }
+void CSekView::RepaintSection() { Repaint(true); }
 
-void CSekView::SetDrag(bool held, double x, double y) {
-    dragHeld_ = held;
-    dragX_ = x;
-    dragY_ = y;
+void CSekView::Repaint(bool erase) {
+    if (erase) figureValid_ = false;
+    viewport()->update();
 }
 
-void CSekView::OnDraw(DrawDevice& device) {
+void CSekView::OnDraw(DrawDevice& device) { DrawPage(device, mouse_.ButtonHeld()); }
+
+void CSekView::DrawPage(DrawDevice& device, bool buttonHeld) {
     state_.PrintingFlag = 0;
     SetSectionDevice(screenTransform_, state_, device.DpiX(), device.DpiY());
+    lastDpiY_ = device.DpiY();
     SectionDrawContext context;
     context.Sink = &sink_;
     context.Window = pageWindow_;
-    context.ButtonHeld = dragHeld_;
-    context.DragX = dragX_;
-    context.DragY = dragY_;
+    context.ButtonHeld = buttonHeld;
+    context.DragX = mouse_.DragX();
+    context.DragY = mouse_.DragY();
     context.Figure = &figure_;
     DrawSection(device, state_, screenTransform_, context);
 }
 
 void CSekView::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    QPainterDevice device(painter);
-    device.SetFaceMapper(DrawingFace);
-    OnDraw(device);
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = viewport()->size() * ratio;
+    // A drag draws only the frame and the cross, onto the figure as it was
+    // drawn last; anything else (or a figure that no longer fits the window)
+    // draws the whole page.
+    const bool dragOnly = mouse_.Dragging() && figureValid_ && figureScroll_ == scroll &&
+                          figureImage_.size() == pixels;
+    if (!dragOnly) {
+        figureImage_ = QImage(pixels, QImage::Format_RGB32);
+        figureImage_.setDevicePixelRatio(ratio);
+        figureImage_.fill(viewport()->palette().color(QPalette::Base));
+        figureScroll_ = scroll;
+    }
+    {
+        QPainter painter(&figureImage_);
+        painter.translate(-scroll);
+        QPainterDevice device(painter, viewport()->logicalDpiX(), viewport()->logicalDpiY());
+        device.SetFaceMapper(DrawingFace);
+        DrawPage(device, dragOnly);
+    }
+    figureValid_ = true;
+    QPainter(viewport()).drawImage(0, 0, figureImage_);
+    if (!dragOnly) PageChanged();
 }
 
 void CSekView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    figureValid_ = false;
+    mouse_.SizeMessage();
+}
+
+double CSekView::SectionX(const QPoint& pos) const {
+    const SectionTransform& st = screenTransform_;
+    return DeviceToSection(pos.x(), horizontalScrollBar()->value(), st.LeftMarginMm,
+                           st.PixelsPerMmX, st.HorizontalFactor, st.XOrigin);
+}
+
+double CSekView::SectionY(const QPoint& pos) const {
+    const SectionTransform& st = screenTransform_;
+    return DeviceToSection(pos.y(), verticalScrollBar()->value(), st.TopMarginMm,
+                           st.PixelsPerMmY, st.VerticalFactor, st.YOrigin);
+}
+
+void CSekView::Apply(const PointerEffects& effects) {
+    // Qt holds the mouse for the view from the press to the release, hit or
+    // not, which is the capture the editing needs.
+    switch (effects.cursor) {
+        case PointerEffects::Cursor::Cross: viewport()->setCursor(Qt::CrossCursor); break;
+        case PointerEffects::Cursor::Arrow: viewport()->setCursor(Qt::ArrowCursor); break;
+        case PointerEffects::Cursor::Unchanged: break;
+    }
+    if (effects.outlineChanged && outlineChanged_) outlineChanged_();
+    if (effects.repaint != PointerEffects::Repaint::None) {
+        Repaint(effects.repaint == PointerEffects::Repaint::Erase);
+    }
+}
+
+void CSekView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    const QPoint pos = event->position().toPoint();
+    Apply(mouse_.Press(SectionX(pos), SectionY(pos)));
+}
+
+void CSekView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton) {
+        Apply(mouse_.Move(SectionX(pos), SectionY(pos)));
+    } else {
+        Apply(mouse_.CursorOverView());
+    }
+}
+
+void CSekView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+    const QPoint pos = event->position().toPoint();
+    Apply(mouse_.Release(SectionX(pos), SectionY(pos)));
+}
+
+bool CSekView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Enter) Apply(mouse_.CursorOverView());
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CSekView::keyPressEvent(QKeyEvent* event) {
+    const SectionKey key = KeyOf(event->key());
+    if (key == SectionKey::Other) return QAbstractScrollArea::keyPressEvent(event);
+    // The page keys move the page window, never the scroll bars.
+    OnKey(key);
+}
+
+bool CSekView::OnKey(SectionKey key) {
+    if (state_.PrintingFlag) return false;
+    if (!OnSectionKey(key, pageWindow_, state_.Line, figure_)) return false;
+    Repaint(true);
+    PageChanged();
+    return true;
+}
+
+void CSekView::OnPrevPage() { OnKey(SectionKey::Left); }
+
+void CSekView::OnNextPage() { OnKey(SectionKey::Right); }
+
+bool CSekView::OnUpdatePrevPage() const { return PreviousPageEnabled(pageWindow_); }
+
+bool CSekView::OnUpdateNextPage() const {
+    return NextPageEnabled(pageWindow_, state_.Line, figure_);
+}
+
+void CSekView::OnMove(FigureMove move) {
+    if (MoveFigure(move, pageWindow_, state_.Line, figure_, kMoveStep, sink_)) {
+        // The section keeps its settings line in the work file, which Save
+        // copies into the section file and every update reads back.
+        if (!WriteSectionSettingsLine(state_.Line, state_.Work.Settings)) {
+            sink_.Show(4011, PathText(state_.Work.Settings));
+        }
+        state_.Modified = true;
+    }
+    Repaint(true);
+    PageChanged();
+}
+
+void CSekView::PageChanged() {
+    if (pageChanged_) pageChanged_();
 }
 
 void CSekView::UpdateScrollBars() {
@@ -102,10 +241,11 @@ int CSekView::PageCount() const {
 }
 
 bool CSekView::PrintPages(QPrinter& printer, int first, int last) {
+    lastDpiY_ = printer.resolution();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool printed = PrintSectionPages(printer, state_, first, last, sink_);
     QApplication::restoreOverrideCursor();
-    viewport()->update();
+    Repaint(true);
     return printed;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The section program's only view: one page of the cross-section, the same
 // drawing on the screen (with the cyan page frame), in the print preview and
-// on the printer.
+// on the printer. It is also the canvas of the sketch editors: a left click
+// places or picks what the edit mode says, the arrow keys and page buttons
+// move the page the screen shows, and the move commands shift the figure.
 
 #include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
 
 #include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectiontransform.h"
@@ -37,9 +41,30 @@ public:
     // figure's extent at the last drawing.
     SectionPageWindow& PageWindow() { return pageWindow_; }
     const FigureExtent& Figure() const { return figure_; }
-    // A note or point dragged with the button held: the drawing then shows
-    // only the page frame and the cross at (x, y).
-    void SetDrag(bool held, double x, double y);
+    // The mouse editing of the sketch (its edit mode is the state's).
+    SectionMouseEditor& MouseEditor() { return mouse_; }
+    // Runs after a click on a point in the outline mode (the layer editor
+    // shows the outline again).
+    void SetOutlineChanged(std::function<void()> shown) { outlineChanged_ = std::move(shown); }
+    // Runs after every change of the page the screen shows or of the
+    // figure's extent (the page buttons' enabling follows).
+    void SetPageChanged(std::function<void()> changed) { pageChanged_ = std::move(changed); }
+
+    // The keys on the view (ignored while printing); true when the page moved.
+    bool OnKey(SectionKey key);
+    // 32795 and 32796, and their enabling.
+    void OnPrevPage();
+    void OnNextPage();
+    bool OnUpdatePrevPage() const;
+    bool OnUpdateNextPage() const;
+    // 32789 to 32792: the figure shifted by the move step and the new page
+    // start or top written to the section's settings line; near the
+    // figure's end message 4031 and nothing changes.
+    void OnMove(FigureMove move);
+
+    // The vertical resolution of the device the view last drew on: the
+    // screen, or the printer of the last print (96 before any drawing).
+    int LastDrawingDpiY() const { return lastDpiY_; }
 
     int PageCount() const;
     // 57607 and 57609.
@@ -52,9 +77,24 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void UpdateScrollBars();
+    // The page with the drag drawn as held (frame and cross only) or not.
+    void DrawPage(DrawDevice& device, bool buttonHeld);
+    // The section position of a point of the viewport.
+    double SectionX(const QPoint& pos) const;
+    double SectionY(const QPoint& pos) const;
+    void Apply(const PointerEffects& effects);
+    // Invalidates the whole view; `erase` drops the kept figure, so the next
+    // paint draws everything anew.
+    void Repaint(bool erase);
+    void PageChanged();
 
     SectionState& state_;
     SectionSetup& setup_;
@@ -63,8 +103,15 @@ private:
     SectionTransform screenTransform_;
     SectionPageWindow pageWindow_;
     FigureExtent figure_;
-    bool dragHeld_ = false;
-    double dragX_ = kNoDragPosition;
-    double dragY_ = kNoDragPosition;
+    SectionMouseEditor mouse_;
+    std::function<void()> outlineChanged_;
+    std::function<void()> pageChanged_;
+    // The last full drawing as the screen shows it, at the scroll position
+    // it was drawn at: a drag paints only the frame and the cross onto it,
+    // so the figure stays and the crosses leave their trail.
+    QImage figureImage_;
+    QPoint figureScroll_;
+    bool figureValid_ = false;
+    int lastDpiY_ = 96;
     int scrollSide_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "logstore/fontslots.h"
 
+#include <cmath>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -90,4 +92,12 @@ std::string DrawingFaceName(std::string_view storedFace) {
         if (storedFace == s.windowsFace) return s.installedFace;
     }
     return std::string(storedFace);
+}
+
+std::string FontSizeText(double size) {
+    return StrPrintf(" %2d     (%s)", static_cast<int>(std::lround(size)), FormatFixed(size, 1).c_str());
+}
+
+double PointsFromPixels(int pixelHeight, int dpi) {
+    return dpi > 0 ? std::abs(pixelHeight) * 72.0 / dpi : 0.0;
 }

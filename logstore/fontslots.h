@@ -48,6 +48,13 @@ struct FontSlots {
 // The text of one font file.
 std::string FontSettingFileText(const FontSlot& slot);
 
+// A slot's size as the font dialogs show it: " %2d     (%.1f)" of the
+// rounded and the exact size.
+std::string FontSizeText(double size);
+
+// A font chosen at `pixelHeight` on a device of `dpi` dots per inch, in points.
+double PointsFromPixels(int pixelHeight, int dpi);
+
 // The face to draw with for a stored face: the Windows Japanese faces become
 // the IPA faces installed here, any other face is returned unchanged. The
 // slots keep the stored face so that the font files round-trip.

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFileNotFound = 4010;
+constexpr int kNotSaved = 4005;
 
 // A file of the editor's folder, or the shipped copy when the folder lacks it.
 fs::path EditorFile(const fs::path& editorFolder, const fs::path& shipped, std::string_view name) {
@@ -87,6 +88,18 @@ void ReadSectionFonts(std::array<FontSlot, kSectionFontSlots + 1>& fonts, const 
         }
         if (MbcsCharCount(font.Face) <= 1) font.Face = "ＭＳ 明朝";
     }
+}
+
+bool SaveSectionFonts(const std::array<FontSlot, kSectionFontSlots + 1>& fonts,
+                      const SectionPaths& paths, MessageSink& sink) {
+    // A file that cannot be written keeps its old text; the others are still written.
+    bool all = true;
+    for (int slot = 1; slot <= kSectionFontSlots; ++slot) {
+        const auto k = static_cast<size_t>(slot);
+        all = WriteFileAtomically(paths.FontPaths[k], FontSettingFileText(fonts[k])) && all;
+    }
+    if (!all) sink.Show(kNotSaved);
+    return all;
 }
 
 bool LoadSectionPatternColors(PatternColorTable& table, const fs::path& path, MessageSink& sink) {

@@ -60,6 +60,12 @@ double SectionFontDefaultSize(int slot);
 void ReadSectionFonts(std::array<FontSlot, kSectionFontSlots + 1>& fonts, const SectionPaths& paths,
                       MessageSink& sink);
 
+// Writes the seven font files, each atomically; a file that cannot be
+// written keeps its old text, message 4005 says so once, and the result is
+// false.
+bool SaveSectionFonts(const std::array<FontSlot, kSectionFontSlots + 1>& fonts,
+                      const SectionPaths& paths, MessageSink& sink);
+
 // Fills the pattern colours (up to 111 entries) from the pattern table; the
 // table is emptied first, so no colour of an earlier table stays. A missing
 // file shows 4010 with its path and leaves the table as it was.

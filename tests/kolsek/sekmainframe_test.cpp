@@ -78,7 +78,7 @@ TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
     ASSERT_NE(frame->Action(sekcmd::kSetup), nullptr);
     EXPECT_EQ(frame->Action(sekcmd::kSetup)->text(), ToQString(SectionMenuText(sekcmd::kSetup)));
     EXPECT_TRUE(frame->Action(sekcmd::kSetup)->isEnabled());
-    EXPECT_FALSE(frame->Action(sekcmd::kLayoutSheet)->isEnabled());  // no code yet
+    EXPECT_TRUE(frame->Action(sekcmd::kLayoutSheet)->isEnabled());
     EXPECT_EQ(frame->Action(sekcmd::kLogFiles)->statusTip(),
               ToQString(StringText(sekcmd::kLogFiles, Program::Kolsek)));
     ASSERT_NE(frame->Action(sekcmd::kNextPage), nullptr);  // tool bar only

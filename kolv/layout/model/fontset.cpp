@@ -25,11 +25,3 @@ void ApplyStandardFontSet(FontSlots& slots, int set, int family) {
         slot.Face = fixedPitch ? kFixedFaces[f] : kProportionalFaces[f];
     }
 }
-
-std::string FontSizeText(double size) {
-    return StrPrintf(" %2d     (%s)", static_cast<int>(std::lround(size)), FormatFixed(size, 1).c_str());
-}
-
-double PointsFromPixels(int pixelHeight, int dpi) {
-    return dpi > 0 ? std::abs(pixelHeight) * 72.0 / dpi : 0.0;
-}

@@ -1,0 +1,130 @@
+#include "platform/fontslotdialog.h"
+
+#include <QColor>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "common/messagesink.h"
+#include "platform/colorvalue.h"
+#include "platform/qtext.h"
+#include "resources/dialogtexts.h"
+#include "resources/layouttexts.h"
+
+namespace {
+
+// The system font dialog, then the colour dialog (Qt's font dialog has no colour box).
+bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    if (!ok) return false;
+    font = chosen;
+    const QColor picked = QColorDialog::getColor(color, parent);
+    if (picked.isValid()) color = picked;
+    return true;
+}
+
+}  // namespace
+
+FontSlotDialog::FontSlotDialog(std::string_view caption, std::vector<FontSlotRow> rows,
+                               std::vector<FontSlot> fonts, int dpi, int cancelQuestion,
+                               MessageSink& sink, QWidget* parent)
+    : QDialog(parent),
+      editing_(std::move(fonts)),
+      dpi_(dpi > 0 ? dpi : 96),
+      cancelQuestion_(cancelQuestion),
+      sink_(sink),
+      chooser_(AskSystemFont) {
+    setWindowTitle(ToQString(caption));
+    auto* grid = new QGridLayout;
+    int line = 0;
+    for (const FontSlotRow& row : rows) {
+        const int k = row.slot;
+        auto* button = new QPushButton(ToQString(row.button), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, k] { ChooseSlotFont(k); });
+        RowEdits edits{k, new QLineEdit(this), new QLineEdit(this),
+                       new QLineEdit(ToQString(kFontSetTexts.swatch), this)};
+        for (QLineEdit* edit : {edits.face, edits.size, edits.swatch}) edit->setReadOnly(true);
+        edits.swatch->setMaximumWidth(30);
+        grid->addWidget(button, line, 0);
+        grid->addWidget(edits.face, line, 1);
+        grid->addWidget(edits.size, line, 2);
+        grid->addWidget(edits.swatch, line, 3);
+        grid->addWidget(new QLabel(ToQString(row.use), this), line, 4);
+        rows_.push_back(edits);
+        ++line;
+    }
+    extra_ = new QVBoxLayout;
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(extra_);
+    layout->addWidget(buttons);
+    ShowSlots();
+}
+
+const FontSlotDialog::RowEdits* FontSlotDialog::RowOf(int slot) const {
+    const auto it = std::find_if(rows_.begin(), rows_.end(),
+                                 [slot](const RowEdits& row) { return row.slot == slot; });
+    return it == rows_.end() ? nullptr : &*it;
+}
+
+QLineEdit* FontSlotDialog::FaceEdit(int slot) const {
+    const RowEdits* row = RowOf(slot);
+    return row ? row->face : nullptr;
+}
+
+QLineEdit* FontSlotDialog::SizeEdit(int slot) const {
+    const RowEdits* row = RowOf(slot);
+    return row ? row->size : nullptr;
+}
+
+void FontSlotDialog::ShowSlots() {
+    for (const RowEdits& row : rows_) {
+        const FontSlot& slot = editing_.at(row.slot);
+        row.face->setText(ToQString(slot.Face));
+        row.size->setText(ToQString(FontSizeText(slot.Size)));
+        QPalette palette = row.swatch->palette();
+        palette.setColor(QPalette::Text, QColorOfValue(slot.Color));
+        row.swatch->setPalette(palette);
+    }
+}
+
+void FontSlotDialog::ChooseSlotFont(int slot) {
+    FontSlot& s = editing_.at(slot);
+    QFont font(ToQString(s.Face));
+    // Preset at size x dpi / 72 pixels, truncated as the height is.
+    font.setPixelSize(std::max(1, static_cast<int>(s.Size * dpi_ / 72.0)));
+    font.setUnderline(s.Underline != 0);
+    QColor color = QColorOfValue(s.Color);
+    if (!chooser_(font, color, this)) return;
+    s.Size = font.pixelSize() > 0 ? PointsFromPixels(font.pixelSize(), dpi_) : font.pointSizeF();
+    s.Face = FromQString(font.family());
+    s.Color = ValueOfQColor(color);
+    s.Underline = font.underline() ? 1 : 0;
+    ++changes_;
+    ShowSlots();
+}
+
+void FontSlotDialog::reject() {
+    if (changes_ > 0 &&
+        sink_.Show(cancelQuestion_, std::string(), MessageButtons::YesNo) == MessageAnswer::No)
+        return;
+    QDialog::reject();
+}
