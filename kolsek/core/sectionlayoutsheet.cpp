@@ -284,8 +284,8 @@ void ApplyColorMode(SheetValues& values) {
 
 void LowerPageRangesToPaper(SectionSettingsLine& line, const SectionSystemSettings& settings,
                             int paperWidthMm, int paperHeightMm) {
-    const int depth = DepthSpanPerPage(line.DepthScale, paperHeightMm, settings.TopMarginMm);
+    const int depth = SpanPerPage(line.DepthScale, paperHeightMm, settings.TopMarginMm);
     if (line.DepthPerPage > depth) line.DepthPerPage = depth;
-    const int distance = DistanceSpanPerPage(line.DistanceScale, paperWidthMm, settings.LeftMarginMm);
+    const int distance = SpanPerPage(line.DistanceScale, paperWidthMm, settings.LeftMarginMm);
     if (line.DistancePerPage > distance) line.DistancePerPage = distance;
 }
