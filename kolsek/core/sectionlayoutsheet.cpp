@@ -1,7 +1,9 @@
 #include "kolsek/core/sectionlayoutsheet.h"
 
+#include <climits>
 #include <cmath>
 
+#include "common/fieldrange.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectiontransform.h"
@@ -11,8 +13,6 @@ namespace {
 using S = SectionSystemSettings;
 using K = SheetControl;
 
-constexpr int kWholeNumberMessage = 61714;
-constexpr int kNumberMessage = 61715;
 constexpr int kTextLengthMessage = 61716;
 
 SheetField Edit(int page, const char* group, const char* label, K kind, int id,
@@ -180,9 +180,6 @@ void Assign(std::string& v, const std::string& text) { v = text; }
 template <typename Settings, typename Fn>
 void VisitSettings(Settings& settings, Fn fn);
 
-std::string Bound(double v, SheetControl kind) {
-    return kind == SheetControl::Int ? FormatInt(static_cast<long>(v)) : FormatG(v);
-}
 
 }  // namespace
 
@@ -232,15 +229,19 @@ std::optional<SheetRefusal> CheckLayoutPage(int page, const SheetValues& values)
         if (f.maxChars > 0 && MbcsCharCount(values[i]) > f.maxChars) {
             return SheetRefusal{field, kTextLengthMessage, FormatInt(f.maxChars), {}};
         }
-        if (f.kind != K::Int && f.kind != K::Real) continue;
         const std::optional<double> v = Parse(values[i], f.kind);
-        const int message = f.kind == K::Int ? kWholeNumberMessage : kNumberMessage;
-        if (f.limited && (!v || *v < f.low || *v > f.high)) {
-            return SheetRefusal{field, message, Bound(f.low, f.kind), Bound(f.high, f.kind)};
-        }
-        if (!v) {
-            // A number field without limits still takes only a number.
-            return SheetRefusal{field, message, "-2147483648", "2147483647"};
+        if (f.kind == K::Int) {
+            const bool whole = v && *v >= INT_MIN + 1.0 && *v <= INT_MAX;
+            const RangeRefusal r = IntRefusal(IntField{f.ids.front(),
+                                                       whole ? static_cast<int>(*v) : kNotANumber,
+                                                       static_cast<int>(f.low),
+                                                       static_cast<int>(f.high), f.limited});
+            if (r.Refused()) return SheetRefusal{field, r.messageId, r.low, r.high};
+        } else if (f.kind == K::Real) {
+            if (f.limited && (!v || *v < f.low || *v > f.high)) {
+                return SheetRefusal{field, kMessageRealRange, FormatG(f.low), FormatG(f.high)};
+            }
+            if (!v) return SheetRefusal{field, kMessageNumber, {}, {}};
         }
     }
     return std::nullopt;

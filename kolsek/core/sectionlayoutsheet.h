@@ -55,8 +55,8 @@ using SheetValues = std::vector<std::string>;  // one text per field, in table o
 SheetValues LoadLayoutSheet(const SectionSystemSettings& settings);
 void StoreLayoutSheet(const SheetValues& values, SectionSystemSettings& settings);
 
-// What a page refuses: the field, the message (61714 whole numbers, 61715
-// numbers, 61716 text length) and its arguments.
+// What a page refuses: the field, the message (the range messages of
+// common/fieldrange.h, 61716 for a text too long) and its arguments.
 struct SheetRefusal {
     int field = -1;
     int message = 0;
