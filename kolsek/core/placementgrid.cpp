@@ -220,7 +220,7 @@ void PlacementGrid::OnControlClicked(int id) {
             OnOpenLog();
             return;
         case placeid::kDetail:
-            if (detail_ && detail_(*this) && RowIsCurrent()) UpdateRowFromFields();
+            OnDetail();
             return;
         case placeid::kFlagReversed:
             OnOptionCheck();
@@ -241,6 +241,53 @@ void PlacementGrid::OnControlClicked(int id) {
         default:
             ListGridEditor::OnControlClicked(id);
     }
+}
+
+BoringDetailValues PlacementGrid::DetailValuesFromFields() const {
+    BoringDetailValues values;
+    const WaterMarkFields mark = WaterMarkForDialog(Form().Text(placeid::kWaterMark));
+    values.waterPos = mark.position;
+    values.waterDistance = mark.distance;
+    values.waterWidth = mark.width;
+    const int frameIds[] = {placeid::kFrame1, placeid::kFrame2, placeid::kFrame3, placeid::kFrame4};
+    for (int i = 0; i < 4; ++i) values.frames[i] = Form().Text(frameIds[i]);
+    values.flagPos = AtoI(Form().Text(placeid::kFlagPos));
+    values.samplePos = AtoI(Form().Text(placeid::kSamplePos));
+    values.insituPos = AtoI(Form().Text(placeid::kInsituPos));
+    values.items = Form().Text(placeid::kDetailItems);
+    values.overMax = Form().Text(placeid::kSwedishOverMax);
+    values.invalidMode = Form().Text(placeid::kSwedishInvalid);
+    values.plotPosition = Form().Text(placeid::kPlotPosition);
+    return values;
+}
+
+void PlacementGrid::PutDetailValues(DetailKind kind, const BoringDetailValues& values) {
+    const int frameIds[] = {placeid::kFrame1, placeid::kFrame2, placeid::kFrame3, placeid::kFrame4};
+    for (int i = 0; i < 4; ++i) Form().SetText(frameIds[i], values.frames[i]);
+    Form().SetText(placeid::kFlagPos, FormatInt(values.flagPos));
+    Form().SetText(placeid::kDetailItems, values.items);
+    if (kind == DetailKind::Log) {
+        Form().SetText(placeid::kWaterMark, WaterMarkFromDialog(values.waterPos, values.waterDistance,
+                                                                values.waterWidth));
+        Form().SetText(placeid::kSamplePos, FormatInt(values.samplePos));
+        Form().SetText(placeid::kInsituPos, FormatInt(values.insituPos));
+        return;
+    }
+    Form().SetText(placeid::kWaterMark, std::string());
+    if (kind == DetailKind::Swedish) {
+        Form().SetText(placeid::kSwedishOverMax, values.overMax);
+        Form().SetText(placeid::kSwedishInvalid, values.invalidMode);
+        Form().SetText(placeid::kPlotPosition, values.plotPosition);
+    }
+}
+
+void PlacementGrid::OnDetail() {
+    const DetailKind kind = DetailKindOf(AtoI(Form().Text(placeid::kVersion)));
+    if (kind == DetailKind::None || !detail_) return;
+    BoringDetailValues values = DetailValuesFromFields();
+    if (!detail_(kind, values)) return;
+    PutDetailValues(kind, values);
+    if (RowIsCurrent()) UpdateRowFromFields();
 }
 
 void PlacementGrid::OnCancel() {

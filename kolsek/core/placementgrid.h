@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/listgrid/listgrideditor.h"
+#include "kolsek/core/boringdetail.h"
 #include "kolsek/core/sectiontables.h"
 
 namespace placeid {
@@ -60,8 +61,9 @@ public:
     // Chooses a log file starting in `folder` (CP932 text); the chosen path,
     // empty when cancelled.
     using LogChooser = std::function<std::filesystem::path(const std::string& folder)>;
-    // Runs the detail dialog of the current fields' kind; true on its OK.
-    using DetailRunner = std::function<bool(PlacementGrid& grid)>;
+    // Runs the detail dialog of `kind` on `values`; true on its OK, with the
+    // dialog's values in `values`.
+    using DetailRunner = std::function<bool(DetailKind kind, BoringDetailValues& values)>;
 
     PlacementGrid(SectionState& state, MessageSink& sink, PointerCounter& pointer);
 
@@ -75,6 +77,11 @@ public:
 
     // The open button: the heading of the chosen log into the fields.
     void OnOpenLog();
+    // "詳細設定": the detail dialog of the kind in the version field, with
+    // the ▽ mark converted to and from its fields.
+    void OnDetail();
+    BoringDetailValues DetailValuesFromFields() const;
+    void PutDetailValues(DetailKind kind, const BoringDetailValues& values);
     void OnControlClicked(int id) override;
     void OnCancel() override;
     bool ValidateFields(int count, bool show) override;

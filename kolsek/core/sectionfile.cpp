@@ -322,6 +322,14 @@ void LoadSketchData(SectionState& state, const SectionWorkFiles& work) {
     state.CurrentPointNo = 1;
 }
 
+void ReadSketchPointsLayers(SectionState& state, const SectionWorkFiles& work) {
+    // Whole rows are emptied, so that an outline given up by the Cancel does
+    // not come back as a layer in the layer editor, which goes by the outline.
+    state.Layers.Clear();
+    ParseSketch(LinesOrEmpty(work.Sketch), state.Points, state.Layers);
+    state.CurrentPointNo = 1;
+}
+
 bool WriteTitleNotes(const SectionState& state, const SectionWorkFiles& work, MessageSink& sink) {
     if (WriteFileAtomically(work.TitleNotes, TitleNotesText(state.Notes))) return true;
     sink.Show(4011, PathText(work.TitleNotes));

@@ -82,6 +82,10 @@ void ParseSketch(const std::vector<std::string>& lines,
 
 // Loads the two sketch work files into the state (missing files read as empty).
 void LoadSketchData(SectionState& state, const SectionWorkFiles& work);
+// Reads the points and layers again from their work file (the sketch
+// editors' Cancel): every layer is emptied whole first; the next point goes
+// in at number 1.
+void ReadSketchPointsLayers(SectionState& state, const SectionWorkFiles& work);
 // Writes one of the sketch work files; message 4011 with the path when it fails.
 bool WriteTitleNotes(const SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
 bool WriteSketchPointsLayers(const SectionState& state, const SectionWorkFiles& work,
