@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kolsek/detaildlgs.h"
 #include "platform/filefilters.h"
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
@@ -86,6 +87,9 @@ CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
             return std::filesystem::path();
         }
         return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+    });
+    grid.SetDetailRunner([this, &state](DetailKind kind, BoringDetailValues& values) {
+        return RunBoringDetailDialog(kind, values, state.System, state.System.EnterKeyMode, this);
     });
     grid.LoadSectionOptions(state.Line);
     Start(options);

@@ -18,6 +18,8 @@ constexpr int kEnabledCommands[] = {
     sekcmd::kLayoutSheet,  // 32779 the layout sheet
     sekcmd::kTitleNotes,   // 32780 the title-notes editor
     sekcmd::kKeyOptions,   // 32781 the Enter-key option
+    sekcmd::kLayerSketch,  // 32785 the layer sketch editor
+    sekcmd::kPointSketch,  // 32786 the point sketch editor
     sekcmd::kSetup,        // 32787 the data folder
     sekcmd::kMoveLeft,     // 32789 the figure shifted on the page
     sekcmd::kMoveRight,    // 32790

@@ -22,6 +22,7 @@
 #include "kolsek/seklayoutsheet.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/sekview.h"
+#include "kolsek/sketchdlgs.h"
 #include "kolsek/titlenotedlg.h"
 #include "logstore/programpaths.h"
 #include "platform/aboutdlg.h"
@@ -120,6 +121,8 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     handlers_[sekcmd::kScale] = [this] { OnScale(); };
     handlers_[sekcmd::kHelpList] = [this] { OnHelpList(); };
     handlers_[sekcmd::kTitleNotes] = [this] { ShowTitleNoteDlg(); };
+    handlers_[sekcmd::kLayerSketch] = [this] { ShowLayerDrawDlg(); };
+    handlers_[sekcmd::kPointSketch] = [this] { ShowPointDrawDlg(); };
     handlers_[sekcmd::kPatternOptions] = [this] { OnPatternOptions(); };
     handlers_[sekcmd::kSetup] = [this] { OnSetup(); };
     handlers_[cmd::kFilePaperDefaults] = [this] { OnPaperDefaults(); };
@@ -352,10 +355,32 @@ void CSekMainFrame::ShowTitleNoteDlg() {
     notesDlg_->Open(GridOptions{state_.System.EnterKeyMode, 0});
 }
 
+void CSekMainFrame::ShowLayerDrawDlg() {
+    if (layerDlg_ && layerDlg_->isVisible()) {
+        layerDlg_->raise();
+        layerDlg_->activateWindow();
+        return;
+    }
+    if (!layerDlg_) layerDlg_ = new CLayerDrawDlg(state_, sink_, [this] { OnSectionChanged(); }, this);
+    layerDlg_->Open(GridOptions{state_.System.EnterKeyMode, 0});
+}
+
+void CSekMainFrame::ShowPointDrawDlg() {
+    if (pointDlg_ && pointDlg_->isVisible()) {
+        pointDlg_->raise();
+        pointDlg_->activateWindow();
+        return;
+    }
+    if (!pointDlg_) pointDlg_ = new CPointDrawDlg(state_, sink_, [this] { OnSectionChanged(); }, this);
+    pointDlg_->Open();
+}
+
 bool CSekMainFrame::CloseEditors() {
-    if (notesDlg_ && notesDlg_->isVisible()) {
-        notesDlg_->close();  // runs the editor's Cancel
-        if (notesDlg_->isVisible()) return false;
+    // Each close runs the editor's Cancel, which may keep it open.
+    for (QDialog* editor : std::initializer_list<QDialog*>{notesDlg_, layerDlg_, pointDlg_}) {
+        if (!editor || !editor->isVisible()) continue;
+        editor->close();
+        if (editor->isVisible()) return false;
     }
     return true;
 }

@@ -26,6 +26,8 @@ class QFileDialog;
 class QMenu;
 class QToolBar;
 class CTitleNoteDlg;
+class CLayerDrawDlg;
+class CPointDrawDlg;
 
 // The frame's size on a screen: 86 % of its width and 80 % of its height,
 // truncated.
@@ -77,6 +79,11 @@ public:
     // the front afterwards.
     void ShowTitleNoteDlg();
     CTitleNoteDlg* TitleNoteDlg() const { return notesDlg_; }
+    // 32785 and 32786: the layer and point sketch editors, likewise.
+    void ShowLayerDrawDlg();
+    void ShowPointDrawDlg();
+    CLayerDrawDlg* LayerDrawDlg() const { return layerDlg_; }
+    CPointDrawDlg* PointDrawDlg() const { return pointDlg_; }
     // Closes the open sketch editors as their Cancel does; false when the
     // user keeps one open.
     bool CloseEditors();
@@ -117,5 +124,7 @@ private:
     QPrinter printer_;
     CSekView* view_ = nullptr;
     CTitleNoteDlg* notesDlg_ = nullptr;
+    CLayerDrawDlg* layerDlg_ = nullptr;
+    CPointDrawDlg* pointDlg_ = nullptr;
     FileChooser chooser_;
 };

@@ -119,13 +119,13 @@ GridDialog::GridDialog(ListGridEditor& model, QWidget* parent) : QDialog(parent)
     const int scrollBar = list_->horizontalScrollBar()->sizeHint().height();
     list_->setFixedHeight(header + kVisibleRows * kRowHeightPx + scrollBar +
                           2 * list_->frameWidth());
-    Bind(gridid::kList, list_);
+    binding_.Bind(gridid::kList, list_);
 
     cellEdit_ = new QLineEdit(list_->viewport());
     cellEdit_->setFrame(false);
     cellEdit_->setTextMargins(3, 0, 0, 0);
     cellEdit_->hide();
-    Bind(gridid::kCellEdit, cellEdit_);
+    binding_.Bind(gridid::kCellEdit, cellEdit_);
 
     connect(list_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (syncing_) return;
@@ -148,19 +148,11 @@ GridDialog::~GridDialog() {
     SetCursorVisible(SystemPointerCounter(), true);
 }
 
-void GridDialog::Bind(int id, QWidget* widget) {
-    controls_[id] = widget;
-    ids_[widget] = id;
-}
-
-QWidget* GridDialog::Control(int id) const {
-    const auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* GridDialog::Control(int id) const { return binding_.Control(id); }
 
 QLineEdit* GridDialog::MakeEdit(int id) {
     auto* edit = new QLineEdit(this);
-    Bind(id, edit);
+    binding_.Bind(id, edit);
     return edit;
 }
 
@@ -168,7 +160,7 @@ QComboBox* GridDialog::MakeCombo(int id) {
     auto* combo = new QComboBox(this);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    Bind(id, combo);
+    binding_.Bind(id, combo);
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id] {
         if (!syncing_) Run([this, id] { model_.OnComboEditChange(id); });
     });
@@ -180,7 +172,7 @@ QComboBox* GridDialog::MakeCombo(int id) {
 
 QListWidget* GridDialog::MakeListBox(int id) {
     auto* box = new QListWidget(this);
-    Bind(id, box);
+    binding_.Bind(id, box);
     connect(box, &QListWidget::currentRowChanged, this, [this, id](int row) {
         if (!syncing_) Run([this, id, row] { model_.OnListBoxSelChange(id, row); });
     });
@@ -190,13 +182,13 @@ QListWidget* GridDialog::MakeListBox(int id) {
 QPlainTextEdit* GridDialog::MakeTextEdit(int id) {
     auto* edit = new QPlainTextEdit(this);
     edit->setTabChangesFocus(true);
-    Bind(id, edit);
+    binding_.Bind(id, edit);
     return edit;
 }
 
 QCheckBox* GridDialog::MakeCheck(int id, const char* text) {
     auto* check = new QCheckBox(ToQString(text), this);
-    Bind(id, check);
+    binding_.Bind(id, check);
     connect(check, &QAbstractButton::clicked, this, [this, id] { Clicked(id); });
     return check;
 }
@@ -204,8 +196,7 @@ QCheckBox* GridDialog::MakeCheck(int id, const char* text) {
 QRadioButton* GridDialog::MakeRadio(int id, const char* text, QButtonGroup* group) {
     auto* radio = new QRadioButton(ToQString(text), this);
     group->addButton(radio, id);
-    radioGroups_[id] = group;
-    Bind(id, radio);
+    binding_.BindRadio(id, radio, group);
     connect(radio, &QAbstractButton::clicked, this, [this, id] { Clicked(id); });
     return radio;
 }
@@ -213,7 +204,7 @@ QRadioButton* GridDialog::MakeRadio(int id, const char* text, QButtonGroup* grou
 QPushButton* GridDialog::MakeButton(int id, const char* text) {
     auto* button = new QPushButton(ToQString(text), this);
     button->setAutoDefault(false);
-    Bind(id, button);
+    binding_.Bind(id, button);
     connect(button, &QAbstractButton::clicked, this, [this, id] { Clicked(id); });
     return button;
 }
@@ -234,7 +225,7 @@ void GridDialog::Clicked(int id) {
 
 QLabel* GridDialog::MakeLabel(const char* text, int id) {
     auto* label = new QLabel(ToQString(text), this);
-    if (id != 0) Bind(id, label);
+    if (id != 0) binding_.Bind(id, label);
     return label;
 }
 
@@ -296,19 +287,7 @@ void GridDialog::Run(const std::function<void()>& operation) {
 }
 
 void GridDialog::Pull() {
-    FormState& form = model_.Form();
-    for (const auto& [id, widget] : controls_) {
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (id != gridid::kCellEdit) form.SetText(id, FromQString(edit->text()));
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            form.SetText(id, FromQString(combo->currentText()));
-        } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-            form.SetText(id, FromQString(text->toPlainText().replace(QLatin1Char('\n'),
-                                                                      QStringLiteral("\r\n"))));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (button->isCheckable()) form.SetChecked(id, button->isChecked() ? 1 : 0);
-        }
-    }
+    binding_.Pull(model_.Form(), {gridid::kCellEdit, gridid::kList});
     if (model_.Editor().visible) model_.Editor().text = FromQString(cellEdit_->text());
 }
 
@@ -335,57 +314,7 @@ void GridDialog::PushList() {
 
 void GridDialog::Push() {
     syncing_ = true;
-    const FormState& form = model_.Form();
-    for (const auto& [id, widget] : controls_) {
-        const QSignalBlocker blocker(widget);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (id == gridid::kCellEdit) continue;
-            const QString text = ToQString(form.Text(id));
-            if (edit->text() != text) edit->setText(text);
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            const auto entries = form.entries.find(id);
-            if (entries != form.entries.end() &&
-                combo->count() != static_cast<int>(entries->second.size())) {
-                combo->clear();
-                for (const std::string& entry : entries->second) combo->addItem(ToQString(entry));
-            }
-            const QString text = ToQString(form.Text(id));
-            if (combo->currentText() != text) {
-                if (combo->isEditable())
-                    combo->setEditText(text);
-                else
-                    combo->setCurrentIndex(combo->findText(text));
-            }
-        } else if (auto* textEdit = qobject_cast<QPlainTextEdit*>(widget)) {
-            QString text = ToQString(form.Text(id));
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (textEdit->toPlainText() != text) {
-                textEdit->setPlainText(text);
-                textEdit->moveCursor(QTextCursor::End);
-            }
-        } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-            const auto entries = form.entries.find(id);
-            if (entries != form.entries.end() &&
-                box->count() != static_cast<int>(entries->second.size())) {
-                box->clear();
-                for (const std::string& entry : entries->second) box->addItem(ToQString(entry));
-            }
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (form.texts.count(id)) label->setText(ToQString(form.Text(id)));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (button->isCheckable() && form.checks.count(id)) {
-                const auto group = radioGroups_.find(id);
-                if (group != radioGroups_.end()) group->second->setExclusive(false);
-                button->setChecked(form.Checked(id) != 0);
-                if (group != radioGroups_.end()) group->second->setExclusive(true);
-            }
-        }
-        if (id != gridid::kCellEdit && id != gridid::kList) {
-            widget->setEnabled(form.Enabled(id));
-            const auto hidden = form.hidden.find(id);
-            if (hidden != form.hidden.end()) widget->setVisible(!hidden->second);
-        }
-    }
+    binding_.Push(model_.Form(), {gridid::kCellEdit, gridid::kList});
     PushList();
 
     const CellEditor& editor = model_.Editor();
@@ -428,8 +357,7 @@ void GridDialog::Push() {
 }
 
 int GridDialog::FocusedId() const {
-    const auto it = ids_.find(QApplication::focusWidget());
-    return it == ids_.end() ? 0 : it->second;
+    return binding_.IdOf(QApplication::focusWidget());
 }
 
 PointerZone GridDialog::ZoneAt(const QPoint& globalPos) const {
@@ -469,27 +397,21 @@ bool GridDialog::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         case QEvent::FocusIn: {
-            const auto it = ids_.find(watched);
-            if (it != ids_.end() && qobject_cast<QLineEdit*>(watched) &&
-                it->second != gridid::kCellEdit) {
-                const int id = it->second;
+            const int id = binding_.IdOf(watched);
+            if (id != 0 && qobject_cast<QLineEdit*>(watched) && id != gridid::kCellEdit) {
                 Run([this, id] { model_.OnControlSetFocus(id); });
             }
             break;
         }
         case QEvent::FocusOut: {
-            const auto it = ids_.find(watched);
-            if (it == ids_.end()) {
+            const int id = binding_.IdOf(watched);
+            if (id == 0) {
                 // The line edit inside an editable combo box reports for the combo.
                 auto* combo = qobject_cast<QComboBox*>(watched->parent());
-                const auto parent = combo ? ids_.find(combo) : ids_.end();
-                if (parent != ids_.end()) {
-                    const int id = parent->second;
-                    Run([this, id] { model_.OnControlKillFocus(id); });
-                }
+                const int comboId = combo ? binding_.IdOf(combo) : 0;
+                if (comboId != 0) Run([this, comboId] { model_.OnControlKillFocus(comboId); });
                 break;
             }
-            const int id = it->second;
             if (id == gridid::kCellEdit) {
                 if (model_.Editor().visible) Run([this] { model_.OnCellEditKillFocus(); });
             } else if (qobject_cast<QLineEdit*>(watched) || qobject_cast<QComboBox*>(watched) ||

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "common/listgrid/listgrideditor.h"
+#include "platform/formbinding.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -83,7 +84,6 @@ protected:
     void reject() override;
 
 private:
-    void Bind(int id, QWidget* widget);
     void Clicked(int id);
     void Pull();
     void Push();
@@ -96,9 +96,7 @@ private:
     QTableView* list_;
     ListControlModel* listModel_;
     QLineEdit* cellEdit_;
-    std::map<int, QWidget*> controls_;
-    std::map<QObject*, int> ids_;
-    std::map<int, QButtonGroup*> radioGroups_;
+    FormBinding binding_;
     bool syncing_ = false;
     bool cellEditShown_ = false;
     unsigned listRevision_ = ~0u;

@@ -194,7 +194,7 @@ void BoringDetailForm::SetCurve2Maximum(const std::string& text) {
 void BoringDetailForm::LogExample(int which) {
     SetFrames(kPatternFrame, kRockClassFrame, kGraph1Frame, "");
     SetItems(kLogExample1);
-    form_.SetChecked(kFramePattern, 1);
+    SetRadio(kFrameRadios, 5, 0);
     SetRadio(kFlagRadios, 8, 1);
     SetRadio(kWaterRadios, 6, 0);
     SetRadio(kSampleRadios, 9, system_.SampleMarkPosDefault);
@@ -278,7 +278,7 @@ void BoringDetailForm::OnClicked(int id) {
                 for (int i = 0; i < 4; ++i) form_.SetText(kCurves1[i], curves[i]);
                 SwedishConvertedN(1);
                 SwedishWswPart();
-                form_.SetChecked(kFramePattern, 1);
+                SetRadio(kFrameRadios, 5, 0);
                 SetRadio(kFlagRadios, 8, 1);
                 form_.SetChecked(kSkipInvalid, 1);
                 form_.SetChecked(kUseNextValid, 0);
@@ -300,7 +300,7 @@ void BoringDetailForm::OnClicked(int id) {
         case DetailKind::Cone:
             if (id == kExample) {
                 SetFrames(kPatternFrame, kGraph1Frame, "", "");
-                form_.SetChecked(kFramePattern, 1);
+                SetRadio(kFrameRadios, 5, 0);
                 SetRadio(kFlagRadios, 8, 1);
                 form_.SetChecked(kReversed1, 0);
                 form_.SetChecked(kReversed2, 0);

@@ -30,6 +30,8 @@ inline constexpr int kFrameRockClass = 1016;
 inline constexpr int kFrameGraph1 = 1034;
 inline constexpr int kFrameGraph2 = 1035;
 inline constexpr int kFrameEnd = 1038;
+inline constexpr int kFrameRadios[5] = {kFramePattern, kFrameRockClass, kFrameGraph1, kFrameGraph2,
+                                        kFrameEnd};
 // Curve edits of graph 1 and graph 2, slots 1..4.
 inline constexpr int kCurves1[4] = {1039, 1040, 1041, 1042};
 inline constexpr int kCurves2[4] = {1044, 1074, 1075, 1076};

@@ -25,6 +25,7 @@
 #include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
+#include "tests/kolsek/windowsteps.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -173,29 +174,6 @@ TEST_F(SectionWindow, SaveOfANewSectionGoesToSaveAsAndFailsWithoutPlacedLogs) {
 }  // namespace
 
 namespace {
-
-// Types into a field of the open modal dialog and presses its buttons as a
-// user would, once the dialog's event loop runs.
-template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> steps) {
-    QTimer::singleShot(0, [steps] {
-        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        steps(*dialog);
-    });
-}
-
-void TypeInto(GridDialog& dialog, int id, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(dialog.Control(id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(text);
-}
-
-void Press(GridDialog& dialog, int id) {
-    auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
 
 TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
     ASSERT_TRUE(frame->OnFileNew());
