@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/numtext.h"
 #include "platform/colorvalue.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
@@ -95,7 +96,7 @@ void CLayerDrawDlg::ShowOutlineText() { Run([this] { grid.ShowOutlineText(); });
 
 void CLayerDrawDlg::ChooseColour() {
     long chosen = 0;
-    if (!chooser_(ColourValueOf(FromQString(colour_->text())), chosen, this)) return;
+    if (!chooser_(StrToLAuto(FromQString(colour_->text())), chosen, this)) return;
     Run([this, chosen] { grid.OnColourChosen(chosen); });
 }
 

@@ -1,13 +1,12 @@
 #include "kolsek/core/layersketchgrid.h"
 
-#include <cstdlib>
-
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectionfile.h"
 #include "logstore/logtables.h"
+#include "logstore/soilnamemaster.h"
 #include "resources/plaintexts.h"
 
 namespace {
@@ -41,10 +40,6 @@ GridSpec LayerSketchGridSpec() {
     gridSpec.storeOrder = StoreOrder::ListOrder;
     return gridSpec;
 }
-
-long ColourValueOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 0); }
-
-std::string ColourText(long value) { return StrPrintf("0x%06lx", value); }
 
 LayerSketchGrid::LayerSketchGrid(SectionState& state, MessageSink& sink, PointerCounter& pointer)
     : ListGridEditor(LayerSketchGridSpec(), state.Layers, sink, pointer),
@@ -86,7 +81,7 @@ void LayerSketchGrid::AfterShowRow(int row, int) {
     const std::string& outline = outlines_[row - 1];
     Form().SetText(layerid::kOutline, outline);
     state_.LayerOutlineText = outline;
-    colour_ = ColourValueOf(Form().Text(layerid::kColour));
+    colour_ = StrToLAuto(Form().Text(layerid::kColour));
     Form().SetChecked(layerid::kLine, Form().Text(layerid::kLineText) == "1" ? 1 : 0);
 }
 
@@ -229,7 +224,7 @@ void LayerSketchGrid::ShowOutlineText() { Form().SetText(layerid::kOutline, stat
 
 void LayerSketchGrid::OnColourChosen(long value) {
     colour_ = value;
-    Form().SetText(layerid::kColour, ColourText(value));
+    Form().SetText(layerid::kColour, ColorText(static_cast<unsigned long>(value)));
     LiveUpdate();
 }
 
@@ -264,7 +259,7 @@ void LayerSketchGrid::OnControlSetFocus(int id) {
 
 void LayerSketchGrid::OnControlKillFocus(int id) {
     if (id == layerid::kOutline) state_.LayerOutlineText = Form().Text(layerid::kOutline);
-    if (id == layerid::kColour) colour_ = ColourValueOf(Form().Text(layerid::kColour));
+    if (id == layerid::kColour) colour_ = StrToLAuto(Form().Text(layerid::kColour));
     if (id == layerid::kOutline || id == layerid::kColour || id == layerid::kHatch) LiveUpdate();
 }
 

@@ -43,12 +43,6 @@ GridSpec LayerSketchGridSpec();
 // The hatch combo's entries; the chosen entry's whole text is stored.
 extern const char* const kHatchEntries[7];
 
-// A colour text as the colour dialog reads it: a C integer literal, so
-// "0x..." is hexadecimal; 0 when it is none.
-long ColourValueOf(const std::string& text);
-// "0x%06x".
-std::string ColourText(long value);
-
 class LayerSketchGrid : public ListGridEditor {
 public:
     LayerSketchGrid(SectionState& state, MessageSink& sink, PointerCounter& pointer);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectionfile.h"
@@ -139,15 +140,13 @@ TEST_F(LayerSketch, ColourDialogAndLiveUpdate) {
     SetLayer(1, "1,2,3,", "255");
     Open();
     Select(0);
-    EXPECT_EQ(ColourValueOf(grid->Form().Text(layerid::kColour)), 255);
-    grid->OnColourChosen(ColourValueOf(grid->Form().Text(layerid::kColour)));
+    EXPECT_EQ(StrToLAuto(grid->Form().Text(layerid::kColour)), 255);
+    grid->OnColourChosen(StrToLAuto(grid->Form().Text(layerid::kColour)));
     EXPECT_EQ(grid->Form().Text(layerid::kColour), "0x0000ff");
     EXPECT_EQ(grid->CurrentColour(), 255);
     // The live update rewrote the row and the figure.
     EXPECT_EQ(grid->Cell(0, 2), "0x0000ff");
     EXPECT_EQ(state.Layers.At(1, 2), "0x0000ff");
-    EXPECT_EQ(ColourValueOf("0x00ff00"), 0xff00);
-    EXPECT_EQ(ColourText(0x123456), "0x123456");
 }
 
 TEST_F(LayerSketch, TheOutlineIsPickedOnTheFigure) {
