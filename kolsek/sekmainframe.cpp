@@ -135,6 +135,9 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     handlers_[sekcmd::kNextPage] = [this] { view_->OnNextPage(); };
     handlers_[sekcmd::kFonts] = [this] { OnFonts(); };
     handlers_[sekcmd::kLayoutSheet] = [this] { OnLayoutSheet(); };
+    view_->SetOutlineChanged([this] {
+        if (layerDlg_) layerDlg_->ShowOutlineText();
+    });
     view_->SetPageChanged([this] {
         Action(sekcmd::kPreviousPage)->setEnabled(view_->OnUpdatePrevPage());
         Action(sekcmd::kNextPage)->setEnabled(view_->OnUpdateNextPage());

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include "kolsek/detaildlgs.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekmainframe.h"
+#include "kolsek/sekview.h"
+#include "kolsek/core/sectiontransform.h"
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
 #include "resources/sketchtexts.h"
@@ -135,6 +139,37 @@ TEST_F(SketchWindows, TheLayerEditorStoresAnOutlineWithTheChosenColour) {
     frame->ShowLayerDrawDlg();
     EXPECT_EQ(frame->LayerDrawDlg(), editor);
     EXPECT_EQ(editor->Grid().Cell(0, 1), "1,2,3");
+}
+
+TEST_F(SketchWindows, PointsClickedOnTheViewAreAddedToTheOutline) {
+    ASSERT_TRUE(frame->OpenDocument(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw"));
+    frame->show();
+    QApplication::processEvents();
+    auto* view = frame->findChild<CSekView*>(QStringLiteral("sectionView"));
+    ASSERT_NE(view, nullptr);
+    view->viewport()->repaint();
+    const SectionTransform& st = view->ScreenTransform();
+    // Point 3 where the view shows its upper left part.
+    const double x = LinearMap(view->viewport()->width() / 3.0, st.XToDevice(0.0), st.XToDevice(100.0), 0.0, 100.0);
+    const double y = LinearMap(view->viewport()->height() / 3.0, st.YToDevice(0.0), st.YToDevice(10.0), 0.0, 10.0);
+    State().Points[3] = SketchPoint{x, y};
+
+    frame->ShowLayerDrawDlg();
+    CLayerDrawDlg* editor = frame->LayerDrawDlg();
+    TypeInto(*editor, layerid::kOutline, QStringLiteral("1,2"));
+    State().MouseEditMode = editmode::kPickOutline;  // the outline edit has the focus
+    State().LayerOutlineText = "1,2";
+    const QPoint at(st.XToDevice(x) - view->horizontalScrollBar()->value(),
+                    st.YToDevice(y) - view->verticalScrollBar()->value());
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor->Control(layerid::kOutline))->text(),
+              QStringLiteral("1,2,3"));
+    Press(*editor, gridid::kCancel);
 }
 
 TEST_F(SketchWindows, ThePointEditorSetsTheModesAndCancelUndoesThePoints) {
