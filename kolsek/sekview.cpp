@@ -117,6 +117,8 @@ void CSekView::paintEvent(QPaintEvent*) {
         QPainterDevice device(painter, viewport()->logicalDpiX(), viewport()->logicalDpiY());
         device.SetFaceMapper(DrawingFace);
         DrawPage(device, dragOnly);
+        // A whole page drawn during a drag gets the cross as well.
+        if (!dragOnly && mouse_.Dragging()) DrawPage(device, true);
     }
     figureValid_ = true;
     QPainter(viewport()).drawImage(0, 0, figureImage_);
