@@ -2,8 +2,10 @@
 // as make_sample_section places them) on A3 landscape: every page into the
 // recording device and into a PDF at 600 dpi, and the replay of the recorded
 // pages into the same PDF writer as the floor (goal: render / replay under
-// 1.3, reported as the counter "per_page_ms" beside the totals); and one
-// screen page at 96 dpi.
+// 1.3, reported as the counter "per_page_ms" beside the totals); one screen
+// page at 96 dpi; and one step of a drag on that screen page as the view
+// paints it (the frame and the cross onto the kept figure, then the figure
+// onto the window; goal: under 5 % of the whole screen page).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include "kolsek/core/sectionplacement.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectionsetup.h"
+#include "kolsek/core/sectionsketch.h"
 #include "kolsek/core/workfolder.h"
 #include "platform/qpainterdevice.h"
 
@@ -67,6 +70,22 @@ struct Section {
         context.Window.ResetFrom(state.Line);
         DrawSection(device, state, st, context);
         state.PrintingFlag = 0;
+    }
+
+    // A point dragged to (x, y) with the button held: the page frame and the cross.
+    void DrawDragStep(DrawDevice& device, double x, double y) {
+        state.PrintingFlag = 0;
+        const int mode = state.MouseEditMode;
+        state.MouseEditMode = 13;
+        SectionTransform st;
+        SetSectionDevice(st, state, device.DpiX(), device.DpiY());
+        SectionDrawContext context;
+        context.Window.ResetFrom(state.Line);
+        context.ButtonHeld = true;
+        context.DragX = x;
+        context.DragY = y;
+        DrawSection(device, state, st, context);
+        state.MouseEditMode = mode;
     }
 };
 
@@ -140,6 +159,40 @@ void BM_SectionScreenPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SectionScreenPage)->Unit(benchmark::kMillisecond);
+
+void BM_SectionDragStep(benchmark::State& state) {
+    Section& s = Sample();
+    QImage figure(1600, 1200, QImage::Format_RGB32);
+    figure.fill(Qt::white);
+    {
+        QPainter painter(&figure);
+        QPainterDevice device(painter, kScreenDpi, kScreenDpi);
+        device.SetFaceMapper(DrawingFace);
+        s.DrawPage(device, 0);
+    }
+    QImage window(1600, 1200, QImage::Format_RGB32);
+    double x = 0;
+    for (auto _ : state) {
+        {
+            QPainter painter(&figure);
+            QPainterDevice device(painter, kScreenDpi, kScreenDpi);
+            s.DrawDragStep(device, x, -5.0);
+        }
+        // The view sends only the new cross's pixels to the window.
+        SectionTransform st;
+        SetSectionDevice(st, s.state, kScreenDpi, kScreenDpi);
+        SectionPageWindow shown;
+        shown.ResetFrom(s.state.Line);
+        const SectionPageRect page = CurrentPageRect(s.state, shown);
+        st.XOrigin = -page.X0;
+        st.YOrigin = -page.Ytop;
+        const DevRect r = DragCrossDeviceRect(st, x, -5.0);
+        const QRect part(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+        QPainter(&window).drawImage(part, figure, part);
+        x += 1.0;
+    }
+}
+BENCHMARK(BM_SectionDragStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

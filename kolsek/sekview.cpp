@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -16,6 +17,7 @@
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
+#include "kolsek/core/sectionsketch.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/sectionprinting.h"
@@ -96,7 +98,7 @@ void CSekView::DrawPage(DrawDevice& device, bool buttonHeld) {
     DrawSection(device, state_, screenTransform_, context);
 }
 
-void CSekView::paintEvent(QPaintEvent*) {
+void CSekView::paintEvent(QPaintEvent* event) {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = viewport()->size() * ratio;
@@ -121,8 +123,15 @@ void CSekView::paintEvent(QPaintEvent*) {
         if (!dragOnly && mouse_.Dragging()) DrawPage(device, true);
     }
     figureValid_ = true;
+    if (dragOnly) {
+        // Only the pixels the cross changed go to the window.
+        const QRect part = event->rect();
+        const QRectF source(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+        QPainter(viewport()).drawImage(QRectF(part), figureImage_, source);
+        return;
+    }
     QPainter(viewport()).drawImage(0, 0, figureImage_);
-    if (!dragOnly) PageChanged();
+    PageChanged();
 }
 
 void CSekView::resizeEvent(QResizeEvent* event) {
@@ -153,7 +162,12 @@ void CSekView::Apply(const PointerEffects& effects) {
         case PointerEffects::Cursor::Unchanged: break;
     }
     if (effects.outlineChanged && outlineChanged_) outlineChanged_();
-    if (effects.repaint != PointerEffects::Repaint::None) {
+    if (effects.repaint == PointerEffects::Repaint::Plain && mouse_.Dragging() && figureValid_) {
+        // A drag step changes only the pixels of the new cross.
+        const DevRect r = DragCrossDeviceRect(screenTransform_, mouse_.DragX(), mouse_.DragY());
+        const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        viewport()->update(QRect(QPoint(r.left, r.top) - scroll, QPoint(r.right, r.bottom) - scroll));
+    } else if (effects.repaint != PointerEffects::Repaint::None) {
         Repaint(effects.repaint == PointerEffects::Repaint::Erase);
     }
 }

@@ -14,6 +14,9 @@ constexpr DevColor kMarkerFill = 0xFFFF00;    // cyan
 constexpr DevColor kChosenInMove = 0x00FFFF;  // yellow
 constexpr DevColor kChosen = 0x0000FF;        // red
 constexpr DevColor kDragCross = 0x808080;     // grey
+// Half the drag cross's arms (0.5 mm of the paper) and its pen.
+constexpr double kCrossHalfMm = 0.5;
+constexpr int kCrossPenWidth = 2;
 
 bool IsPlaced(double x, double y) { return x >= kEmptyCoordinateLimit && y >= kEmptyCoordinateLimit; }
 
@@ -123,8 +126,18 @@ void DrawEditMarkers(DrawDevice& dc, const SectionTransform& st, const SectionSt
 
 void DrawDragCross(DrawDevice& dc, const SectionTransform& st, double x, double y) {
     if (!IsPlaced(x, y)) return;
-    const double hx = st.PaperMmToSectionX(0.5);
-    const double hy = st.PaperMmToSectionY(0.5);
-    SectionLine(dc, st, x - hx, y, x + hx, y, kPenSolid, 2, kDragCross);
-    SectionLine(dc, st, x, y - hy, x, y + hy, kPenSolid, 2, kDragCross);
+    const double hx = st.PaperMmToSectionX(kCrossHalfMm);
+    const double hy = st.PaperMmToSectionY(kCrossHalfMm);
+    SectionLine(dc, st, x - hx, y, x + hx, y, kPenSolid, kCrossPenWidth, kDragCross);
+    SectionLine(dc, st, x, y - hy, x, y + hy, kPenSolid, kCrossPenWidth, kDragCross);
+}
+
+DevRect DragCrossDeviceRect(const SectionTransform& st, double x, double y) {
+    if (!IsPlaced(x, y)) return DevRect{};
+    const double hx = st.PaperMmToSectionX(kCrossHalfMm);
+    const double hy = st.PaperMmToSectionY(kCrossHalfMm);
+    // A pixel of rounding and the pen's width on every side.
+    const int pad = kCrossPenWidth + 1;
+    return DevRect{st.XToDevice(x - hx) - pad, st.YToDevice(y - hy) - pad,
+                   st.XToDevice(x + hx) + pad + 1, st.YToDevice(y + hy) + pad + 1};
 }

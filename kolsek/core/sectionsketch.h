@@ -24,3 +24,6 @@ void DrawEditMarkers(DrawDevice& dc, const SectionTransform& st, const SectionSt
 // The grey cross 1 mm wide and high at the drag position (x, y), when there
 // is one (both at least -9999).
 void DrawDragCross(DrawDevice& dc, const SectionTransform& st, double x, double y);
+// The device pixels that the cross at (x, y) may touch, pen included; an
+// empty rectangle when the position is empty.
+DevRect DragCrossDeviceRect(const SectionTransform& st, double x, double y);

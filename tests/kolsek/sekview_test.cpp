@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFont>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -113,7 +114,15 @@ TEST_F(SectionEditing, ANotePlacedAndAPointDraggedByClicksAreSavedWhereTheyWereL
     // While the button is held only the cross moves; the point stays.
     EXPECT_NEAR(State().Points[added].x, SectionX(pointPos), 1e-9);
     EXPECT_NEAR(view->MouseEditor().DragX(), SectionX(dropPos), 1e-9);
-    view->viewport()->grab();
+    // The figure stays on the window; a grey cross marks the pointer.
+    QApplication::processEvents();
+    const QImage shown = view->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(dropPos), QColor(0x80, 0x80, 0x80));
+    const QPoint marker(view->ScreenTransform().XToDevice(State().Points[added].x) -
+                            view->horizontalScrollBar()->value(),
+                        view->ScreenTransform().YToDevice(State().Points[added].y) -
+                            view->verticalScrollBar()->value());
+    EXPECT_NE(shown.pixelColor(marker), QColor(Qt::white));
     Release(dropPos);
     EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(view->MouseEditor().DragX(), kNoDragPosition);
