@@ -118,9 +118,14 @@ void CSekView::paintEvent(QPaintEvent* event) {
         painter.translate(-scroll);
         QPainterDevice device(painter, viewport()->logicalDpiX(), viewport()->logicalDpiY());
         device.SetFaceMapper(DrawingFace);
-        DrawPage(device, dragOnly);
-        // A whole page drawn during a drag gets the cross as well.
-        if (!dragOnly && mouse_.Dragging()) DrawPage(device, true);
+        if (dragOnly) {
+            DrawPage(device, true);
+        } else {
+            // A whole page drawn during a drag draws the figure, then the cross;
+            // in the other modes a held button still leaves the bitmaps out.
+            DrawPage(device, mouse_.ButtonHeld() && !mouse_.Dragging());
+            if (mouse_.Dragging()) DrawPage(device, true);
+        }
     }
     figureValid_ = true;
     if (dragOnly) {
