@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "kolmark/mkview.h"
+#include "kolmark/viewerdlg.h"
 #include "platform/aboutdlg.h"
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
@@ -72,6 +73,8 @@ void CMkMainFrame::BuildMenus() {
     };
     add(cmd::kFileNew, QKeySequence::New, [this] { OnFileNew(); }, true);
     add(cmd::kFileOpen, QKeySequence::Open, [this] { OnFileOpen(); }, true);
+    QAction* viewer = file->addAction(ToQString(kViewerOpenTexts.menuText));
+    connect(viewer, &QAction::triggered, this, [this] { OnFileOpenViewer(); });
     file->addSeparator();
     tools->addSeparator();
     add(cmd::kFilePrint, QKeySequence::Print, [this] { view_->OnFilePrint(); }, true);
@@ -93,10 +96,22 @@ void CMkMainFrame::BuildMenus() {
         connect(action, &QAction::triggered, this, handler);
     };
     command(jar, labelcmd::kJarData, [this] { view_->OnJarData(); });
+    command(jar, labelcmd::kJarSheetSize, [this] { view_->OnJarSheetSize(); });
+    command(jar, labelcmd::kJarItemNames, [this] { view_->OnJarItemNames(); });
+    command(jar, labelcmd::kCompanyName, [this] { view_->OnCompanyName(); });
+    command(jar, labelcmd::kJarFont, [this] { view_->OnJarFont(); });
     QMenu* box = menuBar()->addMenu(ToQString(LabelBoxMenuTitle()));
     command(box, labelcmd::kBoxData, [this] { view_->OnBoxData(); });
+    command(box, labelcmd::kBoxSheetSize, [this] { view_->OnBoxSheetSize(); });
+    command(box, labelcmd::kBoxItemNames, [this] { view_->OnBoxItemNames(); });
+    command(box, labelcmd::kCompanyName, [this] { view_->OnCompanyName(); });
+    command(box, labelcmd::kBoxItemFont, [this] { view_->OnBoxItemFont(); });
+    command(box, labelcmd::kBoxTextFont, [this] { view_->OnBoxTextFont(); });
+    QMenu* settings = menuBar()->addMenu(ToQString(LabelSettingsMenuTitle()));
+    command(settings, labelcmd::kKeyOption, [this] { view_->OnKeyOption(); });
 
     QMenu* help = menuBar()->addMenu(ToQString(LabelHelpMenuTitle()));
+    command(help, labelcmd::kOperationHelp, [this] { view_->OnOperationHelp(); });
     QAction* about = help->addAction(ToQString(MenuText(cmd::kAppAbout)));
     connect(about, &QAction::triggered, this, [this] {
         CAboutDlg dialog(LabelProductLine(), this);
@@ -138,6 +153,16 @@ void CMkMainFrame::OnFileOpen() {
     if (!OpenDocumentFile(path)) return;
     last.Folder = QFileInfo(path).absolutePath().toStdString();
     WriteLastFolder(lastFile, last);
+}
+
+void CMkMainFrame::OnFileOpenViewer() {
+    const std::filesystem::path lastFile = setup_.FilePath("MFileMv.ndx");
+    const LastFolder last = ReadLastFolder(lastFile);
+    CViewerOpenDlg dialog(last.Folder, last.Pattern, setup_.Settings.EnterKeyMode, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // A file that cannot be read or is refused has said why; the log stays.
+    OpenDocumentFile(QString::fromStdString(dialog.ChosenPath()));
+    WriteLastFolder(lastFile, LastFolder{dialog.Folder(), dialog.Pattern()});
 }
 
 void CMkMainFrame::OnFileNew() {

@@ -26,6 +26,9 @@ public:
     bool OpenDocumentFile(const QString& path);
     // 57601: the file dialog in the last folder; the folder is kept.
     void OnFileOpen();
+    // 32775: the viewer-open dialog in the last folder and pattern; the file
+    // chosen is loaded, and the folder and pattern kept, whether or not it loaded.
+    void OnFileOpenViewer();
     // 57600: the log and the labels emptied.
     void OnFileNew();
 

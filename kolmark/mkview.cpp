@@ -1,6 +1,10 @@
 #include "kolmark/mkview.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QColorDialog>
+#include <QFont>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,6 +12,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "common/messagesink.h"
 #include "kolmark/core/labellog.h"
@@ -15,8 +20,13 @@
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/boxdatadlg.h"
 #include "kolmark/jardatadlg.h"
+#include "kolmark/labelformdlgs.h"
+#include "kolmark/sheetsizedlg.h"
+#include "platform/keyoptiondialog.h"
+#include "resources/keyoptiontexts.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
+#include "platform/qtext.h"
 
 namespace {
 
@@ -26,6 +36,20 @@ constexpr int kScrollPage = 151;
 constexpr int kScrollLine = 37;
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
+
+// A colour value (0x00BBGGRR) as a Qt colour, and back.
+QColor ColorOfValue(long value) {
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+long ValueOfColor(const QColor& color) {
+    return static_cast<long>(color.red()) | (static_cast<long>(color.green()) << 8) |
+           (static_cast<long>(color.blue()) << 16);
+}
+
+// Whether the sheet command shows its dialog again for this validation result:
+// no numbers (9), a size or pitch not above 0 (1), a pitch below the size (2).
+bool SheetDialogAgain(int result) { return result == 1 || result == 2 || result == 9; }
 
 LabelPageKey PageKeyOf(int key) {
     if (key == Qt::Key_PageUp || key == Qt::Key_Up) return LabelPageKey::Previous;
@@ -105,6 +129,104 @@ void CMkView::TakeBoxData(CBoxDataDlg& dialog) {
     setup_.SaveSettings(sink_);
 }
 
+void CMkView::OnSheetSize(LabelKind kind) {
+    for (;;) {
+        CSheetSizeDlg dialog(setup_, kind, sink_, GridOptions{setup_.Settings.EnterKeyMode, 0}, this);
+        if (dialog.exec() != QDialog::Accepted) break;
+        SetMode(kind);
+        state_.Page = DefaultPrinterPageMm();
+        if (!SheetDialogAgain(ValidateSheetLayout(setup_.Sheets(kind).InUse(), state_.Page, sink_)))
+            break;
+    }
+    viewport()->update();
+}
+
+void CMkView::OnJarItemNames() {
+    CJarItemNameDlg dialog(JarItemNamesOf(setup_.Settings), setup_.Settings.EnterKeyMode, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        StoreJarItemNames(dialog.Values(), setup_.Settings);
+        SetMode(kJarLabels);
+        setup_.SaveSettings(sink_);
+    }
+    viewport()->update();
+}
+
+void CMkView::OnBoxItemNames() {
+    const int sheetWidth = ConvertSheet(setup_.BoxSheets.InUse()).width;
+    CBoxItemNameDlg dialog(BoxItemNamesOf(setup_.Settings), sheetWidth,
+                           setup_.Settings.EnterKeyMode, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        StoreBoxItemNames(dialog.Values(), setup_.Settings);
+        SetMode(kBoxLabels);
+        setup_.SaveSettings(sink_);
+    }
+    viewport()->update();
+}
+
+void CMkView::OnCompanyName() {
+    CCompanyNameDlg dialog(setup_.Settings.CompanyName, setup_.Settings.EnterKeyMode, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        setup_.Settings.CompanyName = dialog.CompanyName();
+        setup_.SaveSettings(sink_);
+    }
+    viewport()->update();
+}
+
+bool CMkView::ChooseLabelFont(int slot) {
+    LabelFontSlot& font = setup_.Fonts[slot];
+    QFont start(ToQString(font.FaceName));
+    start.setPixelSize(std::max(1, LabelFontHeightPx(font.PointSize, drawingDpiY_)));
+    start.setUnderline(font.Underline != 0);
+    QFontDialog fonts(start, this);
+    fonts.setOption(QFontDialog::DontUseNativeDialog);
+    if (fonts.exec() != QDialog::Accepted) return false;
+    const QFont chosen = fonts.selectedFont();
+    // Qt's font dialog has no colour box: the colour is chosen next.
+    QColorDialog colors(ColorOfValue(font.Color), this);
+    colors.setOption(QColorDialog::DontUseNativeDialog);
+    const long color = colors.exec() == QDialog::Accepted ? ValueOfColor(colors.selectedColor())
+                                                          : font.Color;
+    const int heightPx = chosen.pixelSize() > 0
+                             ? chosen.pixelSize()
+                             : static_cast<int>(std::lround(chosen.pointSizeF() * drawingDpiY_ / 72.0));
+    font = LabelFontFromChoice(FromQString(chosen.family()), heightPx, drawingDpiY_, color,
+                               chosen.underline());
+    setup_.SaveFont(slot, sink_);
+    return true;
+}
+
+void CMkView::OnJarFont() {
+    if (ChooseLabelFont(1)) SetMode(kJarLabels);
+    viewport()->update();
+}
+
+void CMkView::OnBoxItemFont() {
+    if (ChooseLabelFont(2)) SetMode(kBoxLabels);
+    viewport()->update();
+}
+
+void CMkView::OnBoxTextFont() {
+    if (ChooseLabelFont(3)) SetMode(kBoxLabels);
+    viewport()->update();
+}
+
+void CMkView::OnKeyOption() {
+    KeyOptionForm form;
+    form.scrollOption = false;
+    KeyOptionDialog dialog(kLabelKeyOptionTexts, form, this);
+    dialog.enterKeyMode = setup_.Settings.EnterKeyMode;
+    if (dialog.exec() == QDialog::Accepted) {
+        setup_.Settings.EnterKeyMode = dialog.enterKeyMode;
+        setup_.SaveSettings(sink_);
+    }
+    viewport()->update();
+}
+
+void CMkView::OnOperationHelp() {
+    CLabelHelpDlg dialog(setup_.FilePath("HelpM.txt"), sink_, this);
+    dialog.exec();
+}
+
 int CMkView::PageCount() const { return LabelPageCount(setup_, document_, state_.Mode); }
 
 void CMkView::OnDraw(DrawDevice& device) {
@@ -115,6 +237,7 @@ void CMkView::OnDraw(DrawDevice& device) {
 void CMkView::paintEvent(QPaintEvent*) {
     // The page size follows the default printer at every paint.
     state_.Page = DefaultPrinterPageMm();
+    drawingDpiY_ = viewport()->logicalDpiY();
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     QPainterDevice device(painter);

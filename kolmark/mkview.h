@@ -49,6 +49,30 @@ public:
     void OnBoxData();
     void TakeBoxData(CBoxDataDlg& dialog);
 
+    // 32778 and 32780: the sheet-size dialog of the kind; after OK the view
+    // shows that kind and the sheet in use is checked, and the dialog comes
+    // again while the sheet has no numbers, a size or pitch not above 0 or a
+    // pitch below the label size.
+    void OnJarSheetSize() { OnSheetSize(kJarLabels); }
+    void OnBoxSheetSize() { OnSheetSize(kBoxLabels); }
+    void OnSheetSize(LabelKind kind);
+    // 32779 and 32781: the item names, pens and widths; OK saves SysM.ndx.
+    void OnJarItemNames();
+    void OnBoxItemNames();
+    // 32786: the company name of every label; the label mode stays.
+    void OnCompanyName();
+    // 32783, 32782, 32784: the font of slot 1, 2 or 3 and its colour.
+    void OnJarFont();
+    void OnBoxItemFont();
+    void OnBoxTextFont();
+    // The font dialog from the slot's face and size, then a colour choice;
+    // OK writes MFontM<slot>.ndx (4005 when it cannot be written). True on OK.
+    bool ChooseLabelFont(int slot);
+    // 32771: the Enter-key option; OK saves SysM.ndx.
+    void OnKeyOption();
+    // 32774: the help list of HelpM.txt.
+    void OnOperationHelp();
+
     // Prints pages first..last; the screen then shows the last page printed.
     bool PrintPages(QPrinter& printer, int first, int last);
 
@@ -66,4 +90,5 @@ private:
     MessageSink& sink_;
     QPrinter& printer_;
     LabelPaintState state_;
+    int drawingDpiY_ = 96;  // of the device of the last drawing
 };

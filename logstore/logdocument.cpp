@@ -126,6 +126,14 @@ std::string DepthForMessage(const std::string& text) {
 
 }  // namespace
 
+int DetectLoadKind(std::string_view bytes) {
+    const int exchange = DetectExchangeFileKind(bytes);
+    return exchange != kFileUnknown ? exchange : DetectFileKind(bytes);
+}
+
+// A style file holds no log: opening it must not empty the one that is open.
+bool IsLoadableKind(int kind) { return kind != kFileUnknown && kind != kFileStyle; }
+
 LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
                             const LogLoadServices& services, MessageSink& sink) {
     const std::string pathText = PathText(path);
@@ -155,8 +163,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         // The lines before the key line are not part of the log.
         if (keyLine > 0) lines.erase(lines.begin(), lines.begin() + keyLine);
     }
-    // A style file holds no log: opening it must not empty the one that is open.
-    if (kind == kFileUnknown || kind == kFileStyle) {
+    if (!IsLoadableKind(kind)) {
         sink.Show(kCannotOpenLog);
         return {false, kind};
     }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logstore/logtables.h"
@@ -81,6 +82,12 @@ struct LoadOutcome {
 // a NUL byte), kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind
 // 209 (an exchange file of unknown version) warns 4010 first when it can be
 // imported.
+// The kind the load path gives a file from its bytes: an exchange file by its
+// root element, the other kinds by the keys of their first lines.
+int DetectLoadKind(std::string_view bytes);
+// Whether the load path reads files of that kind (a style file holds no log).
+bool IsLoadableKind(int kind);
+
 LoadOutcome LoadLogDocument(const std::filesystem::path& path, LogTables& tables,
                             const LogLoadServices& services, MessageSink& sink);
 

@@ -73,3 +73,74 @@ struct BoxDataDialogTexts {
     const char* labelCount;   // "ラベル枚数"
 };
 extern const BoxDataDialogTexts kBoxDataTexts;
+
+// The sheet-size dialog (template 130), one for jar and box sheets.
+struct SheetSizeDialogTexts {
+    const char* jarCaption;     // "コアびん > 用紙サイズ"
+    const char* boxCaption;     // "木箱 > 用紙サイズ"
+    const char* name;           // "用紙名"
+    const char* marginGroup;    // "マージン"
+    const char* top;            // "トップ"
+    const char* left;           // "レフト"
+    const char* pitchGroup;     // "ラベル間隔"
+    const char* sizeGroup;      // "印刷部分サイズ"
+    const char* countGroup;     // "1頁のラベル枚数"
+    const char* down;           // "たて"
+    const char* across;         // "よこ"
+    const char* total;          // "計"
+    const char* add;            // "↓追加"
+    const char* overwrite;      // "↓上書き"
+    const char* remove;         // "削除"
+    const char* importOld;      // "Ver.6 データ"
+};
+extern const SheetSizeDialogTexts kSheetSizeTexts;
+
+// The item-name dialogs (templates 135 and 136).
+struct ItemNameDialogTexts {
+    const char* jarCaption;          // "コアびん > 項目名"
+    const char* boxCaption;          // "木箱 > 項目名"
+    const char* jarLabels[9];        // 1..8: the labels of the eight name fields
+    const char* jarBoringChoices[4];
+    const char* jarSoilChoices[5];
+    const char* boxDate;             // "調査年月"
+    const char* boxBoring;           // "Ｎｏ．"
+    const char* boxSurvey;           // "調査名"
+    const char* boxBoringChoices[4];
+    const char* framePen;            // "外枠"
+    const char* rulePen;             // "罫線"
+    const char* itemWidth;           // "項目部幅"
+    const char* boxSurveyWidth;      // "調査"
+    const char* boxDateWidth;        // "年月"
+    const char* boxBoringWidth;      // "Ｎｏ．"
+    const char* boxTotalWidth;       // "全幅"
+    const char* depthUnit;           // "ｍ文字"
+    const char* depthUnitNote;       // "深度単位の全角・半角選択"
+    const char* depthUnitChoices[2];
+    const char* standard;            // "標準の設定"
+};
+extern const ItemNameDialogTexts kItemNameTexts;
+
+// The company-name dialog (template 134).
+struct CompanyNameDialogTexts {
+    const char* caption;  // "名称"
+    const char* label;    // "名称 ( 調査業者・会社名など）"
+    const char* note;     // "コアびん、木箱共通"
+};
+extern const CompanyNameDialogTexts kCompanyNameTexts;
+
+// The viewer-open dialog (template 166) and its command.
+struct ViewerOpenDialogTexts {
+    const char* menuText;  // "ﾃｷｽﾄﾋﾞｭｰｱで開く(&F)"
+    const char* caption;   // "ﾋﾞｭｰｱで開く"
+    const char* folder;    // "パス（ﾄﾞﾗｲﾌﾞとﾌｫﾙﾀﾞ)"
+    const char* pattern;   // "ファイル名(&N)"
+    const char* fileType;  // "ﾌｧｲﾙの種類(&T)"
+    const char* surveyName;
+    const char* boringName;
+    const char* memo;
+    const char* path;      // "ファイル名"
+    const char* version;   // "バージョン"
+    const char* open;      // "開く"
+    const char* cancel;    // "ｷｬﾝｾﾙ"
+};
+extern const ViewerOpenDialogTexts kViewerOpenTexts;

@@ -100,6 +100,7 @@ void ListGridEditor::Load(const GridOptions& options) {
         state_.curRow = 0;
     }
     state_.curCol = 1;
+    AfterOpen();
 }
 
 bool ListGridEditor::RowHoldsData(int row) const { return IsNumericStart(table_.At(row, 1)) == 1; }

@@ -196,6 +196,8 @@ protected:
     virtual bool RowHoldsData(int row) const;
     // Dialog set-up after the rows are in: phrase lists, options, ResetChecks.
     virtual void AfterLoad() { ResetChecks(); }
+    // The last step of Load, once the design has chosen its current row.
+    virtual void AfterOpen() {}
     virtual void ResetChecks() {}
     // A column without field control shown from list row row - 1.
     virtual void ShowExtraColumn(int row, int column) {}
