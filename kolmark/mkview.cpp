@@ -26,6 +26,7 @@
 #include "resources/keyoptiontexts.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
+#include "platform/colorvalue.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -36,16 +37,6 @@ constexpr int kScrollPage = 151;
 constexpr int kScrollLine = 37;
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
-
-// A colour value (0x00BBGGRR) as a Qt colour, and back.
-QColor ColorOfValue(long value) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-long ValueOfColor(const QColor& color) {
-    return static_cast<long>(color.red()) | (static_cast<long>(color.green()) << 8) |
-           (static_cast<long>(color.blue()) << 16);
-}
 
 // Whether the sheet command shows its dialog again for this validation result:
 // no numbers (9), a size or pitch not above 0 (1), a pitch below the size (2).
@@ -182,9 +173,9 @@ bool CMkView::ChooseLabelFont(int slot) {
     if (fonts.exec() != QDialog::Accepted) return false;
     const QFont chosen = fonts.selectedFont();
     // Qt's font dialog has no colour box: the colour is chosen next.
-    QColorDialog colors(ColorOfValue(font.Color), this);
+    QColorDialog colors(QColorOfValue(font.Color), this);
     colors.setOption(QColorDialog::DontUseNativeDialog);
-    const long color = colors.exec() == QDialog::Accepted ? ValueOfColor(colors.selectedColor())
+    const long color = colors.exec() == QDialog::Accepted ? ValueOfQColor(colors.selectedColor())
                                                           : font.Color;
     const int heightPx = chosen.pixelSize() > 0
                              ? chosen.pixelSize()
