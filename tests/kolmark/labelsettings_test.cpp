@@ -182,7 +182,8 @@ TEST_F(LabelDataFolder, FilesThatCannotBeWrittenSay4005) {
     RecordingSink sink;
     EXPECT_FALSE(setup.SaveSettings(sink));
     EXPECT_FALSE(setup.SaveSheets(kJarLabels, sink));
-    EXPECT_EQ(sink.Ids(), (std::vector<int>{4005, 4005}));
+    EXPECT_FALSE(setup.SaveFont(1, sink));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{4005, 4005, 4005}));
 }
 
 }  // namespace

@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,13 +23,21 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <memory>
 
 #include "kolmark/boxdatadlg.h"
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/jardatadlg.h"
 #include "kolmark/mkmainframe.h"
+#include "kolmark/labelformdlgs.h"
 #include "kolmark/mkview.h"
+#include "kolmark/sheetsizedlg.h"
+#include "kolmark/viewerdlg.h"
+#include "common/messagesink.h"
+#include "common/textfile.h"
+#include "platform/keyoptiondialog.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -133,6 +149,310 @@ TEST_F(LabelDialogs, BoxDataCancelLeavesTheListAndTheSettingsFile) {
     EXPECT_NE(frame->Setup().Settings.CompanyName, "Y");
     EXPECT_EQ(frame->View().Mode(), mode);
     EXPECT_EQ(ReadFile(settings), before);
+}
+
+// Runs `steps` on the next modal window of the type once it is shown, also
+// when it opens only after the window now open has closed; fails after 10 s.
+template <typename Window>
+void WhenShown(std::function<void(Window&)> steps) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, steps] {
+        auto* window = dynamic_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible()) {
+            if (++*tries < 1000) return;
+            ADD_FAILURE() << "no such window came";
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (window != nullptr) steps(*window);
+    });
+    timer->start(10);
+}
+
+// Closes the message box that comes next.
+void CloseNextMessage() {
+    WhenShown<QMessageBox>([](QMessageBox& box) { box.accept(); });
+}
+
+void PressOk(QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+void PressCancel(QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Cancel)->click();
+}
+
+// Types ASCII characters into the widget as key presses.
+void TypeKeys(QWidget* widget, const char* text) {
+    for (const char* c = text; *c != 0; ++c) {
+        const QString ch = QString(QLatin1Char(*c));
+        QKeyEvent press(QEvent::KeyPress, ch.at(0).unicode(), Qt::NoModifier, ch);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, ch.at(0).unicode(), Qt::NoModifier, ch);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void SetEdit(QWidget* widget, const char* text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(QString::fromUtf8(text));
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->setEditText(QString::fromUtf8(text));
+}
+
+TEST_F(LabelDialogs, SheetSizeOkPutsTheClickedSheetInUseAndWritesItsFile) {
+    frame->View().SetMode(kJarLabels);
+    const std::filesystem::path jarFile = frame->Setup().FilePath("Stylec.ndx");
+    const std::string jarBefore = ReadFile(jarFile);
+    WhenModal<CSheetSizeDlg>([](CSheetSizeDlg& dialog) {
+        EXPECT_EQ(dialog.Grid().Mode(), kBoxLabels);
+        QTableView* list = dialog.ListView();
+        emit list->clicked(list->model()->index(1, 0));  // as a click on the row reports it
+        Press(dialog, gridid::kOk);
+    });
+    frame->View().OnBoxSheetSize();
+    const LabelSheetTable& box = frame->Setup().BoxSheets;
+    EXPECT_EQ(box.InUse(), box.Rows[2]);
+    EXPECT_EQ(frame->View().Mode(), kBoxLabels);
+    EXPECT_NE(ReadFile(frame->Setup().FilePath("Stylek.ndx")).find(box.Rows[2][1] + ","),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(jarFile), jarBefore);
+}
+
+TEST_F(LabelDialogs, SheetSizeComesAgainWhileThePitchIsBelowTheLabelAndCancelLeavesAll) {
+    const std::filesystem::path jarFile = frame->Setup().FilePath("Stylec.ndx");
+    const LabelSheetTable before = frame->Setup().JarSheets;
+    const std::string fileBefore = ReadFile(jarFile);
+    int shown = 0;
+    WhenModal<CSheetSizeDlg>([&shown](CSheetSizeDlg& dialog) {
+        ++shown;
+        // A width above the horizontal pitch in the fields of the sheet in use.
+        qobject_cast<QLineEdit*>(dialog.Control(sheetid::kWidth))->setText(QStringLiteral("99"));
+        // 4010, then the dialog again.
+        WhenShown<QMessageBox>([&shown](QMessageBox& box) {
+            WhenShown<CSheetSizeDlg>([&shown](CSheetSizeDlg& again) {
+                ++shown;
+                EXPECT_EQ(qobject_cast<QLineEdit*>(again.Control(sheetid::kWidth))->text(),
+                          QStringLiteral("99"));
+                Press(again, gridid::kCancel);
+            });
+            box.accept();
+        });
+        Press(dialog, gridid::kOk);
+    });
+    frame->View().OnJarSheetSize();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(frame->Setup().JarSheets.InUse()[kSheetLabelWidth], "99");
+
+    // Cancel alone changes neither the tables nor the file.
+    frame->Setup().JarSheets = before;
+    WriteFileAtomically(jarFile, fileBefore);
+    WhenModal<CSheetSizeDlg>([](CSheetSizeDlg& dialog) {
+        qobject_cast<QLineEdit*>(dialog.Control(sheetid::kWidth))->setText(QStringLiteral("11"));
+        Press(dialog, gridid::kCancel);
+    });
+    frame->View().OnJarSheetSize();
+    EXPECT_EQ(frame->Setup().JarSheets.InUse(), before.InUse());
+    EXPECT_EQ(ReadFile(jarFile), fileBefore);
+}
+
+TEST_F(LabelDialogs, JarItemNamesOkStoresAndAnEmptyUnitBecomesFullWidth) {
+    frame->View().SetMode(kBoxLabels);
+    WhenModal<CJarItemNameDlg>([](CJarItemNameDlg& dialog) {
+        SetEdit(dialog.Control(1041), "No.");
+        SetEdit(dialog.Control(1051), "");
+        auto* frameWidth = qobject_cast<QSpinBox*>(dialog.Control(1039));
+        frameWidth->setFocus();
+        frameWidth->selectAll();
+        TypeKeys(frameWidth, "21");
+        // 21 is beyond the field's range: it cannot be entered.
+        EXPECT_LE(frameWidth->value(), kPenWidthMax);
+        EXPECT_TRUE(dialog.isVisible());
+        frameWidth->setValue(5);
+        PressOk(dialog);
+    });
+    frame->View().OnJarItemNames();
+    const LabelSettings& settings = frame->Setup().Settings;
+    EXPECT_EQ(settings.JarItemNames[2], "No.");
+    EXPECT_EQ(settings.JarFramePenWidth, 5);
+    EXPECT_EQ(settings.DepthUnitText, "\x82\x8d");  // the full-width letter
+    EXPECT_EQ(frame->View().Mode(), kJarLabels);
+    EXPECT_NE(ReadFile(frame->Setup().FilePath("SysM.ndx")).find("No.\r\n"), std::string::npos);
+}
+
+TEST_F(LabelDialogs, ItemNameStandardThenCancelChangesNothing) {
+    const std::string before = ReadFile(frame->Setup().FilePath("SysM.ndx"));
+    const LabelSettings settings = frame->Setup().Settings;
+    const LabelKind mode = frame->View().Mode();
+    WhenModal<CJarItemNameDlg>([](CJarItemNameDlg& dialog) {
+        SetEdit(dialog.Control(1017), "X");
+        dialog.OnStandard();
+        PressCancel(dialog);
+    });
+    frame->View().OnJarItemNames();
+    WhenModal<CBoxItemNameDlg>([](CBoxItemNameDlg& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("standard"))->click();
+        EXPECT_EQ(qobject_cast<QSpinBox*>(dialog.Control(1010))->value(), 17);
+        PressCancel(dialog);
+    });
+    frame->View().OnBoxItemNames();
+    EXPECT_EQ(frame->Setup().Settings.JarItemNames, settings.JarItemNames);
+    EXPECT_EQ(frame->Setup().Settings.BoxSurveyNameLabel, settings.BoxSurveyNameLabel);
+    EXPECT_EQ(frame->View().Mode(), mode);
+    EXPECT_EQ(ReadFile(frame->Setup().FilePath("SysM.ndx")), before);
+}
+
+TEST_F(LabelDialogs, BoxItemNamesOkStoresTheWidthsAndShowsTheSheetWidth) {
+    frame->View().SetMode(kJarLabels);
+    const std::string width = frame->Setup().BoxSheets.InUse()[kSheetLabelWidth];
+    WhenModal<CBoxItemNameDlg>([width](CBoxItemNameDlg& dialog) {
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(1008))->text().toStdString(), width);
+        qobject_cast<QSpinBox*>(dialog.Control(1011))->setValue(60);
+        SetEdit(dialog.Control(1043), "Date");
+        PressOk(dialog);
+    });
+    frame->View().OnBoxItemNames();
+    EXPECT_EQ(frame->Setup().Settings.BoxBoringLabelWidth, 60);
+    EXPECT_EQ(frame->Setup().Settings.BoxDateLabel, "Date");
+    EXPECT_EQ(frame->View().Mode(), kBoxLabels);
+}
+
+TEST_F(LabelDialogs, CompanyNameOkSavesAndKeepsTheMode) {
+    frame->View().SetMode(kBoxLabels);
+    WhenModal<CCompanyNameDlg>([](CCompanyNameDlg& dialog) {
+        dialog.NameEdit()->setText(QStringLiteral("Firm"));
+        PressOk(dialog);
+    });
+    frame->View().OnCompanyName();
+    EXPECT_EQ(frame->Setup().Settings.CompanyName, "Firm");
+    EXPECT_EQ(frame->View().Mode(), kBoxLabels);
+    EXPECT_NE(ReadFile(frame->Setup().FilePath("SysM.ndx")).find("Firm\r\n"), std::string::npos);
+}
+
+TEST_F(LabelDialogs, KeyOptionHasThreeRadiosAndNoScrollOption) {
+    WhenModal<KeyOptionDialog>([](KeyOptionDialog& dialog) {
+        EXPECT_EQ(dialog.ScrollCheck(), nullptr);
+        dialog.ModeRadio(2)->click();
+        dialog.accept();
+    });
+    frame->View().OnKeyOption();
+    EXPECT_EQ(frame->Setup().Settings.EnterKeyMode, 2);
+    WhenModal<KeyOptionDialog>([](KeyOptionDialog& dialog) {
+        dialog.ModeRadio(0)->click();
+        dialog.reject();
+    });
+    frame->View().OnKeyOption();
+    EXPECT_EQ(frame->Setup().Settings.EnterKeyMode, 2);
+}
+
+TEST_F(LabelDialogs, AFontIsChosenWithItsColourAndWritten) {
+    frame->View().SetMode(kBoxLabels);
+    WhenModal<QFontDialog>([](QFontDialog& dialog) {
+        QFont font = dialog.currentFont();
+        font.setPointSize(12);
+        font.setUnderline(true);
+        font.setBold(true);
+        dialog.setCurrentFont(font);
+        WhenShown<QColorDialog>([](QColorDialog& colors) {
+            colors.setCurrentColor(QColor(0, 0, 255));
+            colors.accept();
+        });
+        dialog.accept();
+    });
+    frame->View().OnJarFont();
+    const LabelFontSlot& slot = frame->Setup().Fonts[1];
+    EXPECT_DOUBLE_EQ(slot.PointSize, 12.0);
+    EXPECT_EQ(slot.Color, 0xFF0000);
+    EXPECT_EQ(slot.Underline, 1);
+    EXPECT_EQ(frame->View().Mode(), kJarLabels);
+    EXPECT_EQ(ReadFile(frame->Setup().FilePath("MFontM1.ndx")).find("12.0\r\n"), 0u);
+    EXPECT_NE(ReadFile(frame->Setup().FilePath("MFontM1.ndx")).find("\r\n16711680\r\n1\r\n"),
+              std::string::npos);
+
+    // Cancel keeps the slot, its file and the mode.
+    const std::string file = ReadFile(frame->Setup().FilePath("MFontM2.ndx"));
+    WhenModal<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
+    frame->View().OnBoxItemFont();
+    EXPECT_EQ(frame->View().Mode(), kJarLabels);
+    EXPECT_EQ(ReadFile(frame->Setup().FilePath("MFontM2.ndx")), file);
+}
+
+TEST_F(LabelDialogs, HelpListsTheLinesUnderThePathAndSaysWhenNothingOpensIt) {
+    RecordingSink sink;
+    const std::filesystem::path help = frame->Setup().FilePath("HelpM.txt");
+    CLabelHelpDlg dialog(help, sink, nullptr, [](const QUrl&) { return false; });
+    EXPECT_EQ(dialog.PathEdit()->text().toStdString(), help.string());
+    EXPECT_GT(dialog.Lines()->count(), 0);
+    dialog.OnOpenHelpFile();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4032});
+
+    TempDir temp;
+    RecordingSink missing;
+    CLabelHelpDlg none(temp.Path() / "HelpM.txt", missing);
+    EXPECT_EQ(missing.Ids(), std::vector<int>{32790});
+    EXPECT_EQ(none.Lines()->count(), 0);
+}
+
+class ViewerOpenWindow : public LabelDialogs {
+protected:
+    void SetUp() override {
+        LabelDialogs::SetUp();
+        lastFile = frame->Setup().FilePath("MFileMv.ndx");
+        WriteFileAtomically(lastFile, temp.Path().string() + "/\r\n*.kvw\r\n");
+        std::filesystem::copy_file(kSample.toStdString(), temp.Path() / "log.kvw");
+        temp.Write("notes.txt", "no log\r\n");
+    }
+    TempDir temp;
+    std::filesystem::path lastFile;
+};
+
+TEST_F(ViewerOpenWindow, ChoosesALogByItsPreviewAndKeepsTheFolderAndPattern) {
+    frame->OnFileNew();
+    WhenModal<CViewerOpenDlg>([this](CViewerOpenDlg& dialog) {
+        dialog.FolderEdit()->setText(QString::fromStdString(temp.Path().string() + "/"));
+        dialog.OnFolderEdited();
+        EXPECT_EQ(dialog.FolderEdit()->text().toStdString(), temp.Path().string());
+        dialog.OnFileTypeChosen(3);  // every file
+        ASSERT_EQ(dialog.Files()->count(), 2);
+        dialog.Files()->setCurrentRow(1);  // notes.txt: no log, OK does nothing
+        EXPECT_EQ(dialog.Preview(1022)->text(), QString());
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Files()->setCurrentRow(0);
+        EXPECT_EQ(dialog.Preview(1022)->text(), QStringLiteral("510"));
+        dialog.accept();
+    });
+    frame->OnFileOpenViewer();
+    EXPECT_GT(frame->Document().Log.NValues.At(1, 1).size(), 0u);
+    EXPECT_EQ(ReadFile(lastFile), temp.Path().string() + "\r\n*.*\r\n");
+}
+
+TEST_F(ViewerOpenWindow, AFileGoneBeforeOkSaysSoKeepsTheLogAndStillKeepsTheFolder) {
+    const std::string survey = frame->Document().Log.TitleItems[1];
+    WhenModal<CViewerOpenDlg>([this](CViewerOpenDlg& dialog) {
+        dialog.Files()->setCurrentRow(0);
+        std::filesystem::remove(temp.Path() / "log.kvw");
+        CloseNextMessage();  // 32790 with the path
+        dialog.accept();
+    });
+    frame->OnFileOpenViewer();
+    EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
+    EXPECT_EQ(ReadFile(lastFile), temp.Path().string() + "/\r\n*.kvw\r\n");
+}
+
+TEST_F(ViewerOpenWindow, CancelLeavesTheLogAndTheLastFolderFile) {
+    const std::string before = ReadFile(lastFile);
+    const std::string survey = frame->Document().Log.TitleItems[1];
+    WhenModal<CViewerOpenDlg>([](CViewerOpenDlg& dialog) {
+        dialog.Files()->setCurrentRow(0);
+        dialog.reject();
+    });
+    frame->OnFileOpenViewer();
+    EXPECT_EQ(ReadFile(lastFile), before);
+    EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/messagesink.h"
+#include "kolmark/core/labelsetup.h"
+#include "kolmark/core/sheetsizegrid.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/support/tempdir.h"
 
@@ -76,6 +80,41 @@ TEST(LabelPrintJob, TheSampleJarLabelsFillTwoPages) {
     EXPECT_GE(Count(text, "B-1"), 16u);
     // The data folder was made from the shipped label data.
     EXPECT_TRUE(std::filesystem::exists(temp.Path() / "share/QuarnLX/Kolmark1/Stylec.ndx"));
+}
+
+// The sheet-size dialog's model registers a sheet of 30 labels and puts it in
+// use; the print form then fits the sample's jar labels on one page.
+TEST(LabelPrintJob, TheSheetStoredThroughTheSheetDialogIsTheOnePrintedOn) {
+    TempDir temp;
+    {
+        // The data folder of the program run below, found as the program finds it.
+        const std::string config = std::getenv("XDG_CONFIG_HOME");
+        const std::string data = std::getenv("XDG_DATA_HOME");
+        setenv("XDG_CONFIG_HOME", (temp.Path() / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (temp.Path() / "share").c_str(), 1);
+        LabelSetup setup(KOLMARK_SHIPPED_DATA_DIR);
+        setup.Load();
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        RecordingSink sink;
+        MemoryPointerCounter pointer;
+        SheetSizeGrid grid(setup, kJarLabels, sink, pointer);
+        grid.Load({});
+        const char* big[] = {"Thirty", "10", "10", "25", "60", "20", "50", "10", "3"};
+        for (int f = 0; f < kSheetFieldCount; ++f) grid.Form().SetText(SheetFieldIds()[f], big[f]);
+        grid.OnControlClicked(gridid::kAdd);
+        const int added = grid.CountFilledRows() - 1;
+        ASSERT_EQ(grid.Cell(added, 0), "Thirty");
+        grid.List().SetSelected(added, true);
+        grid.OnGridClick();
+        grid.OnControlClicked(gridid::kOk);
+        ASSERT_TRUE(sink.messages.empty());
+    }
+    const auto pdf = temp.Path() / "jar.pdf";
+    const ProgramRun run = RunKolmark({QStringLiteral("--pdf"), Q(pdf), kSample}, temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_GE(Count(PdfText(pdf), "B-1"), 16u);
 }
 
 TEST(LabelPrintJob, BoxLabelsCarryTheBoringNameOnTheBoxCount) {
