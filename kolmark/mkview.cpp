@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QColorDialog>
 #include <QFont>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -27,6 +25,7 @@
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
 #include "platform/colorvalue.h"
+#include "platform/fontslotdialog.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -165,18 +164,12 @@ void CMkView::OnCompanyName() {
 
 bool CMkView::ChooseLabelFont(int slot) {
     LabelFontSlot& font = setup_.Fonts[slot];
-    QFont start(ToQString(font.FaceName));
-    start.setPixelSize(std::max(1, LabelFontHeightPx(font.PointSize, drawingDpiY_)));
-    start.setUnderline(font.Underline != 0);
-    QFontDialog fonts(start, this);
-    fonts.setOption(QFontDialog::DontUseNativeDialog);
-    if (fonts.exec() != QDialog::Accepted) return false;
-    const QFont chosen = fonts.selectedFont();
-    // Qt's font dialog has no colour box: the colour is chosen next.
-    QColorDialog colors(QColorOfValue(font.Color), this);
-    colors.setOption(QColorDialog::DontUseNativeDialog);
-    const long color = colors.exec() == QDialog::Accepted ? ValueOfQColor(colors.selectedColor())
-                                                          : font.Color;
+    QFont chosen(ToQString(font.FaceName));
+    chosen.setPixelSize(std::max(1, LabelFontHeightPx(font.PointSize, drawingDpiY_)));
+    chosen.setUnderline(font.Underline != 0);
+    QColor picked = QColorOfValue(font.Color);
+    if (!AskSystemFont(chosen, picked, this)) return false;
+    const long color = ValueOfQColor(picked);
     const int heightPx = chosen.pixelSize() > 0
                              ? chosen.pixelSize()
                              : static_cast<int>(std::lround(chosen.pointSizeF() * drawingDpiY_ / 72.0));

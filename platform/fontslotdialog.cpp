@@ -20,9 +20,6 @@
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
 
-namespace {
-
-// The system font dialog, then the colour dialog (Qt's font dialog has no colour box).
 bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, parent);
@@ -32,8 +29,6 @@ bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
     if (picked.isValid()) color = picked;
     return true;
 }
-
-}  // namespace
 
 FontSlotDialog::FontSlotDialog(std::string_view caption, std::vector<FontSlotRow> rows,
                                std::vector<FontSlot> fonts, int dpi, int cancelQuestion,

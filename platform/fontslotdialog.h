@@ -19,6 +19,11 @@ class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
 
+// The system font dialog from `font`, then the colour dialog from `color`
+// (Qt's font dialog has no colour box); false when the font was not chosen.
+// A colour dialog left without a choice keeps the colour.
+bool AskSystemFont(QFont& font, QColor& color, QWidget* parent);
+
 // One row of the dialog: the button's text, the use label and the slot it edits.
 struct FontSlotRow {
     std::string_view button;
