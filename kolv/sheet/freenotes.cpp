@@ -42,7 +42,9 @@ void DrawFreeNotes(SheetState& s, int page, double pageTopDepth, double bottomDe
                   DepthBelowLog(s, pageTopDepth, AtoI(notes.At(r, 4))), notes.At(r, 5));
     }
     const double right = s.EdgeX(s.ColumnEdgeCount);
-    const double areaBottom = bottomDepth + s.VerticalScale * areaHeightMm / 1000.0;
+    // In double: a height read from a file may be near the end of int.
+    const double areaBottom =
+        bottomDepth + static_cast<double>(s.VerticalScale) * areaHeightMm / 1000.0;
     const int pen = s.Settings->FrameLineWidth;
     WorldLine(dc, s.Transform, left, bottomDepth, left, areaBottom, kPenSolid, pen, 0);
     WorldLine(dc, s.Transform, right, bottomDepth, right, areaBottom, kPenSolid, pen, 0);

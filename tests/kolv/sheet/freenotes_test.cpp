@@ -79,6 +79,18 @@ TEST(FreeNotes, NoAreaNoNotesAndNoFrame) {
     EXPECT_TRUE(f.device.Records().empty());
 }
 
+TEST(FreeNotes, AnAreaAsHighAsIntAllowsStillGoesDownThePage) {
+    NoteSheet f;
+    DrawFreeNotes(f.s, 1, 0.0, 20.0, 2147483647);
+    f.SetPage(0.0);
+    const auto lines = f.device.RecordsOf(RecordKind::Line);
+    ASSERT_EQ(lines.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(lines[i].points[0].y, f.Py(20.0));
+        EXPECT_GT(lines[i].points[1].y, f.Py(20.0)) << "frame side " << i;
+    }
+}
+
 TEST(PageFooter, BelowTheFreeNoteAreaAndCentred) {
     SheetFixture f;
     f.s.Transform.LeftMm = 5;
