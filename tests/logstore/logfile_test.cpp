@@ -82,6 +82,82 @@ TEST(LogFileWriter, FullLogReadAndWrittenAgainIsByteIdentical) {
     EXPECT_EQ(FirstDifference(original, SerializeLogFile(tables)), "");
 }
 
+// A file written by hand from the format, not by our writer: each row
+// section holds one row whose field 1 is a depth of its own and whose other
+// fields name the section's letter and the field ("N2"), so a table that reads
+// another section's lines, or a writer that puts a table under another letter,
+// shows at once.
+struct HandWrittenRow {
+    RecordTable LogTables::*table;
+    char letter;
+    const char* depth;
+    int fields;
+};
+
+const HandWrittenRow kHandWrittenRows[] = {
+    {&LogTables::MiniRamTable, 'c', "2.05", 4},      {&LogTables::SampleTable, 'E', "3.05", 6},
+    {&LogTables::RelDensityTable, 'e', "3.15", 3},   {&LogTables::InsituTestTable, 'G', "3.25", 8},
+    {&LogTables::HoleWallTable, 'H', "3.35", 7},     {&LogTables::EngClassTable, 'I', "3.45", 2},
+    {&LogTables::DrillingTable, 'J', "3.55", 11},    {&LogTables::BlankColumnTable, 'k', "3.75", 3},
+    {&LogTables::GeoAgeTable, 'N', "1.10", 3},       {&LogTables::RockBodyTable, 'n', "1.20", 3},
+    {&LogTables::CoreMassTable, 'm', "3.85", 2},     {&LogTables::CoreRecoveryTable, 'O', "2.10", 4},
+    {&LogTables::CoreRqdTable, 'o', "2.20", 4},      {&LogTables::LugeonTable, 'P', "3.95", 9},
+    {&LogTables::LoggingResultTable, 'R', "4.05", 3}, {&LogTables::PropertyTable, 'S', "4.25", 9},
+    {&LogTables::CasingTable, 'T', "4.35", 2},       {&LogTables::InstrumentTable, 'U', "4.45", 3},
+    {&LogTables::FractureBandTable, 'V', "4.55", 4}, {&LogTables::FractureDegreeTable, 'v', "4.65", 3},
+    {&LogTables::WaterLevelTable, 'W', "3.10", 8},   {&LogTables::DailyWaterLevelTable, 'w', "3.20", 8},
+};
+
+TEST(LogFileReader, HandWrittenFileFillsEachTableFromItsOwnSection) {
+    LogTables t;
+    ReadInto(t, ReadAll(kFixtures / "hand-written-log/log.kvw"));
+    for (const HandWrittenRow& r : kHandWrittenRows) {
+        const RecordTable& table = t.*r.table;
+        SCOPED_TRACE(std::string("section ") + r.letter);
+        EXPECT_EQ(table.CountPresent(), 1);
+        EXPECT_EQ(table.At(1, 1), r.depth);
+        for (int f = 2; f <= r.fields; ++f) {
+            EXPECT_EQ(table.At(1, f), r.letter + std::to_string(f)) << "field " << f;
+        }
+    }
+
+    // The sections with a layout of their own.
+    EXPECT_EQ(t.DisplayItemTable.At(0, 1), "土質柱状図");
+    EXPECT_EQ(t.DisplayItemTable.At(0, 4), "z4");
+    EXPECT_EQ(t.DisplayItemTable.At(1, 1), "1001");
+    EXPECT_EQ(t.DisplayItemTable.At(1, 21), "X21");
+    EXPECT_EQ(t.TitleItems[1], "item 1");
+    EXPECT_EQ(t.TitleItems[120], "item 120");
+    EXPECT_EQ(t.TitleItems[53], "20.5");  // split from item 14
+    EXPECT_EQ(t.TitleItems[54], "135");   // split from item 15
+    EXPECT_EQ(t.CountLayers(), 2);
+    EXPECT_EQ(t.LayerTable.At(1, 2), "砂質粘土");
+    EXPECT_EQ(t.LayerTable.At(2, 1), "4.50");
+    EXPECT_EQ(t.LayerTable.At(2, 11), "B11");
+    EXPECT_EQ(t.NValueTable.At(1, 1), "1.15");
+    EXPECT_EQ(t.NValueTable.At(1, 2), "30");
+    EXPECT_EQ(t.NValueTable.At(1, 7), "C7");
+    EXPECT_EQ(t.ObservationTable.At(1, 1), "3.65");
+    EXPECT_EQ(t.ObservationTable.At(1, 3), "K3");
+    EXPECT_EQ(t.ObservationTable.At(1, 4), "first note line\r\nsecond note line\r\n");
+    EXPECT_EQ(t.ObservationTable.At(1, 5), "K5");
+    EXPECT_EQ(t.LugeonTable.At(1, 10), "0.1,0.2,0.3,");
+    EXPECT_EQ(t.LoggingDataTable.At(1, 1), "4.15");
+    EXPECT_EQ(t.LoggingDataTable.At(1, 3), "10,20,30,");
+    EXPECT_EQ(t.LegendNoteTable.At(1, 1), "t1");
+    EXPECT_EQ(t.LegendNoteTable.At(1, 10), "t10");
+    EXPECT_EQ(t.FreeNoteTable.At(0, 1), "F1");
+    EXPECT_EQ(t.FreeNoteAreaHeight, 30);
+    EXPECT_EQ(t.FreeNoteTable.At(1, 5), "free note");
+}
+
+TEST(LogFileWriter, HandWrittenFileWrittenBackByteForByte) {
+    const std::string original = ReadAll(kFixtures / "hand-written-log/log.kvw");
+    LogTables tables;
+    ReadInto(tables, original);
+    EXPECT_EQ(FirstDifference(original, SerializeLogFile(tables)), "");
+}
+
 TEST(LogFileReader, RowsBeyondTheBoundsAreDropped) {
     // One layer row more than the table holds, and a 121st title item.
     std::string bytes = ReadAll(kFixtures / "full-log/log.kvw");
