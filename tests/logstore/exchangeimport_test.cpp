@@ -880,6 +880,109 @@ TEST_P(ExchangeRealFile, OpensAndSavesAsALog) {
     EXPECT_EQ(reread.TitleItems[1], opened.TitleItems[1]);
 }
 
+// Where single values of real files end up, each checked by reading the
+// file and applying the rules of its group by hand. A source that starts
+// with "<" is a document of its own, for the groups whose values no real
+// file holds (fault zones, Lugeon details, weathering code 56).
+struct TargetCase {
+    const char* source;
+    RecordTable LogTables::*table;
+    int row;      // 0: the row whose depth (field 1) is `depth`
+    double depth;
+    int field;
+    const char* value;
+};
+
+const char* const kFaultZone =
+    "<断層破砕帯区分><断層破砕帯区分_上端深度>12.30</断層破砕帯区分_上端深度>"
+    "<断層破砕帯区分_下端深度>12.85</断層破砕帯区分_下端深度>"
+    "<断層破砕帯区分_性状コード>2</断層破砕帯区分_性状コード></断層破砕帯区分>";
+const char* const kLugeon =
+    "<ルジオン試験><ルジオン試験_試験番号>1</ルジオン試験_試験番号>"
+    "<ルジオン試験_上端深度>10.00</ルジオン試験_上端深度>"
+    "<ルジオン試験_下端深度>15.00</ルジオン試験_下端深度></ルジオン試験>"
+    "<ルジオン試験詳細データ><ルジオン試験詳細データ_試験番号>0001</ルジオン試験詳細データ_試験番号>"
+    "<ルジオン試験詳細データ_有効圧力>0.200</ルジオン試験詳細データ_有効圧力>"
+    "<ルジオン試験詳細データ_注入量>3.30</ルジオン試験詳細データ_注入量></ルジオン試験詳細データ>"
+    "<ルジオン試験詳細データ><ルジオン試験詳細データ_試験番号>0001</ルジオン試験詳細データ_試験番号>"
+    "<ルジオン試験詳細データ_有効圧力>0.400</ルジオン試験詳細データ_有効圧力>"
+    "<ルジオン試験詳細データ_注入量>5.50</ルジオン試験詳細データ_注入量></ルジオン試験詳細データ>";
+const char* const kWeathering56 =
+    "<風化区分><風化区分_下端深度>3.00</風化区分_下端深度>"
+    "<風化区分_風化区分>56</風化区分_風化区分></風化区分>";
+
+const char* const kFile3Water = "BOREHOLE_FUKUI_18000231451203601-BED0007.xml";
+const char* const kFile4Water = "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml";
+const char* const kFileRqd = "BOREHOLE_FUKUI_BED10418000011791.xml";
+const char* const kFileCasing = "KKRDB_BEDKK038670540400060001.xml";
+
+const TargetCase kTargetCases[] = {
+    // 1034 at 2.00 m: pressure 0.0, feed 0, drainage 4, water code 9.
+    {kFile3Water, &LogTables::DrillingTable, 0, 2.0, 6, "0.0"},
+    {kFile3Water, &LogTables::DrillingTable, 0, 2.0, 7, "0"},
+    {kFile3Water, &LogTables::DrillingTable, 0, 2.0, 8, "4"},
+    {kFile3Water, &LogTables::DrillingTable, 0, 2.0, 9, "w9"},
+    // 1024 (version 3.00): 1.62 m on 2013-05-16.
+    {kFile3Water, &LogTables::WaterLevelTable, 1, 0, 1, "-1.62"},
+    {kFile3Water, &LogTables::WaterLevelTable, 1, 0, 2, "05/16"},
+    {kFile3Water, &LogTables::WaterLevelTable, 1, 0, 4, "7"},
+    // 1023 (version 4.00): 5.64 m on 2020-05-27, into both water tables.
+    {kFile4Water, &LogTables::WaterLevelTable, 1, 0, 1, "-5.64"},
+    {kFile4Water, &LogTables::WaterLevelTable, 1, 0, 2, "05/27"},
+    {kFile4Water, &LogTables::WaterLevelTable, 1, 0, 4, "7"},
+    {kFile4Water, &LogTables::DailyWaterLevelTable, 1, 0, 1, "5.64"},
+    {kFile4Water, &LogTables::DailyWaterLevelTable, 1, 0, 2, "05/27"},
+    {kFile4Water, &LogTables::DailyWaterLevelTable, 1, 0, 3, "-5.64"},
+    {kFile4Water, &LogTables::DailyWaterLevelTable, 1, 0, 7, "2020"},
+    // 1036 and 1037 merged by depth: seven rows 1.95 .. 8.00, RQD 0 .. 100;
+    // the first row with an RQD is marked 8, the last 16.
+    {kFileRqd, &LogTables::CoreRqdTable, 1, 0, 1, "1.95"},
+    {kFileRqd, &LogTables::CoreRqdTable, 1, 0, 3, "0"},
+    {kFileRqd, &LogTables::CoreRqdTable, 1, 0, 4, "40"},
+    {kFileRqd, &LogTables::CoreRqdTable, 7, 0, 1, "8.00"},
+    {kFileRqd, &LogTables::CoreRqdTable, 7, 0, 2, "30"},
+    {kFileRqd, &LogTables::CoreRqdTable, 7, 0, 3, "100"},
+    {kFileRqd, &LogTables::CoreRqdTable, 7, 0, 4, "48"},
+    // 1053: casing from 0.00 m, kind code 1.
+    {kFileCasing, &LogTables::CasingTable, 1, 0, 1, "0.00"},
+    {kFileCasing, &LogTables::CasingTable, 1, 0, 2, "保孔管なし"},
+    // 1027: property code 2.
+    {kFaultZone, &LogTables::FractureBandTable, 1, 0, 1, "12.30"},
+    {kFaultZone, &LogTables::FractureBandTable, 1, 0, 2, "12.85"},
+    {kFaultZone, &LogTables::FractureBandTable, 1, 0, 3, "マイロ"},
+    {kFaultZone, &LogTables::FractureBandTable, 1, 0, 4, "48"},
+    // 1010 and 1011: pressure before flow, pair by pair, by test number.
+    {kLugeon, &LogTables::LugeonTable, 1, 0, 1, "10.00"},
+    {kLugeon, &LogTables::LugeonTable, 1, 0, 10, "0.200,3.30,0.400,5.50,"},
+    // Weathering code 56, no judgement table.
+    {kWeathering56, &LogTables::PropertyTable, 1, 0, 6, "w6"},
+};
+
+TEST(ExchangeImport, ValuesOfRealFilesLandInTheirTargets) {
+    for (const TargetCase& c : kTargetCases) {
+        const bool document = c.source[0] == '<';
+        SCOPED_TRACE(document ? Cp932ToUtf8(c.source).substr(0, 40) : std::string(c.source));
+        Imported r;
+        if (document) {
+            const std::string body = Cp932ToUtf8(c.source);
+            Import(r, Document(std::u8string_view(reinterpret_cast<const char8_t*>(body.data()),
+                                                  body.size())));
+        } else {
+            Import(r, ReadAll(FixtureDir("exchange-real") / c.source));
+        }
+        ASSERT_TRUE(r.ok) << r.error.detail;
+        NormalizeExchangeTables(r.kind, r.t);
+        const RecordTable& table = r.t.*c.table;
+        int row = c.row;
+        for (int k = 1; row == 0 && k <= table.RowBound() && table.IsPresent(k); ++k) {
+            if (std::fabs(AtoF(table.At(k, 1)) - c.depth) < 1e-9) row = k;
+        }
+        ASSERT_GT(row, 0) << "no row at " << c.depth;
+        EXPECT_EQ(table.At(row, c.field), c.value)
+            << table.Section() << " row " << row << " field " << c.field;
+    }
+}
+
 TEST(ExchangeLoadPath, MalformedFileLeavesTheOpenLogAndSaysWhere) {
     TempDir dir;
     const std::string good = Document(kRecords);
