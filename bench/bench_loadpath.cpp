@@ -2,7 +2,9 @@
 // kind, decoding, importing, normalising, layer patterns, replacing the open
 // log) against expat alone parsing the same bytes in memory with handlers that
 // do nothing. The goal is a ratio of at most 1.5. Both are timed in the same
-// iterations, so the ratio compares like with like on a busy machine.
+// iterations, so the ratio compares like with like on a busy machine. A third
+// timing, the checking XML reader handing out its pieces to nobody, gives the
+// floor that the reader itself sets (reader_ratio).
 //
 // The files are the real exchange files of the shared data folder beside the
 // source tree (../shared/data/exchange-xml/real); without it the benchmark
@@ -22,6 +24,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
+#include "logstore/xmlreader.h"
 
 namespace {
 
@@ -76,6 +79,18 @@ void BareExpatParse(const std::string& bytes) {
     XML_ParserFree(parser);
 }
 
+// The checking reader alone, every piece dropped: the part of the load path
+// that no work of the importer can remove. Like the load path and the bare
+// parse it reads the bytes as UTF-8, which every shared file is.
+void ReaderPiecesOnly(const std::string& bytes) {
+    size_t pieces = 0;
+    ReadXmlPieces(bytes, [&](const XmlPiece&) {
+        ++pieces;
+        return true;
+    });
+    benchmark::DoNotOptimize(pieces);
+}
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Iteration time is the load path's; the counters give both speeds and
@@ -92,6 +107,7 @@ void BM_LoadPathAgainstBareExpat(benchmark::State& state) {
     LogTables tables;
     double loadSeconds = 0;
     double expatSeconds = 0;
+    double readerSeconds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         for (const RealFile& f : files) {
@@ -101,14 +117,18 @@ void BM_LoadPathAgainstBareExpat(benchmark::State& state) {
         const Clock::time_point loaded = Clock::now();
         for (const RealFile& f : files) BareExpatParse(f.bytes);
         const Clock::time_point parsed = Clock::now();
+        for (const RealFile& f : files) ReaderPiecesOnly(f.bytes);
+        const Clock::time_point read = Clock::now();
         loadSeconds += Seconds(loaded - start);
         expatSeconds += Seconds(parsed - loaded);
+        readerSeconds += Seconds(read - parsed);
         state.SetIterationTime(Seconds(loaded - start));
     }
     const double megabytes = static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6;
     state.counters["load_MBps"] = megabytes / loadSeconds;
     state.counters["expat_MBps"] = megabytes / expatSeconds;
     state.counters["ratio"] = loadSeconds / expatSeconds;
+    state.counters["reader_ratio"] = readerSeconds / expatSeconds;
     state.counters["files"] = static_cast<double>(files.size());
 }
 

@@ -97,6 +97,12 @@ struct Entry {
     int code;
 };
 
+// Names looked up by std::string_view without a copy.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 enum class DetectKind { Group, PenetrationTest, WaterLevel, JudgeTable, ClassData };
 
 struct Detection {
@@ -117,6 +123,12 @@ public:
     int Find(const std::string& name) const {
         const auto it = ids_.find(name);
         return it == ids_.end() ? -1 : it->second;
+    }
+    // The CP932 form of a name of the table given in UTF-8, as files give
+    // it; nullptr for any other name.
+    const std::string* Cp932NameOf(std::string_view utf8) const {
+        const auto it = utf8Names_.find(utf8);
+        return it == utf8Names_.end() ? nullptr : &it->second;
     }
     const Detection* DetectionOf(int name) const {
         const auto it = detections_.find(name);
@@ -154,7 +166,11 @@ private:
             data_[i] = Entries(XmlGroupBase(kXmlClassDataGroup), classNames_[i], 2, "_");
         }
         BuildDetections();
+        // Every name round-trips between CP932 and UTF-8, so a file's name
+        // is known without converting it.
+        for (const auto& [name, id] : ids_) utf8Names_.emplace(Cp932ToUtf8(name), name);
     }
+
 
     int Intern(const std::string& name) {
         const auto [it, added] = ids_.emplace(name, static_cast<int>(ids_.size()));
@@ -238,6 +254,7 @@ private:
     }
 
     std::unordered_map<std::string, int> ids_;
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> utf8Names_;
     std::unordered_map<int, Detection> detections_;
     std::map<int, std::vector<Entry>> groups_;
     std::array<std::vector<Entry>, kXmlPropertyClassCount + 1> judge_;
@@ -290,10 +307,6 @@ private:
     const int kind_;
     LogTables& t_;
     const GeoNameDictionary* dictionary_;
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
     std::unordered_map<const RecordTable*, int> used_;
     // The number of each depth cell that a merge or search has read, with the
@@ -318,8 +331,9 @@ private:
 const Importer::NameInfo& Importer::Lookup(std::string_view utf8) {
     auto it = names_.find(utf8);
     if (it != names_.end()) return it->second;
+    const std::string* known = g_.Cp932NameOf(utf8);
     int replaced = 0;
-    const std::string name = Utf8ToCp932(utf8, &replaced);
+    const std::string name = known ? *known : Utf8ToCp932(utf8, &replaced);
     NameInfo info;
     info.open = g_.Find(name);
     info.close = g_.Find("/" + name);
@@ -1008,19 +1022,38 @@ int KindFromFirstElement(std::string_view bytes) {
     return isExchange ? KindOfVersion(version) : 0;
 }
 
-// The root element stands in the first few kilobytes of every exchange file;
-// reading only those keeps the detection from decoding a whole file that the
-// import decodes again.
-constexpr size_t kDetectionHeadBytes = 8 * 1024;
+// The root element stands within the first hundred bytes of real exchange
+// files, after the declaration and the document type; reading a head of
+// 2 KiB keeps the detection from checking and parsing a whole file that the
+// import reads again. A longer prolog lets the whole file decide.
+constexpr size_t kDetectionHeadBytes = 2 * 1024;
+
+// The head without a UTF-8 character that its end cuts in two: such a
+// character makes the head invalid UTF-8, and it would be read in its
+// declared encoding, where the root element's name is not found.
+std::string_view WithoutCutCharacter(std::string_view head) {
+    const bool utf16 = head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF" ||
+                       head.substr(0, 2) == std::string_view("<\0", 2) ||
+                       head.substr(0, 2) == std::string_view("\0<", 2);
+    if (utf16) return head;
+    for (size_t back = 1; back <= 3 && back <= head.size(); ++back) {
+        const auto c = static_cast<unsigned char>(head[head.size() - back]);
+        if (c < 0x80) return head;
+        if (c < 0xC0) continue;  // a trail byte: look further back for its lead
+        const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        return length > back ? head.substr(0, head.size() - back) : head;
+    }
+    return head;
+}
 
 }  // namespace
 
 int DetectExchangeFileKind(std::string_view bytes) {
     if (bytes.size() > kDetectionHeadBytes) {
-        // An even length keeps UTF-16 whole; a character cut at the end of
-        // the head only matters when the first element is not in the head,
-        // and then the whole file decides.
-        const int kind = KindFromFirstElement(bytes.substr(0, kDetectionHeadBytes));
+        // An even length keeps UTF-16 whole; when the first element is not
+        // in the head, the whole file decides.
+        const int kind =
+            KindFromFirstElement(WithoutCutCharacter(bytes.substr(0, kDetectionHeadBytes)));
         if (kind >= 0) return kind;
     }
     const int kind = KindFromFirstElement(bytes);
@@ -1071,8 +1104,23 @@ bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tabl
     std::string storage;
     std::string_view utf8;
     ImportWarnings warnings;
-    bool ok = DecodeXmlBytes(bytes, storage, utf8, &failure) &&
-              RunImporter(utf8, fileKind, tables, dictionary, warnings, failure);
+    // Most files that declare Shift_JIS are UTF-8 in truth: reading them as
+    // UTF-8 straight away saves checking every byte before the parser checks
+    // it again.
+    const bool utf8First = DeclaresShiftJisWithoutMark(bytes);
+    bool ok = false;
+    if (utf8First) {
+        utf8 = bytes;
+        ok = RunImporter(utf8, fileKind, tables, dictionary, warnings, failure);
+    }
+    if (!utf8First || (!ok && DetectXmlEncoding(bytes) != XmlEncoding::Utf8)) {
+        if (utf8First) {
+            tables.ClearAllTables();
+            failure = XmlReadError();
+        }
+        ok = DecodeXmlBytes(bytes, storage, utf8, &failure) &&
+             RunImporter(utf8, fileKind, tables, dictionary, warnings, failure);
+    }
     std::string bareAmpersandAt;
     if (!ok && failure.offset > 0 && FailsAtBareAmpersand(utf8, failure)) {
         // Read the file again from the start with every bare "&" as text; a

@@ -331,6 +331,15 @@ XmlEncoding DetectXmlEncoding(std::string_view bytes, std::string* declared) {
     return XmlEncoding::Declared;
 }
 
+bool DeclaresShiftJisWithoutMark(std::string_view bytes) {
+    if (StartsWith(bytes, "\xEF\xBB\xBF") || StartsWith(bytes, "\xFF\xFE") ||
+        StartsWith(bytes, "\xFE\xFF") || StartsWith(bytes, std::string_view("<\0?\0", 4)) ||
+        StartsWith(bytes, std::string_view("\0<\0?", 4))) {
+        return false;
+    }
+    return IsShiftJisName(AsciiLower(DeclaredEncoding(bytes)));
+}
+
 bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_view& utf8,
                     XmlReadError* error) {
     std::string declared;

@@ -59,6 +59,13 @@ enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Cp932, Declared };
 // `declared` receives the declared encoding name (may be empty).
 XmlEncoding DetectXmlEncoding(std::string_view bytes, std::string* declared = nullptr);
 
+// Whether the bytes declare a spelling of Shift_JIS and carry no byte-order
+// mark or UTF-16 signature. Such a document is UTF-8 when its bytes are valid
+// UTF-8 (DetectXmlEncoding), and the parser checks exactly that while it reads
+// UTF-8: it can be read as UTF-8 first and decoded from CP932 only when that
+// fails on bytes that are not UTF-8.
+bool DeclaresShiftJisWithoutMark(std::string_view bytes);
+
 // The document as UTF-8 without byte-order mark, line breaks in place so that
 // line numbers stay those of the file: `utf8` views `bytes` when they are
 // UTF-8 already, else `storage`, which receives the converted text. False
