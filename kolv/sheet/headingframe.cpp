@@ -27,6 +27,7 @@ constexpr int kMaxDecades = 1000;
 // Positions closer than this to an end of the scale count as the end, so
 // that log10(500) and log10(5) + 2 meet whatever their last bit.
 constexpr double kLogTolerance = 1e-9;
+constexpr double kLargestWholeLabel = 1e15;
 
 bool IsGroupHead(int code) { return code >= 3100 && code <= 3800 && code % 100 == 0; }
 
@@ -131,6 +132,9 @@ void DrawHeadingFrame(SheetState& s) {
 
 std::vector<LogScaleLabel> LogScaleLabels(double a, double b, bool nine) {
     std::vector<LogScaleLabel> labels;
+    // The ends come from title items: an end that is no finite number has no
+    // decades to label.
+    if (!std::isfinite(a) || !std::isfinite(b)) return labels;
     if (a < 0.000001) return labels;
     a = std::fabs(a);
     b = std::fabs(b);
@@ -159,11 +163,12 @@ std::vector<LogScaleLabel> LogScaleLabels(double a, double b, bool nine) {
         if (position > low + kLogTolerance) {
             const double value = factor * m * scale;
             // Whole values print as integers; the small rounding of the
-            // power of ten must not turn 3 into 2.
+            // power of ten must not turn 3 into 2. Beyond what a long holds
+            // exactly they print as powers of ten, as the small ones do.
+            const bool whole = value >= 1 - kLogTolerance && value < kLargestWholeLabel;
             const std::string text =
-                value >= 1 - kLogTolerance
-                    ? StrPrintf("%ld", static_cast<long>(std::floor(value + kLogTolerance)))
-                    : StrPrintf("%.g", value);
+                whole ? StrPrintf("%ld", static_cast<long>(std::floor(value + kLogTolerance)))
+                      : StrPrintf("%.g", value);
             labels.push_back({position, text});
         }
         ++k;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/kolv/sheet/frametestsheet.h"
 
 namespace {
@@ -231,7 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "60", "70",
                  "80", "90"}},
         LogCase{"SmallValues", 0.001, 0.1, false, {"0.002", "0.005", "0.01", "0.02", "0.05"}},
-        LogCase{"LowZero", 0, 100, false, {}}, LogCase{"HighZero", 100, 0, false, {}}),
+        LogCase{"LowZero", 0, 100, false, {}}, LogCase{"HighZero", 100, 0, false, {}},
+        // Ends read from a file: beyond long the labels are powers, an end
+        // that is no finite number gives no scale.
+        LogCase{"BeyondLong", 1e20, 1e21, false, {"2e+20", "5e+20"}},
+        LogCase{"InfiniteHighEnd", 1, std::numeric_limits<double>::infinity(), false, {}},
+        LogCase{"InfiniteLowEnd", std::numeric_limits<double>::infinity(), 1, false, {}},
+        LogCase{"NanEnd", std::numeric_limits<double>::quiet_NaN(), 100, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraphScales, LoggingScaleFromTitleItems) {
