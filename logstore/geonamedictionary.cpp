@@ -50,6 +50,8 @@ bool GeoNameDictionary::Append(int set, int group, GeoNameEntry entry) {
 
 int PatternClassDigit(std::string_view patternText) {
     const double x = AtoF(patternText);
+    // "inf" or "nan" from a file has no decimal digit.
+    if (!std::isfinite(x)) return 0;
     return static_cast<int>((x - std::floor(x)) * 10 + 0.1);
 }
 

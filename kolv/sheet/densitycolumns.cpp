@@ -108,7 +108,11 @@ void DrawDerivedColumn(SheetState& s, int row, int mode, const std::vector<Densi
 
 }  // namespace
 
-int SoilKindDigit(double v) { return static_cast<int>((v - std::floor(v)) * 10.1); }
+int SoilKindDigit(double v) {
+    // A pattern number read as "inf" or "nan" has no decimal digit.
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>((v - std::floor(v)) * 10.1);
+}
 
 int SandClassOf(double n) {
     int index = 0;

@@ -159,6 +159,9 @@ void DrawGwLogGrid(SheetState& s, int code, DevColor metreColor, DevColor scaleC
 
 void DrawLogScaleGrid(SheetState& s, double xa, double xb, double y1, double y2, double a, double b,
                       int dash, int gap, int penWidth, DevColor color) {
+    // The ends come from title items: one that is no finite number has no
+    // decades to draw.
+    if (!std::isfinite(a) || !std::isfinite(b)) return;
     a = std::fabs(a);
     b = std::fabs(b);
     if (b < a) {

@@ -112,6 +112,8 @@ TEST(PatternClassDigit, IsTheFirstDecimal) {
     EXPECT_EQ(PatternClassDigit("1203"), 0);
     EXPECT_EQ(PatternClassDigit(""), 0);
     EXPECT_EQ(PatternClassDigit("101.3"), 3);
+    EXPECT_EQ(PatternClassDigit("1e999"), 0);
+    EXPECT_EQ(PatternClassDigit("nan"), 0);
 }
 
 TEST(TextBeforeDelimiter, CutsBeforeTheFirstOccurrence) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "common/numtext.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
@@ -76,7 +79,9 @@ TEST(DensityClasses, SandTakesBoundsAtMostNClayBoundsBelowN) {
 
 TEST(DensityClasses, SoilKindIsTheDecimalDigitOfThePatternNumber) {
     const std::pair<double, int> cases[] = {{2301.1, 1}, {2301.2, 2}, {2301.3, 3},
-                                            {2301, 0},   {2301.9, 9}, {0.1, 1}};
+                                            {2301, 0},   {2301.9, 9}, {0.1, 1},
+                                            {std::numeric_limits<double>::infinity(), 0},
+                                            {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto& [v, digit] : cases) EXPECT_EQ(SoilKindDigit(v), digit) << v;
 }
 

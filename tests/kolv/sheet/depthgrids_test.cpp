@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -198,6 +201,14 @@ TEST(LogScaleGrid, LinesOnEveryMantissaInsideTheRange) {
     f.device.Clear();
     DrawLogScaleGrid(f.s, 0, 90, 0, 10, 0, 1000, 3, 0, 1, 0);
     EXPECT_TRUE(f.Lines().empty());
+    // Ends read as "1e999" or "nan" from the title items.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [a, b] : {std::pair{1.0, inf}, std::pair{inf, 1.0},
+                               std::pair{std::numeric_limits<double>::quiet_NaN(), 1000.0}}) {
+        f.device.Clear();
+        DrawLogScaleGrid(f.s, 0, 90, 0, 10, a, b, 3, 0, 1, 0);
+        EXPECT_TRUE(f.Lines().empty()) << a << " " << b;
+    }
 }
 
 TEST(InterpolateLinear, EqualEndsGiveZero) {
