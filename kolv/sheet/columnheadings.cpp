@@ -216,7 +216,8 @@ LegendSymbolSpec ParseLegendSymbol(std::string_view line) {
     int from = 0;
     int to = 99;
     if (IsNumericStart(rest) >= 1) {
-        from = AtoI(rest);
+        // Held to the column first: "100 - from" must not pass the end of int.
+        from = std::clamp(AtoI(rest), 0, 99);
         std::string afterPercent;
         if (TextAfter(afterPercent, rest, "%") == 0) {
             to = 100 - from;

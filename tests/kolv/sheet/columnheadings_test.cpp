@@ -312,6 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCase{"EndBeforeStart", ":凡例80%20採取", true, 1, 80, 81},
                     SymbolCase{"StartPastWidth", ":凡例150採取", true, 1, 99, 100},
                     SymbolCase{"EndPastWidth", ":凡例10%300採取", true, 1, 10, 100},
+                    SymbolCase{"StartBeyondInt", ":凡例-99999999999採取", true, 1, 0, 100},
                     SymbolCase{"PlainLine", "砂質土", false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
