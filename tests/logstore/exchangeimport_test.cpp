@@ -646,6 +646,21 @@ TEST(ExchangeMend, EmptyPenetrationOfVersion400StaysEmpty) {
     EXPECT_TRUE(r.t.NValueTable.At(1, 5).empty());
 }
 
+TEST(ExchangeMend, PenetrationBeyondAnyNumberIsHeldOrLeftOut) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><標準貫入試験>"
+                       u8"<標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
+                       u8"<標準貫入試験_0_100打撃回数>10</標準貫入試験_0_100打撃回数>"
+                       u8"<標準貫入試験_0_100貫入量>1e300</標準貫入試験_0_100貫入量>"
+                       u8"<標準貫入試験_合計打撃回数>10</標準貫入試験_合計打撃回数>"
+                       u8"<標準貫入試験_合計貫入量>nan</標準貫入試験_合計貫入量>"
+                       u8"</標準貫入試験></コア情報>",
+                       u8"4.00"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.NValueTable.At(1, 2), "10/");
+    EXPECT_EQ(r.t.NValueTable.At(1, 3), "10/999999999");
+}
+
 TEST(ExchangeMend, ValueListsAreCappedWithAWarning) {
     std::u8string body =
         u8"<コア情報><ルジオン試験><ルジオン試験_試験番号>1</ルジオン試験_試験番号>"

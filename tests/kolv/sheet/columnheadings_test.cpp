@@ -179,6 +179,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupSpanTest,
                                          SpanCase{"NegativeCountIsOwnColumn", -3, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GroupSpan, ACountBeyondIntEndsAtTheSheetEdge) {
+    GroupSheet f(3);
+    f.tables.DisplayItemTable.At(f.s.FindItem(3100), 21) = "2147483648";
+    DrawColumnHeading(f.s, 3100, kW, kH, 0);
+    const DrawRecord* r = f.FindText("標準貫入試験");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->rect.right, f.Px(75) - 1);
+}
+
 struct LinesCase {
     const char* name;
     const char* from;
@@ -205,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"EndThirteenIsLogTop", "2", "13", Line(2), 0.0},
                     LinesCase{"BelowOneIsTopLine", "0", "3", Line(1), Line(3)},
                     LinesCase{"NegativeIsTopLine", "-3", "3", Line(1), Line(3)},
-                    LinesCase{"FarPastIsLogTop", "2", "40", Line(2), 0.0}),
+                    LinesCase{"FarPastIsLogTop", "2", "40", Line(2), 0.0},
+                    LinesCase{"NoNumberIsTopLine", "nan", "3", Line(1), Line(3)},
+                    LinesCase{"InfinityIsTopLine", "-inf", "3", Line(1), Line(3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReferenceCase {
