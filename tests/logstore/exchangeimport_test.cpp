@@ -629,36 +629,44 @@ TEST(ExchangeMend, AGroupThatComesAgainContinuesAfterThePresentRows) {
     EXPECT_EQ(r.t.LayerTable.At(2, 7), "503");  // 471 | 32
 }
 
-TEST(ExchangeMend, EmptyPenetrationOfVersion400StaysEmpty) {
-    Imported r;
-    Import(r, Document(u8"<コア情報><標準貫入試験>"
-                       u8"<標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
-                       u8"<標準貫入試験_0_100打撃回数>10</標準貫入試験_0_100打撃回数>"
-                       u8"<標準貫入試験_0_100貫入量/>"
-                       u8"<標準貫入試験_合計打撃回数>10</標準貫入試験_合計打撃回数>"
-                       u8"<標準貫入試験_合計貫入量>50</標準貫入試験_合計貫入量>"
-                       u8"</標準貫入試験></コア情報>",
-                       u8"4.00"));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.t.NValueTable.At(1, 2), "10/5");
-    EXPECT_EQ(r.t.NValueTable.At(1, 3), "10/");
-    EXPECT_TRUE(r.t.NValueTable.At(1, 4).empty());
-    EXPECT_TRUE(r.t.NValueTable.At(1, 5).empty());
-}
+// Version 4.00 penetrations in millimetres: the first 100 mm and the total,
+// as the elements hold them ("" for an empty element), and N-value fields 2
+// and 3 as imported. A penetration that is not given, or is no finite
+// number, stays empty rather than becoming a zero penetration; one beyond
+// nine digits of centimetres is held there.
+struct PenetrationCase {
+    const char8_t* first;
+    const char8_t* total;
+    const char* field2;
+    const char* field3;
+};
 
-TEST(ExchangeMend, PenetrationBeyondAnyNumberIsHeldOrLeftOut) {
-    Imported r;
-    Import(r, Document(u8"<コア情報><標準貫入試験>"
-                       u8"<標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
-                       u8"<標準貫入試験_0_100打撃回数>10</標準貫入試験_0_100打撃回数>"
-                       u8"<標準貫入試験_0_100貫入量>1e300</標準貫入試験_0_100貫入量>"
-                       u8"<標準貫入試験_合計打撃回数>10</標準貫入試験_合計打撃回数>"
-                       u8"<標準貫入試験_合計貫入量>nan</標準貫入試験_合計貫入量>"
-                       u8"</標準貫入試験></コア情報>",
-                       u8"4.00"));
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.t.NValueTable.At(1, 2), "10/");
-    EXPECT_EQ(r.t.NValueTable.At(1, 3), "10/999999999");
+TEST(ExchangeMend, PenetrationsOfVersion400AreNumbersOrEmpty) {
+    const PenetrationCase cases[] = {
+        {u8"", u8"50", "10/5", "10/"},
+        {u8"1e300", u8"nan", "10/", "10/999999999"},
+    };
+    for (const PenetrationCase& c : cases) {
+        const auto element = [](std::u8string_view name, std::u8string_view value) {
+            return value.empty() ? u8"<" + std::u8string(name) + u8"/>"
+                                 : u8"<" + std::u8string(name) + u8">" + std::u8string(value) +
+                                       u8"</" + std::u8string(name) + u8">";
+        };
+        Imported r;
+        Import(r, Document(u8"<コア情報><標準貫入試験>"
+                           u8"<標準貫入試験_開始深度>2.15</標準貫入試験_開始深度>"
+                           u8"<標準貫入試験_0_100打撃回数>10</標準貫入試験_0_100打撃回数>" +
+                               element(u8"標準貫入試験_0_100貫入量", c.first) +
+                               u8"<標準貫入試験_合計打撃回数>10</標準貫入試験_合計打撃回数>" +
+                               element(u8"標準貫入試験_合計貫入量", c.total) +
+                               u8"</標準貫入試験></コア情報>",
+                           u8"4.00"));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.t.NValueTable.At(1, 2), c.field2) << c.field3;
+        EXPECT_EQ(r.t.NValueTable.At(1, 3), c.field3);
+        EXPECT_TRUE(r.t.NValueTable.At(1, 4).empty());
+        EXPECT_TRUE(r.t.NValueTable.At(1, 5).empty());
+    }
 }
 
 TEST(ExchangeMend, ValueListsAreCappedWithAWarning) {
