@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
@@ -23,6 +21,7 @@
 #include "platform/keyoptiondialog.h"
 #include "resources/keyoptiontexts.h"
 #include "logstore/fontslots.h"
+#include "platform/printcommands.h"
 #include "platform/qpainterdevice.h"
 #include "platform/colorvalue.h"
 #include "platform/fontslotdialog.h"
@@ -277,24 +276,18 @@ bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
 
 void CMkView::OnFilePrint() {
     PreparePrinting();
-    const int pages = PageCount();
-    QPrintDialog dialog(&printer_, this);
-    dialog.setMinMax(1, pages);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) return;
-    int first = 1;
-    int last = pages;
-    if (printer_.printRange() == QPrinter::PageRange) {
-        first = std::max(1, printer_.fromPage());
-        last = std::min(pages, printer_.toPage());
-    }
-    PrintPages(printer_, first, last);
+    RunPrintCommand(printer_, PageCount(), this,
+                    [this](QPrinter& printer, int first, int last) {
+                        return PrintPages(printer, first, last);
+                    },
+                    ModalPrintDialog());
 }
 
 void CMkView::OnFilePrintPreview() {
     PreparePrinting();
-    QPrintPreviewDialog dialog(&printer_, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* preview) { PrintPages(*preview, 1, PageCount()); });
-    dialog.exec();
+    RunPreviewCommand(printer_, [this] { return PageCount(); }, this,
+                      [this](QPrinter& printer, int first, int last) {
+                          return PrintPages(printer, first, last);
+                      },
+                      ModalPreview());
 }

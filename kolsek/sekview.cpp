@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,6 +21,7 @@
 #include "kolsek/sectionprinting.h"
 #include "logstore/fontslots.h"
 #include "logstore/programpaths.h"
+#include "platform/printcommands.h"
 #include "platform/qpainterdevice.h"
 
 namespace {
@@ -271,23 +270,17 @@ bool CSekView::PrintPages(QPrinter& printer, int first, int last) {
 }
 
 void CSekView::OnFilePrint() {
-    const int pages = PageCount();
-    QPrintDialog dialog(&printer_, this);
-    dialog.setMinMax(1, pages);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) return;
-    int first = 1;
-    int last = pages;
-    if (printer_.printRange() == QPrinter::PageRange) {
-        first = std::max(1, printer_.fromPage());
-        last = std::min(pages, printer_.toPage());
-    }
-    PrintPages(printer_, first, last);
+    RunPrintCommand(printer_, PageCount(), this,
+                    [this](QPrinter& printer, int first, int last) {
+                        return PrintPages(printer, first, last);
+                    },
+                    ModalPrintDialog());
 }
 
 void CSekView::OnFilePrintPreview() {
-    QPrintPreviewDialog dialog(&printer_, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* preview) { PrintPages(*preview, 1, PageCount()); });
-    dialog.exec();
+    RunPreviewCommand(printer_, [this] { return PageCount(); }, this,
+                      [this](QPrinter& printer, int first, int last) {
+                          return PrintPages(printer, first, last);
+                      },
+                      ModalPreview());
 }

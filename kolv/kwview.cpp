@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
@@ -51,8 +49,8 @@ CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
     : QAbstractScrollArea(parent),
       state_(state),
       sink_(sink),
-      printRunner_([](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; }),
-      previewRunner_([](QPrintPreviewDialog& dialog) { dialog.exec(); }) {
+      printRunner_(ModalPrintDialog()),
+      previewRunner_(ModalPreview()) {
     setObjectName(QStringLiteral("CKwView"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(true);
@@ -197,27 +195,21 @@ bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
 void CKwView::OnFilePrint() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
-    const int pages = CountPages();
-    QPrintDialog dialog(printer_, this);
-    dialog.setMinMax(1, pages);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (!printRunner_(dialog)) return;
-    int first = 1;
-    int last = pages;
-    if (printer_->printRange() == QPrinter::PageRange) {
-        first = std::max(1, printer_->fromPage());
-        last = std::min(pages, printer_->toPage());
-    }
-    PrintPages(*printer_, first, last);
+    RunPrintCommand(*printer_, CountPages(), this,
+                    [this](QPrinter& printer, int first, int last) {
+                        return PrintPages(printer, first, last);
+                    },
+                    printRunner_);
 }
 
 void CKwView::OnFilePrintPreview() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
-    QPrintPreviewDialog dialog(printer_, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* preview) { PrintPages(*preview, 1, CountPages()); });
-    previewRunner_(dialog);
+    RunPreviewCommand(*printer_, [this] { return CountPages(); }, this,
+                      [this](QPrinter& printer, int first, int last) {
+                          return PrintPages(printer, first, last);
+                      },
+                      previewRunner_);
 }
 
 void CKwView::OnToggleScreenDrawing() {

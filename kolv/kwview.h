@@ -15,6 +15,7 @@
 #include "kolv/sheet/sheetstate.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/startupfiles.h"
+#include "platform/printcommands.h"
 
 struct AppState;
 class DrawDevice;
@@ -31,11 +32,6 @@ inline constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
 
 class CKwView : public QAbstractScrollArea {
 public:
-    // Run the print dialog (true: print) and the print preview; tests replace
-    // the defaults, which run them modally.
-    using PrintDialogRunner = std::function<bool(QPrintDialog& dialog)>;
-    using PreviewRunner = std::function<void(QPrintPreviewDialog& dialog)>;
-
     CKwView(AppState& state, MessageSink& sink, QWidget* parent = nullptr);
 
     // The program's printer settings, which every print, preview and page
@@ -72,6 +68,8 @@ public:
     void OnFilePrint();
     // 57609: the print preview of every page.
     void OnFilePrintPreview();
+    // How the print dialog and the preview run; tests replace the defaults,
+    // which run them modally.
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
     void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // Prints pages `first` to `last` (from 1) on `printer`, each through
