@@ -48,6 +48,7 @@ CBoxDataDlg::CBoxDataDlg(LabelDocument& document, const BoxDataOpening& opening,
     side->addLayout(form);
     side->addLayout(moves);
     LayOutListAndSide(side, false);
+    SetButtonText(gridid::kDelete, kSheetSizeTexts.remove);
     Start(options);
 }
 

@@ -95,6 +95,10 @@ CJarDataDlg::CJarDataDlg(LabelDocument& document, const JarDataOpening& opening,
     side->addWidget(optionBox);
     side->addLayout(moves);
     LayOutListAndSide(side);
+    // The label dialogs caption their row buttons alike.
+    SetButtonText(gridid::kAdd, kSheetSizeTexts.add);
+    SetButtonText(gridid::kOverwrite, kSheetSizeTexts.overwrite);
+    SetButtonText(gridid::kDelete, kSheetSizeTexts.remove);
     Start(options);
 }
 

@@ -88,6 +88,7 @@ struct SheetSizeDialogTexts {
     const char* down;           // "たて"
     const char* across;         // "よこ"
     const char* total;          // "計"
+    // The row buttons, captioned alike in the jar and box data dialogs.
     const char* add;            // "↓追加"
     const char* overwrite;      // "↓上書き"
     const char* remove;         // "削除"

@@ -63,6 +63,11 @@ void Press(GridDialog& dialog, int id) {
     button->click();
 }
 
+QString ButtonText(GridDialog& dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
+    return button != nullptr ? button->text() : QString();
+}
+
 class LabelDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,6 +83,10 @@ TEST_F(LabelDialogs, JarDataOkStoresTheRowsAndTheTexts) {
     ASSERT_GT(tests, 0);
     frame->View().SetMode(kBoxLabels);
     WhenModal<CJarDataDlg>([](CJarDataDlg& dialog) {
+        // "↓追加", "↓上書き", "削除"
+        EXPECT_EQ(ButtonText(dialog, gridid::kAdd), QString::fromUtf16(u"\u2193\u8ffd\u52a0"));
+        EXPECT_EQ(ButtonText(dialog, gridid::kOverwrite), QString::fromUtf16(u"\u2193\u4e0a\u66f8\u304d"));
+        EXPECT_EQ(ButtonText(dialog, gridid::kDelete), QString::fromUtf16(u"\u524a\u9664"));
         // Enter in the survey name is a new line, not OK, whatever the option.
         dialog.SurveyEdit()->setFocus();
         dialog.SurveyEdit()->setPlainText(QStringLiteral("A"));
@@ -113,6 +122,9 @@ TEST_F(LabelDialogs, JarDataCancelLeavesTheLabels) {
 
 TEST_F(LabelDialogs, BoxDataOkStoresTheListAndSavesTheCompanyName) {
     WhenModal<CBoxDataDlg>([](CBoxDataDlg& dialog) {
+        // "追加 →", "削除"
+        EXPECT_EQ(ButtonText(dialog, gridid::kAdd), QString::fromUtf16(u"\u8ffd\u52a0 \u2192"));
+        EXPECT_EQ(ButtonText(dialog, gridid::kDelete), QString::fromUtf16(u"\u524a\u9664"));
         dialog.SurveyEdit()->setPlainText(QStringLiteral("A\nB"));
         qobject_cast<QLineEdit*>(dialog.Control(boxid::kCompanyName))->setText(QStringLiteral("X"));
         qobject_cast<QLineEdit*>(dialog.Control(boxid::kEntry))->setText(QStringLiteral("B-7"));
