@@ -3,6 +3,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "resources/plaintexts.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr int kMaxTests = 300;
 
 constexpr const char* kSamplingDepthWord = "採取深度";
 constexpr const char* kDepthWord = "深度";
-constexpr const char* kSameSamplingDepth = "同じ採取深度があります";
 
 constexpr int kSamplingColumn = kJarSamplingDepth - 1;  // list column of the key
 
@@ -79,6 +79,10 @@ void JarDataGrid::AfterLoad() {
     labelCount_ = CountFilledRows();
     RefreshCounts();
 }
+
+// A cell typed in the list may have made a new last row: a click on a row
+// shows the counts as they now are.
+void JarDataGrid::AfterShowRow(int, int) { RefreshCounts(); }
 
 JarRowOptions JarDataGrid::RowOptions() const {
     JarRowOptions options;
@@ -257,7 +261,7 @@ void JarDataGrid::StoreRowsInListOrder() {
     const int n = CountFilledRows();
     std::vector<std::string> keys;
     for (int row = 0; row < n; ++row) keys.push_back(Cell(row, kSamplingColumn));
-    const std::string warning = SameRowsWarning(kSameSamplingDepth, keys);
+    const std::string warning = SameRowsWarning(kTextSameSamplingDepth, keys);
     if (!warning.empty()) Sink().ShowText(warning);
     JarLabelRows& rows = document_.JarRows;
     for (int r = 1; r <= kJarRowCount; ++r) {

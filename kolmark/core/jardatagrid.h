@@ -84,6 +84,7 @@ public:
 protected:
     bool RowHoldsData(int row) const override;
     void AfterLoad() override;
+    void AfterShowRow(int row, int column) override;
     bool CheckDepthCells() override { return true; }
     void StoreRowsInListOrder() override;
     const char* KeyWord() const override;

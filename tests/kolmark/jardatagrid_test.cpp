@@ -175,6 +175,47 @@ TEST_F(JarData, OkStoresInListOrderAndWarnsOfEqualDepths) {
     EXPECT_EQ(grid->LabelCount(), 4);
 }
 
+TEST_F(JarData, TheEqualDepthWarningStopsAtSixLinesOrThreeHundredCharacters) {
+    struct Case {
+        const char* name;
+        std::string depth;
+        int rows;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"ten pairs of a short depth", "5.15", 5, 6},
+        {"three pairs of a long depth text", "5.15" + std::string(126, 'x'), 3, 2},
+    };
+    for (const Case& c : cases) {
+        document = LabelDocument();
+        for (int r = 1; r <= c.rows; ++r) document.JarRows.Rows[r][kJarSamplingDepth] = c.depth;
+        Open();
+        sink.messages.clear();
+        grid->OnOK();
+        ASSERT_EQ(sink.messages.size(), 1u) << c.name;
+        const std::string& text = sink.messages[0].text;
+        int lines = 0;
+        for (size_t at = text.find("行目と"); at != std::string::npos; at = text.find("行目と", at + 1)) {
+            ++lines;
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        // Stored all the same.
+        EXPECT_EQ(document.JarRows.Rows[c.rows][kJarSamplingDepth], c.depth) << c.name;
+    }
+}
+
+TEST_F(JarData, AClickOnARowShowsTheCountsOfARowTypedInTheList) {
+    Open();
+    Add("1.00");
+    EXPECT_EQ(Text(jarid::kLabelCount), "1");
+    grid->OnGridDblClk(2, kJarSamplingDepth - 1);
+    grid->Editor().text = "3.00";
+    grid->OnDialogMouseDown();
+    ClickRow(*grid, 0);
+    EXPECT_EQ(Text(jarid::kLabelCount), "3");
+    EXPECT_EQ(Text(jarid::kPageCount), "1");
+}
+
 TEST_F(JarData, MovesKeepRowsWithinTheFilledOnes) {
     Open();
     for (const char* depth : {"1", "2", "3"}) Add(depth);
