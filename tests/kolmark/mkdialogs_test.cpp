@@ -342,6 +342,16 @@ TEST_F(LabelDialogs, CompanyNameOkSavesAndKeepsTheMode) {
     EXPECT_EQ(frame->Setup().Settings.CompanyName, "Firm");
     EXPECT_EQ(frame->View().Mode(), kBoxLabels);
     EXPECT_NE(ReadFile(frame->Setup().FilePath("SysM.ndx")).find("Firm\r\n"), std::string::npos);
+
+    // Cancel keeps the name and the file.
+    const std::string file = ReadFile(frame->Setup().FilePath("SysM.ndx"));
+    WhenModal<CCompanyNameDlg>([](CCompanyNameDlg& dialog) {
+        dialog.NameEdit()->setText(QStringLiteral("Other"));
+        PressCancel(dialog);
+    });
+    frame->View().OnCompanyName();
+    EXPECT_EQ(frame->Setup().Settings.CompanyName, "Firm");
+    EXPECT_EQ(ReadFile(frame->Setup().FilePath("SysM.ndx")), file);
 }
 
 TEST_F(LabelDialogs, KeyOptionHasThreeRadiosAndNoScrollOption) {
