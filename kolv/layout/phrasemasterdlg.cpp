@@ -68,6 +68,7 @@ CPhraseMasterDlg::CPhraseMasterDlg(const ProgramPaths& paths, MessageSink& sink,
     side->addWidget(MakeLabel(t.note1518, phraseid::kNote1518));
     side->addWidget(MakeLabel(t.note26, phraseid::kNote26));
     LayOutListAndSide(side, false);
+    qobject_cast<QPushButton*>(Control(gridid::kDelete))->setText(ToQString(t.deleteRow));
 
     Start(options);
     Run([this, &options] { grid.Open(options); });

@@ -207,6 +207,33 @@ TEST_F(PhraseEditor, InsertDeleteAndMove) {
     EXPECT_EQ(grid->List().ItemCount(), 250);
 }
 
+// Cancel asks 131 only when the master is modified; No stays, Yes closes, and
+// neither writes the master.
+TEST_F(PhraseEditor, CancelAsksOnlyForAModifiedMaster) {
+    dir.Write("Col.mst", "a,\r\n");
+    struct Case {
+        bool edit;
+        MessageAnswer answer;
+        std::vector<int> asked;
+        GridClose close;
+    };
+    for (const Case& c : {Case{false, MessageAnswer::No, {}, GridClose::Cancel},
+                          Case{true, MessageAnswer::No, {131}, GridClose::None},
+                          Case{true, MessageAnswer::Yes, {131}, GridClose::Cancel}}) {
+        GridWorld own(c.answer);
+        PhraseMasterGrid editor(paths, own.sink, own.pointer);
+        editor.Open({});
+        if (c.edit) {
+            EditCell(editor, 0, 0, "changed");
+            editor.OnDialogMouseDown();
+        }
+        editor.OnCancel();
+        EXPECT_EQ(own.sink.Ids(), c.asked) << c.edit;
+        EXPECT_EQ(editor.CloseResult(), c.close) << c.edit;
+        EXPECT_EQ(ReadAll(paths[0]), "a,\r\n");
+    }
+}
+
 TEST_F(PhraseEditor, MissingMasterIsReportedAndSavingCreatesIt) {
     Open();
     EXPECT_EQ(world.sink.Ids(), std::vector<int>{32790});

@@ -16,6 +16,7 @@
 #include "common/messagesink.h"
 #include "logstore/programpaths.h"
 #include "platform/qtext.h"
+#include "resources/phrasemastertexts.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -73,6 +74,8 @@ TEST_F(PhraseMasterDlg, OpensOnTheFirstCategoryAndSwitchesByRadio) {
               PathText(paths.MasterPath("Col")));
     EXPECT_EQ(dialog.Grid().Cell(1, 0), "blue");
     EXPECT_FALSE(dialog.Control(1082)->isVisible());
+    EXPECT_EQ(FromQString(qobject_cast<QAbstractButton*>(dialog.Control(1161))->text()),
+              kPhraseMasterTexts.deleteRow);
 
     Click(dialog, 1084);  // persons: two fields
     EXPECT_EQ(dialog.Grid().Category(), 10);
