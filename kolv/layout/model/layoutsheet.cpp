@@ -1,5 +1,6 @@
 #include "kolv/layout/model/layoutsheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,8 +106,14 @@ std::span<const int> GapEdits() { return kGapEdits; }
 RangeRefusal CheckLayoutPage(int page, const SystemSettings& edited) {
     if (page == 1 && std::isnan(edited.LugeonDefinitionPressure))
         return {sheetid::kLugeonPressure, kMessageNumber, {}, {}};
+    // In colour the dash and gap fields are greyed: the grids are solid lines
+    // whatever they hold, and a value the user cannot reach must not hold the
+    // page (the standard settings leave the dashes at 0).
+    const bool colour = edited.ColorMode == 0;
     for (const LayoutIntEdit& e : kIntEdits) {
         if (e.page != page) continue;
+        if (colour && std::ranges::find(kDashAndGapEdits, e.controlId) != std::end(kDashAndGapEdits))
+            continue;
         RangeRefusal r = IntRefusal({e.controlId, edited.*e.setting, e.low, e.high, e.bounded});
         if (r.Refused()) return r;
     }

@@ -81,7 +81,8 @@ std::span<const LayoutColor> LayoutColors();
 std::span<const int> DashAndGapEdits();
 std::span<const int> GapEdits();
 
-// The first field of `page` (1..3) outside its range, in the page's order.
+// The first field of `page` (1..3) outside its range, in the page's order;
+// in colour mode the greyed dash and gap fields are not checked.
 // Whole-number fields that hold no number carry kNotANumber, a Lugeon
 // pressure that is no number NaN.
 RangeRefusal CheckLayoutPage(int page, const SystemSettings& edited);

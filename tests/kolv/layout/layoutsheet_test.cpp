@@ -19,6 +19,7 @@ SystemSettings Defaults() {
     s.SetDefaultSettings();
     s.NGridStdDash = s.NGridFineDash = s.CoreGridStdDash = s.CoreGridFineDash = 1;
     s.LugeonDefinitionPressure = 1.0;
+    s.ColorMode = 1;  // black and white: every field of page 2 can be edited
     return s;
 }
 
@@ -67,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"margin_no_number", 3, &S::TopMarginMm, kNotANumber, 1119, 61714, "1", "100"},
         RangeCase{"other_page_unchecked", 1, &S::TopMarginMm, 0, 0, 0, "", ""}),
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+// The standard settings leave the four dashes at 0. In colour their fields
+// are greyed and do not hold the page; in black and white they are refused.
+TEST(LayoutSheetRules, GreyedDashesInColourDoNotHoldPageTwo) {
+    SystemSettings s;
+    s.SetDefaultSettings();
+    ASSERT_EQ(s.ColorMode, 0);
+    ASSERT_EQ(s.NGridStdDash, 0);
+    EXPECT_FALSE(CheckLayoutPage(2, s).Refused());
+    s.FrameLineWidth = 0;
+    EXPECT_EQ(CheckLayoutPage(2, s).controlId, 1095) << "the other fields are still checked";
+    s.FrameLineWidth = 2;
+    s.ColorMode = 1;
+    EXPECT_EQ(CheckLayoutPage(2, s).controlId, 1099);
+}
 
 TEST(LayoutSheetRules, LugeonPressureThatIsNoNumberIsRefusedOnPageOne) {
     SystemSettings s = Defaults();

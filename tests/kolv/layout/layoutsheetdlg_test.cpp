@@ -58,6 +58,24 @@ TEST_F(LayoutSheetDlg, MarginsOfOneAndHundredConfirmZeroAndHundredOneDoNot) {
     }
 }
 
+// The standard settings in colour: page 2 shows its dashes of 0 greyed, and
+// can be left and confirmed all the same; the dashes are stored as they were.
+TEST_F(LayoutSheetDlg, StandardSettingsInColourLeavePageTwo) {
+    SystemSettings standard;
+    standard.SetDefaultSettings();
+    standard.LugeonDefinitionPressure = 1.0;
+    CPSYosik sheet(standard, 0, sink);
+    sheet.Tabs()->setCurrentIndex(1);
+    EXPECT_FALSE(sheet.Page(2)->Edit(1099)->isEnabled());
+    sheet.Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(sheet.Tabs()->currentIndex(), 2);
+    sheet.Tabs()->setCurrentIndex(1);
+    sheet.accept();
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(sheet.Values().NGridStdDash, 0);
+}
+
 TEST_F(LayoutSheetDlg, APageWithAValueOutOfRangeCannotBeLeft) {
     CPSYosik sheet(Stored(), 0, sink);
     sheet.Tabs()->setCurrentIndex(1);
