@@ -23,6 +23,7 @@
 #include "common/worldtransform.h"
 #include "platform/qpainterdevice.h"
 #include "platform/qtext.h"
+#include "resources/dialogtexts.h"
 #include "resources/soilpatterntexts.h"
 
 namespace {
@@ -182,6 +183,9 @@ CSoilNamePatternDlg::CSoilNamePatternDlg(const std::filesystem::path& masterPath
     }
     controls_[1] = buttons->button(QDialogButtonBox::Ok);
     controls_[2] = buttons->button(QDialogButtonBox::Cancel);
+    // The suite's own button texts, not the toolkit's.
+    buttons->button(QDialogButtonBox::Ok)->setText(ToQString(kTextOkButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ToQString(kTextCancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &CSoilNamePatternDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSoilNamePatternDlg::reject);
 

@@ -15,6 +15,7 @@
 #include "common/messagesink.h"
 #include "logstore/programpaths.h"
 #include "platform/qtext.h"
+#include "resources/dialogtexts.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
@@ -73,6 +74,8 @@ TEST_F(SoilNamePatternDlg, OpensWithBothGridsAndPreviewsALinePattern) {
     EXPECT_EQ(dialog.SoilTable()->item(1, 4)->text(), QStringLiteral("200"));
     EXPECT_EQ(dialog.PatternTable()->rowCount(), 2);
     EXPECT_FALSE(dialog.Control(soilid::kBitmapPattern)->isEnabled());
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(dialog.Control(2))->text(),
+              ToQString(kTextCancelButton));
 
     dialog.Run([&] { dialog.Editor().OnPatternRowClicked(0); });
     EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(soilid::kColor))->text(),
