@@ -144,6 +144,9 @@ TEST_F(PhraseEditor, LoadKeeps250PhrasesAndSaveWritesThem) {
     Open();
     EXPECT_EQ(grid->CountFilledRows(), 250);
     EXPECT_EQ(grid->State().curRow, 0) << "a full master has no current row";
+    ClickRow(*grid, 3);
+    grid->OnControlClicked(phraseid::kInsert);
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{4001}) << "no room for a row";
     grid->SavePhraseMaster();
     const std::string saved = ReadAll(paths[0]);
     EXPECT_EQ(saved.find("p251"), std::string::npos);
