@@ -108,6 +108,7 @@ struct EntryCase {
     const char* bitmap;
     std::vector<int> messages;  // with Yes to every question
     bool inserted;
+    const char* symbol = "x";
 };
 
 TEST_F(SoilNamePattern, EntryRulesOfInsert) {
@@ -131,6 +132,8 @@ TEST_F(SoilNamePattern, EntryRulesOfInsert) {
         {"花崗閃緑岩花崗閃緑岩花崗閃緑岩砂", 0, "1", "1", {}, true},     // 32 bytes
         {"花崗閃緑岩花崗閃緑岩花崗閃緑岩砂x", 0, "1", "1", {32791}, false},  // 33
         {"a,b", 0, "1", "1", {32791}, false},
+        {"礫", 0, "1", "1", {}, true, "Gravel-8"},     // 8 bytes
+        {"礫", 0, "1", "1", {32791}, false, "Gravel-9b"},  // 9
         {"砂", 0, "200", "200", {4003}, false},
     };
     for (const EntryCase& c : cases) {
@@ -138,7 +141,7 @@ TEST_F(SoilNamePattern, EntryRulesOfInsert) {
         sink.messages.clear();
         editor.OnControlClicked(c.kind == 0 ? soilid::kLineKind : soilid::kBitmapKind);
         SelectSoil(1);
-        Type(c.name, c.line, c.bitmap);
+        Type(c.name, c.line, c.bitmap, c.symbol);
         editor.OnControlClicked(soilid::kInsert);
         EXPECT_EQ(sink.Ids(), c.messages) << c.name << " " << c.line;
         EXPECT_EQ(editor.SoilList().ItemCount(), c.inserted ? 7 : 6) << c.name << " " << c.line;
