@@ -1,6 +1,7 @@
 #include "kolsek/core/sectionplacement.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -8,6 +9,9 @@
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectiontext.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logdocument.h"
+#include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "resources/strings.h"
 
@@ -38,7 +42,28 @@ LogHeading ReadLogHeading(const std::filesystem::path& path) {
     const bool cone = h.kind == kLogKindCone;
     std::vector<std::array<std::string, 5>> water;
     std::vector<std::string> layerDepths;
-    if (IsLogKind(h.kind) || swedish || cone) {
+    if (IsLogKind(h.kind)) {
+        // The editor's own files take the editor's load path, so the heading
+        // shows what the editor shows: protected values unfolded, the older
+        // layouts read by their own reader, a damaged file refused.
+        auto tables = std::make_unique<LogTables>();
+        const GeoNameDictionary noNames;
+        RecordingSink quiet;
+        if (!LoadLogDocument(path, *tables, MakeLogLoadServices(noNames), quiet).loaded) {
+            LogHeading unread;
+            unread.surveyName = std::string(StringText(201, Program::Kolsek));
+            return unread;
+        }
+        h.surveyName = tables->TitleItems[1];
+        h.no = tables->TitleItems[5];
+        h.elevationKind = tables->TitleItems[12];
+        h.elevation = tables->TitleItems[13];
+        h.depth = tables->TitleItems[45];
+        const RecordTable& levels = tables->WaterLevelTable;
+        for (int row = 1; row <= levels.RowBound(); ++row) {
+            water.push_back({"", levels.At(row, 1), levels.At(row, 2), levels.At(row, 3), levels.At(row, 4)});
+        }
+    } else if (swedish || cone) {
         size_t i = 1;
         while (i < lines.size() && !Holds(lines[i], "$$Z") && !Holds(lines[i], "$Z36")) ++i;
         std::vector<std::string> heading(lines.begin() + static_cast<long>(std::min(i + 1, lines.size())),
@@ -49,8 +74,8 @@ LogHeading ReadLogHeading(const std::filesystem::path& path) {
         h.no = at(5);
         h.elevationKind = at(12);
         h.elevation = at(13);
-        h.depth = at(IsLogKind(h.kind) ? 45 : swedish ? 32 : 16);
-        if (!swedish) {
+        h.depth = at(swedish ? 32 : 16);
+        if (cone) {
             char section = 0;
             int row = 1;
             for (size_t n = 50; n <= heading.size(); ++n) {
@@ -62,10 +87,7 @@ LogHeading ReadLogHeading(const std::filesystem::path& path) {
                     }
                     continue;
                 }
-                if (IsLogKind(h.kind) && section == 'W' && row <= 50) {
-                    water.push_back({"", CsvFieldText(line, 1), CsvFieldText(line, 2), CsvFieldText(line, 3), CsvFieldText(line, 4)});
-                    ++row;
-                } else if (cone && section == 'A' && row <= 250) {
+                if (section == 'A' && row <= 250) {
                     layerDepths.push_back(CsvFieldText(line, 1));
                     ++row;
                 }

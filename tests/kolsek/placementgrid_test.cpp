@@ -5,6 +5,8 @@
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionsetup.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/logtables.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +146,45 @@ TEST_F(Placement, OpenReadsTheHeadingAndTheKindsExampleAndKeepsTheFolder) {
     EXPECT_EQ(state.Borings.At(1, 9), "510");
     EXPECT_EQ(state.Borings.At(1, 19), "N値");  // detail item 2, curve 1
     EXPECT_EQ(ReadAll(state.Paths.PlacementFolderPath), kSampleLog.parent_path().string() + "\r\n*.kvw\r\n");
+}
+
+// A log saved by the editor is read as the editor reads it: "$$" inside a
+// value is no section marker, so no water-level row is lost to it, and a file
+// the editor refuses gives no heading.
+TEST_F(Placement, TheEditorsLogIsReadThroughItsOwnLoadPath) {
+    auto log = std::make_unique<LogTables>();
+    log->TitleItems[1] = "現場 $$Z 調査";
+    log->TitleItems[5] = "B-7";
+    log->TitleItems[12] = "T.P.";
+    log->TitleItems[13] = "12.30";
+    log->LayerTable.At(1, 1) = "20.00";  // the depth (item 45) is the deepest layer's
+    const char* levels[][4] = {{"1.5", "5/22 $$W", "掘進終了後", "3"}, {"0", "5/23", "無し", ""}};
+    for (int row = 1; row <= 2; ++row) {
+        for (int f = 1; f <= 4; ++f) log->WaterLevelTable.At(row, f) = levels[row - 1][f - 1];
+    }
+    const std::string text = SerializeLogFile(*log);
+    const fs::path saved = folder.Write("saved.kvw", text);
+    const fs::path cut = folder.Write("cut.kvw", text.substr(0, text.size() / 2));
+
+    fs::path chosen = saved;
+    grid->SetLogChooser([&](const std::string&) { return chosen; });
+    grid->OnControlClicked(placeid::kOpenLog);
+    const FormState& form = grid->Form();
+    EXPECT_EQ(form.Text(placeid::kSurveyName), "現場 $$Z 調査");
+    EXPECT_EQ(form.Text(placeid::kNo), "B-7");
+    EXPECT_EQ(form.Text(placeid::kElevationKind), "T.P.");
+    EXPECT_EQ(form.Text(placeid::kElevation), "12.30");
+    EXPECT_EQ(form.Text(placeid::kDepth), "20.00");
+    EXPECT_EQ(form.Text(placeid::kVersion), "510");
+    const std::vector<std::string> offered = {" 1.50  5/22 $$W", "無し  5/23"};
+    EXPECT_EQ(form.entries.at(placeid::kWaterLevel), offered);
+    EXPECT_EQ(form.Text(placeid::kWaterLevel), offered.front());
+
+    chosen = cut;
+    grid->OnControlClicked(placeid::kOpenLog);
+    EXPECT_EQ(form.Text(placeid::kSurveyName), "ファイルが見つかりません");
+    EXPECT_EQ(form.Text(placeid::kNo), "");
+    EXPECT_EQ(form.Text(placeid::kVersion), "");
 }
 
 TEST_F(Placement, AFileThatIsNoLogIsNamedInTheSurveyName) {
