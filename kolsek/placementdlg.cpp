@@ -15,6 +15,11 @@
 #include "platform/filefilters.h"
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
+#include "resources/testdialogtexts.h"
+
+namespace {
+constexpr int kFileEditMinWidthPx = 160;
+}  // namespace
 
 CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
                                    const GridOptions& options, QWidget* parent)
@@ -25,7 +30,9 @@ CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
     auto* fields = new QFormLayout;
     fields->addRow(MakeLabel(t.distance), MakeEdit(placeid::kDistance));
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(MakeEdit(placeid::kFile), 1);
+    // Wide enough to show a log file's name beside the open button.
+    MakeEdit(placeid::kFile)->setMinimumWidth(kFileEditMinWidthPx);
+    fileRow->addWidget(Control(placeid::kFile), 1);
     fileRow->addWidget(MakeButton(placeid::kOpenLog, t.openButton));
     fields->addRow(MakeLabel(t.file), fileRow);
     auto* survey = MakeEdit(placeid::kSurveyName);
@@ -75,6 +82,7 @@ CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
     side->addWidget(layout);
     side->addLayout(section);
     LayOutListAndSide(side);
+    SetButtonText(gridid::kDelete, kTextDeleteButton);
 
     grid.SetLogChooser([this](const std::string& folder) {
         QFileDialog dialog(this);

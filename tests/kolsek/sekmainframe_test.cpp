@@ -180,6 +180,9 @@ TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
     const QString log = QString::fromStdString((fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string());
     WhenModal<CLogPlacementDlg>([log](CLogPlacementDlg& dialog) {
         dialog.Grid().SetLogChooser([log](const std::string&) { return fs::path(log.toStdString()); });
+        auto* remove = qobject_cast<QAbstractButton*>(dialog.Control(gridid::kDelete));
+        ASSERT_NE(remove, nullptr);
+        EXPECT_EQ(remove->text(), QStringLiteral("削除"));
         TypeInto(dialog, placeid::kDistance, QStringLiteral("20"));
         Press(dialog, placeid::kOpenLog);
         Press(dialog, gridid::kAdd);
