@@ -250,6 +250,12 @@ void CSekMainFrame::OnSectionChanged() {
     if (view_) view_->RepaintSection();
 }
 
+// Another section is open: the view takes its settings line (the page shown on
+// the screen starts at its stored left end and top) and its sketch, then draws.
+void CSekMainFrame::OnDocumentReplaced() {
+    if (view_) view_->OnUpdate();
+}
+
 void CSekMainFrame::OnLogFiles() {
     CLogPlacementDlg dialog(state_, sink_, GridOptions{state_.System.EnterKeyMode, 0}, this);
     dialog.exec();
@@ -421,7 +427,7 @@ bool CSekMainFrame::OpenDocument(const fs::path& path) {
     recent_.Add(QPath(path));
     RefreshRecentFiles();
     UpdateTitle();
-    OnSectionChanged();
+    OnDocumentReplaced();
     return true;
 }
 
@@ -430,7 +436,7 @@ bool CSekMainFrame::OnFileNew() {
     path_ = UntitledSectionPath(ReadLastSectionFolder(state_.Paths.OpenFolderPath));
     NewSection(state_.Work, state_);
     UpdateTitle();
-    OnSectionChanged();
+    OnDocumentReplaced();
     return true;
 }
 

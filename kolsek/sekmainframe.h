@@ -58,6 +58,8 @@ public:
     bool ConfirmDiscardChanges();
     // Repaints the view after the section changed.
     void OnSectionChanged();
+    // Runs the view's update after New or Open.
+    void OnDocumentReplaced();
     // 32771: the placement dialog; on OK the main work file is rebuilt from
     // every placed log.
     void OnLogFiles();

@@ -195,6 +195,36 @@ TEST_F(SectionEditing, AMoveCommandKeepsTheFiguresPlaceThroughSaveAndOpen) {
     EXPECT_DOUBLE_EQ(State().Line.FigureTopElevation, -5000);
 }
 
+// Dark pixels of the view as it is drawn now: the figure, not the page frame.
+int DarkPixels(CSekView& view) {
+    const QImage image = view.viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    return dark;
+}
+
+TEST_F(SectionEditing, NewAndOpenShowTheStoredPageOfTheSection) {
+    frame->resize(1376, 800);
+    // The sample lies some 500 m above sea level; its page is shown from there.
+    EXPECT_DOUBLE_EQ(State().Line.FigureTopElevation, 517.0);
+    EXPECT_DOUBLE_EQ(view->PageWindow().ScreenTopY, -517.0);
+    EXPECT_DOUBLE_EQ(view->PageWindow().ScreenPageStart, State().Line.PageStartDistance);
+    EXPECT_GT(DarkPixels(*view), 5000);
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(view, &down);
+    EXPECT_DOUBLE_EQ(view->PageWindow().ScreenTopY, -497.0);
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    EXPECT_DOUBLE_EQ(view->PageWindow().ScreenTopY, -517.0);
+
+    QApplication::sendEvent(view, &down);
+    ASSERT_TRUE(frame->OnFileNew());
+    EXPECT_DOUBLE_EQ(view->PageWindow().ScreenTopY, -State().Line.FigureTopElevation);
+    EXPECT_DOUBLE_EQ(view->PageWindow().ScreenPageStart, State().Line.PageStartDistance);
+}
+
 TEST_F(SectionEditing, TheEditorsCloseBeforeOpenAsTheirCancelDoes) {
     frame->ShowTitleNoteDlg();
     frame->TitleNoteDlg()->Grid().State().modified = 1;
