@@ -11,6 +11,7 @@
 
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
+#include "resources/testdialogtexts.h"
 
 CTitleNoteDlg::CTitleNoteDlg(SectionState& state, MessageSink& sink, std::function<void()> changed,
                              QWidget* parent)
@@ -48,6 +49,7 @@ CTitleNoteDlg::CTitleNoteDlg(SectionState& state, MessageSink& sink, std::functi
     side->addLayout(place);
     side->addLayout(rows);
     LayOutListAndSide(side, false);
+    SetButtonText(gridid::kDelete, kTextDeleteButton);
 }
 
 void CTitleNoteDlg::Open(const GridOptions& options) {

@@ -257,6 +257,9 @@ TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
     CTitleNoteDlg* editor = frame->TitleNoteDlg();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
+    auto* remove = qobject_cast<QAbstractButton*>(editor->Control(gridid::kDelete));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->text(), QStringLiteral("削除"));
     frame->ShowTitleNoteDlg();
     EXPECT_EQ(frame->TitleNoteDlg(), editor);
 
