@@ -23,10 +23,21 @@
 #include "logstore/programfolder.h"
 #include "platform/enterfocus.h"
 #include "platform/qtext.h"
+#include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
 
 namespace {
+
+// OK and the program's own cancel text, as every dialog of the suite shows them.
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
 
 QSpinBox* IntBox(int from, int to, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -108,12 +119,10 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
     rangeForm->addRow(Label(t.noteDistanceOnly, this));
     rangeForm->addRow(Label(t.noteDepthByTop, this));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = OkCancel(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standardButton), QDialogButtonBox::ResetRole);
     standard->setObjectName(QStringLiteral("standard"));
     connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* all = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -203,7 +212,8 @@ CSectionHelpDlg::CSectionHelpDlg(const std::filesystem::path& helpPath, MessageS
     connect(open, &QPushButton::clicked, this, [url, &sink] {
         if (!QDesktopServices::openUrl(url)) sink.Show(4032);
     });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* all = new QVBoxLayout(this);
     all->addWidget(list_);
@@ -227,13 +237,6 @@ QButtonGroup* RadioGroup(const char* const* texts, int count, int checked, QLayo
         radio->setChecked(i == checked);
     }
     return group;
-}
-
-QDialogButtonBox* OkCancel(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
 }
 
 }  // namespace

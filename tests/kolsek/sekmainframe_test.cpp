@@ -226,7 +226,17 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
             dialog->findChild<QSpinBox*>(QStringLiteral("depthPerPage"))->setValue(500);
             QTimer::singleShot(0, answer);
         }
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QDialogButtonBox* box = dialog->findChild<QDialogButtonBox*>();
+        QAbstractButton* ok = nullptr;
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons()) {
+            texts << button->text();
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
+        }
+        EXPECT_TRUE(texts.contains(QStringLiteral("OK")) && texts.contains(QStringLiteral("ｷｬﾝｾﾙ")))
+            << texts.join(QLatin1Char(' ')).toStdString();
+        ASSERT_NE(ok, nullptr);
+        ok->click();
     };
     QTimer::singleShot(0, answer);
     frame->OnScale();
