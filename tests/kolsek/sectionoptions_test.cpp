@@ -7,6 +7,7 @@
 #include "kolsek/core/sectionsetup.h"
 #include "logstore/programfolder.h"
 #include "tests/logstore/settingstestutil.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +175,28 @@ TEST(SectionSetupCommand, WritesTheLocationAndReadsTheNewFolder) {
     EXPECT_TRUE(ApplySectionSetup(folder.string(), setup, state, sink));
     EXPECT_EQ(state.Paths.ProgramFolder, folder);
     EXPECT_EQ(ReadPathPointer(PathPointerFile(kSectionDataFolder)), folder.string());
+}
+
+TEST(SectionSetupCommand, ALocationFileThatCannotBeWrittenKeepsTheOldOne) {
+    ScopedXdgFolders xdg;
+    TempDir shipped;
+    shipped.Write("Syssk.ndx", "x\r\n");
+    RecordingSink sink;
+    SectionSetup setup(shipped.Path(), fs::path(KOLV_SHIPPED_DATA_DIR), sink);
+    SectionState state;
+    setup.LoadSystemSetup(state, false);
+    const fs::path pointer = PathPointerFile(kSectionDataFolder);
+    ASSERT_TRUE(WritePathPointer(pointer, xdg.Dir().Path() / "before"));
+    const std::string old = ReadAll(pointer);
+    const fs::path folder = xdg.Dir().Path() / "mine";
+    fs::create_directories(folder);
+    sink.messages.clear();
+    EXPECT_TRUE(WithFileSizeLimit(4, [&] { return ApplySectionSetup(folder.string(), setup, state, sink); }));
+    const std::vector<int> ids = sink.Ids();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 4005);
+    EXPECT_EQ(ReadAll(pointer), old);
+    EXPECT_EQ(state.Paths.ProgramFolder, folder);  // this run goes on with the chosen folder
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "tests/kolsek/windowsteps.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -314,6 +315,24 @@ TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
     EXPECT_EQ(saved.ApplyPaperAtStart, 1);
     EXPECT_EQ(saved.PaperSize, 1);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(SectionWindow, SettingsThatCannotBeWrittenKeepTheOldFile) {
+    const fs::path settings = frame->State().Paths.SectionSettingsPath;
+    const std::string before = ReadAll(settings);
+    ASSERT_FALSE(before.empty());
+    frame->State().System.EnterKeyMode = 0;
+    WhenModal<QDialog>([](QDialog& dialog) {
+        dialog.findChildren<QRadioButton*>()[2]->setChecked(true);
+        dialog.accept();
+    });
+    WithFileSizeLimit(4, [&] {
+        frame->OnKeyOptions();
+        return true;
+    });
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_EQ(ReadAll(settings), before);
+    EXPECT_EQ(frame->State().System.EnterKeyMode, 2);  // kept for this run
 }
 
 TEST_F(SectionWindow, PatternOptionsWarnWithoutTheEditorsBitmaps) {
