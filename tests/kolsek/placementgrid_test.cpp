@@ -120,6 +120,19 @@ TEST_F(Placement, OverwriteFindsTheRowByDistance) {
     EXPECT_EQ(grid->Cell(0, 0), "10.00");
 }
 
+TEST_F(Placement, AddRefusesAnEqualDistanceAndOverwriteAnEmptyList) {
+    grid->Form().SetText(placeid::kDistance, "10");
+    grid->OnControlClicked(gridid::kOverwrite);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{904});
+    Add("10", "first");
+    sink.messages.clear();
+    Add("10.00", "second");
+    EXPECT_EQ(sink.Ids(), std::vector<int>{908});
+    EXPECT_EQ(sink.messages[0].argument, "距離");
+    EXPECT_EQ(grid->Cell(0, 2), "first");
+    EXPECT_EQ(grid->Cell(1, 0), "");
+}
+
 TEST_F(Placement, OpenReadsTheHeadingAndTheKindsExampleAndKeepsTheFolder) {
     WriteFileAtomically(state.Paths.PlacementFolderPath, "/old/folder\r\n*.sdw\r\n");
     Open();
