@@ -1,6 +1,7 @@
 #include "kolsek/core/placementgrid.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
@@ -198,6 +199,46 @@ TEST_F(Placement, TheEditorsLogIsReadThroughItsOwnLoadPath) {
     EXPECT_EQ(form.Text(placeid::kSurveyName), "ファイルが見つかりません");
     EXPECT_EQ(form.Text(placeid::kNo), "");
     EXPECT_EQ(form.Text(placeid::kVersion), "");
+}
+
+// A sounding or cone file: its first line, the heading key line, heading lines
+// 1 to n (empty unless given) and then the given tail.
+std::string SoundingFile(const char* key, std::map<int, std::string> heading, int lines,
+                         const std::string& tail = {}) {
+    std::string text = std::string(key) + "\r\n$$Z_\r\n";
+    for (int n = 1; n <= lines; ++n) text += heading[n] + "\r\n";
+    return text + tail;
+}
+
+TEST_F(Placement, SoundingAndConeHeadingsByTheirKind) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* survey;
+        const char* depth;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"long first line", SoundingFile("$$_SWJQUARN3", {{1, "ABCDEFGHIJKL"}, {2, "-2"}, {32, "5.20"}}, 32),
+         "ABCDEFGHIJKL", "5.20", {}},
+        {"short first line", SoundingFile("$$_SWJQUARN3", {{1, "ABCDEFGH"}, {2, "-2"}, {32, "5.20"}}, 32),
+         "ABCDEFGH-2", "5.20", {}},
+        {"cone deeper than its heading",
+         SoundingFile("$$_PDCQUARN", {{1, "ABCDEFGHIJKL"}, {2, "-2"}, {16, "8.0"}}, 49,
+                      "$$A_\r\n3.00,sand\r\n8.50,clay\r\n"),
+         "ABCDEFGHIJKL-2", "8.50", {910}},
+        {"cone within its heading",
+         SoundingFile("$$_PDCQUARN", {{1, "A"}, {16, "9.0"}}, 49, "$$A_\r\n8.50,clay\r\n"), "A", "9.0", {}},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = folder.Write("log.sdw", c.file);
+        grid->SetLogChooser([&](const std::string&) { return file; });
+        sink.messages.clear();
+        grid->OnControlClicked(placeid::kOpenLog);
+        EXPECT_EQ(grid->Form().Text(placeid::kSurveyName), c.survey) << c.name;
+        EXPECT_EQ(grid->Form().Text(placeid::kDepth), c.depth) << c.name;
+        EXPECT_EQ(sink.Ids(), c.messages) << c.name;
+    }
 }
 
 TEST_F(Placement, AFileThatIsNoLogIsNamedInTheSurveyName) {
