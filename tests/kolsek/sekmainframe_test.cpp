@@ -342,6 +342,9 @@ TEST_F(SectionWindow, PatternOptionsWarnWithoutTheEditorsBitmaps) {
     });
     frame->OnPatternOptions();
     EXPECT_EQ(frame->State().System.PatternSource, 3);
+    SectionSystemSettings saved;
+    ASSERT_TRUE(LoadSectionSystemSettings(saved, frame->State().Paths.SectionSettingsPath));
+    EXPECT_EQ(saved.PatternSource, 3);
     EXPECT_EQ(sink.Ids(), std::vector<int>{4030});  // no editor data folder in the test
 }
 
