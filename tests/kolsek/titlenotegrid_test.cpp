@@ -172,4 +172,15 @@ TEST_F(TitleNotes, ADraggedNoteShowsAfterTheListUpdate) {
     EXPECT_EQ(state.MouseEditMode, editmode::kNone);
 }
 
+TEST_F(TitleNotes, ADragWithoutNotesEndsWith4014) {
+    grid->OnControlClicked(noteid::kPosition);
+    mouse.Press(1.0, -1.0);
+    mouse.Release(30.0, -9.0);
+    sink.messages.clear();
+    grid->OnControlClicked(noteid::kRefresh);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4014});
+    EXPECT_EQ(state.MouseEditMode, editmode::kNone);
+    EXPECT_EQ(grid->Cell(0, 0), "");
+}
+
 }  // namespace
