@@ -256,10 +256,22 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
 TEST_F(SectionWindow, TheHelpListShowsOurHelpText) {
     WhenModal<CSectionHelpDlg>([](CSectionHelpDlg& dialog) {
         EXPECT_GT(dialog.List()->count(), 40);
+        EXPECT_EQ(dialog.List()->itemText(0), QStringLiteral("Kolsek断面図　操作の手引き"));
         dialog.accept();
     });
     frame->OnHelpList();
     EXPECT_TRUE(sink.messages.empty());
+
+    // The offscreen platform has no viewer for documents: "開いて印刷" says so.
+    WhenModal<CSectionHelpDlg>([](CSectionHelpDlg& dialog) {
+        auto* open = dialog.findChild<QPushButton*>(QStringLiteral("open"));
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text(), QStringLiteral("開いて印刷"));
+        open->click();
+        dialog.accept();
+    });
+    frame->OnHelpList();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4032});
 }
 
 TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
