@@ -18,13 +18,16 @@
 #include <gtest/gtest.h>
 
 #include "common/messagesink.h"
+#include "common/textfile.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/titlenotedlg.h"
 #include "platform/qtext.h"
+#include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
+#include "resources/testdialogtexts.h"
 #include "tests/kolsek/windowsteps.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
@@ -183,7 +186,7 @@ TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
         dialog.Grid().SetLogChooser([log](const std::string&) { return fs::path(log.toStdString()); });
         auto* remove = qobject_cast<QAbstractButton*>(dialog.Control(gridid::kDelete));
         ASSERT_NE(remove, nullptr);
-        EXPECT_EQ(remove->text(), QStringLiteral("削除"));
+        EXPECT_EQ(remove->text(), ToQString(kTextDeleteButton));
         TypeInto(dialog, placeid::kDistance, QStringLiteral("20"));
         Press(dialog, placeid::kOpenLog);
         Press(dialog, gridid::kAdd);
@@ -234,7 +237,7 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
             texts << button->text();
             if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) ok = button;
         }
-        EXPECT_TRUE(texts.contains(QStringLiteral("OK")) && texts.contains(QStringLiteral("ｷｬﾝｾﾙ")))
+        EXPECT_TRUE(texts.contains(ToQString(kTextOkButton)) && texts.contains(ToQString(kTextCancelButton)))
             << texts.join(QLatin1Char(' ')).toStdString();
         ASSERT_NE(ok, nullptr);
         ok->click();
@@ -254,9 +257,11 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
 }
 
 TEST_F(SectionWindow, TheHelpListShowsOurHelpText) {
-    WhenModal<CSectionHelpDlg>([](CSectionHelpDlg& dialog) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(frame->State().Paths.HelpPath, lines));
+    WhenModal<CSectionHelpDlg>([&lines](CSectionHelpDlg& dialog) {
         EXPECT_GT(dialog.List()->count(), 40);
-        EXPECT_EQ(dialog.List()->itemText(0), QStringLiteral("Kolsek断面図　操作の手引き"));
+        EXPECT_EQ(dialog.List()->itemText(0), ToQString(lines.front()));  // as the file has it
         dialog.accept();
     });
     frame->OnHelpList();
@@ -266,7 +271,7 @@ TEST_F(SectionWindow, TheHelpListShowsOurHelpText) {
     WhenModal<CSectionHelpDlg>([](CSectionHelpDlg& dialog) {
         auto* open = dialog.findChild<QPushButton*>(QStringLiteral("open"));
         ASSERT_NE(open, nullptr);
-        EXPECT_EQ(open->text(), QStringLiteral("開いて印刷"));
+        EXPECT_EQ(open->text(), ToQString(kSectionHelpTexts.openButton));
         open->click();
         dialog.accept();
     });
@@ -282,7 +287,7 @@ TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
     EXPECT_TRUE(editor->isVisible());
     auto* remove = qobject_cast<QAbstractButton*>(editor->Control(gridid::kDelete));
     ASSERT_NE(remove, nullptr);
-    EXPECT_EQ(remove->text(), QStringLiteral("削除"));
+    EXPECT_EQ(remove->text(), ToQString(kTextDeleteButton));
     frame->ShowTitleNoteDlg();
     EXPECT_EQ(frame->TitleNoteDlg(), editor);
 
