@@ -20,6 +20,7 @@
 #include "common/numtext.h"
 #include "platform/enterfocus.h"
 #include "platform/colorvalue.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/sectionsheettexts.h"
@@ -62,11 +63,7 @@ CSekLayoutSheet::CSekLayoutSheet(const SectionSystemSettings& settings, int ente
         shownPage_ = index;
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSekLayoutSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);

@@ -22,22 +22,13 @@
 #include "kolsek/core/sectionsetup.h"
 #include "logstore/programfolder.h"
 #include "platform/enterfocus.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
 
 namespace {
-
-// OK and the program's own cancel text, as every dialog of the suite shows them.
-QDialogButtonBox* OkCancel(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
 
 QSpinBox* IntBox(int from, int to, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -119,7 +110,7 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
     rangeForm->addRow(Label(t.noteDistanceOnly, this));
     rangeForm->addRow(Label(t.noteDepthByTop, this));
 
-    auto* buttons = OkCancel(this);
+    auto* buttons = OkCancelButtons(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standardButton), QDialogButtonBox::ResetRole);
     standard->setObjectName(QStringLiteral("standard"));
     connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
@@ -267,7 +258,7 @@ CPatternFileDlg::CPatternFileDlg(const SectionSystemSettings& system, const Sect
     auto* masterRow = new QFormLayout;
     masterRow->addRow(Label(t.soilMaster, this), master);
     masterRow->addRow(mark);
-    auto* buttons = OkCancel(this);
+    auto* buttons = OkCancelButtons(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standard), QDialogButtonBox::ResetRole);
     connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
     auto* all = new QVBoxLayout(this);
@@ -305,7 +296,7 @@ CSectionSetupDlg::CSectionSetupDlg(const std::filesystem::path& folder, int ente
     auto* form = new QFormLayout;
     form->addRow(Label(t.setupPlace, this));
     form->addRow(Label(t.folder, this), folder_);
-    auto* buttons = OkCancel(this);
+    auto* buttons = OkCancelButtons(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standard), QDialogButtonBox::ResetRole);
     connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
     auto* all = new QVBoxLayout(this);
@@ -337,7 +328,7 @@ CSectionPaperDlg::CSectionPaperDlg(const SectionSystemSettings& system, QWidget*
     all->addWidget(apply_);
     all->addWidget(sizes);
     all->addWidget(orientations);
-    all->addWidget(OkCancel(this));
+    all->addWidget(OkCancelButtons(this));
     UpdateEnabling();
 }
 

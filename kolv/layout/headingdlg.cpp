@@ -21,6 +21,7 @@
 #include "logstore/phrasemaster.h"
 #include "logstore/programpaths.h"
 #include "platform/enterfocus.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
@@ -205,11 +206,7 @@ CHeadingDlg::CHeadingDlg(const HeadingData& data, LogTables& tables, const Progr
     notes->addWidget(new QLabel(ToQString(data_.logKind), this), 4, 3);
     for (int hidden : {1034, kElevationDisplay, kElevationRounding}) Edit(hidden)->hide();
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CHeadingDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
 
     auto* left = new QVBoxLayout;
     left->addLayout(survey);

@@ -25,6 +25,7 @@
 #include "kolv/layout/model/layoutsheet.h"
 #include "platform/colorvalue.h"
 #include "platform/enterfocus.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "platform/radiogroup.h"
 #include "resources/dialogtexts.h"
@@ -476,11 +477,7 @@ CPSYosik::CPSYosik(const SystemSettings& settings, int enterKeyMode, MessageSink
         current_ = index;
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPSYosik::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);

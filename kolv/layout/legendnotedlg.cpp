@@ -20,6 +20,7 @@
 #include "logstore/recordtable.h"
 #include "platform/enterfocus.h"
 #include "platform/leavingwidget.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
@@ -110,11 +111,7 @@ CLegendNoteDlg::CLegendNoteDlg(RecordTable& legend, std::filesystem::path defaul
     helpButton_->setAutoDefault(false);
     connect(helpButton_, &QPushButton::clicked, this, [this] { ShowLegendHelp(); });
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CLegendNoteDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CLegendNoteDlg::reject);
+    auto* buttons = OkCancelButtons(this);
 
     auto* side = new QHBoxLayout;
     side->addWidget(standard);

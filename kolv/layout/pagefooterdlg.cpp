@@ -14,6 +14,7 @@
 
 #include "platform/enterfocus.h"
 #include "platform/leavingwidget.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
@@ -107,14 +108,10 @@ CPageFooterDlg::CPageFooterDlg(const PageFooter& footer, int paperWidthMm, int p
     connect(vertical_, &QButtonGroup::idClicked, this, [this] { EnableEdits(); });
     connect(horizontal_, &QButtonGroup::idClicked, this, [this] { EnableEdits(); });
 
-    auto* buttons = new QDialogButtonBox(this);
+    auto* buttons = OkCancelButtons(this);
     auto* standard = buttons->addButton(ToQString(t.standardButton), QDialogButtonBox::ResetRole);
     standard->setAutoDefault(false);
     connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPageFooterDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(texts);

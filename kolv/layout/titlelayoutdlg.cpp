@@ -19,6 +19,7 @@
 #include "common/textfile.h"
 #include "platform/enterfocus.h"
 #include "platform/leavingwidget.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
@@ -113,11 +114,7 @@ CTitleLayoutDlg::CTitleLayoutDlg(const TitleLayout& layout, std::filesystem::pat
         examples->addWidget(button);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(kTextOkButton), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(kTextCancelButton), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CTitleLayoutDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(formatBox);

@@ -37,6 +37,7 @@
 #include "common/textfile.h"
 #include "platform/keyoptiondialog.h"
 #include "tests/platform/qtapp.h"
+#include "tests/platform/windowsteps.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -46,21 +47,6 @@ const QString kSample = QStringLiteral(KOLV_SOURCE_DIR "/samples/sample.kvw");
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-template <typename Dialog>
-void WhenModal(std::function<void(Dialog&)> steps) {
-    QTimer::singleShot(0, [steps] {
-        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        steps(*dialog);
-    });
-}
-
-void Press(GridDialog& dialog, int id) {
-    auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
 }
 
 QString ButtonText(GridDialog& dialog, int id) {

@@ -28,7 +28,7 @@
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
-#include "tests/kolsek/windowsteps.h"
+#include "tests/platform/windowsteps.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 

@@ -19,7 +19,7 @@
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
 #include "resources/sketchtexts.h"
-#include "tests/kolsek/windowsteps.h"
+#include "tests/platform/windowsteps.h"
 
 namespace fs = std::filesystem;
 

@@ -30,6 +30,7 @@
 #include "tests/support/tempdir.h"
 #include "platform/keyoptiondialog.h"
 #include "tests/platform/qtapp.h"
+#include "tests/platform/windowsteps.h"
 
 namespace {
 
@@ -71,22 +72,12 @@ TEST_F(SettingsCommands, KeyOptionsOkSavesBothSettings) {
     EXPECT_EQ(lines[111], "0");
 }
 
-// Runs `act` on the modal dialog of type D once it shows.
-template <class D>
-void WhenShown(std::function<void(D&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = dynamic_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
-
 // Set-up: the new folder is written to the location file, everything is read
 // from it at once, and a fresh start of the program finds it.
 TEST_F(SettingsCommands, SetupWritesTheLocationFileAndAFreshStartFindsTheFolder) {
     TempDir folder;
     folder.Write("Sys.ndx", "500\r\n");
-    WhenShown<CSetupDlg>([&](CSetupDlg& dialog) {
+    WhenModal<CSetupDlg>([&](CSetupDlg& dialog) {
         dialog.FolderEdit()->setText(QString::fromStdString(folder.Path().string()));
         dialog.accept();
     });
@@ -109,7 +100,7 @@ TEST_F(SettingsCommands, SetupThatCannotWriteTheLocationFileKeepsTheOldOne) {
     const std::string old = ReadAll(PathPointerFile());
     TempDir folder;
     folder.Write("Sys.ndx", "500\r\n");
-    WhenShown<CSetupDlg>([&](CSetupDlg& dialog) {
+    WhenModal<CSetupDlg>([&](CSetupDlg& dialog) {
         dialog.FolderEdit()->setText(QString::fromStdString(folder.Path().string()));
         dialog.accept();
     });
@@ -130,7 +121,7 @@ TEST_F(SettingsCommands, SetupRefusesAFolderThatIsNoAbsolutePath) {
     const std::filesystem::path before = state.setup.Paths().ProgramFolder;
     for (const char* text : {"", "relative/folder", "/"}) {
         sink.messages.clear();
-        WhenShown<CSetupDlg>([text](CSetupDlg& dialog) {
+        WhenModal<CSetupDlg>([text](CSetupDlg& dialog) {
             dialog.FolderEdit()->setText(QString::fromLatin1(text));
             dialog.accept();
         });
@@ -158,7 +149,7 @@ TEST_F(SettingsCommands, LayoutSheetOkSavesAndCancelChangesNothing) {
     const std::string fileBefore = ReadAll(state.setup.Paths().SystemSettingsPath);
     const SystemSettings settingsBefore = state.setup.Settings;
     for (bool ok : {false, true}) {
-        WhenShown<CPSYosik>([ok](CPSYosik& sheet) {
+        WhenModal<CPSYosik>([ok](CPSYosik& sheet) {
             sheet.Tabs()->setCurrentIndex(2);
             sheet.Page(3)->Edit(sheetid::kContractorName)->clear();
             sheet.Page(3)->Edit(sheetid::kTopMargin)->setText(QStringLiteral("12"));
@@ -225,7 +216,7 @@ TEST_F(SettingsCommands, SoilNamePatternOkSavesOptionsAndReloadsTheMasters) {
     ASSERT_NE(useModeBefore, 3);
     ASSERT_EQ(state.setup.Settings.PatternAllBlack, 0);
     for (bool ok : {false, true}) {
-        WhenShown<CSoilNamePatternDlg>([ok](CSoilNamePatternDlg& dialog) {
+        WhenModal<CSoilNamePatternDlg>([ok](CSoilNamePatternDlg& dialog) {
             qobject_cast<QAbstractButton*>(dialog.Control(soilid::kUseModeFirst + 3))->click();
             qobject_cast<QAbstractButton*>(dialog.Control(soilid::kAllBlack))->click();
             dialog.Run([&dialog] {

@@ -1,5 +1,5 @@
 #pragma once
-// Steps of the section window tests: a user's typing and clicks in a modal
+// Steps of the window tests: a user's typing and clicks in a modal
 // dialog once its event loop runs, and in the grid dialogs' controls.
 
 #include <QAbstractButton>
