@@ -26,7 +26,6 @@ QLineEdit* ReadOnly(QWidget* parent) {
     return edit;
 }
 
-QLabel* Label(const char* cp932, QWidget* parent) { return new QLabel(ToQString(cp932), parent); }
 
 }  // namespace
 
@@ -51,16 +50,16 @@ CViewerOpenDlg::CViewerOpenDlg(const std::string& folder, const std::string& pat
     files_->setMinimumSize(260, 240);
 
     auto* left = new QFormLayout;
-    left->addRow(Label(t.folder, this), folder_);
-    left->addRow(Label(t.pattern, this), pattern_);
-    left->addRow(Label(t.fileType, this), types_);
+    left->addRow(ToQString(t.folder), folder_);
+    left->addRow(ToQString(t.pattern), pattern_);
+    left->addRow(ToQString(t.fileType), types_);
     left->addRow(files_);
     auto* right = new QFormLayout;
-    right->addRow(Label(t.surveyName, this), survey_);
-    right->addRow(Label(t.boringName, this), boring_);
-    right->addRow(Label(t.memo, this), memo_);
-    right->addRow(Label(t.path, this), path_);
-    right->addRow(Label(t.version, this), code_text_);
+    right->addRow(ToQString(t.surveyName), survey_);
+    right->addRow(ToQString(t.boringName), boring_);
+    right->addRow(ToQString(t.memo), memo_);
+    right->addRow(ToQString(t.path), path_);
+    right->addRow(ToQString(t.version), code_text_);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* open = buttons->addButton(ToQString(t.open), QDialogButtonBox::AcceptRole);

@@ -77,8 +77,8 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
 
     auto* scales = new QGroupBox(ToQString(t.scaleGroup), this);
     auto* scaleForm = new QFormLayout(scales);
-    scaleForm->addRow(Label(t.distanceScale, this), distanceScale_);
-    scaleForm->addRow(Label(t.depthScale, this), depthScale_);
+    scaleForm->addRow(ToQString(t.distanceScale), distanceScale_);
+    scaleForm->addRow(ToQString(t.depthScale), depthScale_);
     auto* paperHeight = ReadOnlyEdit(this);
     paperHeight->setText(QString::number(paper.height) + QStringLiteral(" mm"));
     auto* paperWidth = ReadOnlyEdit(this);
@@ -86,27 +86,27 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
     auto* heightRow = new QHBoxLayout;
     heightRow->addWidget(paperHeight);
     heightRow->addWidget(depthSpan_);
-    scaleForm->addRow(Label(t.paperHeight, this), heightRow);
+    scaleForm->addRow(ToQString(t.paperHeight), heightRow);
     auto* widthRow = new QHBoxLayout;
     widthRow->addWidget(paperWidth);
     widthRow->addWidget(distanceSpan_);
-    scaleForm->addRow(Label(t.paperWidth, this), widthRow);
+    scaleForm->addRow(ToQString(t.paperWidth), widthRow);
 
     auto* ruler = new QGroupBox(ToQString(t.rulerGroup), this);
     auto* rulerForm = new QFormLayout(ruler);
-    rulerForm->addRow(Label(t.rulerFrom, this), rulerTop_);
-    rulerForm->addRow(Label(t.rulerTo, this), rulerBottom_);
-    rulerForm->addRow(Label(t.rulerStep, this), rulerStep_);
+    rulerForm->addRow(ToQString(t.rulerFrom), rulerTop_);
+    rulerForm->addRow(ToQString(t.rulerTo), rulerBottom_);
+    rulerForm->addRow(ToQString(t.rulerStep), rulerStep_);
 
     auto* range = new QGroupBox(ToQString(t.rangeGroup), this);
     auto* rangeForm = new QFormLayout(range);
-    rangeForm->addRow(Label(t.topElevation, this), topElevation_);
-    rangeForm->addRow(Label(t.depthPerPage, this), depthPerPage_);
-    rangeForm->addRow(Label(t.bottomElevation, this), bottomElevation_);
-    rangeForm->addRow(Label(t.depthOverlap, this), depthOverlap_);
-    rangeForm->addRow(Label(t.pageStart, this), pageStart_);
-    rangeForm->addRow(Label(t.distancePerPage, this), distancePerPage_);
-    rangeForm->addRow(Label(t.distanceOverlap, this), distanceOverlap_);
+    rangeForm->addRow(ToQString(t.topElevation), topElevation_);
+    rangeForm->addRow(ToQString(t.depthPerPage), depthPerPage_);
+    rangeForm->addRow(ToQString(t.bottomElevation), bottomElevation_);
+    rangeForm->addRow(ToQString(t.depthOverlap), depthOverlap_);
+    rangeForm->addRow(ToQString(t.pageStart), pageStart_);
+    rangeForm->addRow(ToQString(t.distancePerPage), distancePerPage_);
+    rangeForm->addRow(ToQString(t.distanceOverlap), distanceOverlap_);
     rangeForm->addRow(Label(t.noteDistanceOnly, this));
     rangeForm->addRow(Label(t.noteDepthByTop, this));
 
@@ -246,7 +246,7 @@ CPatternFileDlg::CPatternFileDlg(const SectionSystemSettings& system, const Sect
     lineWidth_ = new QComboBox(this);
     lineWidth_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     lineWidth_->setCurrentIndex(std::clamp(system.PatternLineWidthChoice, 0, 2));
-    lineForm->addRow(Label(t.lineWidth, this), lineWidth_);
+    lineForm->addRow(ToQString(t.lineWidth), lineWidth_);
     mixMarks_ = new QCheckBox(ToQString(t.mixMarks), this);
     mixMarks_->setChecked(system.PatternMixMarks != 0);
     lineForm->addRow(mixMarks_);
@@ -256,7 +256,7 @@ CPatternFileDlg::CPatternFileDlg(const SectionSystemSettings& system, const Sect
     auto* mark = new QLabel(found ? ToQString(t.found) : QString(), this);
     mark->setObjectName(QStringLiteral("bitmapsFound"));
     auto* masterRow = new QFormLayout;
-    masterRow->addRow(Label(t.soilMaster, this), master);
+    masterRow->addRow(ToQString(t.soilMaster), master);
     masterRow->addRow(mark);
     auto* buttons = OkCancelButtons(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standard), QDialogButtonBox::ResetRole);
@@ -295,7 +295,7 @@ CSectionSetupDlg::CSectionSetupDlg(const std::filesystem::path& folder, int ente
     });
     auto* form = new QFormLayout;
     form->addRow(Label(t.setupPlace, this));
-    form->addRow(Label(t.folder, this), folder_);
+    form->addRow(ToQString(t.folder), folder_);
     auto* buttons = OkCancelButtons(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standard), QDialogButtonBox::ResetRole);
     connect(standard, &QPushButton::clicked, this, [this] { OnStandard(); });

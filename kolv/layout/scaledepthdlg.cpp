@@ -48,7 +48,10 @@ CScaleDepthDlg::CScaleDepthDlg(const ScaleDepthContext& context, int enterKeyMod
         QLineEdit* edit = id == scaleid::kDepthScale ? new LeavingEdit(this) : new QLineEdit(this);
         edit->setReadOnly(readOnly);
         edits_[id] = edit;
-        grid->addWidget(new QLabel(ToQString(label), this), row, 0);
+        // The label's "(&X)" is the field's keyboard shortcut.
+        auto* caption = new QLabel(ToQString(label), this);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
         if (note) grid->addWidget(new QLabel(ToQString(note), this), row, 2);
         ++row;

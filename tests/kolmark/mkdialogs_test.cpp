@@ -420,6 +420,7 @@ protected:
 TEST_F(ViewerOpenWindow, ChoosesALogByItsPreviewAndKeepsTheFolderAndPattern) {
     frame->OnFileNew();
     WhenModal<CViewerOpenDlg>([this](CViewerOpenDlg& dialog) {
+        EXPECT_EQ(LabelsWithoutBuddy(dialog), QStringList());
         dialog.FolderEdit()->setText(QString::fromStdString(temp.Path().string() + "/"));
         dialog.OnFolderEdited();
         EXPECT_EQ(dialog.FolderEdit()->text().toStdString(), temp.Path().string());

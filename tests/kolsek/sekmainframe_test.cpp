@@ -225,6 +225,7 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
         ASSERT_NE(dialog, nullptr);
         ++passes;
         if (passes == 1) {
+            EXPECT_EQ(LabelsWithoutBuddy(*dialog), QStringList());
             dialog->findChild<QPushButton*>(QStringLiteral("standard"))->click();
             // A depth per page beyond the paper: corrected, shown again.
             dialog->findChild<QSpinBox*>(QStringLiteral("depthPerPage"))->setValue(500);

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,4 +33,16 @@ inline void Press(GridDialog& dialog, int id) {
     auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
     ASSERT_NE(button, nullptr) << id;
     button->click();
+}
+
+// The texts of the labels in `window` that carry a keyboard shortcut ("&X")
+// but have no field to take it to, so that the "&" would show as it is.
+inline QStringList LabelsWithoutBuddy(const QWidget& window) {
+    QStringList found;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        QString text = label->text();
+        text.replace(QStringLiteral("&&"), QString());
+        if (text.contains(QLatin1Char('&')) && label->buddy() == nullptr) found << label->text();
+    }
+    return found;
 }

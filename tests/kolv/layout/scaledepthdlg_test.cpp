@@ -11,6 +11,7 @@
 #include "resources/scaledepthtexts.h"
 #include "resources/strings.h"
 #include "tests/platform/qtapp.h"
+#include "tests/platform/windowsteps.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ TEST(ScaleDepthDlg, OkRefusesAValueOutsideItsRangeAndKeepsTheMembers) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.values.depthPerPage, 30);
     EXPECT_DOUBLE_EQ(dialog.values.startDepth, -2.5);
+}
+
+TEST(ScaleDepthDlg, EveryShortcutOfALabelLeadsToItsField) {
+    TestApp();
+    RecordingSink sink;
+    CScaleDepthDlg dialog(ScaleDepthContext{11.0, 0, 5, 0}, 0, sink);
+    EXPECT_EQ(LabelsWithoutBuddy(dialog), QStringList());
 }
 
 }  // namespace
