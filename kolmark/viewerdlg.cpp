@@ -26,7 +26,6 @@ QLineEdit* ReadOnly(QWidget* parent) {
     return edit;
 }
 
-
 }  // namespace
 
 CViewerOpenDlg::CViewerOpenDlg(const std::string& folder, const std::string& pattern,
