@@ -1,14 +1,19 @@
 // The section file: split into the work files, the boring table, notes and
 // sketch read back, every boring block and embedded copy fed to the line
-// parsers as the drawing does, the file joined again; and the section's
-// settings line, which must read back to the same line it writes.
+// parsers as the drawing does, the file joined again; the section's settings
+// line, which must read back to the same line it writes; and the first page
+// drawn as the window draws it, with the input's lines read as the program's
+// settings too, so that every number of the section reaches the drawing.
 
 #include <cstdlib>
 
+#include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "fuzz/fuzzinput.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectiontables.h"
 
 namespace {
@@ -22,6 +27,32 @@ void CheckSettingsLineRoundTrip(std::string_view line) {
     SectionSettingsLine second;
     second.Apply(text);
     if (second.Text() != text) std::abort();
+}
+
+// Draws the first page of the section whose work texts are `texts`, as the
+// window does after opening it.
+void DrawFirstPage(SectionState& state, const std::vector<std::string>& lines,
+                   const SectionWorkTexts& texts) {
+    state.Work = SectionWorkFiles::In(fuzz::ScratchFolder());
+    if (!WriteFileAtomically(state.Work.Main, texts.Main)) return;
+    state.System.SetDefaults();
+    state.System.ApplyFileLines(lines);
+    const std::vector<std::string> settingsLines = SplitLines(texts.Settings);
+    state.Line.Apply(settingsLines.empty() ? std::string() : settingsLines.front());
+    FillPerPageValues(state.Line, state.System, 420, 297);
+    for (int slot = 1; slot <= kSectionFontSlots; ++slot) state.Fonts[slot].Size = 9;
+    state.SectionMaxElevation = 0;
+    state.SectionMaxBottom = 0;
+
+    RecordingDevice dc{96, 96};
+    SectionTransform st;
+    SetSectionDevice(st, state, 96, 96);
+    FigureExtent figure;
+    SectionDrawContext context;
+    context.Window.ScreenPageStart = state.Line.PageStartDistance;
+    context.Window.ScreenTopY = -state.Line.FigureTopElevation;
+    context.Figure = &figure;
+    DrawSection(dc, state, st, context);
 }
 
 }  // namespace
@@ -55,5 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::string joined;
     JoinSectionFile(mainLines, state.Line.Text(), state.Notes, SplitLines(texts.Sketch), joined);
+
+    DrawFirstPage(state, lines, texts);
     return 0;
 }

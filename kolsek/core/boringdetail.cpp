@@ -1,5 +1,6 @@
 #include "kolsek/core/boringdetail.h"
 
+#include <climits>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -89,8 +90,10 @@ WaterMarkFields WaterMarkForDialog(const std::string& code) {
 }
 
 std::string WaterMarkFromDialog(int position, const std::string& distance, const std::string& width) {
-    const int s = position <= 3 ? static_cast<int>(std::floor(AtoF(distance) * 10.0 + 0.001))
-                                : AtoI(width);
+    // The distance comes back from a file's code through the dialog: a text
+    // such as "1e300" or "inf" is held to what the code's whole tenths can say.
+    const long tenths = ClampToLong(std::floor(AtoF(distance) * 10.0 + 0.001), INT_MIN, INT_MAX, 0);
+    const int s = position <= 3 ? static_cast<int>(tenths) : AtoI(width);
     return StrPrintf("%d.%d", position, s);
 }
 

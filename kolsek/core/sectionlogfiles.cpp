@@ -53,9 +53,14 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
     double highest = 0.0;
     double deepest = 0.0;
     int last = 0;
+    // Read as the drawing reads them, so that the ruler set up from them is
+    // a whole number of metres that int holds.
+    const auto number = [&](int row, int field) {
+        return AtoFInRange(b.At(row, field), -1e7, 1e7, 0.0);
+    };
     for (int row = 1; row <= kMaxBorings && IsNumericStart(b.At(row, 1)) > 0; ++row) {
-        highest = std::max(highest, AtoF(b.At(row, 7)));
-        deepest = std::max(deepest, AtoF(b.At(row, 8)) - AtoF(b.At(row, 7)));
+        highest = std::max(highest, number(row, 7));
+        deepest = std::max(deepest, number(row, 8) - number(row, 7));
         last = row;
     }
     SectionSettingsLine& line = state.Line;

@@ -56,6 +56,17 @@ const LineDef kLines[] = {
 
 constexpr int kLastLine = 80;
 
+// No setting of the file means anything near a million (angles, widths in
+// pixels, margins in mm, modes); held there, the sums and products the
+// drawing makes of them (360 - angle, width + 1, paper - margin - 10 times
+// a scale) stay inside int whatever number an edited file holds.
+constexpr int kSettingLimit = 1000000;
+
+// Elevations and distances of the settings line, in m, held as the drawing
+// holds the borings' numbers: the ruler's ends are negated and stepped past,
+// the page start is moved by whole steps, so none may sit at the end of int.
+constexpr int kSectionSpanLimit = 10000000;
+
 const LineDef* FindLine(int line) {
     for (const LineDef& def : kLines) {
         if (def.line == line) return &def;
@@ -93,7 +104,7 @@ void SectionSystemSettings::ApplyFileLines(const std::vector<std::string>& lines
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(this->*member)>;
                 if constexpr (std::is_same_v<T, int>) {
-                    this->*member = numeric ? AtoI(text) : 0;
+                    this->*member = numeric ? AtoIInRange(text, -kSettingLimit, kSettingLimit) : 0;
                 } else if constexpr (std::is_same_v<T, double>) {
                     this->*member = numeric ? AtoF(text) : 0.0;
                 } else {
@@ -176,13 +187,16 @@ void SectionSettingsLine::Apply(std::string_view line) {
     };
     takeIf(DistanceScale, 1, [](int v) { return v >= 20 && v <= 2000; });
     takeIf(DepthScale, 2, [](int v) { return v >= 20 && v <= 2000; });
-    RulerTop = integer(3);
-    RulerBottom = integer(4);
+    auto span = [&](int n) { return AtoIInRange(text(n), -kSectionSpanLimit, kSectionSpanLimit); };
+    // The top stays a metre above the lowest value, so that a bottom put
+    // below it is read back as written.
+    RulerTop = AtoIInRange(text(3), -kSectionSpanLimit + 1, kSectionSpanLimit);
+    RulerBottom = span(4);
     takeIf(RulerStep, 5, [](int v) { return v >= 1 && v <= 100; });
-    PageStartDistance = integer(6);
+    PageStartDistance = span(6);
     takeIf(DistancePerPage, 7, [](int v) { return v > 0; });
     takeIf(DistanceOverlap, 8, [](int v) { return v >= 0; });
-    FigureTopElevation = AtoF(text(9));
+    FigureTopElevation = AtoFInRange(text(9), -kSectionSpanLimit, kSectionSpanLimit, 0.0);
     takeIf(DepthPerPage, 10, [](int v) { return v > 0; });
     takeIf(DepthOverlap, 11, [](int v) { return v >= 0; });
     RulerTitle = text(12);

@@ -50,6 +50,26 @@ TEST(WaterMark, ADistanceIsWrittenInWholeTenthsOfAMillimetre) {
     EXPECT_EQ(WaterMarkFromDialog(4, "0.9", "20"), "4.20");
 }
 
+TEST(WaterMark, ADistanceBeyondAnyOffsetIsHeldToWholeTenthsThatIntHolds) {
+    struct Case {
+        const char* distance;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1e300", "2.2147483647"},
+        {"inf", "2.2147483647"},
+        {"-1e300", "2.-2147483648"},
+        {"nan", "2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_EQ(WaterMarkFromDialog(2, c.distance, "5"), c.written);
+    }
+    // A code of a file whose offset is beyond any paper goes through the dialog.
+    const WaterMarkFields fields = WaterMarkForDialog("2.1e300");
+    EXPECT_EQ(WaterMarkFromDialog(fields.position, fields.distance, fields.width), "2.2147483647");
+}
+
 TEST(DetailKinds, TheLogKindChoosesTheDialog) {
     EXPECT_EQ(DetailKindOf(480), DetailKind::Log);
     EXPECT_EQ(DetailKindOf(510), DetailKind::Log);

@@ -196,6 +196,36 @@ TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(LogFiles, TheAutomaticRulerReadsAbsurdElevationsAsTheDrawingDoes) {
+    // Elevation and depth come from the logs' headings as written there: held
+    // to ten million metres as the drawing holds them, no number when not finite.
+    struct Case {
+        const char* elevation;
+        const char* depth;
+        int top;
+        int bottom;
+    };
+    const Case cases[] = {
+        {"1e300", "20", 10000000, 0},
+        {"inf", "20", 0, -20},
+        {"12.3", "1e300", 12, -9999988},
+        {"-1e300", "5", 0, -10000005},
+        {"12.3", "nan", 12, 0},
+    };
+    const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.elevation) + " " + c.depth);
+        state.SectionMaxElevation = 0;
+        state.SectionMaxBottom = 0;
+        state.Borings.ClearAll();
+        Place(1, "10.00", log, c.elevation, c.depth);
+        ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+        EXPECT_EQ(state.Line.RulerTop, c.top);
+        EXPECT_EQ(state.Line.RulerBottom, c.bottom);
+        EXPECT_DOUBLE_EQ(state.Line.FigureTopElevation, c.top + 5.0);
+    }
+}
+
 TEST_F(LogFiles, NoTrailingDummyWhenTheLastBoringHasNoLogAndOneWhenThereIsNone) {
     Place(1, "10.00", "", "1", "5");
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "common/textfile.h"
+#include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionpaint.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -156,6 +160,33 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.SoundingPlotPosition, 0);
                      EXPECT_EQ(s.AlternationLines, 1);
                  }},
+        // Numbers an edited file may hold: the ruler's ends are negated and
+        // the bottom is put below the top, the page start is moved by whole
+        // steps, so each stays a number int holds with room to spare.
+        LineCase{"rulerTopBeyondInt", "100,100,-2147483649,0,1",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_LT(s.RulerBottom, s.RulerTop);
+                     EXPECT_GT(s.RulerTop, -100000000);
+                 }},
+        LineCase{"rulerEndsBeyondInt", "100,100,2147483648,-2147483649,1,-2147483649",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_LT(s.RulerBottom, s.RulerTop);
+                     EXPECT_GT(s.RulerBottom, -100000000);
+                     EXPECT_LT(s.RulerTop, 100000000);
+                     EXPECT_GT(s.PageStartDistance, -100000000);
+                 }},
+        LineCase{"figureTopNoFiniteNumber", "100,100,5,0,1,0,1,0,nan",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0);
+                     EXPECT_DOUBLE_EQ(s.NegatedFigureTop, 0.0);
+                 }},
+        LineCase{"figureTopInfinite", "100,100,5,0,1,0,1,0,-inf",
+                 [](const SectionSettingsLine& s) { EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0); }},
+        LineCase{"figureTopBeyondAnyGround", "100,100,5,0,1,0,1,0,1e300",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_LE(s.FigureTopElevation, 1e7);
+                     EXPECT_GT(s.FigureTopElevation, 1e6);
+                 }},
         LineCase{"negativeOptionsKeepPresets", "100,100,0,-1,1,0,1,0,0,1,0,t,-1,-1,-1,-1,-1",
                  [](const SectionSettingsLine& s) {
                      EXPECT_EQ(s.SplitTopsoil, 0);
@@ -181,6 +212,33 @@ TEST(SectionSettingsLine, WrittenLineEndsWithTrailerAndQuotesATitleWithAComma) {
     EXPECT_EQ(back.SwedishOverMaxMode, 2);
     EXPECT_EQ(back.SwedishInvalidMode, 1);
     EXPECT_EQ(back.Text(), s.Text());
+}
+
+TEST(SectionSettingsLine, NumbersBeyondIntReadBackAsWritten) {
+    SectionSettingsLine s;
+    s.Apply("100,100,-2147483649,2147483648,1,-2147483649,2147483647,0,1e300,2147483647,0,t");
+    SectionSettingsLine back;
+    back.Apply(s.Text());
+    EXPECT_EQ(back.Text(), s.Text());
+}
+
+TEST(SectionSystemSettings, NumbersBeyondIntLeaveRoomForTheDrawingsSums) {
+    std::vector<std::string> lines(81, "");
+    lines[0] = "500";
+    lines[1] = "-2147483649";  // flag angle: a reversed flag turns it by 360 - angle
+    lines[27] = "2147483647";  // ruler line width: the double ruler is one wider
+    lines[46] = "-2147483649";  // top margin: the page's height less the margin
+    lines[55] = "2147483647";  // pattern line width choice: the pen is one wider
+    SectionSystemSettings s;
+    s.ApplyFileLines(lines);
+    EXPECT_GT(SectionPatternPenWidth(s), 1);
+    EXPECT_LT(s.RulerLineWidth, INT_MAX);
+    EXPECT_GT(s.FlagAngle, INT_MIN + 360);
+
+    SectionSettingsLine line;
+    FillPerPageValues(line, s, 210, 297);
+    // A margin below the page widens it: more metres per page than no margin gives.
+    EXPECT_GT(line.DepthPerPage, 100 * (297 - 10) / 1000);
 }
 
 TEST(SectionSettingsLine, MissingWorkFileOnlyPresetsTheOptions) {
