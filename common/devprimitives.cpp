@@ -1,6 +1,7 @@
 #include "common/devprimitives.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -9,10 +10,26 @@ DevPen MakePen(int style, int width, DevColor color) {
     return DrawDevice::EffectivePen(style, width, color);
 }
 
+// Positions reach the device held to -32767..32767, but a radius is a length
+// that a damaged file can make anything int holds. Held to twice the
+// device's span it still reaches past every page, and the curve's box is
+// worked out without wrapping round.
+constexpr long long kLargestRadius = 2 * 32767;
+
+int CurveEdge(int centre, int radius, int side) {
+    const long long r = std::clamp<long long>(radius, -kLargestRadius, kLargestRadius);
+    return static_cast<int>(std::clamp<long long>(centre + side * r, INT_MIN, INT_MAX));
+}
+
+DevRect CurveBox(int cx, int cy, int rx, int ry) {
+    return DevRect{CurveEdge(cx, rx, -1), CurveEdge(cy, ry, -1), CurveEdge(cx, rx, 1),
+                   CurveEdge(cy, ry, 1)};
+}
+
 // The arc of a whole curve starts and ends at its rightmost point.
 void DrawClosedCurve(DrawDevice& dc, int cx, int cy, int rx, int ry, const DevPen& pen) {
-    const DevPoint right{cx + rx, cy};
-    dc.Arc(pen, DevRect{cx - rx, cy - ry, cx + rx, cy + ry}, right, right);
+    const DevPoint right{CurveEdge(cx, rx, 1), cy};
+    dc.Arc(pen, CurveBox(cx, cy, rx, ry), right, right);
 }
 
 }  // namespace
@@ -52,15 +69,14 @@ void DrawDevEllipse(DrawDevice& dc, int cx, int cy, int rx, int ry, int penStyle
 
 void DrawDevArc(DrawDevice& dc, int cx, int cy, int radius, int startX, int startY, int endX,
                 int endY, int penStyle, int penWidth, DevColor color) {
-    dc.Arc(MakePen(penStyle, penWidth, color),
-           DevRect{cx - radius, cy - radius, cx + radius, cy + radius}, DevPoint{startX, startY},
-           DevPoint{endX, endY});
+    dc.Arc(MakePen(penStyle, penWidth, color), CurveBox(cx, cy, radius, radius),
+           DevPoint{startX, startY}, DevPoint{endX, endY});
 }
 
 void DrawDevDisc(DrawDevice& dc, int cx, int cy, int radius, int penStyle, int penWidth,
                  DevColor penColor, DevColor fillColor) {
     dc.Ellipse(MakePen(penStyle, penWidth, penColor), DevBrush::Solid(fillColor),
-               DevRect{cx - radius, cy - radius, cx + radius, cy + radius});
+               CurveBox(cx, cy, radius, radius));
 }
 
 int DrawDevTextInRect(DrawDevice& dc, int left, int top, int right, int bottom,

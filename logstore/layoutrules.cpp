@@ -1,5 +1,6 @@
 #include "logstore/layoutrules.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -30,5 +31,7 @@ int UsableDrawLength(int drawLengthMm, double titleHeight, int depthScale, int t
     const double length = static_cast<double>(drawLengthMm) - topMarginMm - freeNoteAreaHeightMm -
                           std::trunc(titleMm);
     if (!(length > 0)) return 0;
-    return length >= INT_MAX ? INT_MAX : static_cast<int>(length);
+    // Nor more than the paper: a margin or free-note area far below zero in
+    // a damaged file would make pages of millions of metres to draw.
+    return length >= drawLengthMm ? std::max(drawLengthMm, 0) : static_cast<int>(length);
 }

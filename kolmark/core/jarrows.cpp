@@ -68,7 +68,8 @@ std::string FormatThickness(double top, double bottom, std::string_view unit) {
 std::string FormatNText(std::string_view nText, bool cm) {
     if (IsNumericStart(nText) != 1) return std::string();
     const int penetration = ParsePenetration(nText, kStandardPenetrationCm);
-    return StrPrintf("%d/%d", AtoI(nText), cm ? penetration : penetration * 10);
+    // In millimetres the penetration of a log's text may pass int.
+    return StrPrintf("%d/%ld", AtoI(nText), cm ? penetration : penetration * 10L);
 }
 
 LayerGroup FindLayerGroup(const RecordTable& layers, int layerCount, int row) {

@@ -71,7 +71,8 @@ std::string SheetTotalText(const std::string& rows, const std::string& columns) 
     const int down = AtoI(rows);
     const int across = AtoI(columns);
     if (down > kMaxSheetLabelsPerSide || across > kMaxSheetLabelsPerSide) return kTotalError;
-    return FormatInt(down * across);
+    // Counts below zero are not refused here; their product may pass int.
+    return FormatInt(static_cast<long>(down) * across);
 }
 
 fs::path OlderSheetPath(const fs::path& sheetPath) {

@@ -107,7 +107,8 @@ BlowTexts SplitBlowText(std::string_view text) {
         return t;
     }
     t.Blows = slash == 0 ? "0" : StrPrintf("%3d", AtoI(text.substr(0, slash)));
-    t.PenetrationMm = StrPrintf("%2d", 10 * ParsePenetration(text, kStandardPenetrationCm));
+    // In millimetres the penetration of a log's text may pass int.
+    t.PenetrationMm = StrPrintf("%2ld", 10L * ParsePenetration(text, kStandardPenetrationCm));
     return t;
 }
 

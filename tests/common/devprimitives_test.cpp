@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -181,6 +183,29 @@ TEST(DrawDevCurves, CircleAndEllipseAreWholeOutlines) {
     ASSERT_EQ(discs.size(), 1u);
     EXPECT_EQ(discs[0].brush, DevBrush::Solid(0x00ff00));
     EXPECT_EQ(discs[0].rect, (DevRect{40, 50, 60, 70}));
+}
+
+TEST(DrawDevCurves, ARadiusBeyondTheDeviceKeepsTheBoxRoundItsCentre) {
+    // Lengths reach the primitives unclamped: a title height of -2147483649
+    // in a log gives a dial of radius INT_MAX at the page's edge.
+    RecordingDevice dc;
+    DrawDevArc(dc, -32767, 32767, INT_MAX, 0, 0, 10, 10, kPenSolid, 1, 0);
+    DrawDevCircle(dc, 32767, -32767, INT_MIN, kPenSolid, 1, 0);
+    DrawDevDisc(dc, 1577, 0, INT_MAX, kPenSolid, 1, 0, 0);
+    std::vector<DrawRecord> curves = dc.RecordsOf(RecordKind::Arc);
+    for (const DrawRecord& r : dc.RecordsOf(RecordKind::Ellipse)) curves.push_back(r);
+    ASSERT_EQ(curves.size(), 3u);
+    const DevPoint centres[] = {{-32767, 32767}, {32767, -32767}, {1577, 0}};
+    for (size_t i = 0; i < curves.size(); ++i) {
+        SCOPED_TRACE(i);
+        const DevRect& box = curves[i].rect;
+        const DevPoint c = centres[i];
+        // The box holds its centre (either way round) and reaches past the device.
+        EXPECT_LE(std::min(box.left, box.right), c.x - 32767);
+        EXPECT_GE(std::max(box.left, box.right), c.x + 32767);
+        EXPECT_LE(std::min(box.top, box.bottom), c.y - 32767);
+        EXPECT_GE(std::max(box.top, box.bottom), c.y + 32767);
+    }
 }
 
 TEST(DrawDevTextInRect, ReversedCornersWriteTheSame) {

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "30/300", "砂", "", "4.00m"},
         RowCase{"SignOnly", "5.15", "-", {}, 0, "5.15m ～ 5.45m", "0/300", "砂", "2.00m ～ 6.00m",
                 "4.00m"},
+        RowCase{"PenetrationBeyondIntInMm", "5.15", "50/2147483648", {}, 0,
+                "5.15m ～ 21474841.62m", "50/21474836470", "砂", "2.00m ～ 6.00m", "4.00m"},
         RowCase{"NotNumeric", "5.15", "貫入不能", {}, 0, "5.15m ～ 5.45m", "", "砂",
                 "2.00m ～ 6.00m", "4.00m"}),
     [](const testing::TestParamInfo<RowCase>& info) { return info.param.name; });

@@ -108,7 +108,11 @@ TEST(SheetSizeTotal, IsRowsTimesColumnsOrAnErrorAboveOneHundred) {
     };
     for (const Case& c : {Case{"6", "2", "12"}, Case{"101", "1", "エラー"},
                           Case{"1", "101", "エラー"}, Case{"100", "100", "10000"},
-                          Case{"", "", "0"}}) {
+                          Case{"", "", "0"},
+                          // Counts far below zero, as a sheet file may hold them,
+                          // multiply without wrapping.
+                          Case{"-100000", "-100000", "10000000000"},
+                          Case{"-2147483649", "-2147483649", "4611686018427387904"}}) {
         EXPECT_EQ(SheetTotalText(c.rows, c.columns), c.total) << c.rows << " x " << c.columns;
     }
 }

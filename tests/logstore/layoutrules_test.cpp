@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 
 TEST(BracketFormatFor, FirstMatchingKindDecides) {
@@ -40,6 +42,10 @@ TEST(UsableDrawLength, SubtractsMarginNotesAndTitle) {
         {248, 1e12, 100, 1, 5, 0, 0},
         {248, 3e7, 1, 0, 5, 0, 0},
         {248, std::nan(""), 100, 0, 5, 0, 0},
+        // Nor longer than the paper, however far below zero the area or margin lies.
+        {248, 11.0, 100, 0, 5, INT_MIN, 248},
+        {248, 11.0, 100, 0, 5, -1000000, 248},
+        {248, 0.0, 100, 0, INT_MIN, 0, 248},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UsableDrawLength(c.length, c.title, c.scale, c.unit, c.top, c.notes), c.expected)

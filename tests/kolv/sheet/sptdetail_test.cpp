@@ -45,7 +45,9 @@ TEST(SptDetail, BlowTexts) {
     const Case cases[] = {{"30", " 30", "300", false},  {"50/12", " 50", "120", true},
                           {"/5", "/5", "", false},       {"9", "  9", "300", false},
                           {"abcd", "abc", "", false},    {"", "", "", false},
-                          {"貫入", "貫 ", "", false}};
+                          {"貫入", "貫 ", "", false},
+                          // A penetration beyond int in cm is still shown in mm.
+                          {"50/2147483648", " 50", "21474836470", true}};
     for (const Case& c : cases) {
         const BlowTexts t = SplitBlowText(c.text);
         EXPECT_EQ(t.Blows, c.blows) << c.text;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,17 @@ TEST(DeriveDepthPerPage, FillsAMissingDepthPerPageFromThePaperAndResetsThePaging
     EXPECT_EQ(settings.DepthPerPage, 13);
     EXPECT_EQ(settings.PageOverlap, 2);
     EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 9);
+}
+
+TEST(DeriveDepthPerPage, AFreeNoteAreaFarBelowZeroGivesAtMostThePapersLength) {
+    // The area's height of a damaged log: the page is the whole draw length,
+    // 265 mm at 1:100.
+    for (const int area : {INT_MIN, -1000000}) {
+        SystemSettings settings = PagedSettings(0, 0);
+        SheetState view;
+        DeriveDepthPerPage(settings, view, PaperPage{210, 297, 265}, 11.0, area);
+        EXPECT_EQ(settings.DepthPerPage, 26) << area;
+    }
 }
 
 TEST(DeriveDepthPerPage, APaperTooShortGivesZeroAndStillOnePage) {
