@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -103,6 +105,67 @@ struct NameHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// The numbers of an element name: of the name itself and of its closing tag
+// ("/" + name); -1 where the table has no such name.
+struct NameInfo {
+    int open = -1;
+    int close = -1;
+};
+
+// Every element of a file is looked up by its name: an open-addressed table
+// over the names of the element table, built once, read without locks.
+class NameTable {
+public:
+    void Build(const std::vector<std::pair<std::string, NameInfo>>& names) {
+        size_t capacity = 16;
+        while (capacity < names.size() * 2) capacity *= 2;
+        slots_.assign(capacity, Slot{});
+        mask_ = capacity - 1;
+        for (const auto& [name, info] : names) {
+            if (Find(name)) continue;  // the first of two spellings stands
+            const uint64_t hash = Hash(name);
+            size_t at = static_cast<size_t>(hash) & mask_;
+            while (slots_[at].used) at = (at + 1) & mask_;
+            slots_[at] = Slot{true, hash, name, info};
+        }
+    }
+    const NameInfo* Find(std::string_view name) const {
+        if (slots_.empty()) return nullptr;
+        const uint64_t hash = Hash(name);
+        for (size_t at = static_cast<size_t>(hash) & mask_; slots_[at].used;
+             at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == hash && slot.name == name) return &slot.info;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        uint64_t hash = 0;
+        std::string name;
+        NameInfo info;
+    };
+    // Names are a few dozen bytes: mixing eight bytes at a time is enough.
+    static uint64_t Hash(std::string_view s) {
+        uint64_t h = static_cast<uint64_t>(s.size()) * 0x9E3779B97F4A7C15ull;
+        size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, s.data() + i, s.size() - i);
+        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 29);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
 enum class DetectKind { Group, PenetrationTest, WaterLevel, JudgeTable, ClassData };
 
 struct Detection {
@@ -124,19 +187,17 @@ public:
         const auto it = ids_.find(name);
         return it == ids_.end() ? -1 : it->second;
     }
-    // The CP932 form of a name of the table given in UTF-8, as files give
-    // it; nullptr for any other name.
-    const std::string* Cp932NameOf(std::string_view utf8) const {
-        const auto it = utf8Names_.find(utf8);
-        return it == utf8Names_.end() ? nullptr : &it->second;
-    }
+    // The numbers of a name of the table given in UTF-8, as files give it;
+    // nullptr for any other name.
+    const NameInfo* InfoOfUtf8(std::string_view utf8) const { return utf8Names_.Find(utf8); }
     const Detection* DetectionOf(int name) const {
-        const auto it = detections_.find(name);
-        return it == detections_.end() ? nullptr : &it->second;
+        if (name < 0 || name >= static_cast<int>(detectionOf_.size())) return nullptr;
+        const int at = detectionOf_[static_cast<size_t>(name)];
+        return at < 0 ? nullptr : &detections_[static_cast<size_t>(at)];
     }
     const std::vector<Entry>* Group(int groupId) const {
-        const auto it = groups_.find(groupId);
-        return it == groups_.end() ? nullptr : &it->second;
+        if (groupId < kFirstGroup || groupId >= kFirstGroup + kGroupSpan) return nullptr;
+        return groupOf_[static_cast<size_t>(groupId - kFirstGroup)];
     }
     const std::vector<Entry>& JudgeEntries(int classIndex) const { return judge_[classIndex]; }
     const std::vector<Entry>& DataEntries(int classIndex) const { return data_[classIndex]; }
@@ -168,9 +229,26 @@ private:
         BuildDetections();
         // Every name round-trips between CP932 and UTF-8, so a file's name
         // is known without converting it.
-        for (const auto& [name, id] : ids_) utf8Names_.emplace(Cp932ToUtf8(name), name);
+        std::vector<std::pair<std::string, NameInfo>> utf8Names;
+        for (const auto& [name, id] : ids_) {
+            utf8Names.emplace_back(Cp932ToUtf8(name), NameInfo{id, Find("/" + name)});
+        }
+        utf8Names_.Build(utf8Names);
+        detectionOf_.assign(ids_.size(), -1);
+        for (const auto& [name, d] : detectionByName_) {
+            detectionOf_[static_cast<size_t>(name)] = static_cast<int>(detections_.size());
+            detections_.push_back(d);
+        }
+        groupOf_.fill(nullptr);
+        for (const auto& [id, entries] : groups_) {
+            if (id >= kFirstGroup && id < kFirstGroup + kGroupSpan) {
+                groupOf_[static_cast<size_t>(id - kFirstGroup)] = &entries;
+            }
+        }
     }
 
+    static constexpr int kFirstGroup = 1000;
+    static constexpr int kGroupSpan = 59;  // groups 1000..1058
 
     int Intern(const std::string& name) {
         const auto [it, added] = ids_.emplace(name, static_cast<int>(ids_.size()));
@@ -190,7 +268,7 @@ private:
         return out;
     }
 
-    void Add(const std::string& name, Detection d) { detections_[Intern(name)] = d; }
+    void Add(const std::string& name, Detection d) { detectionByName_[Intern(name)] = d; }
     void AddGroup(const char* name, int groupId, int rowLimit, int slotCount) {
         Add(name, {DetectKind::Group, groupId, rowLimit, slotCount, 0});
     }
@@ -254,9 +332,12 @@ private:
     }
 
     std::unordered_map<std::string, int> ids_;
-    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> utf8Names_;
-    std::unordered_map<int, Detection> detections_;
+    NameTable utf8Names_;
+    std::map<int, Detection> detectionByName_;
+    std::vector<int> detectionOf_;  // by name: index into detections_, or -1
+    std::vector<Detection> detections_;
     std::map<int, std::vector<Entry>> groups_;
+    std::array<const std::vector<Entry>*, kGroupSpan> groupOf_{};
     std::array<std::vector<Entry>, kXmlPropertyClassCount + 1> judge_;
     std::array<std::vector<Entry>, kXmlPropertyClassCount + 1> data_;
     std::array<std::string, kXmlPropertyClassCount + 1> classNames_;
@@ -278,10 +359,6 @@ public:
     bool missingJudgement = false;
 
 private:
-    struct NameInfo {
-        int open = -1;   // the element's name
-        int close = -1;  // its closing tag's name ("/" + name)
-    };
     const NameInfo& Lookup(std::string_view utf8);
 
     std::string Value(const XmlPiece& piece, bool note);
@@ -300,7 +377,7 @@ private:
     int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
     int& Used(RecordTable& table);
     double DepthOf(const std::string& cell);
-    std::string Pattern(const std::string& name) const;
+    const std::string& Pattern(const std::string& name);
     const std::string& S(int n) const { return slots_[n]; }
 
     const Grammar& g_;
@@ -309,6 +386,7 @@ private:
     const GeoNameDictionary* dictionary_;
     std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
     std::unordered_map<const RecordTable*, int> used_;
+    std::unordered_map<std::string, std::string> patterns_;  // name: stored pattern
     // The number of each depth cell that a merge or search has read, with the
     // text it was read from: merges scan the same rows again and again.
     std::unordered_map<const std::string*, std::pair<std::string, double>> depths_;
@@ -328,12 +406,14 @@ private:
     int loadTestRows_ = 0;
 };
 
-const Importer::NameInfo& Importer::Lookup(std::string_view utf8) {
+const NameInfo& Importer::Lookup(std::string_view utf8) {
+    if (const NameInfo* known = g_.InfoOfUtf8(utf8)) return *known;
+    // A name the table lacks in UTF-8 may still be one of its names in
+    // another spelling of the same CP932 characters.
     auto it = names_.find(utf8);
     if (it != names_.end()) return it->second;
-    const std::string* known = g_.Cp932NameOf(utf8);
     int replaced = 0;
-    const std::string name = known ? *known : Utf8ToCp932(utf8, &replaced);
+    const std::string name = Utf8ToCp932(utf8, &replaced);
     NameInfo info;
     info.open = g_.Find(name);
     info.close = g_.Find("/" + name);
@@ -614,9 +694,13 @@ int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, 
     return 0;
 }
 
-std::string Importer::Pattern(const std::string& name) const {
-    if (!dictionary_ || name.empty()) return std::string();
-    return ComposeLayerName(*dictionary_, name, "", 1).Text();
+const std::string& Importer::Pattern(const std::string& name) {
+    static const std::string kNone;
+    if (!dictionary_ || name.empty()) return kNone;
+    // A log names the same few soils again and again.
+    auto [it, added] = patterns_.try_emplace(name);
+    if (added) it->second = ComposeLayerName(*dictionary_, name, "", 1).Text();
+    return it->second;
 }
 
 void Importer::WriteRecord() {
@@ -683,9 +767,10 @@ void Importer::WriteRecord() {
                 for (int n : {3, 5, 7, 9}) {
                     if (s[n].empty()) continue;
                     const double mm = AtoF(s[n]);
-                    s[n] = std::isfinite(mm) ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
-                                                                     kLongestPenetrationCm, 0))
-                                             : std::string();
+                    s[n] = std::isfinite(mm)
+                               ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
+                                                       kLongestPenetrationCm, 0))
+                               : std::string();
                 }
             }
             RecordTable& c = t_.NValueTable;

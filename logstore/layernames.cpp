@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -210,6 +212,16 @@ void ComputeLayerPatterns(LogTables& tables, const GeoNameDictionary& dictionary
 }
 
 void ComputeLayerPatterns(RecordTable& layers, int count, const GeoNameDictionary& dictionary) {
+    // A log names the same few soils again and again: each name is composed once.
+    std::unordered_map<std::string, std::pair<std::string, std::string>> composed;
+    auto compose = [&](const std::string& name) -> const std::pair<std::string, std::string>& {
+        auto [it, added] = composed.try_emplace(name);
+        if (added) {
+            LayerPattern p = ComposeLayerName(dictionary, name, "", 0);
+            it->second = {p.Text(), std::move(p.symbol)};
+        }
+        return it->second;
+    };
     for (int row = 1; row <= count; ++row) {
         const std::string& name1 = layers.At(row, 2);
         const std::string& name2 = layers.At(row, 3);
@@ -217,12 +229,15 @@ void ComputeLayerPatterns(RecordTable& layers, int count, const GeoNameDictionar
             layers.At(row, 12).clear();
             layers.At(row, 14).clear();
         } else {
-            const LayerPattern p = ComposeLayerName(dictionary, name1, "", 0);
-            layers.At(row, 12) = p.Text();
-            layers.At(row, 14) = p.symbol;
+            const auto& [text, symbol] = compose(name1);
+            layers.At(row, 12) = text;
+            layers.At(row, 14) = symbol;
         }
-        layers.At(row, 13) =
-            name2.empty() ? std::string() : ComposeLayerName(dictionary, name2, "", 0).Text();
+        if (name2.empty()) {
+            layers.At(row, 13).clear();
+        } else {
+            layers.At(row, 13) = compose(name2).first;
+        }
     }
 }
 

@@ -168,16 +168,14 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         return {false, kind};
     }
 
-    // The staging copy starts empty but for what a file of another kind than
-    // the current log keeps: the log style, the legend notes and the height
-    // of the free-note area.
+    // The staging copy starts empty but for the height of the free-note area,
+    // which a file of another kind than the current log keeps. Such a file
+    // keeps the log style and the legend notes too; they stay where they are
+    // (no reader of those kinds touches them) instead of being copied in and
+    // back, and the open log keeps them unchanged while a message shown
+    // during the load repaints the window.
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
-    if (kind != kFileLog) {
-        // A log file brings its own style and legend notes.
-        staging.DisplayItemTable = tables.DisplayItemTable;
-        staging.LegendNoteTable = tables.LegendNoteTable;
-    }
     const int refusal = ParseByKind(kind, lines, bytes, pathText, staging, services, sink);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
@@ -192,11 +190,20 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
 
     NormalizeAfterLoad(kind, staging);
-    staging.DisplayItemTable.At(0, 2) = pathText;
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);
-    tables = std::move(staging);
+    if (kind == kFileLog) {
+        // A log file brings its own style and legend notes.
+        tables = std::move(staging);
+    } else {
+        for (RecordTable LogTables::*table : LogTables::DataTables()) {
+            tables.*table = std::move(staging.*table);
+        }
+        tables.TitleItems = std::move(staging.TitleItems);
+        tables.FreeNoteAreaHeight = staging.FreeNoteAreaHeight;
+    }
+    tables.DisplayItemTable.At(0, 2) = pathText;
     return {true, kind};
 }
 

@@ -8,8 +8,7 @@ RecordTable::RecordTable(char section, int rowBound, int fields, int storedField
     : section_(section),
       rowBound_(rowBound),
       fields_(fields),
-      storedFields_(storedFields > 0 ? storedFields : fields),
-      cells_(static_cast<size_t>(rowBound + 2) * static_cast<size_t>(fields + 1)) {}
+      storedFields_(storedFields > 0 ? storedFields : fields) {}
 
 size_t RecordTable::Index(int row, int field) const {
     if (row < 0 || row > rowBound_ + 1 || field < 0 || field > fields_) {
@@ -18,9 +17,21 @@ size_t RecordTable::Index(int row, int field) const {
     return static_cast<size_t>(row) * static_cast<size_t>(fields_ + 1) + static_cast<size_t>(field);
 }
 
-std::string& RecordTable::At(int row, int field) { return cells_[Index(row, field)]; }
+// Most tables of a log stay empty, and a load builds a whole set of tables
+// and drops the one it replaces: the cells exist only once a cell is asked
+// for writing. Until then every cell reads as empty.
+std::string& RecordTable::At(int row, int field) {
+    const size_t i = Index(row, field);
+    if (cells_.empty())
+        cells_.resize(static_cast<size_t>(rowBound_ + 2) * static_cast<size_t>(fields_ + 1));
+    return cells_[i];
+}
 
-const std::string& RecordTable::At(int row, int field) const { return cells_[Index(row, field)]; }
+const std::string& RecordTable::At(int row, int field) const {
+    static const std::string kEmpty;
+    const size_t i = Index(row, field);
+    return cells_.empty() ? kEmpty : cells_[i];
+}
 
 bool RecordTable::IsPresent(int row) const { return IsNumericStart(At(row, 1)) > 0; }
 
