@@ -35,11 +35,14 @@ public:
     void Clear();
 
 private:
-    size_t Index(int row, int field) const;
+    void CheckIndex(int row, int field) const;  // throws std::out_of_range
 
     char section_;
     int rowBound_;
     int fields_;
     int storedFields_;
-    std::vector<std::string> cells_;
+    static constexpr size_t kBlockRows = 16;
+    // Rows 0..RowBound()+1 in blocks of kBlockRows rows; an empty block (or
+    // none at all) holds only empty cells.
+    std::vector<std::vector<std::string>> blocks_;
 };

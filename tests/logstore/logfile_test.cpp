@@ -9,6 +9,7 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
@@ -492,6 +493,52 @@ TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
     EXPECT_EQ(tables.TitleItems[5], "imported");
     EXPECT_EQ(tables.TitleItems[102], DtdVersionTag(kFileXmlOther));
+}
+
+// A message shown while a file of another kind loads may repaint the window
+// from the open log: at every message the open log is still whole, style and
+// legend notes included, and afterwards it keeps that style and those notes.
+TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
+    TempDir dir;
+    // Version 5.00 warns before the import; bytes that are no CP932
+    // character make the import warn before the tables are replaced.
+    const fs::path path = dir.Write(
+        "x.xml",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n<ボーリング情報 DTD_version=\"5.00\">"
+        "<標題情報><ボーリング名>imported\x85\x40</ボーリング名></標題情報></ボーリング情報>\r\n");
+    class CheckingSink : public RecordingSink {
+    public:
+        CheckingSink(const LogTables& open, const LogTables& before) : open_(open), before_(before) {}
+        using RecordingSink::Show;
+        MessageAnswer Show(const Message& message) override {
+            whole.push_back(SameTables(open_, before_));
+            return RecordingSink::Show(message);
+        }
+        std::vector<bool> whole;
+
+    private:
+        const LogTables& open_;
+        const LogTables& before_;
+    };
+    LogTables tables = OpenLog();
+    const LogTables before = tables;
+    CheckingSink sink(tables, before);
+    GeoNameDictionary dictionary;
+    ASSERT_TRUE(LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink).loaded);
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{4010, kMessageXmlUnmappable}));
+    EXPECT_EQ(sink.whole, (std::vector<bool>{true, true}));
+    EXPECT_EQ(tables.TitleItems[5], "imported\x81\xAC");
+    EXPECT_GT(before.CountDisplayItems(), 0);
+    for (int row = 0; row <= 50; ++row) {
+        for (int f = 1; f <= 21; ++f) {
+            if (row == 0 && f == 2) continue;  // the path
+            EXPECT_EQ(tables.DisplayItemTable.At(row, f), before.DisplayItemTable.At(row, f));
+        }
+    }
+    for (int row = 1; row <= 12; ++row) {
+        EXPECT_EQ(tables.LegendNoteTable.At(row, 1), before.LegendNoteTable.At(row, 1));
+    }
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
 }
 
 // ---------------------------------------------------------------------- save

@@ -47,6 +47,34 @@ TEST(RecordTable, BoundsAreTheFileFormats) {
     EXPECT_NO_THROW(t.DisplayItemTable.At(0, 21));
 }
 
+// Cells are made a block of rows at a time as they are written: a reference
+// to a cell must stay valid while cells of other blocks are written, and
+// cells never written read as empty, through a copy too.
+TEST(RecordTable, CellsStayInPlaceWhileOthersAreWritten) {
+    RecordTable table('A', 200, 14);
+    const RecordTable& view = table;
+    EXPECT_EQ(view.At(201, 14), "");
+    EXPECT_EQ(view.CountPresent(), 0);
+    std::string& first = table.At(1, 1);
+    first = "1.00";
+    const std::string* firstAddress = &first;
+    for (int row = 2; row <= 201; ++row) table.At(row, 14) = std::to_string(row);
+    EXPECT_EQ(&table.At(1, 1), firstAddress);
+    EXPECT_EQ(first, "1.00");
+    EXPECT_EQ(view.At(1, 2), "");
+    EXPECT_EQ(view.At(201, 14), "201");
+
+    RecordTable copy = table;
+    copy.At(1, 1) = "2.00";
+    copy.At(100, 3) = "x";
+    EXPECT_EQ(table.At(1, 1), "1.00");
+    EXPECT_EQ(view.At(100, 3), "");
+    EXPECT_EQ(copy.At(201, 14), "201");
+    copy.Clear();
+    EXPECT_EQ(copy.At(1, 1), "");
+    EXPECT_EQ(view.At(1, 1), "1.00");
+}
+
 TEST(LogTables, ClearAllTablesKeepsStyleLegendAndFreeNoteHeight) {
     LogTables t;
     t.LayerTable.At(1, 1) = "1.00";
