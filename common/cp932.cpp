@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -67,9 +69,12 @@ size_t SkipCp932(std::string_view s) {
 size_t SkipUtf8(std::string_view s) {
     const auto c = static_cast<unsigned char>(s[0]);
     size_t n = 1;
-    if (c >= 0xF0 && c <= 0xF4) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC2 && c <= 0xDF) n = 2;
+    if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
+    else if (c >= 0xE0)
+        n = 3;
+    else if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
     if (n == 1) return 1;
     for (size_t i = 1; i < n; ++i) {
         if (i >= s.size()) return i;
@@ -86,7 +91,93 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     return converter.Run(cp932, "\xEF\xBF\xBD", SkipCp932, nullptr);
 }
 
+namespace {
+
+// The BMP character of the two- or three-byte UTF-8 sequence at `s` (its
+// length in `length`), or 0 when the bytes there are no such sequence.
+uint32_t DecodeBmp(std::string_view s, size_t& length) {
+    const auto c = static_cast<unsigned char>(s[0]);
+    auto trail = [&](size_t i, unsigned char lo, unsigned char hi) {
+        if (i >= s.size()) return false;
+        const auto t = static_cast<unsigned char>(s[i]);
+        return t >= lo && t <= hi;
+    };
+    if (c >= 0xC2 && c <= 0xDF) {
+        if (!trail(1, 0x80, 0xBF)) return 0;
+        length = 2;
+        return (c & 0x1Fu) << 6 | (static_cast<unsigned char>(s[1]) & 0x3Fu);
+    }
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = c == 0xED ? 0x9F : 0xBF;  // no surrogates
+        if (!trail(1, lo, hi) || !trail(2, 0x80, 0xBF)) return 0;
+        length = 3;
+        return (c & 0x0Fu) << 12 | (static_cast<unsigned char>(s[1]) & 0x3Fu) << 6 |
+               (static_cast<unsigned char>(s[2]) & 0x3Fu);
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
     thread_local Converter converter("CP932", "UTF-8");
-    return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+    // Text is converted value by value, and iconv's cost per call outweighs
+    // its work on a short value. So each thread keeps the code of every BMP
+    // character that iconv has converted once (0: not asked yet, 1: no CP932
+    // code, a byte, or lead byte << 8 | trail byte); ASCII stands for itself
+    // once iconv has shown that it does. Anything else (a character beyond
+    // the BMP, bytes that are no UTF-8) goes to iconv whole, as before.
+    thread_local std::unique_ptr<uint16_t[]> codes;
+    thread_local int asciiIsItself = -1;
+    if (asciiIsItself < 0) {
+        std::string ascii;
+        for (int c = 1; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+        asciiIsItself = converter.Run(ascii, "\x81\xAC", SkipUtf8, nullptr) == ascii ? 1 : 0;
+        if (asciiIsItself) codes = std::make_unique<uint16_t[]>(0x10000);
+    }
+    if (!asciiIsItself) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+
+    std::string out;
+    out.reserve(utf8.size());
+    int count = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        const uint32_t cp = DecodeBmp(utf8.substr(i), length);
+        if (cp == 0) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+        uint16_t& code = codes[cp];
+        if (code == 0) {
+            int missing = 0;
+            const std::string one =
+                converter.Run(utf8.substr(i, length), "\x81\xAC", SkipUtf8, &missing);
+            if (missing > 0) {
+                code = 1;
+            } else if (one.size() == 1 && static_cast<unsigned char>(one[0]) > 1) {
+                code = static_cast<unsigned char>(one[0]);
+            } else if (one.size() == 2 && static_cast<unsigned char>(one[0]) >= 0x80) {
+                code = static_cast<uint16_t>(static_cast<unsigned char>(one[0]) << 8 |
+                                             static_cast<unsigned char>(one[1]));
+            } else {
+                return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+            }
+        }
+        if (code == 1) {
+            out.append("\x81\xAC");
+            ++count;
+        } else if (code < 0x100) {
+            out.push_back(static_cast<char>(code));
+        } else {
+            out.push_back(static_cast<char>(code >> 8));
+            out.push_back(static_cast<char>(code & 0xFF));
+        }
+        i += length;
+    }
+    if (replaced) *replaced = count;
+    return out;
 }

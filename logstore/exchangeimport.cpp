@@ -159,8 +159,12 @@ private:
         }
         uint64_t tail = 0;
         std::memcpy(&tail, s.data() + i, s.size() - i);
-        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-        return h ^ (h >> 29);
+        h ^= tail;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
     }
     std::vector<Slot> slots_;
     size_t mask_ = 0;
@@ -194,6 +198,12 @@ public:
         if (name < 0 || name >= static_cast<int>(detectionOf_.size())) return nullptr;
         const int at = detectionOf_[static_cast<size_t>(name)];
         return at < 0 ? nullptr : &detections_[static_cast<size_t>(at)];
+    }
+    // The code of the first entry of the title group with this name (entries
+    // of code 0 do not count); 0 for a name the group lacks.
+    int HeaderCode(int name) const {
+        if (name < 0 || name >= static_cast<int>(headerCodes_.size())) return 0;
+        return headerCodes_[static_cast<size_t>(name)];
     }
     const std::vector<Entry>* Group(int groupId) const {
         if (groupId < kFirstGroup || groupId >= kFirstGroup + kGroupSpan) return nullptr;
@@ -238,6 +248,13 @@ private:
         for (const auto& [name, d] : detectionByName_) {
             detectionOf_[static_cast<size_t>(name)] = static_cast<int>(detections_.size());
             detections_.push_back(d);
+        }
+        headerCodes_.assign(ids_.size(), 0);
+        for (const Entry& e : groups_[1000]) {
+            if (e.code == 0) continue;
+            if (e.code == -9) break;
+            int& code = headerCodes_[static_cast<size_t>(e.name)];
+            if (code == 0) code = e.code;
         }
         groupOf_.fill(nullptr);
         for (const auto& [id, entries] : groups_) {
@@ -336,6 +353,7 @@ private:
     std::map<int, Detection> detectionByName_;
     std::vector<int> detectionOf_;  // by name: index into detections_, or -1
     std::vector<Detection> detections_;
+    std::vector<int> headerCodes_;  // by name
     std::map<int, std::vector<Entry>> groups_;
     std::array<const std::vector<Entry>*, kGroupSpan> groupOf_{};
     std::array<std::vector<Entry>, kXmlPropertyClassCount + 1> judge_;
@@ -530,20 +548,12 @@ void Importer::Detect(const Detection& d) {
 }
 
 void Importer::Header(int name, const XmlPiece& piece) {
-    const std::vector<Entry>& entries = *g_.Group(1000);
-    for (const Entry& e : entries) {
-        if (e.code == 0) continue;
-        if (e.code == -9) return;
-        if (e.name != name) continue;
-        if (e.code > 120) return;
-        std::string& item = t_.TitleItems[e.code];
-        item = Value(piece, false);
-        if (e.code == 59) {
-            t_.TitleItems[27] = t_.TitleItems[27] + t_.TitleItems[58] + t_.TitleItems[59];
-        }
-        if (e.code == 21) item = HammerDeviceText(item);
-        return;
-    }
+    const int code = g_.HeaderCode(name);
+    if (code <= 0 || code > 120) return;
+    std::string& item = t_.TitleItems[code];
+    item = Value(piece, false);
+    if (code == 59) t_.TitleItems[27] = t_.TitleItems[27] + t_.TitleItems[58] + t_.TitleItems[59];
+    if (code == 21) item = HammerDeviceText(item);
 }
 
 void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiece& piece) {

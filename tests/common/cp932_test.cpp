@@ -1,6 +1,10 @@
 #include "common/cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
 
 // This file is compiled with CP932 literals; UTF-8 bytes are written as escapes.
 
@@ -26,4 +30,68 @@ TEST(Cp932, AsciiIsUnchanged) {
     const std::string ascii = "C:\\data\\a~b,1.5\r\n";
     EXPECT_EQ(Cp932ToUtf8(ascii), ascii);
     EXPECT_EQ(Utf8ToCp932(ascii), ascii);
+}
+
+namespace {
+
+// iconv's own conversion of UTF-8 text to CP932, each character it cannot
+// convert written as 〓: what Utf8ToCp932 must give, character for character.
+std::string ConvertedByIconv(const std::string& utf8, int& replaced) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    std::string out;
+    replaced = 0;
+    char* src = const_cast<char*>(utf8.data());
+    size_t left = utf8.size();
+    while (left > 0) {
+        char buffer[4096];
+        char* dst = buffer;
+        size_t room = sizeof buffer;
+        const size_t rc = iconv(cd, &src, &left, &dst, &room);
+        out.append(buffer, static_cast<size_t>(dst - buffer));
+        if (rc == static_cast<size_t>(-1) && errno == EILSEQ) {
+            const auto lead = static_cast<unsigned char>(*src);
+            const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            src += n;
+            left -= n;
+            out.append("\x81\xAC");
+            ++replaced;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+void AppendUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | cp >> 6));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | cp >> 12));
+        out.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+}
+
+}  // namespace
+
+// Every character of the BMP, met for the first time and again, converts as
+// iconv converts it, with the same count of characters that have no code.
+TEST(Cp932, EveryBmpCharacterConvertsAsIconvConvertsIt) {
+    std::string all = "a";
+    for (unsigned cp = 0x80; cp <= 0xFFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        AppendUtf8(all, cp);
+        if (cp % 64 == 0) all.push_back('\n');
+    }
+    int expectedReplaced = 0;
+    const std::string expected = ConvertedByIconv(all, expectedReplaced);
+    ASSERT_GT(expectedReplaced, 1000);
+    for (int pass = 0; pass < 2; ++pass) {
+        int replaced = 0;
+        EXPECT_EQ(Utf8ToCp932(all, &replaced), expected) << "pass " << pass;
+        EXPECT_EQ(replaced, expectedReplaced) << "pass " << pass;
+    }
+    // A character beyond the BMP has no CP932 code either.
+    int replaced = 0;
+    EXPECT_EQ(Utf8ToCp932("\xE8\xA1\xA8\xF0\x9F\x98\x80x", &replaced), "\x95\x5C\x81\xACx");
+    EXPECT_EQ(replaced, 1);
 }
