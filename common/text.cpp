@@ -114,6 +114,9 @@ int DigitGroup(double value, int place) {
 
 size_t MbcsFind(std::string_view text, std::string_view find, size_t from) {
     if (find.empty()) return from <= text.size() ? from : std::string_view::npos;
+    // Every match at a character boundary is a match of the bytes: where the
+    // bytes do not occur, there is no need to walk the characters.
+    if (text.find(find, from) == std::string_view::npos) return std::string_view::npos;
     for (size_t i = from; i < text.size(); i += CharLength(text, i)) {
         if (text.compare(i, find.size(), find) == 0) return i;
     }

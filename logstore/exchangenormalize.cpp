@@ -61,7 +61,11 @@ void SortPropertyRows(LogTables& t, int count) { SortRowsByDepth(t.PropertyTable
 
 void MarkRqdEnds(LogTables& t) {
     RecordTable& o = t.CoreRqdTable;
-    auto hasValues = [&o](int row) { return IsNumeric(o.At(row, 1)) && IsNumeric(o.At(row, 3)); };
+    // Read through a constant view: asking a cell for writing makes its rows.
+    const RecordTable& view = o;
+    auto hasValues = [&view](int row) {
+        return IsNumeric(view.At(row, 1)) && IsNumeric(view.At(row, 3));
+    };
     for (int row = 1; row <= 200; ++row) {
         if (hasValues(row)) {
             SetBits(o.At(row, 4), 8);
@@ -78,10 +82,13 @@ void MarkRqdEnds(LogTables& t) {
 
 void ConvertPropertyCodes(LogTables& t) {
     RecordTable& s = t.PropertyTable;
+    // Read through a constant view: asking a cell for writing makes its rows.
+    const RecordTable& view = s;
     for (int row = 1; row <= s.RowBound(); ++row) {
         for (int k = 3; k <= 7; ++k) {
+            if (!IsNumeric(view.At(row, k))) continue;
             std::string& field = s.At(row, k);
-            if (IsNumeric(field)) field = ConvertRockClassCode(k, field);
+            field = ConvertRockClassCode(k, field);
         }
     }
 }

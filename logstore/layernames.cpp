@@ -157,6 +157,8 @@ RockNamePrefix NormalizeRockName(const GeoNameDictionary& dictionary, std::strin
                                  int set) {
     RockNamePrefix result;
     for (std::string_view word : kCompoundNames) {
+        const size_t at = MbcsFind(text, word);
+        if (at == std::string_view::npos) continue;
         // The last main-name entry spelled exactly like the word speaks for it.
         const GeoNameEntry* known = nullptr;
         ForEachInGroup(dictionary, set, kMainNames, [&](const GeoNameEntry& entry) {
@@ -164,8 +166,6 @@ RockNamePrefix NormalizeRockName(const GeoNameDictionary& dictionary, std::strin
             return true;
         });
         if (!known) continue;
-        const size_t at = MbcsFind(text, word);
-        if (at == std::string_view::npos) continue;
         result.prefix.assign(text.substr(0, at));
         result.symbol = known->symbol;
         result.classDigit = known->classDigit;
