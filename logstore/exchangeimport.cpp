@@ -1036,7 +1036,7 @@ void Importer::WriteRecord() {
 // whose prolog the parser cannot get through: it is still an exchange file,
 // and its import then names the place of the fault.
 bool VersionFromText(std::string_view utf8, std::string& version) {
-    const std::string root = std::string("<") + Cp932ToUtf8(kRootName);
+    static const std::string root = std::string("<") + Cp932ToUtf8(kRootName);
     size_t p = utf8.find(root);
     while (p != std::string_view::npos) {
         const size_t after = p + root.size();
@@ -1084,9 +1084,14 @@ namespace {
 // 0 for any other document, -1 when `bytes` end before a first element can be
 // read (or cannot be decoded), so that a longer text must decide.
 int KindFromFirstElement(std::string_view bytes) {
-    // Cheap refusal of the other kinds before anything is decoded.
-    const XmlEncoding encoding = DetectXmlEncoding(bytes.substr(0, 4096));
-    if (encoding != XmlEncoding::Utf16LE && encoding != XmlEncoding::Utf16BE) {
+    // Cheap refusal of the other kinds before anything is decoded. Text in
+    // UTF-16 is known by its byte-order mark or by the "<?" of its
+    // declaration, as DetectXmlEncoding knows it.
+    const std::string_view start = bytes.substr(0, 4);
+    const bool utf16 = start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF" ||
+                       start == std::string_view("<\0?\0", 4) ||
+                       start == std::string_view("\0<\0?", 4);
+    if (!utf16) {
         std::string_view head = bytes;
         if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
         if (!LooksLikeXml(head)) return 0;
@@ -1096,7 +1101,7 @@ int KindFromFirstElement(std::string_view bytes) {
     if (!DecodeXmlBytes(bytes, storage, utf8)) return -1;
     if (!LooksLikeXml(utf8)) return 0;
 
-    const std::string root = Cp932ToUtf8(kRootName);
+    static const std::string root = Cp932ToUtf8(kRootName);
     bool found = false;
     bool isExchange = false;
     std::string version;

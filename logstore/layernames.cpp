@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -39,6 +40,27 @@ bool Contains(std::string_view text, std::string_view key) {
     return MbcsFind(text, key) != std::string_view::npos;
 }
 
+// The bytes that occur in a text: a name with a byte the text lacks cannot
+// stand in it, which rules out most of the dictionary for a short layer name
+// before any search.
+class ByteSet {
+public:
+    explicit ByteSet(std::string_view text) {
+        for (char c : text) Add(static_cast<unsigned char>(c));
+    }
+    bool HoldsAllOf(std::string_view text) const {
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            if (!(bits_[b >> 6] >> (b & 63) & 1)) return false;
+        }
+        return true;
+    }
+
+private:
+    void Add(unsigned char b) { bits_[b >> 6] |= uint64_t{1} << (b & 63); }
+    std::array<uint64_t, 4> bits_{};
+};
+
 template <typename F>
 void ForEachInGroup(const GeoNameDictionary& dictionary, int set, int group, F&& f) {
     const GeoNameDictionary::Group g = dictionary.GroupRange(set, group);
@@ -52,8 +74,9 @@ void ForEachInGroup(const GeoNameDictionary& dictionary, int set, int group, F&&
 const GeoNameEntry* FirstContained(const GeoNameDictionary& dictionary, int set, int group,
                                    std::string_view text) {
     const GeoNameEntry* found = nullptr;
+    const ByteSet bytes(text);
     ForEachInGroup(dictionary, set, group, [&](const GeoNameEntry& entry) {
-        if (!entry.name.empty() && Contains(text, entry.name)) {
+        if (!entry.name.empty() && bytes.HoldsAllOf(entry.name) && Contains(text, entry.name)) {
             found = &entry;
             return false;
         }
@@ -134,8 +157,9 @@ GeoNameMatch MatchLongestGeoName(const GeoNameDictionary& dictionary, std::strin
                                  int set) {
     GeoNameMatch match;
     size_t best = 0;
+    const ByteSet bytes(text);
     ForEachInGroup(dictionary, set, kMainNames, [&](const GeoNameEntry& entry) {
-        if (entry.name.empty()) return true;
+        if (entry.name.empty() || !bytes.HoldsAllOf(entry.name)) return true;
         const size_t at = MbcsFind(text, entry.name);
         if (at != std::string_view::npos && entry.name.size() >= best) {
             best = entry.name.size();

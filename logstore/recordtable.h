@@ -22,8 +22,18 @@ public:
 
     // Rows 0..RowBound()+1 and fields 0..FieldCount(); anything else is a
     // programming error and throws std::out_of_range.
-    std::string& At(int row, int field);
-    const std::string& At(int row, int field) const;
+    std::string& At(int row, int field) {
+        CheckIndex(row, field);
+        const size_t b = static_cast<size_t>(row) / kBlockRows;
+        if (b < blocks_.size() && !blocks_[b].empty()) return blocks_[b][CellInBlock(row, field)];
+        return MakeCell(row, field);
+    }
+    const std::string& At(int row, int field) const {
+        CheckIndex(row, field);
+        const size_t b = static_cast<size_t>(row) / kBlockRows;
+        if (b < blocks_.size() && !blocks_[b].empty()) return blocks_[b][CellInBlock(row, field)];
+        return kEmptyCell;
+    }
 
     // IsNumericStart(field 1) > 0.
     bool IsPresent(int row) const;
@@ -35,14 +45,29 @@ public:
     void Clear();
 
 private:
-    void CheckIndex(int row, int field) const;  // throws std::out_of_range
+    static constexpr size_t kBlockRows = 16;
+
+    void CheckIndex(int row, int field) const {
+        if (row < 0 || row > rowBound_ + 1 || field < 0 || field > fields_) ThrowOutOfRange();
+    }
+    [[noreturn]] static void ThrowOutOfRange();
+    size_t CellInBlock(int row, int field) const {
+        return static_cast<size_t>(row) % kBlockRows * (static_cast<size_t>(fields_) + 1) +
+               static_cast<size_t>(field);
+    }
+    // Makes the block of the cell (and the list of blocks) when it is missing.
+    std::string& MakeCell(int row, int field);
+    static inline const std::string kEmptyCell;
 
     char section_;
     int rowBound_;
     int fields_;
     int storedFields_;
-    static constexpr size_t kBlockRows = 16;
-    // Rows 0..RowBound()+1 in blocks of kBlockRows rows; an empty block (or
-    // none at all) holds only empty cells.
+    // Rows 0..RowBound()+1 in blocks of kBlockRows rows. Most tables of a log
+    // stay empty or use their first rows only, and a load builds a whole set
+    // of tables and drops the one it replaces: a block is made only when one
+    // of its cells is asked for writing; until then its cells read as empty.
+    // A block never moves once made, so a reference to a cell stays valid
+    // while other cells are written.
     std::vector<std::vector<std::string>> blocks_;
 };
