@@ -89,6 +89,21 @@ std::string LayoutValue(std::string_view raw, std::string_view lineBreak) {
     return out;
 }
 
+// LayoutValue of a value that holds no line break once laid out: a view of
+// `raw`; a view without data (nullptr) when the value has a line break.
+std::string_view OneLineValue(std::string_view raw) {
+    size_t end = raw.size();
+    while (end > 0 && IsBlank(raw[end - 1])) --end;
+    raw = raw.substr(0, end);
+    size_t lead = 0;
+    while (lead < raw.size() && IsBlank(raw[lead])) ++lead;
+    if (raw.substr(0, lead).find_first_of("\r\n") != std::string_view::npos) {
+        raw.remove_prefix(lead);
+    }
+    if (raw.find_first_of("\r\n") != std::string_view::npos) return std::string_view();
+    return raw.empty() ? std::string_view("", 0) : raw;
+}
+
 // ---------------------------------------------------------------------------
 // The element table, prepared for the importer: every name becomes a number,
 // and each group a list of (name, code) pairs from its first position up to
@@ -125,41 +140,52 @@ public:
             if (Find(name)) continue;  // the first of two spellings stands
             const uint64_t hash = Hash(name);
             size_t at = static_cast<size_t>(hash) & mask_;
-            while (slots_[at].used) at = (at + 1) & mask_;
-            slots_[at] = Slot{true, hash, name, info};
+            while (slots_[at].length > 0) at = (at + 1) & mask_;
+            slots_[at] = Slot{hash, static_cast<uint32_t>(text_.size()),
+                              static_cast<uint32_t>(name.size()), info};
+            text_ += name;
         }
     }
     const NameInfo* Find(std::string_view name) const {
-        if (slots_.empty()) return nullptr;
+        if (slots_.empty() || name.empty()) return nullptr;
         const uint64_t hash = Hash(name);
-        for (size_t at = static_cast<size_t>(hash) & mask_; slots_[at].used;
+        for (size_t at = static_cast<size_t>(hash) & mask_; slots_[at].length > 0;
              at = (at + 1) & mask_) {
             const Slot& slot = slots_[at];
-            if (slot.hash == hash && slot.name == name) return &slot.info;
+            if (slot.hash == hash && slot.length == name.size() &&
+                std::string_view(text_).substr(slot.offset, slot.length) == name) {
+                return &slot.info;
+            }
         }
         return nullptr;
     }
 
 private:
+    // Small and without pointers, so that a probe stays in few cache lines;
+    // the names themselves lie one after another in text_.
     struct Slot {
-        bool used = false;
         uint64_t hash = 0;
-        std::string name;
+        uint32_t offset = 0;
+        uint32_t length = 0;  // 0: the slot is free (no name is empty)
         NameInfo info;
     };
     // Names are a few dozen bytes: mixing eight bytes at a time is enough.
     static uint64_t Hash(std::string_view s) {
         uint64_t h = static_cast<uint64_t>(s.size()) * 0x9E3779B97F4A7C15ull;
-        size_t i = 0;
-        for (; i + 8 <= s.size(); i += 8) {
-            uint64_t word;
-            std::memcpy(&word, s.data() + i, 8);
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
+        uint64_t word = 0;
+        if (s.size() < 8) {
+            std::memcpy(&word, s.data(), s.size());
+            h ^= word;
+        } else {
+            for (size_t i = 0; i + 8 <= s.size(); i += 8) {
+                std::memcpy(&word, s.data() + i, 8);
+                h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+                h ^= h >> 32;
+            }
+            // The last eight bytes, which may overlap the words before.
+            std::memcpy(&word, s.data() + s.size() - 8, 8);
+            h ^= word;
         }
-        uint64_t tail = 0;
-        std::memcpy(&tail, s.data() + i, s.size() - i);
-        h ^= tail;
         h ^= h >> 33;
         h *= 0xFF51AFD7ED558CCDull;
         h ^= h >> 33;
@@ -167,6 +193,7 @@ private:
         return h ^ (h >> 33);
     }
     std::vector<Slot> slots_;
+    std::string text_;
     size_t mask_ = 0;
 };
 
@@ -440,10 +467,19 @@ const NameInfo& Importer::Lookup(std::string_view utf8) {
 
 std::string Importer::Value(const XmlPiece& piece, bool note) {
     if (piece.kind != XmlPiece::Leaf || piece.text.empty()) return std::string();
-    std::string value = LayoutValue(piece.text, note ? "\r\n" : " ");
-    if (IsAscii(value)) return value;
+    // Most values are one line: they are converted from the text as it
+    // stands, without a copy laid out first.
+    const std::string_view oneLine = OneLineValue(piece.text);
     int replaced = 0;
-    value = Utf8ToCp932(value, &replaced);
+    std::string value;
+    if (oneLine.data()) {
+        if (IsAscii(oneLine)) return std::string(oneLine);
+        value = Utf8ToCp932(oneLine, &replaced);
+    } else {
+        value = LayoutValue(piece.text, note ? "\r\n" : " ");
+        if (IsAscii(value)) return value;
+        value = Utf8ToCp932(value, &replaced);
+    }
     unmappable += replaced;
     return value;
 }
