@@ -127,7 +127,7 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
     // character that iconv has converted once (0: not asked yet, 1: no CP932
     // code, a byte, or lead byte << 8 | trail byte); ASCII stands for itself
     // once iconv has shown that it does. Anything else (a character beyond
-    // the BMP, bytes that are no UTF-8) goes to iconv whole, as before.
+    // the BMP, bytes that are no UTF-8) goes to iconv whole.
     thread_local std::unique_ptr<uint16_t[]> codes;
     thread_local int asciiIsItself = -1;
     if (asciiIsItself < 0) {
@@ -138,20 +138,22 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
     }
     if (!asciiIsItself) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
 
-    std::string out;
-    out.reserve(utf8.size());
+    // No character is longer in CP932 than in UTF-8 (〓 included).
+    std::string out(utf8.size(), '\0');
+    char* to = out.data();
+    uint16_t* const table = codes.get();
     int count = 0;
     for (size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *to++ = static_cast<char>(c);
             ++i;
             continue;
         }
         size_t length = 0;
         const uint32_t cp = DecodeBmp(utf8.substr(i), length);
         if (cp == 0) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
-        uint16_t& code = codes[cp];
+        uint16_t& code = table[cp];
         if (code == 0) {
             int missing = 0;
             const std::string one =
@@ -168,16 +170,18 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
             }
         }
         if (code == 1) {
-            out.append("\x81\xAC");
+            *to++ = '\x81';
+            *to++ = '\xAC';
             ++count;
         } else if (code < 0x100) {
-            out.push_back(static_cast<char>(code));
+            *to++ = static_cast<char>(code);
         } else {
-            out.push_back(static_cast<char>(code >> 8));
-            out.push_back(static_cast<char>(code & 0xFF));
+            *to++ = static_cast<char>(code >> 8);
+            *to++ = static_cast<char>(code & 0xFF);
         }
         i += length;
     }
+    out.resize(static_cast<size_t>(to - out.data()));
     if (replaced) *replaced = count;
     return out;
 }

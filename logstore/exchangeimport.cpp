@@ -169,26 +169,20 @@ private:
         uint32_t length = 0;  // 0: the slot is free (no name is empty)
         NameInfo info;
     };
-    // Names are a few dozen bytes: mixing eight bytes at a time is enough.
+    // Names of the table differ in their length, their first or their last
+    // eight bytes; the comparison of the whole name settles the rest.
     static uint64_t Hash(std::string_view s) {
-        uint64_t h = static_cast<uint64_t>(s.size()) * 0x9E3779B97F4A7C15ull;
-        uint64_t word = 0;
-        if (s.size() < 8) {
-            std::memcpy(&word, s.data(), s.size());
-            h ^= word;
+        uint64_t first = 0;
+        uint64_t last = 0;
+        if (s.size() >= 8) {
+            std::memcpy(&first, s.data(), 8);
+            std::memcpy(&last, s.data() + s.size() - 8, 8);
         } else {
-            for (size_t i = 0; i + 8 <= s.size(); i += 8) {
-                std::memcpy(&word, s.data() + i, 8);
-                h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-                h ^= h >> 32;
-            }
-            // The last eight bytes, which may overlap the words before.
-            std::memcpy(&word, s.data() + s.size() - 8, 8);
-            h ^= word;
+            std::memcpy(&first, s.data(), s.size());
         }
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
+        uint64_t h = (first ^ static_cast<uint64_t>(s.size()) * 0x9E3779B97F4A7C15ull) *
+                     0xFF51AFD7ED558CCDull;
+        h ^= (h >> 32) ^ last;
         h *= 0xC4CEB9FE1A85EC53ull;
         return h ^ (h >> 33);
     }
@@ -421,7 +415,7 @@ private:
     int AppendRow(RecordTable& table, int limit);
     int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
     int& Used(RecordTable& table);
-    double DepthOf(const std::string& cell);
+    double DepthOf(RecordTable& table, int row, int field);
     const std::string& Pattern(const std::string& name);
     const std::string& S(int n) const { return slots_[n]; }
 
@@ -431,10 +425,17 @@ private:
     const GeoNameDictionary* dictionary_;
     std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
     std::unordered_map<const RecordTable*, int> used_;
+    std::vector<const NameInfo*> opened_;                    // the elements open, outermost first
     std::unordered_map<std::string, std::string> patterns_;  // name: stored pattern
     // The number of each depth cell that a merge or search has read, with the
-    // text it was read from: merges scan the same rows again and again.
-    std::unordered_map<const std::string*, std::pair<std::string, double>> depths_;
+    // text it was read from, by table and field and then by row: merges scan
+    // the same rows again and again.
+    struct DepthColumn {
+        const RecordTable* table;
+        int field;
+        std::vector<std::pair<std::string, double>> rows;
+    };
+    std::vector<DepthColumn> depths_;
 
     bool inDocument_ = false;
     int groupId_ = 0;
@@ -485,7 +486,17 @@ std::string Importer::Value(const XmlPiece& piece, bool note) {
 }
 
 bool Importer::Piece(const XmlPiece& piece) {
-    const NameInfo& name = Lookup(piece.name);
+    // A closing tag closes the element opened last (the parser refuses any
+    // other), whose name was looked up at its opening.
+    const NameInfo* info = nullptr;
+    if (piece.kind == XmlPiece::Close && !opened_.empty()) {
+        info = opened_.back();
+        opened_.pop_back();
+    } else {
+        info = &Lookup(piece.name);
+        if (piece.kind == XmlPiece::Open) opened_.push_back(info);
+    }
+    const NameInfo& name = *info;
     const bool isRoot = name.open == g_.RootName() && name.open >= 0;
     if (isRoot && piece.kind != XmlPiece::Open) {
         // The end of the document.
@@ -713,8 +724,19 @@ int Importer::AppendRow(RecordTable& table, int limit) {
     return row;
 }
 
-double Importer::DepthOf(const std::string& cell) {
-    auto& [text, value] = depths_[&cell];
+double Importer::DepthOf(RecordTable& table, int row, int field) {
+    const std::string& cell = table.At(row, field);
+    auto column = std::find_if(depths_.begin(), depths_.end(), [&](const DepthColumn& c) {
+        return c.table == &table && c.field == field;
+    });
+    if (column == depths_.end()) {
+        depths_.push_back({&table, field, {}});
+        column = depths_.end() - 1;
+    }
+    if (static_cast<size_t>(row) >= column->rows.size()) {
+        column->rows.resize(static_cast<size_t>(table.RowBound()) + 2);
+    }
+    auto& [text, value] = column->rows[static_cast<size_t>(row)];
     if (text != cell || text.empty()) {
         text = cell;
         value = AtoF(cell);
@@ -734,7 +756,7 @@ int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, 
             used = std::max(used, row);
             return row;
         }
-        if (std::fabs(DepthOf(field) - wanted) <= 0.001) return row;
+        if (std::fabs(DepthOf(table, row, 1) - wanted) <= 0.001) return row;
     }
     overflow = true;
     return 0;
@@ -794,7 +816,7 @@ void Importer::WriteRecord() {
             RecordTable& k = t_.ObservationTable;
             const double wanted = AtoF(S(1));
             for (int r = 1; r <= 200 && IsNumeric(k.At(r, 2)); ++r) {
-                if (std::fabs(DepthOf(k.At(r, 2)) - wanted) <= 0.001) {
+                if (std::fabs(DepthOf(k, r, 2) - wanted) <= 0.001) {
                     k.At(r, 5) = "1";
                     return;
                 }

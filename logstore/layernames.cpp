@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -151,7 +152,15 @@ LayerPattern ComposeWords(const GeoNameDictionary& dictionary, std::string_view 
 
 }  // namespace
 
-std::string LayerPattern::Text() const { return StrPrintf("%ld.%d", pattern, classDigit); }
+std::string LayerPattern::Text() const {
+    // "%ld.%d" without the cost of a formatted print: this runs for every
+    // layer name of every load.
+    char text[48];
+    char* end = std::to_chars(text, text + 24, pattern).ptr;
+    *end++ = '.';
+    end = std::to_chars(end, text + sizeof text, classDigit).ptr;
+    return std::string(text, end);
+}
 
 GeoNameMatch MatchLongestGeoName(const GeoNameDictionary& dictionary, std::string_view text,
                                  int set) {
