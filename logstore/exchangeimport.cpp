@@ -786,10 +786,11 @@ void Importer::WriteRecord() {
         case 1004: {
             RecordTable& a = t_.LayerTable;
             if (!(row = AppendRow(a, rowLimit_))) return;
+            // The record's values are not read again: the long names move.
             a.At(row, 1) = S(1);
-            a.At(row, 2) = S(2);
-            if (groupId_ >= 1003) a.At(row, 3) = S(3);
-            a.At(row, 8) = S(8);
+            a.At(row, 2) = std::move(slots_[2]);
+            if (groupId_ >= 1003) a.At(row, 3) = std::move(slots_[3]);
+            a.At(row, 8) = std::move(slots_[8]);
             a.At(row, 7) = "471";
             a.At(row, 11) = kLayerNameSeparator;
             a.At(row, 5) = Pattern(a.At(row, 2));
@@ -799,7 +800,7 @@ void Importer::WriteRecord() {
         case 1005: {
             RecordTable& a = t_.LayerTable;
             if (!(row = MergeRow(a, rowLimit_, S(1)))) return;
-            a.At(row, 4) = S(2);
+            a.At(row, 4) = std::move(slots_[2]);
             SetBits(a.At(row, 7), 32);
             return;
         }

@@ -20,12 +20,7 @@ bool Contains(std::string_view text, std::string_view key) {
 
 }  // namespace
 
-const GeoNameEntry& GeoNameDictionary::Entry(int set, int entry) const {
-    if (set < 0 || set > 1 || entry < 1 || entry > kMaxEntries) {
-        throw std::out_of_range("GeoNameDictionary::Entry");
-    }
-    return sets_[set].entries[entry];
-}
+void GeoNameDictionary::ThrowOutOfRange() { throw std::out_of_range("GeoNameDictionary::Entry"); }
 
 GeoNameDictionary::Group GeoNameDictionary::GroupRange(int set, int group) const {
     if (set < 0 || set > 1 || group < 1 || group > kGroupCount) return Group{};

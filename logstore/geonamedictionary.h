@@ -31,7 +31,10 @@ public:
     };
 
     // Set 0 or 1, entry 1..256; anything else is a programming error (throws).
-    const GeoNameEntry& Entry(int set, int entry) const;
+    const GeoNameEntry& Entry(int set, int entry) const {
+        if (set < 0 || set > 1 || entry < 1 || entry > kMaxEntries) ThrowOutOfRange();
+        return sets_[static_cast<size_t>(set)].entries[static_cast<size_t>(entry)];
+    }
     // Set 0 or 1, group 1..3; an empty group for anything else.
     Group GroupRange(int set, int group) const;
 
@@ -42,6 +45,7 @@ public:
     bool Append(int set, int group, GeoNameEntry entry);
 
 private:
+    [[noreturn]] static void ThrowOutOfRange();
     struct PatternSet {
         std::array<GeoNameEntry, kMaxEntries + 1> entries;  // [0] unused
         std::array<Group, kGroupCount + 1> groups;          // [0] unused

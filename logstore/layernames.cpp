@@ -41,25 +41,33 @@ bool Contains(std::string_view text, std::string_view key) {
     return MbcsFind(text, key) != std::string_view::npos;
 }
 
-// The bytes that occur in a text: a name with a byte the text lacks cannot
-// stand in it, which rules out most of the dictionary for a short layer name
-// before any search.
-class ByteSet {
+// The pairs of adjacent bytes that occur in a text, kept as 1024 bits of a
+// hash of the pair: a name whose first or last two bytes do not occur in the
+// text cannot stand in it. This rules out most of the dictionary for a short
+// layer name before any search.
+class BytePairs {
 public:
-    explicit ByteSet(std::string_view text) {
-        for (char c : text) Add(static_cast<unsigned char>(c));
-    }
-    bool HoldsAllOf(std::string_view text) const {
-        for (char c : text) {
-            const auto b = static_cast<unsigned char>(c);
-            if (!(bits_[b >> 6] >> (b & 63) & 1)) return false;
+    explicit BytePairs(std::string_view text) {
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            const unsigned h = Hash(text[i], text[i + 1]);
+            bits_[h >> 6] |= uint64_t{1} << (h & 63);
         }
-        return true;
+    }
+    bool MayHold(std::string_view name) const {
+        if (name.size() < 2) return true;
+        return Has(name[0], name[1]) && Has(name[name.size() - 2], name[name.size() - 1]);
     }
 
 private:
-    void Add(unsigned char b) { bits_[b >> 6] |= uint64_t{1} << (b & 63); }
-    std::array<uint64_t, 4> bits_{};
+    static unsigned Hash(char a, char b) {
+        const unsigned pair = static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b);
+        return (pair * 0x9E3779B1u) >> 22;
+    }
+    bool Has(char a, char b) const {
+        const unsigned h = Hash(a, b);
+        return bits_[h >> 6] >> (h & 63) & 1;
+    }
+    std::array<uint64_t, 16> bits_{};
 };
 
 template <typename F>
@@ -75,9 +83,9 @@ void ForEachInGroup(const GeoNameDictionary& dictionary, int set, int group, F&&
 const GeoNameEntry* FirstContained(const GeoNameDictionary& dictionary, int set, int group,
                                    std::string_view text) {
     const GeoNameEntry* found = nullptr;
-    const ByteSet bytes(text);
+    const BytePairs pairs(text);
     ForEachInGroup(dictionary, set, group, [&](const GeoNameEntry& entry) {
-        if (!entry.name.empty() && bytes.HoldsAllOf(entry.name) && Contains(text, entry.name)) {
+        if (!entry.name.empty() && pairs.MayHold(entry.name) && Contains(text, entry.name)) {
             found = &entry;
             return false;
         }
@@ -166,9 +174,9 @@ GeoNameMatch MatchLongestGeoName(const GeoNameDictionary& dictionary, std::strin
                                  int set) {
     GeoNameMatch match;
     size_t best = 0;
-    const ByteSet bytes(text);
+    const BytePairs pairs(text);
     ForEachInGroup(dictionary, set, kMainNames, [&](const GeoNameEntry& entry) {
-        if (entry.name.empty() || !bytes.HoldsAllOf(entry.name)) return true;
+        if (entry.name.empty() || !pairs.MayHold(entry.name)) return true;
         const size_t at = MbcsFind(text, entry.name);
         if (at != std::string_view::npos && entry.name.size() >= best) {
             best = entry.name.size();
