@@ -114,12 +114,6 @@ struct Entry {
     int code;
 };
 
-// Names looked up by std::string_view without a copy.
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
 // The numbers of an element name: of the name itself and of its closing tag
 // ("/" + name); -1 where the table has no such name.
 struct NameInfo {
@@ -132,19 +126,17 @@ struct NameInfo {
 class NameTable {
 public:
     void Build(const std::vector<std::pair<std::string, NameInfo>>& names) {
-        size_t capacity = 16;
-        while (capacity < names.size() * 2) capacity *= 2;
-        slots_.assign(capacity, Slot{});
-        mask_ = capacity - 1;
         for (const auto& [name, info] : names) {
-            if (Find(name)) continue;  // the first of two spellings stands
-            const uint64_t hash = Hash(name);
-            size_t at = static_cast<size_t>(hash) & mask_;
-            while (slots_[at].length > 0) at = (at + 1) & mask_;
-            slots_[at] = Slot{hash, static_cast<uint32_t>(text_.size()),
-                              static_cast<uint32_t>(name.size()), info};
-            text_ += name;
+            if (!Find(name)) Insert(name, info);  // the first of two spellings stands
         }
+    }
+    // Adds a name that the table does not hold yet (never an empty one).
+    void Insert(std::string_view name, NameInfo info) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        Place(Slot{Hash(name), static_cast<uint32_t>(text_.size()),
+                   static_cast<uint32_t>(name.size()), info});
+        text_ += name;
+        ++count_;
     }
     const NameInfo* Find(std::string_view name) const {
         if (slots_.empty() || name.empty()) return nullptr;
@@ -161,6 +153,20 @@ public:
     }
 
 private:
+    struct Slot;
+    void Place(const Slot& slot) {
+        size_t at = static_cast<size_t>(slot.hash) & mask_;
+        while (slots_[at].length > 0) at = (at + 1) & mask_;
+        slots_[at] = slot;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(16, old.size() * 2), Slot{});
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.length > 0) Place(slot);
+        }
+    }
     // Small and without pointers, so that a probe stays in few cache lines;
     // the names themselves lie one after another in text_.
     struct Slot {
@@ -189,6 +195,7 @@ private:
     std::vector<Slot> slots_;
     std::string text_;
     size_t mask_ = 0;
+    size_t count_ = 0;
 };
 
 enum class DetectKind { Group, PenetrationTest, WaterLevel, JudgeTable, ClassData };
@@ -398,7 +405,7 @@ public:
     bool missingJudgement = false;
 
 private:
-    const NameInfo& Lookup(std::string_view utf8);
+    NameInfo Lookup(std::string_view utf8);
 
     std::string Value(const XmlPiece& piece, bool note);
     void StartDocument();
@@ -423,9 +430,9 @@ private:
     const int kind_;
     LogTables& t_;
     const GeoNameDictionary* dictionary_;
-    std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
+    NameTable names_;  // the names met that the element table lacks in UTF-8
     std::unordered_map<const RecordTable*, int> used_;
-    std::vector<const NameInfo*> opened_;                    // the elements open, outermost first
+    std::vector<NameInfo> opened_;                           // the elements open, outermost first
     std::unordered_map<std::string, std::string> patterns_;  // name: stored pattern
     // The number of each depth cell that a merge or search has read, with the
     // text it was read from, by table and field and then by row: merges scan
@@ -452,18 +459,18 @@ private:
     int loadTestRows_ = 0;
 };
 
-const NameInfo& Importer::Lookup(std::string_view utf8) {
+NameInfo Importer::Lookup(std::string_view utf8) {
     if (const NameInfo* known = g_.InfoOfUtf8(utf8)) return *known;
     // A name the table lacks in UTF-8 may still be one of its names in
     // another spelling of the same CP932 characters.
-    auto it = names_.find(utf8);
-    if (it != names_.end()) return it->second;
+    if (const NameInfo* seen = names_.Find(utf8)) return *seen;
     int replaced = 0;
     const std::string name = Utf8ToCp932(utf8, &replaced);
     NameInfo info;
     info.open = g_.Find(name);
     info.close = g_.Find("/" + name);
-    return names_.emplace(std::string(utf8), info).first->second;
+    if (!utf8.empty()) names_.Insert(utf8, info);
+    return info;
 }
 
 std::string Importer::Value(const XmlPiece& piece, bool note) {
@@ -488,15 +495,14 @@ std::string Importer::Value(const XmlPiece& piece, bool note) {
 bool Importer::Piece(const XmlPiece& piece) {
     // A closing tag closes the element opened last (the parser refuses any
     // other), whose name was looked up at its opening.
-    const NameInfo* info = nullptr;
+    NameInfo name;
     if (piece.kind == XmlPiece::Close && !opened_.empty()) {
-        info = opened_.back();
+        name = opened_.back();
         opened_.pop_back();
     } else {
-        info = &Lookup(piece.name);
-        if (piece.kind == XmlPiece::Open) opened_.push_back(info);
+        name = Lookup(piece.name);
+        if (piece.kind == XmlPiece::Open) opened_.push_back(name);
     }
-    const NameInfo& name = *info;
     const bool isRoot = name.open == g_.RootName() && name.open >= 0;
     if (isRoot && piece.kind != XmlPiece::Open) {
         // The end of the document.
