@@ -52,6 +52,11 @@ bool IsAscii(std::string_view text) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// One pass over the text (find_first_of searches the set once per character).
+bool HasLineBreak(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
 // The value of an element as a one-line file would give it. Trailing white
 // space goes; leading white space stays unless it holds a line break (the
 // value then starts on a line of its own). Inside the value every line break,
@@ -62,10 +67,10 @@ std::string LayoutValue(std::string_view raw, std::string_view lineBreak) {
     raw = raw.substr(0, end);
     size_t lead = 0;
     while (lead < raw.size() && IsBlank(raw[lead])) ++lead;
-    if (raw.substr(0, lead).find_first_of("\r\n") != std::string_view::npos) {
+    if (HasLineBreak(raw.substr(0, lead))) {
         raw.remove_prefix(lead);
     }
-    if (raw.find_first_of("\r\n") == std::string_view::npos) return std::string(raw);
+    if (!HasLineBreak(raw)) return std::string(raw);
     std::string out;
     size_t i = 0;
     while (i < raw.size()) {
@@ -97,10 +102,10 @@ std::string_view OneLineValue(std::string_view raw) {
     raw = raw.substr(0, end);
     size_t lead = 0;
     while (lead < raw.size() && IsBlank(raw[lead])) ++lead;
-    if (raw.substr(0, lead).find_first_of("\r\n") != std::string_view::npos) {
+    if (HasLineBreak(raw.substr(0, lead))) {
         raw.remove_prefix(lead);
     }
-    if (raw.find_first_of("\r\n") != std::string_view::npos) return std::string_view();
+    if (HasLineBreak(raw)) return std::string_view();
     return raw.empty() ? std::string_view("", 0) : raw;
 }
 
@@ -396,7 +401,9 @@ private:
 class Importer {
 public:
     Importer(int fileKind, LogTables& tables, const GeoNameDictionary* dictionary)
-        : g_(Grammar::Get()), kind_(fileKind), t_(tables), dictionary_(dictionary) {}
+        : g_(Grammar::Get()), kind_(fileKind), t_(tables), dictionary_(dictionary) {
+        used_.reserve(64);
+    }
 
     bool Piece(const XmlPiece& piece);
 
@@ -431,7 +438,9 @@ private:
     LogTables& t_;
     const GeoNameDictionary* dictionary_;
     NameTable names_;  // the names met that the element table lacks in UTF-8
-    std::unordered_map<const RecordTable*, int> used_;
+    // Rows used per table; room for every table of a log is kept from the
+    // start, so a reference from Used() stays valid.
+    std::vector<std::pair<const RecordTable*, int>> used_;
     std::vector<NameInfo> opened_;                           // the elements open, outermost first
     std::unordered_map<std::string, std::string> patterns_;  // name: stored pattern
     // The number of each depth cell that a merge or search has read, with the
@@ -710,9 +719,12 @@ void Importer::WriteClassData() {
 }
 
 int& Importer::Used(RecordTable& table) {
-    const auto it = used_.find(&table);
-    if (it != used_.end()) return it->second;
-    return used_.emplace(&table, table.CountPresent()).first->second;
+    // A file fills a handful of tables: a short list is searched faster than
+    // a hash table.
+    for (auto& [known, used] : used_) {
+        if (known == &table) return used;
+    }
+    return used_.emplace_back(&table, table.CountPresent()).second;
 }
 
 // Appending groups continue after the rows already in their table, so that a

@@ -86,7 +86,8 @@ void ConvertPropertyCodes(LogTables& t) {
     const RecordTable& view = s;
     for (int row = 1; row <= s.RowBound(); ++row) {
         for (int k = 3; k <= 7; ++k) {
-            if (!IsNumeric(view.At(row, k))) continue;
+            const std::string& cell = view.At(row, k);
+            if (cell.empty() || !IsNumeric(cell)) continue;
             std::string& field = s.At(row, k);
             field = ConvertRockClassCode(k, field);
         }
