@@ -403,6 +403,7 @@ public:
     Importer(int fileKind, LogTables& tables, const GeoNameDictionary* dictionary)
         : g_(Grammar::Get()), kind_(fileKind), t_(tables), dictionary_(dictionary) {
         used_.reserve(64);
+        depths_.reserve(16);
     }
 
     bool Piece(const XmlPiece& piece);
@@ -429,7 +430,21 @@ private:
     int AppendRow(RecordTable& table, int limit);
     int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
     int& Used(RecordTable& table);
-    double DepthOf(RecordTable& table, int row, int field);
+    struct DepthCell {
+        bool read = false;
+        std::string text;  // the text the numbers were read from
+        int numeric = 0;   // IsNumericStart
+        double value = 0;  // AtoF
+    };
+    struct DepthColumn {
+        const RecordTable* table;
+        int field;
+        std::vector<DepthCell> rows;
+    };
+    // The numbers of a depth cell that a merge or search has read, kept with
+    // the text they were read from: merges scan the same rows again and again.
+    DepthColumn& DepthsOf(RecordTable& table, int field);
+    const DepthCell& DepthOf(DepthColumn& column, int row, const std::string& cell);
     const std::string& Pattern(const std::string& name);
     const std::string& S(int n) const { return slots_[n]; }
 
@@ -443,14 +458,6 @@ private:
     std::vector<std::pair<const RecordTable*, int>> used_;
     std::vector<NameInfo> opened_;                           // the elements open, outermost first
     std::unordered_map<std::string, std::string> patterns_;  // name: stored pattern
-    // The number of each depth cell that a merge or search has read, with the
-    // text it was read from, by table and field and then by row: merges scan
-    // the same rows again and again.
-    struct DepthColumn {
-        const RecordTable* table;
-        int field;
-        std::vector<std::pair<std::string, double>> rows;
-    };
     std::vector<DepthColumn> depths_;
 
     bool inDocument_ = false;
@@ -742,39 +749,42 @@ int Importer::AppendRow(RecordTable& table, int limit) {
     return row;
 }
 
-double Importer::DepthOf(RecordTable& table, int row, int field) {
-    const std::string& cell = table.At(row, field);
-    auto column = std::find_if(depths_.begin(), depths_.end(), [&](const DepthColumn& c) {
-        return c.table == &table && c.field == field;
-    });
-    if (column == depths_.end()) {
-        depths_.push_back({&table, field, {}});
-        column = depths_.end() - 1;
+Importer::DepthColumn& Importer::DepthsOf(RecordTable& table, int field) {
+    for (DepthColumn& column : depths_) {
+        if (column.table == &table && column.field == field) return column;
     }
-    if (static_cast<size_t>(row) >= column->rows.size()) {
-        column->rows.resize(static_cast<size_t>(table.RowBound()) + 2);
+    depths_.push_back({&table, field, {}});
+    depths_.back().rows.resize(static_cast<size_t>(table.RowBound()) + 2);
+    return depths_.back();
+}
+
+const Importer::DepthCell& Importer::DepthOf(DepthColumn& column, int row,
+                                             const std::string& cell) {
+    DepthCell& known = column.rows[static_cast<size_t>(row)];
+    if (!known.read || known.text != cell) {
+        known.text = cell;
+        known.numeric = IsNumericStart(cell);
+        known.value = AtoF(cell);
+        known.read = true;
     }
-    auto& [text, value] = column->rows[static_cast<size_t>(row)];
-    if (text != cell || text.empty()) {
-        text = cell;
-        value = AtoF(cell);
-    }
-    return value;
+    return known;
 }
 
 int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free) {
     limit = std::min(limit, table.RowBound());
     const double wanted = AtoF(depth);
+    DepthColumn& depths = DepthsOf(table, 1);
     for (int row = 1; row <= limit; ++row) {
         std::string& field = table.At(row, 1);
-        if (!IsNumeric(field)) {
+        const DepthCell& known = DepthOf(depths, row, field);
+        if (known.numeric != 1) {
             if (free) *free = true;
             field = depth;
             int& used = Used(table);
             used = std::max(used, row);
             return row;
         }
-        if (std::fabs(DepthOf(table, row, 1) - wanted) <= 0.001) return row;
+        if (std::fabs(known.value - wanted) <= 0.001) return row;
     }
     overflow = true;
     return 0;
@@ -834,8 +844,11 @@ void Importer::WriteRecord() {
         case 1007: {
             RecordTable& k = t_.ObservationTable;
             const double wanted = AtoF(S(1));
-            for (int r = 1; r <= 200 && IsNumeric(k.At(r, 2)); ++r) {
-                if (std::fabs(DepthOf(k, r, 2) - wanted) <= 0.001) {
+            DepthColumn& depths = DepthsOf(k, 2);
+            for (int r = 1; r <= 200; ++r) {
+                const DepthCell& known = DepthOf(depths, r, k.At(r, 2));
+                if (known.numeric != 1) return;
+                if (std::fabs(known.value - wanted) <= 0.001) {
                     k.At(r, 5) = "1";
                     return;
                 }
