@@ -150,7 +150,7 @@ public:
              at = (at + 1) & mask_) {
             const Slot& slot = slots_[at];
             if (slot.hash == hash && slot.length == name.size() &&
-                std::string_view(text_).substr(slot.offset, slot.length) == name) {
+                SameBytes(text_.data() + slot.offset, name)) {
                 return &slot.info;
             }
         }
@@ -159,6 +159,21 @@ public:
 
 private:
     struct Slot;
+    // Names are short: eight bytes at a time, without a call.
+    static bool SameBytes(const char* known, std::string_view name) {
+        size_t i = 0;
+        for (; i + 8 <= name.size(); i += 8) {
+            uint64_t a;
+            uint64_t b;
+            std::memcpy(&a, known + i, 8);
+            std::memcpy(&b, name.data() + i, 8);
+            if (a != b) return false;
+        }
+        for (; i < name.size(); ++i) {
+            if (known[i] != name[i]) return false;
+        }
+        return true;
+    }
     void Place(const Slot& slot) {
         size_t at = static_cast<size_t>(slot.hash) & mask_;
         while (slots_[at].length > 0) at = (at + 1) & mask_;
