@@ -52,9 +52,9 @@ bool IsAscii(std::string_view text) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// One pass over the text (find_first_of searches the set once per character).
+// Two searches for a byte (find_first_of searches the set once per character).
 bool HasLineBreak(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
 }
 
 // The value of an element as a one-line file would give it. Trailing white
