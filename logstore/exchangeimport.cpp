@@ -57,19 +57,24 @@ bool HasLineBreak(std::string_view text) {
     return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
 }
 
-// The value of an element as a one-line file would give it. Trailing white
-// space goes; leading white space stays unless it holds a line break (the
-// value then starts on a line of its own). Inside the value every line break,
-// with the indentation around it, becomes `lineBreak`.
-std::string LayoutValue(std::string_view raw, std::string_view lineBreak) {
+// An element's text without its trailing white space, and without its
+// leading white space when that holds a line break (the value then starts on
+// a line of its own).
+std::string_view TrimmedValue(std::string_view raw) {
     size_t end = raw.size();
     while (end > 0 && IsBlank(raw[end - 1])) --end;
     raw = raw.substr(0, end);
     size_t lead = 0;
     while (lead < raw.size() && IsBlank(raw[lead])) ++lead;
-    if (HasLineBreak(raw.substr(0, lead))) {
-        raw.remove_prefix(lead);
-    }
+    if (HasLineBreak(raw.substr(0, lead))) raw.remove_prefix(lead);
+    return raw;
+}
+
+// The value of an element as a one-line file would give it: the trimmed
+// text, in which every line break, with the indentation around it, becomes
+// `lineBreak`.
+std::string LayoutValue(std::string_view raw, std::string_view lineBreak) {
+    raw = TrimmedValue(raw);
     if (!HasLineBreak(raw)) return std::string(raw);
     std::string out;
     size_t i = 0;
@@ -94,17 +99,10 @@ std::string LayoutValue(std::string_view raw, std::string_view lineBreak) {
     return out;
 }
 
-// LayoutValue of a value that holds no line break once laid out: a view of
+// LayoutValue of a value that holds no line break once trimmed: a view of
 // `raw`; a view without data (nullptr) when the value has a line break.
 std::string_view OneLineValue(std::string_view raw) {
-    size_t end = raw.size();
-    while (end > 0 && IsBlank(raw[end - 1])) --end;
-    raw = raw.substr(0, end);
-    size_t lead = 0;
-    while (lead < raw.size() && IsBlank(raw[lead])) ++lead;
-    if (HasLineBreak(raw.substr(0, lead))) {
-        raw.remove_prefix(lead);
-    }
+    raw = TrimmedValue(raw);
     if (HasLineBreak(raw)) return std::string_view();
     return raw.empty() ? std::string_view("", 0) : raw;
 }
