@@ -193,7 +193,7 @@ private:
         uint32_t length = 0;  // 0: the slot is free (no name is empty)
         NameInfo info;
     };
-    // Names of the table differ in their length, their first or their last
+    // Most names of the table differ in their length, their first or their last
     // eight bytes; the comparison of the whole name settles the rest.
     static uint64_t Hash(std::string_view s) {
         uint64_t first = 0;
@@ -880,10 +880,9 @@ void Importer::WriteRecord() {
                 for (int n : {3, 5, 7, 9}) {
                     if (s[n].empty()) continue;
                     const double mm = AtoF(s[n]);
-                    s[n] = std::isfinite(mm)
-                               ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
-                                                       kLongestPenetrationCm, 0))
-                               : std::string();
+                    s[n] = std::isfinite(mm) ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
+                                                                     kLongestPenetrationCm, 0))
+                                             : std::string();
                 }
             }
             RecordTable& c = t_.NValueTable;

@@ -217,3 +217,28 @@ TEST(DegreesToRadians, Cases) {
     EXPECT_DOUBLE_EQ(DegreesToRadians(360), 0.0);
     EXPECT_NEAR(DegreesToRadians(720.5), DegreesToRadians(0.5), 1e-12);
 }
+
+// A key matches only where a character starts: bytes of the key that stand
+// across two characters (the trail byte of one and the lead byte of the
+// next) are no match, also when a real match follows them.
+TEST(MbcsFind, MatchesOnlyAtCharacterStarts) {
+    // "ア" is 0x83 0x41 and "A" 0x41: in "アA" the bytes "A" stand at 1 and 2.
+    struct Case {
+        const char* text;
+        const char* find;
+        size_t from;
+        size_t expected;
+    } cases[] = {
+        {"\x83\x41", "A", 0, std::string_view::npos},   // only inside a character
+        {"\x83\x41" "A", "A", 0, 2},                    // after the character
+        {"\x83\x41" "A", "\x41\x41", 0, std::string_view::npos},
+        {"ab\x83\x41", "\x83\x41", 0, 2},
+        {"ab\x83\x41", "\x83\x41", 3, std::string_view::npos},
+        {"abc", "", 1, 1},
+        {"abc", "c", 4, std::string_view::npos},
+        {"abc", "x", 0, std::string_view::npos},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MbcsFind(c.text, c.find, c.from), c.expected) << c.text << " / " << c.find;
+    }
+}

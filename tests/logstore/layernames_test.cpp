@@ -144,6 +144,28 @@ TEST_F(LayerNamesTest, ComputeLayerPatternsFillsTheDerivedFields) {
     EXPECT_EQ(a.At(4, 12), "");
 }
 
+// A name met again, first or second, gets what it got the first time.
+TEST_F(LayerNamesTest, ANameMetAgainGetsTheSamePatternAndSymbol) {
+    LogTables t;
+    RecordTable& a = t.LayerTable;
+    const char* rows[][2] = {{"砂", "粘土"}, {"粘土", "砂"}, {"砂", ""}, {"", "粘土"}};
+    for (int row = 1; row <= 4; ++row) {
+        a.At(row, 1) = std::to_string(row) + ".00";
+        a.At(row, 2) = rows[row - 1][0];
+        a.At(row, 3) = rows[row - 1][1];
+    }
+    ComputeLayerPatterns(t, dict_);
+    const char* expected[][3] = {{"1100.1", "600.2", "S"},
+                                 {"600.2", "1100.1", "C"},
+                                 {"1100.1", "", "S"},
+                                 {"", "600.2", ""}};
+    for (int row = 1; row <= 4; ++row) {
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_EQ(a.At(row, 12 + f), expected[row - 1][f]) << row << "/" << 12 + f;
+        }
+    }
+}
+
 TEST_F(LayerNamesTest, ReadersCompleteMissingPatternAndSymbol) {
     LogTables t;
     RecordTable& a = t.LayerTable;
