@@ -45,7 +45,7 @@ public:
     void Clear();
 
 private:
-    static constexpr size_t kBlockRows = 16;
+    static constexpr size_t kBlockRows = 8;
 
     void CheckIndex(int row, int field) const {
         if (row < 0 || row > rowBound_ + 1 || field < 0 || field > fields_) ThrowOutOfRange();
