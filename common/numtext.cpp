@@ -130,7 +130,13 @@ long StrToLAuto(std::string_view text) {
     return strtol_l(s.c_str(), nullptr, 0, CLocale());
 }
 
-std::string FormatInt(long value) { return StrPrintf("%ld", value); }
+std::string FormatInt(long value) {
+    // "%ld" without a formatted print: integers are written for every merged
+    // row of a load and every label of a sheet.
+    char text[24];
+    char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, static_cast<size_t>(end - text));
+}
 
 std::string FormatFixed(double value, int decimals) { return StrPrintf("%.*f", decimals, value); }
 

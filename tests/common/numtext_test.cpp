@@ -4,10 +4,12 @@
 
 #include <locale.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/text.h"
@@ -118,4 +120,11 @@ TEST(NumText, ReadsNumbersAsTheCLibraryDoes) {
         EXPECT_EQ(AtoL(t), strtol_l(t.c_str(), nullptr, 10, c)) << t;
     }
     freelocale(c);
+}
+
+TEST(FormatInt, WritesTheDecimalDigitsWithTheirSign) {
+    const std::pair<long, const char*> cases[] = {
+        {0, "0"}, {471, "471"}, {-1, "-1"}, {-2147483648L, "-2147483648"},
+        {LONG_MAX, "9223372036854775807"}, {LONG_MIN, "-9223372036854775808"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatInt(value), text) << value;
 }
