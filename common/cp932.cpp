@@ -69,12 +69,9 @@ size_t SkipCp932(std::string_view s) {
 size_t SkipUtf8(std::string_view s) {
     const auto c = static_cast<unsigned char>(s[0]);
     size_t n = 1;
-    if (c >= 0xF0 && c <= 0xF4)
-        n = 4;
-    else if (c >= 0xE0)
-        n = 3;
-    else if (c >= 0xC2 && c <= 0xDF)
-        n = 2;
+    if (c >= 0xF0 && c <= 0xF4) n = 4;
+    else if (c >= 0xE0) n = 3;
+    else if (c >= 0xC2 && c <= 0xDF) n = 2;
     if (n == 1) return 1;
     for (size_t i = 1; i < n; ++i) {
         if (i >= s.size()) return i;
