@@ -1,6 +1,7 @@
 #include "logstore/exchangenormalize.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "common/numtext.h"
@@ -64,7 +65,8 @@ void MarkRqdEnds(LogTables& t) {
     // Read through a constant view: asking a cell for writing makes its rows.
     const RecordTable& view = o;
     auto hasValues = [&view](int row) {
-        return IsNumeric(view.At(row, 1)) && IsNumeric(view.At(row, 3));
+        const std::string& depth = view.At(row, 1);
+        return !depth.empty() && IsNumeric(depth) && IsNumeric(view.At(row, 3));
     };
     for (int row = 1; row <= 200; ++row) {
         if (hasValues(row)) {

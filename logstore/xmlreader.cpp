@@ -114,8 +114,8 @@ void Fail(XmlReadError* error, int messageId, int line, int column, std::string 
 }
 
 bool IsAsciiNameByte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == '.' || c == ':';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.' || c == ':';
 }
 
 // Whether the "&" at `at` begins a reference: "&#digits;", "&#xhex;" or
@@ -266,9 +266,14 @@ struct ParseContext {
             XML_StopParser(parser, XML_FALSE);
         }
     }
+    // The name lengths of the elements open around the current one: a closing
+    // tag names the element opened last, so its length need not be counted.
+    std::vector<size_t> openLengths;
+
     void FlushPendingAsOpen() {
         if (!pending) return;
         pending = false;
+        openLengths.push_back(pendingName.size());
         Emit(XmlPiece::Open, pendingName, std::string_view(), true);
     }
 };
@@ -290,6 +295,10 @@ void XMLCALL OnEnd(void* data, const XML_Char* name) {
     if (c->pending) {
         c->pending = false;
         c->Emit(XmlPiece::Leaf, c->pendingName, c->pendingText, true);
+    } else if (!c->openLengths.empty()) {
+        const size_t length = c->openLengths.back();
+        c->openLengths.pop_back();
+        c->Emit(XmlPiece::Close, std::string_view(name, length), std::string_view(), false);
     } else {
         c->Emit(XmlPiece::Close, name, std::string_view(), false);
     }
@@ -434,8 +443,7 @@ std::string EscapeBareAmpersands(std::string_view utf8, std::vector<size_t>* at)
         std::string_view open, close;
     };
     // Inside these an "&" is text as it stands.
-    static constexpr Skip kSkips[] = {
-        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    static constexpr Skip kSkips[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
     std::string out;
     out.reserve(utf8.size() + 64);
     size_t p = 0;
