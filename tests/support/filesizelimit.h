@@ -1,5 +1,5 @@
 #pragma once
-// Runs a piece of a test with the process's file-size limit set low, so that
+// Runs part of a test with the process's file-size limit set low, so that
 // a write fails even for root, who ignores folder permissions.
 
 #include <signal.h>
