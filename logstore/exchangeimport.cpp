@@ -428,7 +428,9 @@ public:
 private:
     NameInfo Lookup(std::string_view utf8);
 
-    std::string Value(const XmlPiece& piece, bool note);
+    // The value of a leaf as the log keeps it, written over `out`: written
+    // over a string kept from value to value, it needs no memory of its own.
+    void Value(const XmlPiece& piece, bool note, std::string& out);
     void StartDocument();
     void Detect(const Detection& d);
     void Header(int name, const XmlPiece& piece);
@@ -481,6 +483,7 @@ private:
     int valueCount_ = 0;
     bool classData_ = false;  // the class group's line belongs to the data
     std::array<std::string, kSlotCount> slots_;
+    std::string value_;  // the value read last, kept for its room
     std::array<std::pair<std::string, std::string>, kJudgePairCount + 1> judgePairs_;
     int judgeClass_ = -1;
     int dataClass_ = -1;
@@ -502,23 +505,27 @@ NameInfo Importer::Lookup(std::string_view utf8) {
     return info;
 }
 
-std::string Importer::Value(const XmlPiece& piece, bool note) {
-    if (piece.kind != XmlPiece::Leaf || piece.text.empty()) return std::string();
+void Importer::Value(const XmlPiece& piece, bool note, std::string& out) {
+    if (piece.kind != XmlPiece::Leaf || piece.text.empty()) {
+        out.clear();
+        return;
+    }
     // Most values are one line: they are converted from the text as it
     // stands, without a copy laid out first.
     const std::string_view oneLine = OneLineValue(piece.text);
     int replaced = 0;
-    std::string value;
     if (oneLine.data()) {
-        if (IsAscii(oneLine)) return std::string(oneLine);
-        value = Utf8ToCp932(oneLine, &replaced);
+        if (IsAscii(oneLine)) {
+            out.assign(oneLine);
+            return;
+        }
+        out = Utf8ToCp932(oneLine, &replaced);
     } else {
-        value = LayoutValue(piece.text, note ? "\r\n" : " ");
-        if (IsAscii(value)) return value;
-        value = Utf8ToCp932(value, &replaced);
+        out = LayoutValue(piece.text, note ? "\r\n" : " ");
+        if (IsAscii(out)) return;
+        out = Utf8ToCp932(out, &replaced);
     }
     unmappable += replaced;
-    return value;
 }
 
 bool Importer::Piece(const XmlPiece& piece) {
@@ -633,7 +640,7 @@ void Importer::Header(int name, const XmlPiece& piece) {
     const int code = g_.HeaderCode(name);
     if (code <= 0 || code > 120) return;
     std::string& item = t_.TitleItems[code];
-    item = Value(piece, false);
+    Value(piece, false, item);
     if (code == 59) t_.TitleItems[27] = t_.TitleItems[27] + t_.TitleItems[58] + t_.TitleItems[59];
     if (code == 21) item = HammerDeviceText(item);
 }
@@ -653,20 +660,22 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
         // it code 0: nothing of the record before may reach the next.
         if (pos == 1) OpenRecord();
         if (e.code <= 0) return;
-        std::string value = Value(piece, groupId_ == 1006 && e.code == 4);
-        if (value.empty()) return;
+        Value(piece, groupId_ == 1006 && e.code == 4, value_);
+        if (value_.empty()) return;
         ++valueCount_;
         std::string& slot = slots_[e.code];
         if (groupId_ == 1013 && e.code == 6) {
-            slot += value;
+            slot += value_;
         } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
-            if (CountCommas(slot) + CountCommas(value) + 1 > kMaxLoggingValues) {
+            if (CountCommas(slot) + CountCommas(value_) + 1 > kMaxLoggingValues) {
                 overflow = true;
             } else {
-                slot += value + ",";
+                slot += value_;
+                slot += ',';
             }
         } else {
-            slot = std::move(value);
+            // A copy keeps the room of both strings for the next record.
+            slot = value_;
         }
         return;
     }

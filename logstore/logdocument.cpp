@@ -138,9 +138,12 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
                             const LogLoadServices& services, MessageSink& sink) {
     const std::string pathText = PathText(path);
     std::string bytes;
-    std::error_code ec;
     // A folder (dropped or named on the command line) is no file to read.
-    if (fs::is_directory(path, ec)) {
+    // ReadFileBytes never reads one, so the folder is asked about only when
+    // the read failed (one file-system query less per load); a read of
+    // another kind may read anything, so it is asked about first.
+    std::error_code ec;
+    if (services.readFile && fs::is_directory(path, ec)) {
         sink.Show(kMessageOpenFolder, pathText);
         return {};
     }
@@ -148,7 +151,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     const bool read = services.readFile ? services.readFile(path, bytes, &error)
                                         : ReadFileBytes(path, bytes, &error);
     if (!read) {
-        sink.Show(OpenFailureMessage(error.code), pathText);
+        const bool folder = !services.readFile && fs::is_directory(path, ec);
+        sink.Show(folder ? kMessageOpenFolder : OpenFailureMessage(error.code), pathText);
         return {};
     }
     // An exchange file is known by its root element, whatever its encoding
