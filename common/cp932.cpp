@@ -140,15 +140,25 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
     char* to = out.data();
     uint16_t* const table = codes.get();
     int count = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
+        const unsigned char c = bytes[i];
         if (c < 0x80) {
             *to++ = static_cast<char>(c);
             ++i;
             continue;
         }
         size_t length = 0;
-        const uint32_t cp = DecodeBmp(utf8.substr(i), length);
+        uint32_t cp = 0;
+        // Japanese text is mostly three-byte characters that need none of
+        // the bounds of E0 and ED: those are decoded here without a call.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 2 < utf8.size() &&
+            (bytes[i + 1] & 0xC0) == 0x80 && (bytes[i + 2] & 0xC0) == 0x80) {
+            length = 3;
+            cp = (c & 0x0Fu) << 12 | (bytes[i + 1] & 0x3Fu) << 6 | (bytes[i + 2] & 0x3Fu);
+        } else {
+            cp = DecodeBmp(utf8.substr(i), length);
+        }
         if (cp == 0) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
         uint16_t& code = table[cp];
         if (code == 0) {

@@ -65,6 +65,7 @@ void MarkRqdEnds(LogTables& t) {
     // Read through a constant view: asking a cell for writing makes its rows.
     const RecordTable& view = o;
     auto hasValues = [&view](int row) {
+        if (!view.HasCells(row)) return false;
         const std::string& depth = view.At(row, 1);
         return !depth.empty() && IsNumeric(depth) && IsNumeric(view.At(row, 3));
     };
@@ -87,6 +88,7 @@ void ConvertPropertyCodes(LogTables& t) {
     // Read through a constant view: asking a cell for writing makes its rows.
     const RecordTable& view = s;
     for (int row = 1; row <= s.RowBound(); ++row) {
+        if (!view.HasCells(row)) continue;
         for (int k = 3; k <= 7; ++k) {
             const std::string& cell = view.At(row, k);
             if (cell.empty() || !IsNumeric(cell)) continue;

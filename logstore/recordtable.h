@@ -35,6 +35,13 @@ public:
         return kEmptyCell;
     }
 
+    // False when no cell of the row was ever asked for writing: every cell of
+    // such a row reads empty, so a scan for values may pass it by.
+    bool HasCells(int row) const {
+        CheckIndex(row, 0);
+        const size_t b = static_cast<size_t>(row) / kBlockRows;
+        return b < blocks_.size() && !blocks_[b].empty();
+    }
     // IsNumericStart(field 1) > 0.
     bool IsPresent(int row) const;
 

@@ -75,6 +75,18 @@ TEST(RecordTable, CellsStayInPlaceWhileOthersAreWritten) {
     EXPECT_EQ(view.At(1, 1), "1.00");
 }
 
+TEST(RecordTable, OnlyAWrittenRowHasCells) {
+    RecordTable table('A', 200, 14);
+    const RecordTable& view = table;
+    EXPECT_FALSE(view.HasCells(5));
+    EXPECT_EQ(view.At(5, 3), "");
+    EXPECT_FALSE(view.HasCells(5));  // reading makes no cells
+    table.At(5, 3) = "12";
+    EXPECT_TRUE(view.HasCells(5));
+    EXPECT_FALSE(view.HasCells(150));
+    EXPECT_THROW(view.HasCells(202), std::out_of_range);
+}
+
 TEST(LogTables, ClearAllTablesKeepsStyleLegendAndFreeNoteHeight) {
     LogTables t;
     t.LayerTable.At(1, 1) = "1.00";
