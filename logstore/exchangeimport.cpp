@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,7 @@ constexpr int kMaxLugeonValues = 80;
 constexpr int kMaxLoggingValues = 25;
 
 constexpr int kSlotCount = 16;  // slots 0..10 are used by the row groups
+static_assert(kSlotCount <= 32, "a record marks its written slots in 32 bits");
 constexpr int kJudgePairCount = 16;
 
 bool IsNumeric(std::string_view text) { return IsNumericStart(text) == 1; }
@@ -484,6 +486,7 @@ private:
     bool classData_ = false;  // the class group's line belongs to the data
     std::array<std::string, kSlotCount> slots_;
     std::string value_;  // the value read last, kept for its room
+    uint32_t filled_ = 0;  // bit n: slots_[n] was written since the last clear
     std::array<std::pair<std::string, std::string>, kJudgePairCount + 1> judgePairs_;
     int judgeClass_ = -1;
     int dataClass_ = -1;
@@ -664,6 +667,7 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
         if (value_.empty()) return;
         ++valueCount_;
         std::string& slot = slots_[e.code];
+        filled_ |= 1u << e.code;
         if (groupId_ == 1013 && e.code == 6) {
             slot += value_;
         } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
@@ -683,7 +687,11 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
 
 void Importer::OpenRecord() {
     valueCount_ = 0;
-    for (std::string& slot : slots_) slot.clear();
+    // Only the slots written since the last clear can hold anything.
+    for (uint32_t left = filled_; left != 0; left &= left - 1) {
+        slots_[static_cast<size_t>(std::countr_zero(left))].clear();
+    }
+    filled_ = 0;
 }
 
 void Importer::CloseRecord() {

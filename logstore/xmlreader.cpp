@@ -67,6 +67,13 @@ bool IsValidUtf8(std::string_view s, bool& nonAscii) {
             continue;
         }
         nonAscii = true;
+        // Japanese text is mostly three-byte characters whose lead byte sets
+        // no narrower bound on the next byte.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && end - p > 2 && (p[1] & 0xC0) == 0x80 &&
+            (p[2] & 0xC0) == 0x80) {
+            p += 3;
+            continue;
+        }
         int n;
         unsigned char lo = 0x80, hi = 0xBF;
         if (c >= 0xC2 && c <= 0xDF) {
