@@ -159,20 +159,28 @@ public:
 
 private:
     struct Slot;
-    // Names are short: eight bytes at a time, without a call.
+    // Names are short: eight bytes at a time, without a call; the last eight
+    // bytes of a name of eight or more are compared at once, overlapping
+    // those before them, instead of byte by byte.
     static bool SameBytes(const char* known, std::string_view name) {
-        size_t i = 0;
-        for (; i + 8 <= name.size(); i += 8) {
+        const size_t n = name.size();
+        auto same8 = [&](size_t at) {
             uint64_t a;
             uint64_t b;
-            std::memcpy(&a, known + i, 8);
-            std::memcpy(&b, name.data() + i, 8);
-            if (a != b) return false;
+            std::memcpy(&a, known + at, 8);
+            std::memcpy(&b, name.data() + at, 8);
+            return a == b;
+        };
+        if (n < 8) {
+            for (size_t i = 0; i < n; ++i) {
+                if (known[i] != name[i]) return false;
+            }
+            return true;
         }
-        for (; i < name.size(); ++i) {
-            if (known[i] != name[i]) return false;
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (!same8(i)) return false;
         }
-        return true;
+        return same8(n - 8);
     }
     void Place(const Slot& slot) {
         size_t at = static_cast<size_t>(slot.hash) & mask_;
