@@ -16,6 +16,7 @@
 #include "common/textfile.h"
 #include "logstore/programpaths.h"
 #include "platform/enterfocus.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
 #include "resources/menus.h"
@@ -81,7 +82,7 @@ void SetValue(QWidget* widget, int value) { qobject_cast<QSpinBox*>(widget)->set
 
 // OK, Cancel and, when asked, "標準の設定" under the form.
 QDialogButtonBox* Buttons(QDialog* dialog, const std::function<void()>& standard) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QDialogButtonBox* buttons = OkCancelButtons(dialog);
     if (standard) {
         QPushButton* button = buttons->addButton(ToQString(kItemNameTexts.standard),
                                                  QDialogButtonBox::ResetRole);
@@ -89,8 +90,6 @@ QDialogButtonBox* Buttons(QDialog* dialog, const std::function<void()>& standard
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, dialog, standard);
     }
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
 }
 

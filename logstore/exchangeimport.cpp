@@ -1211,14 +1211,9 @@ namespace {
 // 0 for any other document, -1 when `bytes` end before a first element can be
 // read (or cannot be decoded), so that a longer text must decide.
 int KindFromFirstElement(std::string_view bytes) {
-    // Cheap refusal of the other kinds before anything is decoded. Text in
-    // UTF-16 is known by its byte-order mark or by the "<?" of its
-    // declaration, as DetectXmlEncoding knows it.
-    const std::string_view start = bytes.substr(0, 4);
-    const bool utf16 = start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF" ||
-                       start == std::string_view("<\0?\0", 4) ||
-                       start == std::string_view("\0<\0?", 4);
-    if (!utf16) {
+    // Cheap refusal of the other kinds before anything is decoded; UTF-16
+    // text is left to the decoder.
+    if (!HasUtf16Signature(bytes)) {
         std::string_view head = bytes;
         if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
         if (!LooksLikeXml(head)) return 0;

@@ -333,10 +333,11 @@ bool IsCutShort(XML_Error code) {
 XmlEncoding DetectXmlEncoding(std::string_view bytes, std::string* declared) {
     if (declared) declared->clear();
     if (StartsWith(bytes, "\xEF\xBB\xBF")) return XmlEncoding::Utf8;
-    if (StartsWith(bytes, "\xFF\xFE")) return XmlEncoding::Utf16LE;
-    if (StartsWith(bytes, "\xFE\xFF")) return XmlEncoding::Utf16BE;
-    if (StartsWith(bytes, std::string_view("<\0?\0", 4))) return XmlEncoding::Utf16LE;
-    if (StartsWith(bytes, std::string_view("\0<\0?", 4))) return XmlEncoding::Utf16BE;
+    if (HasUtf16Signature(bytes)) {
+        return StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, std::string_view("<\0?\0", 4))
+                   ? XmlEncoding::Utf16LE
+                   : XmlEncoding::Utf16BE;
+    }
     const std::string name = DeclaredEncoding(bytes);
     if (declared) *declared = name;
     const std::string lower = AsciiLower(name);
@@ -347,12 +348,14 @@ XmlEncoding DetectXmlEncoding(std::string_view bytes, std::string* declared) {
     return XmlEncoding::Declared;
 }
 
+bool HasUtf16Signature(std::string_view bytes) {
+    return StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF") ||
+           StartsWith(bytes, std::string_view("<\0?\0", 4)) ||
+           StartsWith(bytes, std::string_view("\0<\0?", 4));
+}
+
 bool DeclaresShiftJisWithoutMark(std::string_view bytes) {
-    if (StartsWith(bytes, "\xEF\xBB\xBF") || StartsWith(bytes, "\xFF\xFE") ||
-        StartsWith(bytes, "\xFE\xFF") || StartsWith(bytes, std::string_view("<\0?\0", 4)) ||
-        StartsWith(bytes, std::string_view("\0<\0?", 4))) {
-        return false;
-    }
+    if (StartsWith(bytes, "\xEF\xBB\xBF") || HasUtf16Signature(bytes)) return false;
     return IsShiftJisName(AsciiLower(DeclaredEncoding(bytes)));
 }
 

@@ -59,6 +59,10 @@ enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Cp932, Declared };
 // `declared` receives the declared encoding name (may be empty).
 XmlEncoding DetectXmlEncoding(std::string_view bytes, std::string* declared = nullptr);
 
+// Whether the bytes start as UTF-16 text does: with a byte-order mark or with
+// the "<?" of a declaration in either byte order.
+bool HasUtf16Signature(std::string_view bytes);
+
 // Whether the bytes declare a spelling of Shift_JIS and carry no byte-order
 // mark or UTF-16 signature. Such a document is UTF-8 when its bytes are valid
 // UTF-8 (DetectXmlEncoding), and the parser checks exactly that while it reads

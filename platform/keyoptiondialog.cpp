@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "platform/radiogroup.h"
 #include "resources/keyoptiontexts.h"
@@ -51,12 +52,7 @@ KeyOptionDialog::KeyOptionDialog(const KeyOptionTexts& t, KeyOptionForm form, QW
         layout->addWidget(scrollBox);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(t.ok), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(t.cancel), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &KeyOptionDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(this));
 }
 
 QAbstractButton* KeyOptionDialog::ModeRadio(int mode) const { return modeGroup_->button(mode); }

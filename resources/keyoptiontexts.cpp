@@ -12,8 +12,6 @@ const KeyOptionTexts kKeyOptionTexts = {
     {"漢字変換やドロップダウン選択等では常にWindowsの", "標準動作になります"},
     "データ入力画面オープン時の表示",
     "デ－タ一覧表を入力済み最下行までスクロール",
-    "OK",
-    "ｷｬﾝｾﾙ",
 };
 
 const KeyOptionTexts kSectionKeyOptionTexts = {
@@ -24,8 +22,6 @@ const KeyOptionTexts kSectionKeyOptionTexts = {
     {"漢字変換やドロップダウン選択等では常にWindowsの", "標準動作になります"},
     nullptr,
     nullptr,
-    "OK",
-    "ｷｬﾝｾﾙ",
 };
 
 const KeyOptionTexts kLabelKeyOptionTexts = {
@@ -36,6 +32,4 @@ const KeyOptionTexts kLabelKeyOptionTexts = {
     {"漢字変換やドロップダウン選択等ではWindowsの標準動作になります", nullptr},
     nullptr,
     nullptr,
-    "OK",
-    "ｷｬﾝｾﾙ",
 };

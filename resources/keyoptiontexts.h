@@ -11,8 +11,6 @@ struct KeyOptionTexts {
     const char* notes[2];      // under the radios; a null entry is not shown
     const char* scrollGroup;   // null: no scroll option
     const char* scrollCheck;
-    const char* ok;
-    const char* cancel;
 };
 
 extern const KeyOptionTexts kKeyOptionTexts;         // the log editor

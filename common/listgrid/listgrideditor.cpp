@@ -515,8 +515,7 @@ int ListGridEditor::AddGridRow(bool show) {
     if (spec_.addFormatsDepth) state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
     if (FindKeyRow(n) != 0 && !AcceptDuplicate(show)) return 0;
     WriteFieldsToRow(n);
-    const int d = n + 1 - (list_.RowsPerPage() + list_.TopIndex());
-    if (d > 0) list_.Scroll(d);
+    ScrollDownToShow(n);
     state_.curRow = n + 1;
     return 1;
 }
@@ -578,14 +577,17 @@ int ListGridEditor::OverwriteGridRow(int row, int column, int mode) {
     return 1;
 }
 
+void ListGridEditor::ScrollDownToShow(int listRow) {
+    const int d = listRow + 1 - (list_.RowsPerPage() + list_.TopIndex());
+    if (d > 0) list_.Scroll(d);
+}
+
 void ListGridEditor::ScrollToShow(int listRow) {
-    const int perPage = list_.RowsPerPage();
     const int top = list_.TopIndex();
-    if (listRow < perPage) {
+    if (listRow < list_.RowsPerPage()) {
         if (listRow < top) list_.Scroll(-(top - listRow));
     } else {
-        const int d = listRow + 1 - (perPage + top);
-        if (d > 0) list_.Scroll(d);
+        ScrollDownToShow(listRow);
     }
 }
 

@@ -265,6 +265,8 @@ protected:
 
     // Moves the selected row one up or down (the dialogs with move buttons).
     bool MoveSelectedRow(int delta, int lastMovable);
+    // Scrolls down, never up, until list row `listRow` (0-based) shows.
+    void ScrollDownToShow(int listRow);
 
 private:
     void ScrollToShow(int listRow);

@@ -73,8 +73,7 @@ void BoxDataGrid::OnAdd() {
             Sink().Show(kMsgFull);
         } else {
             WriteFieldsToRow(n);
-            const int d = n + 1 - (List().RowsPerPage() + List().TopIndex());
-            if (d > 0) List().Scroll(d);
+            ScrollDownToShow(n);
             State().modified = 1;
         }
     }

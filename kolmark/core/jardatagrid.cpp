@@ -133,8 +133,7 @@ void JarDataGrid::OnAddAll() {
                               opening_.depthUnit);
         row[kJarDate] = date;
         for (int f = 1; f <= kJarFieldCount; ++f) SetListCellText(List(), n, f - 1, row[f]);
-        const int d = n + 1 - (List().RowsPerPage() + List().TopIndex());
-        if (d > 0) List().Scroll(d);
+        ScrollDownToShow(n);
         RefreshCounts();
     }
     // Adding every test is a starting point, not an edit: Cancel does not ask.
@@ -173,8 +172,7 @@ void JarDataGrid::OnAdd() {
             Sink().Show(kMsgSameKey, kSamplingDepthWord);
         } else {
             WriteFieldsToRow(n);
-            const int d = n + 1 - (List().RowsPerPage() + List().TopIndex());
-            if (d > 0) List().Scroll(d);
+            ScrollDownToShow(n);
             State().modified = 1;
             added = true;
         }

@@ -173,17 +173,18 @@ void CloseNextMessage() {
     WhenShown<QMessageBox>([](QMessageBox& box) { box.accept(); });
 }
 
-void PressOk(QDialog& dialog) {
+// Clicks the button of `role` (OK: accept, Cancel: reject) in the button row.
+void PressButtonOfRole(QDialog& dialog, QDialogButtonBox::ButtonRole role) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
-    buttons->button(QDialogButtonBox::Ok)->click();
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == role) return button->click();
+    }
+    FAIL() << "no button of role " << role;
 }
 
-void PressCancel(QDialog& dialog) {
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    buttons->button(QDialogButtonBox::Cancel)->click();
-}
+void PressOk(QDialog& dialog) { PressButtonOfRole(dialog, QDialogButtonBox::AcceptRole); }
+void PressCancel(QDialog& dialog) { PressButtonOfRole(dialog, QDialogButtonBox::RejectRole); }
 
 // Types ASCII characters into the widget as key presses.
 void TypeKeys(QWidget* widget, const char* text) {

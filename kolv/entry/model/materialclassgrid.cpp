@@ -100,8 +100,7 @@ void MaterialClassGrid::CopyLayerDepths() {
         SetListCellText(List(), filled, 0, bottom);
         SetListCellText(List(), filled, 1, std::string());
         ++filled;
-        const int d = filled - (List().RowsPerPage() + List().TopIndex());
-        if (d > 0) List().Scroll(d);
+        ScrollDownToShow(filled - 1);
         State().modified = 1;
     }
     Form().focusRequest = materialid::kDepth;

@@ -180,8 +180,7 @@ void SampleGrid::CopyNValueDepths() {
         // A copied sample is disturbed: the mark and the stored flags say so.
         SetListCellText(List(), next, 4, "1");
         SetListCellText(List(), next, kFlagsColumn - 1, "1");
-        const int d = next + 1 - (List().RowsPerPage() + List().TopIndex());
-        if (d > 0) List().Scroll(d);
+        ScrollDownToShow(next);
         State().modified = 1;
         ++next;
     }
