@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int kMessagePrintFailed = 61701;
-constexpr int kNoPrinterPaperMm = 280;
-
-std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
 
 std::string PrinterLabel(const QPrinter& printer) {
     return FromQString(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
@@ -43,7 +40,7 @@ bool PrintSectionPages(QPrinter& printer, SectionState& state, int first, int la
         state.PrintingFlag = 1;
         state.CurrentPage = page;
         QPainterDevice device(painter, printer.resolution(), printer.resolution());
-        device.SetFaceMapper(DrawingFace);
+        device.SetFaceMapper(DrawingFaceName);
         SectionTransform st;
         SetSectionDevice(st, state, device.DpiX(), device.DpiY());
         DrawSection(device, state, st, context);
@@ -61,7 +58,7 @@ bool QueryPrinterPage(SectionState& state, MessageSink& sink) {
     if (info.isNull()) {
         // Without a printer the per-page spans still need a paper, or the
         // paging would divide by a page of no length.
-        ApplyPaperMm(state, kNoPrinterPaperMm, kNoPrinterPaperMm);
+        ApplyPaperMm(state, kFallbackPaperMm, kFallbackPaperMm);
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -27,13 +26,6 @@
 #include "resources/strings.h"
 
 namespace {
-
-bool AskColor(QColor& color, QWidget* parent) {
-    const QColor picked = QColorDialog::getColor(color, parent);
-    if (!picked.isValid()) return false;
-    color = picked;
-    return true;
-}
 
 QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
 

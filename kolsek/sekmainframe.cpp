@@ -38,6 +38,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An editor already on screen is brought to the front instead of opened again.
+bool RaiseIfShown(QDialog* editor) {
+    if (!editor || !editor->isVisible()) return false;
+    editor->raise();
+    editor->activateWindow();
+    return true;
+}
+
 constexpr int kSaveChangesQuestion = 62003;
 
 QString RunDialog(QFileDialog& dialog) {
@@ -109,7 +117,6 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     view_->setObjectName(QStringLiteral("sectionView"));
     setCentralWidget(view_);
     view_->OnInitialUpdate();
-    view_->OnUpdate();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
@@ -170,8 +177,6 @@ void CSekMainFrame::LoadOpenSection() {
     if (ReadTextLines(state_.Work.Main, mainLines)) FillBoringTableFromMain(mainLines, state_.Borings);
     ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
     LoadSketchData(state_, state_.Work);
-    // New and Open reload the page window and the sketch the view draws.
-    if (view_) view_->OnUpdate();
 }
 
 QAction* CSekMainFrame::MakeAction(int id, const QString& text) {
@@ -355,31 +360,19 @@ void CSekMainFrame::OnLayoutSheet() {
 }
 
 void CSekMainFrame::ShowTitleNoteDlg() {
-    if (notesDlg_ && notesDlg_->isVisible()) {
-        notesDlg_->raise();
-        notesDlg_->activateWindow();
-        return;
-    }
+    if (RaiseIfShown(notesDlg_)) return;
     if (!notesDlg_) notesDlg_ = new CTitleNoteDlg(state_, sink_, [this] { OnSectionChanged(); }, this);
     notesDlg_->Open(GridOptions{state_.System.EnterKeyMode, 0});
 }
 
 void CSekMainFrame::ShowLayerDrawDlg() {
-    if (layerDlg_ && layerDlg_->isVisible()) {
-        layerDlg_->raise();
-        layerDlg_->activateWindow();
-        return;
-    }
+    if (RaiseIfShown(layerDlg_)) return;
     if (!layerDlg_) layerDlg_ = new CLayerDrawDlg(state_, sink_, [this] { OnSectionChanged(); }, this);
     layerDlg_->Open(GridOptions{state_.System.EnterKeyMode, 0});
 }
 
 void CSekMainFrame::ShowPointDrawDlg() {
-    if (pointDlg_ && pointDlg_->isVisible()) {
-        pointDlg_->raise();
-        pointDlg_->activateWindow();
-        return;
-    }
+    if (RaiseIfShown(pointDlg_)) return;
     if (!pointDlg_) pointDlg_ = new CPointDrawDlg(state_, sink_, [this] { OnSectionChanged(); }, this);
     pointDlg_->Open();
 }

@@ -26,8 +26,6 @@
 
 namespace {
 
-std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
-
 SectionKey KeyOf(int key) {
     switch (key) {
         case Qt::Key_Up: return SectionKey::Up;
@@ -116,7 +114,7 @@ void CSekView::paintEvent(QPaintEvent* event) {
         QPainter painter(&figureImage_);
         painter.translate(-scroll);
         QPainterDevice device(painter, viewport()->logicalDpiX(), viewport()->logicalDpiY());
-        device.SetFaceMapper(DrawingFace);
+        device.SetFaceMapper(DrawingFaceName);
         if (dragOnly) {
             DrawPage(device, true);
         } else {

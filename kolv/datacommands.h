@@ -27,12 +27,11 @@ inline constexpr int kHoleProtect = 32809;
 inline constexpr int kDailyWaterLevel = 32813;
 inline constexpr int kBlankColumn = 32803;
 inline constexpr int kRelDensity = 32800;
-// The range-class dialog in modes 0..3, in this order.
+// The range-class dialog in modes 0..3.
 inline constexpr int kGeoAge = 32773;
 inline constexpr int kRockBody = 32817;
 inline constexpr int kFractureDegree = 32816;
 inline constexpr int kInstrument = 32814;
-inline constexpr int kRangeClasses[] = {kGeoAge, kRockBody, kFractureDegree, kInstrument};
 // The material-class dialog in modes 0 and 1.
 inline constexpr int kEngClass = 32796;
 inline constexpr int kCoreMass = 32815;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "platform/radiogroup.h"
 #include "resources/filecmdtexts.h"
@@ -44,11 +45,7 @@ CPaperDefaultDlg::CPaperDefaultDlg(QWidget* parent) : QDialog(parent) {
     QGroupBox* orientationBox =
         RadioBox(this, t.orientationGroup, t.portrait, t.landscape, orientationGroup_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(t.ok), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(t.cancel), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPaperDefaultDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(sizeBox);

@@ -4,5 +4,11 @@
 
 #include <QColor>
 
+class QWidget;
+
 QColor QColorOfValue(long value);
 long ValueOfQColor(const QColor& color);
+
+// The colour dialog started on `color`; true, with `color` set, when the user
+// chose one.
+bool AskColor(QColor& color, QWidget* parent);

@@ -1,7 +1,6 @@
 #include "platform/fontslotdialog.h"
 
 #include <QColor>
-#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDialog>
@@ -26,8 +25,7 @@ bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
     const QFont chosen = QFontDialog::getFont(&ok, font, parent);
     if (!ok) return false;
     font = chosen;
-    const QColor picked = QColorDialog::getColor(color, parent);
-    if (picked.isValid()) color = picked;
+    AskColor(color, parent);
     return true;
 }
 

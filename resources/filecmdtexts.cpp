@@ -23,6 +23,4 @@ const PaperDefaultTexts kPaperDefaultTexts = {
         "の「プリンタのプロパティ」画面で変更できます.",
         "・ A3非対応のプリンタでA3設定は避けてください",
     },
-    "OK",
-    "ｷｬﾝｾﾙ",
 };

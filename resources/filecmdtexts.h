@@ -23,7 +23,5 @@ struct PaperDefaultTexts {
     const char* landscape;
     const char* applyAtStart;
     const char* notes[6];
-    const char* ok;
-    const char* cancel;
 };
 extern const PaperDefaultTexts kPaperDefaultTexts;

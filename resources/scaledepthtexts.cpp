@@ -13,8 +13,6 @@ const ScaleDepthTexts kScaleDepthTexts = {
     "印刷開始深度(&S)",
     "１ページの深度(&D) ",
     "改ページの重複深度(&O)",
-    "OK",
-    "ｷｬﾝｾﾙ",
 };
 
 const char* const kTextNoDrawLength = "作図長さがありません";

@@ -15,8 +15,6 @@ struct ScaleDepthTexts {
     const char* startDepth;
     const char* depthPerPage;
     const char* overlap;
-    const char* ok;
-    const char* cancel;
 };
 extern const ScaleDepthTexts kScaleDepthTexts;
 

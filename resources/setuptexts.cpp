@@ -1,5 +1,5 @@
 #include "resources/setuptexts.h"
 
 const SetupTexts kSetupTexts = {
-    "セットアップ", "本システムのインストール場所", "フォルダ", "標準の設定", "OK", "ｷｬﾝｾﾙ",
+    "セットアップ", "本システムのインストール場所", "フォルダ", "標準の設定",
 };

@@ -6,7 +6,5 @@ struct SetupTexts {
     const char* placeLabel;  // where the system's data lives
     const char* folderLabel;
     const char* standard;    // the button that puts the default folder in
-    const char* ok;
-    const char* cancel;
 };
 extern const SetupTexts kSetupTexts;

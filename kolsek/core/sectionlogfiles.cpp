@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectiontransform.h"
 #include "logstore/programpaths.h"
 
 namespace {
@@ -127,12 +128,12 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
 void FillPerPageValues(SectionSettingsLine& line, const SectionSystemSettings& system,
                        int paperWidthMm, int paperHeightMm) {
     if (line.DepthPerPage <= 0) {
-        line.DepthPerPage = line.DepthScale * (paperHeightMm - system.TopMarginMm - 10) / 1000;
+        line.DepthPerPage = SpanPerPage(line.DepthScale, paperHeightMm, system.TopMarginMm);
         line.FigureTopElevation = 5.0;
         line.DepthOverlap = 0;
     }
     if (line.DistancePerPage <= 0) {
-        line.DistancePerPage = line.DistanceScale * (paperWidthMm - system.LeftMarginMm - 10) / 1000;
+        line.DistancePerPage = SpanPerPage(line.DistanceScale, paperWidthMm, system.LeftMarginMm);
         line.PageStartDistance = -2;
         line.DistanceOverlap = 0;
     }

@@ -7,12 +7,6 @@
 #include "common/text.h"
 #include "kolsek/core/sectionlogfiles.h"
 
-namespace {
-
-constexpr int kFallbackPaperMm = 280;
-
-}  // namespace
-
 double LastBoringDistance(const BoringTable& borings) {
     int last = 0;
     for (int row = 1; row <= kMaxBorings && IsNumericStart(borings.At(row, 1)) == 1; ++row) {

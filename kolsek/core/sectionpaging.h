@@ -27,6 +27,9 @@ bool ApplyPrinterPage(SectionState& state, int pageWidthPx, int pageHeightPx, in
 // The same with a paper size already in mm (no printer: the headless job's paper).
 void ApplyPaperMm(SectionState& state, int widthMm, int heightMm);
 
+// The square paper drawn on when no printer tells its size.
+inline constexpr int kFallbackPaperMm = 280;
+
 // The side of the scrolled area in pixels: 440 mm on a screen below 800
 // pixels wide, 500 mm below 1000, else 600 mm, at 96 pixels per inch.
 int SectionScrollSide(int screenWidthPx);

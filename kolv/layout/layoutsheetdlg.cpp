@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColor>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -36,13 +35,6 @@ namespace {
 
 // A colour text of the settings ("0x808080"), read with its base prefix.
 QColor ColorOfText(const QString& text) { return QColorOfValue(ParseNumberText(0, FromQString(text))); }
-
-bool AskColor(QColor& color, QWidget* parent) {
-    const QColor picked = QColorDialog::getColor(color, parent);
-    if (!picked.isValid()) return false;
-    color = picked;
-    return true;
-}
 
 const LayoutChoice* ChoiceOf(int SystemSettings::*setting) {
     for (const LayoutChoice& c : LayoutChoices())

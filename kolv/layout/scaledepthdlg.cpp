@@ -11,6 +11,7 @@
 #include "common/numtext.h"
 #include "platform/enterfocus.h"
 #include "platform/leavingwidget.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/scaledepthtexts.h"
 #include "resources/strings.h"
@@ -70,11 +71,7 @@ CScaleDepthDlg::CScaleDepthDlg(const ScaleDepthContext& context, int enterKeyMod
         RecalcMaxDepth();
     };
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(t.ok), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(t.cancel), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CScaleDepthDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -9,6 +9,7 @@
 
 #include "common/messagesink.h"
 #include "platform/leavingwidget.h"
+#include "platform/okcancel.h"
 #include "platform/qtext.h"
 #include "resources/setuptexts.h"
 
@@ -51,11 +52,7 @@ CSetupDlg::CSetupDlg(std::filesystem::path defaultFolder, MessageSink& sink, QWi
     row->addWidget(new QLabel(ToQString(t.folderLabel), this));
     row->addWidget(folderEdit_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(ToQString(t.ok), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(ToQString(t.cancel), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSetupDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(ToQString(t.placeLabel), this));

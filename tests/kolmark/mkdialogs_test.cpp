@@ -20,8 +20,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 
@@ -43,11 +41,6 @@
 namespace {
 
 const QString kSample = QStringLiteral(KOLV_SOURCE_DIR "/samples/sample.kvw");
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 QString ButtonText(GridDialog& dialog, int id) {
     auto* button = qobject_cast<QAbstractButton*>(dialog.Control(id));
@@ -131,12 +124,12 @@ TEST_F(LabelDialogs, BoxDataOkStoresTheListAndSavesTheCompanyName) {
     EXPECT_EQ(document.Box.SurveyName, "A\r\nB");
     EXPECT_EQ(frame->Setup().Settings.CompanyName, "X");
     EXPECT_EQ(frame->View().Mode(), kBoxLabels);
-    EXPECT_NE(ReadFile(frame->Setup().FilePath("SysM.ndx")).find("X\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(frame->Setup().FilePath("SysM.ndx")).find("X\r\n"), std::string::npos);
 }
 
 TEST_F(LabelDialogs, BoxDataCancelLeavesTheListAndTheSettingsFile) {
     const std::filesystem::path settings = frame->Setup().FilePath("SysM.ndx");
-    const std::string before = ReadFile(settings);
+    const std::string before = ReadAll(settings);
     const LabelKind mode = frame->View().Mode();
     WhenModal<CBoxDataDlg>([](CBoxDataDlg& dialog) {
         qobject_cast<QLineEdit*>(dialog.Control(boxid::kCompanyName))->setText(QStringLiteral("Y"));
@@ -146,7 +139,7 @@ TEST_F(LabelDialogs, BoxDataCancelLeavesTheListAndTheSettingsFile) {
     EXPECT_TRUE(frame->Document().BoxBorings[1].empty());
     EXPECT_NE(frame->Setup().Settings.CompanyName, "Y");
     EXPECT_EQ(frame->View().Mode(), mode);
-    EXPECT_EQ(ReadFile(settings), before);
+    EXPECT_EQ(ReadAll(settings), before);
 }
 
 // Runs `steps` on the next modal window of the type once it is shown, also
@@ -205,7 +198,7 @@ void SetEdit(QWidget* widget, const char* text) {
 TEST_F(LabelDialogs, SheetSizeOkPutsTheClickedSheetInUseAndWritesItsFile) {
     frame->View().SetMode(kJarLabels);
     const std::filesystem::path jarFile = frame->Setup().FilePath("Stylec.ndx");
-    const std::string jarBefore = ReadFile(jarFile);
+    const std::string jarBefore = ReadAll(jarFile);
     WhenModal<CSheetSizeDlg>([](CSheetSizeDlg& dialog) {
         EXPECT_EQ(dialog.Grid().Mode(), kBoxLabels);
         QTableView* list = dialog.ListView();
@@ -216,15 +209,15 @@ TEST_F(LabelDialogs, SheetSizeOkPutsTheClickedSheetInUseAndWritesItsFile) {
     const LabelSheetTable& box = frame->Setup().BoxSheets;
     EXPECT_EQ(box.InUse(), box.Rows[2]);
     EXPECT_EQ(frame->View().Mode(), kBoxLabels);
-    EXPECT_NE(ReadFile(frame->Setup().FilePath("Stylek.ndx")).find(box.Rows[2][1] + ","),
+    EXPECT_NE(ReadAll(frame->Setup().FilePath("Stylek.ndx")).find(box.Rows[2][1] + ","),
               std::string::npos);
-    EXPECT_EQ(ReadFile(jarFile), jarBefore);
+    EXPECT_EQ(ReadAll(jarFile), jarBefore);
 }
 
 TEST_F(LabelDialogs, SheetSizeComesAgainWhileThePitchIsBelowTheLabelAndCancelLeavesAll) {
     const std::filesystem::path jarFile = frame->Setup().FilePath("Stylec.ndx");
     const LabelSheetTable before = frame->Setup().JarSheets;
-    const std::string fileBefore = ReadFile(jarFile);
+    const std::string fileBefore = ReadAll(jarFile);
     int shown = 0;
     WhenModal<CSheetSizeDlg>([&shown](CSheetSizeDlg& dialog) {
         ++shown;
@@ -255,7 +248,7 @@ TEST_F(LabelDialogs, SheetSizeComesAgainWhileThePitchIsBelowTheLabelAndCancelLea
     });
     frame->View().OnJarSheetSize();
     EXPECT_EQ(frame->Setup().JarSheets.InUse(), before.InUse());
-    EXPECT_EQ(ReadFile(jarFile), fileBefore);
+    EXPECT_EQ(ReadAll(jarFile), fileBefore);
 }
 
 TEST_F(LabelDialogs, JarItemNamesOkStoresAndAnEmptyUnitBecomesFullWidth) {
@@ -279,11 +272,11 @@ TEST_F(LabelDialogs, JarItemNamesOkStoresAndAnEmptyUnitBecomesFullWidth) {
     EXPECT_EQ(settings.JarFramePenWidth, 5);
     EXPECT_EQ(settings.DepthUnitText, "\x82\x8d");  // the full-width letter
     EXPECT_EQ(frame->View().Mode(), kJarLabels);
-    EXPECT_NE(ReadFile(frame->Setup().FilePath("SysM.ndx")).find("No.\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(frame->Setup().FilePath("SysM.ndx")).find("No.\r\n"), std::string::npos);
 }
 
 TEST_F(LabelDialogs, ItemNameStandardThenCancelChangesNothing) {
-    const std::string before = ReadFile(frame->Setup().FilePath("SysM.ndx"));
+    const std::string before = ReadAll(frame->Setup().FilePath("SysM.ndx"));
     const LabelSettings settings = frame->Setup().Settings;
     const LabelKind mode = frame->View().Mode();
     WhenModal<CJarItemNameDlg>([](CJarItemNameDlg& dialog) {
@@ -301,7 +294,7 @@ TEST_F(LabelDialogs, ItemNameStandardThenCancelChangesNothing) {
     EXPECT_EQ(frame->Setup().Settings.JarItemNames, settings.JarItemNames);
     EXPECT_EQ(frame->Setup().Settings.BoxSurveyNameLabel, settings.BoxSurveyNameLabel);
     EXPECT_EQ(frame->View().Mode(), mode);
-    EXPECT_EQ(ReadFile(frame->Setup().FilePath("SysM.ndx")), before);
+    EXPECT_EQ(ReadAll(frame->Setup().FilePath("SysM.ndx")), before);
 }
 
 TEST_F(LabelDialogs, BoxItemNamesOkStoresTheWidthsAndShowsTheSheetWidth) {
@@ -328,17 +321,17 @@ TEST_F(LabelDialogs, CompanyNameOkSavesAndKeepsTheMode) {
     frame->View().OnCompanyName();
     EXPECT_EQ(frame->Setup().Settings.CompanyName, "Firm");
     EXPECT_EQ(frame->View().Mode(), kBoxLabels);
-    EXPECT_NE(ReadFile(frame->Setup().FilePath("SysM.ndx")).find("Firm\r\n"), std::string::npos);
+    EXPECT_NE(ReadAll(frame->Setup().FilePath("SysM.ndx")).find("Firm\r\n"), std::string::npos);
 
     // Cancel keeps the name and the file.
-    const std::string file = ReadFile(frame->Setup().FilePath("SysM.ndx"));
+    const std::string file = ReadAll(frame->Setup().FilePath("SysM.ndx"));
     WhenModal<CCompanyNameDlg>([](CCompanyNameDlg& dialog) {
         dialog.NameEdit()->setText(QStringLiteral("Other"));
         PressCancel(dialog);
     });
     frame->View().OnCompanyName();
     EXPECT_EQ(frame->Setup().Settings.CompanyName, "Firm");
-    EXPECT_EQ(ReadFile(frame->Setup().FilePath("SysM.ndx")), file);
+    EXPECT_EQ(ReadAll(frame->Setup().FilePath("SysM.ndx")), file);
 }
 
 TEST_F(LabelDialogs, KeyOptionHasThreeRadiosAndNoScrollOption) {
@@ -377,16 +370,16 @@ TEST_F(LabelDialogs, AFontIsChosenWithItsColourAndWritten) {
     EXPECT_EQ(slot.Color, 0xFF0000);
     EXPECT_EQ(slot.Underline, 1);
     EXPECT_EQ(frame->View().Mode(), kJarLabels);
-    EXPECT_EQ(ReadFile(frame->Setup().FilePath("MFontM1.ndx")).find("12.0\r\n"), 0u);
-    EXPECT_NE(ReadFile(frame->Setup().FilePath("MFontM1.ndx")).find("\r\n16711680\r\n1\r\n"),
+    EXPECT_EQ(ReadAll(frame->Setup().FilePath("MFontM1.ndx")).find("12.0\r\n"), 0u);
+    EXPECT_NE(ReadAll(frame->Setup().FilePath("MFontM1.ndx")).find("\r\n16711680\r\n1\r\n"),
               std::string::npos);
 
     // Cancel keeps the slot, its file and the mode.
-    const std::string file = ReadFile(frame->Setup().FilePath("MFontM2.ndx"));
+    const std::string file = ReadAll(frame->Setup().FilePath("MFontM2.ndx"));
     WhenModal<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
     frame->View().OnBoxItemFont();
     EXPECT_EQ(frame->View().Mode(), kJarLabels);
-    EXPECT_EQ(ReadFile(frame->Setup().FilePath("MFontM2.ndx")), file);
+    EXPECT_EQ(ReadAll(frame->Setup().FilePath("MFontM2.ndx")), file);
 }
 
 TEST_F(LabelDialogs, HelpListsTheLinesUnderThePathAndSaysWhenNothingOpensIt) {
@@ -437,7 +430,7 @@ TEST_F(ViewerOpenWindow, ChoosesALogByItsPreviewAndKeepsTheFolderAndPattern) {
     });
     frame->OnFileOpenViewer();
     EXPECT_GT(frame->Document().Log.NValues.At(1, 1).size(), 0u);
-    EXPECT_EQ(ReadFile(lastFile), temp.Path().string() + "\r\n*.*\r\n");
+    EXPECT_EQ(ReadAll(lastFile), temp.Path().string() + "\r\n*.*\r\n");
 }
 
 TEST_F(ViewerOpenWindow, AFileGoneBeforeOkSaysSoKeepsTheLogAndStillKeepsTheFolder) {
@@ -450,18 +443,18 @@ TEST_F(ViewerOpenWindow, AFileGoneBeforeOkSaysSoKeepsTheLogAndStillKeepsTheFolde
     });
     frame->OnFileOpenViewer();
     EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
-    EXPECT_EQ(ReadFile(lastFile), temp.Path().string() + "/\r\n*.kvw\r\n");
+    EXPECT_EQ(ReadAll(lastFile), temp.Path().string() + "/\r\n*.kvw\r\n");
 }
 
 TEST_F(ViewerOpenWindow, CancelLeavesTheLogAndTheLastFolderFile) {
-    const std::string before = ReadFile(lastFile);
+    const std::string before = ReadAll(lastFile);
     const std::string survey = frame->Document().Log.TitleItems[1];
     WhenModal<CViewerOpenDlg>([](CViewerOpenDlg& dialog) {
         dialog.Files()->setCurrentRow(0);
         dialog.reject();
     });
     frame->OnFileOpenViewer();
-    EXPECT_EQ(ReadFile(lastFile), before);
+    EXPECT_EQ(ReadAll(lastFile), before);
     EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
 }
 

@@ -2,7 +2,6 @@
 // Runs the built editor without a screen and reads the PDF it wrote, for the
 // tests that check what a log looks like on paper.
 
-#include "common/numtext.h"
 #include "platform/qtext.h"
 #include "tests/platform/headlessrun.h"
 

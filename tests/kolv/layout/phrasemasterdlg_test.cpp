@@ -6,8 +6,6 @@
 #include "kolv/layout/model/fullwidthcheck.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -18,30 +16,10 @@
 #include "platform/qtext.h"
 #include "resources/phrasemastertexts.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
-
-// While it lives, no file of the process may grow beyond `bytes`: a write
-// beyond fails as on a full disk, whatever the user's rights (tests run as root).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    sighandler_t oldHandler_{};
-};
 
 class PhraseMasterDlg : public ::testing::Test {
 protected:
@@ -95,10 +73,10 @@ TEST_F(PhraseMasterDlg, FailedSaveKeepsTheEditsAndTheDialogOpen) {
     CPhraseMasterDlg dialog(paths, sink, GridOptions{});
     dialog.show();
     TypeIntoFirstRow(dialog, "a phrase longer than the few bytes the disk still takes");
-    {
-        FileSizeLimit full(4);
+    WithFileSizeLimit(4, [&] {
         Click(dialog, 1);
-    }
+        return true;
+    });
     ASSERT_EQ(sink.Ids(), std::vector<int>{61910});
     EXPECT_EQ(sink.messages[0].argument, PathText(paths.MasterPath("Col")));
     EXPECT_EQ(dialog.Grid().CloseResult(), GridClose::None);
@@ -107,10 +85,10 @@ TEST_F(PhraseMasterDlg, FailedSaveKeepsTheEditsAndTheDialogOpen) {
     EXPECT_EQ(ReadAll(paths.MasterPath("Col")), kColours);
 
     // Yes to "save?" on switching fails the same way: the edits stay on screen.
-    {
-        FileSizeLimit full(4);
+    WithFileSizeLimit(4, [&] {
         Click(dialog, 1084);
-    }
+        return true;
+    });
     EXPECT_EQ(dialog.Grid().Category(), 1);
     EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog.Control(1071))->isChecked());
     EXPECT_EQ(dialog.Grid().Cell(0, 0), "a phrase longer than the few bytes the disk still takes");
