@@ -45,6 +45,8 @@ int IsNumericStart(std::string_view text) {
     return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' ? 1 : 0;
 }
 
+bool StartsWithNumber(std::string_view text) { return IsNumericStart(text) == 1; }
+
 // Byte by byte: a trail byte is never a quote, comma or line feed, so
 // double-byte characters pass whole, while a lead byte cut off from its trail
 // byte cannot hide the delimiter that follows it.

@@ -23,6 +23,8 @@ int Sign(int value);
 // a full-width blank is not white space), 1 when its first remaining byte is
 // one of "0123456789.+-", else 0. Only that one byte is looked at.
 int IsNumericStart(std::string_view text);
+// IsNumericStart(text) == 1: the text starts as a number does.
+bool StartsWithNumber(std::string_view text);
 
 // Copies the next comma-separated field of `text` into `out` (quotes toggle
 // quoting and are dropped; a line feed ends the text). Returns the number of

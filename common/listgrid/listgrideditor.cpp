@@ -22,8 +22,6 @@ constexpr int kShownPairs = 6;
 // A filled row whose depth is not a number (stored as 0.00 otherwise).
 constexpr int kMsgDepthNotNumber = 61600;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 void SameRowsLines::AddPair(int firstRow, int secondRow, const std::string& key) {
@@ -450,7 +448,7 @@ bool ListGridEditor::ValidateFields(int count, bool show) {
     for (int k = 1; k <= count && k < static_cast<int>(state_.fieldText.size()); ++k) {
         if (!state_.fieldText[k].empty()) allEmpty = false;
     }
-    if (allEmpty || !IsNumber(state_.fieldText[1])) {
+    if (allEmpty || !StartsWithNumber(state_.fieldText[1])) {
         if (show) sink_.Show(903);
         return false;
     }
@@ -479,7 +477,7 @@ void ListGridEditor::UpdateRowFromFields() {
     if (!ValidateFields(spec_.nFields, false)) return;
     state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
     const std::string& cell = list_.ItemText(state_.curRow - 1, 0);
-    if (IsNumber(cell) && std::fabs(AtoF(cell) - AtoF(state_.fieldText[1])) >= kSameDepth) return;
+    if (StartsWithNumber(cell) && std::fabs(AtoF(cell) - AtoF(state_.fieldText[1])) >= kSameDepth) return;
     BeforeUpdateRow(state_.curRow - 1);
     WriteFieldsToRow(state_.curRow - 1);
 }
@@ -497,7 +495,7 @@ int ListGridEditor::CheckPositionRadio(int id) {
 std::string ListGridEditor::NextDepthText(int row, int mode) const {
     if (mode != 1 || row - 1 < 1 || !AutoDepthOn()) return std::string();
     const std::string& previous = list_.ItemText(row - 2, 0);
-    if (!IsNumber(previous)) return std::string();
+    if (!StartsWithNumber(previous)) return std::string();
     return FormatFixed(AtoF(previous) + DepthStep(), 2);
 }
 
@@ -524,7 +522,7 @@ int ListGridEditor::FindKeyRow(int n) const {
     const double depth = AtoF(state_.fieldText[1]);
     for (int i = 1; i <= n; ++i) {
         const std::string& cell = list_.ItemText(i - 1, 0);
-        if (!IsNumber(cell)) break;
+        if (!StartsWithNumber(cell)) break;
         if (std::fabs(AtoF(cell) - depth) < kSameDepth) return i;
     }
     return 0;
@@ -702,7 +700,7 @@ bool ListGridEditor::CheckDepthCells() {
     const int n = CountFilledRows();
     for (int row = 0; row < n; ++row) {
         const std::string& depth = list_.ItemText(row, 0);
-        if (!depth.empty() && !IsNumber(depth)) {
+        if (!depth.empty() && !StartsWithNumber(depth)) {
             sink_.Show(kMsgDepthNotNumber, FormatInt(row + 1));
             list_.SetSelected(row, true);
             list_.SetFocused(row);

@@ -17,8 +17,6 @@ constexpr int kShownDuplicates = 6;
 constexpr const char* kDeleteQuestion = "(%d)No.%s %.40s … 削除します ";
 constexpr const char* kNoWord = "No.";
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 std::string ShownOutline(const std::string& outline) { return outline.substr(0, kShownOutlineChars); }
 
 }  // namespace
@@ -46,7 +44,7 @@ LayerSketchGrid::LayerSketchGrid(SectionState& state, MessageSink& sink, Pointer
       state_(state),
       outlines_(kSketchLayerCount) {}
 
-bool LayerSketchGrid::RowHoldsData(int row) const { return IsNumber(state_.Layers.At(row, 5)); }
+bool LayerSketchGrid::RowHoldsData(int row) const { return StartsWithNumber(state_.Layers.At(row, 5)); }
 
 void LayerSketchGrid::LoadRow(int row) {
     const RecordTable& layers = state_.Layers;
@@ -100,7 +98,7 @@ bool LayerSketchGrid::ValidateFields(int count, bool show) {
         if (show) Sink().Show(903);
         return false;
     }
-    if (!IsNumber(State().fieldText[2]) || !IsNumber(State().fieldText[3])) {
+    if (!StartsWithNumber(State().fieldText[2]) || !StartsWithNumber(State().fieldText[3])) {
         if (show) Sink().Show(4009);
         return false;
     }
@@ -169,7 +167,7 @@ void LayerSketchGrid::LiveUpdate() {
     ReadFields();
     if (!ValidateFields(kColumns, false)) return;
     const std::string& number = Cell(State().curRow - 1, 0);
-    if (IsNumber(number) && AtoI(number) != AtoI(State().fieldText[1])) return;
+    if (StartsWithNumber(number) && AtoI(number) != AtoI(State().fieldText[1])) return;
     WriteFieldsToRow(State().curRow - 1);
     UpdateFigure();
 }
@@ -181,7 +179,7 @@ std::string LayerSketchGrid::StoreLayers() {
     std::vector<int> storedRows;
     int c = 0;
     for (int row = 0; row < List().ItemCount() && !Cell(row, 0).empty(); ++row) {
-        if (!IsNumber(Cell(row, 0)) || !IsNumber(Cell(row, 1))) continue;
+        if (!StartsWithNumber(Cell(row, 0)) || !StartsWithNumber(Cell(row, 1))) continue;
         const int no = AtoI(Cell(row, 0));
         for (const int earlier : storedRows) {
             if (AtoI(Cell(earlier, 0)) != no) continue;

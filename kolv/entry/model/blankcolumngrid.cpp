@@ -14,8 +14,6 @@ constexpr int kRows = 20;
 // A shorter master gets an empty entry after its phrases, to clear a remark.
 constexpr int kFewPhrases = 10;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 GridSpec BlankColumnGridSpec() {
@@ -43,7 +41,7 @@ void BlankColumnGrid::LoadRow(int row) {
     // A row without an underline value is underlined. Only the list says so:
     // the table takes it with the other rows on OK, and Cancel leaves the log
     // exactly as it was.
-    if (!IsNumber(Table().At(row, 3))) SetListCellText(List(), row - 1, 2, "1");
+    if (!StartsWithNumber(Table().At(row, 3))) SetListCellText(List(), row - 1, 2, "1");
 }
 
 void BlankColumnGrid::AfterLoad() {
@@ -64,7 +62,7 @@ void BlankColumnGrid::ResetChecks() { Form().SetChecked(blankid::kUnderline, 1);
 void BlankColumnGrid::AfterShowRow(int row, int column) {
     if (column != 0 && column != 1 && column != 3) return;
     const std::string& flag = Cell(row - 1, 2);
-    if (IsNumber(flag)) {
+    if (StartsWithNumber(flag)) {
         Form().SetChecked(blankid::kUnderline, AtoI(flag) > 0 ? 1 : 0);
     } else if (column == 1) {
         // A row begun by typing its depth in the list takes the current check.

@@ -19,8 +19,6 @@ constexpr int MarkColumn(int v) { return 2 + 2 * v; }
 
 std::string Mark(int flags, int v) { return std::string((flags >> v) & 1 ? "_" : "."); }
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 GridSpec DrillingGridSpec() {
@@ -94,12 +92,12 @@ void DrillingGrid::SetRowFlags(int listRow, int flags) {
 
 void DrillingGrid::ShowExtraColumn(int row, int column) {
     const std::string& stored = Cell(row - 1, kFlagsColumn);
-    if (column == kFlagsColumn + 1 && IsNumber(stored)) SetChecks(DrillingFlags(stored));
+    if (column == kFlagsColumn + 1 && StartsWithNumber(stored)) SetChecks(DrillingFlags(stored));
 }
 
 void DrillingGrid::AfterShowRow(int row, int column) {
     // A row begun by typing its depth in the list takes the current checks.
-    if (column == 1 && !IsNumber(Cell(row - 1, kFlagsColumn))) SetRowFlags(row - 1, CheckedFlags());
+    if (column == 1 && !StartsWithNumber(Cell(row - 1, kFlagsColumn))) SetRowFlags(row - 1, CheckedFlags());
 }
 
 void DrillingGrid::ReadExtraFields() {
@@ -125,7 +123,7 @@ void DrillingGrid::OnControlClicked(int id) {
 
 void DrillingGrid::SetFlagsOfAllRows(int button) {
     const int n = CountFilledRows();
-    for (int row = 0; row < n && IsNumber(Cell(row, 0)); ++row) {
+    for (int row = 0; row < n && StartsWithNumber(Cell(row, 0)); ++row) {
         int flags = button == drillingid::kAllOn ? kAllFlags : 0;
         if (button == drillingid::kAuto) {
             for (int v = 0; v < 8; ++v) {

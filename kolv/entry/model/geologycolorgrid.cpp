@@ -30,8 +30,6 @@ struct FlagColumn {
 };
 constexpr FlagColumn kFlagColumns[6] = {{2, 0}, {4, 1}, {6, 3}, {8, 5}, {10, 2}, {12, 4}};
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 std::string Mark(int flags, int bit) { return (flags >> bit) & 1 ? "_" : "."; }
 
 // The byte offset of the last character of a CP932 text.
@@ -123,7 +121,7 @@ void GeologyColorGrid::LoadRow(int row) {
     std::vector<std::string> cells(kColumns);
     for (int f = 1; f <= 11; ++f) cells[kColumnOfField[f] - 1] = table.At(row, f);
     const std::string& stored = table.At(row, 7);
-    const int flags = IsNumber(stored) ? AtoI(stored) : 0;
+    const int flags = StartsWithNumber(stored) ? AtoI(stored) : 0;
     for (const FlagColumn& flag : kFlagColumns) cells[flag.column - 1] = Mark(flags, flag.bit);
     for (int c = 0; c < kColumns; ++c) PutListCell(List(), row - 1, c, cells[c], Sink());
 }
@@ -192,7 +190,7 @@ void GeologyColorGrid::ResetChecks() { SetFlagChecks(kNewLayerFlags); }
 void GeologyColorGrid::ShowExtraColumn(int row, int column) {
     if (column != kFlagsColumn) return;  // the mark columns only show
     const std::string& cell = Cell(row - 1, column - 1);
-    if (IsNumber(cell)) SetFlagChecks(AtoI(cell));
+    if (StartsWithNumber(cell)) SetFlagChecks(AtoI(cell));
 }
 
 void GeologyColorGrid::ReadExtraFields() {
@@ -213,7 +211,7 @@ bool GeologyColorGrid::ValidateFields(int count, bool show) {
     }
     const std::string& depth = State().fieldText[1];
     const double value = AtoF(depth);
-    if (!IsNumber(depth) || value < Spec().minDepth || value > Spec().maxDepth) {
+    if (!StartsWithNumber(depth) || value < Spec().minDepth || value > Spec().maxDepth) {
         if (show) Sink().Show(32777);
         return false;
     }
@@ -228,7 +226,7 @@ void GeologyColorGrid::OnCellEditPlaced() {
 void GeologyColorGrid::SetCellFromEditor(int listRow, int listColumn, const std::string& text) {
     SetListCellText(List(), listRow, listColumn, text);
     // A layer typed in place takes the flags of the current checks.
-    if (listColumn == 0 && !IsNumber(Cell(listRow, kFlagsColumn - 1))) {
+    if (listColumn == 0 && !StartsWithNumber(Cell(listRow, kFlagsColumn - 1))) {
         const int flags = FlagsFromChecks();
         for (const FlagColumn& flag : kFlagColumns) {
             SetListCellText(List(), listRow, flag.column - 1, Mark(flags, flag.bit));

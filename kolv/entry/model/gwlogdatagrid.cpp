@@ -19,8 +19,6 @@ constexpr int kColumnWidth = 50;
 constexpr int kMsgBadNumber = 32777;
 constexpr int kMsgChooseFromList = 4016;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 GridSpec GwLogDataGridSpec() {
@@ -82,7 +80,7 @@ void GwLogDataGrid::AfterLoad() {
     for (int i = 1; i <= kReadings; ++i) {
         std::string time;
         GetCsvField(time, times, i);
-        if (!IsNumber(time)) break;
+        if (!StartsWithNumber(time)) break;
         const int column = i + kFirstTimeColumn - 1;
         if (AtoF(time) >= -10.001 && column <= kCols) {
             List().SetColumn(column - 1, kColumnWidth, time);
@@ -101,7 +99,7 @@ void GwLogDataGrid::ApplyTimes() {
         std::string time;
         GetCsvField(time, times, i);
         std::string header;
-        if (IsNumber(time) && AtoF(time) >= -10) {
+        if (StartsWithNumber(time) && AtoF(time) >= -10) {
             header = time.size() == 1 ? time + " min" : time;
             last = i;
         }

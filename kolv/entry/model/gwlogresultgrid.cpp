@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMsgNoData = 903;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 GridSpec GwLogResultGridSpec() {
@@ -64,7 +62,7 @@ bool GwLogResultGrid::ValidateFields(int count, bool show) {
     if (!ListGridEditor::ValidateFields(count, show)) return false;
     // An interval without a bottom would be stored as ending at 0.00 and end
     // the result column at that row: the bottom is asked for.
-    if (!IsNumber(State().fieldText[2])) {
+    if (!StartsWithNumber(State().fieldText[2])) {
         if (show) Sink().Show(kMsgNoData);
         return false;
     }
@@ -75,7 +73,7 @@ bool GwLogResultGrid::CheckDepthCells() {
     if (!ListGridEditor::CheckDepthCells()) return false;
     const int n = CountFilledRows();
     for (int row = 0; row < n; ++row) {
-        if (Cell(row, 0).empty() || IsNumber(Cell(row, 1))) continue;
+        if (Cell(row, 0).empty() || StartsWithNumber(Cell(row, 1))) continue;
         Sink().Show(kMsgNoData);
         List().SetSelected(row, true);
         List().SetFocused(row);

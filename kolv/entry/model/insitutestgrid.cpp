@@ -38,8 +38,6 @@ constexpr int kColPosition = 13;
 constexpr int kColAttr = 14;
 constexpr int kCols = 14;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 // The position a cell's mark stands for: the first of 上, 中, 下 it holds, -1 none.
 int PositionOfMark(const std::string& cell) {
     for (int p = 0; p < 3; ++p) {
@@ -87,11 +85,11 @@ void InsituTestGrid::LoadRow(int row) {
     const std::string& top = table.At(row, 1);
     // A test without a bottom covers one depth. The list shows it so; the
     // table itself changes only when the dialog is closed with OK.
-    const std::string& bottom = IsNumber(table.At(row, 2)) ? table.At(row, 2) : top;
+    const std::string& bottom = StartsWithNumber(table.At(row, 2)) ? table.At(row, 2) : top;
     const std::string& attrText = table.At(row, 8);
-    const int attr = IsNumber(attrText) ? AtoI(attrText) : 0;
+    const int attr = StartsWithNumber(attrText) ? AtoI(attrText) : 0;
     int position = 1;
-    if (IsNumber(table.At(row, 7))) {
+    if (StartsWithNumber(table.At(row, 7))) {
         position = AtoI(table.At(row, 7));
         if (position < 0) position = 0;
         if (position > 2) position = 1;
@@ -151,7 +149,7 @@ void InsituTestGrid::ShowExtraColumn(int row, int column) {
         SetPosition(position < 0 ? 1 : position);
     } else if (column == 2 || column == 6 || column == kColAttr) {
         const std::string& attr = Cell(row - 1, kColAttr - 1);
-        if (IsNumber(attr)) {
+        if (StartsWithNumber(attr)) {
             attrValue_ = AtoI(attr);
             SetAttributeChecks(Form(), kChecks, attrValue_);
         }
@@ -162,7 +160,7 @@ void InsituTestGrid::AfterShowRow(int row, int column) {
     const bool all = column < 1 || column > kCols;
     if (all || column == kColPattern) ShowPatternItem(Cell(row - 1, kColPattern - 1));
     if (column != kColTop) return;
-    if (!IsNumber(Cell(row - 1, kColAttr - 1))) {
+    if (!StartsWithNumber(Cell(row - 1, kColAttr - 1))) {
         attrValue_ = ReadAttributeChecks(Form(), kChecks);
         SetListCellText(List(), row - 1, kColAttr - 1, FormatInt(attrValue_));
     }
@@ -234,7 +232,7 @@ int InsituTestGrid::FindKeyRow(int n) const {
     const double bottom = AtoF(State().fieldText[bottomFromTop_ ? kColTop : kColBottom]);
     for (int i = 1; i <= n; ++i) {
         const std::string& cell = Cell(i - 1, kColTop - 1);
-        if (!IsNumber(cell)) break;
+        if (!StartsWithNumber(cell)) break;
         if (std::fabs(AtoF(cell) - top) < kSameDepth &&
             std::fabs(AtoF(Cell(i - 1, kColBottom - 1)) - bottom) < kSameDepth) {
             return i;
@@ -258,7 +256,7 @@ void InsituTestGrid::StoreRow(int k, const std::vector<std::string>& cells,
     RecordTable& table = Table();
     const std::string& bottom = cells[kColBottom - 1];
     table.At(k, 1) = depthText;
-    table.At(k, 2) = IsNumber(bottom) ? StoredDepth(bottom) : bottom;
+    table.At(k, 2) = StartsWithNumber(bottom) ? StoredDepth(bottom) : bottom;
     for (int f = 3; f <= 6; ++f) table.At(k, f) = cells[f + 5];
     const int position = PositionOfMark(cells[kColPosition - 1]);
     table.At(k, 7) = FormatInt(position < 0 ? 0 : position);

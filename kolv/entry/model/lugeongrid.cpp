@@ -22,8 +22,6 @@ const std::vector<AttributeCheck> kChecks = {{0, lugeonid::kLimitOrMore},
 constexpr int kMarkColumns[4] = {4, 5, 7, 8};
 constexpr const char* kMarks[4] = {"以上", "( )", "以上", "( )"};
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 std::string Mark(int attr, int b) { return (attr >> b) & 1 ? kMarks[b] : "."; }
 
 }  // namespace
@@ -79,14 +77,14 @@ void LugeonGrid::ClearFields() {
 
 void LugeonGrid::ShowExtraColumn(int row, int column) {
     const std::string& cell = Cell(row - 1, column - 1);
-    if (column == kColAttr && IsNumber(cell)) {
+    if (column == kColAttr && StartsWithNumber(cell)) {
         attrValue_ = AtoI(cell);
         SetAttributeChecks(Form(), kChecks, attrValue_);
     }
 }
 
 void LugeonGrid::AfterShowRow(int row, int column) {
-    if (column == 1 && !IsNumber(Cell(row - 1, kColAttr - 1))) {
+    if (column == 1 && !StartsWithNumber(Cell(row - 1, kColAttr - 1))) {
         attrValue_ = ReadAttributeChecks(Form(), kChecks);
         SetListCellText(List(), row - 1, kColAttr - 1, FormatInt(attrValue_));
     }

@@ -19,8 +19,6 @@ constexpr int kMsgCannotChoose = 4018;
 constexpr int kMsgBadNumber = 32777;
 constexpr double kPixelLimit = 99999.9;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 double ScaleToPixel(double value, double low, double high, double pixelLow, double pixelHigh) {
@@ -62,7 +60,7 @@ void LugeonPqGrid::SetInput(const PqInput& input) {
         std::string q;
         GetCsvField(p, input.list, 2 * i + 1);
         GetCsvField(q, input.list, 2 * i + 2);
-        const bool point = IsNumber(p);
+        const bool point = StartsWithNumber(p);
         pqTable.At(i + 1, 1) = point ? p : std::string();
         pqTable.At(i + 1, 2) = point ? q : std::string();
     }
@@ -107,14 +105,14 @@ void LugeonPqGrid::PlotPq(DrawDevice& device, const DevRect& rect) const {
     const std::string& lugeon = Form().Text(pqid::kLugeonValue);
     const std::string& startP = Form().Text(pqid::kStartP);
     const std::string& startQ = Form().Text(pqid::kStartQ);
-    if (IsNumber(lugeon) && IsNumber(startP) && IsNumber(startQ)) {
+    if (StartsWithNumber(lugeon) && StartsWithNumber(startP) && StartsWithNumber(startQ)) {
         device.Line(pen, x(AtoF(startQ)), y(AtoF(startP)), x(AtoF(lugeon)), y(definitionPressure_));
     }
     std::vector<DevPoint> points;
     for (int row = 0; row < kMaxPoints && row < List().ItemCount(); ++row) {
         const std::string& p = Cell(row, 0);
         const std::string& q = Cell(row, 1);
-        if (!IsNumber(p) || !IsNumber(q)) break;
+        if (!StartsWithNumber(p) || !StartsWithNumber(q)) break;
         points.push_back(DevPoint{x(AtoF(q)), y(AtoF(p))});
     }
     if (points.size() >= 2) device.Polyline(pen, points);
@@ -191,7 +189,7 @@ void LugeonPqGrid::StoreRowsInListOrder() {
     std::string list;
     const int n = CountFilledRows();
     for (int row = 0; row < n; ++row) {
-        if (!IsNumber(Cell(row, 0))) continue;
+        if (!StartsWithNumber(Cell(row, 0))) continue;
         if (!list.empty()) list += ",";
         list += Cell(row, 0) + "," + Cell(row, 1);
     }

@@ -16,8 +16,6 @@ constexpr int kMassRows = 100;
 constexpr int kLayerRows = 200;
 constexpr int kMsgNoMoreData = 4001;  // "これ以上データを扱えません"
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 int MaterialClassModeOf(int mode) { return mode == 1 ? 1 : 0; }
@@ -80,7 +78,7 @@ void MaterialClassGrid::CopyLayerDepths() {
         return;
     }
     const int listedBefore = filled;
-    for (int k = 1; k <= kLayerRows && IsNumber(layers_.At(k, 1)); ++k) {
+    for (int k = 1; k <= kLayerRows && StartsWithNumber(layers_.At(k, 1)); ++k) {
         if (layers_.At(k, 2).empty()) continue;  // a layer without a name
         if (filled >= limit) {
             Sink().Show(kMsgNoMoreData);
@@ -90,7 +88,7 @@ void MaterialClassGrid::CopyLayerDepths() {
         bool listed = false;
         for (int row = 0; row < listedBefore; ++row) {
             const std::string& depth = Cell(row, 0);
-            if (!IsNumber(depth)) break;
+            if (!StartsWithNumber(depth)) break;
             if (std::fabs(AtoF(depth) - AtoF(bottom)) < 0.000001) {
                 listed = true;
                 break;

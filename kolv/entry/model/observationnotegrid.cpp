@@ -22,8 +22,6 @@ constexpr int kNoteColumn = 2;
 constexpr int kUnderlineColumn = 3;
 constexpr int kCarriedColumn = 4;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
 }  // namespace
 
 GridSpec ObservationNoteGridSpec() {
@@ -47,9 +45,9 @@ GridSpec ObservationNoteGridSpec() {
 RecordTable ObservationRowsToEdit(const LogTables& tables) {
     RecordTable rows = tables.ObservationTable;
     const RecordTable& layers = tables.LayerTable;
-    if (!IsNumber(rows.At(1, 1))) {
+    if (!StartsWithNumber(rows.At(1, 1))) {
         std::string previous = "0.0";
-        for (int k = 1; k <= kRows && IsNumber(layers.At(k, 1)); ++k) {
+        for (int k = 1; k <= kRows && StartsWithNumber(layers.At(k, 1)); ++k) {
             rows.At(k, 1) = previous;
             rows.At(k, 2) = layers.At(k, 1);
             rows.At(k, 5) = "1";
@@ -57,7 +55,7 @@ RecordTable ObservationRowsToEdit(const LogTables& tables) {
         }
     }
     for (int r = 1; r <= kRows; ++r) {
-        if (IsNumber(rows.At(r, 1)) && !IsNumber(rows.At(r, 5))) rows.At(r, 5) = "1";
+        if (StartsWithNumber(rows.At(r, 1)) && !StartsWithNumber(rows.At(r, 5))) rows.At(r, 5) = "1";
     }
     return rows;
 }
@@ -130,7 +128,7 @@ void ObservationNoteGrid::ShowExtraColumn(int row, int column) {
         Form().SetText(observationid::kNote, Cell(row - 1, kNoteColumn));
     } else if (column == kUnderlineColumn + 1) {
         const std::string& flag = Cell(row - 1, kUnderlineColumn);
-        Form().SetChecked(observationid::kUnderline, !IsNumber(flag) || AtoI(flag) > 0 ? 1 : 0);
+        Form().SetChecked(observationid::kUnderline, !StartsWithNumber(flag) || AtoI(flag) > 0 ? 1 : 0);
     }
 }
 
@@ -139,7 +137,7 @@ void ObservationNoteGrid::ReadExtraFields() {
     text[kNoteColumn + 1] = Form().Text(observationid::kNote);
     if (trimNote_) text[kNoteColumn + 1] = TrimmedNote(text[kNoteColumn + 1]);
     text[kUnderlineColumn + 1] = FormatInt(Form().Checked(observationid::kUnderline));
-    if (formatBottom_ && IsNumber(text[kBottomColumn + 1])) {
+    if (formatBottom_ && StartsWithNumber(text[kBottomColumn + 1])) {
         text[kBottomColumn + 1] = DepthText2(text[kBottomColumn + 1]);
     }
 }
@@ -148,7 +146,7 @@ bool ObservationNoteGrid::ValidateFields(int count, bool show) {
     if (!ListGridEditor::ValidateFields(count, show)) return false;
     // A range without a bottom would be stored ending at 0.00, and the sheet
     // ends the column at the first row without both depths.
-    if (!IsNumber(State().fieldText[kBottomColumn + 1])) {
+    if (!StartsWithNumber(State().fieldText[kBottomColumn + 1])) {
         if (show) Sink().Show(kMsgNoData);
         return false;
     }

@@ -18,9 +18,7 @@ constexpr int kMsgSameDepthAdd = 3999;
 constexpr int kMsgNoMoreData = 4001;
 constexpr double kSameDepth = 0.000001;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
-int FlagsOf(const std::string& cell) { return IsNumber(cell) ? AtoI(cell) : 0; }
+int FlagsOf(const std::string& cell) { return StartsWithNumber(cell) ? AtoI(cell) : 0; }
 
 // The display columns 5, 7 and 8 of a flag value.
 std::string DisturbedMark(int flags) { return (flags & 1) ? "1" : "0"; }
@@ -99,7 +97,7 @@ bool SampleGrid::ValidateFields(int count, bool show) {
     if (!ListGridEditor::ValidateFields(count, show)) return false;
     // The sample column ends at the first row without both depths, so a
     // bottom that is not a number is refused rather than stored as 0.00.
-    if (!IsNumber(State().fieldText[2])) {
+    if (!StartsWithNumber(State().fieldText[2])) {
         if (show) Sink().Show(903);
         return false;
     }
@@ -153,11 +151,11 @@ void SampleGrid::CopyNValueDepths() {
     }
     // Only the rows present before the copy are searched for equal depths.
     std::vector<double> present;
-    for (int row = 0; row < filled && IsNumber(Cell(row, 0)); ++row) {
+    for (int row = 0; row < filled && StartsWithNumber(Cell(row, 0)); ++row) {
         present.push_back(AtoF(Cell(row, 0)));
     }
     int next = filled;  // list row of the next new sample
-    for (int r = 1; r <= nValues_.RowBound() && IsNumber(nValues_.At(r, 1)); ++r) {
+    for (int r = 1; r <= nValues_.RowBound() && StartsWithNumber(nValues_.At(r, 1)); ++r) {
         if (next >= maxRows) {
             Sink().Show(kMsgNoMoreData);
             break;

@@ -6,12 +6,6 @@
 #include "logstore/phrasemaster.h"
 #include "logstore/recordtable.h"
 
-namespace {
-
-bool IsNumber(const std::string& text) { return IsNumericStart(text) == 1; }
-
-}  // namespace
-
 UnderlineGrid::UnderlineGrid(GridSpec gridSpec, UnderlineLayout layout, RecordTable& table,
                              MessageSink& sink, PointerCounter& pointer,
                              std::vector<std::filesystem::path> masterPaths)
@@ -65,7 +59,7 @@ void UnderlineGrid::ResetChecks() { SetChecks(layout_.defaultFlags); }
 void UnderlineGrid::ShowExtraColumn(int row, int column) {
     if (column != layout_.flagsColumn) return;  // the mark columns only show
     const std::string& cell = Cell(row - 1, column - 1);
-    if (IsNumber(cell)) SetChecks(AtoI(cell));
+    if (StartsWithNumber(cell)) SetChecks(AtoI(cell));
 }
 
 void UnderlineGrid::ReadExtraFields() {
@@ -79,7 +73,7 @@ void UnderlineGrid::SetCellFromEditor(int listRow, int listColumn, const std::st
     SetListCellText(List(), listRow, listColumn, text);
     // A row typed in place takes the flags of the current checks.
     const int flagsCell = layout_.flagsColumn - 1;
-    if (listColumn == 0 && !IsNumber(Cell(listRow, flagsCell))) {
+    if (listColumn == 0 && !StartsWithNumber(Cell(listRow, flagsCell))) {
         SetListCellText(List(), listRow, flagsCell, FormatInt(FlagsFromChecks()));
     }
 }
@@ -109,7 +103,7 @@ void UnderlineGrid::OnListBoxSelChange(int id, int index) {
 
 int UnderlineGrid::RowsWithDepth() const {
     int rows = 0;
-    while (rows < Spec().maxRows && IsNumber(Cell(rows, 0))) ++rows;
+    while (rows < Spec().maxRows && StartsWithNumber(Cell(rows, 0))) ++rows;
     return rows;
 }
 
