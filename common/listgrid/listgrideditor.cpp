@@ -51,6 +51,10 @@ bool HasThreeDecimals(const std::string& text) {
     return dot != std::string::npos && text.size() - dot - 1 >= 3;
 }
 
+std::string KeptDepthText(const std::string& text) {
+    return HasThreeDecimals(text) ? text : DepthText2(text);
+}
+
 ListGridEditor::ListGridEditor(GridSpec gridSpec, RecordTable& table, MessageSink& sink,
                                PointerCounter& pointer)
     : spec_(std::move(gridSpec)), table_(table), sink_(sink), pointer_(pointer) {
@@ -733,7 +737,7 @@ void ListGridEditor::OnCancel() {
 }
 
 std::string ListGridEditor::StoreDepthText(const std::string& cell) const {
-    return DepthText2(cell);
+    return spec_.storeKeepsThreeDecimals ? KeptDepthText(cell) : DepthText2(cell);
 }
 
 void ListGridEditor::StoreRow(int k, const std::vector<std::string>& cells,

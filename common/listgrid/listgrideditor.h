@@ -65,6 +65,7 @@ struct GridSpec {
     bool overwriteFormatsDepth = false;  // overwrite writes the depth "%.2f"
     bool addFormatsDepth = true;         // add writes the depth "%.2f" (else as typed)
     bool scrollsToLastRow = true;        // honours ScrollListToLastRow
+    bool storeKeepsThreeDecimals = false;  // OK keeps a depth typed with 3+ decimals as typed
     StoreOrder storeOrder = StoreOrder::ByDepth;
 
     int ColumnCount() const { return static_cast<int>(columns.size()); }
@@ -308,6 +309,8 @@ std::string SameRowsWarning(const char* heading, const std::vector<std::string>&
 
 // "%.2f" of the number the text starts with (the C library's atof).
 std::string DepthText2(const std::string& text);
+// The depth text as typed when it has three or more decimals, else DepthText2.
+std::string KeptDepthText(const std::string& text);
 
 // True when the text has three or more characters after its first ".", so a
 // store keeps it as typed instead of rewriting it "%.2f".

@@ -6,6 +6,7 @@
 
 GridSpec CasingGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 30;
     gridSpec.columns = {{kCasingHeaders[0], 60}, {kCasingHeaders[1], 150}};
     gridSpec.fields = {{1, casingid::kDepth}, {2, casingid::kKind}};
@@ -34,10 +35,6 @@ void CasingGrid::AfterLoad() {
 void CasingGrid::OnControlClicked(int id) {
     if (id == casingid::kShowBlindText) return;  // dialog-wide, read on OK only
     ListGridEditor::OnControlClicked(id);
-}
-
-std::string CasingGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void CasingGrid::StoreRow(int k, const std::vector<std::string>& cells,

@@ -34,7 +34,6 @@ public:
 
 protected:
     void AfterLoad() override;
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 };

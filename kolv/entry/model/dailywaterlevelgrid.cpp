@@ -115,5 +115,5 @@ void DailyWaterLevelGrid::OnComboEditChange(int id) {
 std::string DailyWaterLevelGrid::StoreDepthText(const std::string& cell) const { return cell; }
 
 std::string DailyWaterLevelGrid::WarningDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
+    return KeptDepthText(cell);
 }

@@ -25,6 +25,7 @@ std::string Mark(int attr, int b) { return (attr >> b) & 1 ? kMarks[b] : "."; }
 
 GridSpec FractureBandGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 40;
     const int widths[10] = {54, 20, 36, 54, 20, 36, 110, 36, 36, 36};
     for (int k = 0; k < 10; ++k) gridSpec.columns.push_back({kFractureBandHeaders[k], widths[k]});
@@ -106,10 +107,6 @@ void FractureBandGrid::OnControlKillFocus(int id) {
         Sink().Show(kMsgUnsuitableInput);  // a warning: the free text stays
     }
     ListGridEditor::OnControlKillFocus(id);
-}
-
-std::string FractureBandGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void FractureBandGrid::StoreRow(int k, const std::vector<std::string>& cells,

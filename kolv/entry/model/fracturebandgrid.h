@@ -47,7 +47,6 @@ protected:
     void ShowExtraColumn(int row, int column) override;
     void AfterShowRow(int row, int column) override;
     void ReadExtraFields() override;
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 

@@ -23,6 +23,7 @@ constexpr int kMsgChooseFromList = 4016;
 
 GridSpec GwLogDataGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 30;
     for (int k = 0; k < kCols; ++k) {
         const char* header = k < 5 ? kGwLogDataHeaders[k] : kGwLogDataHeaders[5];
@@ -150,10 +151,6 @@ void GwLogDataGrid::SetCellFromEditor(int listRow, int listColumn, const std::st
         return;
     }
     ListGridEditor::SetCellFromEditor(listRow, listColumn, text);
-}
-
-std::string GwLogDataGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void GwLogDataGrid::StoreRow(int k, const std::vector<std::string>& cells,

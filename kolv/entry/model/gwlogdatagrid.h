@@ -46,7 +46,6 @@ protected:
     void LoadRow(int row) override;
     void AfterLoad() override;
     void SetCellFromEditor(int listRow, int listColumn, const std::string& text) override;
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 

@@ -15,6 +15,7 @@ constexpr int kMsgNoData = 903;
 
 GridSpec GwLogResultGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 40;
     gridSpec.columns = {{kGwLogResultHeaders[0], 56},
                         {kGwLogResultHeaders[1], 56},
@@ -81,10 +82,6 @@ bool GwLogResultGrid::CheckDepthCells() {
         return false;
     }
     return true;
-}
-
-std::string GwLogResultGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void GwLogResultGrid::StoreRow(int k, const std::vector<std::string>& cells,

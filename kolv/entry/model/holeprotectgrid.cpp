@@ -30,6 +30,7 @@ UnderlineLayout HoleProtectLayout() {
 GridSpec HoleProtectGridSpec() {
     using namespace holeid;
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 100;
     const int widths[kColumns] = {60, 60, 18, 96, 18, 96, 16, 1, 1, 132, 16, 36};
     for (int k = 0; k < kColumns; ++k) {

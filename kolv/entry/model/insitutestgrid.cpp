@@ -48,7 +48,7 @@ int PositionOfMark(const std::string& cell) {
 
 // "%.2f", unless more than two decimals were typed.
 std::string StoredDepth(const std::string& cell) {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
+    return KeptDepthText(cell);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ int MaterialClassModeOf(int mode) { return mode == 1 ? 1 : 0; }
 GridSpec MaterialClassGridSpec(int mode) {
     const int m = MaterialClassModeOf(mode);
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = m == 1 ? kMassRows : kClassRows;
     gridSpec.columns = {{kMaterialClassTexts.depthHeader, 60},
                         {kMaterialClassModes[m].valueHeader, 100}};
@@ -104,6 +105,3 @@ void MaterialClassGrid::CopyLayerDepths() {
     Form().focusRequest = materialid::kDepth;
 }
 
-std::string MaterialClassGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
-}

@@ -43,7 +43,6 @@ public:
 
 protected:
     void AfterLoad() override;
-    std::string StoreDepthText(const std::string& cell) const override;
 
 private:
     int mode_;

@@ -48,6 +48,7 @@ std::string ComposeNText(const std::string& first, const std::string& second,
 
 GridSpec NValueGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 200;
     const int widths[7] = {48, 48, 48, 48, 48, 88, 40};
     for (int k = 0; k < 7; ++k) gridSpec.columns.push_back({kNValueHeaders[k], widths[k]});
@@ -234,10 +235,6 @@ void NValueGrid::OnFillRefusalRemarks() { FillRemarks(false); }
 
 int NValueGrid::AfterDepthFieldId() const {
     return kind_ == 1 ? nvalueid::kBlows10 : nvalueid::kNText;
-}
-
-std::string NValueGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void NValueGrid::StoreRow(int k, const std::vector<std::string>& cells,

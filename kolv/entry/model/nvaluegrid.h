@@ -91,7 +91,6 @@ protected:
     double DepthStep() const override { return step_; }
     int AfterDepthFieldId() const override;
     void ClearFields() override;
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 

@@ -26,6 +26,7 @@ constexpr int kCarriedColumn = 4;
 
 GridSpec ObservationNoteGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = kRows;
     const char* const* h = kObservationNoteHeaders;
     gridSpec.columns = {{h[0], 48}, {h[1], 48}, {h[2], 200}, {h[3], 38}, {h[4], 8}};
@@ -218,10 +219,6 @@ KeyAction ObservationNoteGrid::PreTranslateKey(GridKey key, int focusedId) {
         return KeyAction::PassOn;
     }
     return ListGridEditor::PreTranslateKey(key, focusedId);
-}
-
-std::string ObservationNoteGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void ObservationNoteGrid::StoreRow(int k, const std::vector<std::string>& cells,

@@ -73,7 +73,6 @@ protected:
     void ReadExtraFields() override;
     bool AutoDepthOn() const override { return true; }
     void BeforeEnterNextRow() override { UpdateRowFromFields(); }
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 

@@ -22,6 +22,7 @@ const RangeClassMode& RangeClassModeInfo(int mode) { return kModes[RangeClassMod
 
 GridSpec RangeClassGridSpec(int mode) {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = RangeClassModeInfo(mode).rows;
     gridSpec.columns = {{kRangeClassHeaders[0], 52},
                         {kRangeClassHeaders[1], 52},
@@ -63,10 +64,6 @@ void RangeClassGrid::AfterLoad() {
 std::string RangeClassGrid::NextDepthText(int row, int mode) const {
     if (mode != 1 || row - 1 < 1 || !AutoDepthOn()) return std::string();
     return Cell(row - 2, 1);
-}
-
-std::string RangeClassGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void RangeClassGrid::StoreRow(int k, const std::vector<std::string>& cells,

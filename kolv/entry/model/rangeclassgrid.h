@@ -49,7 +49,6 @@ public:
 protected:
     void AfterLoad() override;
     bool AutoDepthOn() const override { return Form().Checked(rangeclassid::kCopyBottom) != 0; }
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 

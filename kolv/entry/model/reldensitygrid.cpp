@@ -5,6 +5,7 @@
 
 GridSpec RelDensityGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 200;
     gridSpec.columns = {{kRelDensityHeaders[0], 64},
                         {kRelDensityHeaders[1], 70},
@@ -26,6 +27,3 @@ void RelDensityGrid::AfterLoad() {
     Form().entries[reldensityid::kConsistency] = {"rc1", "rc2", "rc3", "rc4", "rc5", ""};
 }
 
-std::string RelDensityGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
-}

@@ -25,5 +25,4 @@ public:
 
 protected:
     void AfterLoad() override;
-    std::string StoreDepthText(const std::string& cell) const override;
 };

@@ -32,6 +32,7 @@ UnderlineLayout RockPropertyLayout() {
 GridSpec RockPropertyGridSpec() {
     using namespace rockid;
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 200;
     const int widths[kColumns] = {54, 16, 16, 1, 1, 58, 16, 58, 16, 58, 16, 58, 16, 58, 16, 58, 20, 38};
     for (int k = 0; k < kColumns; ++k) {

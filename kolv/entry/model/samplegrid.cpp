@@ -28,6 +28,7 @@ std::string LineMark(bool set) { return set ? "-" : "."; }
 
 GridSpec SampleGridSpec() {
     GridSpec gridSpec;
+    gridSpec.storeKeepsThreeDecimals = true;
     gridSpec.maxRows = 200;
     const int widths[kColumns] = {60, 60, 92, 60, 50, 120, 24, 24, 38};
     for (int k = 0; k < kColumns; ++k) gridSpec.columns.push_back({kSampleHeaders[k], widths[k]});
@@ -183,10 +184,6 @@ void SampleGrid::CopyNValueDepths() {
         ++next;
     }
     Form().focusRequest = Spec().depthFieldId;
-}
-
-std::string SampleGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
 }
 
 void SampleGrid::StoreRow(int k, const std::vector<std::string>& cells,

@@ -48,7 +48,6 @@ protected:
     void ReadExtraFields() override;
     void BeforeUpdateRow(int listRow) override;
     void WriteFieldsToRow(int listRow) override;
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 

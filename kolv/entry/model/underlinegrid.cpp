@@ -107,10 +107,6 @@ int UnderlineGrid::RowsWithDepth() const {
     return rows;
 }
 
-std::string UnderlineGrid::StoreDepthText(const std::string& cell) const {
-    return HasThreeDecimals(cell) ? cell : DepthText2(cell);
-}
-
 void UnderlineGrid::StoreRow(int k, const std::vector<std::string>& cells,
                              const std::string& depthText) {
     RecordTable& table = Table();

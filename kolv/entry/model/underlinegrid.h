@@ -53,7 +53,6 @@ protected:
     void ShowExtraColumn(int row, int column) override;
     void ReadExtraFields() override;
     void SetCellFromEditor(int listRow, int listColumn, const std::string& text) override;
-    std::string StoreDepthText(const std::string& cell) const override;
     void StoreRow(int k, const std::vector<std::string>& cells,
                   const std::string& depthText) override;
 
