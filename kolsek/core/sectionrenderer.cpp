@@ -114,13 +114,11 @@ void SectionDrawing::Run() {
     p_.SelectFont(7);
     DrawEditMarkers(dc, st, s_, mode, s_.CurrentPointNo);
 
+    colorA_ = p_.SettingColor(sys_.ElevLineColor);
+    colorB_ = p_.SettingColor(sys_.GridLineColor);
     if (sys_.ColorMode == 1) {
-        colorA_ = colorB_ = kSectionBlack;
         grid1Style_ = PenStyleOfGrid(sys_.Graph1GridStyle);
         grid2Style_ = PenStyleOfGrid(sys_.Graph2GridStyle);
-    } else {
-        colorA_ = static_cast<DevColor>(StrToLAuto(sys_.ElevLineColor));
-        colorB_ = static_cast<DevColor>(StrToLAuto(sys_.GridLineColor));
     }
 
     std::vector<std::string> lines;
