@@ -172,7 +172,7 @@ public:
     void SetCloseResult(GridClose result) { close_ = result; }
 
     // --- State ----------------------------------------------------------------
-    const GridSpec& Spec() const { return spec_; }
+    const GridSpec& ListSpec() const { return spec_; }
     ListControl& List() { return list_; }
     const ListControl& List() const { return list_; }
     FormState& Form() { return form_; }

@@ -239,7 +239,7 @@ void JarDataGrid::OnControlClicked(int id) {
 
 void JarDataGrid::OnControlKillFocus(int id) {
     bool isField = false;
-    for (const GridFieldDef& field : Spec().fields) isField = isField || field.ctrlId == id;
+    for (const GridFieldDef& field : ListSpec().fields) isField = isField || field.ctrlId == id;
     if (!isField) return;
     if (!RowIsCurrent()) {
         Form().Enable(gridid::kAdd, true);

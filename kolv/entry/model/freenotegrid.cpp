@@ -61,7 +61,7 @@ void FreeNoteGrid::StoreRowsInListOrder() {
             }
         }
         ++k;
-        if (k <= Spec().maxRows) {
+        if (k <= ListSpec().maxRows) {
             for (int f = 1; f <= 4; ++f) table.At(k, f) = rows[m][f - 1];
             // The table is saved comma-separated: a comma in a note becomes a full-width one.
             table.At(k, 5) = ReplaceAll(rows[m][4], ",", "，");
@@ -70,7 +70,7 @@ void FreeNoteGrid::StoreRowsInListOrder() {
     }
     table.At(0, 1) = "0";
     table.At(0, 2) = area;
-    for (int r = k + 1; r <= Spec().maxRows; ++r) {
+    for (int r = k + 1; r <= ListSpec().maxRows; ++r) {
         for (int f = 1; f <= 5; ++f) table.At(r, f).clear();
     }
 }

@@ -202,7 +202,7 @@ void GeologyColorGrid::ReadExtraFields() {
 
 bool GeologyColorGrid::ValidateFields(int count, bool show) {
     bool allEmpty = true;
-    for (const GridFieldDef& field : Spec().fields) {
+    for (const GridFieldDef& field : ListSpec().fields) {
         if (field.ctrlId >= 1 && !Form().Text(field.ctrlId).empty()) allEmpty = false;
     }
     if (allEmpty) {
@@ -211,7 +211,7 @@ bool GeologyColorGrid::ValidateFields(int count, bool show) {
     }
     const std::string& depth = State().fieldText[1];
     const double value = AtoF(depth);
-    if (!StartsWithNumber(depth) || value < Spec().minDepth || value > Spec().maxDepth) {
+    if (!StartsWithNumber(depth) || value < ListSpec().minDepth || value > ListSpec().maxDepth) {
         if (show) Sink().Show(32777);
         return false;
     }

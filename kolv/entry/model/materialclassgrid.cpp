@@ -72,7 +72,7 @@ void MaterialClassGrid::OnListBoxSelChange(int id, int index) {
 }
 
 void MaterialClassGrid::CopyLayerDepths() {
-    const int limit = Spec().maxRows;
+    const int limit = ListSpec().maxRows;
     int filled = CountFilledRows();
     if (filled >= limit) {
         Sink().Show(kMsgNoMoreData);

@@ -145,7 +145,7 @@ void SampleGrid::OnListBoxSelChange(int id, int index) {
 
 void SampleGrid::CopyNValueDepths() {
     const int filled = CountFilledRows();
-    const int maxRows = Spec().maxRows;
+    const int maxRows = ListSpec().maxRows;
     if (filled >= maxRows) {
         Sink().Show(kMsgNoMoreData);
         return;
@@ -183,7 +183,7 @@ void SampleGrid::CopyNValueDepths() {
         State().modified = 1;
         ++next;
     }
-    Form().focusRequest = Spec().depthFieldId;
+    Form().focusRequest = ListSpec().depthFieldId;
 }
 
 void SampleGrid::StoreRow(int k, const std::vector<std::string>& cells,

@@ -22,7 +22,7 @@ void UnderlineGrid::LoadRow(int row) {
     const int nText = static_cast<int>(layout_.textColumns.size());
     const std::string& stored = table.At(row, nText + 1);
     const int flags = AtoI(stored);
-    std::vector<std::string> cells(Spec().ColumnCount());
+    std::vector<std::string> cells(ListSpec().ColumnCount());
     for (int f = 1; f <= nText; ++f) cells[layout_.textColumns[f - 1] - 1] = table.At(row, f);
     cells[layout_.flagsColumn - 1] = stored;
     for (const UnderlineMark& mark : layout_.marks) cells[mark.column - 1] = MarkOf(mark, flags);
@@ -103,7 +103,7 @@ void UnderlineGrid::OnListBoxSelChange(int id, int index) {
 
 int UnderlineGrid::RowsWithDepth() const {
     int rows = 0;
-    while (rows < Spec().maxRows && StartsWithNumber(Cell(rows, 0))) ++rows;
+    while (rows < ListSpec().maxRows && StartsWithNumber(Cell(rows, 0))) ++rows;
     return rows;
 }
 

@@ -105,7 +105,7 @@ bool WaterLevelGrid::ValidateFields(int count, bool show) {
 std::string WaterLevelGrid::FormatKeyText(double level) const { return StrPrintf("%+.2f", level); }
 
 void WaterLevelGrid::WriteFieldsToRow(int listRow) {
-    for (int k = 1; k <= Spec().nFields; ++k) {
+    for (int k = 1; k <= ListSpec().nFields; ++k) {
         SetSignedCell(List(), listRow, k - 1, State().fieldText[k]);
     }
 }
@@ -169,7 +169,7 @@ void WaterLevelGrid::OnComboEditChange(int id) {
     ListGridEditor::OnComboEditChange(id);
 }
 
-bool WaterLevelGrid::OnMoveRowUp() { return MoveSelectedRow(-1, Spec().maxRows - 1); }
+bool WaterLevelGrid::OnMoveRowUp() { return MoveSelectedRow(-1, ListSpec().maxRows - 1); }
 
 bool WaterLevelGrid::OnMoveRowDown() {
     // Only rows above the last filled one move down.
@@ -199,7 +199,7 @@ void WaterLevelGrid::StoreRowsInListOrder() {
         table.At(k, 4) = FormatInt(flags);
     }
     if (same.Pairs() >= 1) Sink().ShowText(same.Text());
-    for (int r = k + 1; r <= Spec().maxRows; ++r) {
+    for (int r = k + 1; r <= ListSpec().maxRows; ++r) {
         for (int f = 1; f <= 4; ++f) table.At(r, f).clear();
     }
 }
