@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/depthcompare.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-// Two depths are one when they differ by less than this.
-constexpr double kSameDepth = 0.000001;
 
 // The warning of equal rows stops growing at this many bytes or lines.
 constexpr size_t kWarningCap = 300;
@@ -481,7 +480,7 @@ void ListGridEditor::UpdateRowFromFields() {
     if (!ValidateFields(spec_.nFields, false)) return;
     state_.fieldText[1] = FormatKeyText(AtoF(state_.fieldText[1]));
     const std::string& cell = list_.ItemText(state_.curRow - 1, 0);
-    if (StartsWithNumber(cell) && std::fabs(AtoF(cell) - AtoF(state_.fieldText[1])) >= kSameDepth) return;
+    if (StartsWithNumber(cell) && !SameDepth(AtoF(cell), AtoF(state_.fieldText[1]))) return;
     BeforeUpdateRow(state_.curRow - 1);
     WriteFieldsToRow(state_.curRow - 1);
 }
@@ -527,7 +526,7 @@ int ListGridEditor::FindKeyRow(int n) const {
     for (int i = 1; i <= n; ++i) {
         const std::string& cell = list_.ItemText(i - 1, 0);
         if (!StartsWithNumber(cell)) break;
-        if (std::fabs(AtoF(cell) - depth) < kSameDepth) return i;
+        if (SameDepth(AtoF(cell), depth)) return i;
     }
     return 0;
 }
@@ -773,7 +772,7 @@ void ListGridEditor::StoreRows() {
         const std::string depthText = StoreDepthText(rows[m][0]);
         if (dup <= 6 && min > 0) {
             for (size_t j = m + 1; j < rows.size(); ++j) {
-                if (rows[j][0].empty() || std::fabs(AtoF(rows[j][0]) - min) >= kSameDepth) continue;
+                if (rows[j][0].empty() || !SameDepth(AtoF(rows[j][0]), min)) continue;
                 ++dup;
                 if (dup >= 1 && dup <= 6) {
                     message += StrPrintf(kTextSameDepthLine, WarningDepthText(rows[m][0]).c_str(),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/depthcompare.h"
 #include "common/layermarks.h"
 #include "common/numtext.h"
 #include "common/patternbitmap.h"
@@ -527,7 +528,7 @@ void DrawBoringColumn(SectionPaint& p, double xLeft, double xRight, int row,
     if (n >= 1) {
         const double deepest = AtoFInRange(layers.At(n, 1), -1e6, 1e6, 0.0);
         const double above = n >= 2 ? AtoFInRange(layers.At(n - 1, 1), -1e6, 1e6, 0.0) : -1e9;
-        if (std::fabs(deepest - depth) <= 1.01 && above < depth) {
+        if (DepthAtMost(std::fabs(deepest - depth), 1.01) && DepthLess(above, depth)) {
             keptBottom = layers.At(n, 1);
             layers.At(n, 1) = p.state.Borings.At(row, 8);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectioncolumn.h"
@@ -399,7 +400,7 @@ void DrawInsituMarks(SectionPaint& p, double xEdge, double xText, double xStrip1
         const int range = AtoI(t.At(row, rangeField));
         if (!Numeric(t, row, bottomField)) continue;
         const double bottom = Num(t, row, bottomField) - E;
-        if (bottom - y <= 0.001 || range < 1 || range > 3) continue;
+        if (DepthAtMost(bottom - y, 0.001) || range < 1 || range > 3) continue;
         SectionRectOutline(p.dc, p.st, xStrip1, y, xStrip2, bottom, kPenSolid, sys.FrameLineWidth,
                            kSectionBlack);
         DrawSectionPatternElement(p.dc, p.st, 20003, std::min(xStrip1, xStrip2), y,

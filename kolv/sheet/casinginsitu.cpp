@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/patterndispatch.h"
 #include "common/text.h"
@@ -72,7 +73,7 @@ void DrawCasingColumn(SheetState& s, int row, int) {
             }
             // Written inside the clip: a section that runs on past the page
             // would otherwise put its text below the log, in the notes.
-            if (kind.plainPipe && plainPipeText && bottom - prev > kPlainPipeTextMinLength) {
+            if (kind.plainPipe && plainPipeText && DepthGreater(bottom - prev, kPlainPipeTextMinLength)) {
                 WorldTextInRect(*s.Device, s.Transform, x1, prev, x2, bottom, kind.text);
             }
         }
@@ -96,7 +97,7 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         if (IsNumericStart(tests.At(r, 2)) < 1) continue;
         const double top = AtoF(tests.At(r, 1));
         const double bottom = AtoF(tests.At(r, 2));
-        if (top > s.PageBottom + kInsituLookBelow) continue;
+        if (DepthGreater(top, s.PageBottom + kInsituLookBelow)) continue;
         const int bits = AtoI(tests.At(r, 8));
         if (mode == 0) {
             if (bits & 1) RuledLine(s, x1, top, x2, top);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -31,10 +32,8 @@ const char* const kConsistencyCodes[kClassCount] = {"rc1", "rc2", "rc3", "rc4", 
 constexpr int kConsistencyLines[kClassCount] = {2, 2, 1, 1, 2, 2};
 constexpr double kClayBounds[] = {kLowestBound, 2, 4, 8, 15, 30};
 
-// A relative-density row pairs with a property row nearer than 0.1 m; depths
-// stored with two decimals 0.1 apart do not, whatever the rounding of their
-// difference.
-constexpr double kPairDistance = 0.1 - 1e-9;
+// A relative-density row pairs with a property row nearer than this (m).
+constexpr double kPairDistance = 0.1;
 
 // An entry depth below this ends a list, as the end mark of a full table did.
 constexpr double kEndMarkLimit = -9.0;
@@ -226,7 +225,7 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
         const double d = AtoF(properties.At(r, 1));
         std::string second;
         for (int k = 1; k <= densityRows; ++k) {
-            if (std::fabs(AtoF(densities.At(k, 1)) - d) < kPairDistance) {
+            if (DepthLess(std::fabs(AtoF(densities.At(k, 1)) - d), kPairDistance)) {
                 taken[k] = true;
                 second = densities.At(k, 3);
                 break;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/patterndispatch.h"
 #include "common/text.h"
@@ -27,8 +28,6 @@ constexpr int kDailyDash = 4;
 // Where a level written after the day's work stands on its baseline instead
 // of its bottom, so that it keeps clear of the level written before it.
 constexpr double kTightDay = 0.6;
-// Depths that differ by less are the same depth.
-constexpr double kDepthTolerance = 1e-9;
 
 bool IsNumber(std::string_view text) { return IsNumericStart(text) >= 1; }
 
@@ -89,7 +88,7 @@ void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
                 box(previous + 0.04, kAlignTop, StrPrintf("%5.2f", AtoF(days.At(r, 3))));
             }
             if (IsNumber(days.At(r, 4))) {
-                const bool tight = d - previous < kTightDay - kDepthTolerance;
+                const bool tight = DepthLess(d - previous, kTightDay);
                 box(d, tight ? kAlignBaseline : kAlignBottom,
                     StrPrintf("%5.2f", AtoF(days.At(r, 4))));
             }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -72,7 +73,7 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
         WorldText(dc, wt, x, anchor, text);
         return forcedAlign == 0 ? bottom + h : bottom;
     }
-    const bool shorterThanText = bottom - top < h;
+    const bool shorterThanText = DepthLess(bottom - top, h);
     switch (placementCode) {
         case 0:
         case 99:
@@ -111,7 +112,7 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
             dc.SetTextAlign(kAlignLeft | kAlignTop);
             const double t =
                 std::fabs(WrappedHeight(s, left, right + 0.5, top, text, kWrapMeasure));
-            const bool fits = bottom - top >= t;
+            const bool fits = DepthAtLeast(bottom - top, t);
             const double textTop = fits && placementCode == 22 ? (top + bottom) / 2 - t / 2 : top;
             WorldTextInRectFmt(dc, wt, left, textTop, right + 0.5, textTop + t, text, kWrapWrite);
             return fits ? bottom : top + t;
@@ -119,7 +120,7 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
         case 23: {
             dc.SetTextAlign(kAlignLeft | kAlignTop);
             const double t = WrappedHeight(s, left, right, top, text, kWrapMeasureLeading);
-            const bool fits = bottom - top >= t;
+            const bool fits = DepthAtLeast(bottom - top, t);
             const double textTop = fits ? bottom - t : top;
             WorldTextInRectFmt(dc, wt, left, textTop, right, textTop + t, text, kWrapWriteLeading);
             return fits ? bottom : top + t;
@@ -143,7 +144,7 @@ double DrawBoxTextPair(SheetState& s, double left, double right, double x, doubl
         const std::string_view only = mainText.empty() ? secondText : mainText;
         result = DrawBoxText(s, left, right, x, top, anchor, bottom, alignFlags, placementCode, -1,
                              w, h, only);
-    } else if (bottom - top >= 2 * h) {
+    } else if (DepthAtLeast(bottom - top, 2 * h)) {
         DrawBoxText(s, left, right, x, top + 0.05, anchor, bottom - h, alignFlags, placementCode,
                     -1, w, h, mainText);
         result = DrawBoxText(s, left, right, x, top + h, anchor, bottom, alignFlags, placementCode,
@@ -210,7 +211,7 @@ void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, 
                     double rightDepth, double bend, int penWidth) {
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
-    if (std::fabs(textDepth - leftDepth) < 1e-6 && std::fabs(textDepth - rightDepth) < 1e-6) {
+    if (SameDepth(textDepth, leftDepth) && SameDepth(textDepth, rightDepth)) {
         WorldLine(dc, wt, left, leftDepth, right, rightDepth, kPenSolid, penWidth, 0);
         return;
     }

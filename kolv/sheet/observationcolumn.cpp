@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -34,7 +35,7 @@ void DrawObservationColumn(SheetState& s, int row, int) {
         const double bottom = AtoF(notes.At(r, 2));
         const std::string& flag = notes.At(r, 5);
         const bool underline = IsNumericStart(flag) < 1 || AtoI(flag) == 1;
-        const double y0 = top <= p + kNoteGap ? p + kNoteGap : top;
+        const double y0 = DepthAtMost(top, p + kNoteGap) ? p + kNoteGap : top;
         std::string text = notes.At(r, 4);
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
 
@@ -45,7 +46,7 @@ void DrawObservationColumn(SheetState& s, int row, int) {
         const int h =
             WorldTextInRectFmt(dc, wt, left + 0.2, y0, right + 0.8, y0 + 0.1, text, kNoteFormat);
         const double t = h / wt.VerticalFactor;
-        const double end = bottom - y0 >= t ? bottom : y0 + t;
+        const double end = DepthAtLeast(bottom - y0, t) ? bottom : y0 + t;
         if (underline) {
             DrawLeaderLine(s, left, right, bottom, end, bottom, 1.0, s.Settings->RuledLineWidth);
         }

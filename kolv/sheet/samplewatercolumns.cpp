@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -108,10 +109,10 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
         const int r = i + 1;
         const double top = rows[i].top;
         const double bottom = rows[i].bottom;
-        if (top > s.PageBottom + kSampleStopBelow) break;
-        if (bottom < s.PageTop - kSampleSkipAbove) continue;
+        if (DepthGreater(top, s.PageBottom + kSampleStopBelow)) break;
+        if (DepthLess(bottom, s.PageTop - kSampleSkipAbove)) continue;
         const double len = bottom - top;
-        const bool short_ = len < H;
+        const bool short_ = DepthLess(len, H);
         const int v = short_ ? kAlignBaseline : kAlignBottom;
         const double yA = short_ ? bottom : (top + bottom + H) / 2;
 
@@ -119,11 +120,11 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             const double gap = top - e;
             bool tight = false;
             int topAlign = flags;
-            if (gap >= H) {
+            if (DepthAtLeast(gap, H)) {
                 topAlign = flags + kAlignBottom;
-            } else if (gap >= 0.7 * H) {
+            } else if (DepthAtLeast(gap, 0.7 * H)) {
                 topAlign = flags + kAlignBaseline;
-            } else if (gap < 0.3 * H && v != kAlignBottom) {
+            } else if (DepthLess(gap, 0.3 * H) && v != kAlignBottom) {
                 topAlign = flags + kAlignBaseline;
             } else {
                 tight = true;  // hangs below the top line
@@ -135,18 +136,18 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             switch (s.Settings->SampleDepthLabelPos) {
                 case 0:
                     if (tight) {
-                        bottomAlign = flags + (len < 1.4 * H ? kAlignBaseline : kAlignBottom);
+                        bottomAlign = flags + (DepthLess(len, 1.4 * H) ? kAlignBaseline : kAlignBottom);
                     } else {
                         bottomAlign = flags + v;
                     }
                     break;
                 case 1:
-                    if (r == n || rows[i + 1].top - bottom >= 1.8 * H) {
+                    if (r == n || DepthAtLeast(rows[i + 1].top - bottom, 1.8 * H)) {
                         bottomAlign = flags;
                     } else if (tight) {
-                        bottomAlign = flags + (len < 1.5 * H ? kAlignBaseline : kAlignBottom);
+                        bottomAlign = flags + (DepthLess(len, 1.5 * H) ? kAlignBaseline : kAlignBottom);
                     } else {
-                        bottomAlign = flags + (len < 0.7 * H ? kAlignBaseline : v);
+                        bottomAlign = flags + (DepthLess(len, 0.7 * H) ? kAlignBaseline : v);
                     }
                     break;
                 default:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "common/depthcompare.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kMsgSameTestAsk = 4000;
-constexpr double kSameDepth = 0.000001;
 
 // The option checks with their bits, and the list column (1-based) of each
 // one's mark.
@@ -233,8 +233,7 @@ int InsituTestGrid::FindKeyRow(int n) const {
     for (int i = 1; i <= n; ++i) {
         const std::string& cell = Cell(i - 1, kColTop - 1);
         if (!StartsWithNumber(cell)) break;
-        if (std::fabs(AtoF(cell) - top) < kSameDepth &&
-            std::fabs(AtoF(Cell(i - 1, kColBottom - 1)) - bottom) < kSameDepth) {
+        if (SameDepth(AtoF(cell), top) && SameDepth(AtoF(Cell(i - 1, kColBottom - 1)), bottom)) {
             return i;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/depthcompare.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -90,7 +91,7 @@ void MaterialClassGrid::CopyLayerDepths() {
         for (int row = 0; row < listedBefore; ++row) {
             const std::string& depth = Cell(row, 0);
             if (!StartsWithNumber(depth)) break;
-            if (std::fabs(AtoF(depth) - AtoF(bottom)) < 0.000001) {
+            if (SameDepth(AtoF(depth), AtoF(bottom))) {
                 listed = true;
                 break;
             }

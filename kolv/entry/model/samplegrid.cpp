@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/depthcompare.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -16,7 +17,6 @@ constexpr int kColumns = 9;
 constexpr int kFlagsColumn = 9;
 constexpr int kMsgSameDepthAdd = 3999;
 constexpr int kMsgNoMoreData = 4001;
-constexpr double kSameDepth = 0.000001;
 
 int FlagsOf(const std::string& cell) { return StartsWithNumber(cell) ? AtoI(cell) : 0; }
 
@@ -165,7 +165,7 @@ void SampleGrid::CopyNValueDepths() {
         const double depth = AtoF(depthText);
         MessageAnswer answer = MessageAnswer::Yes;
         for (size_t i = 0; i < present.size(); ++i) {
-            if (std::fabs(present[i] - depth) < kSameDepth) {
+            if (SameDepth(present[i], depth)) {
                 answer = Sink().Show(kMsgSameDepthAdd, Cell(static_cast<int>(i), 0),
                                      MessageButtons::YesNoCancel);
                 break;

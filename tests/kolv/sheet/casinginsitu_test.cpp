@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/numtext.h"
+
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -102,6 +106,7 @@ TEST(CasingColumn, PatternIsClippedToTheSectionOnThePage) {
 
 struct PlainPipeCase {
     const char* name;
+    const char* top;
     const char* bottom;
     const char* option;
     bool text;
@@ -113,24 +118,30 @@ TEST_P(PlainPipeText, OnlyWithTheOptionAndLongerThanFourTenths) {
     const PlainPipeCase& c = GetParam();
     CasingSheet f;
     f.tables.TitleItems.at(101) = c.option;
-    f.Section("1.00", "その他");
+    f.SetPage(std::floor(AtoF(c.top)));
+    f.Section(c.top, "その他");
     f.Section(c.bottom, "無孔区間");
     DrawCasingColumn(f.s, f.row, 0);
     const DrawRecord* text = f.FindText("無孔");
     ASSERT_EQ(text != nullptr, c.text);
     if (text) {
         EXPECT_EQ(text->kind, RecordKind::TextInRect);
-        EXPECT_EQ(text->rect.top, f.Py(1) + 1);
+        EXPECT_EQ(text->rect.top, f.Py(AtoF(c.top)) + 1);
         EXPECT_EQ(text->rect.left, f.Px(5) + 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, PlainPipeText,
-    ::testing::Values(PlainPipeCase{"exactly_0_4", "1.40", "1", false},
-                      PlainPipeCase{"0_41", "1.41", "1", true},
-                      PlainPipeCase{"option_empty", "1.41", "", false},
-                      PlainPipeCase{"option_zero", "3.00", "0", false}),
+    // 4.40 - 4.00 and 1234.96 - 1234.56 come out a little over 0.4 in binary,
+    // 1.40 - 1.00 a little under: all three are exactly 0.4 m and get no text.
+    ::testing::Values(PlainPipeCase{"exactly_0_4", "1.00", "1.40", "1", false},
+                      PlainPipeCase{"exactly_0_4_at_4_m", "4.00", "4.40", "1", false},
+                      PlainPipeCase{"exactly_0_4_deep", "1234.56", "1234.96", "1", false},
+                      PlainPipeCase{"0_41", "1.00", "1.41", "1", true},
+                      PlainPipeCase{"0_41_at_4_m", "4.00", "4.41", "1", true},
+                      PlainPipeCase{"option_empty", "1.00", "1.41", "", false},
+                      PlainPipeCase{"option_zero", "1.00", "3.00", "0", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CasingColumn, PlainPipeTextOfASectionPastThePageStaysOnThePage) {
