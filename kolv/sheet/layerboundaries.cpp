@@ -1,16 +1,30 @@
 #include "kolv/sheet/layerboundaries.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/labelspread.h"
 
 namespace {
 
 // Degrees to radians as the elevations of stored logs were computed (3.14159 / 180).
 constexpr double kDegree = 0.01745327777777778;
+
+// How far in from the column edges the line to a moved boundary text bends (mm).
+constexpr double kLeaderBend = 0.6;
+
+struct BoundaryLabel {
+    double depth = 0;
+    int line = 0;      // the layer asks for its boundary line
+    std::string text;  // empty: no text on this boundary in this column
+};
 
 struct TextColumn {
     int flags = -1;  // text alignment flags; -1: the column is not on the sheet
@@ -92,36 +106,61 @@ void DrawLayerBoundaries(SheetState& s, int row, int mode) {
     const TextColumn painted = ColumnFor(s, row);
     const int rule = AtoI(s.TitleItem(36));
     const int penWidth = s.Settings->RuledLineWidth;
+    const double T = s.PageTop;
+    const double B = s.PageTop + s.DepthPerPage();
+
+    // The column the texts of this mode go to; none for the lines-only modes.
+    TextColumn texts;
+    if (mode == 1) texts = elevationColumn;
+    if (mode == 2) texts = depthColumn;
+    if (mode == 6) texts = painted;
 
     dc.ResetClip();
-    ClipToWorldRect(dc, wt, 0, s.PageTop, s.SheetRightEdgeMm, s.PageTop + s.DepthPerPage());
+    ClipToWorldRect(dc, wt, 0, T, s.SheetRightEdgeMm, B);
     const RecordTable& layers = s.Tables->LayerTable;
+    std::vector<BoundaryLabel> labels;
     double previous = 0.0;
     for (int r = 1; r <= layers.RowBound() && layers.IsPresent(r); ++r) {
         const double d = AtoF(layers.At(r, 1));
         const int bits = AtoI(layers.At(r, 7));
-        // A number on a boundary right below depth 0 stands on its baseline
-        // so that it does not rise into the heading.
-        const int vertical = d < s.CharHeight ? kAlignBaseline : kAlignBottom;
-        if (bits & 1) {
-            WorldLine(dc, wt, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth, 0);
-        }
         if (!(bits & (1 | 64))) continue;
         const double thickness = d - previous;
         previous = d;
-        if (!(bits & 64)) continue;
-        std::string text;
-        if (mode == 1 && elevationColumn.flags >= 0) {
-            if (FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2, rule)) {
-                dc.SetTextAlign(vertical | elevationColumn.flags);
-                WorldText(dc, wt, elevationColumn.x, d, text);
+        BoundaryLabel label{d, bits & 1, {}};
+        // A label belongs to the page its boundary lies on; one at the very
+        // top of a page was written at the bottom of the page before.
+        if (texts.flags >= 0 && (bits & 64) && DepthGreater(d, T) && DepthAtMost(d, B)) {
+            if (mode == 1) {
+                FormatDepthOrElevation(label.text, d, s.CollarElevation, s.Angle, 1, 7, 2, rule);
+            } else {
+                label.text = mode == 2 ? StrPrintf("%5.2f", d) : StrPrintf("%4.2f", thickness);
             }
-        } else if (mode == 2 && depthColumn.flags >= 0) {
-            dc.SetTextAlign(vertical | depthColumn.flags);
-            WorldText(dc, wt, depthColumn.x, d, StrPrintf("%5.2f", d));
-        } else if (mode == 6) {
-            dc.SetTextAlign(vertical | painted.flags);
-            WorldText(dc, wt, painted.x, d, StrPrintf("%4.2f", thickness));
+        }
+        labels.push_back(label);
+    }
+
+    // Each text stands on its boundary; where boundaries lie closer than the
+    // text is high, or the first lies higher than that below the top of the
+    // page, the texts move apart along the depth and the boundary line is
+    // bent to the foot of its moved text, so that it still leads there.
+    std::vector<DepthLabel> wanted;
+    for (const BoundaryLabel& label : labels) {
+        if (!label.text.empty()) wanted.push_back({label.depth - s.CharHeight, s.CharHeight});
+    }
+    const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
+    size_t k = 0;
+    for (const BoundaryLabel& label : labels) {
+        const double d = label.depth;
+        double foot = d;
+        if (!label.text.empty()) {
+            foot = tops[k++] + s.CharHeight;
+            dc.SetTextAlign(kAlignBottom | texts.flags);
+            WorldText(dc, wt, texts.x, foot, label.text);
+        }
+        if (!SameDepth(foot, d)) {
+            DrawLeaderLine(s, s.EdgeX(row), s.EdgeX(row + 1), d, foot, d, kLeaderBend, penWidth);
+        } else if (label.line) {
+            WorldLine(dc, wt, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth, 0);
         }
     }
     dc.ResetClip();

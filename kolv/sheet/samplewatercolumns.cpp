@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
@@ -9,6 +10,7 @@
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/painterhelpers.h"
 
@@ -22,6 +24,17 @@ constexpr double kSampleSkipAbove = 5.0;
 constexpr double kSampleStopBelow = 2.0;
 // Water levels higher than this above the collar are not drawn.
 constexpr double kWaterLevelHighest = -6.0;
+// Baselines of the lines above a water-level mark, in character heights
+// above the level: the level, the date, and a note alone in the level's place.
+constexpr double kLevelLine = 0.7;
+constexpr double kDateLine = 1.6;
+constexpr double kNoteLine = 0.8;
+// A note below the mark: on its baseline at this depth below the level (m),
+// or hanging from this depth.
+constexpr double kNoteBelowBaseline = 0.1;
+constexpr double kNoteBelowTop = 0.2;
+// The part of a character height above the baseline.
+constexpr double kAscent = 0.8;
 constexpr double kMethodCircle = 0.5;  // radius in character heights
 constexpr double kSampleBarWidth = 0.5;  // mm
 
@@ -29,6 +42,28 @@ void Write(SheetState& s, int align, double x, double depth, std::string_view te
     s.Device->SetTextAlign(align);
     WorldText(*s.Device, s.Transform, x, depth, text);
 }
+
+struct LevelLine {
+    int align = 0;  // vertical alignment flag
+    double depth = 0;
+    std::string text;
+};
+
+// The texts of one water level and the depths they span together.
+struct LevelTexts {
+    double level = 0;  // depth of the level
+    std::vector<LevelLine> lines;
+    double top = 0;
+    double bottom = 0;
+
+    void Add(int align, double depth, const std::string& text, double H) {
+        const double lineTop = align == kAlignTop ? depth : depth - kAscent * H;
+        const double lineBottom = lineTop + H;
+        top = lines.empty() ? lineTop : std::min(top, lineTop);
+        bottom = lines.empty() ? lineBottom : std::max(bottom, lineBottom);
+        lines.push_back({align, depth, text});
+    }
+};
 
 struct SampleRow {
     double top = 0;
@@ -199,28 +234,71 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     const RecordTable& levels = s.Tables->WaterLevelTable;
     const ColumnBox box = ColumnBoxOf(s, row);
     const int flags = box.flags;
-    const double x = box.x;
-    const double xq = QuarterPoint(flags, box.left, box.right, x);
+    const double xq = QuarterPoint(flags, box.left, box.right, box.x);
     const double H = s.CharHeight;
+    const double T = s.PageTop;
+    const double B = s.PageTop + s.DepthPerPage();
+
+    // The texts of one level stand in lines above its mark (the level, the
+    // date above it, a note in the lowest line left free) or, as the row's
+    // flags ask, a note below the mark. Where levels lie closer together than
+    // their texts are high, the texts of each level move together along the
+    // depth, clear of the others and below the top of the page; the marks
+    // stay at their levels.
+    std::vector<LevelTexts> rows;
     for (int r = 1; r <= std::min(kWaterLevelRows, levels.RowBound()); ++r) {
         if (IsNumericStart(levels.At(r, 1)) < 1) break;
-        s.Device->SetTextAlign(flags + kAlignBaseline);
         const double d = -AtoF(levels.At(r, 1));  // below the collar: positive depth
         if (d < kWaterLevelHighest) continue;
         const int bits = AtoI(levels.At(r, 4));
+        if (bits & 1) DrawWaterLevelMark(s, xq, d);
+
+        LevelTexts texts;
+        texts.level = d;
+        bool levelLine = false;
+        bool dateLine = false;
         if (bits & 1) {
-            DrawWaterLevelMark(s, xq, d);
             const std::string level = d >= 0 ? StrPrintf("%4.2f", d) : StrPrintf("%+4.2f", -d);
-            Write(s, flags + kAlignBaseline, x, d - 0.7 * H, level);
+            texts.Add(kAlignBaseline, d - kLevelLine * H, level, H);
+            levelLine = true;
         }
-        if (bits & 2) Write(s, flags + kAlignBaseline, x, d - 1.6 * H, levels.At(r, 2));
+        if ((bits & 2) && !levels.At(r, 2).empty()) {
+            texts.Add(kAlignBaseline, d - kDateLine * H, levels.At(r, 2), H);
+            dateLine = true;
+        }
         const std::string& note = levels.At(r, 3);
-        if (bits & 8) {
-            Write(s, flags + kAlignBaseline, x, d + 0.1, note);
-        } else if (bits & 16) {
-            Write(s, flags + kAlignTop, x, d + 0.2, note);
-        } else {
-            Write(s, flags + kAlignBaseline, x, d - 0.8 * H, note);
+        if (!note.empty()) {
+            if (bits & 8) {
+                texts.Add(kAlignBaseline, d + kNoteBelowBaseline, note, H);
+            } else if (bits & 16) {
+                texts.Add(kAlignTop, d + kNoteBelowTop, note, H);
+            } else if (!levelLine) {
+                texts.Add(kAlignBaseline, d - kNoteLine * H, note, H);
+            } else if (!dateLine) {
+                texts.Add(kAlignBaseline, d - kDateLine * H, note, H);
+            } else {
+                texts.Add(kAlignBaseline, d - (2 * kDateLine - kLevelLine) * H, note, H);
+            }
+        }
+        // A level on another page keeps its texts there; on a page from the
+        // surface the levels above the collar are this page's.
+        const double highest = T < 0.01 ? kWaterLevelHighest : T;
+        if (!texts.lines.empty() && d >= highest && d < B) rows.push_back(texts);
+    }
+
+    // Texts move no higher than the top of the page, or than the texts of a
+    // level above the collar stand on a page from the surface.
+    double areaTop = T;
+    std::vector<DepthLabel> wanted;
+    for (const LevelTexts& texts : rows) {
+        wanted.push_back({texts.top, texts.bottom - texts.top});
+        if (texts.level < T) areaTop = std::min(areaTop, texts.top);
+    }
+    const std::vector<double> tops = SpreadAlongDepth(wanted, areaTop, B);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double shift = tops[i] - rows[i].top;
+        for (const LevelLine& line : rows[i].lines) {
+            Write(s, flags + line.align, box.x, line.depth + shift, line.text);
         }
     }
 }

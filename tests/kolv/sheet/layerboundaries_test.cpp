@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "common/numtext.h"
+
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -106,15 +110,68 @@ TEST(LayerBoundaries, LineModesDrawNoTexts) {
     EXPECT_EQ(f.Lines().size(), 4u);
 }
 
-TEST(LayerBoundaries, ANumberRightBelowTheSurfaceStandsOnItsBaseline) {
-    SheetFixture f;
-    const int depth = f.AddColumn(1003, 15, 1);
-    f.tables.LayerTable.At(1, 1) = "0.30";
-    f.tables.LayerTable.At(1, 7) = "65";
-    f.s.CharHeight = 0.4;
-    DrawLayerBoundaries(f.s, depth, 2);
-    ASSERT_NE(f.FindText(" 0.30"), nullptr);
-    EXPECT_EQ(f.FindText(" 0.30")->align, kAlignLeft | kAlignBaseline);
+// Layers thinner than their texts, and a first layer shallower than its
+// text, in each of the three text columns: the texts move apart along the
+// depth, none overlaps another or rises above the page, each keeps the order
+// of its boundaries, and a moved text gets its boundary line bent to its foot.
+struct ThinCase {
+    const char* name;
+    std::vector<const char*> depths;  // every layer asks for its line and texts
+    double pageTop;
+};
+
+class ThinLayers : public ::testing::TestWithParam<ThinCase> {};
+
+TEST_P(ThinLayers, TextsMoveApartWithALeaderToTheirBoundary) {
+    const ThinCase& c = GetParam();
+    for (int mode : {1, 2, 6}) {
+        SCOPED_TRACE(mode);
+        BoundarySheet f;
+        for (int r = 1; r <= 4; ++r) f.tables.LayerTable.At(r, 1).clear();
+        for (size_t r = 0; r < c.depths.size(); ++r) {
+            f.tables.LayerTable.At(static_cast<int>(r) + 1, 1) = c.depths[r];
+            f.tables.LayerTable.At(static_cast<int>(r) + 1, 7) = "65";
+        }
+        f.SetPage(c.pageTop);
+        const double H = f.s.CharHeight;
+        const int row = mode == 1 ? f.elevation : mode == 2 ? f.depth : f.thickness;
+        DrawLayerBoundaries(f.s, row, mode);
+        const std::vector<DrawRecord> texts = f.TextRecords();
+        ASSERT_EQ(texts.size(), c.depths.size());
+        const double left = f.s.ColumnEdgeX[row];
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const int foot = texts[i].points[0].y;
+            EXPECT_EQ(texts[i].align & kAlignBottom, kAlignBottom);
+            EXPECT_GE(foot - (f.Py(H) - f.Py(0)), f.Py(c.pageTop)) << "rises above the page";
+            if (i > 0) EXPECT_GE(foot - texts[i - 1].points[0].y, f.Py(H) - f.Py(0) - 1);
+            const double d = AtoF(c.depths[i]);
+            if (foot == f.Py(d)) {
+                EXPECT_EQ(f.CountLines(f.Px(left), f.Py(d), f.Px(f.Right(row)), f.Py(d)), 1);
+            } else {
+                EXPECT_EQ(f.CountLines(f.Px(left), f.Py(d), f.Px(left + 0.6), foot), 1);
+                EXPECT_EQ(f.CountLines(f.Px(f.Right(row) - 0.6), foot, f.Px(f.Right(row)), f.Py(d)),
+                          1);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, ThinLayers,
+    ::testing::Values(ThinCase{"one_thin_layer", {"2.00", "2.10", "4.00"}, 0},
+                      ThinCase{"three_thin_layers", {"5.00", "5.05", "5.10", "5.15"}, 0},
+                      ThinCase{"first_layer_above_its_text", {"0.10", "3.00"}, 0},
+                      ThinCase{"first_layer_of_a_later_page", {"20.05", "20.10", "22.00"}, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayerBoundaries, TextsThatFitStandOnTheirStraightBoundary) {
+    BoundarySheet f;
+    DrawLayerBoundaries(f.s, f.depth, 2);
+    const double right = f.Right(f.depth);
+    EXPECT_EQ(f.FindText(" 1.00")->points[0].y, f.Py(1.0));
+    EXPECT_EQ(f.FindText(" 4.00")->points[0].y, f.Py(4.0));
+    EXPECT_EQ(f.CountLines(f.Px(f.s.ColumnEdgeX[f.depth]), f.Py(1.0), f.Px(right), f.Py(1.0)), 1);
+    EXPECT_EQ(f.Lines().size(), 2u);  // 1.00 and 6.00: 4.00 asks for no line and did not move
 }
 
 TEST(LayerBoundaries, ClipsToThePageAndRemovesTheClipAfterwards) {

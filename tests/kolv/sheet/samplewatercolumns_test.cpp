@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "common/numtext.h"
+
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -310,5 +315,67 @@ TEST(WaterLevelColumn, DateAndTheThreeNotePositions) {
         EXPECT_EQ(r->align, e.align) << e.text;
     }
 }
+
+TEST(WaterLevelColumn, ALevelAndItsNoteNeverOverprint) {
+    LevelSheet f;
+    f.Level("-2.00", "1", "", "静水位");      // the note takes the date's line
+    f.Level("-6.00", "3", "4/12", "静水位");  // and above the date when there is one
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double H = f.s.CharHeight;
+    EXPECT_EQ(f.FindText("2.00")->points[0].y, f.Py(2 - 0.7 * H));
+    EXPECT_EQ(f.FindText("6.00")->points[0].y, f.Py(6 - 0.7 * H));
+    EXPECT_EQ(f.FindText("4/12")->points[0].y, f.Py(6 - 1.6 * H));
+    std::vector<int> notes;
+    for (const DrawRecord& r : f.TextRecords()) {
+        if (r.text == "静水位") notes.push_back(r.points[0].y);
+    }
+    EXPECT_EQ(notes, (std::vector<int>{f.Py(2 - 1.6 * H), f.Py(6 - 2.5 * H)}));
+}
+
+// Readings closer together than their texts are high: the texts of each
+// reading move together, clear of every other reading's texts and below the
+// top of the page; the marks stay at their levels.
+struct DenseCase {
+    const char* name;
+    std::vector<const char*> levels;
+    double pageTop;
+};
+
+class DenseWaterLevels : public ::testing::TestWithParam<DenseCase> {};
+
+TEST_P(DenseWaterLevels, SpreadSoThatNoneOverprintsAnother) {
+    const DenseCase& c = GetParam();
+    LevelSheet f;
+    f.SetPage(c.pageTop);
+    for (const char* level : c.levels) f.Level(level, "3", "6/01", "静水位");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double H = f.s.CharHeight;
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 3 * c.levels.size());
+    // Lines of one reading stand 0.9 character heights apart, as the level
+    // and its date always did; no two lines come closer than that.
+    const int pitch = f.Py(0.9 * H) - f.Py(0) - 1;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].align, kAlignLeft | kAlignBaseline);
+        EXPECT_GE(texts[i].points[0].y - (f.Py(0.8 * H) - f.Py(0)), f.Py(c.pageTop) - 1)
+            << texts[i].text << " rises above the page";
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GE(std::abs(texts[i].points[0].y - texts[j].points[0].y), pitch)
+                << texts[i].text << " over " << texts[j].text;
+        }
+    }
+    for (const char* level : c.levels) {
+        const double d = -AtoF(level);
+        EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(d), f.Px(11.6), f.Py(d)), 1) << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, DenseWaterLevels,
+    ::testing::Values(DenseCase{"close_together", {"-3.27", "-3.35", "-3.60", "-4.19"}, 0},
+                      DenseCase{"out_of_order", {"-5.30", "-5.01", "-5.16"}, 0},
+                      DenseCase{"near_the_surface", {"-0.10", "-0.30"}, 0},
+                      DenseCase{"near_the_top_of_a_page", {"-20.05", "-20.20"}, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -83,15 +83,16 @@ TEST(PrintJobRun, TheSampleRendersOnTheShippedPaperWithEachBoundaryOnItsPage) {
     // The shipped paper defaults apply A3 portrait at start: the 270 mm
     // title block fits, and the 30 m log takes a page and the start of another.
     ASSERT_EQ(PdfPages(pdf), 2);
-    const std::vector<std::string> pageOne = {"1.20",  "3.40",  "5.10",  "7.80",
-                                              "10.25", "12.60", "15.30", "18.45",
-                                              "21.70", "24.10", "27.35"};
+    const std::vector<std::string> pageOne = {"1.20",  "3.40",  "5.10",  "7.80", "10.25",
+                                              "12.60", "15.30", "18.45", "21.70", "24.10"};
     const std::string first = PdfText(pdf, 1);
     const std::string second = PdfText(pdf, 2);
     // Texts that fall outside a page are clipped, not left out, so the text
     // layer of a page may hold them too; only their presence is checked.
     for (const std::string& depth : pageOne)
         EXPECT_NE(first.find(depth), std::string::npos) << depth;
+    // 27.35 lies below the 27 m of page one: its depth is written on page two.
+    EXPECT_NE(second.find("27.35"), std::string::npos);
     EXPECT_NE(second.find("30.00"), std::string::npos);
 }
 
