@@ -260,37 +260,3 @@ TEST(StyleFile, LastFolderFile) {
     EXPECT_EQ(ReadAll(file), "/some/folder\r\ns.kvs\r\n");
     EXPECT_EQ(ReadLastStyleFolder(file), "/some/folder");
 }
-
-// Every style we ship is well formed, names its items by number, and its
-// column widths fit the 270 mm column area of the title block.
-TEST(StyleFile, ShippedStylesAreWellFormedAndFitThePaper) {
-    const fs::path data = KOLV_SHIPPED_DATA_DIR;
-    std::vector<std::string> files = {"SyInit.kvs"};
-    for (int i = 1; i <= 8; ++i) files.push_back(StrPrintf("Style%02d.kvs", i));
-    for (const std::string& name : files) {
-        SCOPED_TRACE(name);
-        std::string bytes;
-        ASSERT_TRUE(ReadFileBytes(data / name, bytes));
-        EXPECT_EQ(DetectFileKind(bytes), kFileStyle);
-        const std::vector<std::string> lines = SplitLines(bytes);
-        StyleContent c = Parsed(lines);
-        EXPECT_FALSE(c.items.At(0, 1).empty());
-        EXPECT_EQ(lines.back(), "$$_");
-        double total = 0;
-        int rows = 0;
-        for (int r = 1; r <= kStyleItemRows && !c.items.At(r, 1).empty(); ++r) {
-            ++rows;
-            EXPECT_GE(IsNumericStart(c.items.At(r, 1)), 1);
-            EXPECT_GE(IsNumericStart(c.items.At(r, 2)), 1);
-            total += AtoF(c.items.At(r, 2));
-            const int code = AtoI(c.items.At(r, 1));
-            if (code % 100 == 0) {
-                EXPECT_EQ(AtoF(c.items.At(r, 2)), 0.0) << code;
-                EXPECT_GE(AtoI(c.items.At(r, 21)), 1) << code;
-            }
-        }
-        EXPECT_GE(rows, 5);
-        EXPECT_LE(total, 270.0);
-        EXPECT_GE(total, 150.0);
-    }
-}

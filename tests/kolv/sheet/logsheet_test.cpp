@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/textfile.h"
 #include "kolv/sheet/sheetpainters.h"
+#include "logstore/stylefile.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -313,3 +319,45 @@ TEST(Headline, UnderlineMode3EndsHalfAMillimetreAfterTheWidestValue) {
 }
 
 }  // namespace
+
+// Each shipped style that shows in-situ tests writes a test's name and its
+// result once each, and lays no graph grid over the column that holds the
+// name.
+TEST(LogSheet, ShippedStylesWriteAnInsituTestOnceAndOffTheGrids) {
+    const std::filesystem::path data = KOLV_SHIPPED_DATA_DIR;
+    std::vector<std::string> files = {"SyInit.kvs"};
+    for (int i = 1; i <= 8; ++i) files.push_back(StrPrintf("Style%02d.kvs", i));
+    const std::string name = "孔内載荷試験";
+    const std::string result = "12.5";
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadTextLines(data / file, lines));
+        StyleContent style;
+        ParseStyleLines(lines, style);
+        PageSheet f;
+        style.CommitTo(f.tables);
+        f.tables.InsituTestTable.At(1, 1) = "4.50";
+        f.tables.InsituTestTable.At(1, 2) = "5.50";
+        f.tables.InsituTestTable.At(1, 3) = name;
+        f.tables.InsituTestTable.At(1, 4) = result;
+        f.tables.InsituTestTable.At(1, 8) = "7";
+        DrawLogSheet(f.s, MasterOnly({"DrawInsituColumn"}));
+        const std::vector<std::string> texts = f.Texts();
+        const auto nameCount = std::count(texts.begin(), texts.end(), name);
+        const auto resultCount = std::count(texts.begin(), texts.end(), result);
+        EXPECT_LE(nameCount, 1);
+        EXPECT_EQ(nameCount, resultCount);
+        const DrawRecord* written = f.FindText(name);
+        if (written == nullptr) continue;
+        const int x = written->kind == RecordKind::Text ? written->points[0].x : written->rect.left;
+        int k = 1;
+        while (k + 1 < f.s.ColumnEdgeCount && f.Px(f.s.EdgeX(k + 1)) <= x) ++k;
+        for (const DrawRecord& line : f.Lines()) {
+            const int lx = line.points[0].x;
+            if (lx != line.points[1].x) continue;
+            EXPECT_FALSE(lx > f.Px(f.s.EdgeX(k)) + 1 && lx < f.Px(f.s.EdgeX(k + 1)) - 1)
+                << "a vertical line at " << lx << " inside the column of the test name";
+        }
+    }
+}
