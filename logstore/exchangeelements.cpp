@@ -206,7 +206,10 @@ std::vector<XmlElementEntry> Build(std::map<int, int>& bases) {
               {"地質区分_地質コード1", 0},
               {"地質区分_地質名称2", 3},
               {"地質区分_地質コード2", 0}});
-    b.Record(1005, "色調", -1, {{"色調_下端深度", 1}, {"色調_色調名", 2}});
+    // Version 1.10 names the colour tone 色調_状態 and adds its code; later
+    // versions have 色調_色調名 alone.
+    b.Record(1005, "色調", -1,
+             {{"色調_下端深度", 1}, {"色調_色調名", 2}, {"色調_状態", 2}, {"色調_コード", 0}});
     b.Record(1008, "標準貫入試験", -1,
              {{"標準貫入試験_開始深度", 1},
               {"標準貫入試験_0_100打撃回数", 2},

@@ -88,7 +88,8 @@ std::string Document(std::u8string_view body, std::u8string_view version = u8"3.
 
 TEST(ExchangeElementTable, HasEveryEntryAndOneEndPerGroup) {
     const auto& table = XmlElementTable();
-    ASSERT_EQ(table.size(), 438u);
+    // 438 entries and the two colour-tone elements of version 1.10.
+    ASSERT_EQ(table.size(), 440u);
     // Each group runs from its separator to exactly one end entry; the
     // geological age shares the group of the other in-situ tests.
     int groups = 0;
@@ -482,6 +483,10 @@ TEST(ExchangeVersions, Version110KeepsSeparatePeriodItemsAndCodedWaterLevels) {
     EXPECT_EQ(r.t.TitleItems[21], "半自動");
     EXPECT_EQ(r.t.LayerTable.At(2, 2), "粘土");
     EXPECT_EQ(r.t.LayerTable.At(2, 3), "砂");
+    // The colour tone of version 1.10 is its 色調_状態; its code is not kept.
+    EXPECT_EQ(r.t.LayerTable.At(1, 4), "暗灰");
+    EXPECT_EQ(r.t.LayerTable.At(2, 4), "黄褐");
+    EXPECT_EQ(AtoI(r.t.LayerTable.At(1, 7)) & 32, 32);
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 1), "-2.30");
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 2), "04/10");
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 3), "泥水位無し");
