@@ -1,5 +1,6 @@
 #include "kolv/sheet/titleblock.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/numtext.h"
@@ -53,6 +54,10 @@ constexpr double kPersonCaptionWidth = 16;
 constexpr double kPersonCellWidth = (275.0 - 86.0) * 0.25;
 constexpr double kInsetX = 1.2;
 constexpr double kInsetY = 0.1;
+// The qualification labels are set at 0.6 of the block's type (a size over
+// 120 instead of 72 points); smaller type than theirs is not used.
+constexpr double kSmallestTypeScale = 72.0 / 120.0;
+const char kFullWidthBlank[] = "　";
 
 // One part of an era date: the integer with its unit when the part starts
 // numerically, else its first two bytes and the unit. A double-byte
@@ -74,6 +79,56 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 bool QualificationsHidden(const SheetState& s) { return Contains(s.TitleItem(103), kHideMark); }
+
+// The two lines of a text that does not fit one: split at its first blank
+// (half or full width), else after half of its characters.
+std::pair<std::string, std::string> SplitInTwo(std::string_view text) {
+    for (std::string_view blank : {std::string_view(" "), std::string_view(kFullWidthBlank)}) {
+        const size_t at = MbcsFind(text, blank);
+        if (at != std::string_view::npos && at > 0) {
+            return {std::string(text.substr(0, at)), std::string(text.substr(at + blank.size()))};
+        }
+    }
+    const int n = MbcsCharCount(text);
+    return {MbcsMidChars(text, 1, n / 2), MbcsMidChars(text, n / 2 + 1, n)};
+}
+
+// A value in the cell x1..x2, y1..y2. One that is wider than the cell at the
+// block's type is written in smaller type, down to the type of the
+// qualification labels; one still too wide there takes two lines of that
+// type, one in each half of the cell, as the labels beside it do. Spreading
+// alone would set its characters over one another.
+void FittedValue(DrawDevice& dc, const WorldTransform& wt, int code, double x1, double x2,
+                 double y1, double y2, double charWidth, double textHeight, double insetY,
+                 std::string_view text) {
+    const FontSpec blockType = dc.Font();
+    const double room = x2 - x1 - 2 * kInsetX;
+    auto widthMm = [&](std::string_view t) { return dc.TextExtent(t).cx / wt.HorizontalFactor; };
+    const double width = widthMm(text);
+    if (code == -1 || text.empty() || blockType.height == 0 || width <= room || room <= 0) {
+        WorldTextInBox(dc, wt, code, x1, x2, y1, y2, charWidth, textHeight, kInsetX, insetY, text);
+        return;
+    }
+    auto selectScaled = [&](double scale) {
+        FontSpec smaller = blockType;
+        smaller.height = static_cast<int>(blockType.height * scale);
+        dc.SelectFont(smaller);
+    };
+    const double scale = std::max(kSmallestTypeScale, room / width);
+    selectScaled(scale);
+    if (scale > kSmallestTypeScale || widthMm(text) <= room) {
+        WorldTextInBox(dc, wt, code, x1, x2, y1, y2, charWidth * scale, textHeight * scale,
+                       kInsetX, insetY, text);
+    } else {
+        const auto [first, second] = SplitInTwo(text);
+        const double mid = (y1 + y2) / 2;
+        const double w = charWidth * scale;
+        const double h = textHeight * scale;
+        WorldTextInBox(dc, wt, code, x1, x2, y1, mid, w, h, kInsetX, 0, first);
+        WorldTextInBox(dc, wt, code, x1, x2, mid, y2, w, h, kInsetX, 0, second);
+    }
+    dc.SelectFont(blockType);
+}
 
 struct BlockPens {
     int frame;
@@ -251,7 +306,8 @@ void DrawTitleBlock(SheetState& s, double textHeight, double charWidth) {
                         textHeight, s.TitleItem(41 + k));
         cell(valueCode, p + kPersonCaptionWidth, next, r[2], namesFullHeight ? r[3] : mid,
              s.TitleItem(16 + k), insetY);
-        cell(valueCode, p + 30, next, mid, r[3], s.TitleItem(76 + k), insetY);
+        FittedValue(dc, wt, valueCode, p + 30, next, mid, r[3], charWidth, textHeight, insetY,
+                    s.TitleItem(76 + k));
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/kolv/sheet/frametestsheet.h"
 
 namespace {
@@ -246,6 +250,51 @@ TEST(TitleBlock, NamesTakeFullHeightOnlyWhenHiddenAndNoFirstNumber) {
         f.tables.TitleItems[76] = c.firstNumber;
         f.tables.TitleItems[77] = c.otherNumber;
         EXPECT_NEAR(NameTop(f), f.Py(c.centre - 0.1), 1) << c.hide << "/" << c.firstNumber;
+    }
+}
+
+// A registration number wider than its cell (the second person's, x 163.25
+// to 180.5) is written in smaller type, and one still too wide at the type
+// of the qualification labels on two lines of that type; no character is
+// set over another and the block's type is selected again afterwards.
+TEST(TitleBlock, ARegistrationNumberIsFittedToItsCell) {
+    struct Case {
+        const char* number;
+        std::vector<std::string> lines;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"第4567号", {"第4567号"}, false},
+        {"第12345678号", {"第12345678号"}, true},
+        {"地質調査技士 第4567号", {"地質調査技士", "第4567号"}, true},
+        {"技士登録第0012345号", {"技士登録第0", "012345号"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        FrameTestSheet f;
+        FontSpec block;
+        block.height = 35;  // 3.5 mm a character at 10 px per mm
+        f.device.SelectFont(block);
+        f.tables.TitleItems[77] = c.number;
+        DrawTitleBlock(f.s, 0.35, 3.5);
+        std::vector<const DrawRecord*> written;
+        for (const DrawRecord& r : f.device.Records()) {
+            if (r.kind != RecordKind::Text) continue;
+            if (std::find(c.lines.begin(), c.lines.end(), r.text) != c.lines.end()) {
+                written.push_back(&r);
+            }
+        }
+        ASSERT_EQ(written.size(), c.lines.size());
+        for (size_t i = 0; i < written.size(); ++i) {
+            const DrawRecord& r = *written[i];
+            EXPECT_EQ(r.text, c.lines[i]);
+            EXPECT_EQ(r.font.height < 35, c.smaller);
+            EXPECT_GE(r.font.height, 21);
+            EXPECT_GE(r.points[0].x, f.Px(163.25));
+            EXPECT_LE(r.points[0].x + (int)r.text.size() * r.font.height / 2, f.Px(180.5));
+            if (i > 0) EXPECT_GT(r.points[0].y, written[i - 1]->points[0].y);
+        }
+        EXPECT_EQ(f.device.Font(), block);
     }
 }
 
