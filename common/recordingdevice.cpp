@@ -13,6 +13,16 @@ std::vector<DrawRecord> RecordingDevice::RecordsOf(RecordKind kind) const {
     return found;
 }
 
+std::vector<DrawRecord> RecordingDevice::LinesAndDashes() const {
+    std::vector<DrawRecord> found;
+    for (const DrawRecord& r : records_) {
+        if (r.kind == RecordKind::Line) found.push_back(r);
+        if (r.kind != RecordKind::DashedLine) continue;
+        for (DrawRecord& dash : DashesOf(r)) found.push_back(std::move(dash));
+    }
+    return found;
+}
+
 DrawRecord& RecordingDevice::Add(RecordKind kind) {
     records_.emplace_back();
     DrawRecord& r = records_.back();
@@ -30,15 +40,31 @@ void RecordingDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
     DrawRecord& r = Add(RecordKind::Line);
     r.pen = pen;
     r.points = {from, to};
-    r.dashed = dashed_;
 }
 
 void RecordingDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash,
                                    int gap) {
-    // Kept dash by dash, as tests look at them, each marked with its line.
-    dashed_ = DrawRecord::Dashed{++dashedLines_, from, to, dash, gap};
-    DrawDevice::DoDashedLine(pen, from, to, dash, gap);
-    dashed_ = DrawRecord::Dashed{};
+    // One record for the whole line: a grid of dashed lines would otherwise
+    // make recording far slower than printing.
+    DrawRecord& r = Add(RecordKind::DashedLine);
+    r.pen = pen;
+    r.points = {from, to};
+    r.dash = dash;
+    r.gap = gap;
+}
+
+std::vector<DrawRecord> DashesOf(const DrawRecord& dashedLine) {
+    std::vector<DrawRecord> dashes;
+    if (dashedLine.kind != RecordKind::DashedLine || dashedLine.points.size() != 2) return dashes;
+    for (const DevSegment& s : DashSegments(dashedLine.points[0], dashedLine.points[1],
+                                            dashedLine.dash, dashedLine.gap)) {
+        DrawRecord& r = dashes.emplace_back();
+        r.kind = RecordKind::Line;
+        r.pen = dashedLine.pen;
+        r.points = {s.from, s.to};
+        r.transparent = dashedLine.transparent;
+    }
+    return dashes;
 }
 
 void RecordingDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
@@ -86,6 +112,13 @@ void RecordingDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRec
     r.imageWidth = image.width;
     r.imageHeight = image.height;
     r.rasterOp = op;
+    std::uint32_t hash = 2166136261u;
+    for (std::uint32_t pixel : image.pixels) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            hash = (hash ^ ((pixel >> shift) & 0xffu)) * 16777619u;
+        }
+    }
+    r.imageHash = hash;
 }
 
 bool RecordingDevice::DoSelectFont(const FontSpec& font) {
@@ -142,22 +175,17 @@ void RecordingDevice::DoClipChanged() {
     }
 }
 
-void RecordingDevice::ReplayInto(DrawDevice& target) const {
-    int dashedLine = 0;
-    for (const DrawRecord& r : records_) {
+void ReplayRecords(const std::vector<DrawRecord>& records, DrawDevice& target) {
+    for (const DrawRecord& r : records) {
         // The background mode shapes the gaps of styled pens and hatched
         // brushes as well as texts, so every record brings its own.
         target.SetTransparentBackground(r.transparent);
         switch (r.kind) {
             case RecordKind::Line:
-                if (r.dashed.line == 0) {
-                    target.Line(r.pen, r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y);
-                } else if (r.dashed.line != dashedLine) {
-                    // The first dash stands for its whole line.
-                    dashedLine = r.dashed.line;
-                    target.DashedLine(r.pen, r.dashed.from, r.dashed.to, r.dashed.dash,
-                                      r.dashed.gap);
-                }
+                target.Line(r.pen, r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y);
+                break;
+            case RecordKind::DashedLine:
+                target.DashedLine(r.pen, r.points[0], r.points[1], r.dash, r.gap);
                 break;
             case RecordKind::Polyline:
                 target.Polyline(r.pen, r.points);

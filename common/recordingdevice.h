@@ -9,19 +9,21 @@
 // h pixels high, of which h - h / 5 lie above the baseline; there is no
 // external leading. Rotation does not change the extents.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/drawdevice.h"
 
 enum class RecordKind {
-    Line,        // points: from, to; a dash of a dashed line also has `dashed`
+    Line,        // points: from, to
+    DashedLine,  // points: from, to; pen, dash, gap (the whole line, one record)
     Polyline,    // points
     Rectangle,   // rect, pen, brush
     Ellipse,     // rect, pen, brush
     Arc,         // rect, pen, startDegrees, sweepDegrees
     Polygon,     // points, pen, brush
-    Image,       // rect (destination), source, imageWidth, imageHeight, rasterOp
+    Image,       // rect (destination), source, imageWidth, imageHeight, rasterOp, imageHash
     Text,        // points[0] reference point, text, align, font, textColor
     TextInRect,  // rect, text, format, result, lines (as laid out), font, textColor
     Clip,        // rect (the clipping rectangle now in force)
@@ -48,17 +50,19 @@ struct DrawRecord {
     FontSpec font;
     DevColor textColor = 0;
     bool transparent = false;
-    // The dashed line a Line record is one dash of: every dash of one
-    // DashedLine call carries the same `line` number (from 1), and the whole
-    // line's ends and pattern, so that a replay strokes it as it was drawn.
-    struct Dashed {
-        int line = 0;  // 0: a plain line
-        DevPoint from;
-        DevPoint to;
-        int dash = 0;
-        int gap = 0;
-    } dashed;
+    int dash = 0;  // DashedLine: pixels drawn, then left, from points[0]
+    int gap = 0;
+    // Image: a hash of the pixels (FNV-1a over the low 24 bits of each), so
+    // that a record tells a changed bitmap without keeping it.
+    std::uint32_t imageHash = 0;
 };
+
+// The dashes a DashedLine record draws, as Line records with its pen.
+std::vector<DrawRecord> DashesOf(const DrawRecord& dashedLine);
+
+// Every record again into `target`, with the pens, brushes, fonts, alignments,
+// background modes and clips they were made with.
+void ReplayRecords(const std::vector<DrawRecord>& records, DrawDevice& target);
 
 class RecordingDevice : public DrawDevice {
 public:
@@ -71,14 +75,15 @@ public:
     const std::vector<DrawRecord>& Records() const { return records_; }
     // The records of one kind, in order.
     std::vector<DrawRecord> RecordsOf(RecordKind kind) const;
+    // The Line records with every dashed line given as its dashes, in order.
+    std::vector<DrawRecord> LinesAndDashes() const;
     void Clear() { records_.clear(); }
 
     // Makes every later SelectFont fail, as a device that cannot make fonts.
     void FailFonts(bool fail) { failFonts_ = fail; }
 
-    // Draws every record again into `target`, with the pens, brushes, fonts,
-    // alignments, background modes and clips they were made with.
-    void ReplayInto(DrawDevice& target) const;
+    // Draws every record again into `target` (ReplayRecords).
+    void ReplayInto(DrawDevice& target) const { ReplayRecords(records_, target); }
 
 protected:
     void DoLine(const DevPen& pen, DevPoint from, DevPoint to) override;
@@ -107,7 +112,4 @@ private:
     bool failFonts_ = false;
     int fontHeight_ = 0;
     std::vector<DrawRecord> records_;
-    // The dashed line being recorded, its `line` 0 outside DoDashedLine.
-    DrawRecord::Dashed dashed_;
-    int dashedLines_ = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::pair<DevPoint, DevPoint>> Segments(const RecordingDevice& dc) {
     std::vector<std::pair<DevPoint, DevPoint>> segments;
-    for (const DrawRecord& r : dc.RecordsOf(RecordKind::Line)) {
+    for (const DrawRecord& r : dc.LinesAndDashes()) {
         segments.emplace_back(r.points[0], r.points[1]);
     }
     return segments;
@@ -80,7 +80,7 @@ TEST(DrawDevDashedLine, WorkedExampleEndsWithADashAtTheEnd) {
     }
     // The dash at 96 completes the line to its end point.
     EXPECT_EQ(segments.back().second, (DevPoint{100, 10}));
-    EXPECT_EQ(dc.RecordsOf(RecordKind::Line)[0].pen, (DevPen{kPenSolid, 1, 0}));
+    EXPECT_EQ(dc.LinesAndDashes()[0].pen, (DevPen{kPenSolid, 1, 0}));
 }
 
 TEST(DrawDevDashedLine, DegenerateArguments) {
@@ -358,7 +358,8 @@ TEST(RecordingDevice, ReplayDrawsTheSameRecords) {
         const DrawRecord& b = second.Records()[i];
         EXPECT_EQ(a.kind, b.kind) << i;
         EXPECT_EQ(a.points, b.points) << i;
-        EXPECT_EQ(a.dashed.line, b.dashed.line) << i;
+        EXPECT_EQ(a.dash, b.dash) << i;
+        EXPECT_EQ(a.gap, b.gap) << i;
         EXPECT_EQ(a.rect, b.rect) << i;
         EXPECT_EQ(a.text, b.text) << i;
         EXPECT_EQ(a.align, b.align) << i;

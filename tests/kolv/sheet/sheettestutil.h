@@ -32,7 +32,8 @@ struct SheetFixture {
     int Px(double x) const { return s.Transform.XToDevice(x); }
     int Py(double depth) const { return s.Transform.DepthToDevice(depth); }
 
-    std::vector<DrawRecord> Lines() const { return device.RecordsOf(RecordKind::Line); }
+    // Lines, a dashed line as its dashes.
+    std::vector<DrawRecord> Lines() const { return device.LinesAndDashes(); }
     // TextOut and DrawText records, in order.
     std::vector<DrawRecord> TextRecords() const;
     std::vector<std::string> Texts() const;

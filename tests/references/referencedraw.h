@@ -1,0 +1,25 @@
+#pragma once
+// What the reference pages share between the files that draw them.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common/pagerecord.h"
+#include "tests/references/referencepages.h"
+
+// Every page at the resolution of the PDF jobs, so that a mark that moves by
+// a tenth of a millimetre moves in the record.
+inline constexpr int kReferenceDpi = 600;
+
+PageRecordHeader PageOfMm(double widthMm, double heightMm);
+std::filesystem::path SourcePath(const char* relative);
+
+using PageOut = std::function<void(const DrawnPage&)>;
+
+// The editor's sheets (referencesheets.cpp).
+void SampleLogPages(const PageOut& out, std::string& error);
+void ColumnsLogPages(const PageOut& out, std::string& error);
+void RecordColumnsPages(const PageOut& out, std::string& error);
+void ShippedStylePages(const PageOut& out, std::string& error);
+void ExchangePages(const PageOut& out, std::string& error);

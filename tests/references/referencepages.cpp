@@ -1,0 +1,140 @@
+#include "tests/references/referencepages.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/recordingdevice.h"
+#include "kolmark/core/labeljob.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelpainter.h"
+#include "kolmark/core/labelsetup.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionoptions.h"
+#include "kolsek/core/sectionpaging.h"
+#include "kolsek/core/sectionrenderer.h"
+#include "kolsek/core/sectionsetup.h"
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/workfolder.h"
+#include "tests/references/referencedraw.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- the section program ----------------------------------------------------
+
+// Every page of a section file on the paper its settings give, as the PDF
+// job prints it.
+void SectionFilePages(const fs::path& file, const std::string& prefix,
+                      const PageOut& out, std::string& error) {
+    RecordingSink sink;
+    SectionSetup setup(KOLSEK_SHIPPED_DATA_DIR, KOLV_SHIPPED_DATA_DIR, sink);
+    SectionState state;
+    setup.LoadSystemSetup(state, false);
+    const auto work = WorkFolder::CreatePrivate();
+    if (!work) {
+        error = "no work folder";
+        return;
+    }
+    state.Work = SectionWorkFiles::In(work->Path());
+    if (!OpenSectionFile(file, state.Work, state, sink)) {
+        error = "cannot open " + file.string();
+        return;
+    }
+    ReadSectionSettingsLine(state.Line, state.Work.Settings);
+    LoadSketchData(state, state.Work);
+    const PaperMm paper = SectionPaperMm(state.System);
+    ApplyPaperMm(state, paper.width, paper.height);
+    const int pages = SectionPageCount(LastBoringDistance(state.Borings),
+                                       state.Line.PageStartDistance, state.Line.DistancePerPage,
+                                       state.Line.DistanceOverlap);
+    SectionDrawContext context;
+    context.Sink = &sink;
+    for (int page = 1; page <= pages; ++page) {
+        RecordingDevice device(kReferenceDpi, kReferenceDpi);
+        state.PrintingFlag = 1;
+        state.CurrentPage = page;
+        SectionTransform st;
+        SetSectionDevice(st, state, kReferenceDpi, kReferenceDpi);
+        DrawSection(device, state, st, context);
+        state.PrintingFlag = 0;
+        out(DrawnPage{prefix + StrPrintf("-p%02d.rec", page),
+                      WritePageRecord(PageOfMm(paper.width, paper.height), device.Records())});
+    }
+}
+
+void SampleSectionPages(const PageOut& out, std::string& error) {
+    SectionFilePages(SourcePath("samples/sample.ksw"), "sample-section", out, error);
+}
+
+// --- the label program --------------------------------------------------------
+
+void LabelPages(const PageOut& out, std::string& error) {
+    const struct {
+        LabelKind kind;
+        const char* name;
+    } kinds[] = {{kJarLabels, "jar-labels"}, {kBoxLabels, "box-labels"}};
+    for (const auto& k : kinds) {
+        RecordingSink sink;
+        LabelSetup setup(KOLMARK_SHIPPED_DATA_DIR);
+        LabelDocument document;
+        const PageSizeMm paper{};  // the label job's page without a printer
+        if (PrepareLabelJob(SourcePath("samples/sample.kvw"), k.kind, paper, setup, document, sink) !=
+            kLabelJobPrinted) {
+            error = std::string("cannot prepare the ") + k.name;
+            return;
+        }
+        RecordingDevice device(kReferenceDpi, kReferenceDpi);
+        LabelPaintState state;
+        state.Setup = &setup;
+        state.Document = &document;
+        state.Sink = &sink;
+        state.Mode = k.kind;
+        state.CurrentPage = 1;
+        state.Printing = true;
+        DrawLabelPage(device, state);
+        out(DrawnPage{std::string(k.name) + "-p01.rec",
+                      WritePageRecord(PageOfMm(210, 297), device.Records())});
+    }
+}
+
+}  // namespace
+
+int MmToPixels(double mm) { return static_cast<int>(std::lround(mm / 25.4 * kReferenceDpi)); }
+
+PageRecordHeader PageOfMm(double widthMm, double heightMm) {
+    return PageRecordHeader{MmToPixels(widthMm), MmToPixels(heightMm), kReferenceDpi};
+}
+
+fs::path SourcePath(const char* relative) { return fs::path(KOLV_SOURCE_DIR) / relative; }
+
+
+const char* ReferenceGroupName(ReferenceGroup group) {
+    switch (group) {
+        case ReferenceGroup::SampleLog: return "sample log";
+        case ReferenceGroup::ColumnsLog: return "columns log at its bounds";
+        case ReferenceGroup::RecordColumns: return "record columns log";
+        case ReferenceGroup::ShippedStyles: return "shipped styles";
+        case ReferenceGroup::ExchangeFiles: return "exchange files";
+        case ReferenceGroup::SampleSection: return "sample section";
+        case ReferenceGroup::Labels: return "labels";
+    }
+    return "";
+}
+
+void DrawReferenceGroup(ReferenceGroup group, const std::function<void(const DrawnPage&)>& page,
+                        std::string& error) {
+    switch (group) {
+        case ReferenceGroup::SampleLog: SampleLogPages(page, error); break;
+        case ReferenceGroup::ColumnsLog: ColumnsLogPages(page, error); break;
+        case ReferenceGroup::RecordColumns: RecordColumnsPages(page, error); break;
+        case ReferenceGroup::ShippedStyles: ShippedStylePages(page, error); break;
+        case ReferenceGroup::ExchangeFiles: ExchangePages(page, error); break;
+        case ReferenceGroup::SampleSection: SampleSectionPages(page, error); break;
+        case ReferenceGroup::Labels: LabelPages(page, error); break;
+    }
+}
+
+std::string ReferenceFolder() { return SourcePath("tests/references/pages").string(); }
