@@ -46,12 +46,7 @@ struct Program {
 
 void DrawPage(SheetState& sheet, int page) {
     RecordingDevice device(kPrintDpi, kPrintDpi);
-    sheet.PrintingFlag = 1;
-    sheet.CurrentPage = page;
-    sheet.SetUpForDevice(device);
-    device.SetTransparentBackground(true);
-    DrawLogSheet(sheet);
-    sheet.PrintingFlag = 0;
+    DrawPrintedSheetPage(sheet, device, page);
 }
 
 }  // namespace

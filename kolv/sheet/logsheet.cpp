@@ -217,6 +217,15 @@ void DrawHeadlineRows(SheetState& s, double charWidth, double charHeight) {
     }
 }
 
+void DrawPrintedSheetPage(SheetState& s, DrawDevice& device, int page) {
+    s.PrintingFlag = 1;
+    s.CurrentPage = page;
+    s.SetUpForDevice(device);
+    device.SetTransparentBackground(true);
+    DrawLogSheet(s);
+    s.PrintingFlag = 0;
+}
+
 void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     DrawDevice& dc = *s.Device;
     const FontSpec previousFont = dc.Font();

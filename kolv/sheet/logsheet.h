@@ -19,6 +19,11 @@
 
 void DrawLogSheet(SheetState& s, const SheetPainters& painters = DefaultSheetPainters());
 
+// Page `page` as printing draws it on `device`: the state set up for the
+// device, the background transparent, the printing flag on for the page and
+// off again after it.
+void DrawPrintedSheetPage(SheetState& s, DrawDevice& device, int page);
+
 // The depth at the top of the page: on screen ScreenTopDepth; while printing
 // PrintStartDepth + (DepthPerPage - PageOverlap) x (CurrentPage - 1).
 double SheetPageTop(const SheetState& s);

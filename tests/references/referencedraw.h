@@ -23,3 +23,8 @@ void ColumnsLogPages(const PageOut& out, std::string& error);
 void RecordColumnsPages(const PageOut& out, std::string& error);
 void ShippedStylePages(const PageOut& out, std::string& error);
 void ExchangePages(const PageOut& out, std::string& error);
+
+// Writes the section fixture (referencesection.cpp) with the logs it places
+// into `folder`; `file` is the section file.
+bool WriteSectionFixture(const std::filesystem::path& folder, std::filesystem::path& file,
+                         std::string& error);

@@ -69,6 +69,16 @@ void SampleSectionPages(const PageOut& out, std::string& error) {
     SectionFilePages(SourcePath("samples/sample.ksw"), "sample-section", out, error);
 }
 
+void SectionFixturePages(const PageOut& out, std::string& error) {
+    const auto folder = WorkFolder::CreatePrivate();
+    fs::path file;
+    if (!folder) {
+        error = "no folder for the section fixture";
+    } else if (WriteSectionFixture(folder->Path(), file, error)) {
+        SectionFilePages(file, "section-fixture", out, error);
+    }
+}
+
 // --- the label program --------------------------------------------------------
 
 void LabelPages(const PageOut& out, std::string& error) {
@@ -119,6 +129,7 @@ const char* ReferenceGroupName(ReferenceGroup group) {
         case ReferenceGroup::ShippedStyles: return "shipped styles";
         case ReferenceGroup::ExchangeFiles: return "exchange files";
         case ReferenceGroup::SampleSection: return "sample section";
+        case ReferenceGroup::SectionFixture: return "section fixture";
         case ReferenceGroup::Labels: return "labels";
     }
     return "";
@@ -133,6 +144,7 @@ void DrawReferenceGroup(ReferenceGroup group, const std::function<void(const Dra
         case ReferenceGroup::ShippedStyles: ShippedStylePages(page, error); break;
         case ReferenceGroup::ExchangeFiles: ExchangePages(page, error); break;
         case ReferenceGroup::SampleSection: SampleSectionPages(page, error); break;
+        case ReferenceGroup::SectionFixture: SectionFixturePages(page, error); break;
         case ReferenceGroup::Labels: LabelPages(page, error); break;
     }
 }

@@ -18,13 +18,15 @@ enum class ReferenceGroup {
     ShippedStyles,    // the sample log's first page in each of the eight shipped styles
     ExchangeFiles,    // the two real exchange files kept as fixtures, every page
     SampleSection,    // every page of samples/sample.ksw
+    SectionFixture,   // every page of a section with every flag and mark position,
+                      // an alternation, soundings and a sketch layer of each hatch
     Labels,           // a jar-label and a box-label page of the sample log
 };
 
 inline constexpr ReferenceGroup kReferenceGroups[] = {
     ReferenceGroup::SampleLog,     ReferenceGroup::ColumnsLog,     ReferenceGroup::RecordColumns,
     ReferenceGroup::ShippedStyles, ReferenceGroup::ExchangeFiles,  ReferenceGroup::SampleSection,
-    ReferenceGroup::Labels};
+    ReferenceGroup::SectionFixture, ReferenceGroup::Labels};
 
 const char* ReferenceGroupName(ReferenceGroup group);
 

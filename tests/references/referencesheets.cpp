@@ -73,16 +73,10 @@ struct LogSheet {
 
     int Pages() { return CountPages(sheet, tables, setup->Settings); }
 
-    void DrawPages(const std::string& prefix, int pages,
-                   const PageOut& out) {
+    void DrawPages(const std::string& prefix, int pages, const PageOut& out) {
         for (int page = 1; page <= pages; ++page) {
             RecordingDevice device(kReferenceDpi, kReferenceDpi);
-            sheet.PrintingFlag = 1;
-            sheet.CurrentPage = page;
-            sheet.SetUpForDevice(device);
-            device.SetTransparentBackground(true);
-            DrawLogSheet(sheet);
-            sheet.PrintingFlag = 0;
+            DrawPrintedSheetPage(sheet, device, page);
             out(DrawnPage{prefix + StrPrintf("-p%02d.rec", page),
                           WritePageRecord(PageOfMm(297, 420), device.Records())});
         }

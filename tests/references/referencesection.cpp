@@ -1,0 +1,140 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "kolsek/core/boringdetail.h"
+#include "kolsek/core/layersketchgrid.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionplacement.h"
+#include "kolsek/core/sectionsetup.h"
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/workfolder.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/logtables.h"
+#include "samples/samplelog.h"
+#include "tests/references/referencedraw.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sample boring with its sixth layer an alternation of sand and clay.
+bool WriteAlternationLog(const fs::path& path) {
+    LogTables tables;
+    FillSampleLog(tables);
+    tables.LayerTable.At(6, 2) = "砂・粘土互層";
+    tables.LayerTable.At(6, 5).clear();
+    return WriteLogFile(path, tables);
+}
+
+// A simple dynamic cone sounding to 6 m: its heading, three layers and an Nd
+// every 0.2 m, one reading without a value and one that starts a new curve.
+bool WriteConeLog(const fs::path& path) {
+    std::string text;
+    AppendLine(text, "$$_PDCQUARN");
+    AppendLine(text, "$$Z_");
+    for (int n = 1; n <= 49; ++n) {
+        const char* value = n == 1 ? "簡易動的コーン貫入試験" : n == 5 ? "C-1" : n == 12 ? "T.P." :
+                            n == 13 ? "510.40" : n == 16 ? "6.00" : "";
+        AppendLine(text, value);
+    }
+    AppendLine(text, "$$A_");
+    AppendLine(text, "1.40,盛土,,,,,,,,,");
+    AppendLine(text, "3.60,砂,,,,,,,,,");
+    AppendLine(text, "6.00,粘土,,,,,5,,,,");
+    AppendLine(text, "$$c_");
+    for (int k = 1; k <= 30; ++k) {
+        const std::string nd = k == 7 ? "" : FormatInt(2 + (k * 7) % 23);
+        AppendLine(text, StrPrintf("%.2f,%s,,%s", 0.2 * k, nd.c_str(), k == 16 ? "1" : "0"));
+    }
+    return WriteFileAtomically(path, text);
+}
+
+}  // namespace
+
+// Twelve borings 6 m apart: ten logs (the alternation log and the second
+// sample in turn) with the flag, the sample and in-situ marks and the water
+// mark each at another of their positions, every other one reversed or with
+// its frames in another order, then the Swedish sounding and the cone; over
+// them a sketch layer of each hatch and one drawn as a line, and two title
+// notes.
+bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& error) {
+    const fs::path alternation = folder / "alternation.kvw";
+    const fs::path cone = folder / "cone.txt";
+    if (!WriteAlternationLog(alternation) || !WriteConeLog(cone)) {
+        error = "cannot write the fixture's logs in " + folder.string();
+        return false;
+    }
+    RecordingSink sink;
+    SectionState state;
+    const fs::path work = folder / "work";
+    fs::create_directories(work);
+    state.Work = SectionWorkFiles::In(work);
+    const fs::path master = fs::path(KOLV_SHIPPED_DATA_DIR) / "WdtvKolv.mst";
+    LoadSectionSoilNames(state.GeoNames, master, 0, sink);
+    LoadSectionSoilNames(state.GeoNames, master, 1, sink);
+
+    std::vector<PlacedRow> rows;
+    for (int i = 0; i < 12; ++i) {
+        const fs::path log = i < 10 ? (i % 2 == 0 ? alternation : SourcePath("samples/sample2.kvw"))
+                             : i == 10 ? SourcePath("samples/sample.sdw")
+                                       : cone;
+        PlacedRow row = PlaceLog(log, 6.0 * i + 2, state.System, state.Line, sink);
+        row[14] = FormatInt(i % 8);
+        row[15] = i % 3 == 2 ? "1" : "0";
+        if (i < 10) {
+            if (i % 2 == 0) {
+                row[10] = "柱状図";
+                row[11] = "岩級";
+                row[12] = "グラフ１";
+                row[13] = "グラフ２";
+            } else {
+                row[10] = "グラフ１";
+                row[11] = "岩級";
+                row[12] = "柱状図";
+                row[13] = "グラフ２";
+            }
+            row[16] = FormatInt(i % 9);
+            row[17] = FormatInt((i + 4) % 9);
+            row[4] = WaterMarkFromDialog(i % 6, "1.5", "40");
+            if (IsNumericStart(row[5]) != 1) row[5] = " 2.40  ";
+        }
+        rows.push_back(row);
+    }
+    StoreBoringRows(rows, state.Borings);
+    FillPerPageValues(state.Line, state.System, 210, 297);
+
+    // Layer k: four points over the borings, the hatch of entry k.
+    int point = 1;
+    for (int k = 0; k < 8; ++k) {
+        const double x0 = 10 * (8.0 * k + 3);
+        const double corners[4][2] = {{x0, -508}, {x0 + 50, -507}, {x0 + 45, -503}, {x0 + 5, -504}};
+        std::string outline;
+        for (const auto& c : corners) {
+            state.Points[point] = SketchPoint{c[0], c[1]};
+            outline += FormatInt(point++) + ",";
+        }
+        SketchLayerTable& layers = state.Layers;
+        layers.At(k + 1, 1) = FormatInt(k + 1);
+        layers.At(k + 1, 2) = StrPrintf("0x%06X", 0x203040 * (k + 1) & 0xffffff);
+        layers.At(k + 1, 3) = kHatchEntries[k % 7];
+        layers.At(k + 1, 4) = k == 7 ? "1" : "0";
+        layers.At(k + 1, 5) = outline;
+    }
+    state.Notes[1] = TitleNote{40, -520, "断面図　A-A'", "1"};
+    state.Notes[2] = TitleNote{300, -490, "縮尺 1:100", "2"};
+
+    file = folder / "fixture.ksw";
+    if (!RebuildSectionWorkFiles(state, sink) || !WriteTitleNotes(state, state.Work, sink) ||
+        !WriteSketchPointsLayers(state, state.Work, sink) ||
+        !SaveSectionFile(file, state.Work, state, sink)) {
+        error = "cannot write the section fixture in " + folder.string();
+        return false;
+    }
+    return true;
+}
