@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (fs::path(home) / ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (fs::path(home) / ".local/share").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int rc = 2;
     if (argc == 3 && std::strcmp(argv[1], "write") == 0) {
