@@ -151,6 +151,25 @@ TEST(CodedFormatTests, WaterLevelThatIsNoNumberUsesNoRow) {
     EXPECT_EQ(t.WaterLevelTable.At(3, 1), "");
 }
 
+// A level of 9000 m or more was not measured, in the water-level and in the
+// daily-level records alike; just below that it is a level.
+TEST(CodedFormatTests, UnmeasuredLevelsStartAt9000) {
+    const struct {
+        const char* level;
+        const char* kept;  // the level as stored, empty when it was not measured
+    } cases[] = {
+        {"8999.99", "-8999.99"}, {"9000", ""}, {"9000.00", ""}, {"9000.01", ""}, {"0.50", "-0.50"},
+    };
+    for (const auto& c : cases) {
+        const std::string level = c.level;
+        const LogTables t = Import({"3020 " + level + " 5 12", "5050 2.00 5 11 " + level + " 1.00"});
+        SCOPED_TRACE(level);
+        EXPECT_EQ(t.WaterLevelTable.At(1, 1), c.kept);
+        EXPECT_EQ(t.DailyWaterLevelTable.At(1, 3), c.kept);
+        EXPECT_EQ(t.DailyWaterLevelTable.At(1, 4), "-1.00");
+    }
+}
+
 TEST(CodedFormatTests, PqDataFollowItsLugeonRowUpTo80Values) {
     // The Lugeon rows come first, then the P-Q records of each in turn.
     Lines records = {"4010 6.00 7.00 1 2 3 4 5 6 2", "4010 8.00 9.00 1 2 3 4 5 6 50",

@@ -62,6 +62,39 @@ TEST(LogStyleDlg, WidthSpread) {
     EXPECT_EQ(sink.Ids(), (std::vector<int>{3991, 912}));
 }
 
+// The widths are spread over the adjustable rows only when they miss the
+// area by 0.1 mm or more; the rounding rest that is left then goes to the
+// first row, split with the last adjusted row when it is over 0.5 mm, and
+// held to 1.1 mm when the widths fall short by more than that.
+TEST(LogStyleDlg, WidthSpreadAtItsBounds) {
+    const struct {
+        const char* name;
+        int rows;          // adjustable rows of 5.0 mm
+        double area;       // mm
+        const char* total;
+        const char* first;
+        const char* last;
+        bool fitted;       // message 3991: nothing to spread
+    } cases[] = {
+        {"MissesByLessThanATenth", 4, 20.05, "20.1", "5.1", "5.0", true},
+        {"TooWideByATenth", 4, 19.9, "19.9", "4.9", "5.0", false},
+        {"TooNarrowByATenth", 4, 20.1, "20.1", "5.1", "5.0", false},
+        {"RestOfHalfAMillimetreToTheFirst", 12, 59.5, "59.5", "4.5", "5.0", false},
+        {"RestOverHalfAMillimetreSplit", 12, 59.45, "59.4", "4.7", "4.7", false},
+        {"ShortByLessThanTheHold", 24, 121.05, "121.0", "6.0", "5.0", false},
+        {"ShortByMoreIsHeld", 24, 121.15, "121.1", "6.1", "5.0", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<Row> rows(static_cast<size_t>(c.rows), Row{"1024 c", "5.0"});
+        ListControl list = StyleList(rows);
+        RecordingSink sink;
+        EXPECT_EQ(DistributeDisplayWidths(list, c.area, sink), c.total) << c.name;
+        EXPECT_EQ(list.ItemText(0, 1), c.first) << c.name;
+        EXPECT_EQ(list.ItemText(c.rows - 1, 1), c.last) << c.name;
+        EXPECT_EQ(sink.Ids() == std::vector<int>{3991}, c.fitted) << c.name;
+    }
+}
+
 TEST(LogStyleDlg, GroupChecks) {
     const struct {
         std::vector<Row> rows;
