@@ -1,5 +1,6 @@
 #include "kolv/sheet/depthgrids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -77,7 +78,13 @@ void DrawDepthRuler(SheetState& s, int code) {
             }
         }
         if (!(m == 0 && topAtSurface)) {
-            WorldText(dc, wt, rulerRight - 0.5, m - s.CharHeight / 2, StrPrintf("%d", m));
+            // Centred on its metre; the label of a metre at the top or
+            // bottom of the page is kept inside it, not cut by the frame.
+            double y = m - s.CharHeight / 2;
+            if (m >= s.PageTop && m <= s.PageBottom) {
+                y = std::max(s.PageTop, std::min(y, s.PageBottom - s.CharHeight));
+            }
+            WorldText(dc, wt, rulerRight - 0.5, y, StrPrintf("%d", m));
         }
         if (StrictlyOnPage(s, m)) ticks(m, 1.8);
     }

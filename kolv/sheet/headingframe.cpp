@@ -189,6 +189,30 @@ void DrawLogScaleLabels(SheetState& s, double xa, double xb, double y, double a,
     }
 }
 
+namespace {
+
+// How far the first and last label of a graph scale stand in from the border (mm).
+constexpr double kScaleLabelInset = 0.4;
+
+// The labels 0, step, ... full of a linear graph scale across x0..x1, standing
+// on y. The inner ones are centred on their grid lines; the first starts and
+// the last ends just inside the column, so that no column border runs
+// through them.
+void DrawScaleLabels(SheetState& s, double x0, double x1, double y, int full, int step) {
+    DrawDevice& dc = *s.Device;
+    dc.SetTextAlign(kAlignBottom | kAlignLeft);
+    WorldText(dc, s.Transform, x0 + kScaleLabelInset, y, "0");
+    dc.SetTextAlign(kAlignBottom | kAlignCenter);
+    for (int v = step; v < full; v += step) {
+        WorldText(dc, s.Transform, x0 + v * (x1 - x0) / full, y, StrPrintf("%2d", v));
+    }
+    dc.SetTextAlign(kAlignBottom | kAlignRight);
+    WorldText(dc, s.Transform, x1 - kScaleLabelInset, y, StrPrintf("%d", full));
+    dc.SetTextAlign(kAlignBottom | kAlignCenter);
+}
+
+}  // namespace
+
 void DrawGraphScales(SheetState& s) {
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
@@ -202,20 +226,12 @@ void DrawGraphScales(SheetState& s) {
         if (!s.ColumnDrawable(row)) continue;
         const double x0 = s.EdgeX(row);
         const double x1 = s.EdgeX(row + 1);
-        const int step = full == 100 ? 20 : 10;
-        for (int v = 0; v < full; v += step) {
-            WorldText(dc, wt, x0 + v * (x1 - x0) / full, y, StrPrintf("%2d", v));
-        }
-        WorldText(dc, wt, x1 - 0.4, y, StrPrintf("%d", full));
+        DrawScaleLabels(s, x0, x1, y, full, full == 100 ? 20 : 10);
     }
     for (int code : {2301, 2302}) {
         const int row = s.FindItem(code);
         if (!s.ColumnDrawable(row)) continue;
-        const double x0 = s.EdgeX(row);
-        const double width = s.EdgeX(row + 1) - x0;
-        for (int v = 0; v <= 100; v += 20) {
-            WorldText(dc, wt, x0 + v / 100.0 * width, y, StrPrintf("%2d", v));
-        }
+        DrawScaleLabels(s, s.EdgeX(row), s.EdgeX(row + 1), y, 100, 20);
     }
     const int logRow = s.FindItem(kLoggingGraphItem);
     if (s.ColumnDrawable(logRow)) {

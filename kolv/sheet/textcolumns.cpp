@@ -1,6 +1,7 @@
 #include "kolv/sheet/textcolumns.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -38,9 +39,15 @@ void DrawColourToneColumn(SheetState& s, int row, int) {
     ClipToPage(s);
     double next = 0.0;
     ForEachDepthRow(layers, kLayerRows, [&](int r, double d) {
-        const double end =
-            DrawItemText(s, 0, row, next, d, d, -1, s.CharWidth, s.CharHeight, layers.At(r, 4));
-        if (AtoI(layers.At(r, 7)) & 32) {
+        const std::string& tone = layers.At(r, 4);
+        const bool toneBoundary = AtoI(layers.At(r, 7)) & 32;
+        // A layer with no tone and no tone boundary of its own lies inside the
+        // tone written further down, as a tone read from an exchange file over
+        // several layers stands on the row of its bottom depth: that tone's
+        // interval begins where the tone above it ended, not at this layer.
+        if (tone.empty() && !toneBoundary) return;
+        const double end = DrawItemText(s, 0, row, next, d, d, -1, s.CharWidth, s.CharHeight, tone);
+        if (toneBoundary) {
             DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
         }
         next = end;

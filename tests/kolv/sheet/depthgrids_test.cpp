@@ -44,6 +44,9 @@ TEST(DepthRuler, APageFromTheSurfaceNumbersEveryMetreButZero) {
     const auto texts = f.Texts();
     for (int m = 1; m <= 20; ++m) EXPECT_TRUE(Contains(texts, std::to_string(m))) << m;
     EXPECT_FALSE(Contains(texts, "0"));
+    // A metre above the page keeps its label there, where the clip hides it.
+    EXPECT_EQ(f.FindText("-1")->points[0].y, f.Py(-1 - f.s.CharHeight / 2));
+    EXPECT_EQ(f.FindText("20")->points[0].y, f.Py(20 - f.s.CharHeight));
     const DrawRecord* five = f.FindText("5");
     EXPECT_EQ(five->align, kAlignRight | kAlignTop);
     EXPECT_EQ(five->points[0], (DevPoint{f.Px(14.5), f.Py(5 - f.s.CharHeight / 2)}));
@@ -55,6 +58,10 @@ TEST(DepthRuler, ALaterPageNumbersItsTopMetreWithoutATick) {
     DrawDepthRuler(f.s, 1001);
     const auto texts = f.Texts();
     for (int m = 18; m <= 38; ++m) EXPECT_TRUE(Contains(texts, std::to_string(m))) << m;
+    // The first and last labels stand inside the page, not cut by its frame.
+    EXPECT_EQ(f.FindText("18")->points[0].y, f.Py(18));
+    EXPECT_EQ(f.FindText("38")->points[0].y, f.Py(38 - f.s.CharHeight));
+    EXPECT_EQ(f.FindText("37")->points[0].y, f.Py(37 - f.s.CharHeight / 2));
     EXPECT_EQ(f.LeftTick(18), 0.0);
     EXPECT_EQ(f.LeftTick(38), 0.0);
     EXPECT_DOUBLE_EQ(f.LeftTick(19), 1.8);

@@ -155,10 +155,15 @@ TEST_P(NValueScaleTest, LabelsTheGrid) {
     DrawGraphScales(f.s);
     const auto texts = f.device.RecordsOf(RecordKind::Text);
     ASSERT_EQ(f.Texts(), GetParam().labels);
+    // The first label starts and the last ends inside the column, clear of
+    // its borders; the others are centred on their grid lines.
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].points[0].x, f.Px(GetParam().xs[i])) << i;
         EXPECT_EQ(texts[i].points[0].y, f.Py(0));
-        EXPECT_EQ(texts[i].align, kAlignBottom | kAlignCenter);
+        const int horizontal = i == 0 ? kAlignLeft
+                               : i + 1 == texts.size() ? kAlignRight
+                                                       : kAlignCenter;
+        EXPECT_EQ(texts[i].align, kAlignBottom | horizontal) << i;
     }
     EXPECT_EQ(f.device.TextAlign(), kAlignLeft);
 }
@@ -166,13 +171,13 @@ TEST_P(NValueScaleTest, LabelsTheGrid) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NValueScaleTest,
     testing::Values(
-        NScaleCase{"Fifty", 0, {" 0", "10", "20", "30", "40", "50"}, {15, 25, 35, 45, 55, 64.6}},
+        NScaleCase{"Fifty", 0, {"0", "10", "20", "30", "40", "50"}, {15.4, 25, 35, 45, 55, 64.6}},
         NScaleCase{"Sixty",
                    1,
-                   {" 0", "10", "20", "30", "40", "50", "60"},
-                   {15, 15 + 50.0 / 6, 15 + 100.0 / 6, 40, 15 + 200.0 / 6, 15 + 250.0 / 6, 64.6}},
+                   {"0", "10", "20", "30", "40", "50", "60"},
+                   {15.4, 15 + 50.0 / 6, 15 + 100.0 / 6, 40, 15 + 200.0 / 6, 15 + 250.0 / 6, 64.6}},
         NScaleCase{
-            "Hundred", 2, {" 0", "20", "40", "60", "80", "100"}, {15, 25, 35, 45, 55, 64.6}}),
+            "Hundred", 2, {"0", "20", "40", "60", "80", "100"}, {15.4, 25, 35, 45, 55, 64.6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GraphScales, MiniRamGraphAlwaysToFifty) {
@@ -181,7 +186,7 @@ TEST(GraphScales, MiniRamGraphAlwaysToFifty) {
     f.AddColumn(1047, 50);  // 15..65 mm
     f.settings.NValueGraphMax = 2;  // the N-value graph's setting does not apply
     DrawGraphScales(f.s);
-    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "10", "20", "30", "40", "50"}));
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"0", "10", "20", "30", "40", "50"}));
     const auto texts = f.device.RecordsOf(RecordKind::Text);
     EXPECT_EQ(texts[1].points[0].x, f.Px(25));
     EXPECT_EQ(texts[5].points[0].x, f.Px(64.6));
@@ -192,12 +197,13 @@ TEST(GraphScales, CoreGraphsInPercent) {
     f.AddColumn(2301, 20);
     f.AddColumn(2302, 10);
     DrawGraphScales(f.s);
-    const std::vector<std::string> each = {" 0", "20", "40", "60", "80", "100"};
+    const std::vector<std::string> each = {"0", "20", "40", "60", "80", "100"};
     std::vector<std::string> both = each;
     both.insert(both.end(), each.begin(), each.end());
     EXPECT_EQ(f.Texts(), both);
     const auto texts = f.device.RecordsOf(RecordKind::Text);
-    EXPECT_EQ(texts[5].points[0].x, f.Px(25));
+    EXPECT_EQ(texts[5].points[0].x, f.Px(24.6));  // 100 ends inside the first column
+    EXPECT_EQ(texts[6].points[0].x, f.Px(25.4));  // 0 starts inside the second
     EXPECT_EQ(texts[8].points[0].x, f.Px(29));
 }
 

@@ -45,6 +45,24 @@ TEST(ColourToneColumn, ATextThatNeedsMoreRoomPushesTheNextOneDown) {
     EXPECT_EQ(f.device.Records().back().kind, RecordKind::ResetClip);
 }
 
+// A tone read from an exchange file over several layers stands on the row of
+// its bottom depth; the layers above it have no tone and no tone boundary.
+TEST(ColourToneColumn, AToneOverSeveralLayersStartsWhereItsIntervalBegins) {
+    SheetFixture f;
+    const int row = f.AddColumn(1015, 20, 7);  // hanging from the top
+    RecordTable& layers = f.tables.LayerTable;
+    const char* rows[][3] = {{"0.50", "brown", "32"}, {"1.00", "", "471"},
+                             {"2.00", "", "471"}, {"3.00", "grey", "32"}};
+    for (int r = 0; r < 4; ++r) {
+        for (int k = 0; k < 3; ++k) layers.At(r + 1, k == 0 ? 1 : k == 1 ? 4 : 7) = rows[r][k];
+    }
+    DrawColourToneColumn(f.s, row, 0);
+    ASSERT_EQ(f.Texts(), (std::vector<std::string>{"brown", "grey"}));
+    EXPECT_EQ(f.FindText("grey")->points[0].y, f.Py(0.5));  // not at 2.00
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3.0), f.Px(25), f.Py(3.0)), 1);
+    EXPECT_TRUE(f.HorizontalLinesAt(f.Py(1.0)).empty());
+}
+
 TEST(PropertyTextColumn, LeaderLinesBendHalfAMillimetreFromTheEdges) {
     SheetFixture f;
     const int row = f.AddColumn(1030, 20, 7);  // hanging from the top
