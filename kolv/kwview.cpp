@@ -173,6 +173,12 @@ void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
 }
 
 bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
+    // Pages that would hold the title and nothing of the log are not printed.
+    if (!DepthPartFitsOnPaper(state_.setup.Settings, paper_, state_.setup.Geometry.TitleHeight,
+                              sheet_.VerticalScale, state_.tables.FreeNoteAreaHeight)) {
+        sink_.Show(kMessageNoRoomForColumns, state_.tables.TitleItems[81]);
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         sink_.Show(kMessagePrintFailed, PrinterLabel(printer));

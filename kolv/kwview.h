@@ -29,6 +29,7 @@ class QPrinter;
 inline constexpr int kMessageNoDefaultPrinter = 61700;
 inline constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
 inline constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
+inline constexpr int kMessageNoRoomForColumns = 61703;  // %1: the title height
 
 class CKwView : public QAbstractScrollArea {
 public:

@@ -147,6 +147,12 @@ PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY) {
     return paper;
 }
 
+bool DepthPartFitsOnPaper(const SystemSettings& settings, const PaperPage& paper,
+                          double titleHeight, int depthScale, int freeNoteAreaHeightMm) {
+    return UsableDrawLength(paper.DrawLengthMm, titleHeight, depthScale, settings.TitleHeightUnit,
+                            settings.TopMarginMm, freeNoteAreaHeightMm) > 0;
+}
+
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm) {
     if (settings.DepthPerPage > 0) {

@@ -93,5 +93,11 @@ PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY);
 // screen top and overlap then go back to 0 and the page to 1. A positive
 // depth per page more than 10 m beyond what fits at the view's depth scale
 // becomes what fits (KeptDepthPerPage), as after the scale command. `titleHeight` is TitleBlockGeometry's.
+// Whether the page leaves room for the depth part below the title part and
+// within the margins: a title height (title item 81) or a margin as large as
+// the page in a damaged log would leave every page without its columns.
+bool DepthPartFitsOnPaper(const SystemSettings& settings, const PaperPage& paper,
+                          double titleHeight, int depthScale, int freeNoteAreaHeightMm);
+
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm);

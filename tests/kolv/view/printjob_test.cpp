@@ -118,6 +118,27 @@ TEST(PrintJobRun, ForeignLogsRenderWithEveryLayerBottom) {
     }
 }
 
+// A damaged log whose title part (title item 81) is higher than the page
+// would print pages with the title and none of its columns: it is refused.
+TEST(PrintJobRun, ATitlePartHigherThanThePageIsRefusedWithItsMessage) {
+    TempDir dir;
+    std::string log = ReadAll(KOLV_SOURCE_DIR "/samples/sample.kvw");
+    size_t at = log.find("\r\n$$Z_\r\n");
+    ASSERT_NE(at, std::string::npos);
+    at += 8;
+    for (int item = 1; item < 81; ++item) at = log.find("\r\n", at) + 2;
+    const size_t end = log.find("\r\n", at);
+    ASSERT_EQ(log.substr(at, end - at), "11.0");
+    log.replace(at, end - at, "99999");
+    const std::filesystem::path path = dir.Write("title-higher-than-the-page.kvw", log);
+    const std::filesystem::path pdf = dir.Path() / "out.pdf";
+    const ProgramRun run =
+        RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), ToQString(path.string())});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("99999"), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST(PrintJobRun, AForeignLogCutShortIsRefusedWithItsMessage) {
     TempDir dir;
     const std::filesystem::path pdf = dir.Path() / "out.pdf";
