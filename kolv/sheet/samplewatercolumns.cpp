@@ -33,6 +33,8 @@ constexpr double kNoteLine = 0.8;
 // or hanging from this depth.
 constexpr double kNoteBelowBaseline = 0.1;
 constexpr double kNoteBelowTop = 0.2;
+// How far the water-level mark reaches below its level (m).
+constexpr double kMarkBelow = 0.08;
 // The part of a character height above the baseline.
 constexpr double kAscent = 0.8;
 constexpr double kMethodCircle = 0.5;  // radius in character heights
@@ -64,6 +66,56 @@ struct LevelTexts {
         lines.push_back({align, depth, text});
     }
 };
+
+// Where the texts of each level would stand, clear of the marks of the other
+// levels. Levels so close that the texts of one would run into the mark of
+// the level above form a group: the texts of the group stand one above the
+// other, in the order of the levels, above the mark of its first level. The
+// marks of a group then stand together below its texts, and no text stands
+// on another level's mark while the column leaves room.
+std::vector<DepthLabel> WantedLevelTexts(const std::vector<LevelTexts>& rows) {
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return rows[a].level < rows[b].level; });
+    struct Group {
+        size_t first = 0;  // positions in `order`
+        size_t last = 0;
+        double bottom = 0;  // where the texts of the first level end
+        double height = 0;  // all the texts of the group
+    };
+    auto markBottom = [&](const Group& g) { return rows[order[g.last]].level + kMarkBelow; };
+    std::vector<Group> groups;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const LevelTexts& texts = rows[order[k]];
+        const double height = texts.bottom - texts.top;
+        if (!groups.empty() && DepthLess(texts.top, markBottom(groups.back()))) {
+            groups.back().last = k;
+            groups.back().height += height;
+        } else {
+            groups.push_back({k, k, texts.bottom, height});
+        }
+        // A group that has grown upward into the mark of the group above joins it.
+        while (groups.size() >= 2) {
+            const Group& g = groups.back();
+            const Group& above = groups[groups.size() - 2];
+            if (!DepthLess(g.bottom - g.height, markBottom(above))) break;
+            const Group joined{above.first, g.last, above.bottom, above.height + g.height};
+            groups.pop_back();
+            groups.back() = joined;
+        }
+    }
+    std::vector<DepthLabel> wanted(rows.size());
+    for (const Group& g : groups) {
+        double top = g.bottom - g.height;
+        for (size_t k = g.first; k <= g.last; ++k) {
+            const LevelTexts& texts = rows[order[k]];
+            wanted[order[k]] = {top, texts.bottom - texts.top};
+            top += texts.bottom - texts.top;
+        }
+    }
+    return wanted;
+}
 
 struct SampleRow {
     double top = 0;
@@ -226,7 +278,7 @@ void DrawWaterLevelMark(SheetState& s, double x, double depth) {
     DrawWaterTriangle(s, x, depth);
     RuledLine(s, x - 1.6, depth, x + 1.6, depth);
     RuledLine(s, x - 0.8, depth + 0.04, x + 0.8, depth + 0.04);
-    RuledLine(s, x - 0.2, depth + 0.08, x + 0.2, depth + 0.08);
+    RuledLine(s, x - 0.2, depth + kMarkBelow, x + 0.2, depth + kMarkBelow);
 }
 
 void DrawWaterLevelColumn(SheetState& s, int row, int) {
@@ -289,12 +341,10 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     // Texts move no higher than the top of the page, or than the texts of a
     // level above the collar stand on a page from the surface.
     double areaTop = T;
-    std::vector<DepthLabel> wanted;
     for (const LevelTexts& texts : rows) {
-        wanted.push_back({texts.top, texts.bottom - texts.top});
         if (texts.level < T) areaTop = std::min(areaTop, texts.top);
     }
-    const std::vector<double> tops = SpreadAlongDepth(wanted, areaTop, B);
+    const std::vector<double> tops = SpreadAlongDepth(WantedLevelTexts(rows), areaTop, B);
     for (size_t i = 0; i < rows.size(); ++i) {
         const double shift = tops[i] - rows[i].top;
         for (const LevelLine& line : rows[i].lines) {

@@ -332,6 +332,32 @@ TEST(WaterLevelColumn, ALevelAndItsNoteNeverOverprint) {
     EXPECT_EQ(notes, (std::vector<int>{f.Py(2 - 1.6 * H), f.Py(6 - 2.5 * H)}));
 }
 
+// Two readings whose texts would run into the mark above: both texts stand
+// above the first mark, in the order of the readings, and no text line
+// reaches into either mark (0.16 m above its level to 0.08 m below).
+TEST(WaterLevelColumn, NoTextStandsOnTheMarkOfAnotherReading) {
+    LevelSheet f;
+    f.Level("-10.00", "3", "2/13", "A1");
+    f.Level("-10.70", "3", "2/14", "B1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double H = f.s.CharHeight;
+    std::vector<int> baselines;
+    for (const char* text : {"A1", "2/13", "10.00", "B1", "2/14", "10.70"}) {
+        const DrawRecord* r = f.FindText(text);
+        ASSERT_NE(r, nullptr) << text;
+        baselines.push_back(r->points[0].y);
+    }
+    for (size_t i = 0; i < baselines.size(); ++i) {
+        if (i > 0) EXPECT_GT(baselines[i], baselines[i - 1]) << "out of order at " << i;
+        const int top = baselines[i] - (f.Py(0.8 * H) - f.Py(0));
+        const int bottom = baselines[i] + (f.Py(0.2 * H) - f.Py(0));
+        for (double level : {10.0, 10.7}) {
+            EXPECT_TRUE(bottom <= f.Py(level - 0.16) || top >= f.Py(level + 0.08))
+                << "line " << i << " on the mark at " << level;
+        }
+    }
+}
+
 // Readings closer together than their texts are high: the texts of each
 // reading move together, clear of every other reading's texts and below the
 // top of the page; the marks stay at their levels.
