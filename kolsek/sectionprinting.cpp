@@ -1,12 +1,16 @@
 #include "kolsek/sectionprinting.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <algorithm>
 #include <string>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/printjoblimit.h"
+#include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "logstore/fontslots.h"
@@ -15,55 +19,132 @@
 
 namespace {
 
+constexpr int kSectionPrintDpi = 600;
 constexpr int kMessagePrintFailed = 61701;
+constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
 
-std::string PrinterLabel(const QPrinter& printer) {
-    return FromQString(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                    : printer.printerName());
+std::string TargetLabel(const QPagedPaintDevice& device) {
+    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
+        return FromQString(printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
+                                                                         : printer->printerName());
+    }
+    return std::string();
+}
+
+// The settings line with its page spans no larger than `paper` holds.
+SectionSettingsLine LineForPaper(const SectionState& state, PaperMm paper) {
+    SectionSettingsLine line = state.Line;
+    LowerPageRangesToPaper(line, state.System, paper.width, paper.height);
+    return line;
 }
 
 }  // namespace
 
-bool PrintSectionPages(QPrinter& printer, SectionState& state, int first, int last,
-                       MessageSink& sink) {
-    // The margins of the section settings are measured from the paper's edges.
-    printer.setFullPage(true);
+struct PaintedPageTarget::Open {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        sink.Show(kMessagePrintFailed, PrinterLabel(printer));
-        return false;
+};
+
+PaintedPageTarget::PaintedPageTarget(QPagedPaintDevice& device) : device_(device) {
+    // The margins of the section settings are measured from the paper's edges.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device_)) {
+        printer->setFullPage(true);
+    } else {
+        device_.setPageMargins(QMarginsF(0, 0, 0, 0));
     }
-    SectionDrawContext context;
-    context.Sink = &sink;
-    for (int page = first; page <= last; ++page) {
-        if (page > first) printer.newPage();
-        state.PrintingFlag = 1;
-        state.CurrentPage = page;
-        QPainterDevice device(painter, printer.resolution(), printer.resolution());
-        device.SetFaceMapper(DrawingFaceName);
-        SectionTransform st;
-        SetSectionDevice(st, state, device.DpiX(), device.DpiY());
-        DrawSection(device, state, st, context);
-        state.PrintingFlag = 0;
-    }
-    if (!painter.end()) {
-        sink.Show(kMessagePrintFailed, PrinterLabel(printer));
+}
+
+PaintedPageTarget::~PaintedPageTarget() { delete open_; }
+
+PaperMm PaintedPageTarget::Paper() const { return PrinterPaperMm(device_); }
+
+int PaintedPageTarget::Dpi() const { return device_.logicalDpiX(); }
+
+bool PaintedPageTarget::Begin(MessageSink& sink) {
+    open_ = new Open;
+    if (!open_->painter.begin(&device_)) {
+        sink.Show(kMessagePrintFailed, TargetLabel(device_));
         return false;
     }
     return true;
 }
 
-bool QueryPrinterPage(SectionState& state, MessageSink& sink) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        // Without a printer the per-page spans still need a paper, or the
-        // paging would divide by a page of no length.
-        ApplyPaperMm(state, kFallbackPaperMm, kFallbackPaperMm);
+void PaintedPageTarget::DrawPage(const std::function<void(DrawDevice&)>& draw) {
+    if (!first_) device_.newPage();
+    first_ = false;
+    QPainterDevice device(open_->painter, Dpi(), Dpi());
+    device.SetFaceMapper(DrawingFaceName);
+    draw(device);
+}
+
+bool PaintedPageTarget::End(MessageSink& sink) {
+    if (!open_->painter.end()) {
+        sink.Show(kMessagePrintFailed, TargetLabel(device_));
         return false;
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    ApplyPrinterPage(state, paper.width(), paper.height(), printer.resolution(),
-                     printer.resolution(), &sink);
     return true;
+}
+
+void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system) {
+    printer.setResolution(kSectionPrintDpi);
+    QPageSize size(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    const bool sizeKnown = system.PaperSize == 0 || system.PaperSize == 1;
+    const bool orientationKnown = system.PaperOrientation == 0 || system.PaperOrientation == 1;
+    if (system.ApplyPaperAtStart == 1 && sizeKnown && orientationKnown) {
+        size = QPageSize(system.PaperSize == 0 ? QPageSize::A3 : QPageSize::A4);
+        if (system.PaperOrientation == 1) orientation = QPageLayout::Landscape;
+    }
+    printer.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
+}
+
+PaperMm PrinterPaperMm(const QPagedPaintDevice& printer) {
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+    return PaperMm{static_cast<int>(paper.width()), static_cast<int>(paper.height())};
+}
+
+void QueryPrinterPage(SectionState& state, const QPagedPaintDevice& printer, MessageSink& sink) {
+    const PaperMm paper = PrinterPaperMm(printer);
+    if (paper.width < 1 || paper.height < 1) {
+        // Settings without a paper: the fallback paper and its message.
+        ApplyPrinterPage(state, 0, 0, 0, 0, &sink);
+        return;
+    }
+    ApplyPaperMm(state, paper.width, paper.height);
+}
+
+int SectionPrintPageCount(const SectionState& state, PaperMm paper) {
+    return PlanSectionPrint(state.Borings, LineForPaper(state, paper)).Pages();
+}
+
+bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int last,
+                  MessageSink& sink) {
+    const PaperMm paper = target.Paper();
+    const SectionSettingsLine kept = state.Line;
+    state.Line = LineForPaper(state, paper);
+    const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
+    first = std::max(first, 1);
+    last = std::min(last, plan.Pages());
+    const int printedLast = CapPrintJobLast(first, last);
+    if (printedLast < last) sink.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
+    bool printed = target.Begin(sink);
+    if (printed) {
+        SectionDrawContext context;
+        context.Sink = &sink;
+        for (int page = first; page <= printedLast; ++page) {
+            target.DrawPage([&](DrawDevice& device) {
+                state.PrintingFlag = 1;
+                state.CurrentPage = page;
+                state.PrintedLeft = plan.LeftOf(page);
+                state.PrintedTop = plan.TopOf(page);
+                SectionTransform st;
+                SetSectionDevice(st, state, device.DpiX(), device.DpiY());
+                DrawSection(device, state, st, context);
+                state.PrintingFlag = 0;
+            });
+        }
+        printed = target.End(sink);
+    }
+    state.CurrentPage = 1;
+    state.Line = kept;
+    return printed;
 }

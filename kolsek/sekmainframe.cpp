@@ -20,6 +20,7 @@
 #include "kolsek/sekcommandtable.h"
 #include "kolsek/sekfontdlg.h"
 #include "kolsek/seklayoutsheet.h"
+#include "kolsek/sectionprinting.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/sekview.h"
 #include "kolsek/sketchdlgs.h"
@@ -108,6 +109,7 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     ownSink_.SetProgram(Program::Kolsek);
     setObjectName(QStringLiteral("CSekMainFrame"));
     setup_.LoadSystemSetup(state_, false);
+    SetUpSectionPrinter(printer_, state_.System);
     work_ = WorkFolder::AcquireFirstFree(state_.Paths.ProgramFolder);
     if (!work_) work_ = WorkFolder::CreatePrivate();
     if (work_) state_.Work = SectionWorkFiles::In(work_->Path());
@@ -274,8 +276,11 @@ void CSekMainFrame::OnLogFiles() {
 }
 
 void CSekMainFrame::OnScale() {
-    QtScaleDialogRunner dialog(state_, SectionPaperMm(state_.System), this);
-    RunScaleCommand(state_, SectionPaperMm(state_.System), dialog, sink_);
+    // The maxima per page are those of the paper the section prints on.
+    QueryPrinterPage(state_, printer_, sink_);
+    const PaperMm paper{state_.SectionPaperWidthMm, state_.SectionPaperHeightMm};
+    QtScaleDialogRunner dialog(state_, paper, this);
+    RunScaleCommand(state_, paper, dialog, sink_);
     OnSectionChanged();
 }
 
@@ -313,6 +318,8 @@ void CSekMainFrame::OnPaperDefaults() {
     if (dialog.exec() == QDialog::Accepted) {
         dialog.StoreInto(state_.System);
         SaveSystemSettings();
+        // As at the next start: the paper default goes to the printer settings.
+        SetUpSectionPrinter(printer_, state_.System);
     }
 }
 
@@ -340,11 +347,9 @@ void CSekMainFrame::OnLayoutSheet() {
     if (sheet.exec() == QDialog::Accepted) {
         sheet.StoreInto(state_.System);
         SaveSystemSettings();
-        // The printer's paper when it was queried, else the paper of the settings.
-        PaperMm paper = SectionPaperMm(state_.System);
-        if (state_.SectionPaperWidthMm > 0 && state_.SectionPaperHeightMm > 0) {
-            paper = PaperMm{state_.SectionPaperWidthMm, state_.SectionPaperHeightMm};
-        }
+        // The paper the section prints on.
+        QueryPrinterPage(state_, printer_, sink_);
+        const PaperMm paper{state_.SectionPaperWidthMm, state_.SectionPaperHeightMm};
         const SectionSettingsLine before = state_.Line;
         LowerPageRangesToPaper(state_.Line, state_.System, paper.width, paper.height);
         // A lowered range must survive the next update, which reads the line back.

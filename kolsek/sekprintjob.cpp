@@ -1,8 +1,5 @@
 #include "kolsek/sekprintjob.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <cstdio>
 #include <filesystem>
@@ -15,28 +12,37 @@
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/workfolder.h"
 #include "kolsek/sectionprinting.h"
+#include "kolsek/sekview.h"
 
 namespace {
 
-constexpr int kPdfDpi = 600;
 constexpr int kMessageNotSaved = 4005;
 
-std::filesystem::path LocalPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
-}
-
-// The paper of the paper default when it applies at start, else A4 portrait.
-QPageLayout JobPageLayout(const SectionSystemSettings& system) {
-    QPageSize size(QPageSize::A4);
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    if (system.ApplyPaperAtStart == 1) {
-        size = QPageSize(system.PaperSize == 0 ? QPageSize::A3 : QPageSize::A4);
-        if (system.PaperOrientation == 1) orientation = QPageLayout::Landscape;
-    }
-    return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0));
-}
-
 }  // namespace
+
+SectionJobDocument::SectionJobDocument(SectionSetup& setup, QPrinter& printer, MessageSink& sink)
+    : setup_(setup), printer_(printer), sink_(sink) {
+    setup_.LoadSystemSetup(state_, false);
+    SetUpSectionPrinter(printer_, state_.System);
+}
+
+SectionJobDocument::~SectionJobDocument() = default;
+
+bool SectionJobDocument::Open(const QString& sectionPath) {
+    work_ = WorkFolder::CreatePrivate();
+    if (!work_) {
+        sink_.Show(kMessageNotSaved);
+        return false;
+    }
+    state_.Work = SectionWorkFiles::In(work_->Path());
+    if (!OpenSectionFile(std::filesystem::path(sectionPath.toStdString()), state_.Work, state_,
+                         sink_)) {
+        return false;
+    }
+    view_ = std::make_unique<CSekView>(state_, setup_, sink_, printer_);
+    view_->OnUpdate();
+    return true;
+}
 
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments) {
     const HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
@@ -60,33 +66,13 @@ int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageS
                    stderr);
         return kSectionJobUsage;
     }
-    SectionState state;
-    setup.LoadSystemSetup(state, false);
-
     QPrinter printer(QPrinter::HighResolution);
     HeadlessPrintTarget target;
     if (!target.Open(printer, job.kind, sink)) return kSectionJobFailed;
-    if (job.kind == SectionPrintJob::Kind::Pdf) printer.setResolution(kPdfDpi);
-    printer.setPageLayout(JobPageLayout(state.System));
-
-    const auto work = WorkFolder::CreatePrivate();
-    if (!work) {
-        sink.Show(kMessageNotSaved);
-        return kSectionJobFailed;
-    }
-    state.Work = SectionWorkFiles::In(work->Path());
-    if (!OpenSectionFile(LocalPath(job.sectionPath), state.Work, state, sink)) {
-        return kSectionJobFailed;
-    }
-    ReadSectionSettingsLine(state.Line, state.Work.Settings);
-    LoadSketchData(state, state.Work);
-    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
-    ApplyPaperMm(state, static_cast<int>(paper.width()), static_cast<int>(paper.height()));
-
-    const int pages = SectionPageCount(LastBoringDistance(state.Borings),
-                                       state.Line.PageStartDistance, state.Line.DistancePerPage,
-                                       state.Line.DistanceOverlap);
-    if (!PrintSectionPages(printer, state, 1, pages, sink)) return kSectionJobFailed;
+    SectionJobDocument document(setup, printer, sink);
+    if (!document.Open(job.sectionPath)) return kSectionJobFailed;
+    CSekView& view = document.View();
+    if (!view.PrintPages(printer, 1, view.PageCount())) return kSectionJobFailed;
     if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kSectionJobFailed;
     return kSectionJobPrinted;
 }

@@ -3,16 +3,21 @@
 //   kolsek --pdf OUT.pdf SECTION.ksw   every page into the PDF file OUT.pdf
 //   kolsek --print SECTION.ksw         every page on the default printer
 // Settings, fonts and masters are loaded first; the section is opened into a
-// private work folder. The paper is the section program's paper default
-// when it applies at start, else A4 portrait. The PDF is written atomically.
-// Messages go to the sink (the standard error stream).
+// private work folder and printed by the view, as the window prints it, on
+// the program's printer settings (SetUpSectionPrinter). The PDF is written
+// atomically. Messages go to the sink (the standard error stream).
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/workfolder.h"
 #include "platform/headlessprint.h"
 
+class CSekView;
 class MessageSink;
+class QPrinter;
 class SectionSetup;
 
 struct SectionPrintJob {
@@ -26,6 +31,26 @@ enum SectionJobExit : int {
     kSectionJobPrinted = 0,
     kSectionJobFailed = 1,
     kSectionJobUsage = 2,
+};
+
+// A section opened for a job without a window: the settings loaded, the
+// printer set up from them, the section read into a private work folder and
+// the view updated, as the window's open command leaves them.
+class SectionJobDocument {
+public:
+    SectionJobDocument(SectionSetup& setup, QPrinter& printer, MessageSink& sink);
+    ~SectionJobDocument();
+    // False after a message when the section cannot be read.
+    bool Open(const QString& sectionPath);
+    CSekView& View() { return *view_; }
+
+private:
+    SectionState state_;
+    SectionSetup& setup_;
+    QPrinter& printer_;
+    MessageSink& sink_;
+    std::unique_ptr<WorkFolder> work_;
+    std::unique_ptr<CSekView> view_;
 };
 
 // The print form of the arguments (the program name not included).

@@ -67,7 +67,7 @@ void CSekView::OnUpdate() {
     setup_.LoadSystemSetup(state_, false);
     ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
     pageWindow_.ResetFrom(state_.Line);
-    QueryPrinterPage(state_, sink_);
+    QueryPrinterPage(state_, printer_, sink_);
     LoadSketchData(state_, state_.Work);
     RepaintSection();
 }
@@ -254,15 +254,20 @@ void CSekView::UpdateScrollBars() {
 }
 
 int CSekView::PageCount() const {
-    return SectionPageCount(LastBoringDistance(state_.Borings), state_.Line.PageStartDistance,
-                            state_.Line.DistancePerPage, state_.Line.DistanceOverlap);
+    return SectionPrintPageCount(state_, PrinterPaperMm(printer_));
 }
 
 bool CSekView::PrintPages(QPrinter& printer, int first, int last) {
-    lastDpiY_ = printer.resolution();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintSectionPages(printer, state_, first, last, sink_);
-    QApplication::restoreOverrideCursor();
+    PaintedPageTarget target(printer);
+    return PrintPages(target, first, last);
+}
+
+bool CSekView::PrintPages(SectionPageTarget& target, int first, int last) {
+    lastDpiY_ = target.Dpi();
+    const bool busy = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = PrintSection(target, state_, first, last, sink_);
+    if (busy) QApplication::restoreOverrideCursor();
     Repaint(true);
     return printed;
 }

@@ -15,6 +15,7 @@
 class DrawDevice;
 class MessageSink;
 class QPrinter;
+class SectionPageTarget;
 class SectionSetup;
 struct SectionState;
 
@@ -66,11 +67,17 @@ public:
     // screen, or the printer of the last print (96 before any drawing).
     int LastDrawingDpiY() const { return lastDpiY_; }
 
+    // The pages a print of the section takes on the program's paper.
     int PageCount() const;
     // 57607 and 57609.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // Prints pages first..last (PrintSection) on `printer`, or on any target:
+    // the window's print, its preview and the headless job all come here.
     bool PrintPages(QPrinter& printer, int first, int last);
+    bool PrintPages(SectionPageTarget& target, int first, int last);
+    // The program's printer settings (the paper every print starts from).
+    QPrinter& Printer() { return printer_; }
 
     SectionState& State() { return state_; }
 

@@ -8,6 +8,7 @@
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
+#include "resources/sectiontexts.h"
 #include "resources/shellmessages.h"
 #include "resources/strings.h"
 
@@ -92,8 +93,10 @@ MessageAnswer QtMessageSink::Show(const Message& message) {
             icon = QMessageBox::Question;
             break;
     }
-    QMessageBox box(icon, StringQ(kAppTitleStringId), ToQString(MessageText(message, program_)), buttons,
-                    parent_);
+    // The section program's boxes carry its own title, not the editor's.
+    const QString title = program_ == Program::Kolsek ? ToQString(SectionWindowTitle())
+                                                      : StringQ(kAppTitleStringId);
+    QMessageBox box(icon, title, ToQString(MessageText(message, program_)), buttons, parent_);
     box.setDefaultButton(ButtonOf(DefaultAnswerFor(message)));
     return AnswerOf(box.exec(), message.buttons);
 }

@@ -72,7 +72,7 @@ std::string_view SectionCommandPrompt(int id) {
                : std::string_view();
 }
 
-std::string_view SectionWindowTitle() { return "Kolsek"; }
+std::string_view SectionWindowTitle() { return "Kolvia断面図 v1"; }
 std::string_view SectionProductLine() { return "Kolsek Version 1  R006"; }
 std::string_view SectionUntitledName() { return "無題"; }
 std::string_view SectionOpenFilter() {

@@ -44,7 +44,7 @@ std::span<const int> SectionToolBar();
 // after a "\n" when there is one, its tool tip); empty for any other command.
 std::string_view SectionCommandPrompt(int id);
 
-std::string_view SectionWindowTitle();     // "Kolsek"
+std::string_view SectionWindowTitle();     // "Kolvia断面図 v1", also the message boxes' title
 std::string_view SectionProductLine();     // the about box's product line
 std::string_view SectionUntitledName();    // "無題"
 std::string_view SectionOpenFilter();      // the open dialog's filter, "|"-separated

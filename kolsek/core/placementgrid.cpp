@@ -37,8 +37,8 @@ GridSpec PlacementGridSpec() {
     gridSpec.columns = {{"m", 40},       {"ﾌｧｲﾙ名", 240}, {"No.", 64},   {"▽印", 32},
                         {"水位", 60},    {"AP.TP", 43},    {"標高", 46},  {"深度", 46},
                         {"Ver", 30},     {"枠1", 38},      {"枠2", 38},   {"枠3", 32},
-                        {"枠4", 32},     {"旗位置", 30},   {"反転", 30},  {"試料", 30},
-                        {"原位置", 30},  {"その他の詳細設定", 200}};
+                        {"枠4", 32},     {"旗位置", 48},   {"反転", 30},  {"試料", 30},
+                        {"原位置", 48},  {"その他の詳細設定", 200}};
     gridSpec.fields = {{1, placeid::kDistance},   {1, placeid::kFile},       {1, placeid::kNo},
                        {1, placeid::kWaterMark},  {1, placeid::kWaterLevel}, {1, placeid::kElevationKind},
                        {1, placeid::kElevation},  {2, placeid::kDepth},      {0, placeid::kVersion},

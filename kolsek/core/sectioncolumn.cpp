@@ -416,7 +416,9 @@ int FillLayerPattern(SectionPaint& p, int layer, const LayerBox& b, double groun
     int found = 0;
     for (const bool bitmaps : sources) {
         const long p1 = AtoL(layers.At(layer, bitmaps ? 5 : 12));
-        if (p1 < 1) continue;
+        // A fall-back source without a first pattern still draws the second
+        // name's when an earlier source had a number but drew nothing.
+        if (p1 < 1 && found == 0) continue;
         const long p2 = AtoL(layers.At(layer, bitmaps ? 6 : 13));
         const bool twoNames = p2 >= 1;
         found = 1;

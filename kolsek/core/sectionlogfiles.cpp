@@ -106,8 +106,9 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         const bool read = ReadLogIntoSection(std::filesystem::path(Cp932ToUtf8(logPath)), kind, state, sink);
         if (read) b.At(row, 9) = FormatInt(kind);
         for (int f = 1; f <= kBoringFieldCount; ++f) AppendLine(out, b.At(row, f));
-        // The copy holds the names as the log has them: the drawing prepares
-        // them after reading the copy back.
+        // The copy holds the names as the log has them: the renderer splits
+        // alternation names (PrepareSectionLayerNames) before it draws the
+        // column from the copy it reads back.
         if (read) {
             out += EmbeddedLogText(state.Logs);
         } else if (auto it = previous.find(logPath); it != previous.end()) {

@@ -188,9 +188,27 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     return true;
 }
 
+namespace {
+
+// A row the editor has already split: the second name, its connector in
+// field 10 and the closing text that belongs to it in field 11. Taking field
+// 11 as the connector again would lose the alternation of such a row.
+bool AlreadyPrepared(const RecordTable& t, int row) {
+    if (t.At(row, 3).empty()) return false;
+    const std::string& connector = t.At(row, 10);
+    const std::string& closing = t.At(row, 11);
+    if (closing == "互層") return connector == "・" || connector == "･";
+    if (closing == ")") return connector == "(";
+    if (closing == "）") return connector == "（";
+    return false;
+}
+
+}  // namespace
+
 void PrepareSectionLayerNames(SectionLogTables& logs) {
     RecordTable& t = logs.Layers;
     for (int row = 1; row <= 250 && t.IsPresent(row); ++row) {
+        if (AlreadyPrepared(t, row)) continue;
         if (t.At(row, 3).empty()) t.At(row, 11).clear();
         t.At(row, 10) = t.At(row, 11);
         const std::string name = t.At(row, 2);

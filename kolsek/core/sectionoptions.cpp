@@ -18,12 +18,6 @@ constexpr int kStandardScale = 100;
 
 }  // namespace
 
-PaperMm SectionPaperMm(const SectionSystemSettings& system) {
-    PaperMm paper = system.PaperSize == 1 ? PaperMm{210, 297} : PaperMm{297, 420};
-    if (system.PaperOrientation == 1) std::swap(paper.width, paper.height);
-    return paper;
-}
-
 ScaleValues ScaleValues::From(const SectionSettingsLine& line) {
     ScaleValues v;
     v.DistanceScale = line.DistanceScale;

@@ -14,12 +14,11 @@
 class MessageSink;
 class SectionSetup;
 
-// The paper the section is laid out on, in mm (A3 or A4, portrait or landscape).
+// A paper in whole mm.
 struct PaperMm {
     int width = 0;
     int height = 0;
 };
-PaperMm SectionPaperMm(const SectionSystemSettings& system);
 
 // The values of the scale dialog.
 struct ScaleValues {

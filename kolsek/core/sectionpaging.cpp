@@ -1,6 +1,9 @@
 #include "kolsek/core/sectionpaging.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -26,10 +29,92 @@ int SectionPageCount(double last, int start, int perPage, int overlap) {
     return static_cast<int>(pages) + 1;
 }
 
-int PrintedPageStart(const SectionSettingsLine& line, int page) {
-    return line.PageStartDistance + (page - 1) * (line.DistancePerPage - line.DistanceOverlap);
+namespace {
+
+// Metres from one printed page to the next: the span less its overlap, or
+// the whole span when the overlap would leave no step.
+double PageStep(int span, int overlap) {
+    return span - overlap > 0 ? static_cast<double>(span) - overlap : static_cast<double>(span);
 }
 
+// A count of pages held between 1 and what an int holds.
+int ClampCount(double v) {
+    if (!(v >= 1)) return 1;
+    if (v >= INT_MAX) return INT_MAX;
+    return static_cast<int>(v);
+}
+
+// Numbers of the boring table as the renderer reads them.
+double BoringNumber(const std::string& text) { return AtoFInRange(text, -1e7, 1e7, 0.0); }
+
+}  // namespace
+
+int SectionPrintPlan::Pages() const {
+    const double pages = static_cast<double>(columns) * bands;
+    return pages >= INT_MAX ? INT_MAX : static_cast<int>(pages);
+}
+
+double SectionPrintPlan::LeftOf(int page) const {
+    return firstLeft + ((page - 1) % columns) * columnStep;
+}
+
+double SectionPrintPlan::TopOf(int page) const {
+    return firstTop - ((page - 1) / columns) * bandStep;
+}
+
+SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSettingsLine& line) {
+    SectionPrintPlan plan;
+    plan.firstLeft = line.PageStartDistance;
+    plan.firstTop = line.FigureTopElevation;
+    plan.columnStep = PageStep(line.DistancePerPage, line.DistanceOverlap);
+    plan.bandStep = PageStep(line.DepthPerPage, line.DepthOverlap);
+    if (line.DistancePerPage <= 0 || line.DepthPerPage <= 0) return plan;
+    int last = -1;
+    for (int row = 0; row <= kMaxBorings && IsNumericStart(borings.At(row, 1)) == 1; ++row) last = row;
+    if (last < 0) return plan;
+
+    double first = BoringNumber(borings.At(0, 1));
+    double lastDistance = first;
+    bool anyBoring = false;
+    double high = 0;
+    double low = 0;
+    for (int row = 0; row <= last; ++row) {
+        const double distance = BoringNumber(borings.At(row, 1));
+        first = std::min(first, distance);
+        lastDistance = std::max(lastDistance, distance);
+        if (!borings.HasLog(row)) continue;
+        const double ground = BoringNumber(borings.At(row, 7));
+        const double bottom = ground - BoringNumber(borings.At(row, 8));
+        high = anyBoring ? std::max(high, ground) : ground;
+        low = anyBoring ? std::min(low, bottom) : bottom;
+        anyBoring = true;
+    }
+
+    // Columns k = 0, 1, ... from the page start; the last is the one the
+    // page count of the view gives (floored, so that a start after the rows
+    // counts back). Column 0 stays first while its page still shows the
+    // first row, so a section printed as set up starts at its start.
+    const double start = line.PageStartDistance;
+    const double step = plan.columnStep;
+    double firstColumn = std::floor((first - start) / step);
+    if (first - start < line.DistancePerPage) firstColumn = std::min(0.0, firstColumn);
+    const double lastColumn = std::floor((lastDistance - start) / step + 0.01);
+    plan.firstLeft = start + firstColumn * step;
+    plan.columns = ClampCount(lastColumn - firstColumn + 1);
+
+    // Bands k = 0, 1, ... down from the figure top; the first holds the
+    // highest ground, the last the deepest bottom. Without a boring the band
+    // at the figure top is the figure.
+    if (!anyBoring) return plan;
+    const double top = line.FigureTopElevation;
+    const double bandStep = plan.bandStep;
+    double firstBand = std::floor((top - high) / bandStep);
+    if (top - high < line.DepthPerPage) firstBand = std::min(0.0, firstBand);
+    const double lastBand = std::max(firstBand, std::ceil((top - line.DepthPerPage - low) / bandStep));
+    plan.firstTop = top - firstBand * bandStep;
+    plan.bands = ClampCount(lastBand - firstBand + 1);
+    return plan;
+}
 void ApplyPaperMm(SectionState& state, int widthMm, int heightMm) {
     state.SectionPaperWidthMm = widthMm;
     state.SectionPaperHeightMm = heightMm;

@@ -14,8 +14,31 @@ double LastBoringDistance(const BoringTable& borings);
 // length) counts as one page; so does a last distance before the start.
 int SectionPageCount(double last, int start, int perPage, int overlap);
 
-// The distance in m at the left edge of printed page `page` (from 1).
-int PrintedPageStart(const SectionSettingsLine& line, int page);
+// The pages a print of the section takes. Columns run along the distance
+// axis from the column that holds the first row placed (the page start's
+// column unless the start lies more than a page before it, or after it) to
+// the column of the last row; bands run down from the band that holds the
+// highest boring top to the band that holds the deepest boring bottom. So every boring placed is printed from its top to
+// its bottom whatever the page start and figure top say, and no page of
+// nothing but blank paper comes before or after the figure. A page span of 0
+// or less, or an overlap not below its span, steps by the whole span.
+struct SectionPrintPlan {
+    // The first column's left edge in m and the step to the next column.
+    double firstLeft = 0;
+    double columnStep = 1;
+    int columns = 1;
+    // The first band's top elevation in m and the step down to the next band.
+    double firstTop = 0;
+    double bandStep = 1;
+    int bands = 1;
+    // Every page of the plan, at most INT_MAX.
+    int Pages() const;
+    // The left edge and the top of printed page `page` (from 1; band by
+    // band, left to right in a band).
+    double LeftOf(int page) const;
+    double TopOf(int page) const;
+};
+SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSettingsLine& line);
 
 // The paper found on the printer: its page in device pixels and its
 // resolution. A resolution of 0 or less (or no page at all) gives the 280 x

@@ -276,6 +276,9 @@ void SectionDrawing::DrawBoring(int row) {
     bodies_[row] = body;
 
     if (xr_[1] - xl_[1] > 1.0) {
+        // The embedded copy keeps an alternation as one name ("砂・粘土互層");
+        // split, its two soils are drawn side by side.
+        PrepareSectionLayerNames(s_.Logs);
         ComputeLayerPatterns(s_.Logs.Layers, s_.Logs.Layers.CountPresent(), s_.GeoNames);
         DrawBoringColumn(p_, xl_[1], xr_[1], row, E, line_.SplitTopsoil);
     }
@@ -362,8 +365,9 @@ void SectionDrawing::DrawBoring(int row) {
     // Sample and in-situ marks, beside the edge their code names.
     const double g16 = st.PaperMmToSectionX(0.16 * sys_.GraphGapMm);
     const double g70 = st.PaperMmToSectionX(0.7 * sys_.GraphGapMm);
+    // An empty position reads as 0, the left edge of the pattern column.
     const int samplePos = AtoI(b.At(row, 16));
-    if (IsNumericStart(b.At(row, 16)) == 1 && samplePos >= 0 && samplePos <= 7) {
+    if (samplePos >= 0 && samplePos <= 7) {
         const double edge = MarkEdge(samplePos, reversedFlag);
         const bool onLeft = ((reversedFlag ? samplePos ^ 1 : samplePos) % 2) == 0;
         const double x1 = onLeft ? edge - g16 : edge + g16;
@@ -371,7 +375,7 @@ void SectionDrawing::DrawBoring(int row) {
         DrawSampleMarks(p_, x1, x2, E, logKind);
     }
     const int insituPos = AtoI(b.At(row, 17));
-    if (IsNumericStart(b.At(row, 17)) == 1 && insituPos >= 0 && insituPos <= 7) {
+    if (insituPos >= 0 && insituPos <= 7) {
         p_.SelectFont(5);
         const double w5 = p_.FontX(5);
         const double h5 = p_.FontY(5);
@@ -583,11 +587,10 @@ void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX,
 
 SectionPageRect CurrentPageRect(const SectionState& state, const SectionPageWindow& window) {
     SectionPageRect r;
-    const double left = state.PrintingFlag ? PrintedPageStart(state.Line, state.CurrentPage)
-                                           : window.ScreenPageStart;
+    const double left = state.PrintingFlag ? state.PrintedLeft : window.ScreenPageStart;
     r.X0 = 10 * left;
     r.X1 = r.X0 + 10.0 * state.Line.DistancePerPage;
-    r.Ytop = state.PrintingFlag ? -state.Line.FigureTopElevation : window.ScreenTopY;
+    r.Ytop = state.PrintingFlag ? -state.PrintedTop : window.ScreenTopY;
     r.Ybot = r.Ytop + state.Line.DepthPerPage;
     return r;
 }

@@ -118,7 +118,11 @@ struct SectionState {
     // The question before a title note is deleted is asked once a run.
     bool NoteDeleteConfirmed = false;
     int PrintingFlag = 0;
+    // The page being printed (from 1), the distance in m at its left edge
+    // and the elevation in m at its top.
     int CurrentPage = 1;
+    double PrintedLeft = 0.0;
+    double PrintedTop = 0.0;
     // The printer's paper in mm (0 until queried).
     int SectionPaperWidthMm = 0;
     int SectionPaperHeightMm = 0;

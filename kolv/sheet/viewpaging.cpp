@@ -63,12 +63,6 @@ int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& 
     return static_cast<int>(pages);
 }
 
-int CapPrintJobLast(int first, int last) {
-    if (last < first) return last;
-    const long capped = static_cast<long>(first) + kMaxPrintJobPages - 1;
-    return capped < last ? static_cast<int>(capped) : last;
-}
-
 bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,
                PagingKey key) {
     if (view.PrintingFlag != 0) return false;

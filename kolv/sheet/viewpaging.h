@@ -9,6 +9,7 @@
 // view hands to the sheet master. Depths are in metres; the depth per page
 // and the page overlap are whole metres from the settings.
 
+#include "common/printjoblimit.h"
 #include "kolv/sheet/sheetstate.h"
 
 struct LogTables;
@@ -30,13 +31,6 @@ int PagingStep(const SystemSettings& settings);
 // at INT_MAX; the print job caps what it prints (kMaxPrintJobPages).
 int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings);
 
-// The most pages one print job prints: a layer at 10,000,000 m would
-// otherwise print for days.
-inline constexpr int kMaxPrintJobPages = 1000;
-
-// The last page that a job of pages `first` to `last` prints: at most
-// kMaxPrintJobPages pages from `first`.
-int CapPrintJobLast(int first, int last);
 
 enum class PagingKey {
     Up,    // Page Up or the up arrow

@@ -157,6 +157,26 @@ TEST_F(ColumnTest, BitmapSourceFallsBackToLinePatterns) {
     EXPECT_TRUE(dc_.RecordsOf(RecordKind::Image).empty());
 }
 
+// The fall-back source draws the second name's pattern even without a first
+// one once the first source had a number; a layer without any first number
+// draws nothing.
+TEST_F(ColumnTest, FallBackWithoutAFirstPatternStillDrawsTheSecond) {
+    state_.System.PatternSource = 2;
+    state_.System.PatternFolderSetting = "/nonexistent";
+    Layer(1, "5.00", "砂", "粘土", "", "600.0", "40");
+    state_.Logs.Layers.At(1, 5) = "200.0";
+    Column();
+    ASSERT_EQ(elements_.size(), 2u);
+    EXPECT_EQ(elements_[0].code, 200) << "the bitmap tried first";
+    EXPECT_EQ(elements_[1].code, 600) << "then the second name's line pattern";
+    EXPECT_DOUBLE_EQ(elements_[1].x1, 104);
+
+    elements_.clear();
+    state_.Logs.Layers.At(1, 5).clear();
+    Column();
+    EXPECT_TRUE(elements_.empty());
+}
+
 TEST_F(ColumnTest, BitmapElementsOfALayerAreAndedIntoOneImage) {
     // Element 1200 is black on its left half, element 30 on its right half:
     // ANDed they make one black image, laid once with the AND operation.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
@@ -107,6 +110,16 @@ TEST(SectionLogImport, AlternationNamesArePrepared) {
         EXPECT_EQ(t.At(1, 10), c.f10);
         EXPECT_EQ(t.At(1, 11), c.f11);
         EXPECT_EQ(t.At(1, 7), c.f7);
+        // Rows split with a closing text stay as they are: the renderer
+        // prepares at every drawing, and logs placed from the editor arrive
+        // split already.
+        if (std::string(c.f11).empty()) continue;
+        const std::vector<std::string> once{t.At(1, 2), t.At(1, 3), t.At(1, 9), t.At(1, 10),
+                                            t.At(1, 11), t.At(1, 7)};
+        PrepareSectionLayerNames(logs);
+        EXPECT_EQ((std::vector<std::string>{t.At(1, 2), t.At(1, 3), t.At(1, 9), t.At(1, 10),
+                                            t.At(1, 11), t.At(1, 7)}),
+                  once);
     }
 }
 

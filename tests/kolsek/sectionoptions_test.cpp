@@ -16,13 +16,7 @@ namespace {
 
 const PaperMm kA4Portrait{210, 297};
 
-TEST(SectionPaper, SizesByPaperAndOrientation) {
-    SectionSystemSettings s;
-    EXPECT_EQ(SectionPaperMm(s).height, 420);
-    s.PaperSize = 1;
-    s.PaperOrientation = 1;
-    EXPECT_EQ(SectionPaperMm(s).width, 297);
-    EXPECT_EQ(SectionPaperMm(s).height, 210);
+TEST(SectionPaper, SpanPerPage) {
     // 297 mm high, 10 mm margin, 1:100: 27 m a page.
     EXPECT_EQ(SpanPerPage(100, 297, 10), 27);
 }

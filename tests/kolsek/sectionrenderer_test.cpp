@@ -10,6 +10,7 @@
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +127,49 @@ TEST_F(RendererTest, FrameRowColumnAndRockClassTouch) {
     EXPECT_EQ(frames[0].points[2].y, st_.YToDevice(7));
 }
 
+// The embedded copy of a section file keeps an alternation as one name; the
+// column shows both soils side by side, each with its own pattern.
+TEST_F(RendererTest, AlternatingLayerOfTheEmbeddedCopyDrawsBothSoils) {
+    state_.GeoNames.Append(0, 1, GeoNameEntry{"砂", "S", 200, 0});
+    state_.GeoNames.Append(0, 1, GeoNameEntry{"粘土", "C", 600, 0});
+    logs_.Layers.At(1, 1) = "15.00";
+    logs_.Layers.At(1, 2) = "砂・粘土互層";
+    std::vector<std::pair<int, double>> elements;
+    context_.OnPatternElement = [&](int code, double x1, double, double, int) {
+        elements.emplace_back(code, x1);
+    };
+    Draw();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].first, 200);
+    EXPECT_EQ(elements[1].first, 600);
+    // The first soil takes 49 per cent of the column from its left edge.
+    EXPECT_DOUBLE_EQ(elements[0].second, 100);
+    EXPECT_NEAR(elements[1].second, 100 + 0.49 * st_.PaperMmToSectionX(7.4), 1e-9);
+}
+
+// Sample and in-situ marks go beside the edge their position names; an
+// empty position reads as 0 (the column's left edge), one outside 0..7
+// draws none.
+TEST_F(RendererTest, AnEmptyMarkPositionIsTheColumnsLeftEdge) {
+    logs_.Samples.At(1, 1) = "2.00";
+    logs_.Samples.At(1, 2) = "3.00";
+    logs_.Insitu.At(1, 1) = "4.00";
+    logs_.Insitu.At(1, 2) = "5.00";
+    logs_.Insitu.At(1, 6) = "P";
+    logs_.Insitu.At(1, 8) = "1";
+    for (const int field : {16, 17}) {
+        SCOPED_TRACE(field);
+        rows_[1][field] = "0";
+        const std::vector<DrawRecord> atZero = Draw();
+        rows_[1][field] = "";
+        const std::vector<DrawRecord> empty = Draw();
+        rows_[1][field] = "9";
+        const std::vector<DrawRecord> none = Draw();
+        EXPECT_EQ(empty.size(), atZero.size());
+        EXPECT_LT(none.size(), atZero.size());
+    }
+}
+
 TEST_F(RendererTest, FlagPositionThreePutsTheFramesLeftOfTheBoring) {
     rows_[1][14] = "3";
     const std::vector<DrawRecord> frames = Frames(Draw());
@@ -190,8 +234,13 @@ TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
 
 TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
     state_.Line.DistanceOverlap = 5;
+    state_.Borings.At(0, 1) = "0";
+    state_.Borings.At(1, 1) = "150";
+    const SectionPrintPlan plan = PlanSectionPrint(state_.Borings, state_.Line);
     state_.PrintingFlag = 1;
     state_.CurrentPage = 3;
+    state_.PrintedLeft = plan.LeftOf(3);
+    state_.PrintedTop = plan.TopOf(3);
     const SectionPageRect page = CurrentPageRect(state_, context_.Window);
     EXPECT_DOUBLE_EQ(page.X0, 680);
     EXPECT_DOUBLE_EQ(page.X1, 1080);

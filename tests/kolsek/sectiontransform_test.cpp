@@ -1,10 +1,12 @@
 // The section transform, the section primitives and the paging rules.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "common/recordingdevice.h"
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionprimitives.h"
 #include "kolsek/core/sectiontransform.h"
@@ -131,13 +133,101 @@ TEST(SectionPaging, PageCounts) {
     }
 }
 
-TEST(SectionPaging, PrintedPageStartsAndLastBoring) {
+// Borings at 0, 35, 70 and 100 m, ground 12 m, 30 m deep; a dummy row at 110 m.
+BoringTable FourBorings() {
+    BoringTable b;
+    b.At(0, 1) = "0";
+    const char* distances[] = {"0", "35", "70", "100"};
+    for (int row = 1; row <= 4; ++row) {
+        b.At(row, 1) = distances[row - 1];
+        b.At(row, 2) = "log.kvw";
+        b.At(row, 7) = "12.00";
+        b.At(row, 8) = "30.00";
+    }
+    b.At(5, 1) = "110";
+    return b;
+}
+
+TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
+    struct Case {
+        const char* name;
+        int start, perPage, overlap;
+        double top;
+        int depthPerPage, depthOverlap;
+        double firstLeft;
+        int columns;
+        double firstTop;
+        int bands;
+    };
+    const Case cases[] = {
+        // 18 m and 26 m a page (A4 portrait at 1:100): the figure from 17 m
+        // down to -18 m takes two bands.
+        {"AsSetUp", -2, 18, 0, 17, 26, 0, -2, 7, 17, 2},
+        // A page start beyond every row, or far before the first, prints the
+        // columns that hold the rows.
+        {"StartAfterTheRows", 500, 18, 0, 17, 26, 0, -4, 7, 17, 2},
+        {"StartFarBefore", -2000, 18, 0, 17, 26, 0, -2, 7, 17, 2},
+        // A figure top far above, or below the ground, prints the bands that
+        // hold the borings.
+        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 7, 15, 2},
+        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 7, 26, 2},
+        // An overlap as long as the page steps by the whole page.
+        {"OverlapNotBelowThePage", -2, 18, 18, 17, 26, 30, -2, 7, 17, 2},
+        {"Overlaps", -2, 40, 5, 17, 26, 6, -2, 4, 17, 2},
+    };
+    const BoringTable borings = FourBorings();
+    for (const Case& c : cases) {
+        SectionSettingsLine line;
+        line.PageStartDistance = c.start;
+        line.DistancePerPage = c.perPage;
+        line.DistanceOverlap = c.overlap;
+        line.FigureTopElevation = c.top;
+        line.DepthPerPage = c.depthPerPage;
+        line.DepthOverlap = c.depthOverlap;
+        const SectionPrintPlan plan = PlanSectionPrint(borings, line);
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(plan.firstLeft, c.firstLeft);
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
+        EXPECT_EQ(plan.bands, c.bands);
+        // Each row lies on a page, and the ground and the bottom of the
+        // borings on the bands.
+        for (int row = 0; row <= 5; ++row) {
+            const double x = AtoF(borings.At(row, 1));
+            bool onPage = false;
+            for (int page = 1; page <= plan.columns; ++page) {
+                onPage = onPage || (plan.LeftOf(page) <= x && x < plan.LeftOf(page) + c.perPage);
+            }
+            EXPECT_TRUE(onPage) << row;
+        }
+        EXPECT_GE(plan.TopOf(1), 12.0);
+        EXPECT_LE(plan.TopOf(plan.Pages()) - c.depthPerPage, -18.0);
+    }
+}
+
+TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
+    BoringTable borings = FourBorings();
     SectionSettingsLine line;
-    line.PageStartDistance = -2;
-    line.DistancePerPage = 40;
-    line.DistanceOverlap = 5;
-    EXPECT_EQ(PrintedPageStart(line, 1), -2);
-    EXPECT_EQ(PrintedPageStart(line, 3), 68);
+    line.DistancePerPage = 18;
+    line.DepthPerPage = 26;
+    line.FigureTopElevation = 17;
+    // Distances beyond reach are held at the 10,000 km the drawing places
+    // them at: a finite count, which the print job caps.
+    for (const char* far : {"1e300", "2147483648"}) {
+        borings.At(4, 1) = far;
+        EXPECT_EQ(PlanSectionPrint(borings, line).columns, 555556) << far;
+    }
+    borings.At(4, 1) = "70000";
+    EXPECT_EQ(PlanSectionPrint(borings, line).columns, 3889);
+    // A page start far before the figure counts from the figure's column.
+    line.PageStartDistance = -2147483647;
+    line.DistancePerPage = 1;
+    const SectionPrintPlan plan = PlanSectionPrint(borings, line);
+    EXPECT_DOUBLE_EQ(plan.firstLeft, 0);
+    EXPECT_EQ(plan.columns, 70001);
+}
+
+TEST(SectionPaging, LastBoring) {
     BoringTable borings;
     EXPECT_EQ(LastBoringDistance(borings), 0);
     borings.At(1, 1) = "10";

@@ -10,16 +10,28 @@
 #include <QSpinBox>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/messagesink.h"
+#include "common/recordingdevice.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionplacement.h"
+#include "kolsek/core/sectionsetup.h"
 #include "kolsek/placementdlg.h"
+#include "kolsek/sectionprinting.h"
+#include "kolsek/sekprintjob.h"
+#include "kolsek/sekview.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/titlenotedlg.h"
 #include "platform/qtext.h"
@@ -37,6 +49,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSample = fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw";
+// "Kolvia断面図 v1": the window's title and the message boxes' title.
+const QString kSectionTitle = QString::fromUtf16(u"Kolvia\u65ad\u9762\u56f3 v1");
 
 void EnsureApplication() {
     static int argc = 1;
@@ -94,12 +108,12 @@ TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
     const auto* idle = frame->statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"));
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->text(), ToQString(StringText(57345, Program::Kolsek)));
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Kolsek"));
+    EXPECT_EQ(frame->windowTitle(), kSectionTitle);
 }
 
 TEST_F(SectionWindow, OpenThenSaveAsWritesTheSameSection) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("sample.ksw - Kolsek"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("sample.ksw - ") + kSectionTitle);
     EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
     nextChoice = QString::fromStdString((files.Path() / "copy").string());
     ASSERT_TRUE(frame->OnFileSaveAs());
@@ -142,7 +156,7 @@ TEST_F(SectionWindow, UnsavedChangesAreAskedAboutBeforeNewOpenAndClose) {
     EXPECT_FALSE(fs::exists(other->State().Work.Main));
     EXPECT_TRUE(fs::exists(frame->State().Work.Main));
     EXPECT_EQ(other->State().Borings.At(1, 1), "");
-    EXPECT_EQ(other->windowTitle(), ToQString(SectionUntitledName()) + QStringLiteral(" - Kolsek"));
+    EXPECT_EQ(other->windowTitle(), ToQString(SectionUntitledName()) + QStringLiteral(" - ") + kSectionTitle);
 
     // Yes saves first; a section without a path goes to save as.
     RecordingSink yes(MessageAnswer::Yes);
@@ -206,6 +220,20 @@ TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
     EXPECT_EQ(frame->State().Borings.At(1, 2), log.toStdString());
 }
 
+// Every heading of the placement list shows whole in its column.
+TEST_F(SectionWindow, PlacementListHeadingsFitTheirColumns) {
+    CLogPlacementDlg dialog(frame->State(), sink, GridOptions{}, frame.get());
+    dialog.show();
+    QTableView* list = dialog.ListView();
+    QHeaderView* header = list->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < list->model()->columnCount(); ++c) {
+        const QString heading = list->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(heading) + 6)
+            << c << " " << heading.toStdString();
+    }
+}
+
 TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
     const std::string before = ReadAll(frame->State().Work.Main);
@@ -249,7 +277,7 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
     const SectionSettingsLine& line = frame->State().Line;
     EXPECT_EQ(line.RulerTop, 12);
     EXPECT_EQ(line.RulerBottom, -8);
-    EXPECT_EQ(line.DepthPerPage, SpanPerPage(line.DepthScale, SectionPaperMm(frame->State().System).height,
+    EXPECT_EQ(line.DepthPerPage, SpanPerPage(line.DepthScale, frame->State().SectionPaperHeightMm,
                                              frame->State().System.TopMarginMm));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text.rfind(kTextDepthPerPageLimit, 0), std::string::npos);  // filled in
@@ -366,4 +394,152 @@ TEST_F(SectionWindow, PatternOptionsWarnWithoutTheEditorsBitmaps) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4030});  // no editor data folder in the test
 }
 
+// Printed pages drawn on recording devices, for the paper and resolution
+// of a printer's settings.
+class RecordingPages : public SectionPageTarget {
+public:
+    explicit RecordingPages(const QPrinter& printer)
+        : paper_(PrinterPaperMm(printer)), dpi_(printer.resolution()) {}
+    PaperMm Paper() const override { return paper_; }
+    int Dpi() const override { return dpi_; }
+    bool Begin(MessageSink&) override { return true; }
+    void DrawPage(const std::function<void(DrawDevice&)>& draw) override {
+        RecordingDevice device(dpi_, dpi_);
+        draw(device);
+        pages.push_back(device.Records());
+    }
+    bool End(MessageSink&) override { return true; }
+    std::vector<std::vector<DrawRecord>> pages;
+
+private:
+    PaperMm paper_;
+    int dpi_;
+};
+
+// The outline of a frame of every boring (5-point polylines in the frame
+// pen), as device rectangles.
+std::vector<DevRect> FrameOutlines(const std::vector<DrawRecord>& page, int frameWidth) {
+    std::vector<DevRect> out;
+    for (const DrawRecord& r : page) {
+        if (r.kind != RecordKind::Polyline || r.points.size() != 5 || r.pen.color != 0 ||
+            r.pen.width != frameWidth) {
+            continue;
+        }
+        out.push_back(DevRect{std::min(r.points[0].x, r.points[2].x), std::min(r.points[0].y, r.points[2].y),
+                              std::max(r.points[0].x, r.points[2].x), std::max(r.points[0].y, r.points[2].y)});
+    }
+    return out;
+}
+
+// A section of four logs at 0, 35, 70 and 100 m placed as the window's
+// log-files command places them, then printed from the window and by the
+// headless job: the same pages, and every boring on the paper whole.
+TEST_F(SectionWindow, TheWindowAndTheJobPrintTheSamePages) {
+    SectionState& state = frame->State();
+    std::vector<PlacedRow> rows;
+    const fs::path logs[] = {"sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"};
+    const double distances[] = {0, 35, 70, 100};
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(PlaceLog(fs::path(KOLV_SOURCE_DIR) / "samples" / logs[i], distances[i],
+                                state.System, state.Line, sink));
+    }
+    StoreBoringRows(rows, state.Borings);
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    frame->View()->OnUpdate();
+    const fs::path section = files.Path() / "four.ksw";
+    ASSERT_TRUE(SaveSectionFile(section, state.Work, state, sink));
+
+    RecordingPages window(frame->View()->Printer());
+    ASSERT_TRUE(frame->View()->PrintPages(window, 1, frame->View()->PageCount()));
+
+    RecordingSink jobSink;
+    SectionSetup setup(fs::path(KOLSEK_SHIPPED_DATA_DIR), fs::path(KOLV_SHIPPED_DATA_DIR), jobSink);
+    QPrinter printer(QPrinter::HighResolution);
+    SectionJobDocument job(setup, printer, jobSink);
+    ASSERT_TRUE(job.Open(QString::fromStdString(section.string())));
+    RecordingPages headless(printer);
+    ASSERT_TRUE(job.View().PrintPages(headless, 1, job.View().PageCount()));
+
+    ASSERT_EQ(window.pages.size(), headless.pages.size());
+    for (size_t page = 0; page < window.pages.size(); ++page) {
+        const std::vector<DrawRecord>& a = window.pages[page];
+        const std::vector<DrawRecord>& b = headless.pages[page];
+        ASSERT_EQ(a.size(), b.size()) << "page " << page + 1;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(static_cast<int>(a[i].kind), static_cast<int>(b[i].kind));
+            EXPECT_EQ(a[i].points.size(), b[i].points.size());
+            for (size_t p = 0; p < a[i].points.size() && p < b[i].points.size(); ++p) {
+                EXPECT_EQ(a[i].points[p].x, b[i].points[p].x);
+                EXPECT_EQ(a[i].points[p].y, b[i].points[p].y);
+            }
+            EXPECT_EQ(a[i].text, b[i].text);
+            EXPECT_EQ(a[i].pen.width, b[i].pen.width);
+            EXPECT_EQ(a[i].pen.color, b[i].pen.color);
+            EXPECT_EQ(a[i].font.height, b[i].font.height);
+            if (::testing::Test::HasFailure()) FAIL() << "page " << page + 1 << " record " << i;
+        }
+    }
+
+    // A4 portrait at 600 dpi; each boring's pattern column lies whole on a
+    // page across the paper, and its top and its bottom on pages too.
+    const int paperWidthPx = 210 * 600 * 10 / 254;
+    const int paperHeightPx = 297 * 600 * 10 / 254;
+    const std::vector<DevRect> outlines = [&] {
+        std::vector<DevRect> all;
+        for (const auto& page : window.pages) {
+            for (const DevRect& r : FrameOutlines(page, state.System.FrameLineWidth)) all.push_back(r);
+        }
+        return all;
+    }();
+    int within = 0;
+    int topsOnPaper = 0;
+    int bottomsOnPaper = 0;
+    for (const DevRect& r : outlines) {
+        if (r.left < 0 || r.right > paperWidthPx) continue;
+        ++within;
+        if (r.top >= 0 && r.top <= paperHeightPx) ++topsOnPaper;
+        if (r.bottom >= 0 && r.bottom <= paperHeightPx) ++bottomsOnPaper;
+    }
+    // Four borings of two frames each (column and graph).
+    EXPECT_GE(within, 8);
+    EXPECT_GE(topsOnPaper, 8);
+    EXPECT_GE(bottomsOnPaper, 8);
+}
+
+// Counts the pages it is given without drawing them.
+class CountedPages : public RecordingPages {
+public:
+    using RecordingPages::RecordingPages;
+    void DrawPage(const std::function<void(DrawDevice&)>&) override { ++count; }
+    int count = 0;
+};
+
+// A figure of 70 km prints its first 1,000 pages after the editor's warning;
+// page spans larger than the paper holds are printed as the paper holds them.
+TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
+    ASSERT_TRUE(frame->OnFileNew());
+    SectionState& state = frame->State();
+    state.Borings.At(0, 1) = "0";
+    state.Borings.At(1, 1) = "70000";
+    state.Line.PageStartDistance = -2;
+    state.Line.DistancePerPage = 18;
+    state.Line.DistanceOverlap = 0;
+    CSekView& view = *frame->View();
+    EXPECT_EQ(view.PageCount(), 3890);
+    CountedPages pages(view.Printer());
+    sink.messages.clear();
+    ASSERT_TRUE(view.PrintPages(pages, 1, view.PageCount()));
+    EXPECT_EQ(pages.count, 1000);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61702});
+    EXPECT_EQ(sink.messages[0].argument, "1000");
+
+    // 99,999 m a page at 1:100 on A4 portrait: 19 m a page, as the paper
+    // holds with the 10 mm margins.
+    state.Line.DistanceScale = 100;
+    state.Line.DistancePerPage = 99999;
+    EXPECT_EQ(view.PageCount(), 3685);
+    EXPECT_EQ(state.Line.DistancePerPage, 99999) << "the section keeps its own value";
+}
+
 }  // namespace
+

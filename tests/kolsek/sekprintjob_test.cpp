@@ -77,7 +77,9 @@ TEST(SectionPrintJob, TheSampleSectionIsDrawnPageByPage) {
     const auto pdf = temp.Path() / "section.pdf";
     const ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), kSample}, temp.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(PdfPages(pdf), 4);
+    // Four pages along the section, and a second band for the borings' last
+    // metres below the first (30 m borings, 27 m a page).
+    EXPECT_EQ(PdfPages(pdf), 8);
     // The flags are turned, so the text is read as it is stored.
     const std::string text =
         ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Q(pdf), QStringLiteral("-")});
@@ -113,13 +115,19 @@ TEST(SectionPrintJob, WhatCannotBePrintedLeavesNoPdf) {
     EXPECT_FALSE(run.errors.empty());
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
+    // Both failures are told in words ("印刷できませんでした", "...印刷できませんでした"),
+    // not as bare message numbers.
+    const QString cannotPrint = QString::fromUtf16(u"\u5370\u5237\u3067\u304d\u307e\u305b\u3093");
     run = RunKolsek({QStringLiteral("--pdf"), Q(temp.Path() / "no/such/dir/out.pdf"), kSample},
                     temp.Path());
     EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(QString::fromStdString(run.errors).contains(cannotPrint)) << run.errors;
+    EXPECT_EQ(run.errors.find("61701"), std::string::npos) << run.errors;
 
     run = RunKolsek({QStringLiteral("--print"), kSample}, temp.Path());
     EXPECT_NE(run.exitCode, 0) << "no printer here";
-    EXPECT_FALSE(run.errors.empty());
+    EXPECT_TRUE(QString::fromStdString(run.errors).contains(cannotPrint)) << run.errors;
+    EXPECT_EQ(run.errors.find("61700"), std::string::npos) << run.errors;
 
     run = RunKolsek({QStringLiteral("--pdf")}, temp.Path());
     EXPECT_EQ(run.exitCode, kSectionJobUsage);

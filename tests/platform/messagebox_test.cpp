@@ -22,6 +22,7 @@ namespace {
 
 // What the message box showed.
 struct BoxSeen {
+    QString title;
     QString text;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButtons buttons;
@@ -33,12 +34,14 @@ struct Shown {
 };
 
 // Shows `message` through a QtMessageSink and presses `press` once the box is up.
-Shown ShowAndSee(const Message& message, QMessageBox::StandardButton press) {
+Shown ShowAndSee(const Message& message, QMessageBox::StandardButton press,
+                 Program program = Program::Kolv) {
     TestApp();
     auto seen = std::make_shared<BoxSeen>();
     QTimer::singleShot(0, [seen, press] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
+        seen->title = box->windowTitle();
         seen->text = box->text();
         seen->buttons = box->standardButtons();
         if (box->defaultButton() != nullptr) {
@@ -47,6 +50,7 @@ Shown ShowAndSee(const Message& message, QMessageBox::StandardButton press) {
         box->button(press)->click();
     });
     QtMessageSink sink;
+    sink.SetProgram(program);
     const MessageAnswer answer = sink.Show(message);
     return Shown{answer, *seen};
 }
@@ -58,6 +62,13 @@ TEST(QtMessageSink, ShowsTheTableTextWithItsArgument) {
     EXPECT_EQ(shown.seen.text, ToQString(FormatMessage(32790, "/tmp/Help.txt")));
     EXPECT_TRUE(shown.seen.text.contains(QStringLiteral("( /tmp/Help.txt )")));
     EXPECT_EQ(shown.seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(QtMessageSink, BoxesCarryTheTitleOfTheirProgram) {
+    const Message message{4010, "x", MessageButtons::Ok, {}};
+    EXPECT_EQ(ShowAndSee(message, QMessageBox::Ok).seen.title, QStringLiteral("Kolvia"));
+    EXPECT_EQ(ShowAndSee(message, QMessageBox::Ok, Program::Kolsek).seen.title,
+              QString::fromUtf16(u"Kolvia\u65ad\u9762\u56f3 v1"));
 }
 
 TEST(QtMessageSink, CloseQuestionDefaultsToCancel) {
