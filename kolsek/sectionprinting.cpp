@@ -10,7 +10,6 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/printjoblimit.h"
-#include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "logstore/fontslots.h"
@@ -31,12 +30,6 @@ std::string TargetLabel(const QPagedPaintDevice& device) {
     return std::string();
 }
 
-// The settings line with its page spans no larger than `paper` holds.
-SectionSettingsLine LineForPaper(const SectionState& state, PaperMm paper) {
-    SectionSettingsLine line = state.Line;
-    LowerPageRangesToPaper(line, state.System, paper.width, paper.height);
-    return line;
-}
 
 }  // namespace
 
@@ -86,15 +79,11 @@ bool PaintedPageTarget::End(MessageSink& sink) {
 
 void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system) {
     printer.setResolution(kSectionPrintDpi);
-    QPageSize size(QPageSize::A4);
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    const bool sizeKnown = system.PaperSize == 0 || system.PaperSize == 1;
-    const bool orientationKnown = system.PaperOrientation == 0 || system.PaperOrientation == 1;
-    if (system.ApplyPaperAtStart == 1 && sizeKnown && orientationKnown) {
-        size = QPageSize(system.PaperSize == 0 ? QPageSize::A3 : QPageSize::A4);
-        if (system.PaperOrientation == 1) orientation = QPageLayout::Landscape;
-    }
-    printer.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
+    const PaperMm paper = SectionStartPaperMm(system);
+    const bool landscape = paper.width > paper.height;
+    const QPageSize size(std::max(paper.width, paper.height) >= 420 ? QPageSize::A3 : QPageSize::A4);
+    printer.setPageLayout(QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
 }
 
 PaperMm PrinterPaperMm(const QPagedPaintDevice& printer) {
@@ -113,14 +102,14 @@ void QueryPrinterPage(SectionState& state, const QPagedPaintDevice& printer, Mes
 }
 
 int SectionPrintPageCount(const SectionState& state, PaperMm paper) {
-    return PlanSectionPrint(state.Borings, LineForPaper(state, paper)).Pages();
+    return PlanSectionPrint(state.Borings, LineForPaper(state.Line, state.System, paper)).Pages();
 }
 
 bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int last,
                   MessageSink& sink) {
     const PaperMm paper = target.Paper();
     const SectionSettingsLine kept = state.Line;
-    state.Line = LineForPaper(state, paper);
+    state.Line = LineForPaper(state.Line, state.System, paper);
     const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
     first = std::max(first, 1);
     last = std::min(last, plan.Pages());
@@ -132,14 +121,7 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
         context.Sink = &sink;
         for (int page = first; page <= printedLast; ++page) {
             target.DrawPage([&](DrawDevice& device) {
-                state.PrintingFlag = 1;
-                state.CurrentPage = page;
-                state.PrintedLeft = plan.LeftOf(page);
-                state.PrintedTop = plan.TopOf(page);
-                SectionTransform st;
-                SetSectionDevice(st, state, device.DpiX(), device.DpiY());
-                DrawSection(device, state, st, context);
-                state.PrintingFlag = 0;
+                DrawPrintedSectionPage(device, state, plan, page, context);
             });
         }
         printed = target.End(sink);

@@ -50,8 +50,7 @@ private:
 };
 
 // The program's printer settings as every run starts them: 600 dots per
-// inch, A4 portrait, or the paper default of the settings when it applies at
-// start (A3 or A4, portrait or landscape; other values leave A4 portrait).
+// inch on the paper SectionStartPaperMm gives.
 void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system);
 
 // The physical paper of a printer's settings (or a PDF writer's) in whole mm.

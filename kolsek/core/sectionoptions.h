@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/sectiontransform.h"
 
 class MessageSink;
 class SectionSetup;
 
-// A paper in whole mm.
-struct PaperMm {
-    int width = 0;
-    int height = 0;
-};
+
 
 // The values of the scale dialog.
 struct ScaleValues {

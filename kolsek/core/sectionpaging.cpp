@@ -4,10 +4,12 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionlogfiles.h"
 
 double LastBoringDistance(const BoringTable& borings) {
@@ -115,6 +117,22 @@ SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSetti
     plan.bands = ClampCount(lastBand - firstBand + 1);
     return plan;
 }
+PaperMm SectionStartPaperMm(const SectionSystemSettings& system) {
+    const bool sizeKnown = system.PaperSize == 0 || system.PaperSize == 1;
+    const bool orientationKnown = system.PaperOrientation == 0 || system.PaperOrientation == 1;
+    if (system.ApplyPaperAtStart != 1 || !sizeKnown || !orientationKnown) return PaperMm{210, 297};
+    PaperMm paper = system.PaperSize == 0 ? PaperMm{297, 420} : PaperMm{210, 297};
+    if (system.PaperOrientation == 1) std::swap(paper.width, paper.height);
+    return paper;
+}
+
+SectionSettingsLine LineForPaper(const SectionSettingsLine& line,
+                                 const SectionSystemSettings& system, PaperMm paper) {
+    SectionSettingsLine lowered = line;
+    LowerPageRangesToPaper(lowered, system, paper.width, paper.height);
+    return lowered;
+}
+
 void ApplyPaperMm(SectionState& state, int widthMm, int heightMm) {
     state.SectionPaperWidthMm = widthMm;
     state.SectionPaperHeightMm = heightMm;

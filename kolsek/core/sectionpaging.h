@@ -4,6 +4,23 @@
 
 #include "kolsek/core/sectiontables.h"
 
+// A paper in whole mm.
+struct PaperMm {
+    int width = 0;
+    int height = 0;
+};
+
+// The paper every run's printer settings start with: A4 portrait, or the
+// paper default of the settings when it applies at start (PaperSize 0 A3, 1
+// A4; PaperOrientation 0 portrait, 1 landscape; other values leave A4
+// portrait).
+PaperMm SectionStartPaperMm(const SectionSystemSettings& system);
+
+// The settings line a print on `paper` uses: its page spans lowered to what
+// the paper holds, so a section set up for a larger paper still prints whole.
+SectionSettingsLine LineForPaper(const SectionSettingsLine& line,
+                                 const SectionSystemSettings& system, PaperMm paper);
+
 // The distance of the last boring row: rows 1..25 counted while field 1
 // begins with a number; 0 when row 1 has none.
 double LastBoringDistance(const BoringTable& borings);

@@ -585,6 +585,18 @@ void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX,
                  state.System.LeftMarginMm, state.System.TopMarginMm);
 }
 
+void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPrintPlan& plan,
+                            int page, const SectionDrawContext& context) {
+    state.PrintingFlag = 1;
+    state.CurrentPage = page;
+    state.PrintedLeft = plan.LeftOf(page);
+    state.PrintedTop = plan.TopOf(page);
+    SectionTransform st;
+    SetSectionDevice(st, state, dc.DpiX(), dc.DpiY());
+    DrawSection(dc, state, st, context);
+    state.PrintingFlag = 0;
+}
+
 SectionPageRect CurrentPageRect(const SectionState& state, const SectionPageWindow& window) {
     SectionPageRect r;
     const double left = state.PrintingFlag ? state.PrintedLeft : window.ScreenPageStart;

@@ -46,6 +46,13 @@ struct SectionDrawContext {
 void DrawSection(DrawDevice& dc, SectionState& state, SectionTransform& st,
                  const SectionDrawContext& context = {});
 
+// Draws printed page `page` of `plan` (the printing flag set for the drawing
+// and cleared again), on a device whose origin is the paper's corner. Every
+// print path draws its pages here.
+struct SectionPrintPlan;
+void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPrintPlan& plan,
+                            int page, const SectionDrawContext& context = {});
+
 // The transform for a device of that resolution and the section's scales and margins.
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY);
 

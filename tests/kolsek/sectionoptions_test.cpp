@@ -16,6 +16,23 @@ namespace {
 
 const PaperMm kA4Portrait{210, 297};
 
+TEST(SectionPaper, StartPaperFollowsThePaperDefaultWhenItApplies) {
+    struct Case {
+        int apply, size, orientation, width, height;
+    };
+    for (const Case c : {Case{0, 0, 0, 210, 297}, Case{1, 0, 0, 297, 420}, Case{1, 0, 1, 420, 297},
+                         Case{1, 1, 1, 297, 210}, Case{1, 1, 0, 210, 297}, Case{1, 2, 1, 210, 297},
+                         Case{1, 0, 5, 210, 297}}) {
+        SectionSystemSettings s;
+        s.ApplyPaperAtStart = c.apply;
+        s.PaperSize = c.size;
+        s.PaperOrientation = c.orientation;
+        const PaperMm paper = SectionStartPaperMm(s);
+        EXPECT_EQ(paper.width, c.width) << c.apply << c.size << c.orientation;
+        EXPECT_EQ(paper.height, c.height) << c.apply << c.size << c.orientation;
+    }
+}
+
 TEST(SectionPaper, SpanPerPage) {
     // 297 mm high, 10 mm margin, 1:100: 27 m a page.
     EXPECT_EQ(SpanPerPage(100, 297, 10), 27);

@@ -45,21 +45,15 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
     }
     ReadSectionSettingsLine(state.Line, state.Work.Settings);
     LoadSketchData(state, state.Work);
-    const PaperMm paper = SectionPaperMm(state.System);
+    const PaperMm paper = SectionStartPaperMm(state.System);
     ApplyPaperMm(state, paper.width, paper.height);
-    const int pages = SectionPageCount(LastBoringDistance(state.Borings),
-                                       state.Line.PageStartDistance, state.Line.DistancePerPage,
-                                       state.Line.DistanceOverlap);
+    state.Line = LineForPaper(state.Line, state.System, paper);
+    const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
     SectionDrawContext context;
     context.Sink = &sink;
-    for (int page = 1; page <= pages; ++page) {
+    for (int page = 1; page <= plan.Pages(); ++page) {
         RecordingDevice device(kReferenceDpi, kReferenceDpi);
-        state.PrintingFlag = 1;
-        state.CurrentPage = page;
-        SectionTransform st;
-        SetSectionDevice(st, state, kReferenceDpi, kReferenceDpi);
-        DrawSection(device, state, st, context);
-        state.PrintingFlag = 0;
+        DrawPrintedSectionPage(device, state, plan, page, context);
         out(DrawnPage{prefix + StrPrintf("-p%02d.rec", page),
                       WritePageRecord(PageOfMm(paper.width, paper.height), device.Records())});
     }
