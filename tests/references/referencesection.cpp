@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sample boring with its sixth layer an alternation of sand and clay.
+void Row(RecordTable& table, int row, std::initializer_list<const char*> fields) {
+    int field = 1;
+    for (const char* text : fields) table.At(row, field++) = text;
+}
+
+// The sample boring with its sixth layer an alternation of sand and clay, and
+// rock classes, RQD and core lengths, Lugeon tests and mini-ram soundings for
+// the rock-class frame and every curve of the graphs.
 bool WriteAlternationLog(const fs::path& path) {
     LogTables tables;
     FillSampleLog(tables);
     tables.LayerTable.At(6, 2) = "砂・粘土互層";
     tables.LayerTable.At(6, 5).clear();
+    Row(tables.PropertyTable, 1, {"3.00", "", "", "", "", "", "", "D", "256"});
+    Row(tables.PropertyTable, 2, {"8.00", "", "", "", "", "", "", "CL～CM", "0"});
+    Row(tables.PropertyTable, 3, {"12.00", "", "", "", "", "", "", "CM～", "256"});
+    Row(tables.PropertyTable, 4, {"16.00", "", "", "", "", "", "", "CHNCM", "0"});
+    Row(tables.PropertyTable, 5, {"22.00", "", "", "", "", "", "", "N", "256"});
+    for (int k = 1; k <= 12; ++k) {
+        const std::string depth = StrPrintf("%.2f", 1.0 + 2.0 * k);
+        tables.CoreRqdTable.At(k, 1) = depth;
+        tables.CoreRqdTable.At(k, 2) = FormatInt((k * 17) % 100);
+        tables.CoreRqdTable.At(k, 3) = FormatInt(5 + (k * 13) % 60);
+        tables.CoreRqdTable.At(k, 4) = "1";
+        tables.MiniRamTable.At(k, 1) = StrPrintf("%.2f", 0.5 * k);
+        tables.MiniRamTable.At(k, 2) = k == 5 ? "" : FormatInt(3 + (k * 11) % 40);
+        tables.MiniRamTable.At(k, 4) = k == 8 ? "1" : "0";
+    }
+    Row(tables.LugeonTable, 1, {"12.00", "14.00", "2.5", "12.3", "0", "0", "2", "100", "11",
+                                "0.5,10,1.0,25,1.5,40,1.0,30,0.5,15"});
+    Row(tables.LugeonTable, 2, {"18.00", "20.00", "1.8", "150", "0", "0", "2", "100", "0",
+                                "0.5,60,1.0,120,1.5,170,"});
     return WriteLogFile(path, tables);
 }
 
@@ -89,6 +116,18 @@ bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& er
         row[15] = i % 3 == 2 ? "1" : "0";
         if (i < 10) {
             if (i % 2 == 0) {
+                // Every curve the log's graphs can draw, one reversed graph.
+                const char* curves1[] = {"N値", "RQD", "最大コア長", "Nd"};
+                const char* maxima1[] = {"50", "100", "100", "50"};
+                for (int k = 0; k < 4; ++k) {
+                    row[19 + k] = curves1[k];
+                    row[23 + k] = maxima1[k];
+                }
+                row[36] = i % 4 == 0 ? "1" : "0";
+                row[37] = "ルジオン値";
+                row[38] = "Nd";
+                row[41] = "20";
+                row[42] = "50";
                 row[10] = "柱状図";
                 row[11] = "岩級";
                 row[12] = "グラフ１";

@@ -110,10 +110,37 @@ void RecordColumnsPages(const PageOut& out, std::string& error) {
     s.DrawPages("record-columns-log", s.Pages(), out);
 }
 
+// The sample boring with the tables of the density, text, SPT detail, core
+// and groundwater columns, fracture bands of every hatch and rock classes,
+// so that each shipped style fills the columns it shows.
+void FillStyleLog(LogTables& tables) {
+    FillColumnsLog(tables);
+    const char* const bands[][4] = {
+        {"24.20", "24.60", "角", "0"}, {"24.80", "25.20", "砂", "0"}, {"25.40", "25.90", "粘", "0"},
+        {"26.00", "26.40", "シ", "0"}, {"26.50", "26.90", "マ", "0"}, {"27.00", "27.60", "カ", "0"},
+        {"28.00", "28.50", "3", "0"},
+    };
+    int row = 1;
+    for (const auto& band : bands) {
+        for (int f = 0; f < 4; ++f) tables.FractureBandTable.At(row, f + 1) = band[f];
+        ++row;
+    }
+    const char* const classes[][3] = {{"24.10", "CL", "505"}, {"26.00", "CM", "0"},
+                                      {"28.00", "CH～CM", "505"}, {"30.00", "B", "0"}};
+    row = 1;
+    for (const auto& c : classes) {
+        tables.PropertyTable.At(row, 1) = c[0];
+        for (int f = 3; f <= 8; ++f) tables.PropertyTable.At(row, f) = c[1];
+        tables.PropertyTable.At(row, 9) = c[2];
+        ++row;
+    }
+}
+
 void ShippedStylePages(const PageOut& out, std::string& error) {
     for (int style = 1; style <= 8; ++style) {
         LogSheet s;
         if (!s.Load(SourcePath("samples/sample.kvw"), error)) return;
+        FillStyleLog(s.tables);
         StyleContent content = StyleContent::From(s.tables);
         const fs::path path = fs::path(KOLV_SHIPPED_DATA_DIR) / StrPrintf("Style%02d.kvs", style);
         if (OpenStyleFile(path, s.setup->Paths().MasterPath("ClmObh"), content, s.sink) !=
@@ -123,7 +150,7 @@ void ShippedStylePages(const PageOut& out, std::string& error) {
         }
         content.CommitTo(s.tables);
         s.Prepare();
-        s.DrawPages(StrPrintf("style%02d", style), 1, out);
+        s.DrawPages(StrPrintf("style%02d", style), s.Pages(), out);
     }
 }
 
