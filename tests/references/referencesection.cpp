@@ -84,10 +84,10 @@ bool WriteConeLog(const fs::path& path) {
 
 }  // namespace
 
-// Twelve borings 6 m apart: ten logs (the alternation log and the second
-// sample in turn) with the flag, the sample and in-situ marks and the water
-// mark each at another of their positions, every other one reversed or with
-// its frames in another order, then the Swedish sounding and the cone; over
+// Twelve borings 6 m apart: nine of the alternation log and the second sample
+// with the flag, the sample and in-situ marks and the water mark each at
+// another of their positions, every third one reversed and every other one
+// with its frames in another order, then the Swedish sounding and the cone; over
 // them a sketch layer of each hatch and one drawn as a line, and two title
 // notes.
 bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& error) {
@@ -108,7 +108,7 @@ bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& er
 
     std::vector<PlacedRow> rows;
     for (int i = 0; i < 12; ++i) {
-        const fs::path log = i < 10 ? (i % 2 == 0 ? alternation : SourcePath("samples/sample2.kvw"))
+        const fs::path log = i < 9 ? alternation : i == 9 ? SourcePath("samples/sample2.kvw")
                              : i == 10 ? SourcePath("samples/sample.sdw")
                                        : cone;
         PlacedRow row = PlaceLog(log, 6.0 * i + 2, state.System, state.Line, sink);
