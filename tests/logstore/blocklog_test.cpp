@@ -98,6 +98,35 @@ TEST(BlockFormatLayers, NotesAndDepthLinesMakeObservationRows) {
     EXPECT_EQ(t.TitleItems[45], "6.0");
 }
 
+// A bracketed depth starts a note row from 0.01 m to 1999 m; outside that it
+// is a note line. A note row ends on a layer boundary, and takes its
+// underline, when its bottom is within 0.002 m of the layer's depth.
+TEST(BlockFormatLayers, NoteDepthsAndBoundariesAtTheirBounds) {
+    const struct {
+        const char* line;
+        bool startsRow;
+    } depths[] = {{"[0.009]x", false}, {"[0.01]x", true}, {"[1999]x", true}, {"[1999.01]x", false}};
+    for (const auto& c : depths) {
+        BlockFile file;
+        file.layers = {"2000.0 砂", c.line, "-1"};
+        const LogTables t = Import(file);
+        EXPECT_EQ(t.ObservationTable.At(2, 1).empty(), !c.startsRow) << c.line;
+    }
+    // A row of notes ends at the bracket of the next one, 2.00 m, near the
+    // first layer's depth.
+    const struct {
+        const char* layer;
+        const char* underline;
+    } ends[] = {{"2.0015", "1"}, {"1.9985", "1"}, {"2.0025", "0"}, {"1.9975", "0"}};
+    for (const auto& c : ends) {
+        BlockFile file;
+        file.layers = {std::string(c.layer) + " 砂", "上部", "[2.00]下部", "-1", "5.0 泥岩", "-1"};
+        const LogTables t = Import(file);
+        EXPECT_EQ(t.ObservationTable.At(1, 2), "2.00") << c.layer;
+        EXPECT_EQ(t.ObservationTable.At(1, 5), c.underline) << c.layer;
+    }
+}
+
 TEST(BlockFormatLayers, EachObservationRowTakesAtMost97Or96NoteLines) {
     BlockFile file;
     file.layers = {"5.0 砂"};
