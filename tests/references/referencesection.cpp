@@ -30,8 +30,9 @@ void Row(RecordTable& table, int row, std::initializer_list<const char*> fields)
 }
 
 // The sample boring with its sixth layer an alternation of sand and clay, and
-// rock classes, RQD and core lengths, Lugeon tests and mini-ram soundings for
-// the rock-class frame and every curve of the graphs.
+// samples and in-situ tests for their marks, rock classes, RQD and core
+// lengths, Lugeon tests and mini-ram soundings for the rock-class frame and
+// every curve of the graphs.
 bool WriteAlternationLog(const fs::path& path) {
     LogTables tables;
     FillSampleLog(tables);
@@ -52,6 +53,12 @@ bool WriteAlternationLog(const fs::path& path) {
         tables.MiniRamTable.At(k, 2) = k == 5 ? "" : FormatInt(3 + (k * 11) % 40);
         tables.MiniRamTable.At(k, 4) = k == 8 ? "1" : "0";
     }
+    Row(tables.SampleTable, 1, {"2.00", "2.80", "P-1", "UD", "Wn", "0"});
+    Row(tables.SampleTable, 2, {"6.00", "6.45", "T-1", "SPT", "", "1"});
+    Row(tables.SampleTable, 3, {"11.00", "11.80", "T-2", "RS", "qu", "0"});
+    Row(tables.InsituTestTable, 1, {"4.00", "4.50", "LLT-1", "K=2E-5", "1", "", "", "117"});
+    Row(tables.InsituTestTable, 2, {"9.00", "9.60", "PMT-2", "E=35", "2", "", "", "117"});
+    Row(tables.InsituTestTable, 3, {"14.00", "14.80", "SCT-3", "", "3", "", "", "0"});
     Row(tables.LugeonTable, 1, {"12.00", "14.00", "2.5", "12.3", "0", "0", "2", "100", "11",
                                 "0.5,10,1.0,25,1.5,40,1.0,30,0.5,15"});
     Row(tables.LugeonTable, 2, {"18.00", "20.00", "1.8", "150", "0", "0", "2", "100", "0",
