@@ -163,7 +163,7 @@ void CMkView::OnCompanyName() {
 
 bool CMkView::ChooseLabelFont(int slot) {
     LabelFontSlot& font = setup_.Fonts[slot];
-    QFont chosen(ToQString(font.FaceName));
+    QFont chosen(ToQString(DrawingFaceName(font.FaceName)));
     chosen.setPixelSize(std::max(1, LabelFontHeightPx(font.PointSize, drawingDpiY_)));
     chosen.setUnderline(font.Underline != 0);
     QColor picked = QColorOfValue(font.Color);
@@ -172,8 +172,8 @@ bool CMkView::ChooseLabelFont(int slot) {
     const int heightPx = chosen.pixelSize() > 0
                              ? chosen.pixelSize()
                              : static_cast<int>(std::lround(chosen.pointSizeF() * drawingDpiY_ / 72.0));
-    font = LabelFontFromChoice(FromQString(chosen.family()), heightPx, drawingDpiY_, color,
-                               chosen.underline());
+    font = LabelFontFromChoice(StoredFaceName(FromQString(chosen.family()), font.FaceName),
+                               heightPx, drawingDpiY_, color, chosen.underline());
     setup_.SaveFont(slot, sink_);
     return true;
 }

@@ -94,6 +94,14 @@ std::string DrawingFaceName(std::string_view storedFace) {
     return std::string(storedFace);
 }
 
+std::string StoredFaceName(std::string_view chosenFace, std::string_view storedFace) {
+    if (chosenFace == DrawingFaceName(storedFace)) return std::string(storedFace);
+    for (const FaceSubstitute& s : kFaceSubstitutes) {
+        if (chosenFace == s.installedFace) return s.windowsFace;
+    }
+    return std::string(chosenFace);
+}
+
 std::string FontSizeText(double size) {
     return StrPrintf(" %2d     (%s)", static_cast<int>(std::lround(size)), FormatFixed(size, 1).c_str());
 }

@@ -59,3 +59,10 @@ double PointsFromPixels(int pixelHeight, int dpi);
 // the IPA faces installed here, any other face is returned unchanged. The
 // slots keep the stored face so that the font files round-trip.
 std::string DrawingFaceName(std::string_view storedFace);
+
+// The face to store after the font dialog, which starts on
+// DrawingFaceName(storedFace) and returns `chosenFace`: the stored face as
+// the file had it when the user kept the face it started on, the Windows
+// face an installed stand-in stands for, any other face as chosen. So the
+// files, which engineers exchange, keep the Windows names.
+std::string StoredFaceName(std::string_view chosenFace, std::string_view storedFace);

@@ -98,14 +98,16 @@ void FontSlotDialog::ShowSlots() {
 
 void FontSlotDialog::ChooseSlotFont(int slot) {
     FontSlot& s = editing_.at(slot);
-    QFont font(ToQString(s.Face));
+    // The dialog knows the installed faces only: it starts on the one that
+    // stands in for the stored face.
+    QFont font(ToQString(DrawingFaceName(s.Face)));
     // Preset at size x dpi / 72 pixels, truncated as the height is.
     font.setPixelSize(std::max(1, static_cast<int>(s.Size * dpi_ / 72.0)));
     font.setUnderline(s.Underline != 0);
     QColor color = QColorOfValue(s.Color);
     if (!chooser_(font, color, this)) return;
     s.Size = font.pixelSize() > 0 ? PointsFromPixels(font.pixelSize(), dpi_) : font.pointSizeF();
-    s.Face = FromQString(font.family());
+    s.Face = StoredFaceName(FromQString(font.family()), s.Face);
     s.Color = ValueOfQColor(color);
     s.Underline = font.underline() ? 1 : 0;
     ++changes_;

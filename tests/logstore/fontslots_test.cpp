@@ -145,3 +145,26 @@ TEST(DrawingFaceName, SubstitutesTheWindowsJapaneseFaces) {
     };
     for (const auto& [stored, drawn] : cases) EXPECT_EQ(DrawingFaceName(stored), drawn) << stored;
 }
+
+// The font dialog starts on DrawingFaceName of the slot and hands back the
+// family the user left it on; the file keeps the Windows names.
+TEST(StoredFaceName, AFaceTheUserKeptIsWrittenBackAsTheFileHadIt) {
+    struct Case {
+        const char* stored;
+        const char* chosen;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"ＭＳ 明朝", "IPAMincho", "ＭＳ 明朝"},           // kept: unchanged
+        {"ＭＳ Ｐゴシック", "IPAPGothic", "ＭＳ Ｐゴシック"},  // kept
+        {"ＭＳ 明朝", "IPAGothic", "ＭＳ ゴシック"},        // another stand-in: its Windows face
+        {"ＭＳ 明朝", "DejaVu Serif", "DejaVu Serif"},      // a face of its own
+        {"IPAexGothic", "IPAexGothic", "IPAexGothic"},      // a face without a stand-in, kept
+        {"IPAMincho", "IPAMincho", "IPAMincho"},            // as the file had it, even so
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StoredFaceName(c.chosen, c.stored), c.written) << c.stored << " / " << c.chosen;
+        // Opened and closed without a change, every slot writes what it read.
+        EXPECT_EQ(StoredFaceName(DrawingFaceName(c.stored), c.stored), c.stored);
+    }
+}

@@ -74,3 +74,28 @@ TEST(FontSetDlg, CancelAsksOnlyAfterAFontWasChosen) {
     EXPECT_TRUE(fonts.Slots == before.Slots);
     EXPECT_FALSE(std::filesystem::exists(paths.FontPaths[1]));
 }
+
+// A slot holding a Windows face: the chooser starts on the installed face
+// that stands in for it, and OK without another face writes the Windows face
+// back as the file had it.
+TEST(FontSetDlg, TheChooserStartsOnTheStandInAndAKeptFaceIsWrittenAsRead) {
+    TestApp();
+    TempDir dir;
+    const ProgramPaths paths = ProgramPaths::Build(dir.Path());
+    FontSlots fonts;
+    const std::string mincho = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";  // the Windows Mincho, CP932
+    for (int k = 1; k <= 8; ++k) fonts[k] = FontSlot{9.0, mincho, 0, 0};
+    RecordingSink sink;
+    CFontSetDlg dialog(fonts, paths, sink);
+    QString offered;
+    dialog.SetFontChooser([&](QFont& font, QColor&, QWidget*) {
+        offered = font.family();
+        return true;  // OK on the face it was given
+    });
+    dialog.ChooseSlotFont(4);
+    EXPECT_EQ(offered, QStringLiteral("IPAMincho"));
+    dialog.accept();
+    EXPECT_EQ(fonts[4].Face, mincho);
+    const std::string text = ReadAll(paths.FontPaths[4]);
+    EXPECT_NE(text.find("\r\n" + mincho + "\r\n"), std::string::npos);
+}
