@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/messagesink.h"
+#include "common/text.h"
+#include "common/textfile.h"
 #include "kolmark/core/labelsettings.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
@@ -81,14 +83,62 @@ void LabelDocument::RefreshLabelTexts() {
     const auto& z = Log.TitleItems;
     Jar.BoringName = z[kItemBoringName];
     Jar.SurveyName = z[kItemSurveyName];
-    Jar.DateText = z[kItemEra] + z[kItemStartYear] + "年" + z[kItemStartMonth] + "月";
+    Jar.DateText = LabelDateText(z[kItemEra], z[kItemStartYear], z[kItemStartMonth]);
     Box.BoringName = z[kItemBoringName];
     Box.SurveyName = z[kItemSurveyName];
-    Box.DateText = z[kItemStartYear] + "年" + z[kItemStartMonth] + "月";
+    Box.DateText = Jar.DateText;
+}
+
+std::string LabelDateText(std::string_view era, std::string_view year, std::string_view month) {
+    std::string text;
+    if (!year.empty()) {
+        text.append(era);
+        text.append(year);
+        text.append("年");
+    }
+    if (!month.empty()) {
+        text.append(month);
+        text.append("月");
+    }
+    return text;
+}
+
+int ClassifyLabelFirstLine(std::string_view line) {
+    if (line.size() <= 3 || line.size() >= 32) return kLabelLogUnknown;
+    static constexpr struct {
+        std::string_view key;
+        int code;
+    } kKeys[] = {
+        {"$$_KVQRN1", kLabelLogCurrent}, {"$$_JQUARN5", kLabelLogSoil},
+        {"$$_PGQUARN5", kLabelLogRock},  {"$$_HQUARN1", kLabelLogHarbour},
+        {"$$_BQUARN1", kLabelLogSlide},
+    };
+    for (const auto& k : kKeys) {
+        if (MbcsFind(line, k.key) != std::string_view::npos) return k.code;
+    }
+    return kLabelLogUnknown;
+}
+
+bool IsLabelReadableCode(int code) { return code >= 400 && code <= 799; }
+
+int ClassifyLabelFile(std::string_view bytes) {
+    size_t end = bytes.find('\n');
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view first = bytes.substr(0, end);
+    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+    return ClassifyLabelFirstLine(first);
 }
 
 bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
                   LabelSettings& settings, MessageSink& sink) {
+    // The labels read the suite's own log kinds only; an exchange file or a
+    // foreign text log is refused before the load path would take it. A file
+    // that cannot be read goes on, so that the load path names it.
+    std::string bytes;
+    if (ReadFileBytes(path, bytes) && !IsLabelReadableCode(ClassifyLabelFile(bytes))) {
+        sink.Show(kMessageNotALog);
+        return false;
+    }
     // The label program keeps no soil-name master: names keep the patterns
     // the file stores.
     const GeoNameDictionary dictionary;

@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "logstore/recordtable.h"
 
@@ -81,15 +82,45 @@ struct LabelDocument {
     // the box list and texts (count 2) emptied.
     void Clear();
     // The label texts from the title items, as each view update sets them:
-    // survey and boring names, jar date "<era><year>年<month>月", box date
-    // "<year>年<month>月". Counts, jar rows and box list stay.
+    // survey and boring names and, on jar and box labels alike, the start
+    // date (LabelDateText). Counts, jar rows and box list stay.
     void RefreshLabelTexts();
 };
 
+// Format codes of a log's first line as the label program names them: 510
+// the current log, 500, 501, 600 and 700 the older kinds, 0 not a log the
+// labels read. The readable range is 400 to 799.
+enum LabelLogCode : int {
+    kLabelLogUnknown = 0,
+    kLabelLogSoil = 500,     // *.jdw
+    kLabelLogRock = 501,     // *.gdw
+    kLabelLogCurrent = 510,  // *.kvw
+    kLabelLogHarbour = 600,  // *.hdw
+    kLabelLogSlide = 700,    // *.bdw
+};
+
+// The code of a first line given without its line end: only a line of 4 to
+// 31 bytes is looked at, and the five keys of the suite's own log kinds are
+// searched anywhere in it. Exchange XML, foreign text logs and style files
+// give 0.
+int ClassifyLabelFirstLine(std::string_view line);
+// Whether the labels read a file of that code (400 to 799).
+bool IsLabelReadableCode(int code);
+// The code of a file from its bytes (its first line without CR LF or LF).
+int ClassifyLabelFile(std::string_view bytes);
+
+// The start date as labels print it: era, year and "nen" when the year is
+// given, month and "gatsu" when the month is given. A year without its era
+// would be ambiguous, so both label kinds carry the era; a log without a date
+// prints nothing rather than the bare units.
+std::string LabelDateText(std::string_view era, std::string_view year, std::string_view month);
+
 // Loads `path` into `document`: on success the document is cleared and filled
-// and the company name becomes title item 39 (also when empty). On failure
-// nothing changes and one message was shown, in the label program's words: a
-// file that cannot be read 32790 with its path, any other refusal 32792.
+// and the company name becomes title item 39 (also when empty). Only a file
+// whose first line ClassifyLabelFirstLine reads goes on to the one load path.
+// On failure nothing changes and one message was shown, in the label
+// program's words: a file that cannot be read 32790 with its path, any other
+// refusal 32792.
 // Warnings of the load path are shown as their text.
 bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
                   LabelSettings& settings, MessageSink& sink);

@@ -1,10 +1,13 @@
 #include "kolmark/core/labelpainter.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "common/devprimitives.h"
 #include "common/drawdevice.h"
 #include "common/messagesink.h"
+#include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolmark/core/labellog.h"
@@ -43,16 +46,17 @@ void Text(DrawDevice& dc, const WorldTransform& wt, double x1, double y1, double
 
 // Selects the label font of a slot; when it cannot be made the user is told
 // and the device keeps the font it had.
-void SelectLabelFont(DrawDevice& dc, const LabelFontSlot& font, MessageSink* sink) {
+bool SelectLabelFont(DrawDevice& dc, const LabelFontSlot& font, MessageSink* sink) {
     FontSpec fontSpec;
     fontSpec.height = LabelFontHeight(dc.DpiY(), font.PointSize);
     fontSpec.face = DrawingFaceName(font.FaceName);
     fontSpec.underline = font.Underline != 0;
     if (!dc.SelectFont(fontSpec)) {
         if (sink) sink->ShowText(kTextCantCreateFont);
-        return;
+        return false;
     }
     dc.SetTextColor(static_cast<DevColor>(font.Color));
+    return true;
 }
 
 // Survey-name lines in the band y1..y2 from x1 to x2: one line in the band,
@@ -73,6 +77,132 @@ void SurveyLines(DrawDevice& dc, const WorldTransform& wt, const std::array<std:
     }
 }
 
+// A label text set to fit its field: the lines to write and the font they
+// are written in.
+struct FittedText {
+    std::array<std::string, 3> lines;
+    int count = 0;
+    FontSpec font;
+};
+
+// The smallest type a label text is set in before it takes another line.
+constexpr double kLegibleFloorPoints = 6.0;
+
+// Breaks one line into lines no wider than `width` pixels in the device's
+// font: after a blank where one fits, else between whole characters. Every
+// line holds at least one character, so the text is never lost, only wrapped.
+std::vector<std::string> WrapToWidth(DrawDevice& dc, std::string_view text, int width) {
+    std::vector<std::string> lines;
+    std::string current;
+    size_t lastBlank = std::string::npos;  // in `current`, just after a blank
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t length =
+            IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        const std::string_view ch = text.substr(i, length);
+        i += length;
+        if (current.empty() && (ch == " " || ch == "\x81\x40") && !lines.empty()) continue;
+        std::string trial = current;
+        trial.append(ch);
+        if (current.empty() || dc.TextExtent(trial).cx <= width) {
+            current = std::move(trial);
+            if (ch == " " || ch == "\x81\x40") lastBlank = current.size();
+            continue;
+        }
+        if (lastBlank != std::string::npos && lastBlank < current.size() &&
+            lastBlank * 2 >= current.size()) {
+            // The word after the last blank moves to the next line whole,
+            // unless that would leave this line less than half full.
+            lines.push_back(current.substr(0, lastBlank));
+            current.erase(0, lastBlank);
+        } else {
+            lines.push_back(current);
+            current.clear();
+        }
+        lastBlank = std::string::npos;
+        current.append(ch);
+    }
+    lines.push_back(current);
+    return lines;
+}
+
+// Sets a text's lines so that none runs past `width` pixels: first in
+// smaller type down to the legible floor on the lines the text has, then on
+// one more line at a time (at most `maxLines`, 3 at most), each again from
+// the label's size down. A text that the lines at the floor cannot hold is
+// set smaller still: it is never cut at the label's edge. The device's font
+// is the label's font again on return.
+FittedText FitLines(DrawDevice& dc, const std::array<std::string, 3>& given, int count, int width,
+                    bool fontReady, int maxLines) {
+    FittedText fit;
+    fit.lines = given;
+    fit.count = count;
+    fit.font = dc.Font();
+    if (count == 0 || !fontReady || width <= 0) return fit;
+    const FontSpec labelFont = dc.Font();
+    const int labelHeight = std::abs(labelFont.height);
+    const int floorHeight =
+        std::min(labelHeight, std::max(1, LabelFontHeight(dc.DpiY(), kLegibleFloorPoints)));
+
+    // The lines at one font height, or none when they need more than `most`.
+    auto setAt = [&](int height, int most) -> bool {
+        FontSpec trial = labelFont;
+        trial.height = labelFont.height < 0 ? -height : height;
+        if (!dc.SelectFont(trial)) return false;
+        std::vector<std::string> lines;
+        for (int l = 0; l < count; ++l) {
+            for (std::string& wrapped : WrapToWidth(dc, given[l], width)) {
+                lines.push_back(std::move(wrapped));
+            }
+        }
+        if (static_cast<int>(lines.size()) > most) return false;
+        fit.count = static_cast<int>(lines.size());
+        for (int l = 0; l < 3; ++l) fit.lines[l] = l < fit.count ? lines[l] : std::string();
+        fit.font = trial;
+        return true;
+    };
+    auto smaller = [](int height) { return height - std::max(1, height / 20); };
+
+    maxLines = std::clamp(maxLines, count, 3);
+    bool done = false;
+    for (int most = count; most <= maxLines && !done; ++most) {
+        for (int h = labelHeight; h >= floorHeight && !done; h = smaller(h)) done = setAt(h, most);
+    }
+    for (int h = smaller(floorHeight); h >= 1 && !done; h = smaller(h)) done = setAt(h, maxLines);
+    dc.SelectFont(labelFont);
+    return fit;
+}
+
+// The width in pixels that survey lines written from x1 may take up to x2,
+// keeping the millimetre from the right edge that they keep from the rule.
+int SurveyFieldWidth(const WorldTransform& wt, double x1, double x2) {
+    return wt.XToDevice(x2 - 1) - wt.XToDevice(x1) - 2;
+}
+
+// A survey name set to fit its field, on at most three lines.
+FittedText FitSurveyName(DrawDevice& dc, std::string_view name, int width, bool fontReady) {
+    std::array<std::string, 3> lines;
+    const int count = SplitLabelText(name, 3, lines);
+    return FitLines(dc, lines, count, width, fontReady, 3);
+}
+
+// Draws with the fitted type, the label's font again after.
+template <class Draw>
+void InFittedType(DrawDevice& dc, const FittedText& fit, Draw draw) {
+    if (fit.count == 0) return;
+    const FontSpec labelFont = dc.Font();
+    const bool resized = !(fit.font == labelFont);
+    if (resized) dc.SelectFont(fit.font);
+    draw();
+    if (resized) dc.SelectFont(labelFont);
+}
+
+// Survey lines of a label in their fitted type.
+void FittedSurveyLines(DrawDevice& dc, const WorldTransform& wt, const FittedText& fit, double x1,
+                       double x2, double y1, double y2, double third) {
+    InFittedType(dc, fit, [&] { SurveyLines(dc, wt, fit.lines, fit.count, x1, x2, y1, y2, third); });
+}
+
 // Number of the first label of the page.
 int FirstLabelOfPage(int page, const SheetLayout& s) {
     return (page - 1) * std::max(s.LabelsPerPage(), 1) + 1;
@@ -84,11 +214,12 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
     const LabelDocument& doc = *state.Document;
     const SheetLayout s = ConvertSheet(setup.JarSheets.InUse());
     const WorldTransform wt = MakeLabelTransform(dc.DpiX(), dc.DpiY(), s.left, s.top);
-    SelectLabelFont(dc, setup.Fonts[1], state.Sink);
+    const bool fontReady = SelectLabelFont(dc, setup.Fonts[1], state.Sink);
 
-    std::array<std::string, 3> survey;
-    const int lineCount = SplitLabelText(doc.Jar.SurveyName, 3, survey);
-    const int headerUnits = std::max(lineCount, 2);
+    // Every label of the page has the same survey field.
+    const FittedText fit = FitSurveyName(
+        dc, doc.Jar.SurveyName, SurveyFieldWidth(wt, set.JarItemColumnWidth + 1, s.width), fontReady);
+    const int headerUnits = std::max(fit.count, 2);
     const double u = s.height / (headerUnits + 8);
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
@@ -102,7 +233,7 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
             const double yc = yb - u;
             OutlineMm(dc, wt, x0, y0, xr, yb, set.JarFramePenWidth);
             Rule(dc, wt, xi, y0, xi, yc, set.JarRulePenWidth);
-            SurveyLines(dc, wt, survey, lineCount, xi + 1, xr, y0, yh, u);
+            FittedSurveyLines(dc, wt, fit, xi + 1, xr, y0, yh, u);
             Text(dc, wt, x0, y0, xi, yh, set.JarItemNames[1], kCentredInBox);
             Text(dc, wt, x0, yc, xr, yb, set.CompanyName, kCentredInBox);
             const bool filled = n <= doc.Jar.Count;
@@ -166,21 +297,29 @@ void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
     }
 
     // The texts, in the font of the other texts.
-    SelectLabelFont(dc, setup.Fonts[3], state.Sink);
-    std::array<std::string, 3> survey;
-    const int lineCount = SplitLabelText(doc.Box.SurveyName, 3, survey);
+    const bool fontReady = SelectLabelFont(dc, setup.Fonts[3], state.Sink);
+    const Cell first = cellAt(0, 0);
+    const FittedText fit = FitSurveyName(dc, doc.Box.SurveyName,
+                                         SurveyFieldWidth(wt, first.xa + 1, first.xr), fontReady);
+    // The date with its era is set smaller where the date cell is narrow.
+    const std::array<std::string, 3> dateLine{doc.Box.DateText};
+    const FittedText date =
+        FitLines(dc, dateLine, doc.Box.DateText.empty() ? 0 : 1,
+                 wt.XToDevice(first.xb - 0.5) - wt.XToDevice(first.xa + 0.5), fontReady, 1);
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
             const Cell c = cellAt(j, k);
             Text(dc, wt, c.x0, c.y3, c.xr, c.yb, set.CompanyName, kCentredInBox);
             if (n <= doc.Box.Count) {
-                Text(dc, wt, c.xa, c.y0, c.xb, c.y1, doc.Box.DateText, kCentredInBox);
+                InFittedType(dc, date, [&] {
+                    Text(dc, wt, c.xa, c.y0, c.xb, c.y1, date.lines[0], kCentredInBox);
+                });
                 if (n <= kBoxBoringCount) {
                     Text(dc, wt, c.xc, c.y0, c.xr, c.y1, doc.BoxBorings[n], kCentredInBox);
                 }
             }
-            SurveyLines(dc, wt, survey, lineCount, c.xa + 1, c.xr, c.y1, c.y3, 2 * q / 3);
+            FittedSurveyLines(dc, wt, fit, c.xa + 1, c.xr, c.y1, c.y3, 2 * q / 3);
         }
     }
 }
@@ -246,6 +385,13 @@ void DrawLabelPage(DrawDevice& dc, LabelPaintState& state) {
     }
     dc.SelectFont(previousFont);
     dc.SetTextColor(previousColor);
+}
+
+void DrawLabelPrintPage(DrawDevice& dc, LabelPaintState& state, int page) {
+    state.Printing = true;
+    state.CurrentPage = page;
+    DrawLabelPage(dc, state);
+    state.Printing = false;
 }
 
 int PageAfterKey(int currentPage, int pages, LabelPageKey key) {

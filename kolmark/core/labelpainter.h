@@ -50,6 +50,11 @@ int LabelPageCount(const LabelSetup& setup, const LabelDocument& document, Label
 // count becomes 1 first. The device keeps the font it had.
 void DrawLabelPage(DrawDevice& dc, LabelPaintState& state);
 
+// Draws page `page` of the state's mode as printed (no page outline): the
+// page drawing of every print path, the window's print and preview and the
+// print forms. The current page stays at `page`.
+void DrawLabelPrintPage(DrawDevice& dc, LabelPaintState& state, int page);
+
 // Paging keys of the view.
 enum class LabelPageKey { Previous, Next, Other };
 // The page after a paging key: previous only above page 1, next only below

@@ -6,8 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/textfile.h"
-#include "logstore/filekind.h"
-#include "logstore/logdocument.h"
+#include "kolmark/core/labellog.h"
 #include "resources/strings.h"
 
 namespace fs = std::filesystem;
@@ -20,21 +19,6 @@ constexpr int kMsgNotALog = 32792;
 constexpr int kSurveyItem = 1;
 constexpr int kBoringItem = 5;
 constexpr int kMemoItem = 33;
-
-// The kinds written in the suite's own text format, whose title items follow
-// a "$$Z" marker; the other kinds have no such section to preview.
-bool HasTitleSection(int code) {
-    switch (code) {
-        case kFileOldRockLog:
-        case kFileOldSlideLog:
-        case kFileOldSoilLog:
-        case kFileLog:
-        case kFileOldHarbourLog:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -77,13 +61,12 @@ ViewerPreview ReadViewerPreview(const fs::path& path) {
         preview.memo = StringText(kMsgNoFile, Program::Kolmark);
         return preview;
     }
-    preview.code = DetectLoadKind(bytes);
-    if (!IsLoadableKind(preview.code)) {
+    preview.code = ClassifyLabelFile(bytes);
+    if (!IsLabelReadableCode(preview.code)) {
         preview.memo = StringText(kMsgNotALog, Program::Kolmark);
         return preview;
     }
     preview.codeText = FormatInt(preview.code);
-    if (!HasTitleSection(preview.code)) return preview;
     std::vector<std::string> lines = SplitLines(bytes);
     if (lines.size() > static_cast<size_t>(kViewerPreviewLines)) lines.resize(kViewerPreviewLines);
     int item = 0;  // title line after the marker; 0 before it
@@ -103,5 +86,5 @@ ViewerPreview ReadViewerPreview(const fs::path& path) {
 }
 
 bool ViewerAccepts(const std::string& path, int code) {
-    return !path.empty() && code > 0 && IsLoadableKind(code);
+    return !path.empty() && IsLabelReadableCode(code);
 }

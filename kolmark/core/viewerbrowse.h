@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the viewer-open dialog without a window: the file types and
 // their patterns, the folder as typed, the file list of a folder, and the
-// preview of one file (its kind as the load path sees it, and the survey
+// preview of one file (its format code from its first line, and the survey
 // name, boring name and memo of its title section).
 
 #include <filesystem>
@@ -23,13 +23,13 @@ std::vector<std::string> MatchingFileNames(const std::string& folder, const std:
 inline constexpr int kViewerPreviewLines = 200;
 
 struct ViewerPreview {
-    int code = 0;                   // the load path's kind; -1 when the file cannot be read
-    std::string codeText;           // "%d" of a readable kind, else empty
+    int code = 0;                   // ClassifyLabelFirstLine; -1 when the file cannot be read
+    std::string codeText;           // "%d" of a readable code (400..799), else empty
     std::string surveyName = " -";  // title item 1
     std::string boringName;         // title item 5
     std::string memo;               // title item 33, or why the file cannot be opened
 };
 ViewerPreview ReadViewerPreview(const std::filesystem::path& path);
-// Whether the dialog may close with this file: a path and a kind the load
-// path reads.
+// Whether the dialog may close with this file: a path and a code of 400 to
+// 799.
 bool ViewerAccepts(const std::string& path, int code);

@@ -77,6 +77,14 @@ TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {
     EXPECT_EQ(doc.Jar.BoringName, "B-2");
 }
 
+// An exchange file the editor imports; the labels read only the suite's own
+// log kinds.
+constexpr const char* kExchangeXml =
+    "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+    "<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\r\n"
+    "<ボーリング情報 DTD_version=\"4.00\">\r\n<標題情報><調査基本情報>"
+    "<調査名>X</調査名></調査基本情報></標題情報>\r\n</ボーリング情報>\r\n";
+
 struct RefusalCase {
     const char* name;
     const char* file;      // written to the folder unless empty
@@ -111,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"Missing", "", "", 32790},
                     RefusalCase{"Junk", "junk.kvw", "\x01\x02 not a log at all\r\n", 32792},
                     RefusalCase{"Empty", "empty.kvw", "", 32792},
-                    RefusalCase{"StyleFile", "s.kvs", "$$_KVQRN509\r\n", 32792}),
+                    RefusalCase{"StyleFile", "s.kvs", "$$_KVSTL100\r\n", 32792},
+                    RefusalCase{"ExchangeXml", "x.xml", kExchangeXml, 32792},
+                    RefusalCase{"ForeignBlockLog", "f.txt", "RVM\r\n", 32792},
+                    RefusalCase{"KeyInAThirtyTwoByteLine", "long.kvw",
+                                "$$_KVQRN100                     \r\n$$Z_\r\nx\r\n$$F_\r\n",
+                                32792}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(LabelLog, AFirstLineOfThirtyCharactersIsMeasuredWithoutItsLineEnd) {
@@ -121,6 +134,50 @@ TEST(LabelLog, AFirstLineOfThirtyCharactersIsMeasuredWithoutItsLineEnd) {
     LabelSettings settings;
     RecordingSink sink;
     EXPECT_TRUE(LoadLabelLog(path, doc, settings, sink));
+}
+
+TEST(LabelLog, TheFirstLineGivesTheFormatCode) {
+    struct Case {
+        std::string line;
+        int code;
+    };
+    const Case cases[] = {
+        {"$$_KVQRN100", 510},
+        {"$$_JQUARN5", 500},
+        {"$$_PGQUARN5", 501},
+        {"$$_HQUARN1", 600},
+        {"$$_BQUARN1", 700},
+        {"  $$_BQUARN1 x", 700},                      // a key anywhere in the line
+        {"$$_KVQRN100" + std::string(20, ' '), 510},  // 31 bytes
+        {"$$_KVQRN100" + std::string(21, ' '), 0},    // 32 bytes
+        {"$$_KVSTL100", 0},                           // a style file
+        {"RVM", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ClassifyLabelFirstLine(c.line), c.code) << c.line;
+    EXPECT_EQ(ClassifyLabelFile("$$_KVQRN100\r\n$$A_\r\n"), 510);
+    EXPECT_EQ(ClassifyLabelFile("x\n$$_KVQRN100\n"), 0);
+}
+
+TEST(LabelLog, TheLabelDatePrintsTheEraAndNothingForAnEmptyDate) {
+    struct Case {
+        const char* era;
+        const char* year;
+        const char* month;
+        const char* text;
+    };
+    for (const Case& c : {Case{"令和", "7", "6", "令和7年6月"}, Case{"", "2025", "6", "2025年6月"},
+                          Case{"令和", "7", "", "令和7年"}, Case{"令和", "", "6", "6月"},
+                          Case{"令和", "", "", ""}, Case{"", "", "", ""}}) {
+        EXPECT_EQ(LabelDateText(c.era, c.year, c.month), c.text) << c.era << c.year << c.month;
+    }
+    LabelDocument doc;
+    doc.Log.TitleItems[kItemEra] = "令和";
+    doc.Log.TitleItems[kItemStartYear] = "7";
+    doc.Log.TitleItems[kItemStartMonth] = "6";
+    doc.RefreshLabelTexts();
+    EXPECT_EQ(doc.Jar.DateText, "令和7年6月");
+    EXPECT_EQ(doc.Box.DateText, "令和7年6月");
 }
 
 TEST(LabelLog, MarkersCountOnlyAtTheStartOfALine) {

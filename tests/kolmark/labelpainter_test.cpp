@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
+#include "common/text.h"
 #include "kolmark/core/labellog.h"
 #include "kolmark/core/labelsetup.h"
 
@@ -155,6 +158,124 @@ TEST(LabelPainter, AnAbsurdSheetDrawsAtMostAHundredByAHundred) {
     EXPECT_EQ(LabelPageCount(p.setup, p.doc, kJarLabels), 1);
     p.Draw(kJarLabels, 1, true);
     EXPECT_EQ(p.dc.RecordsOf(RecordKind::Polyline).size(), 10000u);
+}
+
+// A survey name wider than its field, from a log with a real-world name of
+// 35 characters: on jar and box labels every line of it is written inside
+// the label, none is cut at the edge, and together the lines are the name.
+struct FittedName {
+    std::string name;
+    std::vector<DrawRecord> lines;  // the survey lines of the first label
+};
+
+FittedName SurveyLinesOfFirstLabel(Page& p, LabelKind mode) {
+    FittedName fitted;
+    fitted.name = mode == kJarLabels ? p.doc.Jar.SurveyName : p.doc.Box.SurveyName;
+    p.Draw(mode, 1, true);
+    // The first label's survey field is left of and above every other one;
+    // labels are at least 20 mm apart.
+    for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::TextInRect)) {
+        if (r.text.size() < 4 || MbcsFind(fitted.name, r.text) == std::string::npos) continue;
+        const DevRect& first = fitted.lines.empty() ? r.rect : fitted.lines.front().rect;
+        if (r.rect.right == first.right && r.rect.top < first.top + 200) fitted.lines.push_back(r);
+    }
+    return fitted;
+}
+
+int TextWidth(const FontSpec& font, std::string_view text) {
+    RecordingDevice measure(kDpi, kDpi);
+    measure.SelectFont(font);
+    return measure.TextExtent(text).cx;
+}
+
+TEST(LabelPainter, ALongSurveyNameIsFittedNeverCut) {
+    const std::filesystem::path fixture =
+        KOLV_SOURCE_DIR "/tests/kolmark/fixtures/long-survey-name/log.kvw";
+    const int floorHeight = LabelFontHeight(kDpi, 6.0);
+    for (const LabelKind mode : {kJarLabels, kBoxLabels}) {
+        SCOPED_TRACE(mode == kJarLabels ? "jar" : "box");
+        Page p;
+        ASSERT_TRUE(LoadLabelLog(fixture, p.doc, p.setup.Settings, p.sink));
+        p.doc.RefreshLabelTexts();
+        const FittedName fitted = SurveyLinesOfFirstLabel(p, mode);
+        ASSERT_GE(fitted.lines.size(), 2u);
+        ASSERT_LE(fitted.lines.size(), 3u);
+        std::string joined;
+        for (const DrawRecord& written : fitted.lines) {
+            ASSERT_EQ(written.lines.size(), 1u);
+            const TextLine& line = written.lines[0];
+            EXPECT_LE(line.x + TextWidth(written.font, line.text), written.rect.right) << line.text;
+            EXPECT_GE(std::abs(written.font.height), floorHeight);
+            joined += written.text;
+        }
+        EXPECT_EQ(joined, fitted.name);
+    }
+    // The jar header takes a unit per line, as a name typed on three lines does.
+    Page p;
+    ASSERT_TRUE(LoadLabelLog(fixture, p.doc, p.setup.Settings, p.sink));
+    p.doc.RefreshLabelTexts();
+    const size_t jarLines = SurveyLinesOfFirstLabel(p, kJarLabels).lines.size();
+    EXPECT_EQ(p.RuleRowsOfFirstLabel().front(),
+              200 + static_cast<int>(std::max<size_t>(jarLines, 2) * 360.0 / (std::max<size_t>(jarLines, 2) + 8)));
+}
+
+// The box date carries its era; where the date cell is too narrow for it,
+// the date is set smaller instead of running over the rules.
+TEST(LabelPainter, TheBoxDateWithItsEraStaysInItsCell) {
+    for (const char* date : {"令和7年6月", "令和17年12月"}) {
+        Page p;
+        p.doc.Box.Count = 1;
+        p.doc.Box.DateText = date;
+        p.Draw(kBoxLabels, 1, true);
+        int found = 0;
+        for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::TextInRect)) {
+            if (r.text != date) continue;
+            ++found;
+            const TextLine& line = r.lines.at(0);
+            EXPECT_GE(line.x, r.rect.left) << date;
+            EXPECT_LE(line.x + TextWidth(r.font, line.text), r.rect.right) << date;
+            EXPECT_GE(std::abs(r.font.height), LabelFontHeight(kDpi, 6.0)) << date;
+        }
+        EXPECT_EQ(found, 1) << date;
+    }
+}
+
+TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
+    struct Case {
+        const char* what;
+        std::string name;
+        size_t lines;
+        bool labelSize;    // at the label font's own size
+        bool aboveFloor;   // not below the legible floor
+    };
+    const Case cases[] = {
+        {"short", "survey", 1, true, true},
+        {"a little too wide: smaller type, one line", std::string(29, 'x'), 1, false, true},
+        {"two typed lines stay two", "a\r\nb", 2, true, true},
+        {"far too wide: three lines below the floor, whole", std::string(400, 'x'), 3, false, false},
+    };
+    for (const Case& c : cases) {
+        Page p;
+        p.doc.Jar.SurveyName = c.name;
+        p.Draw(kJarLabels, 1, true);
+        const int labelHeight = LabelFontHeight(kDpi, p.setup.Fonts[1].PointSize);
+        std::string joined;
+        size_t lines = 0;
+        int height = 0;
+        for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::TextInRect)) {
+            // The first label's survey field: from 1 mm right of the item
+            // column (13 mm from the margin, one pixel inside) in its top 36 mm.
+            if (r.rect.left != 200 + 130 + 1 || r.rect.bottom > 560) continue;
+            if (lines++ < 3) joined += r.text;
+            height = std::abs(r.font.height);
+            EXPECT_LE(r.lines[0].x + TextWidth(r.font, r.lines[0].text), r.rect.right) << c.what;
+        }
+        lines = std::min<size_t>(lines, 3);
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(height == labelHeight, c.labelSize) << c.what << " " << height;
+        EXPECT_EQ(height >= LabelFontHeight(kDpi, 6.0), c.aboveFloor) << c.what << " " << height;
+        if (c.name.find('\r') == std::string::npos) EXPECT_EQ(joined, c.name) << c.what;
+    }
 }
 
 }  // namespace

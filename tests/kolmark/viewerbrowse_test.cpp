@@ -1,6 +1,6 @@
 // The viewer-open dialog's rules: file types and patterns, the folder as
 // typed, the file list, and the preview read from the file itself with the
-// load path's kind.
+// format code of its first line.
 
 #include "kolmark/core/viewerbrowse.h"
 
@@ -86,22 +86,50 @@ TEST_F(ViewerOpenPreview, AShortTitleSectionEndsAtTheNextMarker) {
     EXPECT_EQ(preview.boringName, "");
 }
 
-TEST_F(ViewerOpenPreview, WhatTheLoadPathRefusesCannotBeChosen) {
+TEST_F(ViewerOpenPreview, EachOwnLogKindShowsTheLabelProgramsCode) {
+    struct Case {
+        const char* name;
+        const char* firstLine;
+        int code;
+    };
+    for (const Case& c : {Case{"a.kvw", "$$_KVQRN100", 510}, Case{"a.jdw", "$$_JQUARN5", 500},
+                          Case{"a.gdw", "$$_PGQUARN5", 501}, Case{"a.hdw", "$$_HQUARN1", 600},
+                          Case{"a.bdw", "$$_BQUARN1", 700}}) {
+        const auto path = temp.Write(c.name, std::string(c.firstLine) + "\r\n" + TitleSection(5));
+        const ViewerPreview preview = ReadViewerPreview(path);
+        EXPECT_EQ(preview.code, c.code) << c.name;
+        EXPECT_EQ(preview.codeText, std::to_string(c.code)) << c.name;
+        EXPECT_EQ(preview.boringName, "item5") << c.name;
+        EXPECT_TRUE(ViewerAccepts(path.string(), preview.code)) << c.name;
+    }
+}
+
+// Only the five keys on a first line of 4 to 31 bytes open: exchange files,
+// foreign text logs and style files cannot be chosen, and OK does nothing.
+TEST_F(ViewerOpenPreview, AnyOtherFileCannotBeChosen) {
+    const char* const notALog = "Kolvia柱状図または読込み可能な柱状図のデータではありません";
     struct Case {
         const char* what;
         const char* name;
-        const char* text;
-        int code;
-        const char* memo;
+        std::string text;
     };
-    for (const Case& c : {Case{"not a log", "n.txt", "hello\r\nworld\r\n", 0,
-                               "Kolvia柱状図または読込み可能な柱状図のデータではありません"},
-                          Case{"a style file", "s.kvs", "$$_KVSTL100\r\n", 509,
-                               "Kolvia柱状図または読込み可能な柱状図のデータではありません"}}) {
+    const Case cases[] = {
+        {"text", "n.txt", "hello\r\nworld\r\n"},
+        {"style file", "s.kvs", "$$_KVSTL100\r\n"},
+        {"key in a 32-byte line", "long.kvw", "$$_KVQRN100" + std::string(21, ' ') + "\r\n"},
+        {"key on line two", "two.kvw", "x\r\n$$_KVQRN100\r\n"},
+        {"exchange XML", "x.xml",
+         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
+         "<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\r\n"
+         "<ボーリング情報 DTD_version=\"4.00\">\r\n</ボーリング情報>\r\n"},
+        {"foreign block log", "f.txt", "RVM\r\n"},
+        {"empty", "e.kvw", ""},
+    };
+    for (const Case& c : cases) {
         const auto path = temp.Write(c.name, c.text);
         const ViewerPreview preview = ReadViewerPreview(path);
         EXPECT_EQ(preview.codeText, "") << c.what;
-        EXPECT_EQ(preview.memo, c.memo) << c.what;
+        EXPECT_EQ(preview.memo, notALog) << c.what;
         EXPECT_FALSE(ViewerAccepts(path.string(), preview.code)) << c.what;
     }
     const ViewerPreview missing = ReadViewerPreview(temp.Path() / "gone.kvw");
@@ -109,20 +137,8 @@ TEST_F(ViewerOpenPreview, WhatTheLoadPathRefusesCannotBeChosen) {
     EXPECT_EQ(missing.memo, "ファイルがありません");
     EXPECT_FALSE(ViewerAccepts((temp.Path() / "gone.kvw").string(), missing.code));
     EXPECT_FALSE(ViewerAccepts("", 510));
-}
-
-TEST_F(ViewerOpenPreview, AnExchangeFileIsAcceptedWithEmptyPreviews) {
-    const auto path = temp.Write(
-        "x.xml",
-        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n"
-        "<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\r\n<ボーリング情報 DTD_version=\"4.00\">\r\n"
-        "</ボーリング情報>\r\n");
-    const ViewerPreview preview = ReadViewerPreview(path);
-    EXPECT_GE(preview.code, 110);
-    EXPECT_LE(preview.code, 209);
-    EXPECT_EQ(preview.surveyName, " -");
-    EXPECT_EQ(preview.memo, "");
-    EXPECT_TRUE(ViewerAccepts(path.string(), preview.code));
+    for (int code : {-1, 0, 399, 800}) EXPECT_FALSE(ViewerAccepts("/a.kvw", code)) << code;
+    for (int code : {400, 799}) EXPECT_TRUE(ViewerAccepts("/a.kvw", code)) << code;
 }
 
 }  // namespace
