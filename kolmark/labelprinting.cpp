@@ -1,6 +1,8 @@
 #include "kolmark/labelprinting.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,9 +19,14 @@ constexpr int kMessagePrintFailed = 61701;
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
 
-std::string PrinterLabel(const QPrinter& printer) {
-    return FromQString(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                    : printer.printerName());
+// How message 61701 names the output: the PDF file or the printer a
+// QPrinter writes to.
+std::string OutputLabel(const QPagedPaintDevice& device) {
+    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
+        return FromQString(printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
+                                                                         : printer->printerName());
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -36,25 +43,29 @@ PageSizeMm DefaultPrinterPageMm() {
     return PrinterPageMm(printer);
 }
 
-bool PrintLabelPages(QPrinter& printer, LabelPaintState& state, int first, int last,
+bool PrintLabelPages(QPagedPaintDevice& device, LabelPaintState& state, int first, int last,
                      MessageSink& sink) {
-    printer.setFullPage(true);
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+        printer->setFullPage(true);
+        if (printer->outputFormat() == QPrinter::PdfFormat) printer->setResolution(kLabelPdfDpi);
+    } else {
+        device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        sink.Show(kMessagePrintFailed, PrinterLabel(printer));
+    if (!painter.begin(&device)) {
+        sink.Show(kMessagePrintFailed, OutputLabel(device));
         return false;
     }
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
     for (int page = first; page <= last; ++page) {
-        if (page > first) printer.newPage();
-        state.Printing = true;
-        state.CurrentPage = page;
-        QPainterDevice device(painter, printer.resolution(), printer.resolution());
-        device.SetFaceMapper(DrawingFace);
-        DrawLabelPage(device, state);
-        state.Printing = false;
+        if (page > first) device.newPage();
+        QPainterDevice pageDevice(painter, dpiX, dpiY);
+        pageDevice.SetFaceMapper(DrawingFace);
+        DrawLabelPrintPage(pageDevice, state, page);
     }
     if (!painter.end()) {
-        sink.Show(kMessagePrintFailed, PrinterLabel(printer));
+        sink.Show(kMessagePrintFailed, OutputLabel(device));
         return false;
     }
     return true;

@@ -35,6 +35,8 @@ public:
     CMkView& View() { return *view_; }
     LabelDocument& Document() { return document_; }
     LabelSetup& Setup() { return setup_; }
+    // The printer settings that print and preview start from.
+    QPrinter& Printer() { return printer_; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPdfDpi = 600;
-
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
@@ -42,6 +40,21 @@ LabelPrintJob ParseLabelPrintJob(const QStringList& arguments) {
     return job;
 }
 
+int PrepareLabelPrintJob(const LabelPrintJob& job, QPrinter& printer, LabelSetup& setup,
+                         LabelDocument& document, LabelPaintState& state, MessageSink& sink) {
+    if (job.kind == LabelPrintJob::Kind::Pdf) {
+        printer.setResolution(kLabelPdfDpi);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0)));
+    }
+    state.Setup = &setup;
+    state.Document = &document;
+    state.Sink = &sink;
+    state.Mode = job.mode;
+    state.Page = PrinterPageMm(printer);
+    return PrepareLabelJob(LocalPath(job.logPath), job.mode, state.Page, setup, document, sink);
+}
+
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink) {
     if (job.kind != LabelPrintJob::Kind::Print && job.kind != LabelPrintJob::Kind::Pdf) {
         std::fputs("usage: kolmark --print [--box] LOG\n       kolmark --pdf OUT.pdf [--box] LOG\n",
@@ -51,21 +64,9 @@ int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& s
     QPrinter printer(QPrinter::HighResolution);
     HeadlessPrintTarget target;
     if (!target.Open(printer, job.kind, sink)) return kLabelJobFailed;
-    if (job.kind == LabelPrintJob::Kind::Pdf) {
-        printer.setResolution(kPdfDpi);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(0, 0, 0, 0)));
-    }
-
     LabelDocument document;
     LabelPaintState state;
-    state.Setup = &setup;
-    state.Document = &document;
-    state.Sink = &sink;
-    state.Mode = job.mode;
-    state.Page = PrinterPageMm(printer);
-    const int prepared =
-        PrepareLabelJob(LocalPath(job.logPath), job.mode, state.Page, setup, document, sink);
+    const int prepared = PrepareLabelPrintJob(job, printer, setup, document, state, sink);
     if (prepared != kLabelJobPrinted) return prepared;
 
     const int pages = LabelPageCount(setup, document, job.mode);

@@ -13,6 +13,9 @@
 
 class LabelSetup;
 class MessageSink;
+class QPrinter;
+struct LabelDocument;
+struct LabelPaintState;
 
 struct LabelPrintJob {
     using Kind = HeadlessPrintForm::Kind;
@@ -24,6 +27,14 @@ struct LabelPrintJob {
 
 // The print form of the arguments (the program name not included).
 LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
+
+// What the job draws, made before any page: for --pdf the printer set to A4
+// portrait without margins at kLabelPdfDpi; the log loaded and its labels
+// made as the data dialogs' add-all makes them (PrepareLabelJob); `state`
+// set to draw them on `printer`'s page. Returns kLabelJobPrinted when pages
+// are to be drawn, else the exit code after its message.
+int PrepareLabelPrintJob(const LabelPrintJob& job, QPrinter& printer, LabelSetup& setup,
+                         LabelDocument& document, LabelPaintState& state, MessageSink& sink);
 
 // Runs the job; returns the exit code of kolmark/labeljob.h.
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink);

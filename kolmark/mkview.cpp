@@ -280,7 +280,7 @@ void CMkView::OnFilePrint() {
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
-                    ModalPrintDialog());
+                    printRunner_ ? printRunner_ : ModalPrintDialog());
 }
 
 void CMkView::OnFilePrintPreview() {

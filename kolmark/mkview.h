@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 
 #include "kolmark/core/labelpainter.h"
+#include "platform/printcommands.h"
 
 class CBoxDataDlg;
 class CJarDataDlg;
@@ -75,6 +76,10 @@ public:
 
     // Prints pages first..last; the screen then shows the last page printed.
     bool PrintPages(QPrinter& printer, int first, int last);
+    // How the print command asks (modally unless replaced, as tests do).
+    void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
+    // What the view draws: the labels, their mode and page, the printer's page.
+    const LabelPaintState& PaintState() const { return state_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,5 +95,6 @@ private:
     MessageSink& sink_;
     QPrinter& printer_;
     LabelPaintState state_;
+    PrintDialogRunner printRunner_;
     int drawingDpiY_ = 96;  // of the device of the last drawing
 };

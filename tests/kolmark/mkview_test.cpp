@@ -1,13 +1,30 @@
 // The label window offscreen: the title, a log opened into the view, paging
-// by key within the label pages, File New, and printing that leaves the view
-// on the last page printed.
+// by key within the label pages, File New, printing that leaves the view on
+// the last page printed, and the window's print drawing what the print form
+// draws.
 
 #include "kolmark/mkview.h"
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/messagesink.h"
+#include "common/recordingdevice.h"
+#include "kolmark/boxdatadlg.h"
+#include "kolmark/core/labeljob.h"
+#include "kolmark/jardatadlg.h"
+#include "kolmark/labelprinting.h"
+#include "kolmark/mkprintjob.h"
+#include "tests/platform/windowsteps.h"
 
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
@@ -52,6 +69,106 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
     EXPECT_EQ(frame.Document().Jar.Count, 0);
     EXPECT_EQ(frame.Document().Box.Count, 2);
     EXPECT_EQ(view.PageCount(), 1);
+}
+
+// A drawing record as text, everything a page shows of it.
+std::string Describe(const DrawRecord& r) {
+    std::ostringstream out;
+    out << static_cast<int>(r.kind);
+    for (const DevPoint& p : r.points) out << " (" << p.x << "," << p.y << ")";
+    out << " [" << r.rect.left << "," << r.rect.top << "," << r.rect.right << "," << r.rect.bottom
+        << "] pen " << r.pen.style << "/" << r.pen.width << "/" << r.pen.color << " text '"
+        << r.text << "' format " << r.format << " font " << r.font.height << "/" << r.font.face
+        << "/" << r.font.underline << " colour " << r.textColor;
+    for (const TextLine& line : r.lines) out << " line " << line.x << "," << line.y << " " << line.text;
+    return out.str();
+}
+
+// Every page of a print as the recording device draws it at `dpi`.
+std::vector<std::vector<std::string>> PrintedRecords(LabelPaintState state, int dpi) {
+    std::vector<std::vector<std::string>> pages;
+    const int count = LabelPageCount(*state.Setup, *state.Document, state.Mode);
+    for (int page = 1; page <= count; ++page) {
+        RecordingDevice device(dpi, dpi);
+        DrawLabelPrintPage(device, state, page);
+        std::vector<std::string>& records = pages.emplace_back();
+        for (const DrawRecord& r : device.Records()) records.push_back(Describe(r));
+    }
+    return pages;
+}
+
+// The labels a user makes in the window before printing: the jar data
+// dialog's add-all, or the box data dialog's boring name added twice (the
+// warning on the repeated name closed).
+void MakeLabelsInTheWindow(CMkView& view, LabelKind mode) {
+    if (mode == kJarLabels) {
+        WhenModal<CJarDataDlg>([](CJarDataDlg& dialog) {
+            Press(dialog, jarid::kAddAll);
+            Press(dialog, gridid::kOk);
+        });
+        view.OnJarData();
+        return;
+    }
+    WhenModal<CBoxDataDlg>([](CBoxDataDlg& dialog) {
+        Press(dialog, gridid::kAdd);
+        Press(dialog, gridid::kAdd);
+        WhenModal<QMessageBox>([](QMessageBox& box) { box.accept(); });
+        Press(dialog, gridid::kOk);
+    });
+    view.OnBoxData();
+}
+
+// The window's print command into a PDF file and the print form draw one
+// file alike: the same pages, record for record, at the same resolution.
+TEST(LabelWindowPrint, DrawsWhatThePrintFormDraws) {
+    TestApp();
+    for (const LabelKind mode : {kJarLabels, kBoxLabels}) {
+        SCOPED_TRACE(mode == kJarLabels ? "jar labels" : "box labels");
+        TempDir temp;
+        const QString headless = QString::fromStdString((temp.Path() / "form.pdf").string());
+        QStringList arguments{QStringLiteral("--pdf"), headless};
+        if (mode == kBoxLabels) arguments << QStringLiteral("--box");
+        arguments << kSample;
+        const LabelPrintJob job = ParseLabelPrintJob(arguments);
+        LabelSetup jobSetup{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
+        LabelDocument jobDocument;
+        LabelPaintState jobState;
+        RecordingSink sink;
+        QPrinter jobPrinter(QPrinter::HighResolution);
+        jobPrinter.setOutputFormat(QPrinter::PdfFormat);
+        ASSERT_EQ(PrepareLabelPrintJob(job, jobPrinter, jobSetup, jobDocument, jobState, sink),
+                  kLabelJobPrinted);
+
+        CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
+        ASSERT_TRUE(frame.OpenDocumentFile(kSample));
+        CMkView& view = frame.View();
+        MakeLabelsInTheWindow(view, mode);
+        ASSERT_EQ(view.Mode(), mode);
+        QPrinter& printer = frame.Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((temp.Path() / "window.pdf").string()));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+        view.OnFilePrint();
+        ASSERT_TRUE(std::filesystem::exists(temp.Path() / "window.pdf"));
+
+        EXPECT_EQ(printer.resolution(), jobPrinter.resolution());
+        const auto fromWindow = PrintedRecords(view.PaintState(), printer.resolution());
+        const auto fromForm = PrintedRecords(jobState, jobPrinter.resolution());
+        ASSERT_EQ(fromWindow.size(), fromForm.size());
+        ASSERT_FALSE(fromForm.empty());
+        for (size_t page = 0; page < fromForm.size(); ++page) {
+            const auto& a = fromWindow[page];
+            const auto& b = fromForm[page];
+            EXPECT_EQ(a.size(), b.size()) << "page " << page + 1;
+            const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+            if (differ.first != a.end()) {
+                ADD_FAILURE() << "page " << page + 1 << " record " << differ.first - a.begin()
+                              << ":\n window " << *differ.first << "\n form   "
+                              << (differ.second != b.end() ? *differ.second : std::string());
+            }
+        }
+    }
 }
 
 }  // namespace
