@@ -111,6 +111,10 @@ void JarDataGrid::FillFromTest(const std::string& depth, const std::string& nTex
 
 void JarDataGrid::OnNValueClick(int index) {
     if (index < 0 || index >= static_cast<int>(tests_.size())) return;
+    if (!IsUsableTestDepth(tests_[index].depth)) {
+        ShowUnusableTestDepth(Sink(), index + 1, tests_[index].depth);
+        return;
+    }
     FillFromTest(tests_[index].depth, tests_[index].nText);
 }
 
@@ -122,6 +126,7 @@ void JarDataGrid::ClearAllButDate() {
 }
 
 void JarDataGrid::OnAddAll() {
+    if (!CheckTestDepths(document_.Log, Sink())) return;
     const std::string date = Form().Text(jarid::kDate);
     for (const TestRow& test : tests_) {
         const int n = CountFilledRows();

@@ -1,14 +1,23 @@
 #include "kolmark/core/jarrows.h"
 
+#include <cmath>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "logstore/logdocument.h"
 #include "logstore/penetration.h"
 
 namespace {
 
 constexpr int kMessageNoMoreData = 4001;
 constexpr double kElevationKnownAbove = -9999;
+
+// A depth or elevation a label can print: finite and within the bound of
+// the load path (a number of hundreds of digits would run across the page).
+bool WithinDepthBound(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kDeepestLayerDepth;
+}
 
 enum LayerFieldNumber : int {
     kLayerBottom = 1,
@@ -39,7 +48,39 @@ int RunKind(const RecordTable& layers, int row) {
 }  // namespace
 
 double ElevationFromItem(std::string_view item13) {
-    return IsNumericStart(item13) != 0 ? AtoF(item13) : kUnknownElevation;
+    if (IsNumericStart(item13) == 0) return kUnknownElevation;
+    const double elevation = AtoF(item13);
+    return WithinDepthBound(elevation) ? elevation : kUnknownElevation;
+}
+
+bool IsUsableTestDepth(std::string_view depthText) {
+    return IsNumericStart(depthText) == 1 && WithinDepthBound(AtoF(depthText));
+}
+
+int FirstUnusableTestRow(const LabelLogTables& log) {
+    const RecordTable& tests = log.NValues;
+    int last = 0;
+    for (int r = 1; r <= tests.RowBound(); ++r) {
+        if (!tests.At(r, 1).empty()) last = r;
+    }
+    for (int r = 1; r <= last; ++r) {
+        if (!IsUsableTestDepth(tests.At(r, 1))) return r;
+    }
+    return 0;
+}
+
+void ShowUnusableTestDepth(MessageSink& sink, int row, std::string_view depthText) {
+    constexpr int kShown = 24;
+    std::string depth(depthText);
+    if (MbcsCharCount(depth) > kShown) depth = MbcsMidChars(depth, 1, kShown) + "...";
+    sink.Show(kMessageUnusableTestDepth, FormatInt(row) + "行目  " + depth);
+}
+
+bool CheckTestDepths(const LabelLogTables& log, MessageSink& sink) {
+    const int row = FirstUnusableTestRow(log);
+    if (row == 0) return true;
+    ShowUnusableTestDepth(sink, row, log.NValues.At(row, 1));
+    return false;
 }
 
 std::string FormatDepthValue(double depth, bool asElevation, double elevation) {
@@ -168,6 +209,7 @@ std::array<std::string, kJarFieldCount + 1> MakeJarRow(const LabelLogTables& log
 int AddAllJarRows(const LabelLogTables& log, JarLabelRows& rows, std::string_view date,
                   const JarRowOptions& options, double elevation, std::string_view unit,
                   MessageSink& sink) {
+    if (!CheckTestDepths(log, sink)) return 0;
     const int tests = CountLabelTests(log);
     int added = 0;
     for (int i = 1; i <= tests; ++i) {

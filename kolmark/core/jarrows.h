@@ -13,12 +13,29 @@ class MessageSink;
 
 // The elevation when it is unknown.
 inline constexpr double kUnknownElevation = -9999.99;
+// A test depth that is no number a label can show (row and depth).
+inline constexpr int kMessageUnusableTestDepth = 61901;
 // Top and bottom of no layer.
 inline constexpr double kNoLayerDepth = -9999;
 
 // The collar elevation of title item 13: its number when it starts
-// numerically, 0 when it is empty, else unknown.
+// numerically, 0 when it is empty, else unknown; a number that is not finite
+// or lies beyond kDeepestLayerDepth is unknown too.
 double ElevationFromItem(std::string_view item13);
+
+// Whether a test depth is a number a label can show: it starts numerically,
+// is finite and lies within kDeepestLayerDepth, the bound the load path holds
+// layer depths to. "nan", "-nan", "1e300" and "+inf" are not.
+bool IsUsableTestDepth(std::string_view depthText);
+// The first N-value row, from 1 up to the last row whose depth field holds
+// anything, whose depth is not IsUsableTestDepth; 0 when there is none. A
+// row whose depth is text ends the tests the labels see, so it counts too.
+int FirstUnusableTestRow(const LabelLogTables& log);
+// Message 61901 for the test in `row` (from 1) with that depth text.
+void ShowUnusableTestDepth(MessageSink& sink, int row, std::string_view depthText);
+// True when every test depth is usable; otherwise message 61901 names the
+// row and its depth (cut to a readable length) and the result is false.
+bool CheckTestDepths(const LabelLogTables& log, MessageSink& sink);
 
 // "%4.2f" of the depth, or with `asElevation` of elevation - depth (empty
 // when the elevation is unknown).
@@ -74,8 +91,9 @@ std::array<std::string, kJarFieldCount + 1> MakeJarRow(const LabelLogTables& log
                                                         double elevation, std::string_view unit);
 
 // One row per N-value test of the log, each after the last filled row, with
-// `date` as field 1. A full table (120 rows) stops it with 4001. Returns the
-// number of rows added.
+// `date` as field 1. A full table (120 rows) stops it with 4001; a test
+// depth that CheckTestDepths refuses stops it before any row is added.
+// Returns the number of rows added.
 int AddAllJarRows(const LabelLogTables& log, JarLabelRows& rows, std::string_view date,
                   const JarRowOptions& options, double elevation, std::string_view unit,
                   MessageSink& sink);

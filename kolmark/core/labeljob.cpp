@@ -11,6 +11,9 @@ int PrepareLabelJob(const std::filesystem::path& logPath, LabelKind mode, PageSi
     if (!LoadLabelLog(logPath, document, setup.Settings, sink)) return kLabelJobFailed;
     document.RefreshLabelTexts();
     if (mode == kJarLabels) {
+        // Labels with a depth of hundreds of digits, or without the tests
+        // after a depth that is no number, are not printed.
+        if (!CheckTestDepths(document.Log, sink)) return kLabelJobFailed;
         if (CountLabelTests(document.Log) == 0) sink.Show(kMessageNoNValueTests, logPath.string());
         AddAllJarRows(document.Log, document.JarRows, document.Jar.DateText, JarRowOptions{},
                       ElevationFromItem(document.Log.TitleItems[kItemElevation]),

@@ -153,4 +153,50 @@ TEST(JarRows, AddAllAppendsEveryTestUntilTheTableIsFull) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4001});
 }
 
+// A test depth a label cannot show: "nan" would end the tests there and
+// leave every later label blank, "-nan" would print as "-nan", and "1e300"
+// as a number of 300 digits. Adding is refused with the row and the depth.
+TEST(JarRows, ATestDepthThatIsNoUsableNumberIsRefusedWithItsRow) {
+    struct Case {
+        const char* depth;
+        bool usable;
+    };
+    for (const Case& c : {Case{"5.15", true}, Case{"0", true}, Case{"999999999", true},
+                          Case{"nan", false}, Case{"-nan", false}, Case{"+inf", false},
+                          Case{"1e300", false}, Case{"1e10", false}, Case{"abc", false},
+                          Case{"", false}}) {
+        EXPECT_EQ(IsUsableTestDepth(c.depth), c.usable) << c.depth;
+        if (!*c.depth) continue;
+        std::vector<std::pair<const char*, const char*>> tests{
+            {"1.15", "4"}, {c.depth, "5"}, {"3.15", "6"}};
+        const LabelLogTables log = LogWith(kPlainLayers, tests);
+        JarLabelRows rows;
+        RecordingSink sink;
+        const int added = AddAllJarRows(log, rows, "", {}, 0, "m", sink);
+        if (c.usable) {
+            EXPECT_EQ(added, 3) << c.depth;
+            EXPECT_TRUE(sink.messages.empty()) << c.depth;
+            continue;
+        }
+        EXPECT_EQ(added, 0) << c.depth;
+        EXPECT_EQ(rows.LastFilledRow(), 0) << c.depth;
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageUnusableTestDepth}) << c.depth;
+        EXPECT_EQ(sink.messages[0].argument, std::string("2行目  ") + c.depth);
+    }
+    // A depth of thousands of digits is named by its start.
+    const std::string huge(3000, '9');
+    const LabelLogTables log = LogWith(kPlainLayers, {{"1.15", "4"}, {huge.c_str(), "5"}});
+    RecordingSink sink;
+    EXPECT_FALSE(CheckTestDepths(log, sink));
+    EXPECT_EQ(sink.messages.at(0).argument, "2行目  " + std::string(24, '9') + "...");
+}
+
+TEST(JarRows, AnElevationThatIsNoUsableNumberIsUnknown) {
+    for (const char* item : {"nan", "+nan", "1e300", "-inf"}) {
+        EXPECT_EQ(ElevationFromItem(item), kUnknownElevation) << item;
+    }
+    EXPECT_DOUBLE_EQ(ElevationFromItem("25.30"), 25.3);
+    EXPECT_DOUBLE_EQ(ElevationFromItem(""), 0.0);
+}
+
 }  // namespace

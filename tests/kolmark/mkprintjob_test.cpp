@@ -154,4 +154,34 @@ TEST(LabelPrintJob, ALogWithAVeryLongLineAndNoTestsWarnsAndPrints) {
     EXPECT_EQ(PdfPages(pdf), 1);
 }
 
+// The sample with the depth of its second test replaced.
+std::string SampleWithSecondTestDepth(const std::string& depth) {
+    std::string log = ReadAll(std::filesystem::path(kSample.toStdString()));
+    const std::string second = "\r\n2.15, 3,";
+    const size_t at = log.find(second);
+    EXPECT_NE(at, std::string::npos);
+    log.replace(at + 2, 4, depth);
+    return log;
+}
+
+// Jar labels whose test depth is no usable number are not printed: the job
+// names the row and fails instead of leaving every later label blank or
+// printing a depth of 300 digits. Box labels do not show depths and print.
+TEST(LabelPrintJob, ATestDepthThatIsNoNumberIsRefusedWithItsRow) {
+    for (const char* depth : {"nan", "-nan", "1e300"}) {
+        TempDir temp;
+        const auto log = temp.Write("bad.kvw", SampleWithSecondTestDepth(depth));
+        const auto pdf = temp.Path() / "out.pdf";
+        ProgramRun run = RunKolmark({QStringLiteral("--pdf"), Q(pdf), Q(log)}, temp.Path());
+        EXPECT_EQ(run.exitCode, 1) << depth;
+        // "( 2<row>  nan )": the row and the depth as the file has it.
+        EXPECT_NE(run.errors.find(std::string("  ") + depth + " )"), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << depth;
+
+        run = RunKolmark({QStringLiteral("--pdf"), Q(pdf), QStringLiteral("--box"), Q(log)}, temp.Path());
+        EXPECT_EQ(run.exitCode, 0) << depth << run.errors;
+        EXPECT_EQ(PdfPages(pdf), 1) << depth;
+    }
+}
+
 }  // namespace
