@@ -6,6 +6,7 @@
 #include "kolmark/mkmainframe.h"
 #include "kolmark/mkprintjob.h"
 #include "platform/messagebox.h"
+#include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformForPrintForms(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         return RunLabelPrintJob(job, setup, sink);
     }
 
+    // Qt's own dialogs and buttons speak Japanese like the rest of the program.
+    InstallQtJapanese(app);
     CMkMainFrame frame(shipped);
     frame.show();
     if (!arguments.isEmpty()) frame.OpenDocumentFile(arguments.first());

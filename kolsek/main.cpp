@@ -7,6 +7,7 @@
 #include "kolsek/sekprintjob.h"
 #include "logstore/programfolder.h"
 #include "platform/messagebox.h"
+#include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
     UseOffscreenPlatformForPrintForms(argc, argv);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         return RunSectionPrintJob(job, setup, sink);
     }
 
+    // Qt's own dialogs and buttons speak Japanese like the rest of the program.
+    InstallQtJapanese(app);
     CSekMainFrame frame(ShippedDataFolder(exe, kSectionDataFolder), ShippedDataFolder(exe));
     frame.show();
     if (!arguments.isEmpty()) frame.OpenDocument(arguments.first().toStdString());

@@ -6,6 +6,7 @@
 class QCoreApplication;
 
 // Loads Qt's Japanese translation from Qt's translations folder and installs
-// it in `app`, once per run. False when it is not installed there (the
-// dialogs then speak the desktop's language).
+// it in `app`, once per run. Each of the three programs calls it before its
+// first window. False when it is not installed there (the dialogs then speak
+// the desktop's language).
 bool InstallQtJapanese(QCoreApplication& app);

@@ -152,8 +152,8 @@ const HeadingTexts kHeadingTexts = {
     "ＴEL",
     {"メモ", "メモ2", "メモ3"},
     "標高オプション",
-    "Xml version",
-    "Style",
+    "XMLバージョン",
+    "柱状図種類",
 };
 const char* const kHeadingPurposes[20] = {
     "道路",     "鉄道",     "空港",       "港湾",     "下水道",

@@ -116,8 +116,9 @@ CHeadingDlg::CHeadingDlg(const HeadingData& data, LogTables& tables, const Progr
     personGrid->addWidget(Label(t.registration, personBox), 0, 2);
     const int nameWidth = fontMetrics().averageCharWidth() * 16;
     for (int i = 0; i < 4; ++i) {
-        titles[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        titles[i]->setMinimumContentsLength(8);
+        // As wide as the longest title it offers: a narrower editable box
+        // scrolls to the end of the text and cuts the title's start.
+        titles[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         personGrid->addWidget(titles[i], i + 1, 0);
         personGrid->addWidget(Edit(kPersonEdits[i]), i + 1, 1);
         Control(kPersonEdits[i])->setMinimumWidth(nameWidth);

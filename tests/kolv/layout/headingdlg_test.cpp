@@ -9,9 +9,12 @@
 #include <QButtonGroup>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/messagesink.h"
 #include "kolv/appstate.h"
@@ -19,6 +22,7 @@
 #include "kolv/layoutcommands.h"
 #include "logstore/programpaths.h"
 #include "platform/qtext.h"
+#include "resources/layouttexts.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -74,6 +78,49 @@ TEST(HeadingDlg, ListsFillTheSlotLastVisited) {
     QApplication::processEvents();
     dialog.OnMachineChosen(1);
     EXPECT_EQ(dialog.Text(1026), "pump B");
+    dialog.hide();
+}
+
+// Every person title the boxes offer shows whole, from its first character:
+// an editable box narrower than its text scrolls to the end and cuts the
+// start (「ボーリング責任者」 lost its first characters so). The shown-only
+// items have the dialog's Japanese captions.
+TEST(HeadingDlg, PersonTitlesShowWholeAndCaptionsAreJapanese) {
+    TestApp();
+    RecordingSink sink;
+    HeadingFolder folder;
+    LogTables tables;
+    HeadingData data;
+    CHeadingDlg dialog(data, tables, folder.paths, 0, sink);
+    dialog.show();
+    // As small as the dialog lets itself be made.
+    dialog.resize(dialog.minimumSizeHint());
+    QApplication::processEvents();
+    for (int id : {1017, 1018, 1031, 1032}) {
+        auto* combo = qobject_cast<QComboBox*>(dialog.Control(id));
+        ASSERT_NE(combo, nullptr) << id;
+        QLineEdit* edit = combo->lineEdit();
+        const QFontMetrics metrics(edit->font());
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            // The line edit keeps two pixels clear on either side of its text.
+            EXPECT_LE(metrics.horizontalAdvance(combo->itemText(i)) + 4, edit->width())
+                << id << " " << combo->itemText(i).toStdString();
+        }
+    }
+    const QString version = ToQString(kHeadingTexts.xmlVersion);
+    const QString kind = ToQString(kHeadingTexts.logKind);
+    bool shown[2] = {false, false};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        shown[0] = shown[0] || label->text() == version;
+        shown[1] = shown[1] || label->text() == kind;
+    }
+    EXPECT_TRUE(shown[0] && shown[1]);
+    for (const QString& caption : {version, kind}) {
+        EXPECT_TRUE(std::any_of(caption.begin(), caption.end(),
+                                [](QChar c) { return c.unicode() > 0x7f; }))
+            << caption.toStdString();
+    }
     dialog.hide();
 }
 
