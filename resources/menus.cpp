@@ -31,7 +31,9 @@ constexpr MenuItemDef kStyleMenu[] = {
     {32801, "ページ(&P)"},
 };
 
-// Layers, descriptions and the tests along the boring.
+// Layers, descriptions and the tests along the boring. The two water-level
+// commands share their access letter (W and w) as users have always had them;
+// the letter then moves between the two and Enter runs the highlighted one.
 constexpr MenuItemDef kData1Menu[] = {
     {1010, "地質 色調(&T)"},
     {32776, "記事 (&K)"},
@@ -51,6 +53,8 @@ constexpr MenuItemDef kData1Menu[] = {
 };
 
 // Rock and core data, hole protection and the checks of the entered texts.
+// H (fracture degree, fracture band, casing) and B (rock body, drilling)
+// repeat as users have always had them: the letter moves between the items.
 constexpr MenuItemDef kData2Menu[] = {
     {32773, "地質時代(&A)"},
     {32817, "地層岩体(&B)"},

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "resources/sectiontexts.h"
 #include "resources/strings.h"
 
 namespace {
@@ -112,6 +114,39 @@ TEST(EditorMenu, GroupsInOrderWithFileFirstAndHelpLast) {
     ASSERT_EQ(help.items.size(), 2u);
     EXPECT_EQ(help.items[0].id, 57664);
     EXPECT_EQ(help.items[1].id, 1012);
+}
+
+// The access letter of a menu text, upper case; 0 when it has none.
+char AccessLetter(std::string_view text) {
+    const size_t amp = text.find('&');
+    if (amp == std::string_view::npos || amp + 1 >= text.size()) return 0;
+    const char c = text[amp + 1];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Within one menu a repeated access letter only moves the highlight. The
+// editor's command table gives three such groups, which users know and which
+// stay; every other letter is unique in its menu, in the editor and the
+// section program alike.
+TEST(EditorMenu, AccessLettersRepeatOnlyWhereTheCommandTableGivesThem) {
+    const std::map<std::string, std::vector<int>> given = {
+        {"データ1 W", {32771, 32813}},
+        {"データ2 B", {32817, 32772}},
+        {"データ2 H", {32816, 32805, 32812}},
+    };
+    std::map<std::string, std::vector<int>> repeated;
+    for (std::span<const MenuDef> bar : {EditorMenus(), SectionMenus()}) {
+        for (const MenuDef& menu : bar) {
+            std::map<char, std::vector<int>> byLetter;
+            for (const MenuItemDef& item : menu.items) {
+                if (const char letter = AccessLetter(item.text)) byLetter[letter].push_back(item.id);
+            }
+            for (const auto& [letter, ids] : byLetter) {
+                if (ids.size() > 1) repeated[std::string(menu.title) + " " + letter] = ids;
+            }
+        }
+    }
+    EXPECT_EQ(repeated, given);
 }
 
 TEST(EditorToolBar, ButtonsAndPageTips) {
