@@ -96,9 +96,7 @@ void LabelPages(const PageOut& out, std::string& error) {
         state.Document = &document;
         state.Sink = &sink;
         state.Mode = k.kind;
-        state.CurrentPage = 1;
-        state.Printing = true;
-        DrawLabelPage(device, state);
+        DrawLabelPrintPage(device, state, 1);
         out(DrawnPage{std::string(k.name) + "-p01.rec",
                       WritePageRecord(PageOfMm(210, 297), device.Records())});
     }
