@@ -96,6 +96,12 @@ void AppendLine(std::string& buffer, std::string_view line) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
+    // An empty path is a file whose folder is unknown; its temporary file
+    // would land in the current folder.
+    if (path.empty()) {
+        Fail(error, path, ENOENT);
+        return false;
+    }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());

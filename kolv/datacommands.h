@@ -4,7 +4,7 @@
 // on OK, sets DataChangedFlag and copies them back (the N value command also
 // rewrites the settings file). Cancel changes nothing. The caller redraws.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct AppState;
 struct SystemSettings;

@@ -8,6 +8,7 @@ namespace fs = std::filesystem;
 
 ProgramPaths ProgramPaths::Build(const fs::path& folder) {
     ProgramPaths p;
+    if (!folder.is_absolute()) return p;
     p.ProgramFolder = folder;
     p.SystemSettingsPath = ResolveNoCase(folder, "Sys.ndx");
     p.FormDefaultsPath = ResolveNoCase(folder, "SyForm.ndx");
@@ -24,6 +25,7 @@ ProgramPaths ProgramPaths::Build(const fs::path& folder) {
     p.HelpPath = ResolveNoCase(folder, "Help.txt");
     p.LegendHelpPath = ResolveNoCase(folder, "HelpH.txt");
     p.OpenFolderPath = ResolveNoCase(folder, "FileV.ndx");
+    p.LastStyleFolderPath = ResolveNoCase(folder, "FileU.ndx");
     return p;
 }
 

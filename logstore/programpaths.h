@@ -31,8 +31,16 @@ struct ProgramPaths {
     std::filesystem::path HelpPath;                                      // Help.txt
     std::filesystem::path LegendHelpPath;                                // HelpH.txt
     std::filesystem::path OpenFolderPath;                                // FileV.ndx
+    std::filesystem::path LastStyleFolderPath;                           // FileU.ndx
 
-    // Every path above for the data folder `folder`.
+    // Whether the data folder is known. A folder that is not an absolute path
+    // (none given yet, or a relative one) leaves every path above empty, so
+    // that nothing is read from or written into the current folder, which is
+    // the user's working folder and no data folder.
+    bool Known() const { return !ProgramFolder.empty(); }
+
+    // Every path above for the data folder `folder`; all empty for a folder
+    // that is not absolute.
     static ProgramPaths Build(const std::filesystem::path& folder);
 
     // The path of the master with this stem ("ClmObj"); empty for an unknown stem.

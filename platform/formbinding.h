@@ -1,6 +1,6 @@
 #pragma once
 // The controls of a dialog bound to their control ids and mirrored to and
-// from a FormState (common/listgrid/gridcontrols.h): the texts of edits,
+// from a FormState (listgrid/gridcontrols.h): the texts of edits,
 // combo boxes and multi-line edits, the entries of combo and list boxes, the
 // checks of checks and radios, and which are disabled or hidden. The rules of
 // a dialog work on the FormState without a window; its window pulls the
@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "common/listgrid/gridcontrols.h"
+#include "listgrid/gridcontrols.h"
 
 class QButtonGroup;
 class QObject;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "platform/formbinding.h"
 
 class QAbstractButton;

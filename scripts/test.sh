@@ -6,6 +6,16 @@ scripts/setup.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
+
+# A test writes only into its own temporary folders. What the work tree looks
+# like to git before the tests is compared with what it looks like after them,
+# so a file a test leaves behind fails the run (files git ignores, such as the
+# build folders, do not count; neither do the developer's own edits).
+in_git=false
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then in_git=true; fi
+tree_state() { git status --porcelain --untracked-files=all; }
+if $in_git; then tree_before=$(tree_state); fi
+
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
 
 # The fuzz targets replayed once more over the fixtures and the kept corpus
@@ -19,3 +29,12 @@ if [ ! -f "$SANITIZE_DIR/build.ninja" ]; then
 fi
 cmake --build "$SANITIZE_DIR" --parallel "$(nproc)"
 ctest --test-dir "$SANITIZE_DIR" --output-on-failure --parallel "$(nproc)"
+
+if $in_git; then
+    tree_after=$(tree_state)
+    if [ "$tree_before" != "$tree_after" ]; then
+        echo "test: the tests changed the work tree:" >&2
+        diff <(printf '%s\n' "$tree_before") <(printf '%s\n' "$tree_after") >&2 || true
+        exit 1
+    fi
+fi

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "kolmark/core/jarrows.h"
 #include "kolmark/core/labellog.h"
 #include "logstore/recordtable.h"

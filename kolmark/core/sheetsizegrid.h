@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "kolmark/core/labelsheets.h"
 #include "logstore/recordtable.h"
 

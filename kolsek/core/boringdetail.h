@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/gridcontrols.h"
+#include "listgrid/gridcontrols.h"
 
 struct SectionSystemSettings;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "kolsek/core/sectiontables.h"
 
 namespace layerid {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "kolsek/core/boringdetail.h"
 #include "kolsek/core/sectiontables.h"
 

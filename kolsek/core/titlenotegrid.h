@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "kolsek/core/sectiontables.h"
 
 namespace noteid {

@@ -29,6 +29,7 @@ constexpr int kMessageClearLayout = 1110;
 constexpr int kMessageSaveAsDefaults = 1204;
 constexpr int kMessageNotSaved = 4005;
 constexpr int kMessageNotStandardExtension = 4007;
+constexpr int kMessageDataFolderUnknown = 61040;
 
 }  // namespace
 
@@ -119,7 +120,7 @@ CLogStyleDlg::CLogStyleDlg(StyleContent& staged, const LogTables& tables,
 
     // File names are UTF-8 on this system; the texts the style keeps are CP932.
     askOpenPath = [this] {
-        const std::string folder = ReadLastStyleFolder(paths_.ProgramFolder / "FileU.ndx");
+        const std::string folder = ReadLastStyleFolder(paths_.LastStyleFolderPath);
         const QString chosen = QFileDialog::getOpenFileName(this, QString(), ToQString(folder),
                                                             ToQString(kLogStyleTexts.openFilter));
         return std::filesystem::path(chosen.toStdString());
@@ -144,7 +145,13 @@ void CLogStyleDlg::OpenStyleFile() {
             return;
         content.items.At(0, 2) = PathText(chosen);
         grid.TakeStyle(content);
-        WriteLastStyleFile(paths_.ProgramFolder / "FileU.ndx", chosen);
+        // The last folder is remembered in the data folder only; with none
+        // known it would land in the user's working folder.
+        if (paths_.Known()) {
+            WriteLastStyleFile(paths_.LastStyleFolderPath, chosen);
+        } else {
+            sink_.Show(kMessageDataFolderUnknown);
+        }
     });
 }
 

@@ -87,6 +87,16 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFile) {
     EXPECT_EQ(ReadAll(file), "old");
 }
 
+// A file whose folder is unknown has an empty path: nothing is written, not
+// even a temporary file in the current folder.
+TEST(WriteFileAtomically, RefusesAnEmptyPath) {
+    WorkingFolder cwd;
+    FileError error;
+    EXPECT_FALSE(WriteFileAtomically(fs::path(), "data", &error));
+    EXPECT_FALSE(error.reason.empty());
+    EXPECT_TRUE(cwd.Entries().empty());
+}
+
 TEST(ResolveNoCase, FindsMixedCaseNames) {
     TempDir dir;
     dir.Write("Sys.ndx", "x");

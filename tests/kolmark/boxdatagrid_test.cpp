@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

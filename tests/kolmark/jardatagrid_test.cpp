@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/numtext.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

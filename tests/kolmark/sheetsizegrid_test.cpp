@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kolmark/core/labelsetup.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "common/textfile.h"
 #include "tests/support/tempdir.h"
 

@@ -118,3 +118,18 @@ TEST(ProgramPaths, AreFoundWhateverTheirCase) {
     EXPECT_EQ(p.FontPaths[8], dir.Path() / "Font8.ndx");
     EXPECT_EQ(p.MasterPath("Nothing"), fs::path());
 }
+
+// A folder that is not absolute is no data folder: every path stays empty, so
+// no reader or writer falls back to the current folder.
+TEST(ProgramPaths, AreEmptyWhenTheFolderIsUnknown) {
+    for (const fs::path& folder : {fs::path(), fs::path("data"), fs::path("./Kolvia1")}) {
+        const ProgramPaths p = ProgramPaths::Build(folder);
+        EXPECT_FALSE(p.Known()) << folder;
+        EXPECT_TRUE(p.SystemSettingsPath.empty()) << folder;
+        EXPECT_TRUE(p.LastStyleFolderPath.empty()) << folder;
+        EXPECT_TRUE(p.MasterPath("ClmObj").empty()) << folder;
+        EXPECT_TRUE(p.FontPaths[1].empty()) << folder;
+    }
+    TempDir dir;
+    EXPECT_TRUE(ProgramPaths::Build(dir.Path()).Known());
+}

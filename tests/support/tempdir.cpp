@@ -29,6 +29,23 @@ fs::path TempDir::Write(std::string_view name, std::string_view bytes) const {
     return file;
 }
 
+WorkingFolder::WorkingFolder() : previous_(fs::current_path()) {
+    fs::current_path(dir_.Path());
+}
+
+WorkingFolder::~WorkingFolder() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+}
+
+std::vector<std::string> WorkingFolder::Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_.Path())) {
+        names.push_back(e.path().filename().string());
+    }
+    return names;
+}
+
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

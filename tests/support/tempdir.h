@@ -3,7 +3,9 @@
 // when the object goes.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class TempDir {
 public:
@@ -18,6 +20,23 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A fresh, empty current folder for as long as the object lives, standing for
+// the user's working folder, which a program must never write into unasked.
+class WorkingFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+    // The names of the files and folders in it now.
+    std::vector<std::string> Entries() const;
+
+private:
+    TempDir dir_;
+    std::filesystem::path previous_;
 };
 
 // Reads a whole file; empty when it cannot be read.

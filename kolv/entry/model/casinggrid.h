@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

@@ -5,7 +5,7 @@
 // bit 0 auto depth (+1 m for the next row), bit 1 plot at the depth
 // position, bit 2 do not join to the previous depth.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

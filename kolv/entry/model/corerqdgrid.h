@@ -6,7 +6,7 @@
 // the value. The list shows bits 3 to 5 as marks in columns 4 to 6; only the
 // number in column 7 is stored, and the marks are rebuilt from it.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

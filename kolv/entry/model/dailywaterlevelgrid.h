@@ -5,7 +5,7 @@
 // Depths are stored as they stand in the list; the year list is built around
 // the current year, which also fills the year of every new row.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

@@ -4,7 +4,7 @@
 // mm from the area's top-left corner, and the area's height (header row).
 // Only cells are edited; OK stores the notes ordered by page, then by X.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 class GeoNameDictionary;

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

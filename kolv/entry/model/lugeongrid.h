@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "kolv/entry/model/lugeonpqgrid.h"
 
 struct LogTables;

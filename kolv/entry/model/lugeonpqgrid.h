@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "logstore/recordtable.h"
 
 class DrawDevice;

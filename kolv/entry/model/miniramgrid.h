@@ -5,7 +5,7 @@
 // as they stand: depths entered through the fields are already "%.2f", a depth
 // typed in place keeps its typed form.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "logstore/recordtable.h"
 
 struct LogTables;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "logstore/phrasemaster.h"
 #include "logstore/recordtable.h"
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

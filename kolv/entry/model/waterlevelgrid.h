@@ -6,7 +6,7 @@
 // lies below the surface and gets "-". Rows stay in list order, two buttons
 // move them, and OK stores them in that order.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 struct LogTables;
 

@@ -3,7 +3,7 @@
 // the sheet), identified by its item code, stored in list order. The editor
 // works on a staged copy of the style; nothing reaches the log before OK.
 
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "logstore/stylefile.h"
 
 struct ColumnItemDefs;

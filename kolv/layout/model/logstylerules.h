@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/listgrid/gridcontrols.h"
+#include "listgrid/gridcontrols.h"
 
 class MessageSink;
 class RecordTable;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/gridcontrols.h"
+#include "listgrid/gridcontrols.h"
 #include "logstore/soilnamemaster.h"
 
 class MessageSink;

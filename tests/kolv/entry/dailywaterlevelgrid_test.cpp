@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kolv/entry/model/dailywaterlevelgrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

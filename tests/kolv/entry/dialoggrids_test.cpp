@@ -12,7 +12,7 @@
 #include "kolv/entry/model/corerqdgrid.h"
 #include "kolv/entry/model/miniramgrid.h"
 #include "kolv/entry/model/nvaluegrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace {

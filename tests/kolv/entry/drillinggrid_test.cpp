@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kolv/entry/model/drillinggrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "kolv/entry/model/geologycolorgrid.h"
 #include "logstore/geonamedictionary.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace {

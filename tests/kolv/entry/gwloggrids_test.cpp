@@ -11,7 +11,7 @@
 
 #include "kolv/entry/model/gwlogdatagrid.h"
 #include "kolv/entry/model/gwlogresultgrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

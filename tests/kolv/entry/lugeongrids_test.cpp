@@ -12,7 +12,7 @@
 #include "common/recordingdevice.h"
 #include "kolv/entry/model/lugeongrid.h"
 #include "kolv/entry/model/lugeonpqgrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "kolv/entry/model/phrasemastergrid.h"
 #include "kolv/entry/model/waterlevelgrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/numtext.h"
 #include "kolv/entry/model/rangeclassgrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kolv/entry/model/reldensitygrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

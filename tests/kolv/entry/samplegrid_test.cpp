@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kolv/entry/model/samplegrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace {

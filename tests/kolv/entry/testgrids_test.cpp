@@ -11,7 +11,7 @@
 #include "kolv/entry/model/casinggrid.h"
 #include "kolv/entry/model/fracturebandgrid.h"
 #include "kolv/entry/model/freenotegrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

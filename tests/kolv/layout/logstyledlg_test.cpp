@@ -126,3 +126,39 @@ TEST(LogStyleDlg, SaveAsWritesTheListAndRefusesOtherExtensions) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 4007), 1);
     EXPECT_EQ(state.tables.DisplayItemTable.At(1, 3), "x,y");  // the log keeps its own
 }
+
+// Opening a style file remembers its folder in the data folder's FileU.ndx;
+// with no data folder known it says so and writes nothing, least of all into
+// the current folder.
+TEST(LogStyleDlg, RemembersTheOpenedFolderOnlyInTheDataFolder) {
+    TestApp();
+    for (const bool known : {false, true}) {
+        RecordingSink sink(MessageAnswer::Yes);  // Cancel's question: discard the opened style
+        AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+        TempDir data;
+        if (known) {
+            state.setup.SetInstallFolder(data.Path());
+            state.setup.LoadSystemSetup(0);
+        }
+        TempDir styles;
+        const fs::path file = styles.Write("a.kvs", StyleFileText());
+        WorkingFolder cwd;
+        RunStyleCommand(
+            state, sink,
+            [&](CLogStyleDlg& dialog) {
+                dialog.askOpenPath = [&] { return file; };
+                dialog.OpenStyleFile();
+            },
+            false);
+        EXPECT_TRUE(cwd.Entries().empty()) << known;
+        const std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 61040), known ? 0 : 1);
+        std::vector<std::string> lines;
+        EXPECT_EQ(ReadTextLines(data.Path() / "FileU.ndx", lines), known);
+        if (known) {
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0], styles.Path().string());
+            EXPECT_EQ(lines[1], "a.kvs");
+        }
+    }
+}

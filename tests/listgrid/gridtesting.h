@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/messagesink.h"
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 #include "logstore/logtables.h"
 #include "logstore/recordtable.h"
 

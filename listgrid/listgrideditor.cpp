@@ -1,4 +1,4 @@
-#include "common/listgrid/listgrideditor.h"
+#include "listgrid/listgrideditor.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "common/listgrid/gridcontrols.h"
+#include "listgrid/gridcontrols.h"
 
 class MessageSink;
 class RecordTable;

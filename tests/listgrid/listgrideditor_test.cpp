@@ -11,7 +11,7 @@
 
 #include "common/numtext.h"
 #include "kolv/entry/model/corerecoverygrid.h"
-#include "tests/kolv/entry/gridtesting.h"
+#include "tests/listgrid/gridtesting.h"
 
 namespace {
 

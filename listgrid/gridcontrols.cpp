@@ -1,4 +1,4 @@
-#include "common/listgrid/gridcontrols.h"
+#include "listgrid/gridcontrols.h"
 
 #include <algorithm>
 
