@@ -1,20 +1,28 @@
 // The whole load path of an exchange file (reading the file, detecting its
 // kind, decoding, importing, normalising, layer patterns, replacing the open
-// log) against expat alone parsing the same bytes in memory with handlers that
-// do nothing. The goal is a ratio of at most 1.5. Both are timed in the same
-// iterations, so the ratio compares like with like on a busy machine. A third
-// timing, the checking XML reader handing out its pieces to nobody, gives the
-// floor that the reader itself sets (reader_ratio).
+// log) against expat alone reading the same files from disk into its own
+// buffer and parsing them with handlers that do nothing. The goal is a ratio
+// of at most 1.3 in the median of five repetitions. Both are timed in turn
+// within the same iterations, so the ratio compares like with like on a busy
+// machine. A third timing, the checking XML reader handing out its pieces to
+// nobody from bytes in memory, gives the floor that the reader itself sets
+// (reader_ratio).
 //
 // The files are the real exchange files of the shared data folder beside the
-// source tree (../shared/data/exchange-xml/real); without it the benchmark
-// reports that it was skipped.
+// source tree or beside the folder that holds it (a worktree), or in the
+// folder named by KOLV_REAL_EXCHANGE_DIR; without them the benchmark reports
+// that it was skipped.
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,10 +44,21 @@ struct RealFile {
     std::string bytes;
 };
 
+fs::path RealFolder() {
+    if (const char* named = std::getenv("KOLV_REAL_EXCHANGE_DIR")) return named;
+    std::error_code ec;
+    for (fs::path up = fs::path(KOLV_SOURCE_DIR).parent_path(); !up.empty() && up != up.root_path();
+         up = up.parent_path()) {
+        const fs::path folder = up / "shared/data/exchange-xml/real";
+        if (fs::is_directory(folder, ec)) return folder;
+    }
+    return {};
+}
+
 const std::vector<RealFile>& RealFiles() {
     static const std::vector<RealFile> files = [] {
         std::vector<RealFile> out;
-        const fs::path folder = fs::path(KOLV_SOURCE_DIR).parent_path() / "shared/data/exchange-xml/real";
+        const fs::path folder = RealFolder();
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(folder, ec)) {
             if (e.path().extension() != ".xml") continue;
@@ -70,21 +89,36 @@ void XMLCALL NoStart(void*, const XML_Char*, const XML_Char**) {}
 void XMLCALL NoEnd(void*, const XML_Char*) {}
 void XMLCALL NoText(void*, const XML_Char*, int) {}
 
-void BareExpatParse(const std::string& bytes) {
+// The least any load can do: open the file, read it once into expat's own
+// buffer and parse it there.
+void BareExpatParseFromDisk(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    ::fstat(fd, &st);
     // Every shared file is UTF-8 whatever its declaration says.
     XML_Parser parser = XML_ParserCreate("UTF-8");
     XML_SetElementHandler(parser, NoStart, NoEnd);
     XML_SetCharacterDataHandler(parser, NoText);
-    benchmark::DoNotOptimize(XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), 1));
+    const int size = static_cast<int>(st.st_size);
+    void* buffer = XML_GetBuffer(parser, size);
+    const ssize_t n = ::read(fd, buffer, static_cast<size_t>(size));
+    ::close(fd);
+    benchmark::DoNotOptimize(XML_ParseBuffer(parser, n > 0 ? static_cast<int>(n) : 0, 1));
     XML_ParserFree(parser);
 }
 
-// The checking reader alone, every piece dropped: the part of the load path
-// that no work of the importer can remove. Like the load path and the bare
-// parse it reads the bytes as UTF-8, which every shared file is.
-void ReaderPiecesOnly(const std::string& bytes) {
+// The checking reader alone, reading the file as the load path does and
+// dropping every piece: the part of the load path that no work of the
+// importer can remove. Like the load path and the bare parse it reads the
+// bytes as UTF-8, which every shared file is.
+void ReaderPiecesOnly(const fs::path& path) {
+    XmlInputBuffer input;
+    size_t length = 0;
+    ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length);
+    input.SetLength(length);
     size_t pieces = 0;
-    ReadXmlPieces(bytes, [&](const XmlPiece&) {
+    input.ReadPieces(input.Bytes(), [&](const XmlPiece&) {
         ++pieces;
         return true;
     });
@@ -98,7 +132,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 void BM_LoadPathAgainstBareExpat(benchmark::State& state) {
     const std::vector<RealFile>& files = RealFiles();
     if (files.empty()) {
-        state.SkipWithError("no real exchange files in ../shared/data/exchange-xml/real");
+        state.SkipWithError("no real exchange files (shared/data/exchange-xml/real or KOLV_REAL_EXCHANGE_DIR)");
         return;
     }
     size_t bytes = 0;
@@ -115,9 +149,9 @@ void BM_LoadPathAgainstBareExpat(benchmark::State& state) {
             benchmark::DoNotOptimize(LoadLogDocument(f.path, tables, services, sink).loaded);
         }
         const Clock::time_point loaded = Clock::now();
-        for (const RealFile& f : files) BareExpatParse(f.bytes);
+        for (const RealFile& f : files) BareExpatParseFromDisk(f.path);
         const Clock::time_point parsed = Clock::now();
-        for (const RealFile& f : files) ReaderPiecesOnly(f.bytes);
+        for (const RealFile& f : files) ReaderPiecesOnly(f.path);
         const Clock::time_point read = Clock::now();
         loadSeconds += Seconds(loaded - start);
         expatSeconds += Seconds(parsed - loaded);
@@ -134,6 +168,10 @@ void BM_LoadPathAgainstBareExpat(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoadPathAgainstBareExpat)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPathAgainstBareExpat)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

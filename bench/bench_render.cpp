@@ -2,12 +2,14 @@
 // the shipped paper, 600 dpi) into the recording device and into a PDF, the
 // replay of recorded pages into the same PDF writer as the floor that the PDF
 // rendering is measured against (goal: render / replay under 1.3), the size of
-// the sample's first PDF page in bytes and path operators (goal: under
-// 100 KB), and one screen page at 96 dpi. The same for a log whose record
-// columns (casing, in-situ tests, drilling, hole wall, notes, samples, water
-// levels, range texts, rock properties, Lugeon tests) are filled to their
-// table bounds, and for one whose density, text, SPT detail, core and
-// groundwater tables are (columns_at_bounds).
+// the sample's first PDF page in bytes (goal: under 100 KB), the path
+// operators m, l, c and re of its heaviest page (goal: at most 2,420) with
+// the pen settings written there, and one screen page at 96 dpi. The same for
+// a log whose record columns (casing, in-situ tests, drilling, hole wall,
+// notes, samples, water levels, range texts, rock properties, Lugeon tests)
+// are filled to their table bounds, and for one whose density, text, SPT
+// detail, core and groundwater tables are (columns_at_bounds; goal: its
+// screen page at most 2.5 times the sample's).
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +19,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <initializer_list>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -225,35 +227,45 @@ SampleSheet& ColumnsAtBounds() {
     return sample;
 }
 
-// The path operators (construction and painting) in the content streams of a
-// PDF written by Qt, whose streams are Flate-compressed.
-long CountPathOperators(const QByteArray& pdf) {
-    static const std::set<QByteArray> kOperators = {"m", "l",  "c", "v", "y",  "h", "re", "S",
-                                                    "s", "f",  "F", "f*", "B", "B*", "b", "b*",
-                                                    "n"};
-    long count = 0;
+// The content streams of the pages of a PDF written by Qt, uncompressed
+// (Qt compresses them with zlib). Fonts and images, whose dictionaries name
+// a subtype or a length of their own, are left out.
+std::vector<QByteArray> PageContents(const QByteArray& pdf) {
+    std::vector<QByteArray> contents;
     qsizetype at = 0;
     while ((at = pdf.indexOf("stream\n", at)) >= 0) {
         const qsizetype start = at + 7;
         const qsizetype end = pdf.indexOf("endstream", start);
         if (end < 0) break;
-        // Only compressed streams are read (the page contents are).
-        if (pdf.lastIndexOf("FlateDecode", at) < pdf.lastIndexOf(" obj", at)) {
-            at = end;
-            continue;
-        }
-        // qUncompress wants the expected size in front; it grows beyond it.
-        QByteArray packed(4, '\0');
-        packed[0] = 0x01;  // 16 MB
-        packed.append(pdf.mid(start, end - start));
-        const QByteArray content = qUncompress(packed);
-        for (const QByteArray& token : content.simplified().split(' ')) {
-            if (kOperators.count(token) != 0) ++count;
+        const QByteArray dictionary = pdf.mid(pdf.lastIndexOf(" obj", at), at - pdf.lastIndexOf(" obj", at));
+        if (dictionary.contains("FlateDecode") && !dictionary.contains("/Subtype") &&
+            !dictionary.contains("/Length1")) {
+            // qUncompress wants the expected size in front; it grows beyond it.
+            QByteArray packed(4, '\0');
+            packed[0] = 0x01;  // 16 MB
+            packed.append(pdf.mid(start, end - start));
+            contents.push_back(qUncompress(packed));
         }
         at = end;
     }
+    return contents;
+}
+
+// How often each of `names` stands as an operator in a content stream.
+long CountOperators(const QByteArray& content, std::initializer_list<const char*> names) {
+    long count = 0;
+    for (const QByteArray& token : content.simplified().split(' ')) {
+        for (const char* name : names) {
+            if (token == name) ++count;
+        }
+    }
     return count;
 }
+
+// The path construction operators of a page (m, l, c, re) and the pen widths
+// it sets (w, written with the whole pen each time the pen is set).
+long PathOperators(const QByteArray& content) { return CountOperators(content, {"m", "l", "c", "re"}); }
+long PenSettings(const QByteArray& content) { return CountOperators(content, {"w"}); }
 
 void BM_RenderPagesToRecording(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
@@ -301,21 +313,36 @@ BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, columns_at_bounds, ColumnsAtBounds)
     ->Unit(benchmark::kMillisecond);
 
-// The sample's first page as a PDF file: its bytes and path operators.
+// The sample's first page as a PDF file (its bytes), and the path operators
+// and pen settings of the heaviest page of the whole sample.
 void BM_SamplePagePdfSize(benchmark::State& state) {
     SampleSheet& sample = Sample();
     QByteArray bytes;
     for (auto _ : state) {
         A3Pdf pdf;
         QPainter painter(&pdf.writer);
-        QPainterDevice device(painter, kPrintDpi, kPrintDpi);
-        device.SetFaceMapper(DrawingFace);
-        sample.DrawPage(device, 1);
+        {
+            QPainterDevice device(painter, kPrintDpi, kPrintDpi);
+            device.SetFaceMapper(DrawingFace);
+            sample.DrawPage(device, 1);
+        }
         painter.end();
         bytes = pdf.buffer.data();
     }
+    A3Pdf all;
+    DrawPagesToPdf(all, kPrintDpi, sample.pages,
+                   [&](DrawDevice& device, int page) { sample.DrawPage(device, page); });
+    long heaviest = 0;
+    long pens = 0;
+    for (const QByteArray& content : PageContents(all.buffer.data())) {
+        if (PathOperators(content) > heaviest) {
+            heaviest = PathOperators(content);
+            pens = PenSettings(content);
+        }
+    }
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    state.counters["path_operators"] = static_cast<double>(CountPathOperators(bytes));
+    state.counters["path_operators"] = static_cast<double>(heaviest);
+    state.counters["pen_settings"] = static_cast<double>(pens);
 }
 BENCHMARK(BM_SamplePagePdfSize)->Unit(benchmark::kMillisecond);
 

@@ -118,6 +118,12 @@ uint32_t DecodeBmp(std::string_view s, size_t& length) {
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
+    std::string out;
+    Utf8ToCp932Into(utf8, out, replaced);
+    return out;
+}
+
+void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced) {
     thread_local Converter converter("CP932", "UTF-8");
     // Text is converted value by value, and iconv's cost per call outweighs
     // its work on a short value. So each thread keeps the code of every BMP
@@ -133,10 +139,13 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
         asciiIsItself = converter.Run(ascii, "\x81\xAC", SkipUtf8, nullptr) == ascii ? 1 : 0;
         if (asciiIsItself) codes = std::make_unique<uint16_t[]>(0x10000);
     }
-    if (!asciiIsItself) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+    if (!asciiIsItself) {
+        out = converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+        return;
+    }
 
     // No character is longer in CP932 than in UTF-8 (〓 included).
-    std::string out(utf8.size(), '\0');
+    out.resize(utf8.size());
     char* to = out.data();
     uint16_t* const table = codes.get();
     int count = 0;
@@ -159,7 +168,10 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
         } else {
             cp = DecodeBmp(utf8.substr(i), length);
         }
-        if (cp == 0) return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+        if (cp == 0) {
+            out = converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+            return;
+        }
         uint16_t& code = table[cp];
         if (code == 0) {
             int missing = 0;
@@ -173,7 +185,8 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
                 code = static_cast<uint16_t>(static_cast<unsigned char>(one[0]) << 8 |
                                              static_cast<unsigned char>(one[1]));
             } else {
-                return converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+                out = converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
+                return;
             }
         }
         if (code == 1) {
@@ -190,5 +203,4 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced) {
     }
     out.resize(static_cast<size_t>(to - out.data()));
     if (replaced) *replaced = count;
-    return out;
 }

@@ -153,14 +153,29 @@ void TilePatternImage(DrawDevice& dc, const DevImage& image, int x, int y, int w
     }
 }
 
-int DrawPatternBitmap(DrawDevice& dc, const WorldTransform& wt, const std::filesystem::path& path,
-                      double x, double depth, double width, double height, RasterOp op) {
-    const std::optional<DevImage> image = LoadPatternBitmap(path);
-    if (!image) return 0;
+void DrawPatternBitmap(DrawDevice& dc, const WorldTransform& wt, const DevImage& image, double x,
+                       double depth, double width, double height, RasterOp op) {
     const int dx = wt.XToDevice(x) + 1;
     const int dy = wt.DepthToDevice(depth);
     const int dw = static_cast<int>(wt.HorizontalFactor * width) - 1;
     const int dh = static_cast<int>(wt.VerticalFactor * height);
-    TilePatternImage(dc, *image, dx, dy, dw, dh, op);
+    TilePatternImage(dc, image, dx, dy, dw, dh, op);
+}
+
+int DrawPatternBitmap(DrawDevice& dc, const WorldTransform& wt, const std::filesystem::path& path,
+                      double x, double depth, double width, double height, RasterOp op) {
+    const std::optional<DevImage> image = LoadPatternBitmap(path);
+    if (!image) return 0;
+    DrawPatternBitmap(dc, wt, *image, x, depth, width, height, op);
     return 1;
+}
+
+const DevImage* PatternBitmapCache::Find(const std::filesystem::path& folder, long number) {
+    if (folder != folder_) {
+        images_.clear();
+        folder_ = folder;
+    }
+    auto [it, added] = images_.try_emplace(number);
+    if (added) it->second = LoadPatternBitmap(ResolveNoCase(folder, "J" + std::to_string(number) + ".BMP"));
+    return it->second ? &*it->second : nullptr;
 }

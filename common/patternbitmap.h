@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/drawdevice.h"
@@ -28,6 +29,21 @@ std::optional<DevImage> DecodePatternBitmap(std::string_view bytes);
 
 // The file read and decoded; nothing when it cannot be read or decoded.
 std::optional<DevImage> LoadPatternBitmap(const std::filesystem::path& path);
+
+// The bitmap patterns of one pattern folder, each looked up and decoded on
+// its first use and kept: a sheet draws the same few patterns on every paint,
+// and one that is missing would otherwise be looked for again each time.
+class PatternBitmapCache {
+public:
+    // The image of J<number>.BMP in `folder` (its name matched whatever its
+    // case); null when the file is missing or no readable bitmap, which is
+    // remembered as well. Another folder than the last one starts afresh.
+    const DevImage* Find(const std::filesystem::path& folder, long number);
+
+private:
+    std::filesystem::path folder_;
+    std::unordered_map<long, std::optional<DevImage>> images_;
+};
 
 // One stretch of the image into the box: destination in device pixels,
 // source in image pixels (top-down).
@@ -54,3 +70,6 @@ void TilePatternImage(DrawDevice& dc, const DevImage& image, int x, int y, int w
 // visible), 0 when it is missing or not a readable bitmap (nothing is drawn).
 int DrawPatternBitmap(DrawDevice& dc, const WorldTransform& wt, const std::filesystem::path& path,
                       double x, double depth, double width, double height, RasterOp op);
+// The same with the image already decoded.
+void DrawPatternBitmap(DrawDevice& dc, const WorldTransform& wt, const DevImage& image, double x,
+                       double depth, double width, double height, RasterOp op);

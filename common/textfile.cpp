@@ -36,7 +36,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
+bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
+                  FileError* error) {
+    length = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, path, errno);
@@ -49,22 +51,49 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
         Fail(error, path, e);
         return false;
     }
-    std::string data;
-    data.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
+    size_t capacity = static_cast<size_t>(st.st_size) + 1;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
+        char* buffer = room(capacity);
+        if (!buffer) {
             ::close(fd);
-            Fail(error, path, e);
+            Fail(error, path, ENOMEM);
             return false;
         }
-        data.append(buffer, static_cast<size_t>(n));
+        size_t done = 0;
+        while (done < capacity) {
+            const ssize_t n = ::pread(fd, buffer + done, capacity - done, static_cast<off_t>(done));
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                const int e = errno;
+                ::close(fd);
+                Fail(error, path, e);
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        if (done < capacity) {
+            ::close(fd);
+            length = done;
+            return true;
+        }
+        // The file grew while it was read (or its size is not what it holds).
+        capacity = capacity * 2 + 65536;
     }
-    ::close(fd);
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
+    std::string data;
+    size_t length = 0;
+    const bool read = ReadFileInto(
+        path,
+        [&data](size_t n) {
+            data.resize(n);
+            return data.data();
+        },
+        length, error);
+    if (!read) return false;
+    data.resize(length);
     bytes = std::move(data);
     return true;
 }

@@ -7,7 +7,9 @@
 // temporary file in the same folder and renames it over the target, so the old
 // file survives any failure.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,15 @@ struct FileError {
 
 // The whole file. False (and `error` filled) when it cannot be opened or read.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr);
+
+// The whole file read once, straight into memory that `room(n)` gives (at
+// least n bytes, n one more than the file's size when opened, so that a file
+// still growing is noticed). Such a file is read again from its start into a
+// larger room, which may drop what the earlier one held. `length` receives
+// the bytes read. False (and `error` filled) when it cannot be opened or read,
+// or when `room` gives nothing.
+bool ReadFileInto(const std::filesystem::path& path, const std::function<char*(size_t)>& room,
+                  size_t& length, FileError* error = nullptr);
 
 // Splits text into lines: each ends at LF, a CR right before the LF is dropped
 // too; a last line without a line end still counts; an empty text has no lines.

@@ -165,9 +165,12 @@ void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
     painter.save();
     painter.resetTransform();
     painter.setClipping(false);
-    QPainterDevice device(painter, printer.resolution(), printer.resolution());
-    device.SetFaceMapper(DrawingFace);
-    OnDraw(device);
+    {
+        // Gone, and so drawn whole, before the painter's state is restored.
+        QPainterDevice device(painter, printer.resolution(), printer.resolution());
+        device.SetFaceMapper(DrawingFace);
+        OnDraw(device);
+    }
     painter.restore();
     sheet_.PrintingFlag = 0;
 }

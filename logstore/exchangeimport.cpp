@@ -493,7 +493,8 @@ private:
     int valueCount_ = 0;
     bool classData_ = false;  // the class group's line belongs to the data
     std::array<std::string, kSlotCount> slots_;
-    std::string value_;  // the value read last, kept for its room
+    std::string value_;   // the value read last, kept for its room
+    std::string layout_;  // a value of several lines laid out, kept for its room
     uint32_t filled_ = 0;  // bit n: slots_[n] was written since the last clear
     std::array<std::pair<std::string, std::string>, kJudgePairCount + 1> judgePairs_;
     int judgeClass_ = -1;
@@ -530,11 +531,14 @@ void Importer::Value(const XmlPiece& piece, bool note, std::string& out) {
             out.assign(oneLine);
             return;
         }
-        out = Utf8ToCp932(oneLine, &replaced);
+        Utf8ToCp932Into(oneLine, out, &replaced);
     } else {
-        out = LayoutValue(piece.text, note ? "\r\n" : " ");
-        if (IsAscii(out)) return;
-        out = Utf8ToCp932(out, &replaced);
+        layout_ = LayoutValue(piece.text, note ? "\r\n" : " ");
+        if (IsAscii(layout_)) {
+            out.assign(layout_);
+            return;
+        }
+        Utf8ToCp932Into(layout_, out, &replaced);
     }
     unmappable += replaced;
 }
@@ -1290,12 +1294,14 @@ struct ImportWarnings {
     bool missingJudgement = false;
 };
 
+// `input`, when given, parses `utf8` in place when it is the text it holds.
 bool RunImporter(std::string_view utf8, int fileKind, LogTables& tables,
                  const GeoNameDictionary* dictionary, ImportWarnings& warnings,
-                 XmlReadError& failure) {
+                 XmlReadError& failure, XmlInputBuffer* input) {
     Importer importer(fileKind, tables, dictionary);
-    const bool ok = ReadXmlPieces(
-        utf8, [&](const XmlPiece& piece) { return importer.Piece(piece); }, &failure);
+    const auto onPiece = [&](const XmlPiece& piece) { return importer.Piece(piece); };
+    const bool ok = input ? input->ReadPieces(utf8, onPiece, &failure)
+                          : ReadXmlPieces(utf8, onPiece, &failure);
     warnings = {importer.unmappable, importer.overflow, importer.missingJudgement};
     return ok;
 }
@@ -1317,11 +1323,8 @@ void MapColumnBack(std::string_view repaired, const std::vector<size_t>& at,
     failure.argument = XmlPositionText(failure.line, failure.column);
 }
 
-}  // namespace
-
-bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tables,
-                           MessageSink& sink, const GeoNameDictionary* dictionary,
-                           XmlReadError* error) {
+bool ImportInto(std::string_view bytes, XmlInputBuffer* input, int fileKind, LogTables& tables,
+                MessageSink& sink, const GeoNameDictionary* dictionary, XmlReadError* error) {
     XmlReadError failure;
     std::string storage;
     std::string_view utf8;
@@ -1333,7 +1336,7 @@ bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tabl
     bool ok = false;
     if (utf8First) {
         utf8 = bytes;
-        ok = RunImporter(utf8, fileKind, tables, dictionary, warnings, failure);
+        ok = RunImporter(utf8, fileKind, tables, dictionary, warnings, failure, input);
     }
     if (!utf8First || (!ok && DetectXmlEncoding(bytes) != XmlEncoding::Utf8)) {
         if (utf8First) {
@@ -1341,7 +1344,7 @@ bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tabl
             failure = XmlReadError();
         }
         ok = DecodeXmlBytes(bytes, storage, utf8, &failure) &&
-             RunImporter(utf8, fileKind, tables, dictionary, warnings, failure);
+             RunImporter(utf8, fileKind, tables, dictionary, warnings, failure, input);
     }
     std::string bareAmpersandAt;
     if (!ok && failure.offset > 0 && FailsAtBareAmpersand(utf8, failure)) {
@@ -1351,7 +1354,7 @@ bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tabl
         const std::string repaired = EscapeBareAmpersands(utf8, &at);
         tables.ClearAllTables();
         failure = XmlReadError();
-        ok = RunImporter(repaired, fileKind, tables, dictionary, warnings, failure);
+        ok = RunImporter(repaired, fileKind, tables, dictionary, warnings, failure, nullptr);
         if (!ok) MapColumnBack(repaired, at, failure);
         if (ok && !at.empty()) {
             int line = 0;
@@ -1370,6 +1373,20 @@ bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tabl
     if (warnings.unmappable > 0) sink.Show(kMessageXmlUnmappable, FormatInt(warnings.unmappable));
     if (warnings.overflow) sink.Show(kMessageXmlOverflow);
     return true;
+}
+
+}  // namespace
+
+bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& tables,
+                           MessageSink& sink, const GeoNameDictionary* dictionary,
+                           XmlReadError* error) {
+    return ImportInto(bytes, nullptr, fileKind, tables, sink, dictionary, error);
+}
+
+bool ImportExchangeXmlInto(XmlInputBuffer& input, int fileKind, LogTables& tables,
+                           MessageSink& sink, const GeoNameDictionary* dictionary,
+                           XmlReadError* error) {
+    return ImportInto(input.Bytes(), &input, fileKind, tables, sink, dictionary, error);
 }
 
 bool ImportExchangeXml(std::string_view bytes, int fileKind, LogTables& tables, MessageSink& sink,

@@ -55,3 +55,9 @@ bool ImportExchangeXml(std::string_view bytes, int fileKind, LogTables& tables, 
 bool ImportExchangeXmlInto(std::string_view bytes, int fileKind, LogTables& staging,
                            MessageSink& sink, const GeoNameDictionary* dictionary = nullptr,
                            XmlReadError* error = nullptr);
+
+// The same import of the bytes `input` holds: a file that needs no decoding
+// is parsed where it was read.
+bool ImportExchangeXmlInto(XmlInputBuffer& input, int fileKind, LogTables& staging,
+                           MessageSink& sink, const GeoNameDictionary* dictionary = nullptr,
+                           XmlReadError* error = nullptr);

@@ -1,5 +1,6 @@
 #include "logstore/logdocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "logstore/normalize.h"
 #include "logstore/olderlog.h"
 #include "logstore/programpaths.h"
+#include "logstore/xmlreader.h"
 
 namespace fs = std::filesystem;
 
@@ -46,13 +48,14 @@ bool FileNameSuffix(const fs::path& path, std::string& suffix) {
 
 // Parses the lines of a file of `kind` (from its key line on) into `staging`.
 // Returns the message that refuses the file, or 0 when it was read.
-int ParseByKind(int kind, const std::vector<std::string>& lines, const std::string& bytes,
+int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer& input,
                 const std::string& pathText, LogTables& staging, const LogLoadServices& services,
                 MessageSink& sink) {
+    const std::string_view bytes = input.Bytes();
     if (kind == kFileLog) {
         // No text file holds a NUL byte; a file with one is a save that never
         // finished (the rest of its blocks are zeros).
-        if (bytes.find('\0') != std::string::npos) return kMessageLogFileDamaged;
+        if (bytes.find('\0') != std::string_view::npos) return kMessageLogFileDamaged;
         LogFileReader reader(staging, services.dictionary);
         for (const std::string& line : lines) reader.ReadLine(line);
         return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
@@ -62,7 +65,7 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
         return 0;
     }
     if (kind == kFileBlockLog || kind == kFileCodedLog) {
-        if (bytes.find('\0') != std::string::npos) return kMessageLogFileDamaged;
+        if (bytes.find('\0') != std::string_view::npos) return kMessageLogFileDamaged;
         const LayerNameComposer composer = StoredPatternComposer(services.dictionary);
         if (kind == kFileBlockLog) {
             // The drilling block's end record completes the observation rows
@@ -81,7 +84,7 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, const std::stri
     if (kind >= kFileXml110 && kind <= kFileXmlOther) {
         // The exchange import reads the file's bytes: its encoding and layout
         // are the XML parser's business, not the line reader's.
-        return ImportExchangeXmlInto(bytes, kind, staging, sink, &services.dictionary)
+        return ImportExchangeXmlInto(input, kind, staging, sink, &services.dictionary)
                    ? 0
                    : kRefusalShown;
     }
@@ -137,7 +140,9 @@ bool IsLoadableKind(int kind) { return kind != kFileUnknown && kind != kFileStyl
 LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
                             const LogLoadServices& services, MessageSink& sink) {
     const std::string pathText = PathText(path);
-    std::string bytes;
+    // Every kind is read into the XML parser's buffer: an exchange file is
+    // then parsed where it lies, and the other kinds read it as any bytes.
+    XmlInputBuffer input;
     // A folder (dropped or named on the command line) is no file to read.
     // ReadFileBytes never reads one, so the folder is asked about only when
     // the read failed (one file-system query less per load); a read of
@@ -148,8 +153,23 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         return {};
     }
     FileError error;
-    const bool read = services.readFile ? services.readFile(path, bytes, &error)
-                                        : ReadFileBytes(path, bytes, &error);
+    bool read = false;
+    if (services.readFile) {
+        std::string bytes;
+        read = services.readFile(path, bytes, &error);
+        if (read) {
+            char* room = input.Room(bytes.size());
+            read = room != nullptr;
+            if (read) {
+                std::copy(bytes.begin(), bytes.end(), room);
+                input.SetLength(bytes.size());
+            }
+        }
+    } else {
+        size_t length = 0;
+        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error);
+        input.SetLength(length);
+    }
     if (!read) {
         const bool folder = !services.readFile && fs::is_directory(path, ec);
         sink.Show(folder ? kMessageOpenFolder : OpenFailureMessage(error.code), pathText);
@@ -158,6 +178,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // An exchange file is known by its root element, whatever its encoding
     // and the length of its lines; the other kinds by the keys of their lines.
     // The exchange import reads the bytes, so its files are never split.
+    const std::string_view bytes = input.Bytes();
     std::vector<std::string> lines;
     int kind = DetectExchangeFileKind(bytes);
     if (kind == kFileUnknown) {
@@ -180,7 +201,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // during the load repaints the window.
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
-    const int refusal = ParseByKind(kind, lines, bytes, pathText, staging, services, sink);
+    const int refusal = ParseByKind(kind, lines, input, pathText, staging, services, sink);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);

@@ -387,15 +387,13 @@ bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_vi
     return ok;
 }
 
-bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
-                   XmlReadError* error) {
-    // The document is UTF-8 by now whatever its declaration says; naming the
-    // encoding here makes expat ignore the declaration.
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    if (!parser) {
-        Fail(error, kMessageXmlMalformed, 0, 0, "out of memory");
-        return false;
-    }
+namespace {
+
+// Runs `parse` on `parser` with the reader's handlers and turns its outcome
+// into the reader's result.
+template <class Parse>
+bool RunParser(XML_Parser parser, const std::function<bool(const XmlPiece&)>& onPiece,
+               XmlReadError* error, Parse parse) {
     ParseContext context;
     context.parser = parser;
     context.onPiece = &onPiece;
@@ -405,17 +403,8 @@ bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiec
     XML_SetEntityDeclHandler(parser, OnEntityDecl);
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
 
-    XML_Status status = XML_STATUS_OK;
-    constexpr size_t kChunk = size_t{1} << 30;
-    size_t done = 0;
-    do {
-        const size_t n = std::min(kChunk, utf8.size() - done);
-        const bool last = done + n == utf8.size();
-        status = XML_Parse(parser, utf8.data() + done, static_cast<int>(n), last);
-        done += n;
-    } while (status == XML_STATUS_OK && done < utf8.size());
-
-    bool ok = status == XML_STATUS_OK || context.stopped;
+    const XML_Status status = parse();
+    const bool ok = status == XML_STATUS_OK || context.stopped;
     if (!ok) {
         const int line = static_cast<int>(XML_GetCurrentLineNumber(parser));
         const int column = static_cast<int>(XML_GetCurrentColumnNumber(parser)) + 1;
@@ -427,8 +416,75 @@ bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiec
                  XML_ErrorString(code), static_cast<size_t>(XML_GetCurrentByteIndex(parser)));
         }
     }
+    return ok;
+}
+
+// The document is UTF-8 by the time it is parsed, whatever its declaration
+// says; naming the encoding makes expat ignore the declaration.
+XML_Parser CreateUtf8Parser() { return XML_ParserCreate("UTF-8"); }
+
+}  // namespace
+
+bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
+                   XmlReadError* error) {
+    XML_Parser parser = CreateUtf8Parser();
+    if (!parser) {
+        Fail(error, kMessageXmlMalformed, 0, 0, "out of memory");
+        return false;
+    }
+    const bool ok = RunParser(parser, onPiece, error, [&] {
+        XML_Status status = XML_STATUS_OK;
+        constexpr size_t kChunk = size_t{1} << 30;
+        size_t done = 0;
+        do {
+            const size_t n = std::min(kChunk, utf8.size() - done);
+            const bool last = done + n == utf8.size();
+            status = XML_Parse(parser, utf8.data() + done, static_cast<int>(n), last);
+            done += n;
+        } while (status == XML_STATUS_OK && done < utf8.size());
+        return status;
+    });
     XML_ParserFree(parser);
     return ok;
+}
+
+XmlInputBuffer::XmlInputBuffer() = default;
+
+XmlInputBuffer::~XmlInputBuffer() {
+    if (parser_) XML_ParserFree(parser_);
+}
+
+char* XmlInputBuffer::Room(size_t size) {
+    // A parser that has parsed starts afresh; one that has only been given
+    // room grows it (nothing written there counts until it is parsed).
+    if (parser_ && parsed_) XML_ParserReset(parser_, "UTF-8");
+    length_ = 0;
+    parsed_ = false;
+    data_ = nullptr;
+    // The parser counts its buffer in int.
+    if (size <= static_cast<size_t>(INT_MAX)) {
+        if (!parser_) parser_ = CreateUtf8Parser();
+        if (parser_) data_ = static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(size)));
+        if (data_) {
+            std::string().swap(spill_);
+            return data_;
+        }
+    }
+    spill_.resize(size);
+    data_ = spill_.data();
+    return data_;
+}
+
+bool XmlInputBuffer::ReadPieces(std::string_view utf8,
+                                const std::function<bool(const XmlPiece&)>& onPiece,
+                                XmlReadError* error) {
+    const bool inPlace = parser_ && !parsed_ && spill_.empty() && length_ > 0 &&
+                         utf8.data() == data_ && utf8.size() == length_;
+    if (!inPlace) return ReadXmlPieces(utf8, onPiece, error);
+    parsed_ = true;
+    return RunParser(parser_, onPiece, error, [&] {
+        return XML_ParseBuffer(parser_, static_cast<int>(length_), XML_TRUE);
+    });
 }
 
 std::string XmlPositionText(int line, int column) {

@@ -85,6 +85,38 @@ bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_vi
 bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
                    XmlReadError* error = nullptr);
 
+// A document read straight into the XML parser's own input buffer, so that
+// a file is copied once (from the system into the buffer) and parsed where
+// it lies. The bytes stay as read, and in place, while the object lives: the
+// parser never writes its input and frees it only when it goes.
+class XmlInputBuffer {
+public:
+    XmlInputBuffer();
+    ~XmlInputBuffer();
+    XmlInputBuffer(const XmlInputBuffer&) = delete;
+    XmlInputBuffer& operator=(const XmlInputBuffer&) = delete;
+
+    // Room for `size` bytes, replacing whatever was held; SetLength then
+    // says how many were written. Nullptr when no memory can be had.
+    char* Room(size_t size);
+    void SetLength(size_t length) { length_ = length; }
+    std::string_view Bytes() const { return {data_, length_}; }
+
+    // Parses `utf8` as ReadXmlPieces does. When `utf8` is the whole of
+    // Bytes() and has not been parsed in place yet, it is parsed in the
+    // parser's buffer; otherwise (a decoded or repaired text, a second pass)
+    // the text is copied as ReadXmlPieces copies it.
+    bool ReadPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
+                    XmlReadError* error = nullptr);
+
+private:
+    struct XML_ParserStruct* parser_ = nullptr;  // holds the buffer until it is parsed
+    std::string spill_;  // a file too large for the parser's buffer
+    char* data_ = nullptr;
+    size_t length_ = 0;
+    bool parsed_ = false;
+};
+
 // "N行目 M文字目": the place of a fault as the messages name it.
 std::string XmlPositionText(int line, int column);
 

@@ -159,6 +159,8 @@ QPainterDevice::QPainterDevice(QPainter& painter, int dpiX, int dpiY)
     rasterScreen_ = engine != nullptr && device != nullptr &&
                     engine->type() == QPaintEngine::Raster &&
                     transform_.type() <= QTransform::TxTranslate;
+    batching_ = engine != nullptr && engine->type() == QPaintEngine::Pdf &&
+                transform_.type() <= QTransform::TxTranslate;
     if (rasterScreen_) {
         QRectF area(0, 0, device->width(), device->height());
         if (const QRegion exposed = engine->systemClip(); !exposed.isEmpty()) {
@@ -168,23 +170,90 @@ QPainterDevice::QPainterDevice(QPainter& painter, int dpiX, int dpiY)
     }
 }
 
+QPainterDevice::~QPainterDevice() { Flush(); }
+
 void QPainterDevice::Prepare(const DevPen& pen, const DevBrush& brush) {
     // A page sets the same pen and brush for shape after shape; making Qt's
-    // pen and brush anew for each costs more than drawing a short line.
+    // pen and brush anew for each costs more than drawing a short line, and
+    // a PDF writes the whole pen again each time it is set.
+    if (pen_ != pen) {
+        const QPen q = ToQPen(pen);
+        painter_.setPen(q);
+        pen_ = pen;
+        // A text may draw with a plain solid pen of its colour.
+        penColor_.reset();
+        if (q.style() == Qt::SolidLine) penColor_ = q.color();
+    }
+    if (brush_ != brush) {
+        painter_.setBrush(ToQBrush(brush, dpiY_ / 96.0));
+        brush_ = brush;
+    }
     const bool opaque = !TransparentBackground();
-    if (painted_ == Painted::Shapes && pen == pen_ && brush == brush_ && opaque == opaque_) return;
-    painter_.setPen(ToQPen(pen));
-    painter_.setBrush(ToQBrush(brush, dpiY_ / 96.0));
-    painter_.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter_.setBackground(QBrush(Qt::white));
-    painted_ = Painted::Shapes;
-    pen_ = pen;
-    brush_ = brush;
-    opaque_ = opaque;
+    if (opaque_ != opaque) {
+        painter_.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter_.setBackground(QBrush(Qt::white));
+        opaque_ = opaque;
+    }
+}
+
+bool QPainterDevice::Batches(const DevPen& pen) const {
+    return batching_ && pen.style == kPenSolid && painter_.deviceTransform() == transform_;
+}
+
+void QPainterDevice::Flush() {
+    if (batchBoxes_.empty()) return;
+    Prepare(batchPen_, DevBrush::None());
+    for (const QLineF& line : batchAxis_) painter_.drawLine(line);
+    if (!batchPath_.isEmpty()) painter_.drawPath(batchPath_);
+    batchAxis_.clear();
+    batchPath_.clear();
+    batchBoxes_.clear();
+}
+
+void QPainterDevice::FlushUnder(const QRectF& box) {
+    for (const QRectF& line : batchBoxes_) {
+        if (line.intersects(box)) {
+            Flush();
+            return;
+        }
+    }
 }
 
 void QPainterDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
     if (OutOfSight(BoundingBox(from, to), pen.width)) return;
+    if (!(from == to) && Batches(pen)) {
+        if (!(pen == batchPen_)) Flush();
+        batchPen_ = pen;
+        const QPointF a(from.x, from.y);
+        const QPointF b(to.x, to.y);
+        if (from.x == to.x || from.y == to.y) {
+            // A line along an axis stays a path of its own, which viewers
+            // snap to their pixels; one that goes on from the last one in
+            // its direction lengthens it.
+            if (!batchAxis_.empty() && batchAxis_.back().p2() == a) {
+                const QPointF d1 = a - batchAxis_.back().p1();
+                const QPointF d2 = b - a;
+                if (d1.x() * d2.y() == d1.y() * d2.x() && d1.x() * d2.x() + d1.y() * d2.y() > 0) {
+                    batchAxis_.back().setP2(b);
+                } else {
+                    batchAxis_.emplace_back(a, b);
+                }
+            } else {
+                batchAxis_.emplace_back(a, b);
+            }
+        } else {
+            // The others are one path, a line that goes on from where the
+            // last one ended continuing its polyline.
+            if (batchPath_.elementCount() == 0 || batchPath_.currentPosition() != a) {
+                batchPath_.moveTo(a);
+            }
+            batchPath_.lineTo(b);
+        }
+        const double reach = pen.width / 2.0 + 1;
+        batchBoxes_.push_back(BoundingBox(from, to).adjusted(-reach, -reach, reach, reach));
+        return;
+    }
+    FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, DevBrush::None());
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
@@ -196,18 +265,22 @@ void QPainterDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to,
     // widths and starts it with a dash at the first point, cutting the last
     // one at the end point.
     if (OutOfSight(BoundingBox(from, to), pen.width)) return;
+    FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, DevBrush::None());
     QPen q = painter_.pen();
     const qreal width = std::max(1, pen.width);
     q.setDashPattern({dash / width, gap / width});
     q.setDashOffset(0);
     painter_.setPen(q);
-    PainterStateChanged();
+    // The painter's pen is no shapes' pen now, nor one a text may use.
+    pen_.reset();
+    penColor_.reset();
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
 void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
     if (OutOfSight(BoundingBox(points), pen.width)) return;
+    FlushUnder(BoundingBox(points).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, DevBrush::None());
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
@@ -218,6 +291,7 @@ void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& 
 void QPainterDevice::DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) {
     if (rect.right - rect.left < 1 || rect.bottom - rect.top < 1) return;
     if (OutOfSight(CurveBox(rect), pen.width)) return;
+    FlushUnder(CurveBox(rect).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, brush);
     if (pen.style == kPenNull) {
         painter_.drawRect(
@@ -230,6 +304,7 @@ void QPainterDevice::DoRectangle(const DevPen& pen, const DevBrush& brush, DevRe
 void QPainterDevice::DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
     if (OutOfSight(CurveBox(box), pen.width)) return;
+    FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, brush);
     painter_.drawEllipse(CurveBox(box));
 }
@@ -238,6 +313,7 @@ void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
                            double sweepDegrees) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
     if (OutOfSight(CurveBox(box), pen.width)) return;
+    FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, DevBrush::None());
     if (sweepDegrees >= 360.0) {
         painter_.drawEllipse(CurveBox(box));
@@ -250,6 +326,7 @@ void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
 void QPainterDevice::DoPolygon(const DevPen& pen, const DevBrush& brush,
                                const std::vector<DevPoint>& points) {
     if (OutOfSight(BoundingBox(points), pen.width)) return;
+    FlushUnder(BoundingBox(points).adjusted(-pen.width, -pen.width, pen.width, pen.width));
     Prepare(pen, brush);
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
@@ -268,6 +345,7 @@ void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect
     }
     const DevRect d = NormalizedRect(dest);
     const QRectF target(d.left, d.top, d.right - d.left, d.bottom - d.top);
+    FlushUnder(target.adjusted(-1, -1, 1, 1));
     const QRectF from(source.left, source.top, source.right - source.left,
                       source.bottom - source.top);
     if (op == RasterOp::And) {
@@ -360,6 +438,15 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         // Glyphs may reach a little beyond their cell.
         if (OutOfSight(cell, cell.height())) return;
     }
+    if (!rasterScreen_ && painter_.hasClipping()) {
+        // A page clips away what belongs to other pages, but a PDF would
+        // still carry such a text, invisible, where a search finds it: a
+        // text whose cell lies wholly outside the clip is not written.
+        const QRectF clip = painter_.clipBoundingRect();
+        if (!TextCell(x, y, dx, dy, width >= 0 ? width : 1e9).intersects(clip)) return;
+        if (width < 0) width = Advance(text, shaped);
+        if (!TextCell(x, y, dx, dy, width).intersects(clip)) return;
+    }
     if (turned) {
         painter_.save();
         painter_.translate(x, y);
@@ -370,14 +457,17 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         painter_.fillRect(QRectF(dx, dy, width, metrics.height()), Qt::white);
     }
     const QColor color = ToQColor(TextColor());
-    if (painted_ != Painted::Text || color != textColor_) {
+    if (penColor_ != color) {
         painter_.setPen(QPen(color));
-        // The cell is filled above when the background is opaque; the
-        // painter's own mode may still be opaque from an earlier shape and
-        // must not box a transparent text in white.
+        pen_.reset();
+        penColor_ = color;
+    }
+    // The cell is filled above when the background is opaque; the painter's
+    // own mode may still be opaque from an earlier shape and must not box a
+    // transparent text in white.
+    if (opaque_ != false) {
         painter_.setBackgroundMode(Qt::TransparentMode);
-        painted_ = Painted::Text;
-        textColor_ = color;
+        opaque_ = false;
     }
     if (shaped != nullptr && !turned && rasterScreen_ &&
         painter_.deviceTransform() == transform_ && !qfont_.underline() &&
@@ -413,6 +503,15 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
     }
 }
 
+QRectF QPainterDevice::TextCell(int x, int y, double dx, double dy, double width) {
+    const bool turned = Font().escapement % 3600 != 0;
+    if (!turned) return QRectF(dx, dy, width, Metrics().height());
+    return QTransform()
+        .translate(x, y)
+        .rotate(-Font().escapement / 10.0)
+        .mapRect(QRectF(dx, dy, width, Metrics().height()));
+}
+
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     const QFontMetricsF& metrics = Metrics();
     ShapedText* shaped = Shaped(text);
@@ -434,12 +533,28 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     } else if (align & kAlignBottom) {
         dy = -metrics.height();
     }
+    if (!batchBoxes_.empty()) {
+        if (width < 0) width = Advance(text, shaped);
+        const bool turned = Font().escapement % 3600 != 0;
+        const QRectF cell = TextCell(x, y, turned ? dx : x + dx, turned ? dy : y + dy, width);
+        // Glyphs may reach a little beyond their cell.
+        const double reach = metrics.height() / 2;
+        FlushUnder(cell.adjusted(-reach, -reach, reach, reach));
+    }
     DrawTurnedText(x, y, dx, dy, text, shaped, width);
 }
 
 void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
                                 const TextLayout& layout) {
     const bool clip = !(format & kDtNoClip);
+    // The lines that wait are drawn under the clip they were given, never
+    // under the text box's own.
+    if (clip) {
+        const DevRect r = NormalizedRect(rect);
+        FlushUnder(QRectF(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2));
+    } else {
+        Flush();
+    }
     if (clip) {
         painter_.save();
         const DevRect r = NormalizedRect(rect);
@@ -469,6 +584,8 @@ DevTextMetrics QPainterDevice::DoTextMetrics() {
 }
 
 void QPainterDevice::DoClipChanged() {
+    // What waits was drawn under the clip before.
+    Flush();
     if (HasClip()) {
         const DevRect& r = ClipRect();
         painter_.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),

@@ -9,7 +9,9 @@
 
 #include <QFont>
 #include <QColor>
+#include <QLineF>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QRectF>
 #include <QTransform>
 #include <functional>
@@ -18,15 +20,27 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/drawdevice.h"
 
 class QPainter;
 
+// On a PDF (a file or the print system's) lines of one pen wait and are
+// written together with the pen set once (slanted ones as one path), until
+// something else is drawn over them, the clip changes or Flush() is called;
+// the destructor flushes. Whoever changes the painter's state or page while
+// the device lives calls Flush() first.
 class QPainterDevice : public DrawDevice {
 public:
     // `dpiX`/`dpiY` of 0 take the paint device's logical resolution.
     explicit QPainterDevice(QPainter& painter, int dpiX = 0, int dpiY = 0);
+    ~QPainterDevice() override;
+    QPainterDevice(const QPainterDevice&) = delete;
+    QPainterDevice& operator=(const QPainterDevice&) = delete;
+
+    // Draws the lines that wait.
+    void Flush();
 
     int DpiX() const override { return dpiX_; }
     int DpiY() const override { return dpiY_; }
@@ -63,18 +77,29 @@ private:
     struct ShapedText;
 
     void Prepare(const DevPen& pen, const DevBrush& brush);
-    // Forgets what Prepare last set, after anything else has set the
-    // painter's pen, brush or background.
+    // Forgets what this device last set, after anything else has set the
+    // painter's pen, brush, background or font.
     void PainterStateChanged() {
-        painted_ = Painted::Unknown;
+        pen_.reset();
+        penColor_.reset();
+        brush_.reset();
+        opaque_.reset();
         fontSet_ = false;
     }
+    // Whether a line with this pen can wait to be drawn with others.
+    bool Batches(const DevPen& pen) const;
+    // Draws the waiting lines when any of them reaches into `box` (the
+    // painter's coordinates), so that what is drawn there next lies above.
+    void FlushUnder(const QRectF& box);
     // Writes the text with its cell's left edge at dx and top at dy from
     // (x, y), turned about (x, y) by the font's escapement. `width` is the
     // text's advance when the caller has measured it, else negative;
     // `shaped` what the font knows of it (see Shaped).
     void DrawTurnedText(int x, int y, double dx, double dy, std::string_view text,
                         ShapedText* shaped, double width = -1);
+    // The cell of a text (left edge dx and top dy from (x, y) when turned,
+    // else in the painter's coordinates) turned as DrawTurnedText turns it.
+    QRectF TextCell(int x, int y, double dx, double dy, double width);
     // The metrics of the selected font on the painter's device.
     const QFontMetricsF& Metrics();
     // What the selected font has measured and shaped of the text so far;
@@ -99,14 +124,22 @@ private:
     bool rasterScreen_ = false;
     QTransform transform_;  // the painter's when the device was made
     QRectF visible_;        // the visible area in the painter's coordinates
-    // What the painter was last set up for: the pen, brush and background of
-    // Prepare, or the pen of a text in textColor_.
-    enum class Painted { Unknown, Shapes, Text };
-    Painted painted_ = Painted::Unknown;
-    DevPen pen_;
-    DevBrush brush_;
-    bool opaque_ = false;
-    QColor textColor_;
+    // What this device last set on the painter, each unset when unknown: a
+    // PDF writes the pen again whenever it is set, so each is set only when
+    // it changes. A text needs only its colour of the pen, and keeps a
+    // shape's pen of that colour.
+    std::optional<DevPen> pen_;       // the shapes' pen; unset under a text's own pen
+    std::optional<QColor> penColor_;  // the colour the painter's pen draws in
+    std::optional<DevBrush> brush_;
+    std::optional<bool> opaque_;
+    // Lines waiting to be drawn with pen batchPen_ (set once for all): those
+    // along an axis each a path of its own, the others one path of
+    // polylines; with the box each covers, for the overlap test.
+    bool batching_ = false;  // a PDF engine under a plain translation
+    DevPen batchPen_;
+    std::vector<QLineF> batchAxis_;
+    QPainterPath batchPath_;
+    std::vector<QRectF> batchBoxes_;
     // The font last set on the painter (null: the one before any selection).
     bool fontSet_ = false;
     const MadeFont* textFont_ = nullptr;

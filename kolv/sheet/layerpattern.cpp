@@ -108,10 +108,10 @@ bool DrawPart(SheetState& s, const LayerGeometry& g, long number, double left, d
         ClipToWorldRect(dc, s.Transform, boxLeft, std::max(g.top, g.pageTop + 0.02), boxRight - 0.1,
                         std::min(g.top + g.height, g.pageBottom));
         if (bitmap) {
-            const std::filesystem::path file =
-                ResolveNoCase(PatternBitmapFolderPath(set), StrPrintf("J%ld.BMP", step.number));
-            if (DrawPatternBitmap(dc, s.Transform, file, boxLeft, g.top, boxRight - boxLeft,
-                                  g.height, step.op)) {
+            if (const DevImage* image =
+                    s.PatternBitmaps.Find(PatternBitmapFolderPath(set), step.number)) {
+                DrawPatternBitmap(dc, s.Transform, *image, boxLeft, g.top, boxRight - boxLeft,
+                                  g.height, step.op);
                 drew = true;
             }
         } else {

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "common/drawdevice.h"
+#include "common/patternbitmap.h"
 #include "common/worldtransform.h"
 #include "kolv/sheet/densityclasses.h"
 #include "logstore/fontslots.h"
@@ -90,6 +91,8 @@ struct SheetState {
     DevColor GridColor77 = 0;
     DevColor GridColor78 = 0;
     bool FontFailureReported = false;
+    // The bitmap patterns of the pattern folder, kept from paint to paint.
+    PatternBitmapCache PatternBitmaps;
 
     // 3.103's drawing set-up: margins from the settings, factors from the
     // device resolution and the two scales, the heading height from the title

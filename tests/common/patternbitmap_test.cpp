@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/recordingdevice.h"
+#include "common/textfile.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -88,6 +90,31 @@ TEST(PatternBitmapFile, MissingFileDrawsNothing) {
     EXPECT_EQ(
         DrawPatternBitmap(dc, wt, Fixture("bitmap-no-such-case"), 0, 0, 10, 5, RasterOp::Copy), 0);
     EXPECT_TRUE(dc.Records().empty());
+}
+
+// A folder's patterns are read once: the cache answers from what it read
+// first, a missing file stays missing, and another folder is read afresh.
+TEST(PatternBitmapCache, ReadsEachPatternOfAFolderOnce) {
+    TempDir one;
+    TempDir two;
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(Fixture("bitmap-one-bit-bottom-up"), bytes));
+    one.Write("j1.bmp", bytes);  // found whatever the case of its name
+    two.Write("J2.BMP", bytes);
+
+    PatternBitmapCache cache;
+    const DevImage* first = cache.Find(one.Path(), 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width, 2);
+    EXPECT_EQ(cache.Find(one.Path(), 2), nullptr);
+
+    std::filesystem::remove(one.Path() / "j1.bmp");
+    one.Write("J2.BMP", bytes);
+    EXPECT_EQ(cache.Find(one.Path(), 1), first);    // kept, not read again
+    EXPECT_EQ(cache.Find(one.Path(), 2), nullptr);  // remembered as missing
+
+    EXPECT_EQ(cache.Find(two.Path(), 1), nullptr);
+    EXPECT_NE(cache.Find(two.Path(), 2), nullptr);
 }
 
 struct TileCase {

@@ -113,3 +113,30 @@ TEST(ReadTextLines, AFolderIsNotAFile) {
     EXPECT_FALSE(ReadTextLines(dir.Path(), lines, &error));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }
+
+// A file is read once into memory of its size; one that holds more than its
+// size said (a file still growing, or one of the kernel's, which says 0) is
+// read again whole into more room.
+TEST(ReadFileInto, ReadsTheWholeFileIntoTheRoomGiven) {
+    TempDir dir;
+    const std::string bytes(100000, 'x');
+    const fs::path file = dir.Write("whole.txt", bytes);
+    std::vector<size_t> asked;
+    std::string room;
+    size_t length = 0;
+    auto give = [&](size_t n) {
+        asked.push_back(n);
+        room.assign(n, '\0');
+        return room.data();
+    };
+    ASSERT_TRUE(ReadFileInto(file, give, length));
+    EXPECT_EQ(asked, std::vector<size_t>{bytes.size() + 1});
+    EXPECT_EQ(room.substr(0, length), bytes);
+
+    asked.clear();
+    ASSERT_TRUE(ReadFileInto("/proc/self/status", give, length));
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_NE(room.substr(0, length).find("Pid:"), std::string::npos);
+
+    EXPECT_FALSE(ReadFileInto(file, [](size_t) -> char* { return nullptr; }, length));
+}

@@ -89,6 +89,8 @@ TEST(PatternCatalogue, RendersEveryCodeAtTwoScalesAndTwoFills) {
         bool firstPage = true;
         for (const Sheet& sheet : sheets) {
             for (int page = 0; page < pagesPerSheet; ++page) {
+                // The lines that wait belong to the page before.
+                dc.Flush();
                 if (!firstPage) writer.newPage();
                 firstPage = false;
                 DrawPage(dc, sheet, codes, page * kColumns * kRows);

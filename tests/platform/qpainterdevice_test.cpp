@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -167,6 +168,167 @@ TEST(QPainterDevicePdf, TextCanBeReadBack) {
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("12.50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(ToQString(kNihon))) << text.toStdString();
+}
+
+
+
+namespace {
+
+// A page drawn by `draw` into a PDF at 600 dpi, and that page rendered back
+// (the top left 1200 x 400 pixels, in grey), its content stream uncompressed
+// and its text as pdftotext reads it.
+struct PdfPage {
+    QImage rendered;
+    QByteArray content;
+    QString text;
+};
+
+template <class Draw>
+PdfPage DrawPdfPage(Draw draw) {
+    TestApp();
+    TempDir dir;
+    const QString path = QString::fromStdString((dir.Path() / "page.pdf").string());
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(600);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        QPainterDevice dc(painter);
+        draw(dc);
+    }
+    PdfPage page;
+    const QString png = QString::fromStdString((dir.Path() / "page").string());
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-x"),
+                  QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+                  QStringLiteral("-W"), QStringLiteral("1200"), QStringLiteral("-H"),
+                  QStringLiteral("400"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), path, png});
+    render.waitForFinished(60000);
+    page.rendered = QImage(png + QStringLiteral(".png"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    page.text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray pdf = file.readAll();
+    // The page's content is its only stream of drawing operators; Qt
+    // compresses it with zlib, which qUncompress reads after a size hint.
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        const qsizetype end = pdf.indexOf("endstream", at);
+        QByteArray packed("\x01\x00\x00\x00", 4);
+        packed.append(pdf.mid(at + 7, end - at - 7));
+        const QByteArray content = qUncompress(packed);
+        if (content.contains(" cm")) page.content = content;
+    }
+    return page;
+}
+
+int CountOperator(const QByteArray& content, const char* name) {
+    int count = 0;
+    for (const QByteArray& token : content.simplified().split(' ')) {
+        if (token == name) ++count;
+    }
+    return count;
+}
+
+bool DarkAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+}  // namespace
+
+// A page clips away what it does not show; a text wholly outside the clip
+// leaves nothing in the PDF's text layer, where a search would find it. A
+// text that the clip only cuts stays, as does one in a text box's own clip.
+TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
+    const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
+        dc.SetTransparentBackground(true);
+        dc.IntersectClip(DevRect{300, 0, 3000, 1000});
+        dc.TextOut(400, 200, "INSIDE");
+        dc.TextOut(400, 2000, "BELOW");
+        dc.TextOut(4000, 200, "RIGHT");
+        dc.TextOut(400, 950, "ACROSS");  // its cell reaches below the clip
+        dc.SetTextAlign(kAlignRight);
+        dc.TextOut(500, 400, "LEFTWARD");  // begins left of the clip
+        dc.SetTextAlign(kAlignLeft);
+        dc.DrawText(DevRect{400, 1500, 1500, 1700}, "BOXED", 0);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 90));
+        dc.TextOut(400, 3000, "TURNEDOUT");  // written upwards from below the clip
+        dc.TextOut(400, 900, "TURNEDIN");
+        dc.ResetClip();
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
+        dc.TextOut(400, 2500, "UNCLIPPED");
+    });
+    const QString& text = page.text;
+    for (const char* shown : {"INSIDE", "ACROSS", "LEFTWARD", "TURNEDIN", "UNCLIPPED"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in " << text.toStdString();
+    }
+    for (const char* hidden : {"BELOW", "RIGHT", "BOXED", "TURNEDOUT"}) {
+        EXPECT_FALSE(text.contains(QLatin1String(hidden)))
+            << hidden << " in " << text.toStdString();
+    }
+}
+
+// The lines of one pen are written together with the pen set once: slanted
+// lines as one path, a line that goes on from the one before continuing its
+// polyline; a line along an axis as a path of its own, lengthened by one that
+// goes on in its direction. A text that the lines do not reach does not cut
+// them apart.
+TEST(QPainterDevicePdf, LinesOfOnePenAreOnePath) {
+    const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 60, "IPAMincho", 0));
+        dc.SetTransparentBackground(true);
+        for (int k = 0; k < 10; ++k) {
+            DrawDevLine(dc, 100, 100 + 20 * k, 1100, 100 + 20 * k, kPenSolid, 1, 0);
+            DrawDevLine(dc, 100 + 100 * k, 50, 100 + 100 * k, 350, kPenSolid, 1, 0);
+            dc.TextOut(2000, 100 + 100 * k, "FAR");
+        }
+        // A chain of slanted lines is one polyline, a line drawn on in
+        // pieces one line.
+        DrawDevLine(dc, 100, 380, 300, 360, kPenSolid, 1, 0);
+        DrawDevLine(dc, 300, 360, 500, 380, kPenSolid, 1, 0);
+        DrawDevLine(dc, 100, 390, 300, 390, kPenSolid, 1, 0);
+        DrawDevLine(dc, 300, 390, 500, 390, kPenSolid, 1, 0);
+    });
+    ASSERT_FALSE(page.content.isEmpty());
+    EXPECT_EQ(CountOperator(page.content, "S"), 22);
+    EXPECT_EQ(CountOperator(page.content, "m"), 22);
+    EXPECT_EQ(CountOperator(page.content, "l"), 23);
+    // The texts' pen and the lines' pen, each set once.
+    EXPECT_LE(CountOperator(page.content, "w"), 2);
+    ASSERT_FALSE(page.rendered.isNull());
+    EXPECT_TRUE(DarkAt(page.rendered, 600, 100));   // a horizontal line
+    EXPECT_TRUE(DarkAt(page.rendered, 300, 300));   // a vertical one
+    EXPECT_FALSE(DarkAt(page.rendered, 150, 110));  // between them
+    EXPECT_TRUE(DarkAt(page.rendered, 450, 390));   // the line drawn on
+}
+
+// Lines that wait are drawn before anything that covers them and under the
+// clip they were drawn in.
+TEST(QPainterDevicePdf, WaitingLinesKeepTheirOrderAndClip) {
+    const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
+        DrawDevLine(dc, 100, 100, 1100, 100, kPenSolid, 3, 0);
+        DrawDevRect(dc, 500, 50, 700, 150, kPenNull, 0, 0, 0xffffff);  // white over the line
+        dc.IntersectClip(DevRect{0, 0, 600, 400});
+        DrawDevLine(dc, 100, 200, 1100, 200, kPenSolid, 1, 0);
+        dc.ResetClip();
+        DrawDevLine(dc, 100, 345, 1100, 345, kPenSolid, 1, 0);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
+        dc.SetTransparentBackground(false);  // a text boxed in white
+        dc.TextOut(800, 250, "WW");  // the line lies in the cell, below the letters
+    });
+    ASSERT_FALSE(page.rendered.isNull());
+    EXPECT_TRUE(DarkAt(page.rendered, 300, 100));
+    EXPECT_FALSE(DarkAt(page.rendered, 600, 100));  // under the white box
+    EXPECT_TRUE(DarkAt(page.rendered, 300, 200));
+    EXPECT_FALSE(DarkAt(page.rendered, 900, 200));  // clipped away
+    EXPECT_TRUE(DarkAt(page.rendered, 300, 345));
+    // The text's white cell covers the line it was drawn after.
+    bool lineUnderText = false;
+    for (int x = 800; x < 850; ++x) lineUnderText = lineUnderText || DarkAt(page.rendered, x, 345);
+    EXPECT_FALSE(lineUnderText);
 }
 
 namespace {

@@ -87,12 +87,16 @@ TEST(PrintJobRun, TheSampleRendersOnTheShippedPaperWithEachBoundaryOnItsPage) {
                                               "12.60", "15.30", "18.45", "21.70", "24.10"};
     const std::string first = PdfText(pdf, 1);
     const std::string second = PdfText(pdf, 2);
-    // Texts that fall outside a page are clipped, not left out, so the text
-    // layer of a page may hold them too; only their presence is checked.
-    for (const std::string& depth : pageOne)
+    // A page's text layer holds what the page shows and nothing that its
+    // clip hides: page 2 carries none of page 1's depths, page 1 none of
+    // page 2's.
+    for (const std::string& depth : pageOne) {
         EXPECT_NE(first.find(depth), std::string::npos) << depth;
+        EXPECT_EQ(second.find(depth), std::string::npos) << depth;
+    }
     // 27.35 lies below the 27 m of page one: its depth is written on page two.
     EXPECT_NE(second.find("27.35"), std::string::npos);
+    EXPECT_EQ(first.find("27.35"), std::string::npos);
     EXPECT_NE(second.find("30.00"), std::string::npos);
 }
 
