@@ -92,6 +92,10 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     const double W = s.CharWidth;
     const double H = s.CharHeight;
     SheetClipScope clip(s, 0, s.PageTop, s.SheetRightEdgeMm, s.PageBottom);
+    // Depth below which the previous note ended: a test whose interval starts
+    // above it (two tests at one depth) is written below the previous note
+    // rather than over it, with its leader line back to its own depth.
+    double next = 0.0;
     for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
         if (IsNumericStart(tests.At(r, 1)) < 1) break;
         if (IsNumericStart(tests.At(r, 2)) < 1) continue;
@@ -106,11 +110,18 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             if (bits & 32) DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
             continue;
         }
+        const bool pushed = DepthLess(top, next);
+        const double textTop = pushed ? next : top;
+        const double textBottom = pushed ? std::max(bottom, next) : bottom;
         if (mode == 3) {
-            DrawBoxText(s, x1, x2, x1 + 0.2, top, top, top, kAlignLeft, 99, kAlignBottom, W, H,
-                        tests.At(r, 4));
+            DrawBoxText(s, x1, x2, x1 + 0.2, textTop, textTop, textTop, kAlignLeft, 99,
+                        kAlignBottom, W, H, tests.At(r, 4));
         }
-        const double end = DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, tests.At(r, noteField));
+        const double end =
+            DrawItemText(s, 0, row, textTop, 0.0, textBottom, -1, W, H, tests.At(r, noteField));
+        // A text in an interval shorter than itself reaches a line below the
+        // interval's top whatever depth its placement reports.
+        next = std::max(end, textTop + H);
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);

@@ -145,8 +145,20 @@ double TitleRowY(const TitleBlockGeometry& g, int k) { return g.FrameTop + k * T
 
 std::string FormatEraDate(std::string_view era, std::string_view year, std::string_view month,
                           std::string_view day) {
-    return std::string(era) + DatePart(year, kYear, kFirstYear) + DatePart(month, kMonth, nullptr) +
-           DatePart(day, kDay, nullptr);
+    // A month or day of 0 is how exchange files write a part nobody recorded
+    // ("1965-12-00", "0000-00-00"); printing it as 0月 or 0日 would state a
+    // date that never was, so such a part and its unit are left out. A date
+    // whose every part is 0 is wholly unknown: its year is not the era's first.
+    auto isZero = [](std::string_view part) {
+        return IsNumericStart(part) >= 1 && AtoI(part) == 0;
+    };
+    std::string text(era);
+    if (!(isZero(year) && isZero(month) && isZero(day))) {
+        text += DatePart(year, kYear, kFirstYear);
+    }
+    if (!isZero(month)) text += DatePart(month, kMonth, nullptr);
+    if (!isZero(day)) text += DatePart(day, kDay, nullptr);
+    return text;
 }
 
 std::string SurveyPeriodText(const LogTables& t) {

@@ -220,6 +220,27 @@ TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{"N1"}));
 }
 
+TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
+    // Two load tests at 10.00 m, each a zero-length interval.
+    for (int mode : {1, 3}) {
+        InsituSheet f(mode == 1 ? 3204 : 3202, 0);
+        f.Test("10.00", "10.00", "E1", "LLT1", "64");
+        f.Test("10.00", "10.00", "E2", "LLT2", "64");
+        DrawInsituColumn(f.s, f.row, mode);
+        const int line = f.Py(f.s.CharHeight) - f.Py(0);
+        for (const char* pair : {"E", "LLT"}) {
+            if (mode == 1 && std::string(pair) == "LLT") continue;
+            const DrawRecord* first = f.FindText(std::string(pair) + "1");
+            const DrawRecord* second = f.FindText(std::string(pair) + "2");
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
+        }
+        // The pushed note keeps a leader back to 10.00 m.
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10), f.Px(5.6), f.Py(10 + f.s.CharHeight)), 1);
+    }
+}
+
 struct SkipCase {
     const char* name;
     const char* top;

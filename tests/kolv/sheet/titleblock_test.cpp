@@ -34,6 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCase{"FirstYearWritten", "令和", "元", "5", "1", "令和元年5月1日"},
                     EraCase{"FullWidthMonthKeepsTwoBytes", "", "2", "１２", "1", "2年１月1日"},
                     EraCase{"AllEmpty", "", "", "", "", "年月日"},
+                    EraCase{"ZeroDayLeftOut", "", "1965", "12", "00", "1965年12月"},
+                    EraCase{"ZeroMonthAndDayLeftOut", "昭和", "40", "0", "0", "昭和40年"},
+                    EraCase{"AllZeroIsNoDate", "", "0000", "00", "00", ""},
                     // Two bytes would cut the full-width digit in half and eat
                     // the unit after it; a blank stands for the half.
                     EraCase{"HalfCharacterNotKept", "", "a１", "", "", "a 年月日"}),
