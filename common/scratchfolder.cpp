@@ -26,15 +26,7 @@ long Owner(std::string_view name, std::string_view program) {
         name[program.size()] != '-') {
         return 0;
     }
-    std::string_view rest = name.substr(program.size() + 1);
-    const size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || rest.size() - dash - 1 != 6) return 0;
-    long pid = 0;
-    for (char c : rest.substr(0, dash)) {
-        if (c < '0' || c > '9' || pid > 100000000) return 0;
-        pid = pid * 10 + (c - '0');
-    }
-    return pid;
+    return ProcessOfNameEnd(name.substr(program.size() + 1));
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // What a killed process leaves behind, found by the process id in its name.
 
 #include <filesystem>
+#include <string_view>
+
+// The process id of the end "PID-XXXXXX" of a name that a process of the suite
+// made for itself (XXXXXX: the six characters of mkstemp or mkdtemp), or 0
+// when the end has another form.
+long ProcessOfNameEnd(std::string_view end);
 
 // Whether a process of that id runs (or exists but is not ours to signal).
 bool ProcessIsAlive(long pid);

@@ -151,23 +151,26 @@ bool OverwriteInPlace(int fd, std::string_view bytes) {
     return ::fsync(fd) == 0;
 }
 
-// The process id in a temporary name after `tag` ("PID-XXXXXX" follows), or
-// 0 when the name is not one of ours.
+// The process id in a temporary name after `tag`, or 0 when the name is not
+// one of ours.
 long TempOwner(std::string_view name, std::string_view tag) {
     const size_t at = name.rfind(tag);
     if (name.empty() || name[0] != '.' || at == std::string_view::npos || at == 0) return 0;
-    std::string_view rest = name.substr(at + tag.size());
-    const size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || rest.size() - dash - 1 != 6) return 0;
+    return ProcessOfNameEnd(name.substr(at + tag.size()));
+}
+
+}  // namespace
+
+long ProcessOfNameEnd(std::string_view end) {
+    const size_t dash = end.find('-');
+    if (dash == std::string_view::npos || dash == 0 || end.size() - dash - 1 != 6) return 0;
     long pid = 0;
-    for (char c : rest.substr(0, dash)) {
+    for (char c : end.substr(0, dash)) {
         if (c < '0' || c > '9' || pid > 100000000) return 0;
         pid = pid * 10 + (c - '0');
     }
     return pid;
 }
-
-}  // namespace
 
 bool ProcessIsAlive(long pid) {
     if (pid <= 0) return false;

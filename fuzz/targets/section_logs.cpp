@@ -8,11 +8,10 @@
 
 #include "common/cp932.h"
 #include "common/messagesink.h"
-#include "common/recordingdevice.h"
 #include "fuzz/fuzzinput.h"
+#include "fuzz/sectionpage.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionlogfiles.h"
-#include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectiontables.h"
 
 namespace {
@@ -52,14 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FillPerPageValues(state.Line, state.System, 420, 297);
     for (int slot = 1; slot <= kSectionFontSlots; ++slot) state.Fonts[slot].Size = 9;
 
-    RecordingDevice dc{96, 96};
-    SectionTransform st;
-    SetSectionDevice(st, state, 96, 96);
-    FigureExtent figure;
-    SectionDrawContext context;
-    context.Window.ScreenPageStart = state.Line.PageStartDistance;
-    context.Window.ScreenTopY = -state.Line.FigureTopElevation;
-    context.Figure = &figure;
-    DrawSection(dc, state, st, context);
+    fuzz::DrawFirstSectionPage(state);
     return 0;
 }
