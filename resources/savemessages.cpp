@@ -41,7 +41,9 @@ void ShowSaveFailure(MessageSink& sink, const FileError& error) {
 
 bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileStamp& known,
                                 MessageSink& sink) {
-    if (StampOf(path) == known) return true;
+    // A file that is gone holds no one's work: the save only makes it again.
+    const FileStamp now = StampOf(path);
+    if (!now.exists || now == known) return true;
     return sink.Show(kMessageChangedOnDisk, Utf8ToCp932(path.string()), MessageButtons::YesNo) ==
            MessageAnswer::Yes;
 }

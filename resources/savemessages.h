@@ -30,7 +30,7 @@ std::string SaveFailureText(const FileError& error);
 void ShowSaveFailure(MessageSink& sink, const FileError& error);
 
 // Before a save to `path` of the document opened or last saved as `known`:
-// true when the file is still as it was then (still absent when it was
-// absent), else the question 61922 and whether the user answered Yes.
+// true when the file is still as it was then or is no longer there, else the
+// question 61922 and whether the user answered Yes.
 bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileStamp& known,
                                 MessageSink& sink);

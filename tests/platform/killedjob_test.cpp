@@ -37,6 +37,8 @@ std::set<std::string> Entries(const fs::path& folder) {
 QProcessEnvironment JobEnvironment(const fs::path& root) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), Q(root / "tmp"));
+    // Qt makes its runtime folder in the temporary folder when none is set.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Q(root / "runtime"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(root / "config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), Q(root / "share"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -50,6 +52,8 @@ TEST_P(KilledJobTest, TheNextStartLeavesNothingBehind) {
     TestApp();
     TempDir root;
     fs::create_directories(root.Path() / "tmp");
+    fs::create_directories(root.Path() / "runtime");
+    fs::permissions(root.Path() / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     const QString program = QStringLiteral(KOLV_BINARY_DIR "/bin/") + QString::fromUtf8(c.program);
 
     // The input is a pipe nobody writes to, so the job waits in the middle,
