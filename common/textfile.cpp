@@ -1,8 +1,11 @@
 #include "common/textfile.h"
 
+#include "common/filestamp.h"
+#include "common/stalefiles.h"
 #include "common/text.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +127,105 @@ void AppendLine(std::string& buffer, std::string_view line) {
     buffer.append("\r\n");
 }
 
+namespace {
+
+// Temporary files of a save are named after the file, this process and the
+// suite: ".NAME.qlx-PID-XXXXXX" while being written, ".NAME.qlxnew-PID-XXXXXX"
+// once they hold the whole new content of a file that is updated in place.
+constexpr std::string_view kWritingTag = ".qlx-";
+constexpr std::string_view kWholeTag = ".qlxnew-";
+// Symbolic links followed to the file they name before giving up (as the
+// system does).
+constexpr int kMaxLinkHops = 40;
+
+// The file a save of `path` writes: `path` itself, or the file its chain of
+// symbolic links ends at (which need not exist yet). False with an errno
+// value for a loop or a link that cannot be read.
+bool FinalTarget(const fs::path& path, fs::path& target, int& code) {
+    target = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+        if (n < 0) {
+            code = errno;
+            return false;
+        }
+        next.resize(static_cast<size_t>(n));
+        const fs::path link(next);
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    code = ELOOP;
+    return false;
+}
+
+std::string TempPrefix(const fs::path& target, std::string_view tag) {
+    return "." + target.filename().string() + std::string(tag) + std::to_string(::getpid()) + "-";
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to sync through
+    const bool ok = ::fsync(fd) == 0 || (errno != EIO && errno != ENOSPC);
+    ::close(fd);
+    return ok;
+}
+
+// Overwrites the open file `fd` with `bytes` and syncs it.
+bool OverwriteInPlace(int fd, std::string_view bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    if (!WriteAll(fd, bytes)) return false;
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return false;
+    return ::fsync(fd) == 0;
+}
+
+// The process id in a temporary name after `tag`, or 0 when the name is not
+// one of ours.
+long TempOwner(std::string_view name, std::string_view tag) {
+    const size_t at = name.rfind(tag);
+    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at == 0) return 0;
+    return ProcessOfNameEnd(name.substr(at + tag.size()));
+}
+
+}  // namespace
+
+long ProcessOfNameEnd(std::string_view end) {
+    const size_t dash = end.find('-');
+    if (dash == std::string_view::npos || dash == 0 || end.size() - dash - 1 != 6) return 0;
+    long pid = 0;
+    for (char c : end.substr(0, dash)) {
+        if (c < '0' || c > '9' || pid > 100000000) return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+bool ProcessIsAlive(long pid) {
+    if (pid <= 0) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    auto consider = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        const long pid = TempOwner(name, kWritingTag);
+        if (pid != 0 && !ProcessIsAlive(pid) && entry.is_regular_file(ec)) stale.push_back(entry.path());
+    };
+    if (subfolders) {
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            consider(*it);
+        }
+    } else {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            consider(*it);
+        }
+    }
+    for (const fs::path& path : stale) fs::remove(path, ec);
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
     // An empty path is a file whose folder is unknown; its temporary file
     // would land in the current folder.
@@ -131,46 +233,96 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         Fail(error, path, ENOENT);
         return false;
     }
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
+    fs::path target;
+    int code = 0;
+    if (!FinalTarget(path, target, code)) {
+        Fail(error, path, code);
+        return false;
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+
+    std::string pattern = (folder / (TempPrefix(target, kWritingTag) + "XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         Fail(error, path, errno);
         return false;
     }
-    const fs::path temp = pattern;
-    auto abandon = [&](int savedErrno) {
-        ::close(fd);
+    fs::path temp = pattern;
+    auto abandon = [&](int savedErrno, int openFd) {
+        if (openFd >= 0) ::close(openFd);
         ::unlink(temp.c_str());
         Fail(error, path, savedErrno);
         return false;
     };
-    struct stat old {};
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode)) return abandon(EISDIR);
+
+    mode_t mode = 0;
+    // A file that other names share, or whose owner this process cannot give
+    // a new file, is updated in place so that it stays the same file.
+    bool inPlace = exists && old.st_nlink > 1;
+    if (exists) {
         mode = old.st_mode & 07777;
+        if (!inPlace && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+            ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            inPlace = true;
+        }
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0) return abandon(errno);
-    if (!WriteAll(fd, bytes)) return abandon(errno);
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        Fail(error, path, e);
-        return false;
+    // After the owner: changing the owner clears the set-id bits.
+    if (!inPlace && ::fchmod(fd, mode) != 0) return abandon(errno, fd);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return abandon(errno, fd);
+    if (::close(fd) != 0) return abandon(errno, -1);
+
+    if (!inPlace) {
+        if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno, -1);
+        // The rename itself reaches the disk only with the folder.
+        if (!SyncFolder(folder)) {
+            Fail(error, path, EIO);
+            return false;
+        }
+        RemoveStaleSaveFiles(folder, false);
+        return true;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+
+    // In place: the whole new content is on disk beside the file first, under
+    // a name that says so, and only then is the file itself overwritten. A
+    // write that fails puts the old bytes back; a process killed while
+    // overwriting leaves the whole new content beside the file for the user.
+    const std::string suffix = temp.filename().string().substr(temp.filename().string().size() - 6);
+    const fs::path whole = folder / (TempPrefix(target, kWholeTag) + suffix);
+    if (::rename(temp.c_str(), whole.c_str()) != 0) return abandon(errno, -1);
+    temp = whole;
+    SyncFolder(folder);
+    const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (out < 0) return abandon(errno, -1);
+    std::string previous;
+    if (!ReadFileBytes(target, previous)) return abandon(errno ? errno : EIO, out);
+    if (!OverwriteInPlace(out, bytes)) {
         const int e = errno;
-        ::unlink(temp.c_str());
-        Fail(error, path, e);
-        return false;
+        OverwriteInPlace(out, previous);
+        return abandon(e, out);
     }
+    ::close(out);
+    ::unlink(temp.c_str());
+    SyncFolder(folder);
+    RemoveStaleSaveFiles(folder, false);
     return true;
+}
+
+FileStamp StampOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return FileStamp{};
+    return FileStamp{true, static_cast<unsigned long long>(st.st_dev),
+                     static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
 fs::path ResolveNoCase(const fs::path& folder, std::string_view name) {

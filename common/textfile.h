@@ -44,9 +44,16 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
 void AppendLine(std::string& buffer, std::string_view line);
 
 // Replaces the file at `path` with `bytes` atomically: a temporary file in the
-// same folder is written, flushed to disk and renamed over the target, keeping
-// the old file's permissions. On any failure the old file is untouched, the
-// temporary file is removed and false is returned with `error` filled.
+// same folder is written, flushed to disk and renamed over the target, and the
+// folder is flushed too, so that the rename survives a power cut. The old
+// file's owner, group and permissions are kept. A symbolic link is followed
+// to the file it names (through a chain of links, to a file not yet there
+// too), which is written beside itself, and the link stays a link. A file with
+// other hard links, or whose owner this process cannot give a new file, is
+// overwritten in place, so that every name sees the new content, but only
+// once the whole new content is on disk beside it. On any failure the old file
+// keeps its content, the temporary file is removed and false is returned with
+// `error` filled. The temporary files are named ".NAME.qlx-PID-XXXXXX".
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileError* error = nullptr);
 

@@ -1,19 +1,22 @@
 #include "fuzz/fuzzinput.h"
 
-#include <unistd.h>
-
 #include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "common/scratchfolder.h"
 
 namespace fuzz {
 
 const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path p = std::filesystem::temp_directory_path() /
-                                  ("kolv-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
+    // Removed when the process ends; one left by a killed run goes with the
+    // next run's start.
+    static const std::unique_ptr<::ScratchFolder> folder = [] {
+        auto made = ::ScratchFolder::Create("kolv-fuzz");
+        if (!made) throw std::runtime_error("no scratch folder");
+        return made;
     }();
-    return folder;
+    return folder->Path();
 }
 
 std::filesystem::path WriteInput(std::string_view name, std::string_view bytes) {

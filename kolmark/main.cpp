@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program itself
+    RemoveStaleJobFolders();
     const std::filesystem::path shipped = ShippedDataFolder(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
         kLabelFolderNames);

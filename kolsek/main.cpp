@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program itself
+    RemoveStaleJobFolders();
 
     const std::filesystem::path exe = QCoreApplication::applicationDirPath().toStdString();
     const SectionPrintJob job = ParseSectionPrintJob(arguments);

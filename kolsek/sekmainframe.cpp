@@ -30,6 +30,7 @@
 #include "platform/filefilters.h"
 #include "platform/keyoptiondialog.h"
 #include "resources/keyoptiontexts.h"
+#include "resources/savemessages.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/sectiontexts.h"
@@ -420,8 +421,10 @@ bool CSekMainFrame::ConfirmDiscardChanges() {
 }
 
 bool CSekMainFrame::OpenDocument(const fs::path& path) {
+    const FileStamp stamp = StampOf(path);
     if (!OpenSectionFile(path, state_.Work, state_, sink_)) return false;
     path_ = path;
+    stamp_ = stamp;
     recent_.Add(QPath(path));
     RefreshRecentFiles();
     UpdateTitle();
@@ -432,6 +435,7 @@ bool CSekMainFrame::OpenDocument(const fs::path& path) {
 bool CSekMainFrame::OnFileNew() {
     if (!CloseEditors() || !ConfirmDiscardChanges()) return false;
     path_ = UntitledSectionPath(ReadLastSectionFolder(state_.Paths.OpenFolderPath));
+    stamp_ = StampOf(path_);
     NewSection(state_.Work, state_);
     UpdateTitle();
     OnDocumentReplaced();
@@ -461,7 +465,10 @@ bool CSekMainFrame::OnFileOpen() {
 
 bool CSekMainFrame::OnFileSave() {
     if (RouteSectionSave(path_, sink_) == SectionSaveRoute::SaveAs) return OnFileSaveAs();
-    return SaveSectionFile(path_, state_.Work, state_, sink_);
+    if (!ConfirmSaveOverChangedFile(path_, stamp_, sink_)) return false;
+    if (!SaveSectionFile(path_, state_.Work, state_, sink_)) return false;
+    stamp_ = StampOf(path_);
+    return true;
 }
 
 bool CSekMainFrame::OnFileSaveAs() {
@@ -475,6 +482,7 @@ bool CSekMainFrame::OnFileSaveAs() {
     const std::optional<fs::path> target = SectionSaveAsTarget(chosen.toStdString(), sink_);
     if (!target || !SaveSectionFile(*target, state_.Work, state_, sink_)) return false;
     path_ = *target;
+    stamp_ = StampOf(path_);
     recent_.Add(QPath(path_));
     RefreshRecentFiles();
     UpdateTitle();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "common/filestamp.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/workfolder.h"
@@ -117,6 +118,9 @@ private:
     SectionSetup setup_;
     std::unique_ptr<WorkFolder> work_;
     std::filesystem::path path_;
+    // The file as it was when opened or last saved: a save over a file that
+    // another window or program changed since asks first.
+    FileStamp stamp_;
     RecentFileList recent_;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;

@@ -16,6 +16,7 @@
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
+#include "resources/savemessages.h"
 #include "resources/shellmessages.h"
 
 namespace fs = std::filesystem;
@@ -69,9 +70,12 @@ void CKwDoc::UpdateTitle() { frame_.setWindowTitle(DocumentWindowTitle(path_)); 
 
 bool CKwDoc::LoadDocument(const fs::path& path) {
     const LogLoadServices services = MakeLogLoadServices(state_.dictionary);
+    // Taken before the read: a change during the load counts as a change.
+    const FileStamp stamp = StampOf(path);
     if (!LoadLogDocument(path, state_.tables, services, sink_).loaded) return false;
     state_.DataChangedFlag = 0;
     path_ = path;
+    stamp_ = stamp;
     UpdateTitle();
     frame_.View()->OnUpdate();
     return true;
@@ -84,6 +88,7 @@ bool CKwDoc::OnFileNew() {
     // The changes the user chose to drop are gone with the old log.
     state_.DataChangedFlag = 0;
     path_.clear();
+    stamp_ = FileStamp{};
     UpdateTitle();
     frame_.View()->OnUpdate();
     return true;
@@ -124,6 +129,7 @@ bool CKwDoc::OnFileOpen() {
 
 void CKwDoc::SavedAs(const fs::path& path) {
     path_ = path;
+    stamp_ = StampOf(path);
     state_.DataChangedFlag = 0;
     UpdateTitle();
     frame_.AddRecentFile(QPathOf(path));
@@ -131,6 +137,7 @@ void CKwDoc::SavedAs(const fs::path& path) {
 
 bool CKwDoc::OnFileSave() {
     if (RouteSaveCommand(path_, sink_) == SaveRoute::SaveAs) return OnFileSaveAs();
+    if (!ConfirmSaveOverChangedFile(path_, stamp_, sink_)) return false;
     if (!SaveLogDocument(path_, state_.tables, sink_)) return false;
     SavedAs(path_);
     return true;

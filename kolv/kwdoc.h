@@ -15,6 +15,8 @@
 #include <memory>
 #include <string_view>
 
+#include "common/filestamp.h"
+
 struct AppState;
 class CMainFrame;
 class CPaperDefaultDlg;
@@ -80,6 +82,9 @@ private:
     CMainFrame& frame_;
     QPrinter& printer_;
     std::filesystem::path path_;
+    // The file as it was when opened or last saved: a save over a file that
+    // another window or program changed since asks first.
+    FileStamp stamp_;
     FileChooser chooser_;
     PaperDialogRunner paperRunner_;
 };

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/cp932.h"
@@ -1339,12 +1340,21 @@ bool ImportInto(std::string_view bytes, XmlInputBuffer* input, int fileKind, Log
         ok = RunImporter(utf8, fileKind, tables, dictionary, warnings, failure, input);
     }
     if (!utf8First || (!ok && DetectXmlEncoding(bytes) != XmlEncoding::Utf8)) {
+        const XmlReadError asUtf8 = failure;
         if (utf8First) {
             tables.ClearAllTables();
             failure = XmlReadError();
         }
         ok = DecodeXmlBytes(bytes, storage, utf8, &failure) &&
              RunImporter(utf8, fileKind, tables, dictionary, warnings, failure, input);
+        // A UTF-8 file with one stray byte read as Shift_JIS fails near its
+        // start, where its UTF-8 text stops making sense: the user is told
+        // where the reading that went further stopped.
+        if (!ok && utf8First &&
+            std::make_pair(asUtf8.line, asUtf8.column) > std::make_pair(failure.line, failure.column)) {
+            failure = asUtf8;
+            utf8 = bytes;
+        }
     }
     std::string bareAmpersandAt;
     if (!ok && failure.offset > 0 && FailsAtBareAmpersand(utf8, failure)) {

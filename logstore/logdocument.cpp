@@ -21,12 +21,13 @@
 #include "logstore/olderlog.h"
 #include "logstore/programpaths.h"
 #include "logstore/xmlreader.h"
+#include "resources/menus.h"
+#include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSaveFailed = 4005;            // "保存できませんでした"
 constexpr int kNotStandardExtension = 4007;  // "標準の拡張子ではありません"
 constexpr int kUnknownDtdVersion = 4010;  // "DTDバージョンが不明または未対応です."
 constexpr int kFileNotFound = 32790;      // "ファイルが見つかりません\n( %1 )"
@@ -127,6 +128,71 @@ std::string DepthForMessage(const std::string& text) {
     return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
 }
 
+// Each table of a log file with the menu command of the dialog that edits it,
+// whose text names the table to the user.
+struct TableAndCommand {
+    RecordTable LogTables::*table;
+    int command;
+};
+
+constexpr TableAndCommand kTablesByCommand[] = {
+    {&LogTables::LayerTable, 1010},           {&LogTables::ObservationTable, 32776},
+    {&LogTables::RelDensityTable, 32800},     {&LogTables::EngClassTable, 32796},
+    {&LogTables::BlankColumnTable, 32803},    {&LogTables::NValueTable, 32775},
+    {&LogTables::MiniRamTable, 32802},        {&LogTables::InsituTestTable, 32779},
+    {&LogTables::SampleTable, 32780},         {&LogTables::WaterLevelTable, 32771},
+    {&LogTables::DailyWaterLevelTable, 32813}, {&LogTables::DrillingTable, 32772},
+    {&LogTables::FreeNoteTable, 32781},       {&LogTables::GeoAgeTable, 32773},
+    {&LogTables::RockBodyTable, 32817},       {&LogTables::PropertyTable, 32804},
+    {&LogTables::CoreRecoveryTable, 32806},   {&LogTables::CoreRqdTable, 32807},
+    {&LogTables::CoreMassTable, 32815},       {&LogTables::FractureDegreeTable, 32816},
+    {&LogTables::FractureBandTable, 32805},   {&LogTables::HoleWallTable, 32809},
+    {&LogTables::CasingTable, 32812},         {&LogTables::LugeonTable, 32808},
+    {&LogTables::LoggingResultTable, 32810},  {&LogTables::LoggingDataTable, 32811},
+    {&LogTables::InstrumentTable, 32814},
+};
+
+// A menu text without its access key ("(&N)") and the blanks around it.
+std::string TableName(int command) {
+    std::string text(MenuText(command));
+    const size_t key = text.find("(&");
+    if (key != std::string::npos) text.erase(key);
+    const std::string wideBlank = "　";
+    for (;;) {
+        if (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        } else if (!text.empty() && text.front() == ' ') {
+            text.erase(0, 1);
+        } else if (text.compare(0, wideBlank.size(), wideBlank) == 0) {
+            text.erase(0, wideBlank.size());
+        } else {
+            return text;
+        }
+    }
+}
+
+// The rows that the drawing and the dialogs will not reach: in each table, a
+// row whose depth (field 1) is no number, read before rows that follow it.
+// Empty when there is none; otherwise one line per table, "NAME n 行目 (text)".
+std::string RowsAfterNonNumericDepth(const LogTables& tables) {
+    std::string lines;
+    for (const TableAndCommand& entry : kTablesByCommand) {
+        const RecordTable& table = tables.*(entry.table);
+        const int present = table.CountPresent();
+        if (present >= table.RowBound()) continue;
+        bool later = false;
+        for (int row = present + 2; row <= table.RowBound() + 1 && !later; ++row) {
+            if (!table.HasCells(row)) continue;
+            for (int f = 1; f <= table.FieldCount() && !later; ++f) later = !table.At(row, f).empty();
+        }
+        if (!later) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += TableName(entry.command) + " " + FormatInt(present + 1) + " 行目 (" +
+                 DepthForMessage(table.At(present + 1, 1)) + ")";
+    }
+    return lines;
+}
+
 }  // namespace
 
 int DetectLoadKind(std::string_view bytes) {
@@ -214,6 +280,13 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         return {false, kind};
     }
 
+    // Rows after a depth that is no number stay in the log and are saved as
+    // they were read, but are not drawn: the user learns where.
+    if (kind == kFileLog) {
+        const std::string cut = RowsAfterNonNumericDepth(staging);
+        if (!cut.empty()) sink.Show(kMessageRowsAfterNonNumericDepth, cut);
+    }
+
     NormalizeAfterLoad(kind, staging);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
@@ -257,8 +330,9 @@ fs::path ProposeSaveAsPath(const fs::path& documentPath) {
 }
 
 bool SaveLogDocument(const fs::path& path, LogTables& tables, MessageSink& sink) {
-    if (!WriteLogFile(path, tables)) {
-        sink.Show(kSaveFailed);
+    FileError error;
+    if (!WriteLogFile(path, tables, &error)) {
+        ShowSaveFailure(sink, error);
         return false;
     }
     tables.DisplayItemTable.At(0, 2) = PathText(path);

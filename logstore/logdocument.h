@@ -11,7 +11,7 @@
 // the document's path, the window title and clears the changed flag.
 //
 // Saving writes the log file through the atomic writer: a failed save shows
-// message 4005 and leaves the old file as it was; the caller clears the changed
+// message 61921 with the file and the reason and leaves the old file as it was; the caller clears the changed
 // flag only when the save succeeded.
 
 #include <filesystem>
@@ -40,6 +40,9 @@ inline constexpr int kMessageOpenReadFailed = 61032;
 // Message for a file with a layer depth that is no finite number or lies
 // beyond kDeepestLayerDepth; %1 is the depth as the file gives it.
 inline constexpr int kMessageLayerDepthOutOfRange = 61301;
+// A table holds rows after a row whose depth is no number: they are not drawn
+// but are kept and saved; %1 names each such table and row.
+inline constexpr int kMessageRowsAfterNonNumericDepth = 61920;
 // The deepest layer bottom (metres, either sign) that a log may hold: the
 // pages of a log are counted in int, at one metre a page or more.
 inline constexpr double kDeepestLayerDepth = 1.0e9;
@@ -109,7 +112,8 @@ SaveRoute RouteSaveCommand(const std::filesystem::path& documentPath, MessageSin
 std::filesystem::path ProposeSaveAsPath(const std::filesystem::path& documentPath);
 
 // Writes the log to `path`. True on success, and DisplayItemTable row 0 field
-// 2 then holds the path. False after message 4005: the old file is unchanged.
+// 2 then holds the path. False after message 61921 (the file and why): the old
+// file is unchanged.
 bool SaveLogDocument(const std::filesystem::path& path, LogTables& tables, MessageSink& sink);
 
 // Save as, after the dialog was confirmed with `chosen`: a final "." is

@@ -46,6 +46,21 @@ void AppendProtectedLine(std::string& buffer, std::string line) {
     AppendLine(buffer, ProtectLineStart(std::move(line)));
 }
 
+// The rows a section writes: through the last row that holds a stored field.
+// The drawing and the dialogs stop at the first row whose depth is no number,
+// but the rows after it were read from the file and go back to it as they
+// were, so that a save never drops them; a dialog that stores its rows clears
+// every row after its last one.
+int RowsToWrite(const RecordTable& table, int fields) {
+    for (int row = table.RowBound(); row >= 1; --row) {
+        if (!table.HasCells(row)) continue;
+        for (int f = 1; f <= fields; ++f) {
+            if (!table.At(row, f).empty()) return row;
+        }
+    }
+    return 0;
+}
+
 // One row of a record table: fields 1..fields, protected, joined by ",".
 std::string RowLine(const RecordTable& table, int row, int fields) {
     std::string line;
@@ -57,7 +72,7 @@ std::string RowLine(const RecordTable& table, int row, int fields) {
 }
 
 void WriteRowSection(std::string& out, const RecordTable& table, int fields) {
-    for (int row = 1; row <= table.RowBound() && table.IsPresent(row); ++row) {
+    for (int row = 1; row <= RowsToWrite(table, fields); ++row) {
         AppendProtectedLine(out, RowLine(table, row, fields));
     }
 }
@@ -66,7 +81,7 @@ void WriteRowSection(std::string& out, const RecordTable& table, int fields) {
 // of numbers by design (the P-Q values of a Lugeon row, the readings of a
 // logging row), each followed by ",".
 void WriteRowsWithList(std::string& out, const RecordTable& table, int fixedFields) {
-    for (int row = 1; row <= table.RowBound() && table.IsPresent(row); ++row) {
+    for (int row = 1; row <= RowsToWrite(table, fixedFields + 1); ++row) {
         AppendProtectedLine(
             out, RowLine(table, row, fixedFields) + "," + table.At(row, fixedFields + 1));
     }
@@ -98,7 +113,7 @@ std::string NoteLine(std::string_view line) {
 }
 
 void WriteObservations(std::string& out, RecordTable& table) {
-    for (int row = 1; row <= table.RowBound() && table.IsPresent(row); ++row) {
+    for (int row = 1; row <= RowsToWrite(table, 5); ++row) {
         for (int f = 1; f <= 3; ++f)
             AppendProtectedLine(out, ProtectOneLineValue(table.At(row, f)));
         std::string& note = table.At(row, 4);
@@ -123,7 +138,7 @@ std::string FreeNoteLine(const RecordTable& table, int row) {
 
 void WriteFreeNotes(std::string& out, const RecordTable& table) {
     AppendProtectedLine(out, FreeNoteLine(table, 0));
-    for (int row = 1; row <= table.RowBound() && table.IsPresent(row); ++row) {
+    for (int row = 1; row <= RowsToWrite(table, 5); ++row) {
         AppendProtectedLine(out, FreeNoteLine(table, row));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "common/stalefiles.h"
 #include "common/textfile.h"
 
 namespace fs = std::filesystem;
@@ -111,8 +112,13 @@ fs::path LocateProgramFolder(const fs::path& shippedData) {
 fs::path LocateProgramFolder(const fs::path& shippedData, const ProgramFolderNames& names) {
     // The root folder itself is no data folder, as a bare drive root never was.
     const fs::path named(ReadPathPointer(PathPointerFile(names)));
-    if (named.is_absolute() && !named.relative_path().empty()) return named;
+    if (named.is_absolute() && !named.relative_path().empty()) {
+        RemoveStaleSaveFiles(named, true);
+        return named;
+    }
     const fs::path folder = DefaultInstallFolder(names);
+    // What a start or a save killed half-way left comes away first.
+    RemoveStaleSaveFiles(folder, true);
     CopyMissingFiles(shippedData, folder);
     return folder;
 }

@@ -4,10 +4,9 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "resources/savemessages.h"
 
 namespace {
-
-constexpr int kSaveFailedMessage = 4005;
 
 // Every setting with its Sys.ndx line, in line order; `visit` is called with
 // (line, member) for int, double and text members alike. The reader and the
@@ -159,8 +158,9 @@ std::string SystemSettings::FileText(std::string_view soilNameMasterPath) const 
 
 bool SaveSystemSettings(const SystemSettings& settings, const std::filesystem::path& path,
                         std::string_view soilNameMasterPath, MessageSink& sink) {
-    if (WriteFileAtomically(path, settings.FileText(soilNameMasterPath))) return true;
-    sink.Show(kSaveFailedMessage);
+    FileError error;
+    if (WriteFileAtomically(path, settings.FileText(soilNameMasterPath), &error)) return true;
+    ShowSaveFailure(sink, error);
     return false;
 }
 

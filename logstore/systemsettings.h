@@ -125,7 +125,7 @@ struct SystemSettings {
 inline constexpr int kSystemSettingsLines = 121;
 
 // Writes the settings to `path` through the atomic writer. On failure shows
-// message 4005, leaves the old file as it was and returns false.
+// message 61921 (the file and why), leaves the old file as it was and returns false.
 bool SaveSystemSettings(const SystemSettings& settings, const std::filesystem::path& path,
                         std::string_view soilNameMasterPath, MessageSink& sink);
 

@@ -52,7 +52,7 @@ public:
     void SetInstallFolder(const std::filesystem::path& folder);
     const std::filesystem::path& InstallFolder() const { return installFolder_; }
 
-    // Writes the settings block to SystemSettingsPath; message 4005 and false on failure.
+    // Writes the settings block to SystemSettingsPath; message 61921 and false on failure.
     bool SaveSystemSettings();
 
     // Valid after the first LoadSystemSetup.

@@ -1,5 +1,7 @@
 #include "platform/headlessprint.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstring>
@@ -44,6 +46,12 @@ HeadlessPrintForm SplitHeadlessPrintForm(const QStringList& arguments) {
     return form;
 }
 
+std::string JobScratchName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+}
+
+void RemoveStaleJobFolders() { ScratchFolder::RemoveStale(JobScratchName()); }
+
 void UseOffscreenPlatformForPrintForms(int argc, char** argv) {
     if (argc >= 2 && IsPrintForm(argv[1]) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,12 +70,13 @@ bool HeadlessPrintTarget::Open(QPrinter& printer, HeadlessPrintForm::Kind kind,
         printer.setPrinterName(defaultPrinter.printerName());
         return true;
     }
-    if (!scratch_.isValid()) {
+    scratch_ = ScratchFolder::Create(JobScratchName());
+    if (!scratch_) {
         sink.Show(kMessageNotSaved);
         return false;
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(scratch_.filePath(QStringLiteral("pages.pdf")));
+    printer.setOutputFileName(QString::fromStdString((scratch_->Path() / "pages.pdf").string()));
     return true;
 }
 

@@ -7,7 +7,10 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "common/scratchfolder.h"
 
 class MessageSink;
 class QPrinter;
@@ -31,9 +34,17 @@ HeadlessPrintForm SplitHeadlessPrintForm(const QStringList& arguments);
 // offscreen platform unless the user asked for another one.
 void UseOffscreenPlatformForPrintForms(int argc, char** argv);
 
+// The name of the program's ScratchFolder: its executable's ("kolv", "kolsek",
+// "kolmark").
+std::string JobScratchName();
+
+// At start: removes the folders that killed jobs of this program left.
+void RemoveStaleJobFolders();
+
 // The printer of a print form. For --print the default printer (61700 when
-// there is none); for --pdf a scratch file that Finish puts in place with the
-// atomic writer, so that a failed run leaves an older OUT.pdf whole.
+// there is none); for --pdf a file in the program's ScratchFolder that Finish
+// puts in place with the atomic writer, so that a failed run leaves an older
+// OUT.pdf whole; the folder goes with this object.
 class HeadlessPrintTarget {
 public:
     // False after a message when the printer cannot be set up.
@@ -43,5 +54,5 @@ public:
                 MessageSink& sink);
 
 private:
-    QTemporaryDir scratch_;
+    std::unique_ptr<ScratchFolder> scratch_;
 };

@@ -10,6 +10,7 @@
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "fuzz/fuzzinput.h"
+#include "fuzz/sectionpage.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionlogimport.h"
@@ -44,15 +45,7 @@ void DrawFirstPage(SectionState& state, const std::vector<std::string>& lines,
     state.SectionMaxElevation = 0;
     state.SectionMaxBottom = 0;
 
-    RecordingDevice dc{96, 96};
-    SectionTransform st;
-    SetSectionDevice(st, state, 96, 96);
-    FigureExtent figure;
-    SectionDrawContext context;
-    context.Window.ScreenPageStart = state.Line.PageStartDistance;
-    context.Window.ScreenTopY = -state.Line.FigureTopElevation;
-    context.Figure = &figure;
-    DrawSection(dc, state, st, context);
+    fuzz::DrawFirstSectionPage(state);
 }
 
 }  // namespace

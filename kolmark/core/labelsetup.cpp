@@ -6,16 +6,16 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMessageNotSaved = 4005;
-
 bool WriteOrSay(const fs::path& path, const std::string& text, MessageSink& sink) {
-    if (WriteFileAtomically(path, text)) return true;
-    sink.Show(kMessageNotSaved);
+    FileError error;
+    if (WriteFileAtomically(path, text, &error)) return true;
+    ShowSaveFailure(sink, error);
     return false;
 }
 

@@ -3,7 +3,7 @@
 // sheet tables and the three fonts. Each file is read at most once per run,
 // on the first Load(); later calls only keep the paths. Missing files give
 // the defaults silently. Writers build the whole file and write it
-// atomically; a file that cannot be written shows 4005.
+// atomically; a file that cannot be written shows 61921 (the file and why).
 
 #include <array>
 #include <filesystem>
@@ -39,7 +39,7 @@ public:
         return kind == kJarLabels ? JarSheets : BoxSheets;
     }
 
-    // SysM.ndx, a sheet file, a font file; false after message 4005.
+    // SysM.ndx, a sheet file, a font file; false after message 61921.
     bool SaveSettings(MessageSink& sink) const;
     bool SaveSheets(LabelKind kind, MessageSink& sink) const;
     bool SaveFont(int slot, MessageSink& sink) const;

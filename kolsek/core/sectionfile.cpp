@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "resources/savemessages.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/logfilewriter.h"
@@ -391,9 +392,13 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         sketchLines = SplitLines(SketchText(state.Points, state.Layers));
     }
     if (!ReadTextLines(work.Main, mainLines) ||
-        !JoinSectionFile(mainLines, settingsLine, state.Notes, sketchLines, bytes) ||
-        !WriteFileAtomically(path, bytes)) {
+        !JoinSectionFile(mainLines, settingsLine, state.Notes, sketchLines, bytes)) {
         sink.Show(4005);
+        return false;
+    }
+    FileError error;
+    if (!WriteFileAtomically(path, bytes, &error)) {
+        ShowSaveFailure(sink, error);
         return false;
     }
     state.Modified = false;

@@ -100,7 +100,8 @@ bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& 
                      SectionState& state, MessageSink& sink);
 
 // Saves the section to `path` (atomically). Refused with 4005 when the main
-// work file is missing or lacks "$$Z END"; the old file is then unchanged.
+// work file is missing or lacks "$$Z END", with 61921 (the file and why) when
+// it cannot be written; the old file is then unchanged.
 bool SaveSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
                      SectionState& state, MessageSink& sink);
 

@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -15,15 +14,10 @@ namespace {
 constexpr int kMaxWorkFolders = 64;
 }  // namespace
 
-WorkFolder::WorkFolder(fs::path path, int lockFd, bool removeAtEnd)
-    : path_(std::move(path)), lockFd_(lockFd), removeAtEnd_(removeAtEnd) {}
+WorkFolder::WorkFolder(fs::path path, int lockFd) : path_(std::move(path)), lockFd_(lockFd) {}
 
 WorkFolder::~WorkFolder() {
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
-    if (removeAtEnd_) {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
 }
 
 std::unique_ptr<WorkFolder> WorkFolder::AcquireFirstFree(const fs::path& dataFolder) {
@@ -35,7 +29,7 @@ std::unique_ptr<WorkFolder> WorkFolder::AcquireFirstFree(const fs::path& dataFol
         const int fd = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return nullptr;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            return std::unique_ptr<WorkFolder>(new WorkFolder(folder, fd, false));
+            return std::unique_ptr<WorkFolder>(new WorkFolder(folder, fd));
         }
         ::close(fd);
     }
@@ -43,8 +37,10 @@ std::unique_ptr<WorkFolder> WorkFolder::AcquireFirstFree(const fs::path& dataFol
 }
 
 std::unique_ptr<WorkFolder> WorkFolder::CreatePrivate() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "kolsek-XXXXXX").string();
-    if (ec || ::mkdtemp(pattern.data()) == nullptr) return nullptr;
-    return std::unique_ptr<WorkFolder>(new WorkFolder(pattern, -1, true));
+    std::unique_ptr<ScratchFolder> scratch = ScratchFolder::Create(kSectionScratchName);
+    if (!scratch) return nullptr;
+    const fs::path path = scratch->Path();
+    std::unique_ptr<WorkFolder> folder(new WorkFolder(path, -1));
+    folder->scratch_ = std::move(scratch);
+    return folder;
 }

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "common/stalefiles.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +103,209 @@ TEST(WriteFileAtomically, RefusesAnEmptyPath) {
     EXPECT_FALSE(WriteFileAtomically(fs::path(), "data", &error));
     EXPECT_FALSE(error.reason.empty());
     EXPECT_TRUE(cwd.Entries().empty());
+}
+
+// Saving through links and for other owners. Each case lays out files in a
+// fresh folder and names the path that is saved; after the save of "new" the
+// file the user meant holds it, every name of it sees it, links stay links,
+// and the file keeps its owner, group and mode.
+struct LinkCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> layOut;  // returns the path saved
+    const char* meant;                                // the file that must hold "new"
+    std::vector<const char*> links;                   // names that must stay symbolic links
+    std::vector<const char*> alsoNew;                 // other names that must see "new"
+    bool rootOnly = false;
+};
+
+class WriteThroughLinksTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(WriteThroughLinksTest, TheMeantFileGetsTheContent) {
+    const LinkCase& c = GetParam();
+    if (c.rootOnly && ::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+    TempDir dir;
+    const fs::path saved = c.layOut(dir.Path());
+    const fs::path meant = dir.Path() / c.meant;
+    struct stat before {};
+    const bool existed = ::stat(meant.c_str(), &before) == 0;
+
+    FileError error;
+    ASSERT_TRUE(WriteFileAtomically(saved, "new", &error)) << error.reason;
+
+    EXPECT_EQ(ReadAll(meant), "new");
+    for (const char* link : c.links) EXPECT_TRUE(fs::is_symlink(dir.Path() / link)) << link;
+    for (const char* other : c.alsoNew) EXPECT_EQ(ReadAll(dir.Path() / other), "new") << other;
+    struct stat after {};
+    ASSERT_EQ(::stat(meant.c_str(), &after), 0);
+    if (existed) {
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+    }
+    // Nothing of the save is left beside any file.
+    for (const auto& e : fs::recursive_directory_iterator(dir.Path())) {
+        EXPECT_EQ(e.path().filename().string().find(".qlx"), std::string::npos) << e.path();
+    }
+}
+
+fs::path Made(const fs::path& root, const char* name, const char* content, mode_t mode = 0640) {
+    const fs::path file = root / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    ::chmod(file.c_str(), mode);
+    return file;
+}
+
+fs::path Linked(const fs::path& root, const char* name, const char* to) {
+    const fs::path link = root / name;
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(to, link);
+    return link;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteThroughLinksTest,
+    testing::Values(
+        LinkCase{"plain_file_keeps_mode",
+                 [](const fs::path& r) { return Made(r, "a.kvw", "old", 0604); }, "a.kvw", {}, {}},
+        LinkCase{"absolute_symlink",
+                 [](const fs::path& r) {
+                     Made(r, "real/a.kvw", "old");
+                     return Linked(r, "view/a.kvw", (r / "real/a.kvw").c_str());
+                 },
+                 "real/a.kvw", {"view/a.kvw"}, {}},
+        LinkCase{"relative_symlink",
+                 [](const fs::path& r) {
+                     Made(r, "real/a.kvw", "old");
+                     return Linked(r, "view/a.kvw", "../real/a.kvw");
+                 },
+                 "real/a.kvw", {"view/a.kvw"}, {}},
+        LinkCase{"chain_of_links",
+                 [](const fs::path& r) {
+                     Made(r, "real/a.kvw", "old");
+                     Linked(r, "mid/a.kvw", "../real/a.kvw");
+                     return Linked(r, "view/a.kvw", "../mid/a.kvw");
+                 },
+                 "real/a.kvw", {"view/a.kvw", "mid/a.kvw"}, {}},
+        LinkCase{"dangling_link_creates_its_file",
+                 [](const fs::path& r) {
+                     fs::create_directories(r / "real");
+                     return Linked(r, "a.kvw", "real/b.kvw");
+                 },
+                 "real/b.kvw", {"a.kvw"}, {}},
+        LinkCase{"hard_links_all_see_it",
+                 [](const fs::path& r) {
+                     const fs::path a = Made(r, "a.kvw", "old and longer");
+                     fs::create_directories(r / "other");
+                     fs::create_hard_link(a, r / "other/b.kvw");
+                     return a;
+                 },
+                 "a.kvw", {}, {"other/b.kvw"}},
+        LinkCase{"symlink_to_hard_linked_file",
+                 [](const fs::path& r) {
+                     const fs::path a = Made(r, "a.kvw", "old");
+                     fs::create_hard_link(a, r / "b.kvw");
+                     return Linked(r, "c.kvw", "a.kvw");
+                 },
+                 "a.kvw", {"c.kvw"}, {"b.kvw"}},
+        LinkCase{"other_owner_and_group_kept",
+                 [](const fs::path& r) {
+                     const fs::path a = Made(r, "a.kvw", "old", 0620);
+                     EXPECT_EQ(::chown(a.c_str(), 12345, 23456), 0);
+                     return a;
+                 },
+                 "a.kvw", {}, {}, true},
+        LinkCase{"other_owner_through_link",
+                 [](const fs::path& r) {
+                     const fs::path a = Made(r, "real/a.kvw", "old", 0600);
+                     EXPECT_EQ(::chown(a.c_str(), 12345, 12345), 0);
+                     return Linked(r, "a.kvw", "real/a.kvw");
+                 },
+                 "real/a.kvw", {"a.kvw"}, {}, true}),
+    [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST(WriteFileAtomically, HardLinkedFileStaysOneFile) {
+    TempDir dir;
+    const fs::path a = dir.Write("a.kvw", "old");
+    fs::create_hard_link(a, dir.Path() / "b.kvw");
+    struct stat before {};
+    ASSERT_EQ(::stat(a.c_str(), &before), 0);
+    ASSERT_TRUE(WriteFileAtomically(a, "new"));
+    struct stat after {};
+    ASSERT_EQ(::stat(a.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+}
+
+TEST(WriteFileAtomically, LinkLoopFailsAndChangesNothing) {
+    TempDir dir;
+    fs::create_symlink("b.kvw", dir.Path() / "a.kvw");
+    fs::create_symlink("a.kvw", dir.Path() / "b.kvw");
+    FileError error;
+    EXPECT_FALSE(WriteFileAtomically(dir.Path() / "a.kvw", "new", &error));
+    EXPECT_EQ(error.code, ELOOP);
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "a.kvw"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "b.kvw"));
+}
+
+TEST(WriteFileAtomically, FailedWriteThroughLinksKeepsOldContent) {
+    // The file-size limit makes the write fail, for root too.
+    TempDir dir;
+    const fs::path a = dir.Write("a.kvw", "old");
+    fs::create_hard_link(a, dir.Path() / "b.kvw");
+    fs::create_symlink("a.kvw", dir.Path() / "c.kvw");
+    const std::string big(64 * 1024, 'x');
+    for (const char* name : {"a.kvw", "c.kvw"}) {
+        FileError error;
+        EXPECT_FALSE(WithFileSizeLimit(4096, [&] { return WriteFileAtomically(dir.Path() / name, big, &error); }));
+        EXPECT_EQ(error.code, EFBIG);
+    }
+    EXPECT_EQ(ReadAll(a), "old");
+    EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), "old");
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "c.kvw"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) ++entries;
+    EXPECT_EQ(entries, 3);
+}
+
+// The id of a process that has ended.
+long EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
+    TempDir dir;
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string alive = std::to_string(::getpid());
+    dir.Write("a.kvw", "old");
+    dir.Write(".a.kvw.qlx-" + dead + "-Ab12Cd", "cut short");
+    dir.Write("Mst/.m.mst.qlx-" + dead + "-Ab12Cd", "cut short");
+    dir.Write(".b.kvw.qlx-" + alive + "-Ab12Cd", "being written");
+    dir.Write(".c.kvw.qlxnew-" + dead + "-Ab12Cd", "whole new content");
+    dir.Write(".a.kvw.Ab12Cd", "another program's");
+    dir.Write("a.kvw.qlx-" + dead + "-Ab12Cd", "not hidden: a user's");
+
+    RemoveStaleSaveFiles(dir.Path(), true);
+
+    std::set<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(dir.Path())) {
+        if (e.is_regular_file()) left.insert(e.path().lexically_relative(dir.Path()).string());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"a.kvw", ".b.kvw.qlx-" + alive + "-Ab12Cd",
+                                           ".c.kvw.qlxnew-" + dead + "-Ab12Cd", ".a.kvw.Ab12Cd",
+                                           "a.kvw.qlx-" + dead + "-Ab12Cd"}));
+}
+
+TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {
+    TempDir dir;
+    const std::string leftover = ".a.kvw.qlx-" + std::to_string(EndedProcess()) + "-Zz99Yy";
+    dir.Write(leftover, "cut short");
+    ASSERT_TRUE(WriteFileAtomically(dir.Path() / "a.kvw", "new"));
+    EXPECT_FALSE(fs::exists(dir.Path() / leftover));
 }
 
 TEST(ResolveNoCase, FindsMixedCaseNames) {

@@ -175,7 +175,7 @@ TEST_F(LabelDataFolder, EachFileIsReadOncePerRun) {
     EXPECT_EQ(setup.Settings.BoxFramePenWidth, 2);
 }
 
-TEST_F(LabelDataFolder, FilesThatCannotBeWrittenSay4005) {
+TEST_F(LabelDataFolder, FilesThatCannotBeWrittenSayWhichAndWhy) {
     temp.Write("config/QuarnLX/Vlmkolmark1.whr", (temp.Path() / "missing/deeper").string());
     LabelSetup setup(KOLMARK_SHIPPED_DATA_DIR);
     setup.Load();
@@ -183,7 +183,11 @@ TEST_F(LabelDataFolder, FilesThatCannotBeWrittenSay4005) {
     EXPECT_FALSE(setup.SaveSettings(sink));
     EXPECT_FALSE(setup.SaveSheets(kJarLabels, sink));
     EXPECT_FALSE(setup.SaveFont(1, sink));
-    EXPECT_EQ(sink.Ids(), (std::vector<int>{4005, 4005, 4005}));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{61921, 61921, 61921}));
+    for (const Message& m : sink.messages) {
+        EXPECT_EQ(m.argument.rfind("( " + (temp.Path() / "missing/deeper").string(), 0), 0u) << m.argument;
+        EXPECT_NE(m.argument.find(" )\n保存先のフォルダがありません"), std::string::npos) << m.argument;
+    }
 }
 
 }  // namespace

@@ -126,6 +126,28 @@ TEST_F(SectionWindow, OpenThenSaveAsWritesTheSameSection) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+TEST_F(SectionWindow, SaveOverASectionChangedOnDiskAsksFirst) {
+    const fs::path path = files.Write("two.ksw", ReadAll(kSample));
+    ASSERT_TRUE(frame->OpenDocument(path));
+    // Another window saves the same file; this one's save asks, and No keeps it.
+    ASSERT_TRUE(WriteFileAtomically(path, "theirs"));
+    EXPECT_FALSE(frame->OnFileSave());
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61922});
+    EXPECT_EQ(ReadAll(path), "theirs");
+    // In a window whose questions get Yes the save overwrites; its next save
+    // is over its own file again and asks nothing.
+    RecordingSink yes{MessageAnswer::Yes};
+    auto second = MakeFrame(yes);
+    const fs::path other = files.Write("three.ksw", ReadAll(kSample));
+    ASSERT_TRUE(second->OpenDocument(other));
+    ASSERT_TRUE(WriteFileAtomically(other, "theirs"));
+    EXPECT_TRUE(second->OnFileSave());
+    EXPECT_EQ(yes.Ids(), std::vector<int>{61922});
+    EXPECT_EQ(ReadAll(other), ReadAll(kSample));
+    EXPECT_TRUE(second->OnFileSave());
+    EXPECT_EQ(yes.Ids().size(), 1u);
+}
+
 TEST_F(SectionWindow, OpenThroughTheDialogRemembersTheFolderEvenWhenTheFileIsRefused) {
     const fs::path broken = files.Write("broken.ksw", "no header\r\n");
     nextChoice = QString::fromStdString(broken.string());

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
+#include "resources/savemessages.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -442,6 +444,50 @@ TEST_F(FileCommands, SaveAsDialogAddsTheExtensionBeforeItAsksAboutOverwriting) {
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
+// Another window (or program) saved the file after this one opened it: the
+// save asks before it overwrites that work; the editor's own saves do not.
+struct ChangedOnDiskCase {
+    const char* name;
+    MessageAnswer answer;
+    bool overwritten;
+};
+
+class ChangedOnDisk : public FileCommands, public testing::WithParamInterface<ChangedOnDiskCase> {};
+
+TEST_P(ChangedOnDisk, SaveAsksBeforeOverwriting) {
+    const ChangedOnDiskCase& c = GetParam();
+    Start(c.answer);
+    TempDir dir;
+    const fs::path path = dir.Write("log.kvw", ReadAll(kFullLog));
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(path)));
+    // Our own saves never ask.
+    ASSERT_TRUE(Doc().OnFileSave());
+    ASSERT_TRUE(Doc().OnFileSave());
+    ASSERT_TRUE(sink_->Ids().empty());
+
+    const std::string theirs = ReadAll(kEmptyLog);
+    ASSERT_TRUE(WriteFileAtomically(path, theirs));
+    State().tables.TitleItems[5] = "ours";
+    State().DataChangedFlag = 1;
+    EXPECT_EQ(Doc().OnFileSave(), c.overwritten);
+    ASSERT_EQ(sink_->Ids(), std::vector<int>{61922});
+    EXPECT_EQ(sink_->messages[0].argument, path.string());
+    EXPECT_EQ(sink_->messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ReadAll(path) == theirs, !c.overwritten);
+    EXPECT_EQ(State().DataChangedFlag, c.overwritten ? 0 : 1);
+    // Once overwritten, the file is ours again; kept, it still asks.
+    sink_->messages.clear();
+    Doc().OnFileSave();
+    EXPECT_EQ(sink_->Ids().size(), c.overwritten ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChangedOnDisk,
+                         testing::Values(ChangedOnDiskCase{"yes", MessageAnswer::Yes, true},
+                                         ChangedOnDiskCase{"no", MessageAnswer::No, false}),
+                         [](const testing::TestParamInfo<ChangedOnDiskCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     Start();
     TempDir dir;
@@ -453,7 +499,7 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     State().tables.TitleItems[5] = "changed";
     State().DataChangedFlag = 1;
     EXPECT_FALSE(Doc().OnFileSave());
-    EXPECT_EQ(sink_->Ids(), std::vector<int>{4005});
+    EXPECT_EQ(sink_->Ids(), std::vector<int>{61921});
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(State().DataChangedFlag, 1);
     EXPECT_EQ(Doc().PathName(), path);
@@ -567,7 +613,7 @@ TEST_F(FileCommands, PaperDefaultsCancelChangesNothing) {
     EXPECT_TRUE(sink_->messages.empty());
 }
 
-TEST_F(FileCommands, PaperDefaultsThatCannotBeSavedSay4005) {
+TEST_F(FileCommands, PaperDefaultsThatCannotBeSavedSayWhy) {
     Start();
     // A folder where Sys.ndx should be: the file cannot be replaced.
     fs::remove(Paths().SystemSettingsPath);
@@ -578,7 +624,9 @@ TEST_F(FileCommands, PaperDefaultsThatCannotBeSavedSay4005) {
         return true;
     });
     Doc().OnPaperDefaults();
-    EXPECT_EQ(sink_->Ids(), std::vector<int>{4005});
+    ASSERT_EQ(sink_->Ids(), std::vector<int>{61921});
+    EXPECT_EQ(sink_->messages[0].argument,
+              SaveFailureText(FileError{Paths().SystemSettingsPath.string(), "", EISDIR}));
 }
 
 TEST_F(FileCommands, FileCommandsAreEnabled) {

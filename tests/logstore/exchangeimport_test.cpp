@@ -341,6 +341,11 @@ std::vector<Refusal> Refusals() {
                  "\"&a;&a;&a;\">]>\n"),
          kMessageXmlEntityDecl, 2},
         {"InvalidUtf8", Replace(good, "No.1", "No.\xFF"), kMessageXmlMalformed, 5},
+        // Most files that declare Shift_JIS are UTF-8: one stray byte in one
+        // is refused where the parser stopped, not where the same text read as
+        // Shift_JIS stops making sense.
+        {"StrayByteInUtf8DeclaredShiftJis",
+         Replace(Replace(good, "UTF-8", "Shift_JIS"), "No.1", "No.\xFF"), kMessageXmlMalformed, 5},
         {"Empty", std::string(), kMessageXmlCutShort, 0},
     };
 }

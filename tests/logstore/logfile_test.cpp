@@ -16,6 +16,7 @@
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -543,18 +544,102 @@ TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
 
 // ---------------------------------------------------------------------- save
 
-TEST(SaveLogDocument, FailedSaveKeepsTheOldFileAndSays4005) {
+// A failed save names the file and the reason, keeps the old file and the
+// document's path.
+struct FailedSaveCase {
+    const char* name;
+    std::string fileName;
+    rlim_t sizeLimit;  // 0: none
+    std::string reason;
+};
+
+class FailedSaveTest : public testing::TestWithParam<FailedSaveCase> {};
+
+TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
+    const FailedSaveCase& c = GetParam();
     TempDir dir;
-    // The temporary file that the atomic writer makes beside this name is
-    // longer than any file name may be, so the save fails, also for root.
-    const fs::path path = dir.Write(std::string(246, 'a') + ".kvw", "old bytes\r\n");
+    const fs::path path = dir.Write(c.fileName, "old bytes\r\n");
     LogTables tables = OpenLog();
     const std::string pathBefore = tables.DisplayItemTable.At(0, 2);
     RecordingSink sink;
-    EXPECT_FALSE(SaveLogDocument(path, tables, sink));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    const bool saved = c.sizeLimit == 0
+                           ? SaveLogDocument(path, tables, sink)
+                           : WithFileSizeLimit(c.sizeLimit, [&] { return SaveLogDocument(path, tables, sink); });
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
+    EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.reason);
     EXPECT_EQ(ReadAll(path), "old bytes\r\n");
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), pathBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSaveTest,
+    testing::Values(
+        // The temporary file beside this name is longer than any file name
+        // may be, so the save fails, also for root.
+        FailedSaveCase{"name_too_long", std::string(246, 'a') + ".kvw", 0, "File name too long"},
+        FailedSaveCase{"file_too_large", "a.kvw", 1024, "ファイルが大きすぎます"}),
+    [](const testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
+
+// --------------------------------------------------- rows after a bad depth
+
+// The lines of one section of a log file, its marker excluded.
+std::vector<std::string> SectionLines(const std::string& bytes, const std::string& marker) {
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const std::string& line : SplitLines(bytes)) {
+        if (line.rfind("$$", 0) == 0) {
+            in = line == marker;
+            continue;
+        }
+        if (in) lines.push_back(line);
+    }
+    return lines;
+}
+
+struct BadDepthCase {
+    const char* name;
+    std::string marker;
+    std::string row;       // the start of the row whose depth is replaced
+    std::string depth;     // what replaces it
+    std::string where;     // the table and row the warning names
+    int countAfter;        // the rows the drawing counts
+};
+
+class BadDepthTest : public testing::TestWithParam<BadDepthCase> {};
+
+TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
+    const BadDepthCase& c = GetParam();
+    std::string bytes = ReadAll(kFixtures / "full-log/log.kvw");
+    const size_t at = bytes.find("\r\n" + c.row) + 2;
+    ASSERT_NE(at, std::string::npos + 2);
+    bytes.replace(at, c.row.find(','), c.depth);
+    TempDir dir;
+    const fs::path path = dir.Write("bad.kvw", bytes);
+
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsAfterNonNumericDepth});
+    EXPECT_EQ(sink.messages[0].argument, c.where);
+    EXPECT_EQ(c.marker == "$$A_" ? tables.CountLayers() : tables.CountNValues(), c.countAfter);
+
+    ASSERT_TRUE(SaveLogDocument(path, tables, sink));
+    EXPECT_EQ(SectionLines(ReadAll(path), c.marker), SectionLines(bytes, c.marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadDepthTest,
+    testing::Values(BadDepthCase{"third_layer", "$$A_", "3.00,砂岩", "abc", "地質 色調 3 行目 (abc)", 2},
+                    BadDepthCase{"first_test", "$$C_", "0.15,1,", "x", "Ｎ値 1 行目 (x)", 0},
+                    BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()", 1}),
+    [](const testing::TestParamInfo<BadDepthCase>& info) { return std::string(info.param.name); });
+
+TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(kFixtures / "full-log/log.kvw", tables, sink).loaded);
+    EXPECT_TRUE(sink.Ids().empty());
 }
 
 TEST(SaveLogDocument, SavedLogLoadsBackAndRecordsItsPath) {

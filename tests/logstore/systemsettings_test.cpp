@@ -199,7 +199,8 @@ TEST(SystemSettingsFile, FailedSaveKeepsOldFileAndReports) {
     const bool saved_ok = WithFileSizeLimit(16, [&] { return setup.SaveSystemSettings(); });
 
     EXPECT_FALSE(saved_ok);
-    EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
+    EXPECT_EQ(sink.messages[0].argument, "( " + (dir.Path() / "Sys.ndx").string() + " )\nファイルが大きすぎます");
     EXPECT_EQ(ReadAll(dir.Path() / "Sys.ndx"), old);
     EXPECT_EQ(setup.Settings.LeftMarginMm, 20);  // the settings stay in memory
 }

@@ -1,0 +1,49 @@
+#include "resources/savemessages.h"
+
+#include <cerrno>
+
+#include "common/cp932.h"
+#include "common/messagesink.h"
+
+std::string SaveFailureReason(const FileError& error) {
+    switch (error.code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "ディスクの空き容量が足りません";
+        case EFBIG:
+            return "ファイルが大きすぎます";
+        case EACCES:
+        case EPERM:
+            return "書き込む権限がありません";
+        case EROFS:
+            return "読み取り専用の場所には書き込めません";
+        case ENOENT:
+        case ENOTDIR:
+            return "保存先のフォルダがありません";
+        case EISDIR:
+            return "同じ名前のフォルダがあります";
+        case ELOOP:
+            return "リンクが循環しています";
+        case EIO:
+            return "ディスクの読み書きに失敗しました";
+        default:
+            return Utf8ToCp932(error.reason);
+    }
+}
+
+std::string SaveFailureText(const FileError& error) {
+    return "( " + Utf8ToCp932(error.path) + " )\n" + SaveFailureReason(error);
+}
+
+void ShowSaveFailure(MessageSink& sink, const FileError& error) {
+    sink.Show(kMessageSaveFailedBecause, SaveFailureText(error));
+}
+
+bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileStamp& known,
+                                MessageSink& sink) {
+    // A file that is gone holds no one's work: the save only makes it again.
+    const FileStamp now = StampOf(path);
+    if (!now.exists || now == known) return true;
+    return sink.Show(kMessageChangedOnDisk, Utf8ToCp932(path.string()), MessageButtons::YesNo) ==
+           MessageAnswer::Yes;
+}
