@@ -186,9 +186,9 @@ bool ReadBrush(const Token& t, DevBrush& brush) {
     return Hex(t.text.c_str() + slash + 1, brush.color);
 }
 
-bool ReadFont(const Token& spec, const Token& face, FontSpec& font) {
+bool ReadFont(const Token& sizes, const Token& face, FontSpec& font) {
     int v[3];
-    if (!Ints(spec, '/', 3, v) || !face.quoted) return false;
+    if (!Ints(sizes, '/', 3, v) || !face.quoted) return false;
     font.height = v[0];
     font.escapement = v[1];
     font.underline = v[2] != 0;
