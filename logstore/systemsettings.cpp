@@ -4,14 +4,13 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "logstore/settinglines.h"
 #include "resources/savemessages.h"
 
 namespace {
 
-// Every setting with its Sys.ndx line, in line order; `visit` is called with
-// (line, member) for int, double and text members alike. The reader and the
-// writer both walk this one list, so a setting cannot be written on one line
-// and read from another.
+// Every setting with its Sys.ndx line, in line order, for SettingLinesReader
+// and SettingLinesWriter.
 template <class Settings, class Visit>
 void VisitSettingLines(Settings& s, Visit&& visit) {
     visit(1, s.SysLine1Text);
@@ -38,7 +37,7 @@ void VisitSettingLines(Settings& s, Visit&& visit) {
     visit(22, s.SelfWeightWord);
     visit(23, s.RefusalWord);
     visit(24, s.DrillingDateFormat);
-    visit(25, s.PatternBitmapFolder);
+    visit(25, s.PatternBitmapFolder, LineRead::Never);
     visit(26, s.DrillingPressureFormat);
     visit(31, s.ApplyPaperAtStart);
     visit(32, s.PaperSizeSetting);
@@ -78,11 +77,10 @@ void VisitSettingLines(Settings& s, Visit&& visit) {
     visit(73, s.CoreGridFineGap);
     for (int i = 0; i < 9; ++i) visit(76 + i, s.SheetColor[i]);
     visit(109, s.ConfirmLayoutChange);
-    visit(110, s.EnterKeyMode);
-    visit(111, s.ScrollListToLastRow);
+    visit(110, s.EnterKeyMode, LineRead::OneWhenNotNumeric);
+    visit(111, s.ScrollListToLastRow, LineRead::OneWhenNotNumeric);
 }
 
-constexpr int kPatternFolderLine = 25;
 constexpr int kSoilNameMasterLine = 50;
 
 }  // namespace
@@ -117,43 +115,14 @@ void SystemSettings::SetDefaultSettings() {
 }
 
 void SystemSettings::ReadLines(const std::vector<std::string>& lines) {
-    struct Reader {
-        const std::vector<std::string>& lines;
-        bool Has(int line) const { return line < static_cast<int>(lines.size()); }
-        void operator()(int line, std::string& value) const {
-            if (line == kPatternFolderLine || !Has(line)) return;
-            value = lines[line];
-        }
-        void operator()(int line, int& value) const {
-            if (!Has(line)) return;
-            const bool numeric = IsNumericStart(lines[line]) > 0;
-            if (line == 110 || line == 111)
-                value = numeric ? AtoI(lines[line]) : 1;
-            else
-                value = numeric ? AtoI(lines[line]) : 0;
-        }
-        void operator()(int line, double& value) const {
-            if (!Has(line)) return;
-            value = IsNumericStart(lines[line]) > 0 ? AtoF(lines[line]) : 0.0;
-        }
-    };
-    VisitSettingLines(*this, Reader{lines});
+    VisitSettingLines(*this, SettingLinesReader(lines));
 }
 
 std::string SystemSettings::FileText(std::string_view soilNameMasterPath) const {
-    std::vector<std::string> lines(kSystemSettingsLines);
-    lines[0] = "500";
-    lines[kSoilNameMasterLine] = std::string(soilNameMasterPath);
-    struct Writer {
-        std::vector<std::string>& lines;
-        void operator()(int line, const std::string& value) const { lines[line] = value; }
-        void operator()(int line, int value) const { lines[line] = FormatInt(value); }
-        void operator()(int line, double value) const { lines[line] = FormatG(value); }
-    };
-    VisitSettingLines(*this, Writer{lines});
-    std::string text;
-    for (const std::string& line : lines) AppendLine(text, line);
-    return text;
+    SettingLinesWriter writer(kSystemSettingsLines);
+    writer.Set(kSoilNameMasterLine, std::string(soilNameMasterPath));
+    VisitSettingLines(*this, writer);
+    return writer.Text();
 }
 
 bool SaveSystemSettings(const SystemSettings& settings, const std::filesystem::path& path,

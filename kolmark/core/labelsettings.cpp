@@ -3,60 +3,33 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "logstore/settinglines.h"
 
 namespace {
 
-enum class LineKind { Unused, Zero, Mark, Int, Text, EnterKey };
-
-struct LineDef {
-    LineKind kind = LineKind::Unused;
-    int LabelSettings::* intValue = nullptr;
-    std::string LabelSettings::* textValue = nullptr;
-    int jarItem = 0;  // 1..8 for the jar item names
-};
-
-// What each line of SysM.ndx holds; unlisted lines are written empty.
-std::array<LineDef, kLabelSettingsLineCount> MakeLineTable() {
-    std::array<LineDef, kLabelSettingsLineCount> t{};
-    auto asInt = [&](int line, int LabelSettings::* value) { t[line] = {LineKind::Int, value, nullptr, 0}; };
-    auto asText = [&](int line, std::string LabelSettings::* value) {
-        t[line] = {LineKind::Text, nullptr, value, 0};
-    };
-    t[0].kind = LineKind::Mark;
-    asInt(1, &LabelSettings::BoxFramePenWidth);
-    asInt(2, &LabelSettings::BoxRulePenWidth);
-    asInt(3, &LabelSettings::BoxNameColumnWidth);
-    asInt(4, &LabelSettings::BoxDateCellWidth);
-    asInt(5, &LabelSettings::BoxBoringLabelWidth);
-    asInt(6, &LabelSettings::BoxSpareValue);
-    t[9].kind = LineKind::Zero;
-    t[10].kind = LineKind::Zero;
-    asText(11, &LabelSettings::BoxSurveyNameLabel);
-    asText(12, &LabelSettings::BoxBoringNameLabel);
-    asText(13, &LabelSettings::BoxDateLabel);
-    asInt(21, &LabelSettings::JarFramePenWidth);
-    asInt(22, &LabelSettings::JarRulePenWidth);
-    asInt(23, &LabelSettings::JarItemColumnWidth);
-    asInt(26, &LabelSettings::JarSpareValue);
-    for (int i = 1; i <= 8; ++i) t[30 + i] = {LineKind::Text, nullptr, nullptr, i};
-    asText(40, &LabelSettings::DepthUnitText);
-    t[48] = {LineKind::EnterKey, &LabelSettings::EnterKeyMode, nullptr, 0};
-    asText(49, &LabelSettings::CompanyName);
-    asText(50, &LabelSettings::SpareText);
-    return t;
-}
-
-const std::array<LineDef, kLabelSettingsLineCount>& LineTable() {
-    static const auto table = MakeLineTable();
-    return table;
-}
-
-std::string& TextOf(LabelSettings& s, const LineDef& def) {
-    return def.jarItem ? s.JarItemNames[def.jarItem] : s.*def.textValue;
-}
-
-const std::string& TextOf(const LabelSettings& s, const LineDef& def) {
-    return def.jarItem ? s.JarItemNames[def.jarItem] : s.*def.textValue;
+// Every setting with its SysM.ndx line, in line order, for SettingLinesReader
+// and SettingLinesWriter; lines 9 and 10 always hold "0", unlisted lines are
+// written empty.
+template <class Settings, class Visit>
+void VisitLabelLines(Settings& s, Visit&& visit) {
+    visit(1, s.BoxFramePenWidth);
+    visit(2, s.BoxRulePenWidth);
+    visit(3, s.BoxNameColumnWidth);
+    visit(4, s.BoxDateCellWidth);
+    visit(5, s.BoxBoringLabelWidth);
+    visit(6, s.BoxSpareValue);
+    visit(11, s.BoxSurveyNameLabel);
+    visit(12, s.BoxBoringNameLabel);
+    visit(13, s.BoxDateLabel);
+    visit(21, s.JarFramePenWidth);
+    visit(22, s.JarRulePenWidth);
+    visit(23, s.JarItemColumnWidth);
+    visit(26, s.JarSpareValue);
+    for (int i = 1; i <= 8; ++i) visit(30 + i, s.JarItemNames[static_cast<size_t>(i)]);
+    visit(40, s.DepthUnitText);
+    visit(48, s.EnterKeyMode, LineRead::OneWhenEmpty);
+    visit(49, s.CompanyName);
+    visit(50, s.SpareText);
 }
 
 const char* const kStandardFace = "ＭＳ ゴシック";
@@ -93,51 +66,16 @@ void LabelSettings::SetBoxLabelDefaults() {
 }
 
 void ReadLabelSettings(const std::vector<std::string>& lines, LabelSettings& settings) {
-    const auto& table = LineTable();
-    for (size_t n = 1; n < lines.size() && n < table.size(); ++n) {
-        const LineDef& def = table[n];
-        const std::string& line = lines[n];
-        const int value = IsNumericStart(line) == 1 ? AtoI(line) : 0;
-        switch (def.kind) {
-            case LineKind::Int:
-                settings.*def.intValue = value;
-                break;
-            case LineKind::EnterKey:
-                settings.*def.intValue = line.empty() ? 1 : value;
-                break;
-            case LineKind::Text:
-                TextOf(settings, def) = line;
-                break;
-            default:
-                break;
-        }
-    }
+    VisitLabelLines(settings, SettingLinesReader(lines));
     if (settings.DepthUnitText.empty()) settings.DepthUnitText = "m";
 }
 
 std::string SerializeLabelSettings(const LabelSettings& settings) {
-    std::string text;
-    for (const LineDef& def : LineTable()) {
-        switch (def.kind) {
-            case LineKind::Mark:
-                AppendLine(text, "500");
-                break;
-            case LineKind::Zero:
-                AppendLine(text, "0");
-                break;
-            case LineKind::Int:
-            case LineKind::EnterKey:
-                AppendLine(text, FormatInt(settings.*def.intValue));
-                break;
-            case LineKind::Text:
-                AppendLine(text, TextOf(settings, def));
-                break;
-            case LineKind::Unused:
-                AppendLine(text, "");
-                break;
-        }
-    }
-    return text;
+    SettingLinesWriter writer(kLabelSettingsLineCount);
+    writer.Set(9, "0");
+    writer.Set(10, "0");
+    VisitLabelLines(settings, writer);
+    return writer.Text();
 }
 
 LabelFontSlot ReadLabelFont(const std::vector<std::string>& lines, int slot) {

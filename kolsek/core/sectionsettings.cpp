@@ -1,60 +1,83 @@
 #include "kolsek/core/sectionsettings.h"
 
-#include <variant>
-
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "logstore/settinglines.h"
 
 namespace {
 
-using S = SectionSystemSettings;
-using Member = std::variant<int S::*, double S::*, std::string S::*>;
+// Every setting with its SysS.ndx line, in line order, for SettingLinesReader
+// and SettingLinesWriter. Lines 38 and 39 always hold "0" and line 10 the
+// column width 7.4, which is never read back; unlisted lines are written empty.
+template <class Settings, class Visit>
+void VisitSectionLines(Settings& s, Visit&& visit) {
+    visit(1, s.FlagAngle);
+    visit(2, s.FlagHeight);
+    visit(3, s.FlagLength);
+    visit(4, s.FlagShowNo);
+    visit(5, s.FlagSeparator);
+    visit(6, s.NValueGraphMax);
+    visit(7, s.NValueOverflowSymbol);
+    visit(8, s.RockClassVertical);
+    visit(9, s.OverMaxLabel);
+    visit(11, s.RockClassWidthMm);
+    visit(12, s.Graph1WidthMm);
+    visit(13, s.Graph2WidthMm);
+    visit(14, s.GraphGapMm);
+    visit(15, s.NValueTextPos);
+    visit(16, s.RqdValueShown);
+    visit(17, s.CoreLengthValueShown);
+    visit(18, s.LugeonValueMode);
+    visit(19, s.InsituPatternRange);
+    visit(20, s.ColorMode);
+    visit(21, s.UndisturbedSampleMark);
+    visit(22, s.DisturbedSampleMark);
+    visit(23, s.SampleMarkPosDefault);
+    visit(24, s.InsituMarkPosDefault);
+    visit(25, s.FrameLineWidth);
+    visit(26, s.BoundaryLineWidth);
+    visit(27, s.RulerLineWidth);
+    visit(28, s.RulerDoubleLine);
+    visit(29, s.ElevLineWidth);
+    visit(30, s.ElevLineDash);
+    visit(31, s.ElevLineGap);
+    visit(32, s.ElevLineAcrossGraphs);
+    visit(33, s.WaterMarkLineWidth);
+    visit(34, s.Graph1GridWidth);
+    visit(35, s.Graph1GridStyle);
+    visit(36, s.Graph2GridWidth);
+    visit(37, s.Graph2GridStyle);
+    visit(40, s.ReservedInt40);
+    visit(41, s.NValuePlotWidth);
+    visit(42, s.RqdPlotWidth);
+    visit(43, s.CoreLengthPlotWidth);
+    visit(44, s.LugeonPlotWidth);
+    visit(45, s.NValueCircleRadius);
+    visit(46, s.TopMarginMm);
+    visit(47, s.LeftMarginMm);
+    visit(48, s.SwedishPlotWidth);
+    visit(49, s.SoilNameMasterSetting, LineRead::Never);
+    visit(50, s.ApplyPaperAtStart);
+    visit(51, s.PaperSize);
+    visit(52, s.PaperOrientation);
+    visit(53, s.PatternSource);
+    visit(54, s.PatternMono);
+    visit(55, s.PatternLineWidthChoice);
+    visit(56, s.PatternMixMarks);
+    visit(59, s.ContractorName);
+    visit(60, s.ContractorTel);
+    visit(61, s.ElevLineColor);
+    visit(62, s.GridLineColor);
+    visit(63, s.NValueColor);
+    visit(64, s.RqdColor);
+    visit(65, s.CoreLengthColor);
+    visit(66, s.LugeonColor);
+    visit(67, s.SwedishColor);
+    visit(70, s.EnterKeyMode, LineRead::OneWhenNotNumeric);
+}
 
-struct LineDef {
-    int line;
-    Member member;
-    bool read;  // whether the reader takes the line back
-};
-
-// Every line that carries a setting; the others are written empty, except
-// line 0 ("500") and lines 38 and 39 ("0").
-const LineDef kLines[] = {
-    {1, &S::FlagAngle, true},          {2, &S::FlagHeight, true},
-    {3, &S::FlagLength, true},         {4, &S::FlagShowNo, true},
-    {5, &S::FlagSeparator, true},      {6, &S::NValueGraphMax, true},
-    {7, &S::NValueOverflowSymbol, true}, {8, &S::RockClassVertical, true},
-    {9, &S::OverMaxLabel, true},       {10, &S::ColumnWidthMm, false},
-    {11, &S::RockClassWidthMm, true},  {12, &S::Graph1WidthMm, true},
-    {13, &S::Graph2WidthMm, true},     {14, &S::GraphGapMm, true},
-    {15, &S::NValueTextPos, true},     {16, &S::RqdValueShown, true},
-    {17, &S::CoreLengthValueShown, true}, {18, &S::LugeonValueMode, true},
-    {19, &S::InsituPatternRange, true}, {20, &S::ColorMode, true},
-    {21, &S::UndisturbedSampleMark, true}, {22, &S::DisturbedSampleMark, true},
-    {23, &S::SampleMarkPosDefault, true}, {24, &S::InsituMarkPosDefault, true},
-    {25, &S::FrameLineWidth, true},    {26, &S::BoundaryLineWidth, true},
-    {27, &S::RulerLineWidth, true},    {28, &S::RulerDoubleLine, true},
-    {29, &S::ElevLineWidth, true},     {30, &S::ElevLineDash, true},
-    {31, &S::ElevLineGap, true},       {32, &S::ElevLineAcrossGraphs, true},
-    {33, &S::WaterMarkLineWidth, true}, {34, &S::Graph1GridWidth, true},
-    {35, &S::Graph1GridStyle, true},   {36, &S::Graph2GridWidth, true},
-    {37, &S::Graph2GridStyle, true},   {40, &S::ReservedInt40, true},
-    {41, &S::NValuePlotWidth, true},   {42, &S::RqdPlotWidth, true},
-    {43, &S::CoreLengthPlotWidth, true}, {44, &S::LugeonPlotWidth, true},
-    {45, &S::NValueCircleRadius, true}, {46, &S::TopMarginMm, true},
-    {47, &S::LeftMarginMm, true},      {48, &S::SwedishPlotWidth, true},
-    {49, &S::SoilNameMasterSetting, false}, {50, &S::ApplyPaperAtStart, true},
-    {51, &S::PaperSize, true},         {52, &S::PaperOrientation, true},
-    {53, &S::PatternSource, true},     {54, &S::PatternMono, true},
-    {55, &S::PatternLineWidthChoice, true}, {56, &S::PatternMixMarks, true},
-    {59, &S::ContractorName, true},    {60, &S::ContractorTel, true},
-    {61, &S::ElevLineColor, true},     {62, &S::GridLineColor, true},
-    {63, &S::NValueColor, true},       {64, &S::RqdColor, true},
-    {65, &S::CoreLengthColor, true},   {66, &S::LugeonColor, true},
-    {67, &S::SwedishColor, true},      {70, &S::EnterKeyMode, true},
-};
-
-constexpr int kLastLine = 80;
+constexpr int kLineCount = 81;  // lines 0..80
 
 // No setting of the file means anything near a million (angles, widths in
 // pixels, margins in mm, modes); held there, the sums and products the
@@ -66,13 +89,6 @@ constexpr int kSettingLimit = 1000000;
 // holds the borings' numbers: the ruler's ends are negated and stepped past,
 // the page start is moved by whole steps, so none may sit at the end of int.
 constexpr int kSectionSpanLimit = 10000000;
-
-const LineDef* FindLine(int line) {
-    for (const LineDef& def : kLines) {
-        if (def.line == line) return &def;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -95,54 +111,16 @@ void SectionSystemSettings::SetDefaultColors() {
 }
 
 void SectionSystemSettings::ApplyFileLines(const std::vector<std::string>& lines) {
-    for (int n = 1; n < static_cast<int>(lines.size()) && n <= kLastLine; ++n) {
-        const LineDef* def = FindLine(n);
-        if (!def || !def->read) continue;
-        const std::string& text = lines[static_cast<size_t>(n)];
-        const bool numeric = IsNumericStart(text) > 0;
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(this->*member)>;
-                if constexpr (std::is_same_v<T, int>) {
-                    this->*member = numeric ? AtoIInRange(text, -kSettingLimit, kSettingLimit) : 0;
-                } else if constexpr (std::is_same_v<T, double>) {
-                    this->*member = numeric ? AtoF(text) : 0.0;
-                } else {
-                    this->*member = text;
-                }
-            },
-            def->member);
-        if (n == 70 && !numeric) EnterKeyMode = 1;
-    }
+    VisitSectionLines(*this, SettingLinesReader(lines, kSettingLimit));
 }
 
 std::string SectionSystemSettings::FileText() const {
-    std::string out;
-    for (int n = 0; n <= kLastLine; ++n) {
-        std::string line;
-        if (n == 0) {
-            line = "500";
-        } else if (n == 38 || n == 39) {
-            line = "0";
-        } else if (n == 10) {
-            line = FormatFixed(7.4, 1);
-        } else if (const LineDef* def = FindLine(n)) {
-            std::visit(
-                [&](auto member) {
-                    using T = std::remove_cvref_t<decltype(this->*member)>;
-                    if constexpr (std::is_same_v<T, int>) {
-                        line = FormatInt(this->*member);
-                    } else if constexpr (std::is_same_v<T, double>) {
-                        line = FormatFixed(this->*member, 1);
-                    } else {
-                        line = this->*member;
-                    }
-                },
-                def->member);
-        }
-        AppendLine(out, line);
-    }
-    return out;
+    SettingLinesWriter writer(kLineCount, 1);
+    writer.Set(10, FormatFixed(7.4, 1));
+    writer.Set(38, "0");
+    writer.Set(39, "0");
+    VisitSectionLines(*this, writer);
+    return writer.Text();
 }
 
 bool LoadSectionSystemSettings(SectionSystemSettings& settings, const std::filesystem::path& path) {
