@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -25,14 +26,39 @@ namespace {
 
 // --- the section program ----------------------------------------------------
 
+// How a section's pages are drawn beyond its own settings.
+struct SectionPageOptions {
+    bool figures = false;  // the values beside every curve shown
+    bool bitmaps = false;  // the layers in pattern bitmaps (the first page only)
+};
+
+// A pattern bitmap without a file: 16 x 16 pixels of diagonal stripes whose
+// spacing follows the file's name, so that each pattern shows its own.
+std::optional<DevImage> StripeBitmap(const fs::path& file) {
+    const int spacing = 2 + static_cast<int>(file.filename().string().size() % 5);
+    DevImage image{16, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            image.pixels.push_back((x + y) % spacing == 0 ? 0xff000000u : 0xffffffffu);
+        }
+    }
+    return image;
+}
+
 // Every page of a section file on the paper its settings give, as the PDF
 // job prints it.
 void SectionFilePages(const fs::path& file, const std::string& prefix,
-                      const PageOut& out, std::string& error) {
+                      const SectionPageOptions& options, const PageOut& out, std::string& error) {
     RecordingSink sink;
     SectionSetup setup(KOLSEK_SHIPPED_DATA_DIR, KOLV_SHIPPED_DATA_DIR, sink);
     SectionState state;
     setup.LoadSystemSetup(state, false);
+    if (options.figures) {
+        state.System.NValueTextPos = 1;
+        state.System.RqdValueShown = 1;
+        state.System.CoreLengthValueShown = 1;
+        state.System.LugeonValueMode = 2;
+    }
     const auto work = WorkFolder::CreatePrivate();
     if (!work) {
         error = "no work folder";
@@ -51,7 +77,12 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
     const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
     SectionDrawContext context;
     context.Sink = &sink;
-    for (int page = 1; page <= plan.Pages(); ++page) {
+    if (options.bitmaps) {
+        state.System.PatternSource = 3;
+        context.LoadBitmap = StripeBitmap;
+    }
+    const int pages = options.bitmaps ? 1 : plan.Pages();
+    for (int page = 1; page <= pages; ++page) {
         RecordingDevice device(kReferenceDpi, kReferenceDpi);
         DrawPrintedSectionPage(device, state, plan, page, context);
         out(DrawnPage{prefix + StrPrintf("-p%02d.rec", page),
@@ -60,7 +91,7 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
 }
 
 void SampleSectionPages(const PageOut& out, std::string& error) {
-    SectionFilePages(SourcePath("samples/sample.ksw"), "sample-section", out, error);
+    SectionFilePages(SourcePath("samples/sample.ksw"), "sample-section", {}, out, error);
 }
 
 void SectionFixturePages(const PageOut& out, std::string& error) {
@@ -69,7 +100,9 @@ void SectionFixturePages(const PageOut& out, std::string& error) {
     if (!folder) {
         error = "no folder for the section fixture";
     } else if (WriteSectionFixture(folder->Path(), file, error)) {
-        SectionFilePages(file, "section-fixture", out, error);
+        SectionFilePages(file, "section-fixture", {.figures = true}, out, error);
+        SectionFilePages(file, "section-fixture-bitmaps", {.figures = true, .bitmaps = true}, out,
+                         error);
     }
 }
 
@@ -99,6 +132,18 @@ void LabelPages(const PageOut& out, std::string& error) {
         DrawLabelPrintPage(device, state, 1);
         out(DrawnPage{std::string(k.name) + "-p01.rec",
                       WritePageRecord(PageOfMm(210, 297), device.Records())});
+
+        // The page as the window shows it, with the outline of the printer's
+        // page, and a survey name of three lines.
+        LabelDocument threeLines = document;
+        threeLines.Jar.SurveyName = threeLines.Box.SurveyName =
+            "〇〇地区地質調査業務\r\n（その２）\r\n令和６年度";
+        RecordingDevice screen(kReferenceDpi, kReferenceDpi);
+        state.Document = &threeLines;
+        state.Page = PageSizeMm{210, 297};
+        DrawLabelPage(screen, state);
+        out(DrawnPage{std::string(k.name) + "-on-screen-p01.rec",
+                      WritePageRecord(PageOfMm(210, 297), screen.Records())});
     }
 }
 

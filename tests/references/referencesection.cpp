@@ -46,9 +46,12 @@ bool WriteAlternationLog(const fs::path& path) {
     for (int k = 1; k <= 12; ++k) {
         const std::string depth = StrPrintf("%.2f", 1.0 + 2.0 * k);
         tables.CoreRqdTable.At(k, 1) = depth;
+        // Rows 3 and 4 hold the RQD on both sides of the value whose figure
+        // turns to the other side of its point.
         tables.CoreRqdTable.At(k, 2) = FormatInt((k * 17) % 100);
         tables.CoreRqdTable.At(k, 3) = FormatInt(5 + (k * 13) % 60);
         tables.CoreRqdTable.At(k, 4) = "1";
+        if (k == 3 || k == 4) tables.CoreRqdTable.At(k, 3) = k == 3 ? "80" : "81";
         tables.MiniRamTable.At(k, 1) = StrPrintf("%.2f", 0.5 * k);
         tables.MiniRamTable.At(k, 2) = k == 5 ? "" : FormatInt(3 + (k * 11) % 40);
         tables.MiniRamTable.At(k, 4) = k == 8 ? "1" : "0";
@@ -63,6 +66,9 @@ bool WriteAlternationLog(const fs::path& path) {
                                 "0.5,10,1.0,25,1.5,40,1.0,30,0.5,15"});
     Row(tables.LugeonTable, 2, {"18.00", "20.00", "1.8", "150", "0", "0", "2", "100", "0",
                                 "0.5,60,1.0,120,1.5,170,"});
+    // Values on both sides of the one whose figure turns to the other side.
+    Row(tables.LugeonTable, 3, {"21.00", "22.00", "", "40", "0", "0", "2", "100", "0", ""});
+    Row(tables.LugeonTable, 4, {"23.00", "24.00", "", "41", "0", "0", "2", "100", "0", ""});
     return WriteLogFile(path, tables);
 }
 
@@ -95,7 +101,7 @@ bool WriteConeLog(const fs::path& path) {
 // with the flag, the sample and in-situ marks and the water mark each at
 // another of their positions, every third one reversed and every other one
 // with its frames in another order, then the Swedish sounding and the cone; over
-// them a sketch layer of each hatch and one drawn as a line, and two title
+// them a sketch layer of each hatch and three drawn as lines, and two title
 // notes.
 bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& error) {
     const fs::path alternation = folder / "alternation.kvw";
@@ -133,7 +139,7 @@ bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& er
                 row[36] = i % 4 == 0 ? "1" : "0";
                 row[37] = "ルジオン値";
                 row[38] = "Nd";
-                row[41] = "20";
+                row[41] = "50";
                 row[42] = "50";
                 row[10] = "柱状図";
                 row[11] = "岩級";
@@ -147,18 +153,38 @@ bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& er
             }
             row[16] = FormatInt(i % 9);
             row[17] = FormatInt((i + 4) % 9);
-            row[4] = WaterMarkFromDialog(i % 6, "1.5", "40");
+            // Every water-mark place, and of the reversed borings (2, 5, 8)
+            // the places 3, 0 and 2, whose sides swap.
+            const int waterPlace[] = {0, 1, 3, 2, 4, 0, 5, 3, 2, 1};
+            row[4] = WaterMarkFromDialog(waterPlace[i], "1.5", "40");
             if (IsNumericStart(row[5]) != 1) row[5] = " 2.40  ";
+            // Figures of the first graph every 2 from 0 to 50: more than the
+            // scale holds, so it ends at its last figure.
+            if (i == 1) {
+                row[29] = "0";
+                row[30] = "50";
+                row[31] = "2";
+            }
+        } else if (i == 10) {
+            // The Swedish scale and curve at their smallest maximum.
+            row[24] = "200";
+            row[34] = "200";
+        } else {
+            // The cone's Nd figures alternate between two places.
+            row[36] = "1";
         }
         rows.push_back(row);
     }
     StoreBoringRows(rows, state.Borings);
     FillPerPageValues(state.Line, state.System, 210, 297);
 
-    // Layer k: four points over the borings, the hatch of entry k.
+    // Layer k: four points over the borings, the hatch of entry k; the last
+    // three drawn as lines, whose width is their hatch code where it is one
+    // of the list (6, the widest) and 1 where it is not (7).
+    const char* const lineHatches[] = {"6 │", "7", "0 ■"};
     int point = 1;
-    for (int k = 0; k < 8; ++k) {
-        const double x0 = 10 * (8.0 * k + 3);
+    for (int k = 0; k < 10; ++k) {
+        const double x0 = 10 * (6.8 * k + 3);
         const double corners[4][2] = {{x0, -508}, {x0 + 50, -507}, {x0 + 45, -503}, {x0 + 5, -504}};
         std::string outline;
         for (const auto& c : corners) {
@@ -168,8 +194,8 @@ bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& er
         SketchLayerTable& layers = state.Layers;
         layers.At(k + 1, 1) = FormatInt(k + 1);
         layers.At(k + 1, 2) = StrPrintf("0x%06X", 0x203040 * (k + 1) & 0xffffff);
-        layers.At(k + 1, 3) = kHatchEntries[k % 7];
-        layers.At(k + 1, 4) = k == 7 ? "1" : "0";
+        layers.At(k + 1, 3) = k < 7 ? kHatchEntries[k] : lineHatches[k - 7];
+        layers.At(k + 1, 4) = k < 7 ? "0" : "1";
         layers.At(k + 1, 5) = outline;
     }
     state.Notes[1] = TitleNote{40, -520, "断面図　A-A'", "1"};

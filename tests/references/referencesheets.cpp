@@ -112,11 +112,12 @@ void RecordColumnsPages(const PageOut& out, std::string& error) {
 
 // The sample boring with the tables of the density, text, SPT detail, core
 // and groundwater columns, fracture bands of every hatch and rock classes,
-// so that each shipped style fills the columns it shows.
+// so that each shipped style fills the columns it shows. The first band ends
+// (24.675) 5 mm short of the room for one more hatch row.
 void FillStyleLog(LogTables& tables) {
     FillColumnsLog(tables);
     const char* const bands[][4] = {
-        {"24.20", "24.60", "角", "0"}, {"24.80", "25.20", "砂", "0"}, {"25.40", "25.90", "粘", "0"},
+        {"24.20", "24.675", "角", "0"}, {"24.80", "25.20", "砂", "0"}, {"25.40", "25.90", "粘", "0"},
         {"26.00", "26.40", "シ", "0"}, {"26.50", "26.90", "マ", "0"}, {"27.00", "27.60", "カ", "0"},
         {"28.00", "28.50", "3", "0"},
     };

@@ -183,3 +183,81 @@ TEST(LogStyleDlg, CutBeforeDot) {
     EXPECT_EQ(CutBeforeDot(".5"), ".5");
     EXPECT_EQ(CutBeforeDot("99 Auto  自動"), "99 Auto  自動");
 }
+
+namespace {
+
+int CountLineEnds(const std::string& text) {
+    int n = 0;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+    return n;
+}
+
+// The items of `pairs` codes each listed twice: 1001 a, 1001 b, 1002 a, ...
+std::vector<std::string> DuplicatePairs(int pairs) {
+    std::vector<std::string> items;
+    for (int k = 0; k < pairs; ++k) {
+        items.push_back(std::to_string(1001 + k) + " a");
+        items.push_back(std::to_string(1001 + k) + " b");
+    }
+    return items;
+}
+
+}  // namespace
+
+// The report of duplicate items names each pair once when the list is
+// stored and both ways round when it is copied, at most six lines either way.
+TEST(LogStyleDlg, DuplicateReportsHoldSixLines) {
+    const struct {
+        int pairs;
+        int storedLines;
+        int copiedLines;
+    } cases[] = {{1, 1, 2}, {2, 2, 4}, {3, 3, 6}, {4, 4, 6}, {6, 6, 6}, {7, 6, 6}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> items = DuplicatePairs(c.pairs);
+        std::vector<Row> rows;
+        for (const std::string& item : items) rows.push_back(Row{item.c_str(), "5"});
+        ListControl stored = StyleList(rows);
+        RecordTable table('X', 50, 21);
+        RecordingSink storeSink;
+        StoreDisplayItems(stored, table, "", "", storeSink);
+        ASSERT_EQ(storeSink.Ids(), std::vector<int>{3995}) << c.pairs;
+        EXPECT_EQ(CountLineEnds(storeSink.messages[0].argument), c.storedLines) << c.pairs;
+
+        ListControl copied = StyleList(rows);
+        RecordingSink copySink;
+        CopyDisplayItems(copied, table, copySink);
+        ASSERT_EQ(copySink.messages.size(), 1u) << c.pairs;
+        // The heading line and the pairs.
+        EXPECT_EQ(CountLineEnds(copySink.messages[0].text), 1 + c.copiedLines) << c.pairs;
+    }
+}
+
+// Unknown items are named up to three, and no more once the report has
+// reached 200 bytes.
+TEST(LogStyleDlg, UnknownItemReportCaps) {
+    ColumnItemDefs master;
+    master.records[1].itemText = "1001 a";
+    const struct {
+        int unknown;
+        size_t nameBytes;  // of column 3 of each unknown row
+        int lines;
+    } cases[] = {
+        {3, 10, 3}, {4, 10, 3},
+        // Two lines of "9001 " + name + CR LF: 98 + 98 bytes leave room for
+        // a third, 100 + 100 do not.
+        {3, 91, 3}, {3, 93, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<Row> rows;
+        std::vector<std::string> codes;
+        for (int k = 0; k < c.unknown; ++k) codes.push_back(std::to_string(9001 + k));
+        for (const std::string& code : codes) rows.push_back(Row{code.c_str(), "5"});
+        ListControl list = StyleList(rows);
+        for (int k = 0; k < c.unknown; ++k) list.SetItemText(k, 2, std::string(c.nameBytes, 'n'));
+        RecordingSink sink(MessageAnswer::Yes);
+        EXPECT_TRUE(CheckUnknownItems(list, master, sink));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(CountLineEnds(sink.messages[0].argument), c.lines)
+            << c.unknown << " of " << c.nameBytes;
+    }
+}

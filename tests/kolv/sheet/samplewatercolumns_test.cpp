@@ -130,6 +130,42 @@ TEST(SampleColumn, ATightSampleHangsItsTopLabelBelowTheLine) {
     EXPECT_EQ(f.FindText("1.45")->align, kAlignLeft | kAlignBottom);  // 0.45 >= 1.4 x 0.3
 }
 
+// The top depth of a sample after another that ends at 1.00: standing on
+// its line with a character height (0.3 m) of room, on its baseline with 0.7
+// of one, hanging below the line with less, and on its baseline again when
+// the sample is shorter than a character and closer than 0.3 of one.
+struct TopLabelCase {
+    const char* name;
+    const char* top;
+    const char* bottom;
+    int align;
+};
+
+class SampleTopLabel : public ::testing::TestWithParam<TopLabelCase> {};
+
+TEST_P(SampleTopLabel, ByTheRoomAboveTheSample) {
+    const TopLabelCase& c = GetParam();
+    SampleSheet f(3301);
+    f.settings.SampleDepthLabelPos = 2;
+    f.Sample("0.50", "1.00");
+    f.Sample(c.top, c.bottom);
+    DrawSampleColumn(f.s, f.row, 1);
+    const DrawRecord* top = f.FindText(c.top);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->align, c.align);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, SampleTopLabel,
+    ::testing::Values(TopLabelCase{"a_line_of_room", "1.30", "2.30", kAlignLeft | kAlignBottom},
+                      TopLabelCase{"just_short_of_a_line", "1.29", "2.29",
+                                   kAlignLeft | kAlignBaseline},
+                      TopLabelCase{"seven_tenths", "1.21", "2.21", kAlignLeft | kAlignBaseline},
+                      TopLabelCase{"under_seven_tenths", "1.20", "2.20", kAlignLeft},
+                      TopLabelCase{"short_and_close", "1.08", "1.28", kAlignLeft | kAlignBaseline},
+                      TopLabelCase{"short_at_three_tenths", "1.09", "1.29", kAlignLeft}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LabelCase {
     const char* name;
     int pos;
@@ -159,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LabelCase{"above", 0, "3.00", kAlignBottom, kAlignBottom},
                       LabelCase{"below_far_apart", 1, "3.50", kAlignTop, kAlignTop},
                       LabelCase{"below_close", 1, "3.00", kAlignBottom, kAlignTop},
+                      // 1.8 character heights (0.54 m) to the next sample: room below.
+                      LabelCase{"below_with_just_room", 1, "3.34", kAlignTop, kAlignTop},
+                      LabelCase{"below_just_short_of_room", 1, "3.33", kAlignBottom, kAlignTop},
                       LabelCase{"none", 2, "3.00", -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -289,8 +328,20 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, WaterLevels,
     ::testing::Values(LevelCase{"below_the_collar", "-2.35", "2.35", 2.35},
                       LevelCase{"above_the_collar", "+0.50", "+0.50", -0.5},
+                      LevelCase{"six_metres_above", "+6.00", "+6.00", -6.0},
+                      LevelCase{"just_too_high", "+6.01", nullptr, 0},
                       LevelCase{"too_high", "+7.00", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaterLevelColumn, EveryRowOfAFullTableIsDrawn) {
+    LevelSheet f;
+    const int rows = f.tables.WaterLevelTable.RowBound();
+    for (int k = 1; k <= rows; ++k) f.Level(StrPrintf("-%.2f", 0.3 * k).c_str(), "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double last = 0.3 * rows;
+    EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(last), f.Px(11.6), f.Py(last)), 1);
+    EXPECT_EQ(f.Lines().size(), 6u * rows);
+}
 
 TEST(WaterLevelColumn, DateAndTheThreeNotePositions) {
     LevelSheet f;
