@@ -206,10 +206,7 @@ void DrawFractureBandDepths(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
     DrawDevice& dc = *s.Device;
     ClipToPageArea(s, s.PageTop, s.PageTop + s.DepthPerPage());
-    ForEachBand(s, [&](double t, double b, const std::string&, int bits) {
-        MarkDepthInDepthColumns(s, t, bits & 1, bits & 2);
-        MarkDepthInDepthColumns(s, b, bits & 4, bits & 8);
-    });
+    DrawDepthMarks(s, DepthMark::FractureBand);
     dc.ResetClip();
 }
 

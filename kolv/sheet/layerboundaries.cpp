@@ -1,7 +1,9 @@
 #include "kolv/sheet/layerboundaries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/depthcompare.h"
@@ -11,6 +13,7 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
+#include "kolv/sheet/sheetlayout.h"
 
 namespace {
 
@@ -20,10 +23,15 @@ constexpr double kDegree = 0.01745327777777778;
 // How far in from the column edges the line to a moved boundary text bends (mm).
 constexpr double kLeaderBend = 0.6;
 
+constexpr int kPropertyRows = 200;
+constexpr int kFractureBandRows = 40;
+
 struct BoundaryLabel {
     double depth = 0;
-    int line = 0;      // the layer asks for its boundary line
-    std::string text;  // empty: no text on this boundary in this column
+    int line = 0;      // a line across the column at the depth
+    std::string text;  // empty: no text on this depth in this column
+    DepthMark source = DepthMark::LayerBoundary;
+    double foot = 0;  // where the text stands: the depth unless it had to move
 };
 
 struct TextColumn {
@@ -37,6 +45,137 @@ TextColumn ColumnFor(const SheetState& s, int row) {
     column.flags = ColumnTextAlign(s.Style(), row, 0);
     column.x = PlaceInInterval(column.flags, s.EdgeX(row), s.EdgeX(row + 1));
     return column;
+}
+
+// The page a depth's text belongs to: one at the very top of a page was
+// written at the bottom of the page before.
+bool TextOnPage(const SheetState& s, double d) {
+    return DepthGreater(d, s.PageTop) && DepthAtMost(d, s.PageTop + s.DepthPerPage());
+}
+
+// The text of depth d in the column of `mode`: the elevation (1), the depth
+// (2) or the thickness of the layer that ends there (6); empty where there
+// is no elevation.
+std::string MarkText(const SheetState& s, int mode, double d, double thickness) {
+    std::string text;
+    if (mode == 1) {
+        FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2, AtoI(s.TitleItem(36)));
+    } else {
+        text = mode == 2 ? StrPrintf("%5.2f", d) : StrPrintf("%4.2f", thickness);
+    }
+    return text;
+}
+
+// The fracture bands stand in the first geology pattern column of the style.
+bool FractureBandsShown(const SheetState& s) {
+    for (int code : {1005, 1007, 1009}) {
+        const int row = s.FindItem(code);
+        if (row > 0) return row <= 49 && s.ColumnDrawable(row);
+    }
+    return false;
+}
+
+// The depths that mark the depth column (mode 2) or the elevation column
+// (mode 1) besides the layer boundaries: the property rows while the style
+// holds a rock-property column, the tops and bottoms of the fracture bands
+// while it holds a geology pattern column.
+void AddDepthMarks(const SheetState& s, int mode, std::vector<BoundaryLabel>& labels) {
+    auto add = [&](double d, bool line, bool text, DepthMark source) {
+        BoundaryLabel label{d, line ? 1 : 0, {}, source, d};
+        if (text && TextOnPage(s, d)) label.text = MarkText(s, mode, d, 0);
+        labels.push_back(label);
+    };
+    if (HasPropertyColumns(s.Style())) {
+        const RecordTable& props = s.Tables->PropertyTable;
+        for (int r = 1;
+             r <= std::min(kPropertyRows, props.RowBound()) && IsNumericStart(props.At(r, 1)) >= 1;
+             ++r) {
+            const int bits = AtoI(props.At(r, 9));
+            add(AtoF(props.At(r, 1)), bits & 1, bits & 2, DepthMark::Property);
+        }
+    }
+    if (FractureBandsShown(s)) {
+        const RecordTable& bands = s.Tables->FractureBandTable;
+        for (int r = 1; r <= std::min(kFractureBandRows, bands.RowBound()) &&
+                        IsNumericStart(bands.At(r, 1)) >= 1;
+             ++r) {
+            const int bits = AtoI(bands.At(r, 4));
+            add(AtoF(bands.At(r, 1)), bits & 1, bits & 2, DepthMark::FractureBand);
+            add(AtoF(bands.At(r, 2)), bits & 4, bits & 8, DepthMark::FractureBand);
+        }
+    }
+}
+
+// Every line and text of the column painted in `mode` on this page, each
+// text with the foot it stands on. Each text stands on its depth; where
+// depths lie closer than the text is high, or the first lies higher than
+// that below the top of the page, the texts move apart along the depth. The
+// texts of the depth and elevation columns come from the layer boundaries,
+// the property rows and the fracture bands alike and are spread together,
+// so that none overprints another; a depth that more than one of them
+// marks is written once.
+std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
+                                             const TextColumn& texts) {
+    const RecordTable& layers = s.Tables->LayerTable;
+    std::vector<BoundaryLabel> labels;
+    double previous = 0.0;
+    for (int r = 1; r <= layers.RowBound() && layers.IsPresent(r); ++r) {
+        const double d = AtoF(layers.At(r, 1));
+        const int bits = AtoI(layers.At(r, 7));
+        if (!(bits & (1 | 64))) continue;
+        const double thickness = d - previous;
+        previous = d;
+        BoundaryLabel label{d, bits & 1, {}, DepthMark::LayerBoundary, d};
+        if (texts.flags >= 0 && (bits & 64) && TextOnPage(s, d)) {
+            label.text = MarkText(s, mode, d, thickness);
+        }
+        labels.push_back(label);
+    }
+    if (texts.flags >= 0 && (mode == 1 || mode == 2)) AddDepthMarks(s, mode, labels);
+
+    std::vector<DepthLabel> wanted;
+    std::vector<BoundaryLabel*> written;
+    for (BoundaryLabel& label : labels) {
+        if (label.text.empty()) continue;
+        const bool again = std::any_of(written.begin(), written.end(), [&](const BoundaryLabel* w) {
+            return SameDepth(w->depth, label.depth);
+        });
+        if (again) {
+            label.text.clear();
+            continue;
+        }
+        written.push_back(&label);
+        wanted.push_back({label.depth - s.CharHeight, s.CharHeight});
+    }
+    const std::vector<double> tops =
+        SpreadAlongDepth(wanted, s.PageTop, s.PageTop + s.DepthPerPage());
+    for (size_t k = 0; k < written.size(); ++k) written[k]->foot = tops[k] + s.CharHeight;
+    return labels;
+}
+
+// The labels of `source` in the column of `row`: a text on its foot, a line
+// across at its depth, and where the text had to move the line bent to the
+// text's foot (drawn even when no line was asked for, so that the text
+// still leads to its depth).
+void DrawColumnLabels(SheetState& s, int row, const TextColumn& texts,
+                      const std::vector<BoundaryLabel>& labels, DepthMark source) {
+    DrawDevice& dc = *s.Device;
+    const int penWidth = s.Settings->RuledLineWidth;
+    for (const BoundaryLabel& label : labels) {
+        if (label.source != source) continue;
+        const double d = label.depth;
+        if (!label.text.empty()) {
+            dc.SetTextAlign(kAlignBottom | texts.flags);
+            WorldText(dc, s.Transform, texts.x, label.foot, label.text);
+        }
+        if (!SameDepth(label.foot, d)) {
+            DrawLeaderLine(s, s.EdgeX(row), s.EdgeX(row + 1), d, label.foot, d, kLeaderBend,
+                           penWidth);
+        } else if (label.line) {
+            WorldLine(dc, s.Transform, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth,
+                      0);
+        }
+    }
 }
 
 }  // namespace
@@ -71,97 +210,28 @@ int FormatDepthOrElevation(std::string& out, double depth, double elevation, dou
     return 1;
 }
 
-void MarkDepthInDepthColumns(SheetState& s, double d, bool line, bool texts) {
-    DrawDevice& dc = *s.Device;
-    const int penWidth = s.Settings->RuledLineWidth;
-    auto across = [&](int row) {
-        WorldLine(dc, s.Transform, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth, 0);
-    };
-    const TextColumn depthColumn = ColumnFor(s, s.DepthRow);
-    if (depthColumn.flags >= 0) {
-        if (line) across(s.DepthRow);
-        if (texts) {
-            dc.SetTextAlign(depthColumn.flags | kAlignBottom);
-            WorldText(dc, s.Transform, depthColumn.x, d, StrPrintf("%5.2f", d));
-        }
-    }
-    const TextColumn elevationColumn = ColumnFor(s, s.ElevationRow);
-    if (elevationColumn.flags >= 0) {
-        if (line) across(s.ElevationRow);
-        std::string text;
-        if (texts && FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2,
-                                            AtoI(s.TitleItem(36)))) {
-            dc.SetTextAlign(elevationColumn.flags | kAlignBottom);
-            WorldText(dc, s.Transform, elevationColumn.x, d, text);
-        }
+void DrawDepthMarks(SheetState& s, DepthMark source) {
+    for (const auto& [row, mode] : {std::pair{s.ElevationRow, 1}, std::pair{s.DepthRow, 2}}) {
+        const TextColumn column = ColumnFor(s, row);
+        if (column.flags < 0) continue;
+        DrawColumnLabels(s, row, column, PlaceColumnLabels(s, mode, column), source);
     }
 }
 
 void DrawLayerBoundaries(SheetState& s, int row, int mode) {
     if (!s.ColumnDrawable(row)) return;
     DrawDevice& dc = *s.Device;
-    const WorldTransform& wt = s.Transform;
-    const TextColumn depthColumn = ColumnFor(s, s.DepthRow);
-    const TextColumn elevationColumn = ColumnFor(s, s.ElevationRow);
     const TextColumn painted = ColumnFor(s, row);
-    const int rule = AtoI(s.TitleItem(36));
-    const int penWidth = s.Settings->RuledLineWidth;
-    const double T = s.PageTop;
-    const double B = s.PageTop + s.DepthPerPage();
 
     // The column the texts of this mode go to; none for the lines-only modes.
     TextColumn texts;
-    if (mode == 1) texts = elevationColumn;
-    if (mode == 2) texts = depthColumn;
+    if (mode == 1) texts = ColumnFor(s, s.ElevationRow);
+    if (mode == 2) texts = ColumnFor(s, s.DepthRow);
     if (mode == 6) texts = painted;
 
     dc.ResetClip();
-    ClipToWorldRect(dc, wt, 0, T, s.SheetRightEdgeMm, B);
-    const RecordTable& layers = s.Tables->LayerTable;
-    std::vector<BoundaryLabel> labels;
-    double previous = 0.0;
-    for (int r = 1; r <= layers.RowBound() && layers.IsPresent(r); ++r) {
-        const double d = AtoF(layers.At(r, 1));
-        const int bits = AtoI(layers.At(r, 7));
-        if (!(bits & (1 | 64))) continue;
-        const double thickness = d - previous;
-        previous = d;
-        BoundaryLabel label{d, bits & 1, {}};
-        // A label belongs to the page its boundary lies on; one at the very
-        // top of a page was written at the bottom of the page before.
-        if (texts.flags >= 0 && (bits & 64) && DepthGreater(d, T) && DepthAtMost(d, B)) {
-            if (mode == 1) {
-                FormatDepthOrElevation(label.text, d, s.CollarElevation, s.Angle, 1, 7, 2, rule);
-            } else {
-                label.text = mode == 2 ? StrPrintf("%5.2f", d) : StrPrintf("%4.2f", thickness);
-            }
-        }
-        labels.push_back(label);
-    }
-
-    // Each text stands on its boundary; where boundaries lie closer than the
-    // text is high, or the first lies higher than that below the top of the
-    // page, the texts move apart along the depth and the boundary line is
-    // bent to the foot of its moved text, so that it still leads there.
-    std::vector<DepthLabel> wanted;
-    for (const BoundaryLabel& label : labels) {
-        if (!label.text.empty()) wanted.push_back({label.depth - s.CharHeight, s.CharHeight});
-    }
-    const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
-    size_t k = 0;
-    for (const BoundaryLabel& label : labels) {
-        const double d = label.depth;
-        double foot = d;
-        if (!label.text.empty()) {
-            foot = tops[k++] + s.CharHeight;
-            dc.SetTextAlign(kAlignBottom | texts.flags);
-            WorldText(dc, wt, texts.x, foot, label.text);
-        }
-        if (!SameDepth(foot, d)) {
-            DrawLeaderLine(s, s.EdgeX(row), s.EdgeX(row + 1), d, foot, d, kLeaderBend, penWidth);
-        } else if (label.line) {
-            WorldLine(dc, wt, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth, 0);
-        }
-    }
+    ClipToWorldRect(dc, s.Transform, 0, s.PageTop, s.SheetRightEdgeMm,
+                    s.PageTop + s.DepthPerPage());
+    DrawColumnLabels(s, row, texts, PlaceColumnLabels(s, mode, texts), DepthMark::LayerBoundary);
     dc.ResetClip();
 }

@@ -2,7 +2,8 @@
 // The layer boundaries of LayerTable across one column, and on them the
 // elevation (column 1002), the depth (1003) or the thickness (1004) of the
 // layer that ends there. A layer's field 7 bit 0 (1) asks for its boundary
-// line, bit 6 (64) for its texts.
+// line, bit 6 (64) for its texts. In the elevation and depth columns these
+// texts make room for those of DrawDepthMarks.
 
 #include <string>
 
@@ -15,11 +16,22 @@
 // elevations is title item 36.
 void DrawLayerBoundaries(SheetState& s, int row, int mode);
 
-// Marks depth `depth` in the depth column (1003) and the elevation column
-// (1002) of the state, in each that is on the sheet: with `line` a line
-// across the column, with `texts` the depth "%5.2f" and the elevation "%7.2f"
-// standing on it. Draws with the clip the caller set.
-void MarkDepthInDepthColumns(SheetState& s, double depth, bool line, bool texts);
+// What a line or text in the depth and elevation columns marks.
+enum class DepthMark {
+    LayerBoundary,  // LayerTable, as above
+    Property,       // PropertyTable field 9: bit 0 (1) a line, bit 1 (2) the texts
+    FractureBand,   // FractureBandTable field 4: bits 0, 1 at the top, bits 2, 3 at the bottom
+};
+
+// The depths of `source` marked in the depth column (1003) and the
+// elevation column (1002), in each that is on the sheet: a line across the
+// column where asked, the depth "%5.2f" and the elevation "%7.2f" standing
+// on it. The property rows count while the style holds a rock-property
+// column, the fracture bands while it holds a geology pattern column. The
+// texts of all three sources are spread along the depth together, so that
+// none overprints another, with the line bent to a moved text's foot; a
+// depth marked twice is written once. Draws with the clip the caller set.
+void DrawDepthMarks(SheetState& s, DepthMark source);
 
 // Mode 1: the elevation of depth `depth` below a collar at `elevation`
 // (bored at `angle` degrees from the vertical), rounded by `roundingRule`

@@ -1,11 +1,15 @@
 #include "kolv/sheet/rangetextcolumns.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -29,22 +33,52 @@ void DrawRangeColumn(SheetState& s, int row, const RecordTable& table, int rows,
         const double start = top <= p ? p : top;
         const std::string& text = table.At(r, 3);
         const double y =
-            itemCode != 0
-                ? DrawItemText(s, itemCode, row, start, 0, bottom, -1, s.CharWidth, s.CharHeight,
-                               text)
-                : DrawBoxText(s, box.left, box.right, box.x, start, 0, bottom, box.flags, box.code,
-                              -1, s.CharWidth, s.CharHeight, text);
+            itemCode != 0 ? DrawItemText(s, itemCode, row, start, 0, bottom, -1, s.CharWidth,
+                                         s.CharHeight, text)
+                          : DrawBoxText(s, box.left, box.right, box.x, start, 0, bottom, box.flags,
+                                        box.code, -1, s.CharWidth, s.CharHeight, text);
         BoxLeaderLine(s, box, top, start);
         BoxLeaderLine(s, box, bottom, y);
         p = y;
     }
 }
 
-// A line across the column of `row` at depth d, when that column is on the sheet.
-void MarkAcross(SheetState& s, int row, double d) {
-    if (!s.ColumnDrawable(row)) return;
-    RuledLine(s, s.EdgeX(row), d, s.EdgeX(row + 1), d);
+// Where DrawBoxText puts the top of a one-line text of height h in the
+// interval top..bottom, for the placement codes that write one line;
+// false for the others (vertical and wrapped texts).
+bool OneLineTextTop(int code, double top, double bottom, double h, double& textTop) {
+    switch (code) {
+        case 0:
+        case 99:
+        case 1:
+        case 2:
+        case 3:
+            textTop = bottom - h;
+            return true;
+        case 4:
+        case 5:
+        case 6:
+            textTop = DepthLess(bottom - top, h) ? top : (top + bottom) / 2 - h / 2;
+            return true;
+        case 7:
+        case 8:
+        case 9:
+            textTop = top;
+            return true;
+        default:
+            return false;
+    }
 }
+
+// A row of a rock-property column that writes a text or draws a line.
+struct PropertyCell {
+    double top = 0;     // where its interval begins
+    double bottom = 0;  // the row's depth
+    const std::string* text = nullptr;
+    bool line = false;
+    double textTop = 0;  // where the text would stand in its interval
+    double placed = 0;   // where it stands
+};
 
 }  // namespace
 
@@ -86,28 +120,79 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     const ColumnBox box = ColumnBoxOf(s, row);
     s.Device->SetTextAlign(box.flags | kAlignBottom);
     int n = 0;
-    while (n < std::min(kPropertyRows, props.RowBound()) && IsNumericStart(props.At(n + 1, 1)) >= 1) {
+    while (n < std::min(kPropertyRows, props.RowBound()) &&
+           IsNumericStart(props.At(n + 1, 1)) >= 1) {
         ++n;
-        if (AtoI(props.At(n, 9)) & 1) {
-            const double d = AtoF(props.At(n, 1));
-            MarkAcross(s, s.ElevationRow, d);
-            MarkAcross(s, s.DepthRow, d);
-        }
     }
     const int leaderBit = 1 << kind;
-    double p = 0;
-    double end = 0;
-    for (int r = 1; r <= n; ++r) {
-        const double d = AtoF(props.At(r, 1));
-        const std::string& t = props.At(r, kind);
-        const bool leader = (AtoI(props.At(r, 9)) & leaderBit) != 0;
-        if (!t.empty()) {
-            end = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1,
-                              s.CharWidth, s.CharHeight, t);
-        } else if (leader) {
-            end = p > d ? p : d;
+    double probe = 0;
+    if (!OneLineTextTop(box.code, 0, 1, 1, probe)) {
+        double p = 0;
+        double end = 0;
+        for (int r = 1; r <= n; ++r) {
+            const double d = AtoF(props.At(r, 1));
+            const std::string& t = props.At(r, kind);
+            const bool leader = (AtoI(props.At(r, 9)) & leaderBit) != 0;
+            if (!t.empty()) {
+                end = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1,
+                                  s.CharWidth, s.CharHeight, t);
+            } else if (leader) {
+                end = p > d ? p : d;
+            }
+            if (leader) BoxLeaderLine(s, box, d, end);
+            p = end;
         }
-        if (leader) BoxLeaderLine(s, box, d, end);
-        p = end;
+        return;
+    }
+
+    // One line of text per interval: each row's text belongs to the interval
+    // from where the previous text or line ended down to the row's depth.
+    // Where intervals are shorter than the text is high, the texts of this
+    // page move apart along the depth so that none overprints another, and
+    // a row's line bends to run between its text and the next.
+    std::vector<PropertyCell> cells;
+    double p = 0;
+    for (int r = 1; r <= n; ++r) {
+        PropertyCell c;
+        c.bottom = AtoF(props.At(r, 1));
+        c.text = &props.At(r, kind);
+        c.line = (AtoI(props.At(r, 9)) & leaderBit) != 0;
+        if (c.text->empty() && !c.line) continue;
+        c.top = p;
+        p = c.text->empty() ? std::max(p, c.bottom) : c.bottom;
+        if (!c.text->empty()) OneLineTextTop(box.code, c.top, c.bottom, s.CharHeight, c.textTop);
+        c.placed = c.textTop;
+        cells.push_back(c);
+    }
+    const double T = s.PageTop;
+    const double B = s.PageTop + s.DepthPerPage();
+    std::vector<DepthLabel> wanted;
+    std::vector<PropertyCell*> onPage;
+    for (PropertyCell& c : cells) {
+        if (c.text->empty() || c.textTop + s.CharHeight <= T || c.textTop >= B) continue;
+        wanted.push_back({c.textTop, s.CharHeight});
+        onPage.push_back(&c);
+    }
+    const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
+    for (size_t k = 0; k < onPage.size(); ++k) onPage[k]->placed = tops[k];
+
+    double textAbove = -1e9;  // foot of the last text written
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const PropertyCell& c = cells[i];
+        if (!c.text->empty()) {
+            const bool moved = !SameDepth(c.placed, c.textTop);
+            DrawBoxText(s, box.left, box.right, box.x, moved ? c.placed : c.top, 0,
+                        moved ? c.placed + s.CharHeight : c.bottom, box.flags, box.code, -1,
+                        s.CharWidth, s.CharHeight, *c.text);
+            textAbove = c.placed + s.CharHeight;
+        }
+        if (!c.line) continue;
+        double y = std::max(c.bottom, textAbove);
+        for (size_t k = i + 1; k < cells.size(); ++k) {
+            if (cells[k].text->empty()) continue;
+            y = std::min(y, cells[k].placed);
+            break;
+        }
+        BoxLeaderLine(s, box, c.bottom, y);
     }
 }

@@ -15,6 +15,6 @@ void DrawInstrumentColumn(SheetState& s, int row, int mode);
 void DrawBlankColumn(SheetState& s, int row, int mode);
 
 // Kind 3 hardness, 4 core shape, 5 cracks, 6 weathering, 7 alteration,
-// 8 rock class: field `kind` of PropertyTable. Rows whose flags hold the
-// value 1 are also marked by a line across the depth and elevation columns.
+// 8 rock class: field `kind` of PropertyTable. The rows' depths in the
+// depth and elevation columns are DrawPropertyDepthMarks' (textcolumns.h).
 void DrawRockPropertyColumn(SheetState& s, int row, int kind);

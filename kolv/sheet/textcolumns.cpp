@@ -90,9 +90,4 @@ void DrawEngClassColumn(SheetState& s, int row, int) {
     });
 }
 
-void DrawPropertyDepthMarks(SheetState& s, int, int) {
-    ForEachDepthRow(s.Tables->PropertyTable, kPropertyRows, [&](int r, double d) {
-        const int bits = AtoI(s.Tables->PropertyTable.At(r, 9));
-        MarkDepthInDepthColumns(s, d, bits & 1, bits & 2);
-    });
-}
+void DrawPropertyDepthMarks(SheetState& s, int, int) { DrawDepthMarks(s, DepthMark::Property); }

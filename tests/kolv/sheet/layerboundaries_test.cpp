@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/numtext.h"
-
+#include "kolv/sheet/geologycolumns.h"
+#include "kolv/sheet/textcolumns.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -184,5 +187,100 @@ TEST(LayerBoundaries, ClipsToThePageAndRemovesTheClipAfterwards) {
     EXPECT_EQ(clips[0].rect.bottom, f.Py(22.0));
     EXPECT_FALSE(f.device.HasClip());
 }
+
+// The depth and elevation columns of a rock log, where the texts of the
+// layer boundaries meet those of the property rows and the fracture bands:
+// all of them are spread together, so that none overprints another and
+// none rises above the page; a depth marked twice is written once; a moved
+// text leads to its depth by a bent line; both columns agree.
+struct DenseMarkCase {
+    const char* name;
+    std::vector<const char*> layers;                         // boundaries asking for line and texts
+    std::vector<const char*> properties;                     // rows asking for line and texts
+    std::vector<std::pair<const char*, const char*>> bands;  // top and bottom, both marked
+    std::vector<const char*> written;                        // the depth texts from the top down
+};
+
+class DenseDepthMarks : public ::testing::TestWithParam<DenseMarkCase> {};
+
+TEST_P(DenseDepthMarks, NoTextOverprintsAnotherAndEachLeadsToItsDepth) {
+    const DenseMarkCase& c = GetParam();
+    BoundarySheet f;
+    f.AddColumn(1033, 10);                      // a rock-property column
+    const int pattern = f.AddColumn(1005, 10);  // a geology pattern column
+    for (int r = 1; r <= 4; ++r) f.tables.LayerTable.At(r, 1).clear();
+    for (size_t r = 0; r < c.layers.size(); ++r) {
+        f.tables.LayerTable.At(static_cast<int>(r) + 1, 1) = c.layers[r];
+        f.tables.LayerTable.At(static_cast<int>(r) + 1, 7) = "65";
+    }
+    for (size_t r = 0; r < c.properties.size(); ++r) {
+        f.tables.PropertyTable.At(static_cast<int>(r) + 1, 1) = c.properties[r];
+        f.tables.PropertyTable.At(static_cast<int>(r) + 1, 9) = "3";
+    }
+    for (size_t r = 0; r < c.bands.size(); ++r) {
+        f.tables.FractureBandTable.At(static_cast<int>(r) + 1, 1) = c.bands[r].first;
+        f.tables.FractureBandTable.At(static_cast<int>(r) + 1, 2) = c.bands[r].second;
+        f.tables.FractureBandTable.At(static_cast<int>(r) + 1, 4) = "15";
+    }
+    DrawLayerBoundaries(f.s, f.elevation, 1);
+    DrawLayerBoundaries(f.s, f.depth, 2);
+    DrawPropertyDepthMarks(f.s, 0, 1);
+    DrawFractureBandDepths(f.s, pattern, 0);
+
+    const int lineHeight = f.Py(f.s.CharHeight) - f.Py(0);
+    auto columnTexts = [&](int row) {
+        std::vector<DrawRecord> texts;
+        for (const DrawRecord& t : f.TextRecords()) {
+            if (t.points[0].x == f.Px(f.Right(row) - 0.2)) texts.push_back(t);
+        }
+        std::sort(texts.begin(), texts.end(), [](const DrawRecord& a, const DrawRecord& b) {
+            return a.points[0].y < b.points[0].y;
+        });
+        return texts;
+    };
+    const std::vector<DrawRecord> depths = columnTexts(f.depth);
+    const std::vector<DrawRecord> elevations = columnTexts(f.elevation);
+    std::vector<std::string> written;
+    for (const DrawRecord& t : depths) written.push_back(t.text);
+    std::vector<std::string> expected;
+    for (const char* d : c.written) expected.push_back(StrPrintf("%5.2f", AtoF(d)));
+    ASSERT_EQ(written, expected);
+    ASSERT_EQ(elevations.size(), depths.size());
+    for (size_t i = 0; i < depths.size(); ++i) {
+        const int foot = depths[i].points[0].y;
+        const double d = AtoF(depths[i].text);
+        SCOPED_TRACE(depths[i].text);
+        EXPECT_EQ(elevations[i].points[0].y, foot);
+        EXPECT_EQ(elevations[i].text, StrPrintf("%7.2f", 10.0 - d));
+        EXPECT_GE(foot - lineHeight, f.Py(0)) << "rises above the page";
+        if (i > 0) EXPECT_GE(foot - depths[i - 1].points[0].y, lineHeight - 1) << "overprints";
+        for (int row : {f.elevation, f.depth}) {
+            const double left = f.s.ColumnEdgeX[row];
+            if (foot == f.Py(d)) {
+                EXPECT_GE(f.CountLines(f.Px(left), f.Py(d), f.Px(f.Right(row)), f.Py(d)), 1);
+            } else {
+                EXPECT_GE(f.CountLines(f.Px(left), f.Py(d), f.Px(left + 0.6), foot), 1);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, DenseDepthMarks,
+                         ::testing::Values(DenseMarkCase{"property_rows_closer_than_their_texts",
+                                                         {"5.30", "8.00"},
+                                                         {"5.22", "5.30", "5.47", "5.60"},
+                                                         {},
+                                                         {"5.22", "5.30", "5.47", "5.60", "8.00"}},
+                                           DenseMarkCase{"band_ends_beside_a_boundary",
+                                                         {"3.00", "9.00"},
+                                                         {},
+                                                         {{"3.05", "3.10"}},
+                                                         {"3.00", "3.05", "3.10", "9.00"}},
+                                           DenseMarkCase{"all_three_at_the_page_top",
+                                                         {"0.10"},
+                                                         {"0.05", "0.10"},
+                                                         {{"0.12", "0.20"}},
+                                                         {"0.05", "0.10", "0.12", "0.20"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numtext.h"
+#include "kolv/sheet/textcolumns.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -153,14 +155,60 @@ TEST(RockPropertyColumn, EmptyClassWithItsLeaderBit) {
     PropertySheet f(true, true, 21);
     f.Property("2.00", "", "8");  // straight at its depth
     f.Property("3.00", "A", "");
-    f.Property("3.05", "B", "");  // 3.00 .. 3.16
-    f.Property("3.10", "", "8");  // bent down to the end of B
-    f.Property("4.00", "", "16"); // the bit of another class: nothing here
+    f.Property("3.05", "B", "");   // 3.00 .. 3.16
+    f.Property("3.10", "", "8");   // bent down to the end of B
+    f.Property("4.00", "", "16");  // the bit of another class: nothing here
     DrawRockPropertyColumn(f.s, f.row, 3);
     const double l = f.Left(), r = f.Right();
     EXPECT_EQ(f.CountLines(f.Px(l), f.Py(2), f.Px(r), f.Py(2)), 1);
     EXPECT_EQ(f.CountLines(f.Px(l), f.Py(3.1), f.Px(l + 0.6), f.Py(3.16)), 1);
     EXPECT_TRUE(f.HorizontalLinesAt(f.Py(4)).empty());
+}
+
+// Classes of rows closer together than the text is high, written in the
+// middle of their intervals (placement 5): the texts move apart along the
+// depth, keep their order and stay on the page, and each row's line runs
+// from its depth at the edges to between its text and the next.
+TEST(RockPropertyColumn, DenseRowsMoveApartWithTheirLinesBetween) {
+    struct Row {
+        const char* depth;
+        const char* text;
+    };
+    const Row rows[] = {{"0.05", "A"}, {"5.00", "B"}, {"5.08", "C"},
+                        {"5.25", "D"}, {"5.33", "E"}, {"8.00", "F"}};
+    PropertySheet f(true, true, 5);
+    for (const Row& r : rows) f.Property(r.depth, r.text, "8");
+    DrawRockPropertyColumn(f.s, f.row, 3);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(f.Texts(), (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
+    const int lineHeight = f.Py(f.s.CharHeight) - f.Py(0);
+    EXPECT_GE(texts[0].points[0].y, f.Py(0)) << "rises above the page";
+    for (size_t i = 1; i < texts.size(); ++i) {
+        EXPECT_GE(texts[i].points[0].y - texts[i - 1].points[0].y, lineHeight - 1)
+            << texts[i].text << " overprints " << texts[i - 1].text;
+    }
+    // F has room in its interval and stands in its middle, as before.
+    EXPECT_EQ(texts[5].points[0].y, f.Py((5.33 + 8.00) / 2 - f.s.CharHeight / 2));
+    const double l = f.Left();
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].text);
+        const int d = f.Py(AtoF(rows[i].depth));
+        const int below = texts[i].points[0].y + lineHeight;  // foot of this row's text
+        const int next = texts[i + 1].points[0].y;            // head of the next one
+        int bend = -1;
+        for (const DrawRecord& line : f.Lines()) {
+            if (line.points[0] == DevPoint{f.Px(l), d} && line.points[1].x == f.Px(l + 0.6)) {
+                bend = line.points[1].y;
+            }
+            if (line.points[0] == DevPoint{f.Px(l), d} &&
+                line.points[1] == DevPoint{f.Px(f.Right()), d}) {
+                bend = d;
+            }
+        }
+        ASSERT_NE(bend, -1) << "no line from the row's depth";
+        EXPECT_GE(bend, below - 1);
+        EXPECT_LE(bend, next + 1);
+    }
 }
 
 struct MarkCase {
@@ -177,6 +225,7 @@ TEST_P(PropertyDepthMarks, InTheDepthAndElevationColumnsThatAreThere) {
     f.Property("2.00", "A", "1");
     f.Property("3.00", "B", "8");
     DrawRockPropertyColumn(f.s, f.row, 3);
+    DrawPropertyDepthMarks(f.s, 0, 1);
     auto across = [&](int row, double d) {
         return f.CountLines(f.Px(f.s.EdgeX(row)), f.Py(d), f.Px(f.s.EdgeX(row + 1)), f.Py(d));
     };

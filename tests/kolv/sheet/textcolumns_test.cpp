@@ -51,8 +51,8 @@ TEST(ColourToneColumn, AToneOverSeveralLayersStartsWhereItsIntervalBegins) {
     SheetFixture f;
     const int row = f.AddColumn(1015, 20, 7);  // hanging from the top
     RecordTable& layers = f.tables.LayerTable;
-    const char* rows[][3] = {{"0.50", "brown", "32"}, {"1.00", "", "471"},
-                             {"2.00", "", "471"}, {"3.00", "grey", "32"}};
+    const char* rows[][3] = {
+        {"0.50", "brown", "32"}, {"1.00", "", "471"}, {"2.00", "", "471"}, {"3.00", "grey", "32"}};
     for (int r = 0; r < 4; ++r) {
         for (int k = 0; k < 3; ++k) layers.At(r + 1, k == 0 ? 1 : k == 1 ? 4 : 7) = rows[r][k];
     }
@@ -116,6 +116,7 @@ TEST(PropertyDepthMarks, LinesAndTextsByTheRowFlags) {
     SheetFixture f;
     f.AddColumn(1002, 15);  // 5 .. 20
     f.AddColumn(1003, 15);  // 20 .. 35
+    f.AddColumn(1033, 10);  // the marks come with a rock-property column
     f.s.CollarElevation = 100.0;
     RecordTable& p = f.tables.PropertyTable;
     p.At(1, 1) = "1.50";
