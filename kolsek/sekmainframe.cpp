@@ -270,8 +270,11 @@ void CSekMainFrame::OnLogFiles() {
     if (dialog.Grid().CloseResult() == GridClose::Ok) {
         dialog.Grid().StoreSectionOptions(state_.Line);
         state_.Line.RefreshDerived();
-        RebuildSectionWorkFiles(state_, sink_);
+        const bool rebuilt = RebuildSectionWorkFiles(state_, sink_);
         state_.Modified = true;
+        // The placement may have set up the ruler, the page start and the
+        // figure top anew: the screen goes to where the figure now begins.
+        if (rebuilt && view_) view_->ShowSectionStart();
     }
     OnSectionChanged();
 }
@@ -281,7 +284,8 @@ void CSekMainFrame::OnScale() {
     QueryPrinterPage(state_, printer_, sink_);
     const PaperMm paper{state_.SectionPaperWidthMm, state_.SectionPaperHeightMm};
     QtScaleDialogRunner dialog(state_, paper, this);
-    RunScaleCommand(state_, paper, dialog, sink_);
+    // New scales, page start or figure top: the screen starts the figure anew.
+    if (RunScaleCommand(state_, paper, dialog, sink_) && view_) view_->ShowSectionStart();
     OnSectionChanged();
 }
 

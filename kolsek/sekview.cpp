@@ -66,10 +66,17 @@ void CSekView::OnInitialUpdate() {
 void CSekView::OnUpdate() {
     setup_.LoadSystemSetup(state_, false);
     ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
-    pageWindow_.ResetFrom(state_.Line);
     QueryPrinterPage(state_, printer_, sink_);
     LoadSketchData(state_, state_.Work);
+    ShowSectionStart();
+}
+
+void CSekView::ShowSectionStart() {
+    pageWindow_.ShowFigureStart(state_.Borings, state_.Line);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     RepaintSection();
+    PageChanged();
 }
 
 void CSekView::RepaintSection() { Repaint(true); }

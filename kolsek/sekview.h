@@ -33,6 +33,10 @@ public:
     void OnUpdate();
     // Repaints the whole view (connect the frame's change notices here).
     void RepaintSection();
+    // Shows the section from its start: the page a print begins with, at the
+    // top-left of the scrolled area, so the elevation ruler and the first
+    // boring are in sight (after a placement or a new scale too).
+    void ShowSectionStart();
 
     // Draws the page as the screen shows it.
     void OnDraw(DrawDevice& device);

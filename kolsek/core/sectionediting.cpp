@@ -5,6 +5,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolsek/core/sectionpaging.h"
 
 namespace {
 
@@ -258,6 +259,19 @@ void SectionMouseEditor::SizeMessage() {
 void SectionPageWindow::ResetFrom(const SectionSettingsLine& line) {
     ScreenPageStart = line.PageStartDistance;
     ScreenTopY = -line.FigureTopElevation;
+}
+
+void SectionPageWindow::ShowFigureStart(const BoringTable& borings,
+                                        const SectionSettingsLine& line) {
+    ResetFrom(line);
+    const SectionPrintPlan plan = PlanSectionPrint(borings, line);
+    ScreenPageStart = plan.LeftOf(1);
+    const double top = line.FigureTopElevation;
+    const bool topOnPage =
+        plan.highestGround <= top && plan.highestGround >= top - line.DepthPerPage;
+    if (plan.hasBoring && !topOnPage) {
+        ScreenTopY = -(static_cast<int>(plan.highestGround + 0.5) + 5.0);
+    }
 }
 
 bool OnSectionKey(SectionKey key, SectionPageWindow& page, const SectionSettingsLine& line,

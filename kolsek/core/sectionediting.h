@@ -118,6 +118,13 @@ struct SectionPageWindow {
     double ScreenTopY = 0.0;
     // From the settings line, whenever it is read or changed.
     void ResetFrom(const SectionSettingsLine& line);
+    // Where the screen starts when a section is opened, placed or scaled:
+    // the stored page start and figure top, unless they would leave the
+    // elevation ruler or the highest boring top off the page (values kept
+    // from a section set up before, or typed in). Then the page starts at
+    // the first page a print takes along the distance, and 5 m above the
+    // highest top as the automatic ruler set-up puts it.
+    void ShowFigureStart(const BoringTable& borings, const SectionSettingsLine& line);
 };
 
 // The figure's extent at the last drawing.

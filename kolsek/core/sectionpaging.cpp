@@ -108,6 +108,8 @@ SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSetti
     // highest ground, the last the deepest bottom. Without a boring the band
     // at the figure top is the figure.
     if (!anyBoring) return plan;
+    plan.hasBoring = true;
+    plan.highestGround = high;
     const double top = line.FigureTopElevation;
     const double bandStep = plan.bandStep;
     double firstBand = std::floor((top - high) / bandStep);

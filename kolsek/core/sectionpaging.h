@@ -48,6 +48,10 @@ struct SectionPrintPlan {
     double firstTop = 0;
     double bandStep = 1;
     int bands = 1;
+    // Whether a boring with a log is placed, and the highest ground elevation
+    // of those borings in m.
+    bool hasBoring = false;
+    double highestGround = 0;
     // Every page of the plan, at most INT_MAX.
     int Pages() const;
     // The left edge and the top of printed page `page` (from 1; band by

@@ -19,16 +19,20 @@
 #include <gtest/gtest.h>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/placementgrid.h"
 #include "kolsek/core/titlenotegrid.h"
 #include "kolsek/sekfontdlg.h"
 #include "kolsek/seklayoutsheet.h"
 #include "kolsek/sekmainframe.h"
+#include "kolsek/placementdlg.h"
 #include "kolsek/titlenotedlg.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "tests/platform/qtapp.h"
+#include "tests/platform/windowsteps.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -223,6 +227,65 @@ TEST_F(SectionEditing, NewAndOpenShowTheStoredPageOfTheSection) {
     ASSERT_TRUE(frame->OnFileNew());
     EXPECT_DOUBLE_EQ(view->PageWindow().ScreenTopY, -State().Line.FigureTopElevation);
     EXPECT_DOUBLE_EQ(view->PageWindow().ScreenPageStart, State().Line.PageStartDistance);
+}
+
+// Where a section x and y lie on the viewport as the view drew them last.
+QPoint OnViewport(CSekView& view, double x, double y) {
+    const SectionTransform& st = view.ScreenTransform();
+    return QPoint(st.XToDevice(x) - view.horizontalScrollBar()->value(),
+                  st.YToDevice(y) - view.verticalScrollBar()->value());
+}
+
+// After a placement the screen shows where the figure begins: the elevation
+// ruler and the top of the first boring, also when the page start and the
+// figure top that the section kept lie past them (here moved right by the
+// move commands before a new section was placed, and a scroll left open).
+TEST_F(SectionEditing, APlacedSectionIsShownFromItsRulerAndTop) {
+    frame->resize(1100, 820);
+    const fs::path start = files.Path() / "start.ksw";
+    fs::copy_file(kSample, start);
+    ASSERT_TRUE(frame->OpenDocument(start));
+    frame->Action(sekcmd::kMoveLeft)->trigger();
+    frame->Action(sekcmd::kMoveLeft)->trigger();
+    ASSERT_EQ(State().Line.PageStartDistance, 6);
+    ASSERT_TRUE(frame->OnFileNew());
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    const char* logs[] = {"sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"};
+    const char* distances[] = {"0", "35", "70", "100"};
+    WhenModal<CLogPlacementDlg>([&](CLogPlacementDlg& dialog) {
+        for (int i = 0; i < 4; ++i) {
+            const fs::path log = fs::path(KOLV_SOURCE_DIR) / "samples" / logs[i];
+            dialog.Grid().SetLogChooser([log](const std::string&) { return log; });
+            TypeInto(dialog, placeid::kDistance, QString::fromLatin1(distances[i]));
+            ::Press(dialog, placeid::kOpenLog);
+            ::Press(dialog, gridid::kAdd);
+        }
+        ::Press(dialog, gridid::kOk);
+    });
+    frame->OnLogFiles();
+    ASSERT_EQ(State().Borings.At(4, 1), "100.00");
+    view->viewport()->grab();
+
+    const QRect shown = view->viewport()->rect();
+    const double groundY = -AtoF(State().Borings.At(1, 7));
+    EXPECT_TRUE(shown.contains(OnViewport(*view, 0, groundY)));
+    // The ruler's labels stand left of it, the first boring's column too.
+    EXPECT_GT(OnViewport(*view, -15, groundY).x(), 0);
+
+    // A section opened with the page start and figure top past its start.
+    const fs::path moved = files.Path() / "moved.ksw";
+    frame->SetFileChooser([&](QFileDialog&) { return QString::fromStdString(moved.string()); });
+    State().Line.PageStartDistance = 30;
+    State().Line.FigureTopElevation = 480;
+    ASSERT_TRUE(WriteSectionSettingsLine(State().Line, State().Work.Settings));
+    ASSERT_TRUE(frame->OnFileSaveAs());
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    ASSERT_TRUE(frame->OpenDocument(moved));
+    EXPECT_EQ(State().Line.PageStartDistance, 30) << "the section keeps its own values";
+    view->viewport()->grab();
+    EXPECT_TRUE(shown.contains(OnViewport(*view, 0, groundY)));
+    EXPECT_GT(OnViewport(*view, -15, groundY).x(), 0);
 }
 
 TEST_F(SectionEditing, TheEditorsCloseBeforeOpenAsTheirCancelDoes) {
