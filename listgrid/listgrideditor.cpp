@@ -10,6 +10,7 @@
 #include "logstore/recordtable.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -20,6 +21,15 @@ constexpr int kShownPairs = 6;
 
 // A filled row whose depth is not a number (stored as 0.00 otherwise).
 constexpr int kMsgDepthNotNumber = 61600;
+
+// A key out of the grid's range. The label program's table holds a command
+// prompt under this id, so the grid gives its own text with it in every
+// program.
+constexpr int kMsgNumberOutOfRange = 32777;
+Message NumberOutOfRange() {
+    return Message{kMsgNumberOutOfRange, std::string(), MessageButtons::Ok,
+                   std::string(StringText(kMsgNumberOutOfRange, Program::Kolv))};
+}
 
 }  // namespace
 
@@ -457,7 +467,7 @@ bool ListGridEditor::ValidateFields(int count, bool show) {
     }
     const double depth = AtoF(state_.fieldText[1]);
     if (depth < spec_.minDepth || depth > spec_.maxDepth) {
-        if (show) sink_.Show(32777);
+        if (show) sink_.Show(NumberOutOfRange());
         return false;
     }
     return true;

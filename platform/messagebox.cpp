@@ -7,6 +7,7 @@
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
+#include "resources/messagetext.h"
 #include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
 #include "resources/shellmessages.h"
@@ -45,11 +46,6 @@ MessageAnswer AnswerOf(int button, MessageButtons buttons) {
                    : buttons == MessageButtons::YesNo ? MessageAnswer::No
                                                       : MessageAnswer::Cancel;
     }
-}
-
-// The text of a message: its string-table text, or the text it carries.
-std::string MessageText(const Message& message, Program program) {
-    return message.id == 0 ? message.text : FormatMessage(message.id, message.argument, program);
 }
 
 }  // namespace

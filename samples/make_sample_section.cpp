@@ -23,7 +23,7 @@
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/workfolder.h"
 #include "logstore/programfolder.h"
-#include "resources/strings.h"
+#include "resources/messagetext.h"
 
 namespace fs = std::filesystem;
 
@@ -34,9 +34,7 @@ class StderrSink : public MessageSink {
 public:
     using MessageSink::Show;
     MessageAnswer Show(const Message& message) override {
-        const std::string text = message.id != 0
-                                     ? FormatMessage(message.id, message.argument, Program::Kolsek)
-                                     : message.text;
+        const std::string text = MessageText(message, Program::Kolsek);
         std::fprintf(stderr, "%s\n", Cp932ToUtf8(text).c_str());
         if (message.id == 4010 || message.id == 4011 || message.id == 4005) failed = true;
         return MessageAnswer::Ok;

@@ -11,6 +11,7 @@
 
 #include "common/numtext.h"
 #include "kolv/entry/model/corerecoverygrid.h"
+#include "resources/messagetext.h"
 #include "tests/listgrid/gridtesting.h"
 
 namespace {
@@ -189,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(Add, AddValidation,
                                            AddCase{"empty_depth", "", "90", {903}},
                                            AddCase{"letters", "abc", "90", {903}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The out-of-range message reads the same in every program, though the
+// label program's table holds a command prompt under its id.
+TEST_F(GridDesign, TheOutOfRangeMessageIsTheGridsOwnInEveryProgram) {
+    Open();
+    AddRow(*grid, {{kDepth, "3000.01"}, {kRate, "90"}});
+    ASSERT_EQ(world.sink.Ids(), std::vector<int>{32777});
+    for (const Program program : {Program::Kolv, Program::Kolsek, Program::Kolmark}) {
+        EXPECT_EQ(MessageText(world.sink.messages[0], program), "数値が異常です");
+    }
+}
 
 TEST_F(GridDesign, AddOfAnExistingDepthIsRefusedYetCancelAsks) {
     Fill({"5"});
