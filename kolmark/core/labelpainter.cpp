@@ -203,6 +203,25 @@ void FittedSurveyLines(DrawDevice& dc, const WorldTransform& wt, const FittedTex
     InFittedType(dc, fit, [&] { SurveyLines(dc, wt, fit.lines, fit.count, x1, x2, y1, y2, third); });
 }
 
+// Whether a span from `start` over `extent` mm (either way) lies at least
+// partly on a page edge of `page` mm; a span that is no number lies nowhere.
+bool SpanOnPage(double start, double extent, int page) {
+    const double low = std::min(start, start + extent);
+    const double high = std::max(start, start + extent);
+    return low < page && high > 0;
+}
+
+// Whether label (j, k) of the sheet is drawn. A label that lies wholly off
+// the page cannot print, and one that a pitch of 0 puts on the label before
+// it only overprints that one; neither is drawn. The file's numbers alone
+// would otherwise have up to ten thousand labels drawn (a hundred by a
+// hundred) on a mistyped pitch, nearly all of them beyond the paper.
+bool LabelIsDrawn(const SheetLayout& s, PageSizeMm page, int j, int k) {
+    if ((k > 0 && s.horizontalPitch == 0) || (j > 0 && s.verticalPitch == 0)) return false;
+    return SpanOnPage(s.left + k * s.horizontalPitch, s.width, page.width) &&
+           SpanOnPage(s.top + j * s.verticalPitch, s.height, page.height);
+}
+
 // Number of the first label of the page.
 int FirstLabelOfPage(int page, const SheetLayout& s) {
     return (page - 1) * std::max(s.LabelsPerPage(), 1) + 1;
@@ -224,6 +243,7 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
+            if (!LabelIsDrawn(s, state.Page, j, k)) continue;
             const double x0 = k * s.horizontalPitch;
             const double y0 = j * s.verticalPitch;
             const double xi = x0 + set.JarItemColumnWidth;
@@ -283,6 +303,7 @@ void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
     SelectLabelFont(dc, setup.Fonts[2], state.Sink);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k) {
+            if (!LabelIsDrawn(s, state.Page, j, k)) continue;
             const Cell c = cellAt(j, k);
             OutlineMm(dc, wt, c.x0, c.y0, c.xr, c.yb, set.BoxFramePenWidth);
             Rule(dc, wt, c.x0, c.y1, c.xr, c.y1, set.BoxRulePenWidth);
@@ -309,6 +330,7 @@ void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
+            if (!LabelIsDrawn(s, state.Page, j, k)) continue;
             const Cell c = cellAt(j, k);
             Text(dc, wt, c.x0, c.y3, c.xr, c.yb, set.CompanyName, kCentredInBox);
             if (n <= doc.Box.Count) {

@@ -14,8 +14,10 @@
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
 #include "common/text.h"
+#include "common/textfile.h"
 #include "kolmark/core/labellog.h"
 #include "kolmark/core/labelsetup.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -151,13 +153,64 @@ TEST(LabelPainter, AFontThatCannotBeMadeIsReportedAndTheOldOneKept) {
     EXPECT_EQ(p.dc.Font(), FontSpec{});
 }
 
-TEST(LabelPainter, AnAbsurdSheetDrawsAtMostAHundredByAHundred) {
+// Only labels that lie at least partly on the page are drawn, and of labels
+// that a pitch of 0 stacks on one place only the first; the label numbers
+// count every position of the sheet all the same.
+struct SheetCase {
+    const char* name;
+    LabelSheetRow sheet;  // empty: row 0 of the fuzz input of that name
+    int drawn;            // label outlines on the printed page
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+
+class LabelsOnThePage : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(LabelsOnThePage, AreTheOnlyLabelsDrawn) {
+    const SheetCase& c = GetParam();
     Page p;
-    p.setup.JarSheets.Rows[0] = {"", "x", "0", "0", "5", "5", "5", "5", "2147483647", "2147483647"};
+    if (c.sheet[1].empty()) {
+        // A sheet file whose pitch across is 741 m: 92 rows of 29 columns.
+        const std::filesystem::path input =
+            std::filesystem::path(KOLV_SOURCE_DIR) / "fuzz/corpus/label_files" / c.name;
+        ReadLabelSheets(SplitLines(ReadAll(input)), p.setup.JarSheets);
+    } else {
+        p.setup.JarSheets.Rows[0] = c.sheet;
+    }
     p.doc.Jar.Count = 300;
-    EXPECT_EQ(LabelPageCount(p.setup, p.doc, kJarLabels), 1);
     p.Draw(kJarLabels, 1, true);
-    EXPECT_EQ(p.dc.RecordsOf(RecordKind::Polyline).size(), 10000u);
+    EXPECT_EQ(static_cast<int>(p.dc.RecordsOf(RecordKind::Polyline).size()), c.drawn);
+    for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::Polyline)) {
+        EXPECT_LT(r.points[0].x, 2090);  // 10 pixels a mm, the page 209 x 296 mm
+        EXPECT_LT(r.points[0].y, 2960);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, LabelsOnThePage,
+    testing::Values(
+        SheetCase{"sheet-pitch-far-beyond-the-page", {}, 11},
+        // A hundred by a hundred 5 mm labels: 42 across and 60 down lie on A4.
+        SheetCase{"hundred_by_hundred", {"", "x", "0", "0", "5", "5", "5", "5", "2147483647", "2147483647"}, 2520},
+        SheetCase{"pitch_zero", {"", "x", "10", "10", "0", "0", "30", "60", "100", "100"}, 1},
+        SheetCase{"pitch_backwards", {"", "x", "10", "10", "40", "-30", "30", "50", "2", "4"}, 4}),
+    [](const testing::TestParamInfo<SheetCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+// A column beyond the page is left out, yet the next row begins with the
+// label number it would have had: every label shows its own jar row.
+TEST(LabelPainter, LabelsLeftOffThePageKeepTheirNumbers) {
+    Page p;
+    p.setup.JarSheets.Rows[0] = {"", "x", "10", "10", "40", "100", "35", "90", "2", "3"};
+    p.doc.Jar.Count = 6;
+    for (int n = 1; n <= 6; ++n) p.doc.JarRows.Rows[n][kJarSamplingDepth] = "depth" + std::to_string(n);
+    p.Draw(kJarLabels, 1, true);
+    for (const char* shown : {"depth1", "depth2", "depth4", "depth5"}) EXPECT_EQ(p.CountText(shown), 1) << shown;
+    EXPECT_EQ(p.CountText("depth3"), 0);
+    EXPECT_EQ(p.CountText("depth6"), 0);
 }
 
 // A survey name wider than its field, from a log with a real-world name of
