@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -60,8 +61,8 @@ struct Pen {
 };
 
 Pen PlotPen(const SheetState& s, int width, int colourIndex) {
-    return {width, static_cast<DevColor>(
-                       ParseNumberText(s.Settings->ColorMode, s.Settings->SheetColor[colourIndex]))};
+    return {width, static_cast<DevColor>(ParseNumberText(s.Settings->ColorMode,
+                                                         s.Settings->SheetColor[colourIndex]))};
 }
 
 std::string Bracketed(const std::string& format, int value) {
@@ -70,16 +71,114 @@ std::string Bracketed(const std::string& format, int value) {
 
 struct Graph {
     double x1, x2, unit;
-    int allRight;   // title item 97: every recovery value inside the right edge
-    int fixedRqd;   // title item 98: RQD and length values at fixed places
+    int allRight;  // title item 97: every recovery value inside the right edge
+    int fixedRqd;  // title item 98: RQD and length values at fixed places
 };
 
-void DrawRqdSteps(SheetState& s, const Graph& g) {
+// Half sizes of the curve markers: the core length disc (a radius in metres,
+// drawn round) and the recovery cross (mm across, m down).
+constexpr double kDiscRadius = 0.055;
+constexpr double kCrossHalfWidth = 0.6;
+constexpr double kCrossHalfHeight = 0.06;
+// Room between a value and the point or step line it belongs to (mm).
+constexpr double kLabelGap = 0.3;
+// How many half lines above and below a crowded value may move.
+constexpr int kLabelSteps = 3;
+
+// The places taken on the graph by markers and value texts, so that a
+// value is written beside its point instead of on it or on another's.
+class GraphLabels {
+public:
+    GraphLabels(SheetState& s, const Graph& g) : s_(s), g_(g) {}
+
+    void TakeDisc(double x, double y) {
+        const double r = DiscRadiusMm();
+        taken_.push_back({x - r, x + r, y - kDiscRadius, y + kDiscRadius});
+    }
+    void TakeCross(double x, double y) {
+        taken_.push_back(
+            {x - kCrossHalfWidth, x + kCrossHalfWidth, y - kCrossHalfHeight, y + kCrossHalfHeight});
+    }
+    // A text written by rules of its own, at x, y with `align`.
+    void Write(double x, double y, int align, const std::string& text) {
+        s_.Device->SetTextAlign(align);
+        WorldText(*s_.Device, s_.Transform, x, y, text);
+        const Box size = Size(text);
+        Box box{x, x + size.right, y, y + size.bottom};
+        if ((align & kAlignCenter) == kAlignRight) box = {x - size.right, x, box.top, box.bottom};
+        if ((align & kAlignBaseline) == kAlignBottom) {
+            box.top = y - size.bottom;
+            box.bottom = y;
+        }
+        taken_.push_back(box);
+    }
+    // The text beside the point or line at x, y, `reach` mm from x on
+    // either side: on the side asked first, level with y, else on the other
+    // side, else just above or below (clear of `halfHeight` m around y) on
+    // either side, then half a line further each time; the first of these
+    // places inside the graph that meets nothing taken, else the first inside
+    // the graph, else the first.
+    void WriteBeside(double x, double y, double reach, double halfHeight, bool leftFirst,
+                     const std::string& text) {
+        const Box size = Size(text);
+        const double w = size.right;
+        const double h = size.bottom;
+        const double right = x + reach;
+        const double left = x - reach - w;
+        const double sides[2] = {leftFirst ? left : right, leftFirst ? right : left};
+        std::vector<Box> places;
+        auto both = [&](double top) {
+            for (double l : sides) places.push_back({l, l + w, top, top + h});
+        };
+        both(y - h / 2);
+        for (int step = 0; step < kLabelSteps; ++step) {
+            both(y - halfHeight - h - step * h / 2);
+            both(y + halfHeight + step * h / 2);
+        }
+        const Box* chosen = nullptr;
+        for (const Box& b : places) {
+            if (Inside(b) && !MeetsTaken(b)) {
+                chosen = &b;
+                break;
+            }
+        }
+        for (const Box& b : places) {
+            if (!chosen && Inside(b)) chosen = &b;
+        }
+        if (!chosen) chosen = &places.front();
+        s_.Device->SetTextAlign(kAlignLeft | kAlignTop);
+        WorldText(*s_.Device, s_.Transform, chosen->left, chosen->top, text);
+        taken_.push_back(*chosen);
+    }
+    double DiscRadiusMm() const {
+        return kDiscRadius * s_.Transform.VerticalFactor / s_.Transform.HorizontalFactor;
+    }
+
+private:
+    struct Box {
+        double left, right, top, bottom;  // mm across, m down
+    };
+    Box Size(const std::string& text) const {
+        const DevSize px = s_.Device->TextExtent(text);
+        return {0, px.cx / s_.Transform.HorizontalFactor, 0, px.cy / s_.Transform.VerticalFactor};
+    }
+    bool Inside(const Box& b) const { return b.left >= g_.x1 && b.right <= g_.x2; }
+    bool MeetsTaken(const Box& b) const {
+        return std::any_of(taken_.begin(), taken_.end(), [&](const Box& t) {
+            return b.left < t.right && t.left < b.right && b.top < t.bottom && t.top < b.bottom;
+        });
+    }
+
+    SheetState& s_;
+    const Graph& g_;
+    std::vector<Box> taken_;
+};
+
+void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
     DrawDevice& dc = *s.Device;
     const RecordTable& table = s.Tables->CoreRqdTable;
     const Pen pen = PlotPen(s, s.Settings->RqdPlotWidth, kRqdPlotColor);
     const std::string format = BracketFormatFor(s.Settings->BracketKind[kRqdBracket]);
-    dc.SetTextAlign(g.fixedRqd == 0 ? (kAlignBaseline | kAlignLeft) : (kAlignBottom | kAlignCenter));
     auto line = [&](double xa, double da, double xb, double db) {
         WorldLine(dc, s.Transform, xa, da, xb, db, kPenSolid, pen.width, pen.colour);
     };
@@ -104,8 +203,12 @@ void DrawRqdSteps(SheetState& s, const Graph& g) {
         line(previousX, top, x, top);
         line(x, top, x, d);
         if (bits & kRqdStepToZero) line(g.x1, d, x, d);
-        WorldText(dc, s.Transform, g.fixedRqd == 0 ? x : (g.x1 + g.x2) / 2, (top + d) / 2,
-                  Bracketed(format, static_cast<int>(q)));
+        const std::string text = Bracketed(format, static_cast<int>(q));
+        if (g.fixedRqd == 0) {
+            labels.WriteBeside(x, (top + d) / 2, kLabelGap, kDiscRadius, false, text);
+        } else {
+            labels.Write((g.x1 + g.x2) / 2, (top + d) / 2, kAlignBottom | kAlignCenter, text);
+        }
         previousDepth = d;
         previousX = x;
         drawn = true;
@@ -122,7 +225,16 @@ double PointDepth(const RecordTable& table, int r, double d, int bits) {
     return (d + previous) / 2;
 }
 
-void DrawRecoveryCurve(SheetState& s, const Graph& g) {
+// The points of a curve (field 2 of the recovery or RQD table) on the graph.
+template <class Body>
+void ForEachCurvePoint(const RecordTable& table, const Graph& g, Body body) {
+    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
+        if (!IsNumber(table.At(r, 2))) return;
+        body(g.x1 + AtoF(table.At(r, 2)) * g.unit, PointDepth(table, r, d, AtoI(table.At(r, 4))));
+    });
+}
+
+void DrawRecoveryCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
     DrawDevice& dc = *s.Device;
     const RecordTable& table = s.Tables->CoreRecoveryTable;
     const Pen pen = PlotPen(s, s.Settings->CoreRecoveryPlotWidth, kCoreRecoveryPlotColor);
@@ -143,29 +255,33 @@ void DrawRecoveryCurve(SheetState& s, const Graph& g) {
         const std::string text = Bracketed(format, static_cast<int>(recovery));
         if (g.allRight == 0) {
             const int position = AtoI(table.At(r, 3));
-            dc.SetTextAlign((recovery > 90 ? kAlignRight : kAlignLeft) |
-                            (position == 0 ? kAlignBottom : kAlignTop));
-            WorldText(dc, s.Transform, x, position == 1 ? y - s.CharHeight / 2 : y, text);
+            // Beside the cross: left of it near the right edge, else right of it.
+            const bool leftOfCross = recovery > 90;
+            const double clear = kCrossHalfWidth + kLabelGap;
+            labels.Write(leftOfCross ? x - clear : x + clear,
+                         position == 1 ? y - s.CharHeight / 2 : y,
+                         (leftOfCross ? kAlignRight : kAlignLeft) |
+                             (position == 0 ? kAlignBottom : kAlignTop),
+                         text);
         } else {
-            dc.SetTextAlign(kAlignRight | kAlignBottom);
-            WorldText(dc, s.Transform, g.x2 - 1.0, y, text);
+            labels.Write(g.x2 - 1.0, y, kAlignRight | kAlignBottom, text);
         }
         if (!segmentStarts) {
             WorldLine(dc, s.Transform, px, py, x, y, kPenSolid, pen.width, pen.colour);
         }
-        WorldCrossMark(dc, s.Transform, x, y, 0.6, 0.06, kPenSolid, pen.width, pen.colour);
+        WorldCrossMark(dc, s.Transform, x, y, kCrossHalfWidth, kCrossHalfHeight, kPenSolid,
+                       pen.width, pen.colour);
         px = x;
         py = y;
         segmentStarts = false;
     });
 }
 
-void DrawLengthCurve(SheetState& s, const Graph& g) {
+void DrawLengthCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
     DrawDevice& dc = *s.Device;
     const RecordTable& table = s.Tables->CoreRqdTable;
     const Pen pen = PlotPen(s, s.Settings->CoreLengthPlotWidth, kCoreLengthPlotColor);
     const std::string format = BracketFormatFor(s.Settings->BracketKind[kCoreLengthBracket]);
-    dc.SetTextAlign(g.fixedRqd == 0 ? (kAlignRight | kAlignBottom) : (kAlignLeft | kAlignBottom));
     bool first = true;
     double px = 0, py = 0;
     ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
@@ -175,12 +291,16 @@ void DrawLengthCurve(SheetState& s, const Graph& g) {
         const double y = PointDepth(table, r, d, bits);
         const double length = AtoF(value);
         const double x = g.x1 + length * g.unit;
-        WorldText(dc, s.Transform, g.fixedRqd == 0 ? x : g.x1 + 1.0, y,
-                  Bracketed(format, static_cast<int>(length)));
+        const std::string text = Bracketed(format, static_cast<int>(length));
+        if (g.fixedRqd == 0) {
+            labels.WriteBeside(x, y, labels.DiscRadiusMm() + kLabelGap, kDiscRadius, true, text);
+        } else {
+            labels.Write(g.x1 + 1.0, y, kAlignLeft | kAlignBottom, text);
+        }
         if (!first && !(bits & kNewSegment)) {
             WorldLine(dc, s.Transform, px, py, x, y, kPenSolid, pen.width, pen.colour);
         }
-        WorldDisc(dc, s.Transform, x, y, 0.055, kPenSolid, pen.width, pen.colour, pen.colour);
+        WorldDisc(dc, s.Transform, x, y, kDiscRadius, kPenSolid, pen.width, pen.colour, pen.colour);
         px = x;
         py = y;
         first = false;
@@ -217,7 +337,15 @@ void DrawCoreGraph(SheetState& s, int row, int graph) {
     g.unit = (g.x2 - g.x1) * 0.01;
     g.allRight = AtoI(s.TitleItem(97));
     g.fixedRqd = AtoI(s.TitleItem(98));
-    if (graph == 3) DrawRqdSteps(s, g);
-    DrawRecoveryCurve(s, g);
-    DrawLengthCurve(s, g);
+    // The markers first, then the values: the recovery values by their own
+    // rules, the RQD and core length values beside their lines and points,
+    // clear of every marker and of the values written before them.
+    GraphLabels labels(s, g);
+    ForEachCurvePoint(s.Tables->CoreRecoveryTable, g,
+                      [&](double x, double y) { labels.TakeCross(x, y); });
+    ForEachCurvePoint(s.Tables->CoreRqdTable, g,
+                      [&](double x, double y) { labels.TakeDisc(x, y); });
+    DrawRecoveryCurve(s, g, labels);
+    if (graph == 3) DrawRqdSteps(s, g, labels);
+    DrawLengthCurve(s, g, labels);
 }

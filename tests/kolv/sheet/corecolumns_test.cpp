@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -33,10 +35,9 @@ TEST(CoreValueColumns, FormatsAndRowsWithoutANumber) {
     // Each text with a straight leader at its depth.
     EXPECT_EQ(f.HorizontalLinesAt(f.Py(1.0)).size(), 1u);
     EXPECT_TRUE(f.HorizontalLinesAt(f.Py(2.0)).empty());
-    for (const auto& [row, mode, want] :
-         {std::tuple{recovery, 1, std::vector<std::string>{"95"}},
-          std::tuple{length, 2, std::vector<std::string>{"12"}},
-          std::tuple{rqd, 3, std::vector<std::string>{"40"}}}) {
+    for (const auto& [row, mode, want] : {std::tuple{recovery, 1, std::vector<std::string>{"95"}},
+                                          std::tuple{length, 2, std::vector<std::string>{"12"}},
+                                          std::tuple{rqd, 3, std::vector<std::string>{"40"}}}) {
         f.device.Clear();
         DrawCoreValueColumn(f.s, row, mode);
         EXPECT_EQ(f.Texts(), want) << mode;
@@ -79,10 +80,13 @@ TEST(CoreGraph, RqdStepsStartAtThePreviousRowWhenItIsDeeper) {
     // Bit 16: back to 0 at the bottom.
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3.0), f.Px(35), f.Py(3.0)), 1);
     EXPECT_EQ(steps[0].pen.width, 3);
+    // The value stands just right of its step, level with the step's middle.
     const DrawRecord* label = f.FindText("60");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->points[0], (DevPoint{f.Px(35), f.Py(2.75)}));
-    EXPECT_EQ(label->align, kAlignBaseline | kAlignLeft);
+    EXPECT_EQ(label->align, kAlignLeft | kAlignTop);
+    EXPECT_EQ(label->points[0].x, f.Px(35.3));
+    const int h = f.device.TextExtent("60").cy;
+    EXPECT_EQ(label->points[0].y, f.Py(2.75 - 0.5 * h / f.s.Transform.VerticalFactor));
 }
 
 TEST(CoreGraph, RecoveryLabelsSideByValueAndPosition) {
@@ -141,11 +145,77 @@ TEST(CoreGraph, GraphOneLeavesOutTheRqdStepsGraphThreeDrawsAll) {
         EXPECT_TRUE(f.LinesIn(0x00FF00).empty());
         if (graph == 2) continue;
         EXPECT_EQ(discs[0].brush.color, 0x00FF00u);
+        // The length value ends just left of its disc.
         const DrawRecord* length = f.FindText("30");
         ASSERT_NE(length, nullptr);
-        EXPECT_EQ(length->points[0], (DevPoint{f.Px(20), f.Py(1.0)}));
+        EXPECT_LT(length->points[0].x + f.device.TextExtent("30").cx, discs[0].rect.left);
+        EXPECT_GE(length->points[0].x + f.device.TextExtent("30").cx, discs[0].rect.left - 5);
     }
 }
+
+// Values of the three curves that would meet: an RQD of 0 on the axis where
+// a short core length has its disc, RQD and length of one value, an RQD
+// step beside a full recovery. Each value stands beside its point or step,
+// inside the graph, on no marker and on no other value.
+struct CrowdedCase {
+    const char* name;
+    const char* recovery;  // "" for none
+    const char* length;
+    const char* rqd;
+};
+
+class CrowdedCoreValues : public ::testing::TestWithParam<CrowdedCase> {};
+
+TEST_P(CrowdedCoreValues, StandBesideTheirPointsOnNothingElse) {
+    const CrowdedCase& c = GetParam();
+    CoreGraphSheet f;
+    if (*c.recovery) Row(f.tables.CoreRecoveryTable, 1, "2.00", c.recovery, "0", "0");
+    Row(f.tables.CoreRqdTable, 1, "2.00", c.length, c.rqd, "0");
+    DrawCoreGraph(f.s, f.row, 3);
+
+    std::vector<DevRect> markers;
+    for (const DrawRecord& disc : f.device.RecordsOf(RecordKind::Ellipse))
+        markers.push_back(disc.rect);
+    const std::vector<DrawRecord> cross = f.LinesIn(0x0000FF);
+    if (!cross.empty()) {
+        DevRect box{cross[0].points[0].x, cross[0].points[0].y, cross[0].points[0].x,
+                    cross[0].points[0].y};
+        for (const DrawRecord& l : cross) {
+            for (const DevPoint& p : l.points) {
+                box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                       std::max(box.bottom, p.y)};
+            }
+        }
+        markers.push_back(box);
+    }
+    std::vector<DevRect> values;
+    for (const DrawRecord& t : f.TextRecords()) {
+        const DevSize size = f.device.TextExtent(t.text);
+        int left = t.points[0].x;
+        int top = t.points[0].y;
+        if ((t.align & kAlignCenter) == kAlignRight) left -= size.cx;
+        if ((t.align & kAlignBaseline) == kAlignBottom) top -= size.cy;
+        values.push_back({left, top, left + size.cx, top + size.cy});
+    }
+    ASSERT_EQ(values.size(), *c.recovery ? 3u : 2u);
+    auto meet = [](const DevRect& a, const DevRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(f.TextRecords()[i].text);
+        EXPECT_GE(values[i].left, f.Px(5));
+        EXPECT_LE(values[i].right, f.Px(55));
+        for (const DevRect& m : markers) EXPECT_FALSE(meet(values[i], m)) << "on a marker";
+        for (size_t k = 0; k < i; ++k) EXPECT_FALSE(meet(values[i], values[k])) << "on a value";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CrowdedCoreValues,
+    ::testing::Values(CrowdedCase{"rqd_naught_beside_a_short_length", "", "5", "0"},
+                      CrowdedCase{"rqd_and_length_alike", "", "35", "35"},
+                      CrowdedCase{"rqd_beside_a_full_recovery", "100", "20", "96"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoreGraph, BracketsAndBlackInColourModeOne) {
     CoreGraphSheet f;
