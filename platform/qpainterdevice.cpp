@@ -140,6 +140,9 @@ struct QPainterDevice::ShapedText {
 struct QPainterDevice::MadeFont {
     QFont font;
     QFontMetricsF metrics;
+    // Asked of the metrics once: each asking looks the font engine up again.
+    double height = 0;
+    double ascent = 0;
     std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> texts;
 };
 
@@ -390,7 +393,8 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
     qfont_ = q;
     // A session meets a few dozen fonts; the bound is only against a runaway.
     if (fonts->size() >= 256) fonts->clear();
-    made_ = std::make_shared<MadeFont>(MadeFont{q, QFontMetricsF(q, device), {}});
+    const QFontMetricsF metrics(q, device);
+    made_ = std::make_shared<MadeFont>(MadeFont{q, metrics, metrics.height(), metrics.ascent(), {}});
     fonts->emplace(std::move(key), made_);
     return true;
 }
@@ -400,6 +404,10 @@ const QFontMetricsF& QPainterDevice::Metrics() {
     if (!metrics_) metrics_.emplace(qfont_, painter_.device());
     return *metrics_;
 }
+
+double QPainterDevice::LineHeight() { return made_ ? made_->height : Metrics().height(); }
+
+double QPainterDevice::Ascent() { return made_ ? made_->ascent : Metrics().ascent(); }
 
 QPainterDevice::ShapedText* QPainterDevice::Shaped(std::string_view text) {
     if (!made_) return nullptr;
@@ -426,7 +434,7 @@ bool QPainterDevice::OutOfSight(const QRectF& box, double margin) const {
 
 void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::string_view text,
                                     ShapedText* shaped, double width) {
-    const QFontMetricsF& metrics = Metrics();
+    const double height = LineHeight();
     const bool turned = Font().escapement % 3600 != 0;
     if (!turned) {
         dx += x;
@@ -434,7 +442,7 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         // Left-aligned texts are not measured to be drawn, so until a text
         // has been measured only its height and left edge tell where it is.
         if (width < 0 && shaped != nullptr) width = shaped->width;
-        const QRectF cell(dx, dy, width >= 0 ? width : 1e9, metrics.height());
+        const QRectF cell(dx, dy, width >= 0 ? width : 1e9, height);
         // Glyphs may reach a little beyond their cell.
         if (OutOfSight(cell, cell.height())) return;
     }
@@ -454,7 +462,7 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
     }
     if (!TransparentBackground()) {
         if (width < 0) width = Advance(text, shaped);
-        painter_.fillRect(QRectF(dx, dy, width, metrics.height()), Qt::white);
+        painter_.fillRect(QRectF(dx, dy, width, height), Qt::white);
     }
     const QColor color = ToQColor(TextColor());
     if (penColor_ != color) {
@@ -486,7 +494,7 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
             shaped->runs = layout.glyphRuns();
             shaped->shaped = true;
         }
-        const QPointF origin(dx, dy + metrics.ascent() - shaped->baseline);
+        const QPointF origin(dx, dy + Ascent() - shaped->baseline);
         for (const QGlyphRun& run : shaped->runs) painter_.drawGlyphRun(origin, run);
     } else {
         // Setting a font makes a copy of it for the device: only on a change.
@@ -495,7 +503,7 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
             fontSet_ = true;
             textFont_ = made_.get();
         }
-        painter_.drawText(QPointF(dx, dy + metrics.ascent()), ToQString(text));
+        painter_.drawText(QPointF(dx, dy + Ascent()), ToQString(text));
     }
     if (turned) {
         painter_.restore();
@@ -505,15 +513,14 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
 
 QRectF QPainterDevice::TextCell(int x, int y, double dx, double dy, double width) {
     const bool turned = Font().escapement % 3600 != 0;
-    if (!turned) return QRectF(dx, dy, width, Metrics().height());
+    if (!turned) return QRectF(dx, dy, width, LineHeight());
     return QTransform()
         .translate(x, y)
         .rotate(-Font().escapement / 10.0)
-        .mapRect(QRectF(dx, dy, width, Metrics().height()));
+        .mapRect(QRectF(dx, dy, width, LineHeight()));
 }
 
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
-    const QFontMetricsF& metrics = Metrics();
     ShapedText* shaped = Shaped(text);
     const int align = TextAlign();
     double dx = 0;
@@ -529,16 +536,16 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     }
     double dy = 0;
     if ((align & kAlignBaseline) == kAlignBaseline) {
-        dy = -metrics.ascent();
+        dy = -Ascent();
     } else if (align & kAlignBottom) {
-        dy = -metrics.height();
+        dy = -LineHeight();
     }
     if (!batchBoxes_.empty()) {
         if (width < 0) width = Advance(text, shaped);
         const bool turned = Font().escapement % 3600 != 0;
         const QRectF cell = TextCell(x, y, turned ? dx : x + dx, turned ? dy : y + dy, width);
         // Glyphs may reach a little beyond their cell.
-        const double reach = metrics.height() / 2;
+        const double reach = LineHeight() / 2;
         FlushUnder(cell.adjusted(-reach, -reach, reach, reach));
     }
     DrawTurnedText(x, y, dx, dy, text, shaped, width);
@@ -547,6 +554,9 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
 void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
                                 const TextLayout& layout) {
     const bool clip = !(format & kDtNoClip);
+    // Clipped to a box that cannot show, the text draws nothing; setting up
+    // and dropping the clip costs more than the text.
+    if (clip && OutOfSight(CurveBox(NormalizedRect(rect)), 0)) return;
     // The lines that wait are drawn under the clip they were given, never
     // under the text box's own.
     if (clip) {
@@ -572,7 +582,7 @@ void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
 
 DevSize QPainterDevice::DoTextExtent(std::string_view text) {
     return DevSize{static_cast<int>(std::lround(Advance(text, Shaped(text)))),
-                   static_cast<int>(std::lround(Metrics().height()))};
+                   static_cast<int>(std::lround(LineHeight()))};
 }
 
 DevTextMetrics QPainterDevice::DoTextMetrics() {

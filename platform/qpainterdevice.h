@@ -102,6 +102,9 @@ private:
     QRectF TextCell(int x, int y, double dx, double dy, double width);
     // The metrics of the selected font on the painter's device.
     const QFontMetricsF& Metrics();
+    // Its height and ascent (of Metrics()).
+    double LineHeight();
+    double Ascent();
     // What the selected font has measured and shaped of the text so far;
     // null before any font is selected.
     ShapedText* Shaped(std::string_view text);

@@ -207,10 +207,14 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& properties = s.Tables->PropertyTable;
     const RecordTable& densities = s.Tables->RelDensityTable;
-    int densityRows = 0;
-    while (densityRows < densities.RowBound() && IsNumber(densities.At(densityRows + 1, 1))) {
-        ++densityRows;
+    // Every property row looks through the density rows for its pair, so
+    // their depths are read once, not once per property row.
+    std::vector<double> densityDepths(1, 0.0);
+    while (static_cast<int>(densityDepths.size()) <= densities.RowBound() &&
+           IsNumber(densities.At(static_cast<int>(densityDepths.size()), 1))) {
+        densityDepths.push_back(AtoF(densities.At(static_cast<int>(densityDepths.size()), 1)));
     }
+    const int densityRows = static_cast<int>(densityDepths.size()) - 1;
     std::vector<bool> taken(densityRows + 1, false);
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
@@ -225,7 +229,7 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
         const double d = AtoF(properties.At(r, 1));
         std::string second;
         for (int k = 1; k <= densityRows; ++k) {
-            if (DepthLess(std::fabs(AtoF(densities.At(k, 1)) - d), kPairDistance)) {
+            if (DepthLess(std::fabs(densityDepths[k] - d), kPairDistance)) {
                 taken[k] = true;
                 second = densities.At(k, 3);
                 break;
@@ -237,7 +241,7 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
     next = 0.0;
     for (int k = 1; k <= densityRows; ++k) {
         if (taken[k]) continue;
-        const double d = AtoF(densities.At(k, 1));
+        const double d = densityDepths[k];
         next = DrawItemText(s, 0, row, next, d, d, -1, w, h, densities.At(k, 3));
     }
 }

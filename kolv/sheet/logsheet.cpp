@@ -232,6 +232,7 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     const DevColor previousColor = dc.TextColor();
     dc.SetTransparentBackground(true);
     s.FontFailureReported = false;
+    s.ReadItemCodes();
 
     if (s.PrintingFlag == 1) s.ScreenTopDepth = s.PrintStartDepth;
     s.PageTop = SheetPageTop(s);
@@ -331,4 +332,5 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
 
     dc.SelectFont(previousFont);
     dc.SetTextColor(previousColor);
+    s.ItemCodesRead = false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/numtext.h"
 #include "kolv/sheet/sheetlayout.h"
 
 void SheetState::SetUpForDevice(DrawDevice& device) {
@@ -22,6 +23,17 @@ bool SheetState::ColumnDrawable(int row) const {
     return row >= 1 && row <= kMaxDisplayRows && row + 1 <= ColumnEdgeCount;
 }
 
-int SheetState::FindItem(int code) const { return FindDisplayItem(Style(), code); }
+int SheetState::FindItem(int code) const {
+    if (!ItemCodesRead) return FindDisplayItem(Style(), code);
+    for (int r = 1; r <= kMaxDisplayRows; ++r) {
+        if (ItemCodes[r] == code) return r;
+    }
+    return 0;
+}
+
+void SheetState::ReadItemCodes() {
+    for (int r = 1; r <= kMaxDisplayRows; ++r) ItemCodes[r] = AtoI(Style().At(r, 1));
+    ItemCodesRead = true;
+}
 
 double SheetState::DepthFactor() const { return 1000.0 / VerticalScale * Transform.PxPerMmY; }

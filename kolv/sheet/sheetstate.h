@@ -93,8 +93,13 @@ struct SheetState {
     bool FontFailureReported = false;
     // The bitmap patterns of the pattern folder, kept from paint to paint.
     PatternBitmapCache PatternBitmaps;
+    // The item code of each display row (0: none), read from the style once
+    // per drawing so that painters looking up their rows parse nothing;
+    // ItemCodesRead is true only while the master draws.
+    std::array<int, kMaxDisplayRows + 1> ItemCodes{};
+    bool ItemCodesRead = false;
 
-    // 3.103's drawing set-up: margins from the settings, factors from the
+    // The drawing set-up: margins from the settings, factors from the
     // device resolution and the two scales, the heading height from the title
     // height (title item 81).
     void SetUpForDevice(DrawDevice& device);
@@ -108,6 +113,8 @@ struct SheetState {
 
     // The display row of an item code in the style (FindDisplayItem).
     int FindItem(int code) const;
+    // Fills ItemCodes from the style and sets ItemCodesRead.
+    void ReadItemCodes();
     const RecordTable& Style() const { return Tables->DisplayItemTable; }
     const std::string& TitleItem(int item) const { return Tables->TitleItems.at(item); }
     int DepthPerPage() const { return Settings->DepthPerPage; }
