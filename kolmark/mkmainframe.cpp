@@ -43,7 +43,7 @@ QStringList OpenFilters() {
 }  // namespace
 
 CMkMainFrame::CMkMainFrame(std::filesystem::path shippedData, QWidget* parent)
-    : QMainWindow(parent), setup_(std::move(shippedData)), sink_(this), printer_(QPrinter::HighResolution) {
+    : QMainWindow(parent), setup_(std::move(shippedData)), sink_(this) {
     sink_.SetProgram(Program::Kolmark);
     setWindowTitle(ToQString(LabelWindowTitle()));
     setAcceptDrops(true);
@@ -80,7 +80,7 @@ void CMkMainFrame::BuildMenus() {
     add(cmd::kFilePrint, QKeySequence::Print, [this] { view_->OnFilePrint(); }, true);
     add(cmd::kFilePrintPreview, QKeySequence(), [this] { view_->OnFilePrintPreview(); }, false);
     add(cmd::kFilePrintSetup, QKeySequence(), [this] {
-        QPrintDialog dialog(&printer_, this);
+        QPrintDialog dialog(&printer_.Printer(), this);
         dialog.exec();
     }, false);
     file->addSeparator();

@@ -6,12 +6,12 @@
 // question on closing: the program never changes a log.
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <filesystem>
 
 #include "kolmark/core/labellog.h"
 #include "kolmark/core/labelsetup.h"
 #include "platform/messagebox.h"
+#include "platform/programprinter.h"
 #include "platform/recentfilelist.h"
 
 class CMkView;
@@ -35,8 +35,10 @@ public:
     CMkView& View() { return *view_; }
     LabelDocument& Document() { return document_; }
     LabelSetup& Setup() { return setup_; }
-    // The printer settings that print and preview start from.
-    QPrinter& Printer() { return printer_; }
+    // The printer settings that print and preview start from, made on the
+    // first print, preview, printer set-up or call.
+    QPrinter& Printer() { return printer_.Printer(); }
+    const ProgramPrinter& PrinterSettings() const { return printer_; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -49,7 +51,7 @@ private:
     LabelSetup setup_;
     LabelDocument document_;
     QtMessageSink sink_;
-    QPrinter printer_;
+    ProgramPrinter printer_;
     RecentFileList recent_{QStringLiteral("Kolmark")};
     CMkView* view_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -22,6 +22,7 @@
 #include "resources/keyoptiontexts.h"
 #include "logstore/fontslots.h"
 #include "platform/printcommands.h"
+#include "platform/programprinter.h"
 #include "platform/qpainterdevice.h"
 #include "platform/colorvalue.h"
 #include "platform/fontslotdialog.h"
@@ -48,7 +49,7 @@ LabelPageKey PageKeyOf(int key) {
 
 }  // namespace
 
-CMkView::CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, QPrinter& printer,
+CMkView::CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, ProgramPrinter& printer,
                  QWidget* parent)
     : QAbstractScrollArea(parent), setup_(setup), document_(document), sink_(sink), printer_(printer) {
     state_.Setup = &setup_;
@@ -261,7 +262,7 @@ void CMkView::UpdateScrollBars() {
 }
 
 void CMkView::PreparePrinting() {
-    state_.Page = PrinterPageMm(printer_);
+    state_.Page = PrinterPageMm(printer_.Printer());
     // Only the messages count: printing goes on whatever the result.
     ValidateSheetLayout(setup_.Sheets(state_.Mode).InUse(), state_.Page, sink_);
 }
@@ -276,7 +277,7 @@ bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
 
 void CMkView::OnFilePrint() {
     PreparePrinting();
-    RunPrintCommand(printer_, PageCount(), this,
+    RunPrintCommand(printer_.Printer(), PageCount(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
@@ -285,7 +286,7 @@ void CMkView::OnFilePrint() {
 
 void CMkView::OnFilePrintPreview() {
     PreparePrinting();
-    RunPreviewCommand(printer_, [this] { return PageCount(); }, this,
+    RunPreviewCommand(printer_.Printer(), [this] { return PageCount(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);
                       },

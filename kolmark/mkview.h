@@ -12,6 +12,7 @@ class CBoxDataDlg;
 class CJarDataDlg;
 class LabelSetup;
 class MessageSink;
+class ProgramPrinter;
 class QPrinter;
 struct LabelDocument;
 
@@ -19,7 +20,7 @@ class CMkView : public QAbstractScrollArea {
 public:
     // `printer`: the program's printer settings, which print and preview
     // start from; must outlive the view.
-    CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, QPrinter& printer,
+    CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, ProgramPrinter& printer,
             QWidget* parent = nullptr);
 
     // The first update and the fixed scroll sizes; a label mode outside 0..1 becomes 0.
@@ -93,7 +94,7 @@ private:
     LabelSetup& setup_;
     LabelDocument& document_;
     MessageSink& sink_;
-    QPrinter& printer_;
+    ProgramPrinter& printer_;
     LabelPaintState state_;
     PrintDialogRunner printRunner_;
     int drawingDpiY_ = 96;  // of the device of the last drawing

@@ -13,6 +13,7 @@
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "logstore/fontslots.h"
+#include "platform/programprinter.h"
 #include "platform/qpainterdevice.h"
 #include "platform/qtext.h"
 
@@ -77,7 +78,11 @@ bool PaintedPageTarget::End(MessageSink& sink) {
     return true;
 }
 
-void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system) {
+namespace {
+
+// QPrinter and ProgramPrinter take the same settings.
+template <class Printer>
+void SetUpSectionPrinterOf(Printer& printer, const SectionSystemSettings& system) {
     printer.setResolution(kSectionPrintDpi);
     const PaperMm paper = SectionStartPaperMm(system);
     const bool landscape = paper.width > paper.height;
@@ -86,19 +91,41 @@ void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system)
                                       QMarginsF(0, 0, 0, 0)));
 }
 
-PaperMm PrinterPaperMm(const QPagedPaintDevice& printer) {
-    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+PaperMm WholeMm(const QRectF& paper) {
     return PaperMm{static_cast<int>(paper.width()), static_cast<int>(paper.height())};
 }
 
-void QueryPrinterPage(SectionState& state, const QPagedPaintDevice& printer, MessageSink& sink) {
-    const PaperMm paper = PrinterPaperMm(printer);
+void QueryPaper(SectionState& state, PaperMm paper, MessageSink& sink) {
     if (paper.width < 1 || paper.height < 1) {
         // Settings without a paper: the fallback paper and its message.
         ApplyPrinterPage(state, 0, 0, 0, 0, &sink);
         return;
     }
     ApplyPaperMm(state, paper.width, paper.height);
+}
+
+}  // namespace
+
+void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system) {
+    SetUpSectionPrinterOf(printer, system);
+}
+
+void SetUpSectionPrinter(ProgramPrinter& printer, const SectionSystemSettings& system) {
+    SetUpSectionPrinterOf(printer, system);
+}
+
+PaperMm PrinterPaperMm(const QPagedPaintDevice& printer) {
+    return WholeMm(printer.pageLayout().fullRect(QPageLayout::Millimeter));
+}
+
+PaperMm PrinterPaperMm(ProgramPrinter& printer) { return WholeMm(printer.FullPageMm()); }
+
+void QueryPrinterPage(SectionState& state, const QPagedPaintDevice& printer, MessageSink& sink) {
+    QueryPaper(state, PrinterPaperMm(printer), sink);
+}
+
+void QueryPrinterPage(SectionState& state, ProgramPrinter& printer, MessageSink& sink) {
+    QueryPaper(state, PrinterPaperMm(printer), sink);
 }
 
 int SectionPrintPageCount(const SectionState& state, PaperMm paper) {

@@ -11,6 +11,7 @@
 class DrawDevice;
 class MessageSink;
 class QPagedPaintDevice;
+class ProgramPrinter;
 class QPrinter;
 struct SectionState;
 struct SectionSystemSettings;
@@ -52,13 +53,16 @@ private:
 // The program's printer settings as every run starts them: 600 dots per
 // inch on the paper SectionStartPaperMm gives.
 void SetUpSectionPrinter(QPrinter& printer, const SectionSystemSettings& system);
+void SetUpSectionPrinter(ProgramPrinter& printer, const SectionSystemSettings& system);
 
 // The physical paper of a printer's settings (or a PDF writer's) in whole mm.
 PaperMm PrinterPaperMm(const QPagedPaintDevice& printer);
+PaperMm PrinterPaperMm(ProgramPrinter& printer);
 
 // The paper of the printer settings into the state (QueryPrinterPage): the
 // physical page in mm; only the per-page values still 0 or less are filled.
 void QueryPrinterPage(SectionState& state, const QPagedPaintDevice& printer, MessageSink& sink);
+void QueryPrinterPage(SectionState& state, ProgramPrinter& printer, MessageSink& sink);
 
 // The pages a print of the state takes on `paper` (PlanSectionPrint with the
 // page spans lowered to what the paper holds).

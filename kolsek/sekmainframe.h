@@ -9,7 +9,6 @@
 // window never shares them.
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +19,7 @@
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/workfolder.h"
 #include "platform/messagebox.h"
+#include "platform/programprinter.h"
 #include "platform/recentfilelist.h"
 
 class QAction;
@@ -78,6 +78,9 @@ public:
     void OnFonts();
     void OnLayoutSheet();
     CSekView* View() const { return view_; }
+    // The program's printer settings; the printer itself is made on the
+    // first print, preview or printer set-up.
+    const ProgramPrinter& PrinterSettings() const { return printer_; }
     // 32780: the title-notes editor, made on first use, shown or brought to
     // the front afterwards.
     void ShowTitleNoteDlg();
@@ -127,7 +130,7 @@ private:
     QMenu* recentMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     // The program's printer settings, which print and preview start from.
-    QPrinter printer_;
+    ProgramPrinter printer_;
     CSekView* view_ = nullptr;
     CTitleNoteDlg* notesDlg_ = nullptr;
     CLayerDrawDlg* layerDlg_ = nullptr;

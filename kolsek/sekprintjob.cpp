@@ -13,6 +13,7 @@
 #include "kolsek/core/workfolder.h"
 #include "kolsek/sectionprinting.h"
 #include "kolsek/sekview.h"
+#include "platform/programprinter.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int kMessageNotSaved = 4005;
 
 }  // namespace
 
-SectionJobDocument::SectionJobDocument(SectionSetup& setup, QPrinter& printer, MessageSink& sink)
+SectionJobDocument::SectionJobDocument(SectionSetup& setup, ProgramPrinter& printer, MessageSink& sink)
     : setup_(setup), printer_(printer), sink_(sink) {
     setup_.LoadSystemSetup(state_, false);
     SetUpSectionPrinter(printer_, state_.System);
@@ -66,10 +67,11 @@ int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageS
                    stderr);
         return kSectionJobUsage;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    ProgramPrinter program;
+    QPrinter& printer = program.Printer();
     HeadlessPrintTarget target;
     if (!target.Open(printer, job.kind, sink)) return kSectionJobFailed;
-    SectionJobDocument document(setup, printer, sink);
+    SectionJobDocument document(setup, program, sink);
     if (!document.Open(job.sectionPath)) return kSectionJobFailed;
     CSekView& view = document.View();
     if (!view.PrintPages(printer, 1, view.PageCount())) return kSectionJobFailed;

@@ -17,7 +17,7 @@
 
 class CSekView;
 class MessageSink;
-class QPrinter;
+class ProgramPrinter;
 class SectionSetup;
 
 struct SectionPrintJob {
@@ -38,7 +38,7 @@ enum SectionJobExit : int {
 // the view updated, as the window's open command leaves them.
 class SectionJobDocument {
 public:
-    SectionJobDocument(SectionSetup& setup, QPrinter& printer, MessageSink& sink);
+    SectionJobDocument(SectionSetup& setup, ProgramPrinter& printer, MessageSink& sink);
     ~SectionJobDocument();
     // False after a message when the section cannot be read.
     bool Open(const QString& sectionPath);
@@ -47,7 +47,7 @@ public:
 private:
     SectionState state_;
     SectionSetup& setup_;
-    QPrinter& printer_;
+    ProgramPrinter& printer_;
     MessageSink& sink_;
     std::unique_ptr<WorkFolder> work_;
     std::unique_ptr<CSekView> view_;

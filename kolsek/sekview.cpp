@@ -22,6 +22,7 @@
 #include "logstore/fontslots.h"
 #include "logstore/programpaths.h"
 #include "platform/printcommands.h"
+#include "platform/programprinter.h"
 #include "platform/qpainterdevice.h"
 
 namespace {
@@ -40,7 +41,7 @@ SectionKey KeyOf(int key) {
 
 }  // namespace
 
-CSekView::CSekView(SectionState& state, SectionSetup& setup, MessageSink& sink, QPrinter& printer,
+CSekView::CSekView(SectionState& state, SectionSetup& setup, MessageSink& sink, ProgramPrinter& printer,
                    QWidget* parent)
     : QAbstractScrollArea(parent),
       state_(state),
@@ -260,6 +261,8 @@ void CSekView::UpdateScrollBars() {
     verticalScrollBar()->setSingleStep(sizes.line);
 }
 
+QPrinter& CSekView::Printer() { return printer_.Printer(); }
+
 int CSekView::PageCount() const {
     return SectionPrintPageCount(state_, PrinterPaperMm(printer_));
 }
@@ -280,7 +283,7 @@ bool CSekView::PrintPages(SectionPageTarget& target, int first, int last) {
 }
 
 void CSekView::OnFilePrint() {
-    RunPrintCommand(printer_, PageCount(), this,
+    RunPrintCommand(printer_.Printer(), PageCount(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
@@ -288,7 +291,7 @@ void CSekView::OnFilePrint() {
 }
 
 void CSekView::OnFilePrintPreview() {
-    RunPreviewCommand(printer_, [this] { return PageCount(); }, this,
+    RunPreviewCommand(printer_.Printer(), [this] { return PageCount(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);
                       },

@@ -14,6 +14,7 @@
 
 class DrawDevice;
 class MessageSink;
+class ProgramPrinter;
 class QPrinter;
 class SectionPageTarget;
 class SectionSetup;
@@ -23,7 +24,7 @@ class CSekView : public QAbstractScrollArea {
 public:
     // `printer`: the program's printer settings, which print and preview
     // start from. Everything given must outlive the view.
-    CSekView(SectionState& state, SectionSetup& setup, MessageSink& sink, QPrinter& printer,
+    CSekView(SectionState& state, SectionSetup& setup, MessageSink& sink, ProgramPrinter& printer,
              QWidget* parent = nullptr);
 
     // The first update, the scroll sizes by the screen width and edit mode 0.
@@ -81,7 +82,7 @@ public:
     bool PrintPages(QPrinter& printer, int first, int last);
     bool PrintPages(SectionPageTarget& target, int first, int last);
     // The program's printer settings (the paper every print starts from).
-    QPrinter& Printer() { return printer_; }
+    QPrinter& Printer();
 
     SectionState& State() { return state_; }
 
@@ -110,7 +111,7 @@ private:
     SectionState& state_;
     SectionSetup& setup_;
     MessageSink& sink_;
-    QPrinter& printer_;
+    ProgramPrinter& printer_;
     SectionTransform screenTransform_;
     SectionPageWindow pageWindow_;
     FigureExtent figure_;

@@ -13,6 +13,7 @@
 #include "logstore/programfolder.h"
 #include "platform/aboutdlg.h"
 #include "platform/messagebox.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 
@@ -30,7 +31,7 @@ CKolvApp::CKolvApp(MessageSink* sink, const std::filesystem::path& shippedData)
       sink_(sink == nullptr ? ownSink_.get() : sink),
       state_(std::make_unique<AppState>(
           shippedData.empty() ? ShippedDataBesideProgram() : shippedData, *sink_)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+      printer_(std::make_unique<ProgramPrinter>()) {}
 
 CKolvApp::~CKolvApp() = default;
 
@@ -81,12 +82,14 @@ bool CKolvApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
+QPrinter& CKolvApp::Printer() { return printer_->Printer(); }
+
 void CKolvApp::OnAppAbout() {
     CAboutDlg dialog(ProductLine(), frame_.get());
     dialog.exec();
 }
 
 void CKolvApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(printer_.get(), frame_.get());
+    QPageSetupDialog dialog(&printer_->Printer(), frame_.get());
     dialog.exec();
 }

@@ -12,6 +12,7 @@
 class CKwDoc;
 class CMainFrame;
 class MessageSink;
+class ProgramPrinter;
 class QPrinter;
 class QtMessageSink;
 
@@ -41,8 +42,11 @@ public:
     CMainFrame* MainFrame() const { return frame_.get(); }
     // The document: the open log's path and the file commands.
     CKwDoc* Document() const { return doc_.get(); }
-    // The printer settings every print and preview of the run starts from.
-    QPrinter& Printer() { return *printer_; }
+    // The printer settings every print and preview of the run starts from;
+    // the printer itself is made on the first print, preview, page set-up or
+    // call of Printer().
+    QPrinter& Printer();
+    ProgramPrinter& PrinterSettings() { return *printer_; }
     RecentFileList& RecentFiles() { return recent_; }
     MessageSink& Sink() { return *sink_; }
 
@@ -51,7 +55,7 @@ private:
     MessageSink* sink_;
     std::unique_ptr<AppState> state_;
     RecentFileList recent_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<ProgramPrinter> printer_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CKwDoc> doc_;
 };

@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include "common/messagesink.h"
 #include "kolv/appstate.h"
@@ -13,6 +12,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/openfolderfile.h"
 #include "platform/filefilters.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
@@ -50,7 +50,7 @@ QString DocumentWindowTitle(const fs::path& path) {
     return QPathOf(path.filename()) + QStringLiteral(" - ") + title;
 }
 
-CKwDoc::CKwDoc(AppState& state, MessageSink& sink, CMainFrame& frame, QPrinter& printer)
+CKwDoc::CKwDoc(AppState& state, MessageSink& sink, CMainFrame& frame, ProgramPrinter& printer)
     : state_(state),
       sink_(sink),
       frame_(frame),

@@ -21,8 +21,8 @@ struct AppState;
 class CMainFrame;
 class CPaperDefaultDlg;
 class MessageSink;
+class ProgramPrinter;
 class QFileDialog;
-class QPrinter;
 
 // The main window's title: "Kolvia柱状図" alone while the log has no file,
 // else the file name, " - " and that title.
@@ -38,7 +38,7 @@ public:
 
     // Registers the file commands with `frame`; all references must outlive
     // the document.
-    CKwDoc(AppState& state, MessageSink& sink, CMainFrame& frame, QPrinter& printer);
+    CKwDoc(AppState& state, MessageSink& sink, CMainFrame& frame, ProgramPrinter& printer);
     ~CKwDoc();
 
     // Reads a log file into the open log through LoadLogDocument; on success
@@ -80,7 +80,7 @@ private:
     AppState& state_;
     MessageSink& sink_;
     CMainFrame& frame_;
-    QPrinter& printer_;
+    ProgramPrinter& printer_;
     std::filesystem::path path_;
     // The file as it was when opened or last saved: a save over a file that
     // another window or program changed since asks first.

@@ -16,6 +16,7 @@
 #include "kolv/sheet/logsheet.h"
 #include "logstore/fontslots.h"
 #include "logstore/layernames.h"
+#include "platform/programprinter.h"
 #include "platform/qpainterdevice.h"
 #include "platform/qtext.h"
 #include "resources/plaintexts.h"
@@ -96,8 +97,8 @@ void CKwView::QueryPrinterPage() {
     // The program's printer settings always have a paper, printer or not
     // (the print dialog can still write a file): that paper is the page.
     if (printer_ != nullptr) {
-        const int dpi = printer_->resolution();
-        const QRect page = printer_->pageLayout().fullRectPixels(dpi);
+        const int dpi = printer_->Resolution();
+        const QRect page = printer_->FullPagePixels();
         paper_ = PaperFromDevicePage(page.width(), page.height(), dpi, dpi);
     }
     DeriveDepthPerPage(state_.setup.Settings, sheet_, paper_, state_.setup.Geometry.TitleHeight,
@@ -204,7 +205,7 @@ bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
 void CKwView::OnFilePrint() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
-    RunPrintCommand(*printer_, CountPages(), this,
+    RunPrintCommand(printer_->Printer(), CountPages(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
@@ -214,7 +215,7 @@ void CKwView::OnFilePrint() {
 void CKwView::OnFilePrintPreview() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
-    RunPreviewCommand(*printer_, [this] { return CountPages(); }, this,
+    RunPreviewCommand(printer_->Printer(), [this] { return CountPages(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);
                       },

@@ -20,6 +20,7 @@
 struct AppState;
 class DrawDevice;
 class MessageSink;
+class ProgramPrinter;
 class QPainter;
 class QPrintDialog;
 class QPrintPreviewDialog;
@@ -38,7 +39,7 @@ public:
     // The program's printer settings, which every print, preview and page
     // query starts from; must outlive the view. Without one the view knows
     // no printer.
-    void SetPrinter(QPrinter* printer) { printer_ = printer; }
+    void SetPrinter(ProgramPrinter* printer) { printer_ = printer; }
 
     // A document was created or loaded: the settings are loaded (the data
     // folder is found and Sys.ndx read on the first call only), the printer's
@@ -108,7 +109,7 @@ private:
 
     AppState& state_;
     MessageSink& sink_;
-    QPrinter* printer_ = nullptr;
+    ProgramPrinter* printer_ = nullptr;
     SheetState sheet_;
     PaperPage paper_;
     ScrollSizes scroll_;

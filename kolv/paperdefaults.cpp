@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "logstore/systemsettings.h"
+#include "platform/programprinter.h"
 
 std::optional<PaperChoice> PaperDefaultsFor(int applyAtStart, int sizeSetting,
                                             int orientationSetting) {
@@ -14,8 +15,12 @@ std::optional<PaperChoice> PaperDefaultsFor(int applyAtStart, int sizeSetting,
     return PaperChoice{sizeSetting == 1, orientationSetting == 1};
 }
 
-bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
-                        int orientationSetting) {
+namespace {
+
+// QPrinter and ProgramPrinter take the same settings.
+template <class Printer>
+bool ApplyPaperDefaultsTo(Printer& printer, int applyAtStart, int sizeSetting,
+                          int orientationSetting) {
     const std::optional<PaperChoice> choice =
         PaperDefaultsFor(applyAtStart, sizeSetting, orientationSetting);
     if (!choice) return false;
@@ -24,10 +29,31 @@ bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
     return true;
 }
 
-void SetUpProgramPrinter(QPrinter& printer, const SystemSettings& settings) {
+template <class Printer>
+void SetUpProgramPrinterOf(Printer& printer, const SystemSettings& settings) {
     printer.setResolution(kPrintDpi);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    ApplyPaperDefaults(printer, settings.ApplyPaperAtStart, settings.PaperSizeSetting,
-                       settings.PaperOrientationSetting);
+    ApplyPaperDefaultsTo(printer, settings.ApplyPaperAtStart, settings.PaperSizeSetting,
+                         settings.PaperOrientationSetting);
+}
+
+}  // namespace
+
+bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
+                        int orientationSetting) {
+    return ApplyPaperDefaultsTo(printer, applyAtStart, sizeSetting, orientationSetting);
+}
+
+bool ApplyPaperDefaults(ProgramPrinter& printer, int applyAtStart, int sizeSetting,
+                        int orientationSetting) {
+    return ApplyPaperDefaultsTo(printer, applyAtStart, sizeSetting, orientationSetting);
+}
+
+void SetUpProgramPrinter(QPrinter& printer, const SystemSettings& settings) {
+    SetUpProgramPrinterOf(printer, settings);
+}
+
+void SetUpProgramPrinter(ProgramPrinter& printer, const SystemSettings& settings) {
+    SetUpProgramPrinterOf(printer, settings);
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class ProgramPrinter;
 class QPrinter;
 
 struct PaperChoice {
@@ -21,6 +22,8 @@ std::optional<PaperChoice> PaperDefaultsFor(int applyAtStart, int sizeSetting,
 // Sets `printer` to the paper of the settings; false when nothing changed.
 bool ApplyPaperDefaults(QPrinter& printer, int applyAtStart, int sizeSetting,
                         int orientationSetting);
+bool ApplyPaperDefaults(ProgramPrinter& printer, int applyAtStart, int sizeSetting,
+                        int orientationSetting);
 
 struct SystemSettings;
 
@@ -33,3 +36,4 @@ inline constexpr int kPrintDpi = 600;
 // Call after the settings are loaded and before the view's first update, which
 // derives the depth per page from this paper.
 void SetUpProgramPrinter(QPrinter& printer, const SystemSettings& settings);
+void SetUpProgramPrinter(ProgramPrinter& printer, const SystemSettings& settings);

@@ -10,6 +10,7 @@
 #include "kolv/kwview.h"
 #include "kolv/paperdefaults.h"
 #include "logstore/logdocument.h"
+#include "platform/programprinter.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
         return kExitUsage;
     }
 
-    QPrinter printer(QPrinter::HighResolution);
+    ProgramPrinter program;
+    QPrinter& printer = program.Printer();
     HeadlessPrintTarget target;
     if (!target.Open(printer, job.kind, sink)) return kExitFailed;
 
@@ -52,7 +54,7 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     state.setup.LoadSystemSetup(0);
     SetUpProgramPrinter(printer, state.setup.Settings);
     CKwView view(state, sink);
-    view.SetPrinter(&printer);
+    view.SetPrinter(&program);
     view.OnUpdate();
 
     const LogLoadServices services = MakeLogLoadServices(state.dictionary);

@@ -41,6 +41,8 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
     TestApp();
     CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
     EXPECT_EQ(frame.windowTitle(), ToQString(LabelWindowTitle()));
+    // The printer is made on the first print, not with the window.
+    EXPECT_FALSE(frame.PrinterSettings().Made());
     ASSERT_TRUE(frame.OpenDocumentFile(kSample));
     CMkView& view = frame.View();
     EXPECT_EQ(frame.Document().Jar.BoringName, "B-1");

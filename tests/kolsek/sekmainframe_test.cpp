@@ -34,6 +34,7 @@
 #include "kolsek/sekview.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/titlenotedlg.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
@@ -85,6 +86,9 @@ TEST(SectionFrameSize, IsTheScreensShareTruncated) {
 }
 
 TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
+    // The window's start, which also pages the section on the paper of the
+    // settings, leaves the print system alone.
+    EXPECT_FALSE(frame->PrinterSettings().Made());
     const QList<QAction*> menus = frame->menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(SectionMenus().size()));
     EXPECT_EQ(menus[1]->text(), ToQString(SectionMenus()[1].title));
@@ -476,10 +480,10 @@ TEST_F(SectionWindow, TheWindowAndTheJobPrintTheSamePages) {
 
     RecordingSink jobSink;
     SectionSetup setup(fs::path(KOLSEK_SHIPPED_DATA_DIR), fs::path(KOLV_SHIPPED_DATA_DIR), jobSink);
-    QPrinter printer(QPrinter::HighResolution);
+    ProgramPrinter printer;
     SectionJobDocument job(setup, printer, jobSink);
     ASSERT_TRUE(job.Open(QString::fromStdString(section.string())));
-    RecordingPages headless(printer);
+    RecordingPages headless(printer.Printer());
     ASSERT_TRUE(job.View().PrintPages(headless, 1, job.View().PageCount()));
 
     ASSERT_EQ(window.pages.size(), headless.pages.size());

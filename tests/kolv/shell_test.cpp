@@ -36,6 +36,7 @@
 #include "platform/recentfilelist.h"
 #include "logstore/programfolder.h"
 #include "platform/aboutdlg.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
@@ -520,6 +521,9 @@ TEST_F(Shell, StartAppliesThePaperDefaultsOfSysNdx) {
     fs::remove(PathPointerFile());
     ASSERT_TRUE(started);
     EXPECT_EQ(app.State().setup.Paths().ProgramFolder, folder.Path());
+    // The window's start leaves the print system alone: the printer is made
+    // with the paper of the settings when something first asks for it.
+    EXPECT_FALSE(app.PrinterSettings().Made());
     EXPECT_EQ(app.Printer().pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(app.Printer().pageLayout().orientation(), QPageLayout::Landscape);
 }

@@ -17,6 +17,7 @@
 #include "common/recordingdevice.h"
 #include "kolv/appstate.h"
 #include "logstore/logdocument.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
@@ -62,20 +63,30 @@ TEST_F(ViewTest, WithoutAPrinterThePageIsTheFallbackAndTheDepthPerPageFollowsIt)
     EXPECT_EQ(state_.tables.TitleItems[81], "11.0");
 }
 
-TEST_F(ViewTest, APdfPrinterGivesItsPaper) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QStringLiteral("unused.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A3));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    view_.SetPrinter(&printer);
-    LoadSample();
-    EXPECT_EQ(view_.Paper().WidthMm, 297);
-    EXPECT_EQ(view_.Paper().HeightMm, 420);
-    EXPECT_EQ(view_.Paper().DrawLengthMm, 388);
-    // 388 - 5 - 110 = 273 mm: 27 m a page, so 30 m take two pages.
-    EXPECT_EQ(state_.setup.Settings.DepthPerPage, 27);
-    EXPECT_EQ(view_.CountPages(), 2);
+TEST_F(ViewTest, ThePrinterSettingsGiveTheirPaperWhetherThePrinterIsMadeOrNot) {
+    // Before the first print the settings alone give the page, and asking
+    // for it does not make the printer.
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made as a PDF printer" : "not made");
+        ProgramPrinter printer;
+        if (made) {
+            printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+            printer.Printer().setOutputFileName(QStringLiteral("unused.pdf"));
+        }
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        view_.SetPrinter(&printer);
+        LoadSample();
+        EXPECT_EQ(printer.Made(), made);
+        EXPECT_EQ(view_.Paper().WidthMm, 297);
+        EXPECT_EQ(view_.Paper().HeightMm, 420);
+        EXPECT_EQ(view_.Paper().DrawLengthMm, 388);
+        // 388 - 5 - 110 = 273 mm: 27 m a page, so 30 m take two pages.
+        EXPECT_EQ(state_.setup.Settings.DepthPerPage, 27);
+        EXPECT_EQ(view_.CountPages(), 2);
+        view_.SetPrinter(nullptr);
+    }
 }
 
 TEST_F(ViewTest, KeysAndCommandsPageAndEveryUpdateStartsAtTheTop) {
