@@ -33,11 +33,12 @@ constexpr double kNoteLine = 0.8;
 // or hanging from this depth.
 constexpr double kNoteBelowBaseline = 0.1;
 constexpr double kNoteBelowTop = 0.2;
-// How far the water-level mark reaches below its level (m).
+// How far the water-level mark reaches above and below its level (m).
+constexpr double kMarkAbove = 0.16;
 constexpr double kMarkBelow = 0.08;
 // The part of a character height above the baseline.
 constexpr double kAscent = 0.8;
-constexpr double kMethodCircle = 0.5;  // radius in character heights
+constexpr double kMethodCircle = 0.5;    // radius in character heights
 constexpr double kSampleBarWidth = 0.5;  // mm
 
 void Write(SheetState& s, int align, double x, double depth, std::string_view text) {
@@ -115,6 +116,38 @@ std::vector<DepthLabel> WantedLevelTexts(const std::vector<LevelTexts>& rows) {
         }
     }
     return wanted;
+}
+
+// The spread keeps the texts of the levels apart but knows nothing of the
+// marks, which stay at their levels: where it had to move a level's texts
+// onto a mark (texts of levels at the top of the page, which cannot rise
+// above it, pushed down onto the marks of deeper levels), they move on below
+// that mark, and the texts after them as far as they must. Texts the spread
+// left where they wanted to stand are already clear of the marks.
+void KeepTextsOffMarks(const std::vector<LevelTexts>& rows, const std::vector<DepthLabel>& wanted,
+                       const std::vector<double>& marks, std::vector<double>& tops) {
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return tops[a] < tops[b]; });
+    double previousBottom = -1e9;
+    for (size_t i : order) {
+        const double height = wanted[i].height;
+        double top = std::max(tops[i], previousBottom);
+        if (!SameDepth(top, wanted[i].top)) {
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (double m : marks) {
+                    if (DepthLess(top, m + kMarkBelow) && DepthLess(m - kMarkAbove, top + height)) {
+                        top = m + kMarkBelow;
+                        moved = true;
+                    }
+                }
+            }
+        }
+        tops[i] = top;
+        previousBottom = top + height;
+    }
 }
 
 struct SampleRow {
@@ -223,7 +256,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             switch (s.Settings->SampleDepthLabelPos) {
                 case 0:
                     if (tight) {
-                        bottomAlign = flags + (DepthLess(len, 1.4 * H) ? kAlignBaseline : kAlignBottom);
+                        bottomAlign =
+                            flags + (DepthLess(len, 1.4 * H) ? kAlignBaseline : kAlignBottom);
                     } else {
                         bottomAlign = flags + v;
                     }
@@ -232,7 +266,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
                     if (r == n || DepthAtLeast(rows[i + 1].top - bottom, 1.8 * H)) {
                         bottomAlign = flags;
                     } else if (tight) {
-                        bottomAlign = flags + (DepthLess(len, 1.5 * H) ? kAlignBaseline : kAlignBottom);
+                        bottomAlign =
+                            flags + (DepthLess(len, 1.5 * H) ? kAlignBaseline : kAlignBottom);
                     } else {
                         bottomAlign = flags + (DepthLess(len, 0.7 * H) ? kAlignBaseline : v);
                     }
@@ -269,9 +304,9 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
 }
 
 void DrawWaterTriangle(SheetState& s, double x, double depth) {
-    RuledLine(s, x, depth, x - 0.8, depth - 0.16);
-    RuledLine(s, x, depth, x + 0.8, depth - 0.16);
-    RuledLine(s, x - 0.8, depth - 0.16, x + 0.8, depth - 0.16);
+    RuledLine(s, x, depth, x - 0.8, depth - kMarkAbove);
+    RuledLine(s, x, depth, x + 0.8, depth - kMarkAbove);
+    RuledLine(s, x - 0.8, depth - kMarkAbove, x + 0.8, depth - kMarkAbove);
 }
 
 void DrawWaterLevelMark(SheetState& s, double x, double depth) {
@@ -298,12 +333,16 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     // depth, clear of the others and below the top of the page; the marks
     // stay at their levels.
     std::vector<LevelTexts> rows;
+    std::vector<double> marks;
     for (int r = 1; r <= std::min(kWaterLevelRows, levels.RowBound()); ++r) {
         if (IsNumericStart(levels.At(r, 1)) < 1) break;
         const double d = -AtoF(levels.At(r, 1));  // below the collar: positive depth
         if (d < kWaterLevelHighest) continue;
         const int bits = AtoI(levels.At(r, 4));
-        if (bits & 1) DrawWaterLevelMark(s, xq, d);
+        if (bits & 1) {
+            DrawWaterLevelMark(s, xq, d);
+            marks.push_back(d);
+        }
 
         LevelTexts texts;
         texts.level = d;
@@ -344,7 +383,9 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     for (const LevelTexts& texts : rows) {
         if (texts.level < T) areaTop = std::min(areaTop, texts.top);
     }
-    const std::vector<double> tops = SpreadAlongDepth(WantedLevelTexts(rows), areaTop, B);
+    const std::vector<DepthLabel> wanted = WantedLevelTexts(rows);
+    std::vector<double> tops = SpreadAlongDepth(wanted, areaTop, B);
+    KeepTextsOffMarks(rows, wanted, marks, tops);
     for (size_t i = 0; i < rows.size(); ++i) {
         const double shift = tops[i] - rows[i].top;
         for (const LevelLine& line : rows[i].lines) {

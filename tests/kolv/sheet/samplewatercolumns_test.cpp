@@ -1,14 +1,14 @@
 // The observation notes, the sample columns and the water levels.
-#include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/samplewatercolumns.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "common/numtext.h"
-
+#include "kolv/sheet/observationcolumn.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -73,8 +73,8 @@ TEST(ObservationColumn, UnderlineFlag) {
         const char* flag;
         bool line;
     };
-    for (const Case c : {Case{"", true}, Case{"1", true}, Case{"0", false}, Case{"2", false},
-                         Case{"x", true}}) {
+    for (const Case c :
+         {Case{"", true}, Case{"1", true}, Case{"0", false}, Case{"2", false}, Case{"x", true}}) {
         NoteSheet f;
         f.Note("1.00", "2.00", "a", c.flag);
         DrawObservationColumn(f.s, f.row, 0);
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SampleColumn, RowsUpToTheFirstWithoutBothDepthsAndWithinTheWindows) {
     SampleSheet f(3301);
-    f.SetPage(10);  // 10 .. 30 m
+    f.SetPage(10);               // 10 .. 30 m
     f.Sample("3.00", "4.00");    // 6 m above the page top: skipped
     f.Sample("5.50", "6.00");    // 4 m above: drawn (and clipped by the master)
     f.Sample("32.50", "33.00");  // 2.5 m below the bottom: ends the column
@@ -243,15 +243,15 @@ TEST_P(SampleNumber, SplitAtTheAtSignOrBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SampleNumber,
-    ::testing::Values(
-        NumberCase{"at_sign", "P-3@UD", "3.00", {{"P-3", 2.7}, {"UD", 3.0}}},
-        NumberCase{"two_blanks", "T 1 2", "3.00", {{"T", 2.4}, {"1", 2.7}, {"2", 3.0}}},
-        NumberCase{"one_blank", "T 1", "3.00", {{"T", 2.7}, {"1", 3.0}}},
-        NumberCase{"trailing_blank", "T 1 ", "3.00", {{"T", 2.7}, {"1", 3.0}}},
-        NumberCase{"whole_in_the_middle", "T-1", "3.00", {{"T-1", 2.65}}},
-        NumberCase{"whole_on_a_short_bottom", "T-1", "2.20", {{"T-1", 2.2}}},
-        // 機 is 0x8B 0x40: its second byte is no "@".
-        NumberCase{"at_byte_inside_a_character", "機1", "3.00", {{"機1", 2.65}}}),
+    ::testing::Values(NumberCase{"at_sign", "P-3@UD", "3.00", {{"P-3", 2.7}, {"UD", 3.0}}},
+                      NumberCase{
+                          "two_blanks", "T 1 2", "3.00", {{"T", 2.4}, {"1", 2.7}, {"2", 3.0}}},
+                      NumberCase{"one_blank", "T 1", "3.00", {{"T", 2.7}, {"1", 3.0}}},
+                      NumberCase{"trailing_blank", "T 1 ", "3.00", {{"T", 2.7}, {"1", 3.0}}},
+                      NumberCase{"whole_in_the_middle", "T-1", "3.00", {{"T-1", 2.65}}},
+                      NumberCase{"whole_on_a_short_bottom", "T-1", "2.20", {{"T-1", 2.2}}},
+                      // 機 is 0x8B 0x40: its second byte is no "@".
+                      NumberCase{"at_byte_inside_a_character", "機1", "3.00", {{"機1", 2.65}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleColumn, MethodInACircleAtTheQuarterPoint) {
@@ -324,14 +324,13 @@ TEST_P(WaterLevels, MarkAndLevelTextByTheSideOfTheCollar) {
     EXPECT_EQ(f.Lines().size(), 6u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, WaterLevels,
-    ::testing::Values(LevelCase{"below_the_collar", "-2.35", "2.35", 2.35},
-                      LevelCase{"above_the_collar", "+0.50", "+0.50", -0.5},
-                      LevelCase{"six_metres_above", "+6.00", "+6.00", -6.0},
-                      LevelCase{"just_too_high", "+6.01", nullptr, 0},
-                      LevelCase{"too_high", "+7.00", nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, WaterLevels,
+                         ::testing::Values(LevelCase{"below_the_collar", "-2.35", "2.35", 2.35},
+                                           LevelCase{"above_the_collar", "+0.50", "+0.50", -0.5},
+                                           LevelCase{"six_metres_above", "+6.00", "+6.00", -6.0},
+                                           LevelCase{"just_too_high", "+6.01", nullptr, 0},
+                                           LevelCase{"too_high", "+7.00", nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WaterLevelColumn, EveryRowOfAFullTableIsDrawn) {
     LevelSheet f;
@@ -357,9 +356,9 @@ TEST(WaterLevelColumn, DateAndTheThreeNotePositions) {
         double depth;
         int align;
     };
-    for (const Expect e : {Expect{"N1", 2 - 0.8 * 0.3, kAlignBaseline},
-                           Expect{"N2", 4.1, kAlignBaseline}, Expect{"N3", 6.2, kAlignTop},
-                           Expect{"N4", 8.1, kAlignBaseline}}) {
+    for (const Expect e :
+         {Expect{"N1", 2 - 0.8 * 0.3, kAlignBaseline}, Expect{"N2", 4.1, kAlignBaseline},
+          Expect{"N3", 6.2, kAlignTop}, Expect{"N4", 8.1, kAlignBaseline}}) {
         const DrawRecord* r = f.FindText(e.text);
         ASSERT_NE(r, nullptr) << e.text;
         EXPECT_EQ(r->points[0], (DevPoint{f.Px(5.2), f.Py(e.depth)})) << e.text;
@@ -405,6 +404,29 @@ TEST(WaterLevelColumn, NoTextStandsOnTheMarkOfAnotherReading) {
         for (double level : {10.0, 10.7}) {
             EXPECT_TRUE(bottom <= f.Py(level - 0.16) || top >= f.Py(level + 0.08))
                 << "line " << i << " on the mark at " << level;
+        }
+    }
+}
+
+// Readings at the surface whose texts cannot rise above the page and are
+// pushed down onto the marks of deeper readings: no text line reaches into
+// any mark; the texts move on below the marks they would meet, in order.
+TEST(WaterLevelColumn, TextsPushedDownFromTheSurfaceStandOffTheMarks) {
+    LevelSheet f;
+    const char* levels[] = {"0.00", "0.00", "0.00", "-0.80", "-0.83", "-0.90"};
+    for (const char* level : levels) f.Level(level, "3", "6/25", "清水位");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double H = f.s.CharHeight;
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 3 * std::size(levels));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int top = texts[i].points[0].y - (f.Py(0.8 * H) - f.Py(0));
+        const int bottom = texts[i].points[0].y + (f.Py(0.2 * H) - f.Py(0));
+        EXPECT_GE(top, f.Py(0) - 1) << "rises above the page";
+        for (const char* level : levels) {
+            const double d = -AtoF(level);
+            EXPECT_TRUE(bottom <= f.Py(d - 0.16) + 1 || top >= f.Py(d + 0.08) - 1)
+                << "line " << i << " " << texts[i].text << " on the mark at " << d;
         }
     }
 }
