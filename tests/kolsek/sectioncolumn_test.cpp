@@ -2,6 +2,7 @@
 // fracture bands and the rock-class frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,37 @@ TEST_F(ColumnTest, SectionOverridesAndUnknownCodes) {
     EXPECT_EQ(DrawSectionPatternElement(dc, st_, 20004, 100, 1, 110, 3, 1, 1, 0, 0), 1);
     EXPECT_EQ(DrawSectionPatternElement(dc, st_, 20200, 100, 1, 110, 3, 1, 1, 0, 0), 0);
     EXPECT_TRUE(dc.Records().empty());
+}
+
+// The section's own line sets draw slanted rows whose pitch follows the
+// column's width (at equal scales across and down): 20001 every 0.33 widths
+// from half a pitch above the top, 20002 crossed every 0.5 from the top,
+// 20003 every 1.6 from 0.16 above the top.
+TEST_F(ColumnTest, OwnLineSetsSpaceTheirRowsByTheColumnWidth) {
+    const struct {
+        int code;
+        int linesPerRow;
+        double pitch;  // in column widths
+        double first;  // the first row below the top, in column widths
+    } cases[] = {{20001, 1, 0.33, -0.165}, {20002, 2, 0.5, 0}, {20003, 1, 1.6, -0.16}};
+    SectionTransform st;
+    st.SetDevice(600, 600, 100, 100, 10, 10);  // 1:100 both ways at 600 dpi
+    st.YOrigin = 10;
+    for (const auto& c : cases) {
+        RecordingDevice dc;
+        // A column 2 m wide (x in tenths of a metre) and 20 m deep.
+        DrawSectionPatternElement(dc, st, c.code, 100, 1, 120, 21, 1, 1, 0, 0);
+        const std::vector<DrawRecord> lines = dc.RecordsOf(RecordKind::Line);
+        ASSERT_GE(lines.size(), 2u * c.linesPerRow) << c.code;
+        const double width = st.XToDevice(120) - st.XToDevice(100);  // some 470 pixels
+        const double firstY = lines[0].points[0].y;
+        const double secondY = lines[c.linesPerRow].points[0].y;
+        EXPECT_NEAR((secondY - firstY) / width, c.pitch, 1.5 / width) << c.code;
+        EXPECT_NEAR((firstY - st.YToDevice(1)) / width, c.first, 1.5 / width) << c.code;
+        const double lastY = lines.back().points[0].y;
+        EXPECT_LE(lastY, st.YToDevice(21)) << c.code;
+        EXPECT_GT(lastY + c.pitch * width, st.YToDevice(21) - 1) << c.code;
+    }
 }
 
 TEST_F(ColumnTest, DispatcherPutsTheFactorsBack) {

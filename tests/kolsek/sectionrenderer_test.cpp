@@ -232,6 +232,64 @@ TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
     EXPECT_EQ(order, (std::vector<std::string>{"0", "10", "20", "30", "40", "50"}));
 }
 
+// The Swedish scale of the first graph's second line: "0" at the frame's
+// edge, then its figures up to the curve's maximum (200, 400 or 800; any
+// other value is 800), and a grid line at each figure below the maximum.
+TEST_F(RendererTest, SwedishScaleFiguresUpToItsMaximum) {
+    const struct {
+        const char* maximum;
+        std::vector<std::string> figures;
+    } cases[] = {
+        {"200", {"0", "0", "100", "200"}},
+        {"400", {"0", "0", "100", "200", "400"}},
+        {"800", {"0", "0", "100", "200", "400", "800"}},
+        {"300", {"0", "0", "100", "200", "400", "800"}},
+    };
+    for (const auto& c : cases) {
+        rows_[1][32] = "WswNsw";
+        rows_[1][34] = c.maximum;
+        const std::vector<DrawRecord> records = Draw();
+        std::vector<std::pair<int, std::string>> figures;
+        for (const DrawRecord& r : Texts(records)) {
+            if (r.align == (kAlignCenter | kAlignBottom)) figures.push_back({r.points[0].x, r.text});
+        }
+        std::sort(figures.begin(), figures.end());
+        std::vector<std::string> order;
+        for (const auto& f : figures) order.push_back(f.second);
+        EXPECT_EQ(order, c.figures) << c.maximum;
+        // The grid: one line from the top to the bottom of the boring at
+        // every figure but the last.
+        int grid = 0;
+        for (const DrawRecord& r : records) {
+            if (r.kind == RecordKind::Line && r.points[0].x == r.points[1].x &&
+                r.pen.width == state_.System.Graph1GridWidth && r.pen.color != 0) {
+                ++grid;
+            }
+        }
+        EXPECT_EQ(grid, static_cast<int>(c.figures.size()) - 2) << c.maximum;
+    }
+}
+
+// The first graph's grid: a line every given percent of the frame, none on
+// the frame's right edge, and no more than 100 however fine.
+TEST_F(RendererTest, GraphGridLinesEveryPercentUpToAHundred) {
+    const struct {
+        const char* percent;
+        int lines;
+    } cases[] = {{"20", 4}, {"30", 3}, {"1", 99}, {"0.99", 100}, {"0.5", 100}, {"0", 0}};
+    for (const auto& c : cases) {
+        rows_[1][27] = c.percent;
+        int grid = 0;
+        for (const DrawRecord& r : Draw()) {
+            if (r.kind == RecordKind::Line && r.points[0].x == r.points[1].x &&
+                r.pen.width == state_.System.Graph1GridWidth && r.pen.color != 0) {
+                ++grid;
+            }
+        }
+        EXPECT_EQ(grid, c.lines) << c.percent;
+    }
+}
+
 TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
     state_.Line.DistanceOverlap = 5;
     state_.Borings.At(0, 1) = "0";

@@ -98,6 +98,7 @@ TEST(CoreGraph, RecoveryLabelsSideByValueAndPosition) {
     };
     // Points half way from 1 m above: the first row at 2.00 stands at 1.50.
     const Case cases[] = {{"95", "0", kAlignRight | kAlignBottom, 1.5},
+                          {"91", "0", kAlignRight | kAlignBottom, 1.5},
                           {"90", "0", kAlignLeft | kAlignBottom, 1.5},
                           {"50", "1", kAlignLeft | kAlignTop, 1.5 - 0.15},
                           {"50", "2", kAlignLeft | kAlignTop, 1.5}};

@@ -53,6 +53,26 @@ TEST(ElevationText, InclinedBoringNoElevationAndDepthMode) {
     EXPECT_EQ(text, " 3.50");
 }
 
+// An elevation of -999.9 or lower means none; within 5 mm of 0 it is 0.
+TEST(ElevationText, BoundsOfNoElevationAndOfZero) {
+    const struct {
+        double elevation;
+        double depth;
+        const char* text;  // nullptr: no text
+    } cases[] = {
+        {-999.9, 0, nullptr},     {-999.95, 0, nullptr},     {-999.85, 0, "-999.85"},
+        {12.0049, 12, "   0.00"}, {12.0052, 12, "   0.01"},  {11.9951, 12, "   0.00"},
+        {11.9948, 12, "  -0.01"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        EXPECT_EQ(FormatDepthOrElevation(text, c.depth, c.elevation, 0, 1, 7, 2, 0),
+                  c.text ? 1 : 0)
+            << c.elevation;
+        EXPECT_EQ(text, c.text ? c.text : "") << c.elevation;
+    }
+}
+
 // Four layers: boundary with line and texts, a row with neither, texts
 // without a line, a line without texts.
 struct BoundarySheet : SheetFixture {

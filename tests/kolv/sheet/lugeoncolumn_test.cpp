@@ -195,6 +195,9 @@ TEST(PqList, ReadsUpToFortyPairsAndStopsAtTheFirstIncompletePair) {
 TEST(PqList, PeakIsTheFirstLargestPressure) {
     EXPECT_EQ(PqPeakIndex({{1, 0}, {2, 0}, {2, 0}, {1, 0}}), 1);
     EXPECT_EQ(PqPeakIndex({{-100, 0}, {-99.95, 0}}), -1);
+    // -99.9 and below stand for no pressure; just above it is one.
+    EXPECT_EQ(PqPeakIndex({{-99.9, 0}}), -1);
+    EXPECT_EQ(PqPeakIndex({{-99.9, 0}, {-99.85, 0}}), 1);
     EXPECT_EQ(PqPeakIndex({{-100, 0}, {0.5, 0}}), 1);
 }
 
