@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"no_pipe", "保孔管なし", true, 0, false},
                       KindCase{"other", "その他", false, 0, false},
                       KindCase{"none_first", "なし区間", false, 0, false},
+                      // After one character of two bytes, or only one byte.
+                      KindCase{"none_after_one_character", "管なし", true, 0, false},
+                      KindCase{"none_after_one_byte", "aなし", false, 0, false},
                       // 0x89 0x82 is one character; its second byte and the
                       // half-width katakana after it must not be read as "な".
                       KindCase{"none_across_a_character", "A\x89\x82\xC8\x82\xB5", false, 0,

@@ -339,16 +339,21 @@ TEST(PatternColumn, UnnamedLayerWithoutPatternMergesIntoTheNext) {
     EXPECT_LT(lines.front().points[0].y, f.Py(1));  // the pattern starts above 1 m
 }
 
-// With an auxiliary name the boundary is split at the ratio; 0 and 100 are
-// taken as 50 here.
+// With an auxiliary name the boundary is split at the ratio, 1 to 99; any
+// other is taken as 50 here.
 TEST(PatternColumn, SplitBoundaryLines) {
-    for (const char* ratio : {"0", "100", "50"}) {
+    const struct {
+        const char* ratio;
+        double percent;
+    } cases[] = {{"0", 50}, {"1", 1}, {"30", 30}, {"99", 99}, {"100", 50}};
+    for (const auto& c : cases) {
         PatternSheet f;
-        f.Layer(1, "2.00", "sand", "clay", "", "", ratio);
+        f.Layer(1, "2.00", "sand", "clay", "", "", c.ratio);
         f.tables.LayerTable.At(1, 7) = "20";  // bits 2 and 4
         DrawGeologyPatternColumn(f.s, f.column, 0);
-        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(15), f.Py(2)), 1) << ratio;
-        EXPECT_EQ(f.CountLines(f.Px(15), f.Py(2), f.Px(25), f.Py(2)), 1) << ratio;
+        const double split = 5 + c.percent / 100 * 20;
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(split), f.Py(2)), 1) << c.ratio;
+        EXPECT_EQ(f.CountLines(f.Px(split), f.Py(2), f.Px(25), f.Py(2)), 1) << c.ratio;
     }
 }
 

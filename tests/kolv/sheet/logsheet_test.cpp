@@ -12,6 +12,9 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "kolv/sheet/geologycolumns.h"
+#include "kolv/sheet/groundwatercolumns.h"
+#include "kolv/sheet/samplewatercolumns.h"
 #include "kolv/sheet/sheetpainters.h"
 #include "logstore/stylefile.h"
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -225,6 +228,46 @@ TEST(LogSheet, TheFiftiethColumnIsPainted) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->points[0].x, f.Px(f.s.ColumnEdgeX[depth] + 0.2));
     EXPECT_EQ(f.CountLines(f.Px(201), f.Py(2), f.Px(211), f.Py(2)), 1);
+}
+
+// The painters of the record columns draw a column up to display row 49;
+// one in row 50 is left empty.
+TEST(LogSheet, RecordColumnsArePaintedUpToTheFortyNinthRow) {
+    const struct {
+        const char* name;
+        void (*fill)(LogTables&);
+        void (*paint)(SheetState&, int, int);
+        int mode;
+    } painters[] = {
+        {"samples",
+         [](LogTables& t) {
+             t.SampleTable.At(1, 1) = "1.00";
+             t.SampleTable.At(1, 2) = "2.00";
+         },
+         DrawSampleColumn, 1},
+        {"geology names",
+         [](LogTables& t) {
+             t.LayerTable.At(1, 1) = "2.00";
+             t.LayerTable.At(1, 2) = "砂";
+         },
+         DrawGeologyNameColumn, 0},
+        {"daily water levels",
+         [](LogTables& t) {
+             t.DailyWaterLevelTable.At(1, 1) = "2.00";
+             t.DailyWaterLevelTable.At(1, 2) = "4/12";
+         },
+         DrawDailyWaterLevelColumn, 1},
+    };
+    for (const auto& p : painters) {
+        for (const int row : {49, 50}) {
+            PageSheet f;
+            for (int r = 1; r < row; ++r) f.AddColumn(1041, 4);
+            EXPECT_EQ(f.AddColumn(1041, 10), row);
+            p.fill(f.tables);
+            p.paint(f.s, row, p.mode);
+            EXPECT_EQ(f.device.Records().empty(), row == 50) << p.name << " in row " << row;
+        }
+    }
 }
 
 TEST(LogSheet, AWholePageThroughTheBuiltPaintersPutsTheDeviceBack) {

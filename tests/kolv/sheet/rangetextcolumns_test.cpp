@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/numtext.h"
 #include "kolv/sheet/textcolumns.h"
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -69,6 +72,20 @@ TEST_P(RangeColumns, EmptyBottomSkipsTheRowEmptyTopEndsTheColumn) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{"B"}));
 }
 
+TEST_P(RangeColumns, EveryRowOfAFullTableIsDrawn) {
+    const RangeCase& c = GetParam();
+    RangeSheet f(c.code, 1);
+    RecordTable& table = f.tables.*c.table;
+    std::vector<std::string> texts;
+    for (int r = 1; r <= table.RowBound(); ++r) {
+        texts.push_back("r" + std::to_string(r));
+        f.Range(table, StrPrintf("%.2f", 0.4 * (r - 1)).c_str(),
+                StrPrintf("%.2f", 0.4 * r).c_str(), texts.back().c_str());
+    }
+    c.paint(f.s, f.row, 0);
+    EXPECT_EQ(f.Texts(), texts);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Columns, RangeColumns,
     ::testing::Values(RangeCase{"geological_age", 1026, DrawGeoAgeColumn, &LogTables::GeoAgeTable},
@@ -97,6 +114,17 @@ struct BlankSheet : RangeSheet {
         tables.BlankColumnTable.At(rows, 3) = underline;
     }
 };
+
+TEST(BlankColumn, EveryRowOfAFullTableIsDrawn) {
+    BlankSheet f;
+    std::vector<std::string> texts;
+    for (int r = 1; r <= f.tables.BlankColumnTable.RowBound(); ++r) {
+        texts.push_back("n" + std::to_string(r));
+        f.Note(StrPrintf("%.2f", 0.5 * r).c_str(), texts.back().c_str(), "0");
+    }
+    DrawBlankColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Texts(), texts);
+}
 
 TEST(BlankColumn, UnderlineBentDownToWhereThePushedNoteStarts) {
     BlankSheet f;
