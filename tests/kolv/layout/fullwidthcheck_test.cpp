@@ -96,3 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                          "(3行目) ３  \r\n(4行目) ４  \r\n(5行目) ５  \r\n(6行目) ６  \r\n"
                          "  - -\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Four hits in every table and some title items: the check ends once 50 hits
+// are counted, after the category that reaches them.
+TEST(FullWidthCheck, EndsAfterFiftyHits) {
+    const struct {
+        int titleHits;
+        bool ageListed;  // the category after the tenth table
+    } cases[] = {{9, true}, {10, false}};
+    const struct {
+        RecordTable LogTables::*table;
+        int field;
+    } tables[] = {
+        {&LogTables::LayerTable, 4},       {&LogTables::NValueTable, 7},
+        {&LogTables::ObservationTable, 4}, {&LogTables::InsituTestTable, 4},
+        {&LogTables::SampleTable, 5},      {&LogTables::PropertyTable, 8},
+        {&LogTables::DrillingTable, 11},   {&LogTables::HoleWallTable, 7},
+        {&LogTables::BlankColumnTable, 3}, {&LogTables::InstrumentTable, 3},
+        {&LogTables::GeoAgeTable, 3},      {&LogTables::RockBodyTable, 3},
+    };
+    for (const auto& c : cases) {
+        LogTables log;
+        for (int i = 1; i <= c.titleHits; ++i) log.TitleItems[i] = "Ｎｏ";
+        for (const auto& t : tables) {
+            for (int r = 1; r <= 4; ++r) (log.*t.table).At(r, t.field) = "Ａ";
+        }
+        const std::string report = FullWidthReport(log);
+        EXPECT_NE(report.find("▼計測機器"), std::string::npos) << c.titleHits;
+        EXPECT_EQ(report.find("▼地質時代") != std::string::npos, c.ageListed) << c.titleHits;
+    }
+}

@@ -261,3 +261,21 @@ TEST(LogStyleDlg, UnknownItemReportCaps) {
             << c.unknown << " of " << c.nameBytes;
     }
 }
+
+// A list of 50 items is kept whole when it is stored and when it is copied.
+TEST(LogStyleDlg, AFullListIsKeptWhole) {
+    std::vector<std::string> codes;
+    for (int k = 0; k < 50; ++k) codes.push_back(std::to_string(1001 + k) + " item");
+    std::vector<Row> rows;
+    for (const std::string& code : codes) rows.push_back(Row{code.c_str(), "5"});
+    RecordingSink sink;
+    ListControl stored = StyleList(rows);
+    RecordTable storedItems('X', 50, 21);
+    StoreDisplayItems(stored, storedItems, "", "", sink);
+    EXPECT_EQ(storedItems.At(50, 1), "1050 item");
+    ListControl copied = StyleList(rows);
+    RecordTable copiedItems('X', 50, 21);
+    CopyDisplayItems(copied, copiedItems, sink);
+    EXPECT_EQ(copiedItems.At(50, 1), "1050 item");
+    EXPECT_TRUE(sink.messages.empty());
+}

@@ -28,6 +28,8 @@ TEST(TitleLayoutDlg, RangesAndThinBands) {
     EXPECT_TRUE(WarnThinBands({28, 2, 27.7, 3, 40}, sink));
     EXPECT_TRUE(WarnThinBands({28, 2, 37, 3, 19.9}, sink));
     EXPECT_FALSE(WarnThinBands({28, 2, 37, 3, 40}, sink));
+    // Half of 28, three quarters of 37 and half of 40 are still wide enough.
+    EXPECT_FALSE(WarnThinBands({14, 2, 27.75, 3, 20}, sink));
     EXPECT_EQ(sink.Ids(), (std::vector<int>{1111, 1111, 1111}));
 }
 

@@ -224,7 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"FortyMetres", 1280, 40, {1337, 3401, 167, 425, 41, 106, 350}},
         ScrollCase{"HundredMetres", 1280, 100, {1337, 4535, 167, 566, 41, 141, 350}},
         ScrollCase{"HundredFiftyMetres", 1280, 150, {1337, 7559, 167, 944, 41, 236, 350}},
-        ScrollCase{"TwoHundredMetres", 1280, 200, {1337, 9070, 167, 1133, 41, 283, 350}}),
+        ScrollCase{"TwoHundredMetres", 1280, 200, {1337, 9070, 167, 1133, 41, 283, 350}},
+        // Either side of each step of the sheet's height.
+        ScrollCase{"ThirtySevenMetres", 1280, 37, {1337, 2267, 167, 283, 41, 70, 350}},
+        ScrollCase{"ThirtyEightMetres", 1280, 38, {1337, 3401, 167, 425, 41, 106, 350}},
+        ScrollCase{"SeventySevenMetres", 1280, 77, {1337, 3401, 167, 425, 41, 106, 350}},
+        ScrollCase{"SeventyEightMetres", 1280, 78, {1337, 4535, 167, 566, 41, 141, 350}},
+        ScrollCase{"HundredSevenMetres", 1280, 107, {1337, 4535, 167, 566, 41, 141, 350}},
+        ScrollCase{"HundredEightMetres", 1280, 108, {1337, 7559, 167, 944, 41, 236, 350}},
+        ScrollCase{"HundredEightySevenMetres", 1280, 187, {1337, 7559, 167, 944, 41, 236, 350}},
+        ScrollCase{"HundredEightyEightMetres", 1280, 188, {1337, 9070, 167, 1133, 41, 283, 350}}),
     [](const testing::TestParamInfo<ScrollCase>& info) { return info.param.name; });
 
 TEST(PaperPage, ComesFromThePhysicalPageOrIsTheFallback) {
