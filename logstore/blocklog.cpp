@@ -308,7 +308,7 @@ void BlockFormatImport::ReadCodedRecord(std::string_view line) {
                              MinusOneToEmpty(BlankField(line, 4));
                 w.At(r, 3).clear();
                 w.At(r, 4) = "3";
-                // A level of 9990 m or more marks a hole without water.
+                // A level above 9990 m marks a hole without water.
                 if (AtoF(w.At(r, 1)) < -9990.0) {
                     w.At(r, 1) = "0.0";
                     w.At(r, 4) = "2";

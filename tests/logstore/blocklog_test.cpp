@@ -188,6 +188,16 @@ TEST(BlockFormatCoded, RecordsAfterTheBlocks) {
     EXPECT_EQ(t.SampleTable.At(3, 5), "含水比");  // a row of its own, beyond the samples
 }
 
+// A water level above 9990 m stands for a hole without water.
+TEST(BlockFormatCoded, WaterLevelsAboveNineThousandNineHundredNinetyMetresAreDry) {
+    BlockFile file;
+    file.layers = {"6.00 砂", "-1"};
+    file.coded = {"1200 9989.5 5 12", "1200 9990.5 5 13"};
+    const LogTables t = Import(file);
+    ExpectRow(t.WaterLevelTable, 1, {"-9989.50", "5/12", "", "3"});
+    ExpectRow(t.WaterLevelTable, 2, {"0.0", "5/13", "", "2"});
+}
+
 TEST(BlockFormatHeader, LinesAndTheirPartsGoToTitleItems) {
     BlockFile file;
     file.header = {"調査_名", "(続き)", "事業名", "@", "B-1", "現場", "35 40 12.5",

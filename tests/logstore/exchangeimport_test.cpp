@@ -790,6 +790,67 @@ TEST(ExchangeImport, RockClassWithoutItsJudgementTableWarnsAtTheEnd) {
     EXPECT_EQ(r.sink.Ids(), std::vector<int>{4019});
 }
 
+// Class data of other classes without their judgement tables warn only
+// once the class has changed 500 times.
+TEST(ExchangeImport, OtherClassesWithoutJudgementTablesWarnAfterFiveHundredChanges) {
+    for (const int changes : {499, 500}) {
+        std::u8string body = u8"<コア情報>";
+        for (int k = 0; k < changes; ++k) {
+            body += k % 2 == 0 ? u8"<硬軟区分><硬軟区分_下端深度>1.00</硬軟区分_下端深度>"
+                                 u8"<硬軟区分_硬軟区分>13</硬軟区分_硬軟区分></硬軟区分>"
+                               : u8"<風化区分><風化区分_下端深度>1.00</風化区分_下端深度>"
+                                 u8"<風化区分_風化区分>052</風化区分_風化区分></風化区分>";
+        }
+        body += u8"</コア情報>";
+        Imported r;
+        Import(r, Document(body));
+        ASSERT_TRUE(r.ok) << changes;
+        EXPECT_EQ(r.t.PropertyTable.CountPresent(), 1) << changes;
+        const std::vector<int> ids = r.sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 4019), changes >= 500 ? 1 : 0) << changes;
+    }
+}
+
+// The detail data of a Lugeon test find their test in any of the 30 rows.
+TEST(ExchangeImport, LugeonDetailsReachTheThirtiethTest) {
+    std::u8string body = u8"<コア情報>";
+    for (int k = 1; k <= 30; ++k) {
+        const std::string n = std::to_string(k);
+        const std::u8string number(n.begin(), n.end());
+        body += u8"<ルジオン試験><ルジオン試験_試験番号>" + number + u8"</ルジオン試験_試験番号>"
+                u8"<ルジオン試験_上端深度>" + number + u8".00</ルジオン試験_上端深度>"
+                u8"<ルジオン試験_下端深度>" + number + u8".50</ルジオン試験_下端深度></ルジオン試験>";
+    }
+    body += u8"<ルジオン試験詳細データ><ルジオン試験詳細データ_試験番号>0030</ルジオン試験詳細データ_試験番号>"
+            u8"<ルジオン試験詳細データ_有効圧力>0.200</ルジオン試験詳細データ_有効圧力>"
+            u8"<ルジオン試験詳細データ_注入量>3.30</ルジオン試験詳細データ_注入量>"
+            u8"</ルジオン試験詳細データ></コア情報>";
+    Imported r;
+    Import(r, Document(body));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.LugeonTable.At(30, 1), "30.00");
+    EXPECT_EQ(r.t.LugeonTable.At(30, 10), "0.200,3.30,");
+}
+
+// Colour tones join the layer whose bottom lies within a millimetre of
+// theirs; one further off is a row of its own.
+TEST(ExchangeImport, ColourTonesJoinALayerWithinAMillimetre) {
+    Imported r;
+    Import(r, Document(u8"<コア情報>"
+                       u8"<岩石土区分><岩石土区分_下端深度>1.90</岩石土区分_下端深度>"
+                       u8"<岩石土区分_岩石土名>細砂</岩石土区分_岩石土名></岩石土区分>"
+                       u8"<岩石土区分><岩石土区分_下端深度>3.55</岩石土区分_下端深度>"
+                       u8"<岩石土区分_岩石土名>粘土</岩石土区分_岩石土名></岩石土区分>"
+                       u8"<色調><色調_下端深度>1.9005</色調_下端深度><色調_色調名>灰</色調_色調名></色調>"
+                       u8"<色調><色調_下端深度>3.5515</色調_下端深度><色調_色調名>暗灰</色調_色調名></色調>"
+                       u8"</コア情報>"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.LayerTable.At(1, 4), "灰");
+    EXPECT_EQ(r.t.LayerTable.At(2, 4), "");
+    EXPECT_EQ(r.t.LayerTable.At(3, 1), "3.5515");
+    EXPECT_EQ(r.t.LayerTable.At(3, 4), "暗灰");
+}
+
 // ---------------------------------------------------------------------------
 // Real files, each checked against counts taken from the file by a plain
 // text walk that knows nothing of the importer.
