@@ -29,8 +29,9 @@ void Row(RecordTable& table, int row, std::initializer_list<const char*> fields)
     for (const char* text : fields) table.At(row, field++) = text;
 }
 
-// The sample boring with its sixth layer an alternation of sand and clay, and
-// samples and in-situ tests for their marks, rock classes, RQD and core
+// The sample boring with its sixth layer an alternation of sand and clay,
+// fracture bands of every strip symbol, and samples and in-situ tests for
+// their marks, rock classes, RQD and core
 // lengths, Lugeon tests and mini-ram soundings for the rock-class frame and
 // every curve of the graphs.
 bool WriteAlternationLog(const fs::path& path) {
@@ -38,6 +39,15 @@ bool WriteAlternationLog(const fs::path& path) {
     FillSampleLog(tables);
     tables.LayerTable.At(6, 2) = "砂・粘土互層";
     tables.LayerTable.At(6, 5).clear();
+    tables.LayerTable.At(6, 9) = "99";  // the widest share the first soil may take
+    // A fracture band of each strip symbol, with and without its boundary lines.
+    const char* const bands[][4] = {
+        {"5.20", "5.90", "角", "16"}, {"6.40", "7.10", "砂", "32"}, {"7.60", "8.40", "粘", "48"},
+        {"9.00", "9.70", "シ", "0"},  {"10.20", "11.00", "マ", "0"}, {"11.50", "12.60", "カ", "0"},
+    };
+    for (int r = 0; r < 6; ++r) {
+        for (int f = 0; f < 4; ++f) tables.FractureBandTable.At(r + 1, f + 1) = bands[r][f];
+    }
     Row(tables.PropertyTable, 1, {"3.00", "", "", "", "", "", "", "D", "256"});
     Row(tables.PropertyTable, 2, {"8.00", "", "", "", "", "", "", "CL～CM", "0"});
     Row(tables.PropertyTable, 3, {"12.00", "", "", "", "", "", "", "CM～", "256"});
@@ -158,6 +168,10 @@ bool WriteSectionFixture(const fs::path& folder, fs::path& file, std::string& er
             const int waterPlace[] = {0, 1, 3, 2, 4, 0, 5, 3, 2, 1};
             row[4] = WaterMarkFromDialog(waterPlace[i], "1.5", "40");
             if (IsNumericStart(row[5]) != 1) row[5] = " 2.40  ";
+            // The deepest layer (to 30.00 m) is drawn down to a boring depth
+            // up to 1.01 m below it, not to one further down.
+            if (i == 4) row[8] = "31.01";
+            if (i == 6) row[8] = "31.02";
             // Figures of the first graph every 2 from 0 to 50: more than the
             // scale holds, so it ends at its last figure.
             if (i == 1) {
