@@ -5,6 +5,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "common/textfit.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 
@@ -57,7 +58,6 @@ constexpr double kInsetY = 0.1;
 // The qualification labels are set at 0.6 of the block's type (a size over
 // 120 instead of 72 points); smaller type than theirs is not used.
 constexpr double kSmallestTypeScale = 72.0 / 120.0;
-const char kFullWidthBlank[] = "　";
 
 // One part of an era date: the integer with its unit when the part starts
 // numerically, else its first two bytes and the unit. A double-byte
@@ -80,19 +80,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 bool QualificationsHidden(const SheetState& s) { return Contains(s.TitleItem(103), kHideMark); }
 
-// The two lines of a text that does not fit one: split at its first blank
-// (half or full width), else after half of its characters.
-std::pair<std::string, std::string> SplitInTwo(std::string_view text) {
-    for (std::string_view blank : {std::string_view(" "), std::string_view(kFullWidthBlank)}) {
-        const size_t at = MbcsFind(text, blank);
-        if (at != std::string_view::npos && at > 0) {
-            return {std::string(text.substr(0, at)), std::string(text.substr(at + blank.size()))};
-        }
-    }
-    const int n = MbcsCharCount(text);
-    return {MbcsMidChars(text, 1, n / 2), MbcsMidChars(text, n / 2 + 1, n)};
-}
-
 // A value in the cell x1..x2, y1..y2. One that is wider than the cell at the
 // block's type is written in smaller type, down to the type of the
 // qualification labels; one still too wide there takes two lines of that
@@ -102,30 +89,22 @@ void FittedValue(DrawDevice& dc, const WorldTransform& wt, int code, double x1, 
                  double y1, double y2, double charWidth, double textHeight, double insetY,
                  std::string_view text) {
     const FontSpec blockType = dc.Font();
-    const double room = x2 - x1 - 2 * kInsetX;
-    auto widthMm = [&](std::string_view t) { return dc.TextExtent(t).cx / wt.HorizontalFactor; };
-    const double width = widthMm(text);
-    if (code == -1 || text.empty() || blockType.height == 0 || width <= room || room <= 0) {
+    const TextFit fit = code == -1
+                            ? TextFit{}
+                            : FitToWidth(dc, wt, x2 - x1 - 2 * kInsetX, text, kSmallestTypeScale);
+    if (code == -1 || fit.scale == 1.0) {
         WorldTextInBox(dc, wt, code, x1, x2, y1, y2, charWidth, textHeight, kInsetX, insetY, text);
         return;
     }
-    auto selectScaled = [&](double scale) {
-        FontSpec smaller = blockType;
-        smaller.height = static_cast<int>(blockType.height * scale);
-        dc.SelectFont(smaller);
-    };
-    const double scale = std::max(kSmallestTypeScale, room / width);
-    selectScaled(scale);
-    if (scale > kSmallestTypeScale || widthMm(text) <= room) {
-        WorldTextInBox(dc, wt, code, x1, x2, y1, y2, charWidth * scale, textHeight * scale,
-                       kInsetX, insetY, text);
+    SelectScaledFont(dc, blockType, fit.scale);
+    const double w = charWidth * fit.scale;
+    const double h = textHeight * fit.scale;
+    if (!fit.TwoLines()) {
+        WorldTextInBox(dc, wt, code, x1, x2, y1, y2, w, h, kInsetX, insetY, text);
     } else {
-        const auto [first, second] = SplitInTwo(text);
         const double mid = (y1 + y2) / 2;
-        const double w = charWidth * scale;
-        const double h = textHeight * scale;
-        WorldTextInBox(dc, wt, code, x1, x2, y1, mid, w, h, kInsetX, 0, first);
-        WorldTextInBox(dc, wt, code, x1, x2, mid, y2, w, h, kInsetX, 0, second);
+        WorldTextInBox(dc, wt, code, x1, x2, y1, mid, w, h, kInsetX, 0, fit.first);
+        WorldTextInBox(dc, wt, code, x1, x2, mid, y2, w, h, kInsetX, 0, fit.second);
     }
     dc.SelectFont(blockType);
 }
