@@ -6,6 +6,10 @@
 #include "common/drawdevice.h"
 #include "kolv/sheet/sheetstate.h"
 
+// The smallest type, as a share of a column's, that a column's texts are set
+// in to fit their room; below it they would no longer be legible.
+inline constexpr double kSmallestColumnType = 0.6;
+
 // A display row that a column painter draws: 1..49 and laid out.
 bool ColumnPainterRow(const SheetState& s, int row);
 

@@ -7,6 +7,7 @@
 #include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "common/textfit.h"
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
@@ -76,6 +77,8 @@ struct PropertyCell {
     double bottom = 0;  // the row's depth
     const std::string* text = nullptr;
     bool line = false;
+    TextFit fit;         // the text's type and lines within the column's width
+    double height = 0;   // of its lines, m
     double textTop = 0;  // where the text would stand in its interval
     double placed = 0;   // where it stands
 };
@@ -147,9 +150,14 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
 
     // One line of text per interval: each row's text belongs to the interval
     // from where the previous text or line ended down to the row's depth.
-    // Where intervals are shorter than the text is high, the texts of this
-    // page move apart along the depth so that none overprints another, and
-    // a row's line bends to run between its text and the next.
+    // A text wider than the column is fitted to it (smaller type, then two
+    // lines) rather than run into the next column. Where intervals are
+    // shorter than the texts are high, the texts of this page move apart
+    // along the depth so that none overprints another, and a row's line
+    // bends to run between its text and the next.
+    DrawDevice& dc = *s.Device;
+    const FontSpec columnType = dc.Font();
+    const double room = box.right - box.left - 2 * 0.2;
     std::vector<PropertyCell> cells;
     double p = 0;
     for (int r = 1; r <= n; ++r) {
@@ -160,7 +168,11 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
         if (c.text->empty() && !c.line) continue;
         c.top = p;
         p = c.text->empty() ? std::max(p, c.bottom) : c.bottom;
-        if (!c.text->empty()) OneLineTextTop(box.code, c.top, c.bottom, s.CharHeight, c.textTop);
+        if (!c.text->empty()) {
+            c.fit = FitToWidth(dc, s.Transform, room, *c.text, kSmallestColumnType);
+            c.height = c.fit.Lines() * s.CharHeight * c.fit.scale;
+            OneLineTextTop(box.code, c.top, c.bottom, c.height, c.textTop);
+        }
         c.placed = c.textTop;
         cells.push_back(c);
     }
@@ -169,8 +181,8 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     std::vector<DepthLabel> wanted;
     std::vector<PropertyCell*> onPage;
     for (PropertyCell& c : cells) {
-        if (c.text->empty() || c.textTop + s.CharHeight <= T || c.textTop >= B) continue;
-        wanted.push_back({c.textTop, s.CharHeight});
+        if (c.text->empty() || c.textTop + c.height <= T || c.textTop >= B) continue;
+        wanted.push_back({c.textTop, c.height});
         onPage.push_back(&c);
     }
     const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
@@ -181,10 +193,25 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
         const PropertyCell& c = cells[i];
         if (!c.text->empty()) {
             const bool moved = !SameDepth(c.placed, c.textTop);
-            DrawBoxText(s, box.left, box.right, box.x, moved ? c.placed : c.top, 0,
-                        moved ? c.placed + s.CharHeight : c.bottom, box.flags, box.code, -1,
-                        s.CharWidth, s.CharHeight, *c.text);
-            textAbove = c.placed + s.CharHeight;
+            if (c.fit.scale == 1.0) {
+                DrawBoxText(s, box.left, box.right, box.x, moved ? c.placed : c.top, 0,
+                            moved ? c.placed + c.height : c.bottom, box.flags, box.code, -1,
+                            s.CharWidth, s.CharHeight, *c.text);
+            } else {
+                // Each line in an interval of its own height, so that the
+                // placement code puts it exactly where the fit laid it.
+                const double w = s.CharWidth * c.fit.scale;
+                const double h = s.CharHeight * c.fit.scale;
+                SelectScaledFont(dc, columnType, c.fit.scale);
+                DrawBoxText(s, box.left, box.right, box.x, c.placed, 0, c.placed + h, box.flags,
+                            box.code, -1, w, h, c.fit.first);
+                if (c.fit.TwoLines()) {
+                    DrawBoxText(s, box.left, box.right, box.x, c.placed + h, 0, c.placed + 2 * h,
+                                box.flags, box.code, -1, w, h, c.fit.second);
+                }
+                dc.SelectFont(columnType);
+            }
+            textAbove = c.placed + c.height;
         }
         if (!c.line) continue;
         double y = std::max(c.bottom, textAbove);

@@ -79,8 +79,8 @@ TEST_P(RangeColumns, EveryRowOfAFullTableIsDrawn) {
     std::vector<std::string> texts;
     for (int r = 1; r <= table.RowBound(); ++r) {
         texts.push_back("r" + std::to_string(r));
-        f.Range(table, StrPrintf("%.2f", 0.4 * (r - 1)).c_str(),
-                StrPrintf("%.2f", 0.4 * r).c_str(), texts.back().c_str());
+        f.Range(table, StrPrintf("%.2f", 0.4 * (r - 1)).c_str(), StrPrintf("%.2f", 0.4 * r).c_str(),
+                texts.back().c_str());
     }
     c.paint(f.s, f.row, 0);
     EXPECT_EQ(f.Texts(), texts);
@@ -272,6 +272,55 @@ INSTANTIATE_TEST_SUITE_P(Marks, PropertyDepthMarks,
                                            MarkCase{"depth_only", true, false},
                                            MarkCase{"elevation_only", false, true},
                                            MarkCase{"neither", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A class wider than its 6 mm column is set in smaller type down to the
+// legible floor, then on two lines of that type; it never runs into the next
+// column and nothing of it is left out. A class that fits keeps the type.
+struct FitCase {
+    const char* name;
+    const char* text;
+    size_t lines;
+    bool smaller;
+};
+
+class RockPropertyFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(RockPropertyFit, StaysInsideItsColumn) {
+    const FitCase& c = GetParam();
+    SheetFixture f;
+    const FontSpec columnType{30, 0, "font", false};  // a full-width character 3 mm
+    f.device.SelectFont(columnType);
+    const int row = f.AddColumn(1033, 6, 5);  // centred in the middle of the interval
+    f.tables.PropertyTable.At(1, 1) = "2.00";
+    f.tables.PropertyTable.At(1, 3) = c.text;
+    f.tables.PropertyTable.At(2, 1) = "4.00";
+    f.tables.PropertyTable.At(2, 3) = "B";
+    DrawRockPropertyColumn(f.s, row, 3);
+    std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), c.lines + 1);
+    std::string whole;
+    for (size_t i = 0; i < c.lines; ++i) {
+        const DrawRecord& t = texts[i];
+        whole += t.text;
+        EXPECT_EQ(t.font.height < columnType.height, c.smaller) << t.text;
+        f.device.SelectFont(t.font);
+        const int width = f.device.TextExtent(t.text).cx;
+        EXPECT_GE(t.points[0].x - width / 2, f.Px(f.s.EdgeX(row))) << t.text;
+        EXPECT_LE(t.points[0].x + width / 2, f.Px(f.s.EdgeX(row + 1))) << t.text;
+        if (i > 0) EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
+        EXPECT_GE(t.points[0].y, f.Py(0));
+        EXPECT_LE(t.points[0].y + t.font.height, f.Py(2.0));
+    }
+    EXPECT_EQ(whole, c.text);
+    EXPECT_EQ(texts.back().font, columnType);  // the next class in the column's own type
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RockPropertyFit,
+                         ::testing::Values(FitCase{"fits", "CM", 1, false},
+                                           FitCase{"class_range", "CH～CM", 1, true},
+                                           FitCase{"short_range", "A～B", 1, true},
+                                           FitCase{"long_word", "非常に硬い", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RockPropertyColumn, EachKindReadsItsOwnField) {
