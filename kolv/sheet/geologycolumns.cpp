@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -10,6 +11,8 @@
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/layerpattern.h"
+#include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/stackedtexts.h"
 
 namespace {
 
@@ -25,10 +28,6 @@ void ForEachLayer(const SheetState& s, Body body) {
         if (IsNumericStart(layers.At(r, 1)) < 1) return;
         if (!body(r)) return;
     }
-}
-
-int PatternPenWidth(const SheetState& s) {
-    return std::max(1, s.Settings->PatternPenWidthIndex + 1);
 }
 
 void Ruled(SheetState& s, double x1, double d1, double x2, double d2) {
@@ -213,22 +212,29 @@ void DrawFractureBandDepths(SheetState& s, int row, int) {
 void DrawGeologyNameColumn(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
     const RecordTable& layers = s.Tables->LayerTable;
-    const double left = s.EdgeX(row);
-    const double right = s.EdgeX(row + 1);
+    const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPageArea(s, s.PageTop, s.PageTop + s.DepthPerPage());
-    double next = 0.0;
+    StackedTexts names(s, box);
+    std::vector<int> layerRows;
     ForEachLayer(s, [&](int r) {
         const double bottom = AtoF(layers.At(r, 1));
+        const double next = names.Next();
+        // A layer with neither a pattern nor a name takes no room of its own.
         const bool counts = FillLayerPattern(s, 0, r, 0, 1, bottom, next, bottom - next, s.PageTop,
-                                             right - left) != 0 ||
+                                             box.right - box.left) != 0 ||
                             !layers.At(r, 2).empty();
-        const double end = DrawItemText(s, 0, row, next, bottom, bottom, -1, s.CharWidth,
-                                        s.CharHeight, LayerNameText(s, r));
-        if (AtoI(layers.At(r, 7)) & 2) {
-            DrawLeaderLine(s, left, right, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);
-        }
-        if (counts) next = end;
+        names.Add(bottom, LayerNameText(s, r), counts);
+        layerRows.push_back(r);
         return true;
     });
+    names.LayOut();
+    for (size_t k = 0; k < layerRows.size(); ++k) {
+        const double end = names.Draw(k);
+        if (AtoI(layers.At(layerRows[k], 7)) & 2) {
+            const double bottom = AtoF(layers.At(layerRows[k], 1));
+            DrawLeaderLine(s, box.left, box.right, bottom, end, bottom, 0.6,
+                           s.Settings->RuledLineWidth);
+        }
+    }
     s.Device->ResetClip();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -9,6 +10,8 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/stackedtexts.h"
 
 namespace {
 
@@ -29,15 +32,35 @@ void ClipToPage(SheetState& s) {
     ClipToWorldRect(*s.Device, s.Transform, 0, s.PageTop, s.SheetRightEdgeMm, s.PageBottom);
 }
 
+// A row's depth and whether it has a leader line there.
+struct RowLeader {
+    double depth = 0;
+    bool drawn = false;
+};
+
+// Lays out the texts added and draws them in order, each row with its leader
+// line bent `bend` mm in from the edges.
+void DrawStacked(SheetState& s, const ColumnBox& box, StackedTexts& texts,
+                 const std::vector<RowLeader>& leaders, double bend) {
+    texts.LayOut();
+    for (size_t k = 0; k < leaders.size(); ++k) {
+        const double end = texts.Draw(k);
+        if (leaders[k].drawn) {
+            const double d = leaders[k].depth;
+            DrawLeaderLine(s, box.left, box.right, d, end, d, bend, s.Settings->RuledLineWidth);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawColourToneColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& layers = s.Tables->LayerTable;
-    const double left = s.EdgeX(row);
-    const double right = s.EdgeX(row + 1);
+    const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPage(s);
-    double next = 0.0;
+    StackedTexts texts(s, box);
+    std::vector<RowLeader> boundaries;
     ForEachDepthRow(layers, kLayerRows, [&](int r, double d) {
         const std::string& tone = layers.At(r, 4);
         const bool toneBoundary = AtoI(layers.At(r, 7)) & 32;
@@ -46,48 +69,39 @@ void DrawColourToneColumn(SheetState& s, int row, int) {
         // several layers stands on the row of its bottom depth: that tone's
         // interval begins where the tone above it ended, not at this layer.
         if (tone.empty() && !toneBoundary) return;
-        const double end = DrawItemText(s, 0, row, next, d, d, -1, s.CharWidth, s.CharHeight, tone);
-        if (toneBoundary) {
-            DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
-        }
-        next = end;
+        texts.Add(d, tone);
+        boundaries.push_back({d, toneBoundary});
     });
+    DrawStacked(s, box, texts, boundaries, 0.6);
     s.Device->ResetClip();
 }
 
 void DrawPropertyTextColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& properties = s.Tables->PropertyTable;
-    const double left = s.EdgeX(row);
-    const double right = s.EdgeX(row + 1);
-    const int flags = ColumnTextAlign(s.Style(), row, 0);
-    const double x = PlaceInInterval(flags, left, right);
-    const int placement = AtoI(s.Style().At(row, 20));
+    const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPage(s);
-    double next = 0.0;
+    StackedTexts texts(s, box);
+    std::vector<RowLeader> leaders;
     ForEachDepthRow(properties, kPropertyRows, [&](int r, double d) {
-        const double end = DrawBoxText(s, left, right, x, next, d, d, flags, placement, -1,
-                                       s.CharWidth, s.CharHeight, properties.At(r, 2));
-        if (AtoI(properties.At(r, 9)) & 4) {
-            DrawLeaderLine(s, left, right, d, end, d, 0.5, s.Settings->RuledLineWidth);
-        }
-        next = end;
+        texts.Add(d, properties.At(r, 2));
+        leaders.push_back({d, (AtoI(properties.At(r, 9)) & 4) != 0});
     });
+    DrawStacked(s, box, texts, leaders, 0.5);
     s.Device->ResetClip();
 }
 
 void DrawEngClassColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& classes = s.Tables->EngClassTable;
-    const double left = s.EdgeX(row);
-    const double right = s.EdgeX(row + 1);
-    double next = 0.0;
+    const ColumnBox box = ColumnBoxOf(s, row);
+    StackedTexts texts(s, box);
+    std::vector<RowLeader> leaders;  // every row has one
     ForEachDepthRow(classes, kEngClassRows, [&](int r, double d) {
-        const double end =
-            DrawItemText(s, 0, row, next, d, d, -1, s.CharWidth, s.CharHeight, classes.At(r, 2));
-        DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
-        next = end;
+        texts.Add(d, classes.At(r, 2));
+        leaders.push_back({d, true});
     });
+    DrawStacked(s, box, texts, leaders, 0.6);
 }
 
 void DrawPropertyDepthMarks(SheetState& s, int, int) { DrawDepthMarks(s, DepthMark::Property); }

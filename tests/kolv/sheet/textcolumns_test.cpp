@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numtext.h"
+#include "kolv/sheet/geologycolumns.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -62,6 +63,111 @@ TEST(ColourToneColumn, AToneOverSeveralLayersStartsWhereItsIntervalBegins) {
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3.0), f.Px(25), f.Py(3.0)), 1);
     EXPECT_TRUE(f.HorizontalLinesAt(f.Py(1.0)).empty());
 }
+
+// Thin layers each with a two-character text written downwards in the middle
+// of their interval (placement 12), so close that every text pushes the next
+// one down. However crowded, the texts stop at the log's last depth or the
+// foot of the page, whichever comes first: they move up as a block, in
+// smaller type where the room is short, keep their order and never overprint
+// one another, and each layer's line runs from its depth at the edges to
+// between its text and the next.
+struct StackedCase {
+    const char* name;
+    void (*paint)(SheetState&, int, int);
+    int textField;   // of the layer table
+    int rowBits;     // the text shown, with its boundary line
+    double deepest;  // the log's last depth
+    double bound;    // where the texts must end
+    std::vector<const char*> depths;
+    bool smallerType;
+};
+
+class CrowdedColumnTexts : public ::testing::TestWithParam<StackedCase> {};
+
+TEST_P(CrowdedColumnTexts, StopAtTheLastDepthAndThePageFoot) {
+    const StackedCase& c = GetParam();
+    SheetFixture f;
+    f.device.SelectFont(FontSpec{30, 0, "font", false});
+    f.s.DeepestDepth = c.deepest;
+    const int row = f.AddColumn(c.paint == DrawColourToneColumn ? 1015 : 1006, 8, 12);
+    const double left = f.s.EdgeX(row);
+    const double right = f.s.EdgeX(row + 1);
+    RecordTable& layers = f.tables.LayerTable;
+    for (size_t k = 0; k < c.depths.size(); ++k) {
+        layers.At(k + 1, 1) = c.depths[k];
+        layers.At(k + 1, c.textField) = std::string(1, 'A' + k) + std::string(1, 'a' + k);
+        layers.At(k + 1, 7) = FormatInt(c.rowBits);
+    }
+    c.paint(f.s, row, 0);
+
+    // One record a character, in order; depths land on whole pixels, so
+    // positions may differ from exact arithmetic by a pixel either way.
+    const std::vector<DrawRecord> chars = f.TextRecords();
+    ASSERT_EQ(chars.size(), 2 * c.depths.size());
+    const int step = chars[1].rect.top - chars[0].rect.top;  // a character's height
+    EXPECT_EQ(step < f.Py(f.s.CharHeight) - f.Py(0) - 1, c.smallerType) << step;
+    EXPECT_EQ(chars[0].font.height < 30, c.smallerType);
+    EXPECT_GE(chars[0].rect.top, f.Py(0) - 1) << "rises above the log";
+    for (size_t i = 1; i < chars.size(); ++i) {
+        EXPECT_GE(chars[i].rect.top - chars[i - 1].rect.top, step - 2)
+            << chars[i].text << " overprints " << chars[i - 1].text;
+    }
+    EXPECT_LE(chars.back().rect.top + step, f.Py(c.bound) + 2) << "runs past the bound";
+
+    for (size_t k = 0; k < c.depths.size(); ++k) {
+        SCOPED_TRACE(c.depths[k]);
+        const int d = f.Py(AtoF(c.depths[k]));
+        const int below = chars[2 * k + 1].rect.top + step;  // foot of this layer's text
+        const int next = k + 1 < c.depths.size() ? chars[2 * k + 2].rect.top : f.Py(c.bound);
+        int bend = -1;
+        for (const DrawRecord& line : f.Lines()) {
+            if (line.points[0] == DevPoint{f.Px(left), d} && line.points[1].x == f.Px(left + 0.6))
+                bend = line.points[1].y;
+            if (line.points[0] == DevPoint{f.Px(left), d} &&
+                line.points[1] == DevPoint{f.Px(right), d})
+                bend = d;
+        }
+        ASSERT_NE(bend, -1) << "no line from the layer's depth";
+        EXPECT_GE(bend, below - 2);
+        EXPECT_LE(bend, next + 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, CrowdedColumnTexts,
+    ::testing::Values(StackedCase{"tones_past_the_last_depth",
+                                  DrawColourToneColumn,
+                                  4,
+                                  32,
+                                  3.0,
+                                  3.0,
+                                  {"2.00", "2.20", "2.40", "2.60", "3.00"},
+                                  false},
+                      StackedCase{"tones_over_the_page_foot",
+                                  DrawColourToneColumn,
+                                  4,
+                                  32,
+                                  25.0,
+                                  20.0,
+                                  {"19.00", "19.20", "19.40", "19.60", "20.00"},
+                                  false},
+                      StackedCase{"tones_in_smaller_type",
+                                  DrawColourToneColumn,
+                                  4,
+                                  32,
+                                  3.0,
+                                  3.0,
+                                  {"0.50", "1.00", "1.50", "2.00", "2.50", "3.00"},
+                                  true},
+                      StackedCase{"layer_names_past_the_last_depth",
+                                  DrawGeologyNameColumn,
+                                  2,
+                                  128 | 2,
+                                  3.0,
+                                  3.0,
+                                  {"2.00", "2.20", "2.40", "2.60", "3.00"},
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropertyTextColumn, LeaderLinesBendHalfAMillimetreFromTheEdges) {
     SheetFixture f;

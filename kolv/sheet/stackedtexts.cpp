@@ -1,0 +1,181 @@
+#include "kolv/sheet/stackedtexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/depthcompare.h"
+#include "common/measuringdevice.h"
+#include "common/textfit.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/labelspread.h"
+#include "kolv/sheet/viewpaging.h"
+
+namespace {
+
+constexpr double kNoBound = 1e9;
+// Device rows from the page's top beyond which a text is measured nearer.
+constexpr double kFarRows = 16000;
+
+// Swaps the state's device for a measuring one for as long as it lives.
+class MeasuringScope {
+public:
+    explicit MeasuringScope(SheetState& s) : s_(s), real_(s.Device), meter_(*s.Device) {
+        s.Device = &meter_;
+    }
+    ~MeasuringScope() { s_.Device = real_; }
+    MeasuringScope(const MeasuringScope&) = delete;
+    MeasuringScope& operator=(const MeasuringScope&) = delete;
+    MeasuringDevice& Meter() { return meter_; }
+
+private:
+    SheetState& s_;
+    DrawDevice* real_;
+    MeasuringDevice meter_;
+};
+
+}  // namespace
+
+StackedTexts::StackedTexts(SheetState& s, const ColumnBox& box) : s_(s), box_(box) {}
+
+void StackedTexts::Measure(Row& row, double scale) {
+    // A text stands in its interval the same wherever the interval lies, so
+    // one far down a long log is measured in an interval moved to the page's
+    // top: device rows that far away would be held at the device's limit.
+    const WorldTransform& wt = s_.Transform;
+    const double reach =
+        std::max(std::fabs(row.top - s_.PageTop), std::fabs(row.depth - s_.PageTop));
+    const double shift = reach * wt.VerticalFactor < kFarRows ? 0.0 : s_.PageTop - row.top;
+    const FontSpec columnType = s_.Device->Font();
+    MeasuringScope scope(s_);
+    if (scale != 1.0) SelectScaledFont(*s_.Device, columnType, scale);
+    const double end = DrawBoxText(s_, box_.left, box_.right, box_.x, row.top + shift,
+                                   row.depth + shift, row.depth + shift, box_.flags, box_.code, -1,
+                                   s_.CharWidth * scale, s_.CharHeight * scale, row.text);
+    row.end = end - shift;
+    int top = 0;
+    int bottom = 0;
+    row.written = scope.Meter().TextRows(top, bottom) && bottom > top;
+    if (row.written) {
+        // A pushed text ends where the push says, exactly; one that keeps to
+        // its interval is taken to end there at most, so that a text set on
+        // the log's last depth is not moved for the rounding of its pixels.
+        row.textTop = wt.DeviceToDepth(top) - shift;
+        const double measured = wt.DeviceToDepth(bottom) - shift;
+        row.textBottom = DepthGreater(row.end, row.depth) ? row.end : std::min(measured, row.depth);
+        row.textBottom = std::max(row.textBottom, row.textTop);
+    }
+    row.scale = scale;
+}
+
+void StackedTexts::Add(double depth, std::string_view text, bool advances) {
+    Row row;
+    row.top = next_;
+    row.depth = depth;
+    row.text = std::string(text);
+    Measure(row, 1.0);
+    if (advances) next_ = row.end;
+    rows_.push_back(std::move(row));
+}
+
+void StackedTexts::LayOut() {
+    // A row belongs above the first bound at or below its depth: the foot of
+    // a page of this paging, or the log's last depth. Its text may have been
+    // pushed far below that.
+    const double step = std::max(1, PagingStep(*s_.Settings));
+    const double firstFoot = s_.PageTop + s_.DepthPerPage();
+    auto pageFoot = [&](double depth) {
+        return firstFoot + std::ceil((depth - kDepthTolerance - firstFoot) / step) * step;
+    };
+    auto bound = [&](double depth) {
+        const double foot = pageFoot(depth);
+        return DepthAtMost(depth, s_.DeepestDepth) ? std::min(foot, s_.DeepestDepth) : foot;
+    };
+    size_t first = 0;
+    while (first < rows_.size()) {
+        if (!rows_[first].written) {
+            ++first;
+            continue;
+        }
+        const double foot = pageFoot(rows_[first].depth);
+        const double limit = bound(rows_[first].depth);
+        size_t last = first;
+        for (size_t k = first + 1; k < rows_.size(); ++k) {
+            if (!rows_[k].written) continue;
+            if (!SameDepth(bound(rows_[k].depth), limit)) break;
+            last = k;
+        }
+        LayOutPart(first, last, foot - step, limit);
+        first = last + 1;
+    }
+    moved_ = std::any_of(rows_.begin(), rows_.end(),
+                         [](const Row& r) { return r.shift != 0 || r.scale != 1.0; });
+}
+
+// Rows first..last belong above the same bound partBottom; their page's
+// part of the log begins at partTop.
+void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double partBottom) {
+    double lowest = -kNoBound;
+    for (size_t k = first; k <= last; ++k) {
+        if (rows_[k].written) lowest = std::max(lowest, rows_[k].textBottom);
+    }
+    if (!DepthLess(partBottom, lowest)) return;
+    // Never above a text of the part before, which may reach into this one.
+    double top = partTop;
+    for (size_t k = 0; k < first; ++k) {
+        if (rows_[k].written) top = std::max(top, rows_[k].textBottom + rows_[k].shift);
+    }
+    const double room = partBottom - top;
+    double scale = 1.0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        double height = 0;
+        for (size_t k = first; k <= last; ++k) {
+            if (rows_[k].written) height += rows_[k].textBottom - rows_[k].textTop;
+        }
+        if (!DepthLess(room, height) || scale <= kSmallestColumnType || room <= 0) break;
+        scale = std::max(kSmallestColumnType, scale * room / height);
+        for (size_t k = first; k <= last; ++k) {
+            if (rows_[k].written) Measure(rows_[k], scale);
+        }
+    }
+    std::vector<DepthLabel> labels;
+    for (size_t k = first; k <= last; ++k) {
+        if (rows_[k].written) {
+            labels.push_back({rows_[k].textTop, rows_[k].textBottom - rows_[k].textTop});
+        }
+    }
+    const std::vector<double> tops = SpreadAlongDepth(labels, top, partBottom);
+    size_t i = 0;
+    for (size_t k = first; k <= last; ++k) {
+        if (rows_[k].written) rows_[k].shift = tops[i++] - rows_[k].textTop;
+    }
+}
+
+double StackedTexts::Draw(size_t k) {
+    const Row& row = rows_[k];
+    if (!row.text.empty()) {
+        DrawDevice& dc = *s_.Device;
+        const FontSpec columnType = dc.Font();
+        if (row.scale != 1.0) SelectScaledFont(dc, columnType, row.scale);
+        DrawBoxText(s_, box_.left, box_.right, box_.x, row.top + row.shift, row.depth + row.shift,
+                    row.depth + row.shift, box_.flags, box_.code, -1, s_.CharWidth * row.scale,
+                    s_.CharHeight * row.scale, row.text);
+        if (row.scale != 1.0) dc.SelectFont(columnType);
+    }
+    if (!moved_) return row.end;
+    // Between this row's text (or the last one above it) and the next text.
+    double above = -kNoBound;
+    for (size_t i = k + 1; i-- > 0;) {
+        if (rows_[i].written) {
+            above = rows_[i].textBottom + rows_[i].shift;
+            break;
+        }
+    }
+    double y = std::max(row.depth, above);
+    for (size_t i = k + 1; i < rows_.size(); ++i) {
+        if (rows_[i].written) {
+            y = std::min(y, rows_[i].textTop + rows_[i].shift);
+            break;
+        }
+    }
+    return y;
+}
