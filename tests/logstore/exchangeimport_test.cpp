@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -1100,6 +1104,68 @@ std::vector<std::string> RealFiles() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The real exchange files of the shared data folder beside the source tree
+// or beside the folder that holds it (a worktree), or of the folder named by
+// KOLV_REAL_EXCHANGE_DIR; empty when there is none (as in CI).
+fs::path SharedRealFolder() {
+    if (const char* named = std::getenv("KOLV_REAL_EXCHANGE_DIR")) return named;
+    std::error_code ec;
+    for (fs::path up = fs::path(KOLV_SOURCE_DIR).parent_path(); !up.empty() && up != up.root_path();
+         up = up.parent_path()) {
+        const fs::path folder = up / "shared/data/exchange-xml/real";
+        if (fs::is_directory(folder, ec)) return folder;
+    }
+    return {};
+}
+
+// A digest (64-bit FNV-1a, hexadecimal) of what the load path makes of a
+// file: its kind, every table and title item, and the messages it showed.
+std::string LoadDigest(const fs::path& path, const GeoNameDictionary& dictionary) {
+    const LogLoadServices services{dictionary, {}};
+    LogTables tables;
+    RecordingSink sink;
+    const LoadOutcome outcome = LoadLogDocument(path, tables, services, sink);
+    std::vector<std::string> parts = Dump(tables);
+    parts.push_back(StrPrintf("loaded %d kind %d", outcome.loaded ? 1 : 0, outcome.kind));
+    for (const Message& m : sink.messages) parts.push_back(StrPrintf("message %d ", m.id) + m.argument);
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const std::string& part : parts) {
+        for (const char c : part + '\n') {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 0x100000001b3ull;
+        }
+    }
+    return StrPrintf("%016llx", static_cast<unsigned long long>(hash));
+}
+
+// Every real file, the kept ones and those of the shared data folder when it
+// is there, loads exactly as recorded in exchange-real-digests.txt ("NAME
+// DIGEST" lines): a change in what the load path makes of any of them fails
+// here with the digests it makes now.
+TEST(ExchangeLoadPath, RealFilesLoadAsRecorded) {
+    std::map<std::string, std::string> recorded;
+    std::ifstream in(FixtureDir("exchange-real-digests.txt"));
+    for (std::string name, digest; in >> name >> digest;) recorded[name] = digest;
+    for (const std::string& kept : RealFiles()) EXPECT_TRUE(recorded.count(kept)) << kept;
+
+    GeoNameDictionary dictionary;
+    RecordingSink masterSink;
+    const fs::path master = fs::path(KOLV_SHIPPED_DATA_DIR) / "WdtvKolv.mst";
+    ASSERT_TRUE(LoadGeoNameMaster(dictionary, master, 0, masterSink));
+    ASSERT_TRUE(LoadGeoNameMaster(dictionary, master, 1, masterSink));
+    const fs::path shared = SharedRealFolder();
+    std::string changed;
+    for (const auto& [name, digest] : recorded) {
+        std::error_code ec;
+        fs::path path = FixtureDir("exchange-real") / name;
+        if (!fs::is_regular_file(path, ec)) path = shared.empty() ? fs::path() : shared / name;
+        if (path.empty() || !fs::is_regular_file(path, ec)) continue;
+        const std::string now = LoadDigest(path, dictionary);
+        if (now != digest) changed += name + " " + now + "\n";
+    }
+    EXPECT_TRUE(changed.empty()) << "loaded differently:\n" << changed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Real, ExchangeRealFile, ::testing::ValuesIn(RealFiles()),
