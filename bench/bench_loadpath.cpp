@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
 #include "logstore/xmlreader.h"
+#include "tests/support/realexchangefolder.h"
 
 namespace {
 
@@ -44,21 +44,10 @@ struct RealFile {
     std::string bytes;
 };
 
-fs::path RealFolder() {
-    if (const char* named = std::getenv("KOLV_REAL_EXCHANGE_DIR")) return named;
-    std::error_code ec;
-    for (fs::path up = fs::path(KOLV_SOURCE_DIR).parent_path(); !up.empty() && up != up.root_path();
-         up = up.parent_path()) {
-        const fs::path folder = up / "shared/data/exchange-xml/real";
-        if (fs::is_directory(folder, ec)) return folder;
-    }
-    return {};
-}
-
 const std::vector<RealFile>& RealFiles() {
     static const std::vector<RealFile> files = [] {
         std::vector<RealFile> out;
-        const fs::path folder = RealFolder();
+        const fs::path folder = RealExchangeFolder();
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(folder, ec)) {
             if (e.path().extension() != ".xml") continue;

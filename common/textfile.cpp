@@ -54,7 +54,8 @@ bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room
         Fail(error, path, e);
         return false;
     }
-    size_t capacity = static_cast<size_t>(st.st_size) + 1;
+    const size_t opened = static_cast<size_t>(st.st_size);
+    size_t capacity = opened + 1;
     for (;;) {
         char* buffer = room(capacity);
         if (!buffer) {
@@ -74,6 +75,9 @@ bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room
                 return false;
             }
             done += static_cast<size_t>(n);
+            // A first read that stops at the size the file had when opened
+            // has reached its end: no further read is needed to learn it.
+            if (capacity == opened + 1 && done == opened) break;
         }
         if (done < capacity) {
             ::close(fd);

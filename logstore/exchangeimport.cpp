@@ -144,6 +144,13 @@ public:
         text_ += name;
         ++count_;
     }
+    void Clear() {
+        slots_.clear();
+        text_.clear();
+        mask_ = 0;
+        count_ = 0;
+    }
+    size_t Count() const { return count_; }
     const NameInfo* Find(std::string_view name) const {
         if (slots_.empty() || name.empty()) return nullptr;
         const uint64_t hash = Hash(name);
@@ -478,7 +485,6 @@ private:
     const int kind_;
     LogTables& t_;
     const GeoNameDictionary* dictionary_;
-    NameTable names_;  // the names met that the element table lacks in UTF-8
     // Rows used per table; room for every table of a log is kept from the
     // start, so a reference from Used() stays valid.
     std::vector<std::pair<const RecordTable*, int>> used_;
@@ -507,14 +513,22 @@ private:
 NameInfo Importer::Lookup(std::string_view utf8) {
     if (const NameInfo* known = g_.InfoOfUtf8(utf8)) return *known;
     // A name the table lacks in UTF-8 may still be one of its names in
-    // another spelling of the same CP932 characters.
-    if (const NameInfo* seen = names_.Find(utf8)) return *seen;
+    // another spelling of the same CP932 characters. What such a name comes
+    // to depends on the element table alone, so it is kept for the files
+    // this thread reads next: real files share a few dozen names that the
+    // table lacks. A file that brings a flood of names starts the list afresh.
+    constexpr size_t kMostNamesKept = 4096;
+    thread_local NameTable met;
+    if (const NameInfo* seen = met.Find(utf8)) return *seen;
     int replaced = 0;
     const std::string name = Utf8ToCp932(utf8, &replaced);
     NameInfo info;
     info.open = g_.Find(name);
     info.close = g_.Find("/" + name);
-    if (!utf8.empty()) names_.Insert(utf8, info);
+    if (!utf8.empty()) {
+        if (met.Count() >= kMostNamesKept) met.Clear();
+        met.Insert(utf8, info);
+    }
     return info;
 }
 
@@ -796,14 +810,17 @@ Importer::DepthColumn& Importer::DepthsOf(RecordTable& table, int field) {
     for (DepthColumn& column : depths_) {
         if (column.table == &table && column.field == field) return column;
     }
+    // Its rows are made as the scans reach them: most tables use a few of
+    // their rows.
     depths_.push_back({&table, field, {}});
-    depths_.back().rows.resize(static_cast<size_t>(table.RowBound()) + 2);
     return depths_.back();
 }
 
 const Importer::DepthCell& Importer::DepthOf(DepthColumn& column, int row,
                                              const std::string& cell) {
-    DepthCell& known = column.rows[static_cast<size_t>(row)];
+    const size_t at = static_cast<size_t>(row);
+    if (at >= column.rows.size()) column.rows.resize(at + 1);
+    DepthCell& known = column.rows[at];
     if (!known.read || known.text != cell) {
         known.text = cell;
         known.numeric = IsNumericStart(cell);
@@ -880,7 +897,13 @@ void Importer::WriteRecord() {
             if (!(row = AppendRow(k, rowLimit_))) return;
             k.At(row, 1) = S(1);
             k.At(row, 2) = S(2);
-            k.At(row, 4) = ReplaceAll(S(4), kNoteBreak, "\r\n");
+            // Most notes hold no written line break: without its first byte
+            // there is none to replace.
+            if (S(4).find(kNoteBreak[0]) == std::string::npos) {
+                k.At(row, 4) = S(4);
+            } else {
+                k.At(row, 4) = ReplaceAll(S(4), kNoteBreak, "\r\n");
+            }
             k.At(row, 5) = "0";
             return;
         }

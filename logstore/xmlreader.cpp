@@ -249,8 +249,9 @@ bool DecodeWithIconv(std::string_view bytes, const std::string& encoding, std::s
 
 // What expat's callbacks share.
 struct ParseContext {
+    explicit ParseContext(XML_Parser p, XmlPieceHandler handler) : parser(p), onPiece(handler) {}
     XML_Parser parser = nullptr;
-    const std::function<bool(const XmlPiece&)>* onPiece = nullptr;
+    XmlPieceHandler onPiece;
     bool stopped = false;  // the caller asked to stop
     bool entityDeclared = false;
     // The element opened last, while no child or end has followed it: whether
@@ -268,7 +269,7 @@ struct ParseContext {
         piece.name = name;
         piece.text = text;
         piece.attributes = withAttributes ? &pendingAttributes : nullptr;
-        if (!(*onPiece)(piece)) {
+        if (!onPiece(piece)) {
             stopped = true;
             XML_StopParser(parser, XML_FALSE);
         }
@@ -392,11 +393,8 @@ namespace {
 // Runs `parse` on `parser` with the reader's handlers and turns its outcome
 // into the reader's result.
 template <class Parse>
-bool RunParser(XML_Parser parser, const std::function<bool(const XmlPiece&)>& onPiece,
-               XmlReadError* error, Parse parse) {
-    ParseContext context;
-    context.parser = parser;
-    context.onPiece = &onPiece;
+bool RunParser(XML_Parser parser, XmlPieceHandler onPiece, XmlReadError* error, Parse parse) {
+    ParseContext context(parser, onPiece);
     XML_SetUserData(parser, &context);
     XML_SetElementHandler(parser, OnStart, OnEnd);
     XML_SetCharacterDataHandler(parser, OnText);
@@ -421,13 +419,57 @@ bool RunParser(XML_Parser parser, const std::function<bool(const XmlPiece&)>& on
 
 // The document is UTF-8 by the time it is parsed, whatever its declaration
 // says; naming the encoding makes expat ignore the declaration.
-XML_Parser CreateUtf8Parser() { return XML_ParserCreate("UTF-8"); }
+constexpr const char* kParserEncoding = "UTF-8";
+
+// Making a parser costs more than parsing a small document, and a reset
+// parser keeps the memory it has grown (its input buffer, tag stack and
+// pools): each thread keeps the parsers it is done with for its next
+// documents. A load uses two at a time (the detection of the file's kind
+// and the import). A parser whose buffer held a large document is freed
+// instead, so that no thread keeps that much memory.
+class ParserPool {
+public:
+    ParserPool() = default;
+    ParserPool(const ParserPool&) = delete;
+    ParserPool& operator=(const ParserPool&) = delete;
+    ~ParserPool() {
+        for (XML_Parser parser : kept_) XML_ParserFree(parser);
+    }
+
+    // A parser without handlers, ready for a document; nullptr when no
+    // memory can be had.
+    XML_Parser Take() {
+        if (kept_.empty()) return XML_ParserCreate(kParserEncoding);
+        XML_Parser parser = kept_.back();
+        kept_.pop_back();
+        return parser;
+    }
+    // `bufferBytes`: the most bytes its input buffer was asked for.
+    void Give(XML_Parser parser, size_t bufferBytes) {
+        if (!parser) return;
+        if (kept_.size() < kKept && bufferBytes <= kLargestKept &&
+            XML_ParserReset(parser, kParserEncoding)) {
+            kept_.push_back(parser);
+            return;
+        }
+        XML_ParserFree(parser);
+    }
+
+private:
+    static constexpr size_t kKept = 2;
+    static constexpr size_t kLargestKept = size_t{4} << 20;
+    std::vector<XML_Parser> kept_;
+};
+
+ParserPool& ThreadParsers() {
+    thread_local ParserPool pool;
+    return pool;
+}
 
 }  // namespace
 
-bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
-                   XmlReadError* error) {
-    XML_Parser parser = CreateUtf8Parser();
+bool ReadXmlPieces(std::string_view utf8, XmlPieceHandler onPiece, XmlReadError* error) {
+    XML_Parser parser = ThreadParsers().Take();
     if (!parser) {
         Fail(error, kMessageXmlMalformed, 0, 0, "out of memory");
         return false;
@@ -444,27 +486,27 @@ bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiec
         } while (status == XML_STATUS_OK && done < utf8.size());
         return status;
     });
-    XML_ParserFree(parser);
+    // The parser copies the text into its buffer.
+    ThreadParsers().Give(parser, utf8.size());
     return ok;
 }
 
 XmlInputBuffer::XmlInputBuffer() = default;
 
-XmlInputBuffer::~XmlInputBuffer() {
-    if (parser_) XML_ParserFree(parser_);
-}
+XmlInputBuffer::~XmlInputBuffer() { ThreadParsers().Give(parser_, room_); }
 
 char* XmlInputBuffer::Room(size_t size) {
     // A parser that has parsed starts afresh; one that has only been given
     // room grows it (nothing written there counts until it is parsed).
-    if (parser_ && parsed_) XML_ParserReset(parser_, "UTF-8");
+    if (parser_ && parsed_) XML_ParserReset(parser_, kParserEncoding);
     length_ = 0;
     parsed_ = false;
     data_ = nullptr;
     // The parser counts its buffer in int.
     if (size <= static_cast<size_t>(INT_MAX)) {
-        if (!parser_) parser_ = CreateUtf8Parser();
+        if (!parser_) parser_ = ThreadParsers().Take();
         if (parser_) data_ = static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(size)));
+        if (data_) room_ = std::max(room_, size);
         if (data_) {
             std::string().swap(spill_);
             return data_;
@@ -475,8 +517,7 @@ char* XmlInputBuffer::Room(size_t size) {
     return data_;
 }
 
-bool XmlInputBuffer::ReadPieces(std::string_view utf8,
-                                const std::function<bool(const XmlPiece&)>& onPiece,
+bool XmlInputBuffer::ReadPieces(std::string_view utf8, XmlPieceHandler onPiece,
                                 XmlReadError* error) {
     const bool inPlace = parser_ && !parsed_ && spill_.empty() && length_ > 0 &&
                          utf8.data() == data_ && utf8.size() == length_;

@@ -13,9 +13,10 @@
 // entities of its own is refused, so nothing but the predefined entities and
 // character references is ever expanded.
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,26 @@ struct XmlPiece {
     std::string_view text;  // Leaf: the element's text as read (UTF-8), else empty
     // Open and Leaf: the attributes (name, value), UTF-8, in document order.
     const std::vector<std::pair<std::string, std::string>>* attributes = nullptr;
+};
+
+// What receives the pieces of a document: any callable that takes a piece
+// and returns whether to go on, converted implicitly where it is passed. It
+// refers to the callable, which must outlive it (a callable given straight to
+// a call lives until the call returns), so that a piece costs one indirect
+// call and nothing is allocated.
+class XmlPieceHandler {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, XmlPieceHandler>>>
+    XmlPieceHandler(F&& f)
+        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* object, const XmlPiece& piece) -> bool {
+              return (*static_cast<std::remove_reference_t<F>*>(object))(piece);
+          }) {}
+    bool operator()(const XmlPiece& piece) const { return call_(object_, piece); }
+
+private:
+    void* object_;
+    bool (*call_)(void*, const XmlPiece&);
 };
 
 // Why a document was refused. `messageId` is the string-table id to show and
@@ -82,8 +103,7 @@ bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_vi
 // `onPiece` returns false to stop early (the parse then counts as a success).
 // False, with `error` filled, when the document is not well-formed, is cut
 // short or declares entities; pieces handed out before the fault stand.
-bool ReadXmlPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
-                   XmlReadError* error = nullptr);
+bool ReadXmlPieces(std::string_view utf8, XmlPieceHandler onPiece, XmlReadError* error = nullptr);
 
 // A document read straight into the XML parser's own input buffer, so that
 // a file is copied once (from the system into the buffer) and parsed where
@@ -106,11 +126,11 @@ public:
     // Bytes() and has not been parsed in place yet, it is parsed in the
     // parser's buffer; otherwise (a decoded or repaired text, a second pass)
     // the text is copied as ReadXmlPieces copies it.
-    bool ReadPieces(std::string_view utf8, const std::function<bool(const XmlPiece&)>& onPiece,
-                    XmlReadError* error = nullptr);
+    bool ReadPieces(std::string_view utf8, XmlPieceHandler onPiece, XmlReadError* error = nullptr);
 
 private:
     struct XML_ParserStruct* parser_ = nullptr;  // holds the buffer until it is parsed
+    size_t room_ = 0;  // the most bytes the parser's buffer was asked for
     std::string spill_;  // a file too large for the parser's buffer
     char* data_ = nullptr;
     size_t length_ = 0;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +22,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
+#include "tests/support/realexchangefolder.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -1106,20 +1106,6 @@ std::vector<std::string> RealFiles() {
     return names;
 }
 
-// The real exchange files of the shared data folder beside the source tree
-// or beside the folder that holds it (a worktree), or of the folder named by
-// KOLV_REAL_EXCHANGE_DIR; empty when there is none (as in CI).
-fs::path SharedRealFolder() {
-    if (const char* named = std::getenv("KOLV_REAL_EXCHANGE_DIR")) return named;
-    std::error_code ec;
-    for (fs::path up = fs::path(KOLV_SOURCE_DIR).parent_path(); !up.empty() && up != up.root_path();
-         up = up.parent_path()) {
-        const fs::path folder = up / "shared/data/exchange-xml/real";
-        if (fs::is_directory(folder, ec)) return folder;
-    }
-    return {};
-}
-
 // A digest (64-bit FNV-1a, hexadecimal) of what the load path makes of a
 // file: its kind, every table and title item, and the messages it showed.
 std::string LoadDigest(const fs::path& path, const GeoNameDictionary& dictionary) {
@@ -1155,7 +1141,7 @@ TEST(ExchangeLoadPath, RealFilesLoadAsRecorded) {
     const fs::path master = fs::path(KOLV_SHIPPED_DATA_DIR) / "WdtvKolv.mst";
     ASSERT_TRUE(LoadGeoNameMaster(dictionary, master, 0, masterSink));
     ASSERT_TRUE(LoadGeoNameMaster(dictionary, master, 1, masterSink));
-    const fs::path shared = SharedRealFolder();
+    const fs::path shared = RealExchangeFolder();
     std::string changed;
     for (const auto& [name, digest] : recorded) {
         std::error_code ec;

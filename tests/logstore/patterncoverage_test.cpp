@@ -14,6 +14,7 @@
 #include "logstore/layernames.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
+#include "tests/support/realexchangefolder.h"
 
 namespace {
 
@@ -46,14 +47,11 @@ TEST(ShippedSoilNameMaster, KnowsTheNamesOfRealLogs) {
     for (const char* name : names) EXPECT_GT(PatternOf(dictionary, name), 0) << Cp932ToUtf8(name);
 }
 
-// At least 99 % of the named layers of the real files beside the source tree
-// get a pattern through the whole load path.
+// At least 99 % of the named layers of the real files of the shared data
+// folder get a pattern through the whole load path.
 TEST(ShippedSoilNameMaster, GivesAPatternToTheLayersOfRealFiles) {
-    const fs::path folder = fs::path(KOLV_SOURCE_DIR).parent_path() / "shared/data/exchange-xml/real";
-    if (!fs::is_directory(folder)) {
-        GTEST_SKIP() << "no real exchange files at " << folder
-                     << " (the shared data folder beside the source tree)";
-    }
+    const fs::path folder = RealExchangeFolder();
+    if (folder.empty()) GTEST_SKIP() << "no real exchange files (the shared data folder)";
     const GeoNameDictionary dictionary = ShippedDictionary();
     const LogLoadServices services{dictionary, {}};
     int named = 0;
