@@ -376,6 +376,24 @@ TEST_P(ExchangeRefusal, LeavesTheOpenLogAsItWas) {
     EXPECT_GE(error.column, c.bytes.empty() ? 0 : 1);
 }
 
+// A thread keeps its XML parsers for the documents that follow, whatever
+// stopped the last one: the next file loads as it does on its own.
+TEST_P(ExchangeRefusal, LeavesNothingForTheNextFile) {
+    TempDir dir;
+    const fs::path good = dir.Write("good.xml", Document(kRecords));
+    const fs::path refused = dir.Write("refused.xml", GetParam().bytes);
+    GeoNameDictionary dictionary;
+    const LogLoadServices services{dictionary, {}};
+    RecordingSink sink;
+    LogTables alone;
+    ASSERT_TRUE(LoadLogDocument(good, alone, services, sink).loaded);
+    LogTables tables;
+    EXPECT_FALSE(LoadLogDocument(refused, tables, services, sink).loaded);
+    LogTables after;
+    ASSERT_TRUE(LoadLogDocument(good, after, services, sink).loaded);
+    EXPECT_EQ(Dump(after), Dump(alone));
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, ExchangeRefusal, ::testing::ValuesIn(Refusals()),
                          [](const auto& info) { return std::string(info.param.name); });
 
