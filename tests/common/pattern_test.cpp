@@ -568,7 +568,7 @@ TEST_P(PatternAlias, DrawsLikeItsOriginal) {
         for (int i = 0; i < c.repeats; ++i)
             expected.insert(expected.end(), once.begin(), once.end());
         // Two painters that draw nothing would also be alike.
-        if (std::string_view(box.name) == "column") EXPECT_FALSE(once.empty()) << c.sameAs;
+        if (std::string_view(box.name) == "column") { EXPECT_FALSE(once.empty()) << c.sameAs; }
         EXPECT_TRUE(SameShapes(Draw(c.code, box.box), expected)) << box.name;
     }
 }

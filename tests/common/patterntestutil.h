@@ -58,7 +58,7 @@ inline void ExpectLine(const WorldShape& s, const Ln& l) {
     EXPECT_NEAR(s.y, l.y1, kTol);
     EXPECT_NEAR(s.x2, l.x2, kTol);
     EXPECT_NEAR(s.y2, l.y2, kTol);
-    if (l.w != 0) EXPECT_EQ(s.penWidth, l.w);
+    if (l.w != 0) { EXPECT_EQ(s.penWidth, l.w); }
 }
 
 inline void ExpectLines(const std::vector<WorldShape>& log, const std::vector<Ln>& lines) {

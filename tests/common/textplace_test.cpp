@@ -42,8 +42,6 @@ protected:
 using Strings = std::vector<std::string>;
 using Ints = std::vector<int>;
 
-}  // namespace
-
 TEST_F(TextPlacement, JustifiedDoubleByteTextFillsTheWidth) {
     dc.SetTextAlign(kAlignRight);
     WorldTextJustified(dc, wt, 0, 40, 0, 1, 4, 0.5, "表示例題");
@@ -229,8 +227,6 @@ TEST(PlaceInInterval, EdgesAndMiddle) {
     EXPECT_DOUBLE_EQ(PlaceInInterval(8, 10, 30), 20);
 }
 
-namespace {
-
 // A log style with field 20 (the data placement code) set on some rows.
 struct FakeDisplayItems {
     std::map<int, std::string> placement;
@@ -240,8 +236,6 @@ struct FakeDisplayItems {
         return it == placement.end() ? std::string() : it->second;
     }
 };
-
-}  // namespace
 
 struct AlignCase {
     int row;
@@ -272,3 +266,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColumnTextAlignRows,
                                          AlignCase{6, 0, 0}, AlignCase{7, 0, 0},
                                          AlignCase{50, 0, 2}, AlignCase{0, 0, 0},
                                          AlignCase{0, 1, 0}, AlignCase{51, 1, 0}));
+
+}  // namespace

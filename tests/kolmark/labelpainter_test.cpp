@@ -327,7 +327,7 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
         EXPECT_EQ(lines, c.lines) << c.what;
         EXPECT_EQ(height == labelHeight, c.labelSize) << c.what << " " << height;
         EXPECT_EQ(height >= LabelFontHeight(kDpi, 6.0), c.aboveFloor) << c.what << " " << height;
-        if (c.name.find('\r') == std::string::npos) EXPECT_EQ(joined, c.name) << c.what;
+        if (c.name.find('\r') == std::string::npos) { EXPECT_EQ(joined, c.name) << c.what; }
     }
 }
 

@@ -142,7 +142,7 @@ TEST(ShippedData, StylesLayOutOnThePage) {
         }
         for (int r = 1; r <= n; ++r) {
             const int code = AtoI(c.items.At(r, 1));
-            if (IsGroupedFamily(code) && !IsGroupHead(code)) EXPECT_TRUE(grouped[r]) << code;
+            if (IsGroupedFamily(code) && !IsGroupHead(code)) { EXPECT_TRUE(grouped[r]) << code; }
         }
         EXPECT_LE(total, 270.0);
         EXPECT_GE(total, 150.0);
@@ -226,7 +226,7 @@ TEST(ShippedData, MastersHaveTheirReadersForm) {
             const std::vector<std::string> f = Fields(line);
             ASSERT_EQ(f.size(), 2u) << line;
             EXPECT_FALSE(f[0].empty()) << line;
-            if (category.fieldCount == 1) EXPECT_TRUE(f[1].empty()) << line;
+            if (category.fieldCount == 1) { EXPECT_TRUE(f[1].empty()) << line; }
         }
     }
 }

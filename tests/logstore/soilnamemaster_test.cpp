@@ -78,7 +78,7 @@ TEST(SoilNameMasterRows, LineDigitSetsBothMarks) {
 
 TEST(SoilNameMasterRows, MissingFileNamesItAndGivesNoRows) {
     TempDir dir;
-    std::vector<SoilNameRow> rows{SoilNameRow{"x"}};
+    std::vector<SoilNameRow> rows{SoilNameRow{"x", "", "", "", "", ""}};
     RecordingSink sink;
     EXPECT_FALSE(ReadSoilNameMaster(dir.Path() / "none.mst", rows, sink));
     EXPECT_TRUE(rows.empty());
@@ -165,7 +165,9 @@ TEST(ShippedMasters, StayReadableByTheEditorAndTheStartUpReaders) {
             steps = {n / 100 * 100, n % 100 / 10 * 10, n % 10};
         }
         for (long step : steps) {
-            if (step != 0) EXPECT_TRUE(coloured.count(step)) << row.linePattern << " step " << step;
+            if (step != 0) {
+                EXPECT_TRUE(coloured.count(step)) << row.linePattern << " step " << step;
+            }
         }
     }
 }

@@ -71,16 +71,17 @@ TEST(PhraseMasterReader, EveryCategoryIsShipped) {
         for (const PhraseLine& line : lines) {
             EXPECT_FALSE(line.phrase.empty()) << category.stem;
             EXPECT_LE(line.phrase.size() + line.second.size() + 1, 88u) << category.stem;
-            if (category.fieldCount == 1) EXPECT_TRUE(line.second.empty()) << category.stem;
+            if (category.fieldCount == 1) { EXPECT_TRUE(line.second.empty()) << category.stem; }
         }
-        if (category.fieldCount == 2) EXPECT_FALSE(lines[0].second.empty()) << category.stem;
+        if (category.fieldCount == 2) { EXPECT_FALSE(lines[0].second.empty()) << category.stem; }
         // Each line is field 1, a comma and field 2, so a one-field phrase
         // ends with the comma; a line without one is a phrase cut in two.
         std::vector<std::string> raw;
         ASSERT_TRUE(ReadTextLines(path, raw)) << category.stem;
         for (const std::string& line : raw) {
-            if (category.fieldCount == 1 && !line.empty())
+            if (category.fieldCount == 1 && !line.empty()) {
                 EXPECT_EQ(line.back(), ',') << category.stem << ": " << line;
+            }
         }
     }
 }

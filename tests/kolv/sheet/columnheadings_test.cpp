@@ -231,7 +231,7 @@ class LegendReferenceTest : public testing::TestWithParam<ReferenceCase> {};
 TEST_P(LegendReferenceTest, Parses) {
     const LegendReference r = ParseLegendReference(GetParam().heading);
     EXPECT_EQ(r.note, GetParam().note);
-    if (GetParam().note != 0) EXPECT_EQ(r.lines, GetParam().lines);
+    if (GetParam().note != 0) { EXPECT_EQ(r.lines, GetParam().lines); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LegendReferenceTest,

@@ -154,7 +154,7 @@ TEST_P(GridSplit, LongPagesDrawVerticalLinesInTwoHalves) {
     ASSERT_EQ(pieces.size(), c.piecesPerLine);
     EXPECT_EQ(pieces.front().points[0].y, f.Py(0));
     EXPECT_EQ(pieces.back().points[1].y, f.Py(c.depthPerPage));
-    if (c.piecesPerLine == 2) EXPECT_EQ(pieces[0].points[1].y, f.Py(c.depthPerPage / 2.0));
+    if (c.piecesPerLine == 2) { EXPECT_EQ(pieces[0].points[1].y, f.Py(c.depthPerPage / 2.0)); }
 
     f.device.Clear();
     f.AddColumn(2301, 50);

@@ -166,7 +166,7 @@ TEST_P(ThinLayers, TextsMoveApartWithALeaderToTheirBoundary) {
             const int foot = texts[i].points[0].y;
             EXPECT_EQ(texts[i].align & kAlignBottom, kAlignBottom);
             EXPECT_GE(foot - (f.Py(H) - f.Py(0)), f.Py(c.pageTop)) << "rises above the page";
-            if (i > 0) EXPECT_GE(foot - texts[i - 1].points[0].y, f.Py(H) - f.Py(0) - 1);
+            if (i > 0) { EXPECT_GE(foot - texts[i - 1].points[0].y, f.Py(H) - f.Py(0) - 1); }
             const double d = AtoF(c.depths[i]);
             if (foot == f.Py(d)) {
                 EXPECT_EQ(f.CountLines(f.Px(left), f.Py(d), f.Px(f.Right(row)), f.Py(d)), 1);
@@ -273,7 +273,7 @@ TEST_P(DenseDepthMarks, NoTextOverprintsAnotherAndEachLeadsToItsDepth) {
         EXPECT_EQ(elevations[i].points[0].y, foot);
         EXPECT_EQ(elevations[i].text, StrPrintf("%7.2f", 10.0 - d));
         EXPECT_GE(foot - lineHeight, f.Py(0)) << "rises above the page";
-        if (i > 0) EXPECT_GE(foot - depths[i - 1].points[0].y, lineHeight - 1) << "overprints";
+        if (i > 0) { EXPECT_GE(foot - depths[i - 1].points[0].y, lineHeight - 1) << "overprints"; }
         for (int row : {f.elevation, f.depth}) {
             const double left = f.s.ColumnEdgeX[row];
             if (foot == f.Py(d)) {

@@ -398,7 +398,7 @@ TEST(WaterLevelColumn, NoTextStandsOnTheMarkOfAnotherReading) {
         baselines.push_back(r->points[0].y);
     }
     for (size_t i = 0; i < baselines.size(); ++i) {
-        if (i > 0) EXPECT_GT(baselines[i], baselines[i - 1]) << "out of order at " << i;
+        if (i > 0) { EXPECT_GT(baselines[i], baselines[i - 1]) << "out of order at " << i; }
         const int top = baselines[i] - (f.Py(0.8 * H) - f.Py(0));
         const int bottom = baselines[i] + (f.Py(0.2 * H) - f.Py(0));
         for (double level : {10.0, 10.7}) {

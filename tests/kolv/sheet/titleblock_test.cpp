@@ -295,7 +295,7 @@ TEST(TitleBlock, ARegistrationNumberIsFittedToItsCell) {
             EXPECT_GE(r.font.height, 21);
             EXPECT_GE(r.points[0].x, f.Px(163.25));
             EXPECT_LE(r.points[0].x + (int)r.text.size() * r.font.height / 2, f.Px(180.5));
-            if (i > 0) EXPECT_GT(r.points[0].y, written[i - 1]->points[0].y);
+            if (i > 0) { EXPECT_GT(r.points[0].y, written[i - 1]->points[0].y); }
         }
         EXPECT_EQ(f.device.Font(), block);
     }
