@@ -308,7 +308,9 @@ TEST_P(RockPropertyFit, StaysInsideItsColumn) {
         const int width = f.device.TextExtent(t.text).cx;
         EXPECT_GE(t.points[0].x - width / 2, f.Px(f.s.EdgeX(row))) << t.text;
         EXPECT_LE(t.points[0].x + width / 2, f.Px(f.s.EdgeX(row + 1))) << t.text;
-        if (i > 0) EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
+        if (i > 0) {
+            EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
+        }
         EXPECT_GE(t.points[0].y, f.Py(0));
         EXPECT_LE(t.points[0].y + t.font.height, f.Py(2.0));
     }
