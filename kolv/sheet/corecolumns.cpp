@@ -1,7 +1,10 @@
 #include "kolv/sheet/corecolumns.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numtext.h"
@@ -65,14 +68,68 @@ Pen PlotPen(const SheetState& s, int width, int colourIndex) {
                                                          s.Settings->SheetColor[colourIndex]))};
 }
 
-std::string Bracketed(const std::string& format, int value) {
-    return ReplaceAll(format, "%s", FormatInt(value));
+// The texts of a graph's values in their brackets, each value's made once
+// per drawing: a long log repeats the same few values.
+class BracketedTexts {
+public:
+    explicit BracketedTexts(std::string format) : format_(std::move(format)) {}
+    const std::string& operator()(int value) {
+        auto found = made_.find(value);
+        if (found == made_.end()) {
+            found = made_.emplace(value, ReplaceAll(format_, "%s", FormatInt(value))).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::string format_;
+    std::map<int, std::string> made_;
+};
+
+// A row of the recovery or RQD table as the graph reads it, once per
+// drawing: fields 2 and 3 as numbers where they are numbers, field 4 the
+// attribute flags.
+struct CoreRow {
+    double depth = 0;
+    double previousDepth = 0;  // of the row before; 1 m above the first row
+    bool has2 = false;
+    double value2 = 0;
+    bool has3 = false;
+    double value3 = 0;
+    int whole3 = 0;  // field 3 as a whole number (where a recovery value stands)
+    int bits = 0;
+};
+
+std::vector<CoreRow> ReadCoreRows(const RecordTable& table) {
+    std::vector<CoreRow> rows;
+    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
+        CoreRow row;
+        row.depth = d;
+        row.previousDepth = rows.empty() ? d - kFirstRun : rows.back().depth;
+        row.has2 = IsNumber(table.At(r, 2));
+        row.value2 = AtoF(table.At(r, 2));
+        row.has3 = IsNumber(table.At(r, 3));
+        row.value3 = AtoF(table.At(r, 3));
+        row.whole3 = AtoI(table.At(r, 3));
+        row.bits = AtoI(table.At(r, 4));
+        rows.push_back(row);
+    });
+    return rows;
+}
+
+// The depth of a curve point: at the row's depth, or half way from the
+// previous row (1 m above the first row).
+double PointDepth(const CoreRow& row) {
+    if (row.bits & kPlotAtDepth) return row.depth;
+    return (row.depth + row.previousDepth) / 2;
 }
 
 struct Graph {
     double x1, x2, unit;
-    int allRight;  // title item 97: every recovery value inside the right edge
-    int fixedRqd;  // title item 98: RQD and length values at fixed places
+    int allRight;                   // title item 97: every recovery value inside the right edge
+    int fixedRqd;                   // title item 98: RQD and length values at fixed places
+    std::vector<CoreRow> recovery;  // the recovery table
+    std::vector<CoreRow> rqd;       // the RQD table: core length in field 2, RQD in field 3
 };
 
 // Half sizes of the curve markers: the core length disc (a radius in metres,
@@ -93,10 +150,10 @@ public:
 
     void TakeDisc(double x, double y) {
         const double r = DiscRadiusMm();
-        taken_.push_back({x - r, x + r, y - kDiscRadius, y + kDiscRadius});
+        Take({x - r, x + r, y - kDiscRadius, y + kDiscRadius});
     }
     void TakeCross(double x, double y) {
-        taken_.push_back(
+        Take(
             {x - kCrossHalfWidth, x + kCrossHalfWidth, y - kCrossHalfHeight, y + kCrossHalfHeight});
     }
     // A text written by rules of its own, at x, y with `align`.
@@ -110,7 +167,7 @@ public:
             box.top = y - size.bottom;
             box.bottom = y;
         }
-        taken_.push_back(box);
+        Take(box);
     }
     // The text beside the point or line at x, y, `reach` mm from x on
     // either side: on the side asked first, level with y, else on the other
@@ -148,7 +205,7 @@ public:
         if (!chosen) chosen = &places.front();
         s_.Device->SetTextAlign(kAlignLeft | kAlignTop);
         WorldText(*s_.Device, s_.Transform, chosen->left, chosen->top, text);
-        taken_.push_back(*chosen);
+        Take(*chosen);
     }
     double DiscRadiusMm() const {
         return kDiscRadius * s_.Transform.VerticalFactor / s_.Transform.HorizontalFactor;
@@ -158,27 +215,52 @@ private:
     struct Box {
         double left, right, top, bottom;  // mm across, m down
     };
-    Box Size(const std::string& text) const {
+    // The graph writes in one font, and its values repeat: each text is
+    // measured once.
+    Box Size(const std::string& text) {
+        const auto found = sizes_.find(text);
+        if (found != sizes_.end()) return found->second;
         const DevSize px = s_.Device->TextExtent(text);
-        return {0, px.cx / s_.Transform.HorizontalFactor, 0, px.cy / s_.Transform.VerticalFactor};
+        const Box size{0, px.cx / s_.Transform.HorizontalFactor, 0,
+                       px.cy / s_.Transform.VerticalFactor};
+        sizes_.emplace(text, size);
+        return size;
     }
     bool Inside(const Box& b) const { return b.left >= g_.x1 && b.right <= g_.x2; }
+    // Boxes are kept in order of their tops, so only those that start less
+    // than the tallest box's height above `b` can reach down into it.
     bool MeetsTaken(const Box& b) const {
-        return std::any_of(taken_.begin(), taken_.end(), [&](const Box& t) {
-            return b.left < t.right && t.left < b.right && b.top < t.bottom && t.top < b.bottom;
-        });
+        const auto from =
+            std::lower_bound(taken_.begin(), taken_.end(), b.top - 2 * tallest_ - kDepthSlack,
+                             [](const Box& t, double top) { return t.top < top; });
+        for (auto t = from; t != taken_.end() && t->top < b.bottom; ++t) {
+            if (b.left < t->right && t->left < b.right && b.top < t->bottom) return true;
+        }
+        return false;
     }
+    // A box with an edge that is not a number meets nothing and is left out.
+    void Take(const Box& b) {
+        if (std::isnan(b.left) || std::isnan(b.right) || std::isnan(b.top) || std::isnan(b.bottom))
+            return;
+        const auto at = std::upper_bound(taken_.begin(), taken_.end(), b.top,
+                                         [](double top, const Box& t) { return top < t.top; });
+        taken_.insert(at, b);
+        tallest_ = std::max(tallest_, b.bottom - b.top);
+    }
+    // Below any rounding of a box's height (m).
+    static constexpr double kDepthSlack = 1e-6;
 
     SheetState& s_;
     const Graph& g_;
-    std::vector<Box> taken_;
+    std::vector<Box> taken_;  // by their tops
+    double tallest_ = 0;      // the greatest height in taken_ (m)
+    std::map<std::string, Box, std::less<>> sizes_;
 };
 
 void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
     DrawDevice& dc = *s.Device;
-    const RecordTable& table = s.Tables->CoreRqdTable;
     const Pen pen = PlotPen(s, s.Settings->RqdPlotWidth, kRqdPlotColor);
-    const std::string format = BracketFormatFor(s.Settings->BracketKind[kRqdBracket]);
+    BracketedTexts bracketed(BracketFormatFor(s.Settings->BracketKind[kRqdBracket]));
     auto line = [&](double xa, double da, double xb, double db) {
         WorldLine(dc, s.Transform, xa, da, xb, db, kPenSolid, pen.width, pen.colour);
     };
@@ -186,14 +268,14 @@ void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
     bool segmentStarts = true;
     double previousDepth = 0;
     double previousX = g.x1;
-    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
-        const std::string& value = table.At(r, 3);
-        if (!IsNumber(value)) {
+    for (const CoreRow& row : g.rqd) {
+        if (!row.has3) {
             segmentStarts = true;
-            return;
+            continue;
         }
-        const int bits = AtoI(table.At(r, 4));
-        const double q = AtoF(value);
+        const double d = row.depth;
+        const int bits = row.bits;
+        const double q = row.value3;
         double top = d - kFirstRun;
         // A step starts where the previous one ended when that is nearer.
         if (drawn && previousDepth > top) top = previousDepth;
@@ -203,7 +285,7 @@ void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
         line(previousX, top, x, top);
         line(x, top, x, d);
         if (bits & kRqdStepToZero) line(g.x1, d, x, d);
-        const std::string text = Bracketed(format, static_cast<int>(q));
+        const std::string& text = bracketed(static_cast<int>(q));
         if (g.fixedRqd == 0) {
             labels.WriteBeside(x, (top + d) / 2, kLabelGap, kDiscRadius, false, text);
         } else {
@@ -213,48 +295,36 @@ void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
         previousX = x;
         drawn = true;
         segmentStarts = false;
-    });
-}
-
-// The depth of a curve point: at the row's depth, or half way from the
-// previous row (1 m above the first row or one after a row without depth).
-double PointDepth(const RecordTable& table, int r, double d, int bits) {
-    if (bits & kPlotAtDepth) return d;
-    const double previous =
-        r > 1 && IsNumber(table.At(r - 1, 1)) ? AtoF(table.At(r - 1, 1)) : d - kFirstRun;
-    return (d + previous) / 2;
+    }
 }
 
 // The points of a curve (field 2 of the recovery or RQD table) on the graph.
 template <class Body>
-void ForEachCurvePoint(const RecordTable& table, const Graph& g, Body body) {
-    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
-        if (!IsNumber(table.At(r, 2))) return;
-        body(g.x1 + AtoF(table.At(r, 2)) * g.unit, PointDepth(table, r, d, AtoI(table.At(r, 4))));
-    });
+void ForEachCurvePoint(const std::vector<CoreRow>& rows, const Graph& g, Body body) {
+    for (const CoreRow& row : rows) {
+        if (row.has2) body(g.x1 + row.value2 * g.unit, PointDepth(row));
+    }
 }
 
 void DrawRecoveryCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
     DrawDevice& dc = *s.Device;
-    const RecordTable& table = s.Tables->CoreRecoveryTable;
     const Pen pen = PlotPen(s, s.Settings->CoreRecoveryPlotWidth, kCoreRecoveryPlotColor);
-    const std::string format = BracketFormatFor(s.Settings->BracketKind[kCoreRecoveryBracket]);
+    BracketedTexts bracketed(BracketFormatFor(s.Settings->BracketKind[kCoreRecoveryBracket]));
     bool segmentStarts = true;
     double px = 0, py = 0;
-    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
-        const std::string& value = table.At(r, 2);
-        if (!IsNumber(value)) {
+    for (const CoreRow& row : g.recovery) {
+        if (!row.has2) {
             segmentStarts = true;
-            return;
+            continue;
         }
-        const int bits = AtoI(table.At(r, 4));
+        const int bits = row.bits;
         if (bits & kNewSegment) segmentStarts = true;
-        const double y = PointDepth(table, r, d, bits);
-        const double recovery = AtoF(value);
+        const double y = PointDepth(row);
+        const double recovery = row.value2;
         const double x = g.x1 + recovery * g.unit;
-        const std::string text = Bracketed(format, static_cast<int>(recovery));
+        const std::string& text = bracketed(static_cast<int>(recovery));
         if (g.allRight == 0) {
-            const int position = AtoI(table.At(r, 3));
+            const int position = row.whole3;
             // Beside the cross: left of it near the right edge, else right of it.
             const bool leftOfCross = recovery > 90;
             const double clear = kCrossHalfWidth + kLabelGap;
@@ -274,24 +344,22 @@ void DrawRecoveryCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
         px = x;
         py = y;
         segmentStarts = false;
-    });
+    }
 }
 
 void DrawLengthCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
     DrawDevice& dc = *s.Device;
-    const RecordTable& table = s.Tables->CoreRqdTable;
     const Pen pen = PlotPen(s, s.Settings->CoreLengthPlotWidth, kCoreLengthPlotColor);
-    const std::string format = BracketFormatFor(s.Settings->BracketKind[kCoreLengthBracket]);
+    BracketedTexts bracketed(BracketFormatFor(s.Settings->BracketKind[kCoreLengthBracket]));
     bool first = true;
     double px = 0, py = 0;
-    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
-        const std::string& value = table.At(r, 2);
-        if (!IsNumber(value)) return;
-        const int bits = AtoI(table.At(r, 4));
-        const double y = PointDepth(table, r, d, bits);
-        const double length = AtoF(value);
+    for (const CoreRow& row : g.rqd) {
+        if (!row.has2) continue;
+        const int bits = row.bits;
+        const double y = PointDepth(row);
+        const double length = row.value2;
         const double x = g.x1 + length * g.unit;
-        const std::string text = Bracketed(format, static_cast<int>(length));
+        const std::string& text = bracketed(static_cast<int>(length));
         if (g.fixedRqd == 0) {
             labels.WriteBeside(x, y, labels.DiscRadiusMm() + kLabelGap, kDiscRadius, true, text);
         } else {
@@ -304,7 +372,7 @@ void DrawLengthCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
         px = x;
         py = y;
         first = false;
-    });
+    }
 }
 
 }  // namespace
@@ -337,14 +405,14 @@ void DrawCoreGraph(SheetState& s, int row, int graph) {
     g.unit = (g.x2 - g.x1) * 0.01;
     g.allRight = AtoI(s.TitleItem(97));
     g.fixedRqd = AtoI(s.TitleItem(98));
+    g.recovery = ReadCoreRows(s.Tables->CoreRecoveryTable);
+    g.rqd = ReadCoreRows(s.Tables->CoreRqdTable);
     // The markers first, then the values: the recovery values by their own
     // rules, the RQD and core length values beside their lines and points,
     // clear of every marker and of the values written before them.
     GraphLabels labels(s, g);
-    ForEachCurvePoint(s.Tables->CoreRecoveryTable, g,
-                      [&](double x, double y) { labels.TakeCross(x, y); });
-    ForEachCurvePoint(s.Tables->CoreRqdTable, g,
-                      [&](double x, double y) { labels.TakeDisc(x, y); });
+    ForEachCurvePoint(g.recovery, g, [&](double x, double y) { labels.TakeCross(x, y); });
+    ForEachCurvePoint(g.rqd, g, [&](double x, double y) { labels.TakeDisc(x, y); });
     DrawRecoveryCurve(s, g, labels);
     if (graph == 3) DrawRqdSteps(s, g, labels);
     DrawLengthCurve(s, g, labels);
