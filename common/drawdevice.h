@@ -223,6 +223,15 @@ public:
     bool HasClip() const { return clipped_; }
     const DevRect& ClipRect() const { return clip_; }
 
+    // The part of the device that can show what is drawn, in device pixels:
+    // true and that area on a screen that shows only part of what it is
+    // given; false when anything drawn may show or be kept (a printer, a PDF,
+    // a recording). Painters may leave out what lies wholly outside it.
+    virtual bool VisibleArea(DevRect& area) const {
+        (void)area;
+        return false;
+    }
+
     // How DrawText places its lines; exposed for the devices and for tests.
     TextLayout LayoutText(DevRect rect, std::string_view text, int format);
 

@@ -432,6 +432,15 @@ bool QPainterDevice::OutOfSight(const QRectF& box, double margin) const {
     return !box.adjusted(-margin, -margin, margin, margin).intersects(visible_);
 }
 
+bool QPainterDevice::VisibleArea(DevRect& area) const {
+    if (!rasterScreen_ || painter_.deviceTransform() != transform_) return false;
+    // Kept within int, as far off as a painter's translation may reach.
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    area = DevRect{pixel(std::floor(visible_.left())), pixel(std::floor(visible_.top())),
+                   pixel(std::ceil(visible_.right())), pixel(std::ceil(visible_.bottom()))};
+    return true;
+}
+
 void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::string_view text,
                                     ShapedText* shaped, double width) {
     const double height = LineHeight();
@@ -521,8 +530,21 @@ QRectF QPainterDevice::TextCell(int x, int y, double dx, double dy, double width
 }
 
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
-    ShapedText* shaped = Shaped(text);
     const int align = TextAlign();
+    if (rasterScreen_ && Font().escapement % 3600 == 0) {
+        // A text whose line lies above or below the visible area is left
+        // out before it is looked up or measured: a long log on the screen
+        // writes most of its texts out of sight.
+        const double height = LineHeight();
+        double top = y;
+        if ((align & kAlignBaseline) == kAlignBaseline) {
+            top -= Ascent();
+        } else if (align & kAlignBottom) {
+            top -= height;
+        }
+        if (OutOfSight(QRectF(visible_.left(), top, 1, height), height)) return;
+    }
+    ShapedText* shaped = Shaped(text);
     double dx = 0;
     double width = -1;
     // Left-aligned texts need no width: shaping a text only to measure it

@@ -51,6 +51,10 @@ public:
         faceMapper_ = std::move(mapper);
     }
 
+    // On a raster screen under the transform the device was made with: the
+    // painter's visible area (the paint device within the exposed region).
+    bool VisibleArea(DevRect& area) const override;
+
     // The Qt font that the selected font was made into.
     const QFont& QtFont() const { return qfont_; }
 

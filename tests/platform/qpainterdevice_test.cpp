@@ -681,3 +681,28 @@ TEST(QPainterDeviceFonts, UnderlineMakesAnotherFont) {
         EXPECT_EQ(dc.QtFont().underline(), underline);
     }
 }
+
+// What a screen shows of the painter's coordinates: the image under the
+// painter's translation. A turned painter or a PDF tells nothing, so
+// painters leave nothing out there.
+TEST(QPainterDeviceVisibleArea, IsTheWindowOfAScreenAndUnknownElsewhere) {
+    TestApp();
+    QImage image(200, 100, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        painter.translate(-30, -40);
+        QPainterDevice dc(painter);
+        DevRect area;
+        ASSERT_TRUE(dc.VisibleArea(area));
+        EXPECT_EQ(area, (DevRect{30, 40, 230, 140}));
+        painter.rotate(90);
+        EXPECT_FALSE(dc.VisibleArea(area)) << "the painter turned after the device was made";
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    QPainter painter(&pdf);
+    QPainterDevice dc(painter);
+    DevRect area;
+    EXPECT_FALSE(dc.VisibleArea(area));
+}
