@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,10 +29,11 @@ constexpr int kFractureBandRows = 40;
 
 struct BoundaryLabel {
     double depth = 0;
-    int line = 0;      // a line across the column at the depth
-    std::string text;  // empty: no text on this depth in this column
+    int line = 0;       // a line across the column at the depth
+    bool text = false;  // a text on this depth in this column (MarkText)
     DepthMark source = DepthMark::LayerBoundary;
-    double foot = 0;  // where the text stands: the depth unless it had to move
+    double foot = 0;       // where the text stands: the depth unless it had to move
+    double thickness = 0;  // of the layer that ends at the depth, for mode 6
 };
 
 struct TextColumn {
@@ -66,6 +68,12 @@ std::string MarkText(const SheetState& s, int mode, double d, double thickness) 
     return text;
 }
 
+// Whether MarkText gives a text for `mode`: always but for the elevation of
+// a boring that has none.
+bool HasMarkText(const SheetState& s, int mode) {
+    return !(mode == 1 && s.CollarElevation <= -999.9);
+}
+
 // The fracture bands stand in the first geology pattern column of the style.
 bool FractureBandsShown(const SheetState& s) {
     for (int code : {1005, 1007, 1009}) {
@@ -81,9 +89,8 @@ bool FractureBandsShown(const SheetState& s) {
 // while it holds a geology pattern column.
 void AddDepthMarks(const SheetState& s, int mode, std::vector<BoundaryLabel>& labels) {
     auto add = [&](double d, bool line, bool text, DepthMark source) {
-        BoundaryLabel label{d, line ? 1 : 0, {}, source, d};
-        if (text && TextOnPage(s, d)) label.text = MarkText(s, mode, d, 0);
-        labels.push_back(label);
+        labels.push_back(
+            {d, line ? 1 : 0, text && TextOnPage(s, d) && HasMarkText(s, mode), source, d, 0});
     };
     if (HasPropertyColumns(s.Style())) {
         const RecordTable& props = s.Tables->PropertyTable;
@@ -125,26 +132,34 @@ std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
         if (!(bits & (1 | 64))) continue;
         const double thickness = d - previous;
         previous = d;
-        BoundaryLabel label{d, bits & 1, {}, DepthMark::LayerBoundary, d};
-        if (texts.flags >= 0 && (bits & 64) && TextOnPage(s, d)) {
-            label.text = MarkText(s, mode, d, thickness);
-        }
-        labels.push_back(label);
+        labels.push_back(
+            {d, bits & 1,
+             texts.flags >= 0 && (bits & 64) && TextOnPage(s, d) && HasMarkText(s, mode),
+             DepthMark::LayerBoundary, d, thickness});
     }
     if (texts.flags >= 0 && (mode == 1 || mode == 2)) AddDepthMarks(s, mode, labels);
 
     std::vector<DepthLabel> wanted;
     std::vector<BoundaryLabel*> written;
+    // The depths written so far, in order, to find one that is the same
+    // among its neighbours; a depth that is not a number is never the same.
+    std::multiset<double> writtenDepths;
+    auto again = [&](double d) {
+        if (std::isnan(d)) return false;
+        for (auto w = writtenDepths.lower_bound(d - 2 * kDepthTolerance);
+             w != writtenDepths.end() && *w <= d + 2 * kDepthTolerance; ++w) {
+            if (SameDepth(*w, d)) return true;
+        }
+        return false;
+    };
     for (BoundaryLabel& label : labels) {
-        if (label.text.empty()) continue;
-        const bool again = std::any_of(written.begin(), written.end(), [&](const BoundaryLabel* w) {
-            return SameDepth(w->depth, label.depth);
-        });
-        if (again) {
-            label.text.clear();
+        if (!label.text) continue;
+        if (again(label.depth)) {
+            label.text = false;
             continue;
         }
         written.push_back(&label);
+        if (!std::isnan(label.depth)) writtenDepths.insert(label.depth);
         wanted.push_back({label.depth - s.CharHeight, s.CharHeight});
     }
     const std::vector<double> tops =
@@ -153,20 +168,24 @@ std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
     return labels;
 }
 
-// The labels of `source` in the column of `row`: a text on its foot, a line
-// across at its depth, and where the text had to move the line bent to the
-// text's foot (drawn even when no line was asked for, so that the text
-// still leads to its depth).
-void DrawColumnLabels(SheetState& s, int row, const TextColumn& texts,
+// The labels of `source` in the column of `row`: a text (of `mode`) on its
+// foot, a line across at its depth, and where the text had to move the line
+// bent to the text's foot (drawn even when no line was asked for, so that
+// the text still leads to its depth). A text is made only where it can show.
+void DrawColumnLabels(SheetState& s, int row, int mode, const TextColumn& texts,
                       const std::vector<BoundaryLabel>& labels, DepthMark source) {
     DrawDevice& dc = *s.Device;
     const int penWidth = s.Settings->RuledLineWidth;
+    // A text stands on its foot, a line high.
+    const double line = s.TextLineHeight();
+    std::string text;
     for (const BoundaryLabel& label : labels) {
         if (label.source != source) continue;
         const double d = label.depth;
-        if (!label.text.empty()) {
+        if (label.text && !s.OutOfSight(label.foot, label.foot, 2 * line)) {
+            text = MarkText(s, mode, d, label.thickness);
             dc.SetTextAlign(kAlignBottom | texts.flags);
-            WorldText(dc, s.Transform, texts.x, label.foot, label.text);
+            WorldText(dc, s.Transform, texts.x, label.foot, text);
         }
         if (!SameDepth(label.foot, d)) {
             DrawLeaderLine(s, s.EdgeX(row), s.EdgeX(row + 1), d, label.foot, d, kLeaderBend,
@@ -214,7 +233,7 @@ void DrawDepthMarks(SheetState& s, DepthMark source) {
     for (const auto& [row, mode] : {std::pair{s.ElevationRow, 1}, std::pair{s.DepthRow, 2}}) {
         const TextColumn column = ColumnFor(s, row);
         if (column.flags < 0) continue;
-        DrawColumnLabels(s, row, column, PlaceColumnLabels(s, mode, column), source);
+        DrawColumnLabels(s, row, mode, column, PlaceColumnLabels(s, mode, column), source);
     }
 }
 
@@ -232,6 +251,7 @@ void DrawLayerBoundaries(SheetState& s, int row, int mode) {
     dc.ResetClip();
     ClipToWorldRect(dc, s.Transform, 0, s.PageTop, s.SheetRightEdgeMm,
                     s.PageTop + s.DepthPerPage());
-    DrawColumnLabels(s, row, texts, PlaceColumnLabels(s, mode, texts), DepthMark::LayerBoundary);
+    DrawColumnLabels(s, row, mode, texts, PlaceColumnLabels(s, mode, texts),
+                     DepthMark::LayerBoundary);
     dc.ResetClip();
 }

@@ -1,6 +1,7 @@
 #include "kolv/sheet/logsheet.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "common/numtext.h"
@@ -233,6 +234,9 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     dc.SetTransparentBackground(true);
     s.FontFailureReported = false;
     s.ReadItemCodes();
+    // Nothing is left out of sight until the depth part knows what shows.
+    s.SightTop = -std::numeric_limits<double>::infinity();
+    s.SightBottom = std::numeric_limits<double>::infinity();
 
     if (s.PrintingFlag == 1) s.ScreenTopDepth = s.PrintStartDepth;
     s.PageTop = SheetPageTop(s);
@@ -288,6 +292,7 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
 
     // Depth part: frame, borders, grids, columns.
     UseDepthPart(s);
+    s.FindDepthsInSight();
     const double left = s.EdgeX(1);
     const double right = s.EdgeX(s.ColumnEdgeCount);
     Framed(s, left, B, right, B);
@@ -333,4 +338,6 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     dc.SelectFont(previousFont);
     dc.SetTextColor(previousColor);
     s.ItemCodesRead = false;
+    s.SightTop = -std::numeric_limits<double>::infinity();
+    s.SightBottom = std::numeric_limits<double>::infinity();
 }

@@ -14,6 +14,29 @@ void SheetState::SetUpForDevice(DrawDevice& device) {
     Transform.DepthOrigin = Geometry.TitleHeight;
 }
 
+void SheetState::FindDepthsInSight() {
+    SightTop = -std::numeric_limits<double>::infinity();
+    SightBottom = std::numeric_limits<double>::infinity();
+    DevRect area;
+    if (Device == nullptr || !Device->VisibleArea(area) || Transform.VerticalFactor <= 0.0001)
+        return;
+    // A few pixels more for pen widths and glyphs that reach past their cells.
+    constexpr int kSlackPixels = 16;
+    SightTop = Transform.DeviceToDepth(area.top - kSlackPixels);
+    SightBottom = Transform.DeviceToDepth(area.bottom + kSlackPixels);
+}
+
+bool SheetState::OutOfSight(double top, double bottom, double reach) const {
+    if (top > bottom) std::swap(top, bottom);
+    return bottom + reach < SightTop || top - reach > SightBottom;
+}
+
+double SheetState::TextLineHeight() {
+    const double factor = Transform.VerticalFactor;
+    if (Device == nullptr || !(factor > 0)) return CharHeight;
+    return std::max(CharHeight, Device->TextMetrics().height / factor);
+}
+
 double SheetState::EdgeX(int k) const {
     const int last = std::clamp(ColumnEdgeCount, 1, kColumnEdgeSlots - 1);
     return ColumnEdgeX[std::clamp(k, 1, last)];

@@ -11,6 +11,7 @@
 // valid for the painters until the next one.
 
 #include <array>
+#include <limits>
 
 #include "common/drawdevice.h"
 #include "common/patternbitmap.h"
@@ -99,10 +100,27 @@ struct SheetState {
     std::array<int, kMaxDisplayRows + 1> ItemCodes{};
     bool ItemCodesRead = false;
 
+    // The depths (m) between which the depth part can show on the device,
+    // from the device's visible area (DrawDevice::VisibleArea); unbounded
+    // where everything drawn may show or be kept: printing, a PDF, a
+    // recording. Set by the master when it turns to the depth part.
+    double SightTop = -std::numeric_limits<double>::infinity();
+    double SightBottom = std::numeric_limits<double>::infinity();
+
     // The drawing set-up: margins from the settings, factors from the
     // device resolution and the two scales, the heading height from the title
     // height (title item 81).
     void SetUpForDevice(DrawDevice& device);
+
+    // Sets SightTop and SightBottom for the depth part of the transform.
+    void FindDepthsInSight();
+    // True when nothing drawn between depths `top` and `bottom` (m, in either
+    // order) reaching `reach` m beyond them can show on the device, so a
+    // painter may leave the row out. Values that are not numbers are in sight.
+    bool OutOfSight(double top, double bottom, double reach) const;
+    // The height (m) of a line of text as the device writes it now: of its
+    // selected font or of the body font, whichever is taller.
+    double TextLineHeight();
 
     // The border x of index k. Indexes past the laid-out columns give the
     // right edge of the column area, so a line "to the edge after the next

@@ -129,12 +129,20 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
     const double w = s.CharWidth;
     const double h = s.CharHeight;
     const int rows = std::min(kTestRows, tests.RowBound());
+    const double line = s.TextLineHeight();
 
     for (int r = 1; r <= rows && IsNumericStart(tests.At(r, 1)) >= 1; ++r) {
         const std::string& nText = tests.At(r, 2);
         if (IsNumericStart(nText) < 1) continue;
         const double d = AtoF(tests.At(r, 1));
         if ((hasLower && d < lowerDepth) || d > upperDepth) continue;
+        // A test's band and the lines of text on it (which may stand up to
+        // two lines above a short band) stay within this reach of the band;
+        // the texts of modes 4 and 5 follow the column's placement code and
+        // are always drawn.
+        if (mode != 4 && mode != 5 && s.OutOfSight(d, d + kLongestBand, 3 * line + kRise)) {
+            continue;
+        }
         const Band band = BandOf(d, nText, h);
         switch (mode) {
             case 1: {

@@ -208,6 +208,33 @@ TEST(LayerBoundaries, ClipsToThePageAndRemovesTheClipAfterwards) {
     EXPECT_FALSE(f.device.HasClip());
 }
 
+// A window onto a crowded log draws the depth, elevation and thickness texts
+// and lines that the whole sheet draws there, spread alike, in the same
+// order, and leaves out only those wholly outside it.
+TEST(LayerBoundaries, AWindowLeavesOutOnlyMarksOutOfSight) {
+    BoundarySheet f;
+    f.AddColumn(1033, 10);  // a rock-property column
+    for (int r = 1; r <= 150; ++r) {
+        f.tables.LayerTable.At(r, 1) = StrPrintf("%.2f", 0.12 * r);
+        f.tables.LayerTable.At(r, 7) = r % 3 ? "65" : "1";
+        f.tables.PropertyTable.At(r, 1) = StrPrintf("%.2f", 0.12 * r + 0.05);
+        f.tables.PropertyTable.At(r, 9) = "3";
+    }
+    const WindowDrawing drawing = DrawWholeAndInWindow(f, f.Py(4.0), f.Py(9.0), [&] {
+        DrawLayerBoundaries(f.s, f.elevation, 1);
+        DrawLayerBoundaries(f.s, f.depth, 2);
+        DrawLayerBoundaries(f.s, f.thickness, 6);
+        DrawPropertyDepthMarks(f.s, 0, 1);
+    });
+    ExpectWindowShowsWhatTheSheetShows(drawing);
+    auto texts = [](const std::vector<DrawRecord>& records) {
+        return std::count_if(records.begin(), records.end(),
+                             [](const DrawRecord& r) { return r.kind == RecordKind::Text; });
+    };
+    EXPECT_LT(texts(drawing.shown), texts(drawing.whole) / 2);
+    EXPECT_GT(texts(drawing.shown), 0);
+}
+
 // The depth and elevation columns of a rock log, where the texts of the
 // layer boundaries meet those of the property rows and the fracture bands:
 // all of them are spread together, so that none overprints another and

@@ -1,5 +1,11 @@
 #include "tests/kolv/sheet/sheettestutil.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 #include "common/numtext.h"
 #include "kolv/sheet/sheetlayout.h"
 
@@ -97,4 +103,72 @@ std::vector<DrawRecord> SheetFixture::VerticalLinesAt(int x) const {
         if (r.points[0].x == x && r.points[1].x == x) lines.push_back(r);
     }
     return lines;
+}
+
+namespace {
+
+// A recording device that tells a visible area, as a window shows part of
+// a sheet.
+struct WindowDevice : RecordingDevice {
+    DevRect window;
+    bool VisibleArea(DevRect& area) const override {
+        area = window;
+        return true;
+    }
+};
+
+bool SameRecord(const DrawRecord& a, const DrawRecord& b) {
+    return a.kind == b.kind && a.points == b.points && a.rect == b.rect && a.pen == b.pen &&
+           a.brush == b.brush && a.text == b.text && a.align == b.align && a.font == b.font &&
+           a.textColor == b.textColor;
+}
+
+// The device rows a record may reach.
+std::pair<int, int> RowsReached(const DrawRecord& r) {
+    int top = r.rect.top;
+    int bottom = r.rect.bottom;
+    if (!r.points.empty()) top = bottom = r.points[0].y;
+    for (const DevPoint& p : r.points) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int line = r.font.height == 0 ? 16 : std::abs(r.font.height);
+    if (r.kind == RecordKind::Text) return {top - line, bottom + line};
+    return {top, bottom};
+}
+
+}  // namespace
+
+WindowDrawing DrawWholeAndInWindow(SheetFixture& f, int top, int bottom,
+                                   const std::function<void()>& paint) {
+    auto draw = [&](RecordingDevice& device) {
+        device.SelectFont(f.device.Font());
+        f.s.Device = &device;
+        f.s.FindDepthsInSight();
+        paint();
+        f.s.Device = &f.device;
+        return device.Records();
+    };
+    WindowDrawing drawing;
+    RecordingDevice sheet;
+    drawing.whole = draw(sheet);
+    WindowDevice screen;
+    screen.window = DevRect{0, top, 100000, bottom};
+    drawing.shown = draw(screen);
+    drawing.window = screen.window;
+    return drawing;
+}
+
+void ExpectWindowShowsWhatTheSheetShows(const WindowDrawing& drawing) {
+    size_t next = 0;
+    for (const DrawRecord& r : drawing.whole) {
+        if (next < drawing.shown.size() && SameRecord(r, drawing.shown[next])) {
+            ++next;
+            continue;
+        }
+        const auto [top, bottom] = RowsReached(r);
+        EXPECT_TRUE(bottom < drawing.window.top || top >= drawing.window.bottom)
+            << "left out in sight: \"" << r.text << "\" at row " << top;
+    }
+    EXPECT_EQ(next, drawing.shown.size()) << "drawn for the window only";
 }

@@ -4,6 +4,7 @@
 // at device row 0, a 20 m page from the surface, the default settings and
 // fonts of 10 pt.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,3 +49,19 @@ struct SheetFixture {
 private:
     int rows_ = 0;
 };
+
+// What a painter draws on the whole sheet and in a window onto device rows
+// window.top..window.bottom of it, each on a recording device of its own
+// with the fixture's font and the depths in sight worked out for it.
+struct WindowDrawing {
+    std::vector<DrawRecord> whole;
+    std::vector<DrawRecord> shown;
+    DevRect window;
+};
+WindowDrawing DrawWholeAndInWindow(SheetFixture& f, int top, int bottom,
+                                   const std::function<void()>& paint);
+
+// The window's drawing holds what the whole drawing holds in the same order,
+// and leaves out only records that lie wholly above or below the window's
+// rows (a text a line of its font around its reference point).
+void ExpectWindowShowsWhatTheSheetShows(const WindowDrawing& drawing);

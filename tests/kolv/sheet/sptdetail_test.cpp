@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -180,6 +184,28 @@ TEST(SptDetail, WholeColumnBlowsOverPenetration) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 30", "300"}));
     ASSERT_EQ(f.Lines().size(), 1u);
     EXPECT_EQ(f.Lines()[0].points[0].x, f.Px(5));
+}
+
+// A window onto 200 tests over 20 m draws what the whole sheet draws there
+// in the same order, and leaves out only tests that lie wholly outside it.
+TEST(SptDetail, AWindowLeavesOutOnlyTestsOutOfSight) {
+    for (int mode = 1; mode <= 6; ++mode) {
+        SCOPED_TRACE(mode);
+        SptSheet f;
+        for (int r = 1; r <= 200; ++r) {
+            const std::string depth = StrPrintf("%.2f", 0.1 * r);
+            f.Test(depth.c_str(), r % 4 == 0 ? "50/3" : r % 4 == 1 ? "0/45" : "12", "4", "5/8");
+        }
+        const WindowDrawing drawing = DrawWholeAndInWindow(
+            f, f.Py(6.0), f.Py(11.0), [&] { DrawSptDetailColumn(f.s, f.row, mode, "", "99999"); });
+        ExpectWindowShowsWhatTheSheetShows(drawing);
+        // Modes 4 and 5 follow the column's placement code and are all drawn.
+        if (mode == 4 || mode == 5) {
+            EXPECT_EQ(drawing.shown.size(), drawing.whole.size());
+        } else {
+            EXPECT_LT(drawing.shown.size(), drawing.whole.size() / 2);
+        }
+    }
 }
 
 TEST(MiniRamGraph, TwentyCentimetreReferenceAndFullScaleFifty) {
