@@ -68,7 +68,7 @@ void CMkView::OnInitialUpdate() {
 
 void CMkView::OnUpdate() {
     setup_.Load();
-    state_.Page = DefaultPrinterPageMm();
+    state_.Page = ScreenPageMm();
     document_.RefreshLabelTexts();
     viewport()->update();
 }
@@ -124,7 +124,8 @@ void CMkView::OnSheetSize(LabelKind kind) {
         CSheetSizeDlg dialog(setup_, kind, sink_, GridOptions{setup_.Settings.EnterKeyMode, 0}, this);
         if (dialog.exec() != QDialog::Accepted) break;
         SetMode(kind);
-        state_.Page = DefaultPrinterPageMm();
+        // A sheet is checked against the paper it will be printed on.
+        state_.Page = PrinterPageMm(printer_.Printer());
         if (!SheetDialogAgain(ValidateSheetLayout(setup_.Sheets(kind).InUse(), state_.Page, sink_)))
             break;
     }
@@ -219,8 +220,8 @@ void CMkView::OnDraw(DrawDevice& device) {
 }
 
 void CMkView::paintEvent(QPaintEvent*) {
-    // The page size follows the default printer at every paint.
-    state_.Page = DefaultPrinterPageMm();
+    // The page size follows the program's printer at every paint.
+    state_.Page = ScreenPageMm();
     drawingDpiY_ = viewport()->logicalDpiY();
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -259,6 +260,12 @@ void CMkView::UpdateScrollBars() {
     verticalScrollBar()->setPageStep(kScrollPage);
     horizontalScrollBar()->setSingleStep(kScrollLine);
     verticalScrollBar()->setSingleStep(kScrollLine);
+}
+
+PageSizeMm CMkView::ScreenPageMm() const {
+    // Asking a printer loads the print system; until a command has made the
+    // program's printer, the screen shows the page of a program without one.
+    return printer_.Made() ? PrinterPageMm(printer_.Printer()) : PageSizeMm{};
 }
 
 void CMkView::PreparePrinting() {

@@ -26,7 +26,8 @@ public:
     // The first update and the fixed scroll sizes; a label mode outside 0..1 becomes 0.
     void OnInitialUpdate();
     // Every load and File New: the settings files (read once per run), the
-    // printer's page and the label texts from the title items; redraws.
+    // screen's page (ScreenPageMm) and the label texts from the title items;
+    // redraws.
     void OnUpdate();
 
     LabelKind Mode() const { return state_.Mode; }
@@ -52,7 +53,8 @@ public:
     void TakeBoxData(CBoxDataDlg& dialog);
 
     // 32778 and 32780: the sheet-size dialog of the kind; after OK the view
-    // shows that kind and the sheet in use is checked, and the dialog comes
+    // shows that kind and the sheet in use is checked against the program's
+    // printer's page (which makes the printer), and the dialog comes
     // again while the sheet has no numbers, a size or pitch not above 0 or a
     // pitch below the label size.
     void OnJarSheetSize() { OnSheetSize(kJarLabels); }
@@ -81,6 +83,11 @@ public:
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
     // What the view draws: the labels, their mode and page, the printer's page.
     const LabelPaintState& PaintState() const { return state_; }
+    // The page the screen draws on: the program's printer's page once a
+    // command has made the printer, until then the page of a program
+    // without a printer (209 x 296 mm), so that a start never asks the print
+    // system.
+    PageSizeMm ScreenPageMm() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

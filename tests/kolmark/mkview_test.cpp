@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMarginsF>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -71,6 +72,28 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
     EXPECT_EQ(frame.Document().Jar.Count, 0);
     EXPECT_EQ(frame.Document().Box.Count, 2);
     EXPECT_EQ(view.PageCount(), 1);
+}
+
+// The screen draws on the page of a program without a printer until a
+// command makes the printer, so that opening and painting the window never
+// asks the print system; from then on it draws on the printer's paper.
+TEST(LabelWindow, ScreenPageFollowsThePrinterOnceMade) {
+    TestApp();
+    CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
+    CMkView& view = frame.View();
+    view.viewport()->grab();  // a paint
+    EXPECT_FALSE(frame.PrinterSettings().Made());
+    EXPECT_EQ(view.PaintState().Page.width, 209);
+    EXPECT_EQ(view.PaintState().Page.height, 296);
+
+    frame.Printer().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF()));
+    view.viewport()->grab();
+    // 210 x 148 mm less the 2 % allowance, truncated.
+    EXPECT_EQ(view.PaintState().Page.width, 205);
+    EXPECT_EQ(view.PaintState().Page.height, 145);
+    frame.OnFileNew();
+    EXPECT_EQ(view.PaintState().Page.width, 205);
 }
 
 // A drawing record as text, everything a page shows of it.
