@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -47,7 +46,17 @@ QString PlainCommandText(int id) {
     QString text = ToQString(MenuText(id));
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     if (tab >= 0) text.truncate(tab);
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    // "(&X)", a mnemonic of its own in brackets, goes whole (X any
+    // character but a line break). A pattern would be compiled anew for each
+    // button of the tool bar at every start.
+    for (qsizetype i = 0; i + 3 < text.size();) {
+        if (text[i] == QLatin1Char('(') && text[i + 1] == QLatin1Char('&') &&
+            text[i + 2] != QLatin1Char('\n') && text[i + 3] == QLatin1Char(')')) {
+            text.remove(i, 4);
+        } else {
+            ++i;
+        }
+    }
     text.remove(QLatin1Char('&'));
     text.remove(QStringLiteral("..."));
     return text.trimmed();

@@ -193,6 +193,15 @@ TEST_F(Shell, ToolBarAndStatusBar) {
         ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
     }
     EXPECT_EQ(ids, std::vector<int>(EditorToolBar().begin(), EditorToolBar().end()));
+    // A button's text is its menu text without mnemonic, accelerator or "...".
+    for (QAction* action : Frame().ToolBar()->actions()) {
+        const QString text = action->text();
+        if (action->data().toInt() == cmd::kFileNew) EXPECT_FALSE(text.isEmpty());
+        for (const QString mark : {QStringLiteral("&"), QStringLiteral("("), QStringLiteral("\t"),
+                                   QStringLiteral("...")}) {
+            EXPECT_FALSE(text.contains(mark)) << text.toStdString();
+        }
+    }
     const QAction* next = Frame().CommandActions(cmd::kNextPage).back();
     EXPECT_FALSE(next->toolTip().isEmpty());
     EXPECT_FALSE(next->statusTip().isEmpty());
