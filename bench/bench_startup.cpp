@@ -7,6 +7,13 @@
 // libraries themselves are loaded already, for the bare window as for the
 // programs. The data folders live in a scratch HOME made once, so every run
 // after the first finds them, as a user's start does.
+//
+// A fifth start, qt_frame, is a Qt main window of the same size with the
+// same furniture and no program behind it: the editor's menu titles, a tool
+// bar of its seven standard icons and a status-bar message. Its ratio is what
+// the toolkit alone asks of a window with Japanese menus (the font system,
+// the image plugins that a menu bar's first icon loads, the icons' files), so
+// the programs' own part of their start is their ratio less this one.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -16,8 +23,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
@@ -32,6 +44,8 @@
 #include "kolv/kolvapp.h"
 #include "kolv/mainframe.h"
 #include "logstore/programfolder.h"
+#include "platform/qtext.h"
+#include "resources/menus.h"
 
 namespace {
 
@@ -97,6 +111,23 @@ void BareWindow() {
     window->show();
 }
 
+void QtFrameWindow() {
+    auto* window = new QMainWindow;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setGeometry(MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
+    for (const MenuDef& menu : EditorMenus()) window->menuBar()->addMenu(ToQString(menu.title));
+    QToolBar* tools = window->addToolBar(QString());
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
+          QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxInformation,
+          QStyle::SP_ArrowUp, QStyle::SP_ArrowDown}) {
+        tools->addAction(window->style()->standardIcon(icon), QString());
+    }
+    window->statusBar()->showMessage(StringQ(kIdleMessageStringId));
+    window->setCentralWidget(new QWidget);
+    window->show();
+}
+
 void KolvWindow() {
     static CKolvApp* kolv = nullptr;
     kolv = new CKolvApp(nullptr, ShippedDataFolder(BesideThisProgram()));
@@ -124,8 +155,11 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
         void (*start)();
         double seconds = 0;
     };
-    Start starts[] = {{"bare_ms", BareWindow}, {"kolv", KolvWindow},
-                      {"kolsek", KolsekWindow}, {"kolmark", KolmarkWindow}};
+    Start starts[] = {{"bare_ms", BareWindow},
+                      {"kolv", KolvWindow},
+                      {"kolsek", KolsekWindow},
+                      {"kolmark", KolmarkWindow},
+                      {"qt_frame", QtFrameWindow}};
     for (Start& s : starts) TimedStart(s.start);  // the first runs fill the data folders
     for (auto _ : state) {
         for (Start& s : starts) {
@@ -140,7 +174,9 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
     }
     const double bare = starts[0].seconds;
     state.counters["bare_ms"] = 1000 * bare / static_cast<double>(state.iterations());
-    for (int k = 1; k < 4; ++k) state.counters[starts[k].name] = starts[k].seconds / bare;
+    for (const Start& s : starts) {
+        if (&s != &starts[0]) state.counters[s.name] = s.seconds / bare;
+    }
 }
 
 }  // namespace
