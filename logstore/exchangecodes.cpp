@@ -123,15 +123,23 @@ std::string HoleProtectionCode(std::string codeOrText) {
     return CodeFromWords(kWords, codeOrText, "B9");
 }
 
+// DTD 4.00 numbers the classes 10 to 50. The older DTDs number them with one
+// digit, and their consistency scale starts at "soft": 1 軟らかい, 2 中位,
+// 3 硬い, 4 非常に硬い, 5 固結した (very soft has no code of its own there),
+// while their density scale is the same five classes from 1. 0 (none) and
+// 9, 90, 99 (other) give no class. No code of one numbering means anything
+// in the other, so both are taken whatever the file's version.
 std::string RelDensityClass(std::string code) {
-    static const CodeText kTable[] = {
-        {10, "rd1"}, {20, "rd2"}, {30, "rd3"}, {40, "rd4"}, {50, "rd5"}};
+    static const CodeText kTable[] = {{1, "rd1"},  {2, "rd2"},  {3, "rd3"},  {4, "rd4"},
+                                      {5, "rd5"},  {10, "rd1"}, {20, "rd2"}, {30, "rd3"},
+                                      {40, "rd4"}, {50, "rd5"}};
     return LookUp(kTable, code);
 }
 
 std::string RelConsistencyClass(std::string code) {
-    static const CodeText kTable[] = {
-        {10, "rc1"}, {20, "rc2"}, {30, "rc3"}, {40, "rc4"}, {50, "rc5"}};
+    static const CodeText kTable[] = {{1, "rc2"},  {2, "rc3"},  {3, "rc4"},  {4, "rc5"},
+                                      {5, "rc5"},  {10, "rc1"}, {20, "rc2"}, {30, "rc3"},
+                                      {40, "rc4"}, {50, "rc5"}};
     return LookUp(kTable, code);
 }
 

@@ -32,8 +32,10 @@ std::string WaterLevelKindText(std::string code);    // by the tens and units di
 // Empty stays empty.
 std::string HoleProtectionCode(std::string codeOrText);
 
-std::string RelDensityClass(std::string code);      // 10..50 -> "rd1".."rd5", else empty
-std::string RelConsistencyClass(std::string code);  // 10..50 -> "rc1".."rc5", else empty
+// Class codes of DTD 4.00 (10..50) and of the older DTDs (1..5) ->
+// "rd1".."rd5" / "rc1".."rc5", anything else empty.
+std::string RelDensityClass(std::string code);
+std::string RelConsistencyClass(std::string code);
 
 // The core tube and the bit, each without its generic tail word, joined by "/"
 // when both are given.

@@ -122,13 +122,20 @@ TEST(ExchangeCodes, HoleProtectionCodeFromCodesAndTexts) {
                {"\x83\x93\x44", "B9"}});
 }
 
+// DTD 4.00 numbers the classes 10..50; the older DTDs number the same
+// density classes 1..5, and their consistency scale starts at "soft"
+// (1 軟らかい .. 4 非常に硬い, 5 固結した). 0 is none and 9, 90 and 99
+// are "other", which has no class.
 TEST(ExchangeCodes, RelativeDensityAndConsistencyClasses) {
-    const std::vector<Case> density = {{"10", "rd1"}, {"20", "rd2"}, {"30", "rd3"},
-                                       {"40", "rd4"}, {"50", "rd5"}, {"15", ""},
-                                       {"0", ""},     {"99", ""},    {"", ""}};
+    const std::vector<Case> density = {
+        {"10", "rd1"}, {"20", "rd2"}, {"30", "rd3"}, {"40", "rd4"}, {"50", "rd5"},
+        {"1", "rd1"},  {"3", "rd3"},  {"5", "rd5"},  {"15", ""},    {"6", ""},
+        {"0", ""},     {"00", ""},    {"9", ""},     {"90", ""},    {"99", ""},
+        {"", ""}};
     ExpectAll(RelDensityClass, density);
     const std::vector<Case> consistency = {
-        {"10", "rc1"}, {"30", "rc3"}, {"50", "rc5"}, {"60", ""}, {"99", ""}};
+        {"10", "rc1"}, {"20", "rc2"}, {"30", "rc3"}, {"50", "rc5"}, {"1", "rc2"}, {"2", "rc3"},
+        {"3", "rc4"},  {"4", "rc5"},  {"5", "rc5"},  {"60", ""},    {"9", ""},    {"99", ""}};
     ExpectAll(RelConsistencyClass, consistency);
 }
 

@@ -1031,6 +1031,7 @@ const char* const kFile3Water = "BOREHOLE_FUKUI_18000231451203601-BED0007.xml";
 const char* const kFile4Water = "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml";
 const char* const kFileRqd = "BOREHOLE_FUKUI_BED10418000011791.xml";
 const char* const kFileCasing = "KKRDB_BEDKK038670540400060001.xml";
+const char* const kFileDensity210 = "BOREHOLE_K-NET_BED10118000010004.xml";
 
 const TargetCase kTargetCases[] = {
     // 1034 at 2.00 m: pressure 0.0, feed 0, drainage 4, water code 9.
@@ -1070,6 +1071,15 @@ const TargetCase kTargetCases[] = {
     // 1010 and 1011: pressure before flow, pair by pair, by test number.
     {kLugeon, &LogTables::LugeonTable, 1, 0, 1, "10.00"},
     {kLugeon, &LogTables::LugeonTable, 1, 0, 10, "0.200,3.30,0.400,5.50,"},
+    // Relative density and consistency of DTD 2.10, 3.00 and 4.00: the older
+    // files' one-digit codes (2.10: 3 中ぐらい; 3.00: density 1, consistency
+    // 3 = 硬い at 10.50 m) and the 4.00 codes in tens.
+    {kFileDensity210, &LogTables::RelDensityTable, 0, 3.3, 2, "rd3"},
+    {kFileCasing, &LogTables::RelDensityTable, 0, 2.8, 2, "rd1"},
+    {kFileCasing, &LogTables::RelDensityTable, 0, 10.5, 3, "rc4"},
+    {kFileCasing, &LogTables::RelDensityTable, 0, 10.5, 2, ""},
+    {kFile4Water, &LogTables::RelDensityTable, 0, 2.05, 3, "rc2"},
+    {kFile4Water, &LogTables::RelDensityTable, 0, 6.95, 2, "rd3"},
     // Weathering code 56, no judgement table.
     {kWeathering56, &LogTables::PropertyTable, 1, 0, 6, "w6"},
 };
