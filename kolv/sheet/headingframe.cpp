@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/numtext.h"
@@ -193,21 +195,36 @@ namespace {
 
 // How far the first and last label of a graph scale stand in from the border (mm).
 constexpr double kScaleLabelInset = 0.4;
+// The least space between two labels of a graph scale (mm).
+constexpr double kScaleLabelGap = 0.5;
 
 // The labels 0, step, ... full of a linear graph scale across x0..x1, standing
 // on y. The inner ones are centred on their grid lines; the first starts and
 // the last ends just inside the column, so that no column border runs
-// through them.
+// through them. In a column too narrow for every label an inner label that
+// would run into its neighbour is left out, so the numbers never print over
+// each other; the ends are always labelled.
 void DrawScaleLabels(SheetState& s, double x0, double x1, double y, int full, int step) {
     DrawDevice& dc = *s.Device;
+    auto widthMm = [&](std::string_view text) {
+        return dc.TextExtent(text).cx / s.Transform.HorizontalFactor;
+    };
     dc.SetTextAlign(kAlignBottom | kAlignLeft);
     WorldText(dc, s.Transform, x0 + kScaleLabelInset, y, "0");
+    double freeFrom = x0 + kScaleLabelInset + widthMm("0") + kScaleLabelGap;
+    const std::string last = StrPrintf("%d", full);
+    const double lastStart = x1 - kScaleLabelInset - widthMm(last) - kScaleLabelGap;
     dc.SetTextAlign(kAlignBottom | kAlignCenter);
     for (int v = step; v < full; v += step) {
-        WorldText(dc, s.Transform, x0 + v * (x1 - x0) / full, y, StrPrintf("%2d", v));
+        const std::string text = StrPrintf("%2d", v);
+        const double x = x0 + v * (x1 - x0) / full;
+        const double half = widthMm(StrPrintf("%d", v)) / 2;
+        if (x - half < freeFrom || x + half > lastStart) continue;
+        WorldText(dc, s.Transform, x, y, text);
+        freeFrom = x + half + kScaleLabelGap;
     }
     dc.SetTextAlign(kAlignBottom | kAlignRight);
-    WorldText(dc, s.Transform, x1 - kScaleLabelInset, y, StrPrintf("%d", full));
+    WorldText(dc, s.Transform, x1 - kScaleLabelInset, y, last);
     dc.SetTextAlign(kAlignBottom | kAlignCenter);
 }
 

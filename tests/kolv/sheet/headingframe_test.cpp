@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/kolv/sheet/frametestsheet.h"
 
@@ -192,19 +195,44 @@ TEST(GraphScales, MiniRamGraphAlwaysToFifty) {
     EXPECT_EQ(texts[5].points[0].x, f.Px(64.6));
 }
 
-TEST(GraphScales, CoreGraphsInPercent) {
+// Left and right ends (device x) of each scale label as drawn, from its
+// alignment and the recording device's width of 8 px a digit.
+std::vector<std::pair<int, int>> LabelSpans(const FrameTestSheet& f) {
+    std::vector<std::pair<int, int>> spans;
+    for (const DrawRecord& t : f.device.RecordsOf(RecordKind::Text)) {
+        const int width = static_cast<int>(t.text.size()) * 8;
+        const int x = t.points[0].x;
+        const int horizontal = t.align & (kAlignLeft | kAlignCenter | kAlignRight);
+        const int left = horizontal == kAlignRight    ? x - width
+                         : horizontal == kAlignCenter ? x - width / 2
+                                                      : x;
+        spans.emplace_back(left, left + width);
+    }
+    return spans;
+}
+
+// A core graph wide enough for its scale (the 2301 column, 5..55 mm) labels
+// every 20 %; a narrow one (2302, 55..65 mm) keeps its ends and only those
+// inner labels that leave room around them, so that no two numbers print over
+// each other.
+TEST(GraphScales, CoreGraphsInPercentLeaveOutCrowdedLabels) {
     FrameTestSheet f;
-    f.AddColumn(2301, 20);
+    f.AddColumn(2301, 50);
     f.AddColumn(2302, 10);
     DrawGraphScales(f.s);
-    const std::vector<std::string> each = {"0", "20", "40", "60", "80", "100"};
-    std::vector<std::string> both = each;
-    both.insert(both.end(), each.begin(), each.end());
+    const std::vector<std::string> wide = {"0", "20", "40", "60", "80", "100"};
+    std::vector<std::string> both = wide;
+    both.insert(both.end(), {"0", "40", "100"});
     EXPECT_EQ(f.Texts(), both);
     const auto texts = f.device.RecordsOf(RecordKind::Text);
-    EXPECT_EQ(texts[5].points[0].x, f.Px(24.6));  // 100 ends inside the first column
-    EXPECT_EQ(texts[6].points[0].x, f.Px(25.4));  // 0 starts inside the second
-    EXPECT_EQ(texts[8].points[0].x, f.Px(29));
+    EXPECT_EQ(texts[5].points[0].x, f.Px(54.6));  // 100 ends inside the first column
+    EXPECT_EQ(texts[6].points[0].x, f.Px(55.4));  // 0 starts inside the second
+    EXPECT_EQ(texts[7].points[0].x, f.Px(59));    // 40 on its grid line
+    EXPECT_EQ(texts[8].points[0].x, f.Px(64.6));
+    const auto spans = LabelSpans(f);
+    for (size_t i = 1; i < spans.size(); ++i) {
+        EXPECT_LT(spans[i - 1].second, spans[i].first) << f.Texts()[i];
+    }
 }
 
 struct LogCase {
