@@ -92,8 +92,9 @@ std::string Document(std::u8string_view body, std::u8string_view version = u8"3.
 
 TEST(ExchangeElementTable, HasEveryEntryAndOneEndPerGroup) {
     const auto& table = XmlElementTable();
-    // 438 entries and the two colour-tone elements of version 1.10.
-    ASSERT_EQ(table.size(), 440u);
+    // 438 entries, the two colour-tone elements of version 1.10 and the five
+    // parts of its samples.
+    ASSERT_EQ(table.size(), 445u);
     // Each group runs from its separator to exactly one end entry; the
     // geological age shares the group of the other in-situ tests.
     int groups = 0;
@@ -514,6 +515,15 @@ TEST(ExchangeVersions, Version110KeepsSeparatePeriodItemsAndCodedWaterLevels) {
     EXPECT_EQ(r.t.LayerTable.At(1, 4), "暗灰");
     EXPECT_EQ(r.t.LayerTable.At(2, 4), "黄褐");
     EXPECT_EQ(AtoI(r.t.LayerTable.At(1, 7)) & 32, 32);
+    // Its samples are 採取試料, not 試料採取 as in the later versions.
+    EXPECT_EQ(r.t.SampleTable.At(1, 1), "2.00");
+    EXPECT_EQ(r.t.SampleTable.At(1, 2), "2.80");
+    EXPECT_EQ(r.t.SampleTable.At(1, 3), "T001");
+    EXPECT_EQ(r.t.SampleTable.At(1, 4), "T");
+    EXPECT_EQ(r.t.SampleTable.At(2, 1), "3.00");
+    EXPECT_EQ(r.t.SampleTable.At(2, 3), "T002");
+    EXPECT_EQ(r.t.SampleTable.At(2, 4), "A");
+    EXPECT_FALSE(r.t.SampleTable.IsPresent(3));
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 1), "-2.30");
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 2), "04/10");
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 3), "泥水位無し");
