@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/depthcompare.h"
@@ -33,6 +34,11 @@ constexpr double kNoteLine = 0.8;
 // or hanging from this depth.
 constexpr double kNoteBelowBaseline = 0.1;
 constexpr double kNoteBelowTop = 0.2;
+// Lines of a water-level note that is wider than its column follow each
+// other at this part of a character height, as the level and its date do.
+constexpr double kNoteLineStep = kDateLine - kLevelLine;
+// Room a note leaves at each edge of its column (mm).
+constexpr double kNoteInset = 0.2;
 // How far the water-level mark reaches above and below its level (m).
 constexpr double kMarkAbove = 0.16;
 constexpr double kMarkBelow = 0.08;
@@ -44,6 +50,30 @@ constexpr double kSampleBarWidth = 0.5;  // mm
 void Write(SheetState& s, int align, double x, double depth, std::string_view text) {
     s.Device->SetTextAlign(align);
     WorldText(*s.Device, s.Transform, x, depth, text);
+}
+
+// A note cut at whole characters into lines no wider than `width` (mm); a
+// character wider than the column stands alone on its line.
+std::vector<std::string> NoteLines(SheetState& s, const std::string& note, double width) {
+    auto widthMm = [&](std::string_view text) {
+        return s.Device->TextExtent(text).cx / s.Transform.HorizontalFactor;
+    };
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < note.size();) {
+        const size_t length =
+            IsLeadByte(static_cast<unsigned char>(note[i])) && i + 1 < note.size() ? 2 : 1;
+        const std::string next = line + note.substr(i, length);
+        if (!line.empty() && widthMm(next) > width) {
+            lines.push_back(line);
+            line = note.substr(i, length);
+        } else {
+            line = next;
+        }
+        i += length;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
 }
 
 struct LevelLine {
@@ -357,18 +387,29 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
             texts.Add(kAlignBaseline, d - kDateLine * H, levels.At(r, 2), H);
             dateLine = true;
         }
+        // A note wider than the column is written in lines that fit it: below
+        // the mark they run down from the note's place, above it they run up,
+        // so that the last line keeps the note's place next to the others.
         const std::string& note = levels.At(r, 3);
         if (!note.empty()) {
-            if (bits & 8) {
-                texts.Add(kAlignBaseline, d + kNoteBelowBaseline, note, H);
-            } else if (bits & 16) {
-                texts.Add(kAlignTop, d + kNoteBelowTop, note, H);
-            } else if (!levelLine) {
-                texts.Add(kAlignBaseline, d - kNoteLine * H, note, H);
-            } else if (!dateLine) {
-                texts.Add(kAlignBaseline, d - kDateLine * H, note, H);
-            } else {
-                texts.Add(kAlignBaseline, d - (2 * kDateLine - kLevelLine) * H, note, H);
+            const std::vector<std::string> parts =
+                NoteLines(s, note, box.right - box.left - 2 * kNoteInset);
+            const int n = static_cast<int>(parts.size());
+            for (int k = 0; k < n; ++k) {
+                const double down = k * kNoteLineStep * H;
+                const double up = (n - 1 - k) * kNoteLineStep * H;
+                if (bits & 8) {
+                    texts.Add(kAlignBaseline, d + kNoteBelowBaseline + down, parts[k], H);
+                } else if (bits & 16) {
+                    texts.Add(kAlignTop, d + kNoteBelowTop + down, parts[k], H);
+                } else if (!levelLine) {
+                    texts.Add(kAlignBaseline, d - kNoteLine * H - up, parts[k], H);
+                } else if (!dateLine) {
+                    texts.Add(kAlignBaseline, d - kDateLine * H - up, parts[k], H);
+                } else {
+                    texts.Add(kAlignBaseline, d - (2 * kDateLine - kLevelLine) * H - up,
+                              parts[k], H);
+                }
             }
         }
         // A level on another page keeps its texts there; on a page from the

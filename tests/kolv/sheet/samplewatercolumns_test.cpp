@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "common/numtext.h"
@@ -380,6 +381,41 @@ TEST(WaterLevelColumn, ALevelAndItsNoteNeverOverprint) {
         if (r.text == "静水位") notes.push_back(r.points[0].y);
     }
     EXPECT_EQ(notes, (std::vector<int>{f.Py(2 - 1.6 * H), f.Py(6 - 2.5 * H)}));
+}
+
+// A note wider than the column (5..25 mm, 19.6 mm for text; 1.6 mm a
+// character) is written in lines that fit it, in reading order, above the
+// date when it stands above the mark and below the mark when asked there.
+TEST(WaterLevelColumn, ANoteWiderThanTheColumnIsWrittenInLinesThatFitIt) {
+    LevelSheet f;
+    const std::string note = "清水位、被圧、掘削終了後の孔内水位";  // 17 characters
+    f.Level("-4.00", "3", "4/12", note.c_str());
+    f.Level("-12.00", "9", "", note.c_str());
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double H = f.s.CharHeight;
+    for (const double level : {4.0, 12.0}) {
+        std::vector<DrawRecord> parts;
+        for (const DrawRecord& r : f.TextRecords()) {
+            if (r.text != "4.00" && r.text != "4/12" && r.text != "12.00" &&
+                std::abs(r.points[0].y - f.Py(level)) < f.Py(1.5) - f.Py(0)) {
+                parts.push_back(r);
+            }
+        }
+        ASSERT_EQ(parts.size(), 2u) << level;
+        EXPECT_EQ(parts[0].text + parts[1].text, note);
+        for (const DrawRecord& r : parts) {
+            EXPECT_LE(r.points[0].x + 16 * static_cast<int>(r.text.size()) / 2, f.Px(24.8));
+        }
+        EXPECT_NEAR(parts[1].points[0].y - parts[0].points[0].y, f.Py(0.9 * H) - f.Py(0), 1);
+    }
+    // Above the mark the last line keeps the note's place above the date.
+    const DrawRecord* date = f.FindText("4/12");
+    ASSERT_NE(date, nullptr);
+    std::vector<int> above;
+    for (const DrawRecord& r : f.TextRecords()) {
+        if (r.points[0].y < date->points[0].y) above.push_back(r.points[0].y);
+    }
+    EXPECT_EQ(above, (std::vector<int>{f.Py(4 - 3.4 * H), f.Py(4 - 2.5 * H)}));
 }
 
 // Two readings whose texts would run into the mark above: both texts stand
