@@ -11,7 +11,8 @@
 #include "common/messagesink.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
-#include "platform/qtext.h"
+#include "platform/printcommands.h"
+#include "platform/programprinter.h"
 
 namespace {
 
@@ -19,20 +20,15 @@ constexpr int kMessagePrintFailed = 61701;
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
 
-// How message 61701 names the output: the PDF file or the printer a
-// QPrinter writes to.
-std::string OutputLabel(const QPagedPaintDevice& device) {
-    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
-        return FromQString(printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
-                                                                         : printer->printerName());
-    }
-    return std::string();
-}
-
 }  // namespace
 
 PageSizeMm PrinterPageMm(const QPrinter& printer) {
     const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+    return PageSizeWithAllowance(paper.width(), paper.height());
+}
+
+PageSizeMm PrinterPageMm(ProgramPrinter& printer) {
+    const QRectF paper = printer.FullPageMm();
     return PageSizeWithAllowance(paper.width(), paper.height());
 }
 
@@ -53,7 +49,7 @@ bool PrintLabelPages(QPagedPaintDevice& device, LabelPaintState& state, int firs
     }
     QPainter painter;
     if (!painter.begin(&device)) {
-        sink.Show(kMessagePrintFailed, OutputLabel(device));
+        sink.Show(kMessagePrintFailed, PrintOutputName(device));
         return false;
     }
     const int dpiX = device.logicalDpiX();
@@ -65,7 +61,7 @@ bool PrintLabelPages(QPagedPaintDevice& device, LabelPaintState& state, int firs
         DrawLabelPrintPage(pageDevice, state, page);
     }
     if (!painter.end()) {
-        sink.Show(kMessagePrintFailed, OutputLabel(device));
+        sink.Show(kMessagePrintFailed, PrintOutputName(device));
         return false;
     }
     return true;

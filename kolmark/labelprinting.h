@@ -7,6 +7,7 @@
 
 class MessageSink;
 class QPagedPaintDevice;
+class ProgramPrinter;
 class QPrinter;
 
 // The resolution label pages are drawn at in a PDF file, whether the
@@ -16,6 +17,7 @@ inline constexpr int kLabelPdfDpi = 600;
 
 // The page a sheet must fit on: the printer's paper x 0.98, truncated.
 PageSizeMm PrinterPageMm(const QPrinter& printer);
+PageSizeMm PrinterPageMm(ProgramPrinter& printer);
 // The same for the default printer; 209 x 296 when there is none.
 PageSizeMm DefaultPrinterPageMm();
 

@@ -3,7 +3,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +12,7 @@
 #include "kolmark/core/labellog.h"
 #include "kolmark/labelprinting.h"
 #include "kolmark/core/labelsetup.h"
+#include "platform/programprinter.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ LabelPrintJob ParseLabelPrintJob(const QStringList& arguments) {
     return job;
 }
 
-int PrepareLabelPrintJob(const LabelPrintJob& job, QPrinter& printer, LabelSetup& setup,
+int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, LabelSetup& setup,
                          LabelDocument& document, LabelPaintState& state, MessageSink& sink) {
     if (job.kind == LabelPrintJob::Kind::Pdf) {
         printer.setResolution(kLabelPdfDpi);
@@ -61,16 +61,16 @@ int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& s
                    stderr);
         return kLabelJobUsage;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    ProgramPrinter printer;
     HeadlessPrintTarget target;
-    if (!target.Open(printer, job.kind, sink)) return kLabelJobFailed;
+    if (!target.Open(printer, job.kind, job.pdfPath, sink)) return kLabelJobFailed;
     LabelDocument document;
     LabelPaintState state;
     const int prepared = PrepareLabelPrintJob(job, printer, setup, document, state, sink);
     if (prepared != kLabelJobPrinted) return prepared;
 
     const int pages = LabelPageCount(setup, document, job.mode);
-    if (!PrintLabelPages(printer, state, 1, pages, sink)) return kLabelJobFailed;
-    if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kLabelJobFailed;
+    if (!PrintLabelPages(target.Device(), state, 1, pages, sink)) return kLabelJobFailed;
+    if (!target.Finish(sink)) return kLabelJobFailed;
     return kLabelJobPrinted;
 }

@@ -13,7 +13,7 @@
 
 class LabelSetup;
 class MessageSink;
-class QPrinter;
+class ProgramPrinter;
 struct LabelDocument;
 struct LabelPaintState;
 
@@ -28,12 +28,12 @@ struct LabelPrintJob {
 // The print form of the arguments (the program name not included).
 LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
 
-// What the job draws, made before any page: for --pdf the printer set to A4
-// portrait without margins at kLabelPdfDpi; the log loaded and its labels
+// What the job draws, made before any page: for --pdf the printer settings
+// set to A4 portrait without margins at kLabelPdfDpi; the log loaded and its labels
 // made as the data dialogs' add-all makes them (PrepareLabelJob); `state`
 // set to draw them on `printer`'s page. Returns kLabelJobPrinted when pages
 // are to be drawn, else the exit code after its message.
-int PrepareLabelPrintJob(const LabelPrintJob& job, QPrinter& printer, LabelSetup& setup,
+int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, LabelSetup& setup,
                          LabelDocument& document, LabelPaintState& state, MessageSink& sink);
 
 // Runs the job; returns the exit code of kolmark/labeljob.h.

@@ -13,24 +13,15 @@
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "logstore/fontslots.h"
+#include "platform/printcommands.h"
 #include "platform/programprinter.h"
 #include "platform/qpainterdevice.h"
-#include "platform/qtext.h"
 
 namespace {
 
 constexpr int kSectionPrintDpi = 600;
 constexpr int kMessagePrintFailed = 61701;
 constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
-
-std::string TargetLabel(const QPagedPaintDevice& device) {
-    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
-        return FromQString(printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
-                                                                         : printer->printerName());
-    }
-    return std::string();
-}
-
 
 }  // namespace
 
@@ -56,7 +47,7 @@ int PaintedPageTarget::Dpi() const { return device_.logicalDpiX(); }
 bool PaintedPageTarget::Begin(MessageSink& sink) {
     open_ = new Open;
     if (!open_->painter.begin(&device_)) {
-        sink.Show(kMessagePrintFailed, TargetLabel(device_));
+        sink.Show(kMessagePrintFailed, PrintOutputName(device_));
         return false;
     }
     return true;
@@ -72,7 +63,7 @@ void PaintedPageTarget::DrawPage(const std::function<void(DrawDevice&)>& draw) {
 
 bool PaintedPageTarget::End(MessageSink& sink) {
     if (!open_->painter.end()) {
-        sink.Show(kMessagePrintFailed, TargetLabel(device_));
+        sink.Show(kMessagePrintFailed, PrintOutputName(device_));
         return false;
     }
     return true;

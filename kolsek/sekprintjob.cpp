@@ -1,6 +1,5 @@
 #include "kolsek/sekprintjob.h"
 
-#include <QPrinter>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -68,13 +67,12 @@ int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageS
         return kSectionJobUsage;
     }
     ProgramPrinter program;
-    QPrinter& printer = program.Printer();
     HeadlessPrintTarget target;
-    if (!target.Open(printer, job.kind, sink)) return kSectionJobFailed;
+    if (!target.Open(program, job.kind, job.pdfPath, sink)) return kSectionJobFailed;
     SectionJobDocument document(setup, program, sink);
     if (!document.Open(job.sectionPath)) return kSectionJobFailed;
     CSekView& view = document.View();
-    if (!view.PrintPages(printer, 1, view.PageCount())) return kSectionJobFailed;
-    if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kSectionJobFailed;
+    if (!view.PrintPages(target.Device(), 1, view.PageCount())) return kSectionJobFailed;
+    if (!target.Finish(sink)) return kSectionJobFailed;
     return kSectionJobPrinted;
 }

@@ -267,7 +267,7 @@ int CSekView::PageCount() const {
     return SectionPrintPageCount(state_, PrinterPaperMm(printer_));
 }
 
-bool CSekView::PrintPages(QPrinter& printer, int first, int last) {
+bool CSekView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
     PaintedPageTarget target(printer);
     return PrintPages(target, first, last);
 }

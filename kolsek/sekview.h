@@ -15,6 +15,7 @@
 class DrawDevice;
 class MessageSink;
 class ProgramPrinter;
+class QPagedPaintDevice;
 class QPrinter;
 class SectionPageTarget;
 class SectionSetup;
@@ -77,9 +78,10 @@ public:
     // 57607 and 57609.
     void OnFilePrint();
     void OnFilePrintPreview();
-    // Prints pages first..last (PrintSection) on `printer`, or on any target:
-    // the window's print, its preview and the headless job all come here.
-    bool PrintPages(QPrinter& printer, int first, int last);
+    // Prints pages first..last (PrintSection) on `printer` (a printer or a PDF
+    // writer), or on any target: the window's print, its preview and the
+    // headless job all come here.
+    bool PrintPages(QPagedPaintDevice& printer, int first, int last);
     bool PrintPages(SectionPageTarget& target, int first, int last);
     // The program's printer settings (the paper every print starts from).
     QPrinter& Printer();

@@ -38,12 +38,6 @@ PagingKey PagingKeyOf(int key) {
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
 
-// What a message names for a printer: its output file or its name.
-std::string PrinterLabel(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat) return FromQString(printer.outputFileName());
-    return FromQString(printer.printerName());
-}
-
 }  // namespace
 
 CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
@@ -158,7 +152,7 @@ void CKwView::OnPreviousPage() {
     if (PreviousPage(sheet_, state_.setup.Settings)) viewport()->update();
 }
 
-void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
+void CKwView::PrintPage(QPainter& painter, int dpiX, int dpiY, int page) {
     sheet_.PrintingFlag = 1;
     sheet_.CurrentPage = page;
     // The painter keeps its state from page to page, while each page's device
@@ -168,7 +162,7 @@ void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
     painter.setClipping(false);
     {
         // Gone, and so drawn whole, before the painter's state is restored.
-        QPainterDevice device(painter, printer.resolution(), printer.resolution());
+        QPainterDevice device(painter, dpiX, dpiY);
         device.SetFaceMapper(DrawingFace);
         OnDraw(device);
     }
@@ -176,7 +170,7 @@ void CKwView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
     sheet_.PrintingFlag = 0;
 }
 
-bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
+bool CKwView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
     // Pages that would hold the title and nothing of the log are not printed.
     if (!DepthPartFitsOnPaper(state_.setup.Settings, paper_, state_.setup.Geometry.TitleHeight,
                               sheet_.VerticalScale, state_.tables.FreeNoteAreaHeight)) {
@@ -185,20 +179,23 @@ bool CKwView::PrintPages(QPrinter& printer, int first, int last) {
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        sink_.Show(kMessagePrintFailed, PrinterLabel(printer));
+        sink_.Show(kMessagePrintFailed, PrintOutputName(printer));
         return false;
     }
     const int printedLast = CapPrintJobLast(first, last);
     if (printedLast < last) sink_.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
+    // A printer's logical resolution is the resolution it prints at.
+    const int dpiX = printer.logicalDpiX();
+    const int dpiY = printer.logicalDpiY();
     for (int page = first; page <= printedLast; ++page) {
         if (page > first) printer.newPage();
-        PrintPage(painter, printer, page);
+        PrintPage(painter, dpiX, dpiY, page);
     }
     const bool written = painter.end();
     // After printing the screen shows the page that starts at the print start.
     sheet_.CurrentPage = 1;
     viewport()->update();
-    if (!written) sink_.Show(kMessagePrintFailed, PrinterLabel(printer));
+    if (!written) sink_.Show(kMessagePrintFailed, PrintOutputName(printer));
     return written;
 }
 

@@ -21,6 +21,7 @@ struct AppState;
 class DrawDevice;
 class MessageSink;
 class ProgramPrinter;
+class QPagedPaintDevice;
 class QPainter;
 class QPrintDialog;
 class QPrintPreviewDialog;
@@ -74,12 +75,13 @@ public:
     // which run them modally.
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
     void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
-    // Prints pages `first` to `last` (from 1) on `printer`, each through
+    // Prints pages `first` to `last` (from 1) on `printer` (a printer, or the
+    // PDF writer of the print form), each through
     // OnDraw with the printing flag set; afterwards the screen shows page 1
     // again. False, with message kMessagePrintFailed, when the printer or
     // file could not be opened. A range of more than kMaxPrintJobPages
     // prints its first pages after message kMessageTooManyPages.
-    bool PrintPages(QPrinter& printer, int first, int last);
+    bool PrintPages(QPagedPaintDevice& printer, int first, int last);
 
     // 59394: switches drawing the sheet on screen off or on, says which, and
     // redraws. Printing is not affected.
@@ -104,7 +106,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PrintPage(QPainter& painter, QPrinter& printer, int page);
+    void PrintPage(QPainter& painter, int dpiX, int dpiY, int page);
     void UpdateScrollBars();
 
     AppState& state_;

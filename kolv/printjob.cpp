@@ -1,6 +1,5 @@
 #include "kolv/printjob.h"
 
-#include <QPrinter>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -45,14 +44,13 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     }
 
     ProgramPrinter program;
-    QPrinter& printer = program.Printer();
     HeadlessPrintTarget target;
-    if (!target.Open(printer, job.kind, sink)) return kExitFailed;
+    if (!target.Open(program, job.kind, job.pdfPath, sink)) return kExitFailed;
 
     // The settings decide the paper, and the masters must be there before
     // the log is read.
     state.setup.LoadSystemSetup(0);
-    SetUpProgramPrinter(printer, state.setup.Settings);
+    SetUpProgramPrinter(program, state.setup.Settings);
     CKwView view(state, sink);
     view.SetPrinter(&program);
     view.OnUpdate();
@@ -64,7 +62,7 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     state.DataChangedFlag = 0;
     view.OnUpdate();
 
-    if (!view.PrintPages(printer, 1, view.CountPages())) return kExitFailed;
-    if (!target.Finish(printer, job.kind, job.pdfPath, sink)) return kExitFailed;
+    if (!view.PrintPages(target.Device(), 1, view.CountPages())) return kExitFailed;
+    if (!target.Finish(sink)) return kExitFailed;
     return kExitPrinted;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -58,16 +60,24 @@ void UseOffscreenPlatformForPrintForms(int argc, char** argv) {
     }
 }
 
-bool HeadlessPrintTarget::Open(QPrinter& printer, HeadlessPrintForm::Kind kind,
-                               MessageSink& sink) {
+HeadlessPrintTarget::HeadlessPrintTarget() = default;
+
+// The writer goes before its scratch folder.
+HeadlessPrintTarget::~HeadlessPrintTarget() { writer_.reset(); }
+
+bool HeadlessPrintTarget::Open(ProgramPrinter& printer, HeadlessPrintForm::Kind kind,
+                               const QString& pdfPath, MessageSink& sink) {
+    printer_ = &printer;
+    kind_ = kind;
+    pdfPath_ = pdfPath;
     if (kind == HeadlessPrintForm::Kind::Print) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull()) {
             sink.Show(kMessageNoDefaultPrinter);
             return false;
         }
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(defaultPrinter.printerName());
+        printer.Printer().setOutputFormat(QPrinter::NativeFormat);
+        printer.Printer().setPrinterName(defaultPrinter.printerName());
         return true;
     }
     scratch_ = ScratchFolder::Create(JobScratchName());
@@ -75,19 +85,30 @@ bool HeadlessPrintTarget::Open(QPrinter& printer, HeadlessPrintForm::Kind kind,
         sink.Show(kMessageNotSaved);
         return false;
     }
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((scratch_->Path() / "pages.pdf").string()));
     return true;
 }
 
-bool HeadlessPrintTarget::Finish(const QPrinter& printer, HeadlessPrintForm::Kind kind,
-                                 const QString& pdfPath, MessageSink& sink) {
-    if (kind != HeadlessPrintForm::Kind::Pdf) return true;
+QPagedPaintDevice& HeadlessPrintTarget::Device() {
+    if (kind_ != HeadlessPrintForm::Kind::Pdf) return printer_->Printer();
+    if (!writer_) {
+        writer_ = std::make_unique<QPdfWriter>(
+            QString::fromStdString((scratch_->Path() / "pages.pdf").string()));
+        // Messages about the output name the file the user asked for.
+        writer_->setObjectName(pdfPath_);
+        printer_->SetUpPdfWriter(*writer_);
+    }
+    return *writer_;
+}
+
+bool HeadlessPrintTarget::Finish(MessageSink& sink) {
+    if (kind_ != HeadlessPrintForm::Kind::Pdf) return true;
+    // The pages are in the file once the writer's painter has ended.
+    writer_.reset();
     std::string bytes;
     FileError error;
-    if (!ReadFileBytes(LocalPath(printer.outputFileName()), bytes, &error) ||
-        !WriteFileAtomically(LocalPath(pdfPath), bytes, &error)) {
-        sink.Show(kMessagePrintFailed, FromQString(pdfPath));
+    if (!ReadFileBytes(scratch_->Path() / "pages.pdf", bytes, &error) ||
+        !WriteFileAtomically(LocalPath(pdfPath_), bytes, &error)) {
+        sink.Show(kMessagePrintFailed, FromQString(pdfPath_));
         return false;
     }
     return true;

@@ -13,7 +13,9 @@
 #include "common/scratchfolder.h"
 
 class MessageSink;
-class QPrinter;
+class ProgramPrinter;
+class QPagedPaintDevice;
+class QPdfWriter;
 
 struct HeadlessPrintForm {
     enum class Kind {
@@ -41,18 +43,33 @@ std::string JobScratchName();
 // At start: removes the folders that killed jobs of this program left.
 void RemoveStaleJobFolders();
 
-// The printer of a print form. For --print the default printer (61700 when
-// there is none); for --pdf a file in the program's ScratchFolder that Finish
-// puts in place with the atomic writer, so that a failed run leaves an older
-// OUT.pdf whole; the folder goes with this object.
+// What the pages of a print form are drawn on. For --print the program's
+// printer, set to the default printer (61700 when there is none). For --pdf a
+// PDF writer (no print system is loaded) into a file in the program's
+// ScratchFolder, which Finish puts in place with the atomic writer, so that a
+// failed run leaves an older OUT.pdf whole; the folder goes with this object.
 class HeadlessPrintTarget {
 public:
-    // False after a message when the printer cannot be set up.
-    bool Open(QPrinter& printer, HeadlessPrintForm::Kind kind, MessageSink& sink);
-    // For --pdf: writes the drawn pages to `pdfPath`; false after 61701.
-    bool Finish(const QPrinter& printer, HeadlessPrintForm::Kind kind, const QString& pdfPath,
-                MessageSink& sink);
+    HeadlessPrintTarget();
+    ~HeadlessPrintTarget();
+
+    // Before the program's printer settings are set up: for --print the
+    // printer is made here, so that the settings are given to the printer
+    // chosen. False after a message when the output cannot be set up.
+    bool Open(ProgramPrinter& printer, HeadlessPrintForm::Kind kind, const QString& pdfPath,
+              MessageSink& sink);
+    // The device to draw the pages on. For --pdf the writer is made on the
+    // first call with the program's printer settings as they are then
+    // (resolution, paper, orientation, margins): the window's printer would
+    // print the same pages to a file.
+    QPagedPaintDevice& Device();
+    // For --pdf: writes the drawn pages to the output file; false after 61701.
+    bool Finish(MessageSink& sink);
 
 private:
+    ProgramPrinter* printer_ = nullptr;
+    HeadlessPrintForm::Kind kind_ = HeadlessPrintForm::Kind::None;
+    QString pdfPath_;
     std::unique_ptr<ScratchFolder> scratch_;
+    std::unique_ptr<QPdfWriter> writer_;
 };

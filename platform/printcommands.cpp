@@ -1,9 +1,12 @@
 #include "platform/printcommands.h"
 
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
+
+#include "platform/qtext.h"
 
 PrintDialogRunner ModalPrintDialog() {
     return [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
@@ -34,4 +37,15 @@ void RunPreviewCommand(QPrinter& printer, const std::function<int()>& pages, QWi
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&](QPrinter* preview) { print(*preview, 1, pages()); });
     run(dialog);
+}
+
+std::string PrintOutputName(const QPagedPaintDevice& device) {
+    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
+        return FromQString(printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
+                                                                         : printer->printerName());
+    }
+    if (const auto* writer = dynamic_cast<const QPdfWriter*>(&device)) {
+        return FromQString(writer->objectName());
+    }
+    return std::string();
 }

@@ -5,7 +5,9 @@
 // modally).
 
 #include <functional>
+#include <string>
 
+class QPagedPaintDevice;
 class QPrintDialog;
 class QPrintPreviewDialog;
 class QPrinter;
@@ -30,3 +32,7 @@ void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePr
 // since its page set-up may change the count.
 void RunPreviewCommand(QPrinter& printer, const std::function<int()>& pages, QWidget* parent,
                        const PagePrinter& print, const PreviewRunner& run);
+
+// How a message names the output of `device`: the PDF file a printer writes
+// or the printer, or for a PDF writer the file named as its object name.
+std::string PrintOutputName(const QPagedPaintDevice& device);

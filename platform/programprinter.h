@@ -3,7 +3,8 @@
 // size, orientation, page layout) until the first print, preview or page
 // set-up asks for the printer itself. Making a QPrinter loads the print
 // system's plugin and asks it for its printers, which costs a start that only
-// shows a window about as much again as the whole window.
+// shows a window about as much again as the whole window. A PDF file needs
+// no print system at all: SetUpPdfWriter gives a PDF writer the same page.
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QPdfWriter;
 
 class ProgramPrinter {
 public:
@@ -41,12 +44,25 @@ public:
     QRect FullPagePixels();
     QRectF FullPageMm();
 
+    // Gives `writer` what the printer has or would be made with: the
+    // resolution and the page layout (paper, orientation, margins), so that
+    // pages drawn on it are the pages the printer would print to a file. The
+    // printer is not made for it.
+    void SetUpPdfWriter(QPdfWriter& writer) const;
+
 private:
+    // A setting for the printer and the same for a PDF writer.
+    struct Pending {
+        std::function<void(QPrinter&)> printer;
+        std::function<void(QPdfWriter&)> writer;
+    };
+    template <class Set>
+    void Pend(const Set& set);
     QPageLayout PaperLayout();
 
     std::unique_ptr<QPrinter> printer_;
     // What was set before the printer was made, to be given to it in order.
-    std::vector<std::function<void(QPrinter&)>> pending_;
+    std::vector<Pending> pending_;
     std::optional<int> dpi_;
     std::optional<QPageSize> size_;
     std::optional<QPageLayout::Orientation> orientation_;

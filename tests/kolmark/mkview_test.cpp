@@ -29,8 +29,11 @@
 
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
+#include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
+#include "tests/platform/headlessrun.h"
+#include "tests/platform/pdfpages.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -144,7 +147,9 @@ void MakeLabelsInTheWindow(CMkView& view, LabelKind mode) {
 }
 
 // The window's print command into a PDF file and the print form draw one
-// file alike: the same pages, record for record, at the same resolution.
+// file alike: the same pages, record for record, at the same resolution; and
+// the built program's print form, which writes without the print system,
+// writes the window's file: the same pages, paper, drawing and fonts.
 TEST(LabelWindowPrint, DrawsWhatThePrintFormDraws) {
     TestApp();
     for (const LabelKind mode : {kJarLabels, kBoxLabels}) {
@@ -159,8 +164,7 @@ TEST(LabelWindowPrint, DrawsWhatThePrintFormDraws) {
         LabelDocument jobDocument;
         LabelPaintState jobState;
         RecordingSink sink;
-        QPrinter jobPrinter(QPrinter::HighResolution);
-        jobPrinter.setOutputFormat(QPrinter::PdfFormat);
+        ProgramPrinter jobPrinter;
         ASSERT_EQ(PrepareLabelPrintJob(job, jobPrinter, jobSetup, jobDocument, jobState, sink),
                   kLabelJobPrinted);
 
@@ -177,9 +181,9 @@ TEST(LabelWindowPrint, DrawsWhatThePrintFormDraws) {
         view.OnFilePrint();
         ASSERT_TRUE(std::filesystem::exists(temp.Path() / "window.pdf"));
 
-        EXPECT_EQ(printer.resolution(), jobPrinter.resolution());
+        EXPECT_EQ(printer.resolution(), jobPrinter.Resolution());
         const auto fromWindow = PrintedRecords(view.PaintState(), printer.resolution());
-        const auto fromForm = PrintedRecords(jobState, jobPrinter.resolution());
+        const auto fromForm = PrintedRecords(jobState, jobPrinter.Resolution());
         ASSERT_EQ(fromWindow.size(), fromForm.size());
         ASSERT_FALSE(fromForm.empty());
         for (size_t page = 0; page < fromForm.size(); ++page) {
@@ -193,6 +197,11 @@ TEST(LabelWindowPrint, DrawsWhatThePrintFormDraws) {
                               << (differ.second != b.end() ? *differ.second : std::string());
             }
         }
+
+        // Run for the same user as the window: the same settings and sheets.
+        const ProgramRun run = RunHeadless(QStringLiteral(KOLV_BINARY_DIR "/bin/kolmark"), arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(ComparePdfPages(temp.Path() / "window.pdf", temp.Path() / "form.pdf"), "");
     }
 }
 

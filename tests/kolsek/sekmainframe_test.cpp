@@ -41,6 +41,8 @@
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
+#include "tests/platform/headlessrun.h"
+#include "tests/platform/pdfpages.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
@@ -455,6 +457,30 @@ std::vector<DevRect> FrameOutlines(const std::vector<DrawRecord>& page, int fram
                               std::max(r.points[0].x, r.points[2].x), std::max(r.points[0].y, r.points[2].y)});
     }
     return out;
+}
+
+// The window's print of the sample section into a PDF file (what its print
+// command does once the dialog is accepted) and the built program's print
+// form, which writes without the print system: the same pages, each on the
+// same paper with the same drawing and text in the same order and fonts.
+// The program runs for the same user as the window, so both read the same
+// settings, whatever the tests before changed in them.
+TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    const fs::path window = files.Path() / "window.pdf";
+    QPrinter& printer = frame->View()->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(window.string()));
+    ASSERT_TRUE(frame->View()->PrintPages(printer, 1, frame->View()->PageCount()));
+
+    const fs::path form = files.Path() / "form.pdf";
+    const ProgramRun run = RunHeadless(
+        QStringLiteral(KOLV_BINARY_DIR "/bin/kolsek"),
+        {QStringLiteral("--pdf"), QString::fromStdString(form.string()),
+         QString::fromStdString(kSample.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(PdfPages(form), 8);
+    EXPECT_EQ(ComparePdfPages(window, form), "");
 }
 
 // A section of four logs at 0, 35, 70 and 100 m placed as the window's

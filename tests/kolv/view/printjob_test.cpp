@@ -32,6 +32,7 @@
 #include "samples/samplelog.h"
 #include "tests/kolv/pdfrun.h"
 #include "tests/kolv/view/recordcolumnslog.h"
+#include "tests/platform/pdfpages.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -257,8 +258,10 @@ TEST(PrintJobRun, EveryRecordColumnPrintsItsValues) {
 }
 
 // The window prints through its own print command (the dialog accepted as it
-// stands) into a PDF file; the print form of the command line must give the
-// same pages: as many, and each with the same text.
+// stands) into a PDF file; the print form of the command line, which writes
+// without the print system, must give the same pages: as many, each on the
+// same paper, with the same drawing and text in the same order and the same
+// fonts.
 TEST(WindowPrint, GivesThePagesOfThePrintForm) {
     TempDir dir;
     const std::filesystem::path headless = dir.Path() / "headless.pdf";
@@ -278,6 +281,7 @@ TEST(WindowPrint, GivesThePagesOfThePrintForm) {
 
     const int pages = PdfPages(headless);
     ASSERT_GE(pages, 2);
+    EXPECT_EQ(ComparePdfPages(window, headless), "");
     ASSERT_EQ(PdfPages(window), pages);
     for (int page = 1; page <= pages; ++page) {
         EXPECT_EQ(PdfText(window, page), PdfText(headless, page)) << "page " << page;
