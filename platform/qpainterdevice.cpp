@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <tuple>
 #include <unordered_map>
 
@@ -117,6 +118,107 @@ struct TextHash {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+using Edge = std::pair<QPointF, QPointF>;
+
+// The lines as few polylines as a walk from end to end finds, each line once.
+QPainterPath WalkedPath(const std::vector<Edge>& edges) {
+    // The ends, each with the lines that meet there.
+    std::map<std::pair<double, double>, std::vector<size_t>> ends;
+    const auto key = [](const QPointF& p) { return std::make_pair(p.x(), p.y()); };
+    for (size_t i = 0; i < edges.size(); ++i) {
+        ends[key(edges[i].first)].push_back(i);
+        ends[key(edges[i].second)].push_back(i);
+    }
+    std::vector<bool> used(edges.size(), false);
+    std::map<std::pair<double, double>, size_t> next;  // the first line at an end not yet tried
+    const auto unusedAt = [&](const std::pair<double, double>& at) -> std::optional<size_t> {
+        const std::vector<size_t>& there = ends[at];
+        size_t& from = next[at];
+        while (from < there.size() && used[there[from]]) ++from;
+        if (from == there.size()) return std::nullopt;
+        return there[from];
+    };
+    QPainterPath path;
+    const auto walkFrom = [&](std::pair<double, double> at) {
+        for (std::optional<size_t> e = unusedAt(at); e; e = unusedAt(at)) {
+            const QPointF here(at.first, at.second);
+            path.moveTo(here);
+            for (; e; e = unusedAt(at)) {
+                used[*e] = true;
+                const QPointF there =
+                    key(edges[*e].first) == at ? edges[*e].second : edges[*e].first;
+                path.lineTo(there);
+                at = key(there);
+            }
+            at = key(here);
+        }
+    };
+    // A walk from an end where an odd number of lines meet ends at another
+    // such end; those first, then the closed rounds that are left.
+    for (const auto& [at, there] : ends) {
+        if (there.size() % 2 == 1) walkFrom(at);
+    }
+    for (const auto& [at, there] : ends) walkFrom(at);
+    return path;
+}
+
+// The lines as two paths, those along an axis and the others. Pieces of one
+// line along an axis that meet or overlap are one line (a line drawn twice
+// is written once), and lines that meet end to end are walked as polylines.
+// One stroke paints the union of its subpaths, so neither the order of the
+// lines nor a line drawn twice changes what shows; where two lines now meet
+// in a join rather than two butt ends, the join fills the corner's outer
+// half-pen square. Lines along an axis keep a path without slanted ones:
+// viewers snap a thin line to whole pixels only in a path whose every line
+// runs along an axis, and draw it grey and thinner otherwise.
+std::pair<QPainterPath, QPainterPath> JoinedLinesPaths(const std::vector<QLineF>& lines) {
+    struct AxisPiece {
+        bool vertical;
+        double at;
+        double from;
+        double to;
+        bool operator<(const AxisPiece& o) const {
+            return std::tie(vertical, at, from, to) < std::tie(o.vertical, o.at, o.from, o.to);
+        }
+    };
+    std::vector<AxisPiece> axis;
+    std::vector<Edge> edges;
+    const auto less = [](const QPointF& a, const QPointF& b) {
+        return std::make_pair(a.x(), a.y()) < std::make_pair(b.x(), b.y());
+    };
+    for (const QLineF& line : lines) {
+        const QPointF a = line.p1();
+        const QPointF b = line.p2();
+        if (a.x() == b.x()) {
+            axis.push_back({true, a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+        } else if (a.y() == b.y()) {
+            axis.push_back({false, a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x())});
+        } else {
+            edges.emplace_back(less(a, b) ? a : b, less(a, b) ? b : a);
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [&](const auto& e, const auto& f) {
+        return less(e.first, f.first) || (e.first == f.first && less(e.second, f.second));
+    });
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(axis.begin(), axis.end());
+    std::vector<Edge> along;
+    for (size_t i = 0; i < axis.size();) {
+        AxisPiece joined = axis[i];
+        for (++i; i < axis.size() && axis[i].vertical == joined.vertical &&
+                  axis[i].at == joined.at && axis[i].from <= joined.to;
+             ++i) {
+            joined.to = std::max(joined.to, axis[i].to);
+        }
+        if (joined.vertical) {
+            along.emplace_back(QPointF(joined.at, joined.from), QPointF(joined.at, joined.to));
+        } else {
+            along.emplace_back(QPointF(joined.from, joined.at), QPointF(joined.to, joined.at));
+        }
+    }
+    return {WalkedPath(along), WalkedPath(edges)};
+}
+
 // Control characters are laid out differently by a text layout than by a
 // plain drawText; such texts keep the plain path.
 bool HasControlBytes(std::string_view text) {
@@ -125,6 +227,19 @@ bool HasControlBytes(std::string_view text) {
 }
 
 }  // namespace
+
+// Lines of one pen waiting to be drawn, with the box each covers for the
+// overlap tests.
+struct QPainterDevice::LineBatch {
+    DevPen pen;
+    std::vector<QLineF> lines;
+    std::vector<QRectF> boxes;
+
+    bool Reaches(const QRectF& box) const {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const QRectF& line) { return line.intersects(box); });
+    }
+};
 
 // What a font has measured and shaped of one text.
 struct QPainterDevice::ShapedText {
@@ -183,10 +298,15 @@ void QPainterDevice::Prepare(const DevPen& pen, const DevBrush& brush) {
         const QPen q = ToQPen(pen);
         painter_.setPen(q);
         pen_ = pen;
+        dashPen_.reset();
         // A text may draw with a plain solid pen of its colour.
         penColor_.reset();
         if (q.style() == Qt::SolidLine) penColor_ = q.color();
     }
+    PrepareBrush(brush);
+}
+
+void QPainterDevice::PrepareBrush(const DevBrush& brush) {
     if (brush_ != brush) {
         painter_.setBrush(ToQBrush(brush, dpiY_ / 96.0));
         brush_ = brush;
@@ -203,60 +323,96 @@ bool QPainterDevice::Batches(const DevPen& pen) const {
     return batching_ && pen.style == kPenSolid && painter_.deviceTransform() == transform_;
 }
 
-void QPainterDevice::Flush() {
-    if (batchBoxes_.empty()) return;
-    Prepare(batchPen_, DevBrush::None());
-    for (const QLineF& line : batchAxis_) painter_.drawLine(line);
-    if (!batchPath_.isEmpty()) painter_.drawPath(batchPath_);
-    batchAxis_.clear();
-    batchPath_.clear();
-    batchBoxes_.clear();
+std::optional<DevColor> QPainterDevice::TextInk() const {
+    // An opaque text fills its cell white.
+    if (!TransparentBackground()) return std::nullopt;
+    return TextColor();
 }
 
-void QPainterDevice::FlushUnder(const QRectF& box) {
-    for (const QRectF& line : batchBoxes_) {
-        if (line.intersects(box)) {
+std::optional<DevColor> QPainterDevice::Ink(const DevPen& pen, const DevBrush& brush) const {
+    // A styled pen's gaps are filled with the background when it is opaque.
+    if (!brush.hollow || pen.style == kPenNull) return std::nullopt;
+    if (pen.style != kPenSolid && !TransparentBackground()) return std::nullopt;
+    return pen.color;
+}
+
+void QPainterDevice::Flush() {
+    if (batches_.empty()) return;
+    std::vector<LineBatch> batches;
+    batches.swap(batches_);
+    for (const LineBatch& batch : batches) {
+        Prepare(batch.pen, DevBrush::None());
+        const auto [along, slanted] = JoinedLinesPaths(batch.lines);
+        if (!along.isEmpty()) painter_.drawPath(along);
+        if (!slanted.isEmpty()) painter_.drawPath(slanted);
+    }
+}
+
+void QPainterDevice::FlushUnder(const QRectF& box, std::optional<DevColor> ink) {
+    for (const LineBatch& batch : batches_) {
+        // Lines and a shape of one colour leave the same ink in either order.
+        if (ink && batch.pen.color == *ink) continue;
+        if (batch.Reaches(box)) {
             Flush();
             return;
         }
     }
 }
 
+void QPainterDevice::SyncClip() {
+    if (!clipAsked_) return;
+    clipAsked_ = false;
+    const std::optional<DevRect> wanted =
+        HasClip() ? std::optional<DevRect>(ClipRect()) : std::nullopt;
+    if (paintedClipKnown_ && paintedClip_ == wanted) return;
+    // What waits was drawn under the clip before.
+    Flush();
+    if (wanted) {
+        const DevRect& r = *wanted;
+        painter_.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+                             Qt::ReplaceClip);
+    } else {
+        painter_.setClipping(false);
+    }
+    paintedClipKnown_ = true;
+    paintedClip_ = wanted;
+}
+
+void QPainterDevice::AddWaitingLine(const DevPen& pen, DevPoint from, DevPoint to) {
+    const double reach = pen.width / 2.0 + 1;
+    const QRectF box = BoundingBox(from, to).adjusted(-reach, -reach, reach, reach);
+    // The line joins its pen's batch unless a line of another colour that
+    // waits in a later batch crosses it: joining would draw it under that
+    // line rather than over it.
+    auto batch = batches_.end();
+    for (auto it = batches_.end(); it != batches_.begin();) {
+        --it;
+        if (it->pen == pen) {
+            batch = it;
+            break;
+        }
+        if (it->pen.color != pen.color && it->Reaches(box)) break;
+    }
+    if (batch == batches_.end()) {
+        // A page has a handful of pens; the bound keeps the overlap tests short.
+        if (batches_.size() >= 16) Flush();
+        batches_.push_back(LineBatch{pen, {}, {}});
+        batch = std::prev(batches_.end());
+    }
+    batch->lines.emplace_back(QPointF(from.x, from.y), QPointF(to.x, to.y));
+    batch->boxes.push_back(box);
+}
+
 void QPainterDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
     if (OutOfSight(BoundingBox(from, to), pen.width)) return;
     if (!(from == to) && Batches(pen)) {
-        if (!(pen == batchPen_)) Flush();
-        batchPen_ = pen;
-        const QPointF a(from.x, from.y);
-        const QPointF b(to.x, to.y);
-        if (from.x == to.x || from.y == to.y) {
-            // A line along an axis stays a path of its own, which viewers
-            // snap to their pixels; one that goes on from the last one in
-            // its direction lengthens it.
-            if (!batchAxis_.empty() && batchAxis_.back().p2() == a) {
-                const QPointF d1 = a - batchAxis_.back().p1();
-                const QPointF d2 = b - a;
-                if (d1.x() * d2.y() == d1.y() * d2.x() && d1.x() * d2.x() + d1.y() * d2.y() > 0) {
-                    batchAxis_.back().setP2(b);
-                } else {
-                    batchAxis_.emplace_back(a, b);
-                }
-            } else {
-                batchAxis_.emplace_back(a, b);
-            }
-        } else {
-            // The others are one path, a line that goes on from where the
-            // last one ended continuing its polyline.
-            if (batchPath_.elementCount() == 0 || batchPath_.currentPosition() != a) {
-                batchPath_.moveTo(a);
-            }
-            batchPath_.lineTo(b);
-        }
-        const double reach = pen.width / 2.0 + 1;
-        batchBoxes_.push_back(BoundingBox(from, to).adjusted(-reach, -reach, reach, reach));
+        SyncClip();
+        AddWaitingLine(pen, from, to);
         return;
     }
-    FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               Ink(pen, DevBrush::None()));
+    SyncClip();
     Prepare(pen, DevBrush::None());
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
@@ -268,22 +424,34 @@ void QPainterDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to,
     // widths and starts it with a dash at the first point, cutting the last
     // one at the end point.
     if (OutOfSight(BoundingBox(from, to), pen.width)) return;
-    FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width));
-    Prepare(pen, DevBrush::None());
-    QPen q = painter_.pen();
-    const qreal width = std::max(1, pen.width);
-    q.setDashPattern({dash / width, gap / width});
-    q.setDashOffset(0);
-    painter_.setPen(q);
-    // The painter's pen is no shapes' pen now, nor one a text may use.
-    pen_.reset();
-    penColor_.reset();
+    FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               TransparentBackground() ? Ink(pen, DevBrush::None()) : std::nullopt);
+    SyncClip();
+    const std::tuple<DevPen, int, int> dashed{pen, dash, gap};
+    if (dashPen_ != dashed) {
+        Prepare(pen, DevBrush::None());
+        QPen q = painter_.pen();
+        const qreal width = std::max(1, pen.width);
+        q.setDashPattern({dash / width, gap / width});
+        q.setDashOffset(0);
+        painter_.setPen(q);
+        // The painter's pen is no shapes' pen now, nor one a text may use;
+        // the next dashed line of this pattern keeps it.
+        pen_.reset();
+        penColor_.reset();
+        dashPen_ = dashed;
+    } else {
+        // The pen is set already; setting it again would write it again.
+        PrepareBrush(DevBrush::None());
+    }
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
 void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
     if (OutOfSight(BoundingBox(points), pen.width)) return;
-    FlushUnder(BoundingBox(points).adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    FlushUnder(BoundingBox(points).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               Ink(pen, DevBrush::None()));
+    SyncClip();
     Prepare(pen, DevBrush::None());
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
@@ -294,7 +462,9 @@ void QPainterDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& 
 void QPainterDevice::DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) {
     if (rect.right - rect.left < 1 || rect.bottom - rect.top < 1) return;
     if (OutOfSight(CurveBox(rect), pen.width)) return;
-    FlushUnder(CurveBox(rect).adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    FlushUnder(CurveBox(rect).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               Ink(pen, brush));
+    SyncClip();
     Prepare(pen, brush);
     if (pen.style == kPenNull) {
         painter_.drawRect(
@@ -307,19 +477,61 @@ void QPainterDevice::DoRectangle(const DevPen& pen, const DevBrush& brush, DevRe
 void QPainterDevice::DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
     if (OutOfSight(CurveBox(box), pen.width)) return;
-    FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               Ink(pen, brush));
+    SyncClip();
     Prepare(pen, brush);
-    painter_.drawEllipse(CurveBox(box));
+    DrawEllipsePath(CurveBox(box));
+}
+
+void QPainterDevice::DrawEllipsePath(const QRectF& box) {
+    // Qt writes an ellipse as four curves. The marks of a page are small:
+    // two or three curves stay within a 1200th of an inch of the ellipse
+    // there (the largest distance of a curve over a half and a third of the
+    // round from the true one is 1.84% and 0.155% of the radius).
+    const double radius = std::max(box.width(), box.height()) / 2;
+    const double within = dpiY_ / 1200.0;
+    int curves = 4;
+    if (radius * 0.0184 <= within) {
+        curves = 2;
+    } else if (radius * 0.00155 <= within) {
+        curves = 3;
+    }
+    if (!batching_ || curves == 4) {
+        painter_.drawEllipse(box);
+        return;
+    }
+    const QPointF centre = box.center();
+    const double rx = box.width() / 2;
+    const double ry = box.height() / 2;
+    const double step = 2 * std::numbers::pi / curves;
+    // The handles of a curve over `step` of the round, in radii.
+    const double handle = 4.0 / 3.0 * std::tan(step / 4);
+    const auto at = [&](double a) {
+        return centre + QPointF(rx * std::cos(a), -ry * std::sin(a));
+    };
+    const auto along = [&](double a) { return QPointF(-rx * std::sin(a), -ry * std::cos(a)); };
+    QPainterPath path;
+    path.moveTo(at(0));
+    for (int k = 0; k < curves; ++k) {
+        const double a0 = k * step;
+        const double a1 = (k + 1) * step;
+        path.cubicTo(at(a0) + handle * along(a0), at(a1) - handle * along(a1), at(a1));
+    }
+    path.closeSubpath();
+    painter_.drawPath(path);
 }
 
 void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
                            double sweepDegrees) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
     if (OutOfSight(CurveBox(box), pen.width)) return;
-    FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               Ink(pen, DevBrush::None()));
+    SyncClip();
     Prepare(pen, DevBrush::None());
     if (sweepDegrees >= 360.0) {
-        painter_.drawEllipse(CurveBox(box));
+        DrawEllipsePath(CurveBox(box));
         return;
     }
     painter_.drawArc(CurveBox(box), static_cast<int>(std::lround(startDegrees * 16)),
@@ -329,7 +541,9 @@ void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
 void QPainterDevice::DoPolygon(const DevPen& pen, const DevBrush& brush,
                                const std::vector<DevPoint>& points) {
     if (OutOfSight(BoundingBox(points), pen.width)) return;
-    FlushUnder(BoundingBox(points).adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    FlushUnder(BoundingBox(points).adjusted(-pen.width, -pen.width, pen.width, pen.width),
+               Ink(pen, brush));
+    SyncClip();
     Prepare(pen, brush);
     QPolygon polygon;
     polygon.reserve(static_cast<int>(points.size()));
@@ -349,6 +563,7 @@ void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect
     const DevRect d = NormalizedRect(dest);
     const QRectF target(d.left, d.top, d.right - d.left, d.bottom - d.top);
     FlushUnder(target.adjusted(-1, -1, 1, 1));
+    SyncClip();
     const QRectF from(source.left, source.top, source.right - source.left,
                       source.bottom - source.top);
     if (op == RasterOp::And) {
@@ -562,14 +777,15 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     } else if (align & kAlignBottom) {
         dy = -LineHeight();
     }
-    if (!batchBoxes_.empty()) {
+    if (!batches_.empty()) {
         if (width < 0) width = Advance(text, shaped);
         const bool turned = Font().escapement % 3600 != 0;
         const QRectF cell = TextCell(x, y, turned ? dx : x + dx, turned ? dy : y + dy, width);
         // Glyphs may reach a little beyond their cell.
         const double reach = LineHeight() / 2;
-        FlushUnder(cell.adjusted(-reach, -reach, reach, reach));
+        FlushUnder(cell.adjusted(-reach, -reach, reach, reach), TextInk());
     }
+    SyncClip();
     DrawTurnedText(x, y, dx, dy, text, shaped, width);
 }
 
@@ -583,10 +799,12 @@ void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
     // under the text box's own.
     if (clip) {
         const DevRect r = NormalizedRect(rect);
-        FlushUnder(QRectF(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2));
+        FlushUnder(QRectF(r.left - 1, r.top - 1, r.right - r.left + 2, r.bottom - r.top + 2),
+                   TextInk());
     } else {
         Flush();
     }
+    SyncClip();
     if (clip) {
         painter_.save();
         const DevRect r = NormalizedRect(rect);
@@ -616,13 +834,7 @@ DevTextMetrics QPainterDevice::DoTextMetrics() {
 }
 
 void QPainterDevice::DoClipChanged() {
-    // What waits was drawn under the clip before.
-    Flush();
-    if (HasClip()) {
-        const DevRect& r = ClipRect();
-        painter_.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
-                             Qt::ReplaceClip);
-    } else {
-        painter_.setClipping(false);
-    }
+    // Set on the painter when something is drawn under it (SyncClip): a
+    // clip set and taken back with nothing drawn is never written.
+    clipAsked_ = true;
 }

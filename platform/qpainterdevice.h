@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,13 @@
 
 class QPainter;
 
-// On a PDF (a file or the print system's) lines of one pen wait and are
-// written together with the pen set once (slanted ones as one path), until
-// something else is drawn over them, the clip changes or Flush() is called;
-// the destructor flushes. Whoever changes the painter's state or page while
-// the device lives calls Flush() first.
+// On a PDF (a file or the print system's) solid lines wait and are written
+// one path per pen, with the pen set once: pieces of one line joined, lines
+// drawn twice written once, lines that meet at their ends one polyline. They
+// wait until something of another colour is drawn over them, the clip
+// changes or Flush() is called; the destructor flushes. A clip is set on the
+// painter only when something is drawn under it. Whoever changes the
+// painter's state or page while the device lives calls Flush() first.
 class QPainterDevice : public DrawDevice {
 public:
     // `dpiX`/`dpiY` of 0 take the paint device's logical resolution.
@@ -80,11 +83,24 @@ private:
     struct MadeFont;
     struct ShapedText;
 
+    struct LineBatch;
+
     void Prepare(const DevPen& pen, const DevBrush& brush);
+    // The brush and background mode of Prepare alone.
+    void PrepareBrush(const DevBrush& brush);
+    // Sets the clip asked for on the painter when it differs from the one
+    // set there, drawing the waiting lines under the old one first.
+    void SyncClip();
+    // The one colour a shape of this pen and brush leaves on the page, when
+    // it only strokes: lines of that colour may be drawn before or after it.
+    std::optional<DevColor> Ink(const DevPen& pen, const DevBrush& brush) const;
+    // The same for a text in the selected colour and background.
+    std::optional<DevColor> TextInk() const;
     // Forgets what this device last set, after anything else has set the
     // painter's pen, brush, background or font.
     void PainterStateChanged() {
         pen_.reset();
+        dashPen_.reset();
         penColor_.reset();
         brush_.reset();
         opaque_.reset();
@@ -93,8 +109,15 @@ private:
     // Whether a line with this pen can wait to be drawn with others.
     bool Batches(const DevPen& pen) const;
     // Draws the waiting lines when any of them reaches into `box` (the
-    // painter's coordinates), so that what is drawn there next lies above.
-    void FlushUnder(const QRectF& box);
+    // painter's coordinates), so that what is drawn there next lies above;
+    // what leaves only ink of colour `ink` there needs only the lines of
+    // other colours drawn first.
+    void FlushUnder(const QRectF& box, std::optional<DevColor> ink = std::nullopt);
+    // Adds a line to the lines that wait.
+    void AddWaitingLine(const DevPen& pen, DevPoint from, DevPoint to);
+    // Draws an ellipse in the box with as few curves as leave its outline
+    // where Qt's four would put it (within a 1200th of an inch).
+    void DrawEllipsePath(const QRectF& box);
     // Writes the text with its cell's left edge at dx and top at dy from
     // (x, y), turned about (x, y) by the font's escapement. `width` is the
     // text's advance when the caller has measured it, else negative;
@@ -136,17 +159,20 @@ private:
     // it changes. A text needs only its colour of the pen, and keeps a
     // shape's pen of that colour.
     std::optional<DevPen> pen_;       // the shapes' pen; unset under a text's own pen
+    // The dashed line's pen with its dash and gap, when that is the painter's.
+    std::optional<std::tuple<DevPen, int, int>> dashPen_;
     std::optional<QColor> penColor_;  // the colour the painter's pen draws in
     std::optional<DevBrush> brush_;
     std::optional<bool> opaque_;
-    // Lines waiting to be drawn with pen batchPen_ (set once for all): those
-    // along an axis each a path of its own, the others one path of
-    // polylines; with the box each covers, for the overlap test.
+    // Lines waiting to be drawn, one batch per pen in the order the batches
+    // began (see AddWaitingLine for when a line may join an earlier one).
     bool batching_ = false;  // a PDF engine under a plain translation
-    DevPen batchPen_;
-    std::vector<QLineF> batchAxis_;
-    QPainterPath batchPath_;
-    std::vector<QRectF> batchBoxes_;
+    std::vector<LineBatch> batches_;
+    // The clip asked for (HasClip(), ClipRect()) since the painter's was
+    // set, and the one set there; unknown until this device sets one.
+    bool clipAsked_ = false;
+    bool paintedClipKnown_ = false;
+    std::optional<DevRect> paintedClip_;
     // The font last set on the painter (null: the one before any selection).
     bool fontSet_ = false;
     const MadeFont* textFont_ = nullptr;

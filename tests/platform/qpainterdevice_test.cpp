@@ -11,8 +11,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/devprimitives.h"
@@ -271,11 +273,12 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
     }
 }
 
-// The lines of one pen are written together with the pen set once: slanted
-// lines as one path, a line that goes on from the one before continuing its
-// polyline; a line along an axis as a path of its own, lengthened by one that
-// goes on in its direction. A text that the lines do not reach does not cut
-// them apart.
+// The lines of one pen are written together with the pen set once: those
+// along an axis as one path, the slanted ones as another (a viewer snaps the
+// thin lines of a path to its pixels only when all of them run along an
+// axis); a line that goes on from the one before continues its polyline, one
+// that goes on in its direction lengthens it. A text that the lines do not
+// reach does not cut them apart.
 TEST(QPainterDevicePdf, LinesOfOnePenAreOnePath) {
     const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
         ASSERT_TRUE(CreateDrawFont(dc, 0, 60, "IPAMincho", 0));
@@ -293,7 +296,7 @@ TEST(QPainterDevicePdf, LinesOfOnePenAreOnePath) {
         DrawDevLine(dc, 300, 390, 500, 390, kPenSolid, 1, 0);
     });
     ASSERT_FALSE(page.content.isEmpty());
-    EXPECT_EQ(CountOperator(page.content, "S"), 22);
+    EXPECT_EQ(CountOperator(page.content, "S"), 2);
     EXPECT_EQ(CountOperator(page.content, "m"), 22);
     EXPECT_EQ(CountOperator(page.content, "l"), 23);
     // The texts' pen and the lines' pen, each set once.
@@ -303,6 +306,142 @@ TEST(QPainterDevicePdf, LinesOfOnePenAreOnePath) {
     EXPECT_TRUE(DarkAt(page.rendered, 300, 300));   // a vertical one
     EXPECT_FALSE(DarkAt(page.rendered, 150, 110));  // between them
     EXPECT_TRUE(DarkAt(page.rendered, 450, 390));   // the line drawn on
+}
+
+// What a page of ruled lines is written as: each case draws lines in the
+// first 1200 x 400 pixels and names how many path operators (m and l) and
+// pen widths (w) the page holds, and where the rendered page must show ink.
+struct JoinedLines {
+    const char* name;
+    void (*draw)(QPainterDevice&);
+    int moves;
+    int lines;
+    int maxPens;
+    std::vector<QPoint> inked;
+};
+
+class QPainterDeviceJoinedLines : public ::testing::TestWithParam<JoinedLines> {};
+
+const JoinedLines kJoinedLines[] = {
+    {"BoxOfFourLinesIsOneClosedPolyline",
+     [](QPainterDevice& dc) {
+         DrawDevLine(dc, 100, 100, 500, 100, kPenSolid, 1, 0);
+         DrawDevLine(dc, 500, 300, 500, 100, kPenSolid, 1, 0);
+         DrawDevLine(dc, 100, 300, 500, 300, kPenSolid, 1, 0);
+         DrawDevLine(dc, 100, 100, 100, 300, kPenSolid, 1, 0);
+     },
+     1, 4, 1, {{300, 100}, {500, 200}, {300, 300}, {100, 200}}},
+    {"LineDrawnTwiceAndInOverlappingPiecesIsOneLine",
+     [](QPainterDevice& dc) {
+         DrawDevLine(dc, 100, 100, 900, 100, kPenSolid, 1, 0);
+         DrawDevLine(dc, 900, 100, 100, 100, kPenSolid, 1, 0);
+         DrawDevLine(dc, 100, 200, 400, 200, kPenSolid, 1, 0);
+         DrawDevLine(dc, 300, 200, 700, 200, kPenSolid, 1, 0);
+         DrawDevLine(dc, 700, 200, 900, 200, kPenSolid, 1, 0);
+     },
+     2, 2, 1, {{150, 100}, {850, 100}, {150, 200}, {500, 200}, {850, 200}}},
+    {"PensThatTakeTurnsAreEachSetOnce",
+     [](QPainterDevice& dc) {
+         for (int k = 0; k < 10; ++k) {
+             DrawDevLine(dc, 100 + 50 * k, 50, 100 + 50 * k, 350, kPenSolid, 1, 0);
+             DrawDevLine(dc, 80, 60 + 30 * k, 1000, 60 + 30 * k, kPenSolid, 3, 0);
+         }
+     },
+     20, 20, 2, {{100, 200}, {550, 200}, {900, 60}, {900, 330}}},
+    {"DashedLinesOfOnePatternSetTheirPenOnce",
+     [](QPainterDevice& dc) {
+         // An opaque background would stroke the gaps white first.
+         dc.SetTransparentBackground(true);
+         for (int k = 0; k < 10; ++k) {
+             dc.DashedLine(DevPen{kPenSolid, 1, 0}, DevPoint{100, 50 + 30 * k},
+                           DevPoint{1100, 50 + 30 * k}, 30, 30);
+         }
+     },
+     10, 10, 1, {{110, 50}, {110, 320}}},
+    {"OutlinesOfTheLinesColourDoNotCutThem",
+     [](QPainterDevice& dc) {
+         for (int k = 0; k < 5; ++k) {
+             DrawDevLine(dc, 100 + 200 * k, 200, 300 + 200 * k, 200, kPenSolid, 1, 0);
+             DrawDevCircle(dc, 300 + 200 * k, 200, 20, kPenSolid, 2, 0);
+         }
+     },
+     6, 1, 2, {{200, 200}, {900, 200}, {300, 180}}},
+};
+
+TEST_P(QPainterDeviceJoinedLines, PathAndInk) {
+    const JoinedLines& c = GetParam();
+    const PdfPage page = DrawPdfPage(c.draw);
+    ASSERT_FALSE(page.content.isEmpty());
+    EXPECT_EQ(CountOperator(page.content, "m"), c.moves);
+    EXPECT_EQ(CountOperator(page.content, "l"), c.lines);
+    EXPECT_LE(CountOperator(page.content, "w"), c.maxPens);
+    ASSERT_FALSE(page.rendered.isNull());
+    for (const QPoint& p : c.inked) {
+        EXPECT_TRUE(DarkAt(page.rendered, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, QPainterDeviceJoinedLines, ::testing::ValuesIn(kJoinedLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line of another colour keeps its place between the lines drawn before
+// and after it: black under red, then black over red where they cross.
+TEST(QPainterDevicePdf, LinesOfAnotherColourKeepTheirOrder) {
+    const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
+        DrawDevLine(dc, 100, 100, 900, 100, kPenSolid, 9, 0);
+        DrawDevLine(dc, 500, 50, 500, 350, kPenSolid, 9, 0x0000ff);
+        DrawDevLine(dc, 100, 300, 900, 300, kPenSolid, 9, 0);
+    });
+    ASSERT_FALSE(page.rendered.isNull());
+    const int red = qGray(qRgb(255, 0, 0));
+    EXPECT_NEAR(qGray(page.rendered.pixel(500, 100)), red, 20);  // red over black
+    EXPECT_LT(qGray(page.rendered.pixel(500, 300)), 20);         // black over red
+    EXPECT_LT(qGray(page.rendered.pixel(300, 100)), 20);
+}
+
+// A small round mark is written with fewer curves than a large one, and its
+// outline still lies on the round: ink on it, none in the middle.
+TEST(QPainterDevicePdf, SmallRoundsTakeFewerCurves) {
+    const PdfPage small = DrawPdfPage(
+        [](QPainterDevice& dc) { DrawDevCircle(dc, 200, 200, 20, kPenSolid, 2, 0); });
+    EXPECT_EQ(CountOperator(small.content, "c"), 2);
+    const PdfPage large = DrawPdfPage(
+        [](QPainterDevice& dc) { DrawDevCircle(dc, 600, 200, 190, kPenSolid, 2, 0); });
+    EXPECT_EQ(CountOperator(large.content, "c"), 3);
+    ASSERT_FALSE(small.rendered.isNull());
+    ASSERT_FALSE(large.rendered.isNull());
+    for (const auto& [page, cx, r] : {std::tuple{&small, 200, 20}, std::tuple{&large, 600, 190}}) {
+        for (const QPoint& d : {QPoint(r, 0), QPoint(0, r), QPoint(-r, 0), QPoint(0, -r)}) {
+            EXPECT_TRUE(DarkAt(page->rendered, cx + d.x(), 200 + d.y())) << r;
+        }
+        // Halfway between the marks of two curves, 45 degrees round.
+        const int diagonal = static_cast<int>(std::lround(r / std::sqrt(2.0)));
+        bool inked = false;
+        for (int k = -1; k <= 1; ++k) {
+            inked = inked || DarkAt(page->rendered, cx + diagonal + k, 200 - diagonal + k);
+        }
+        EXPECT_TRUE(inked) << r;
+        EXPECT_FALSE(DarkAt(page->rendered, cx, 200)) << r;
+    }
+}
+
+// A clip is written when something is drawn under it, once while it stays:
+// set, dropped and set again around the drawing, it is written once, and a
+// clip that nothing is drawn under is not written at all.
+TEST(QPainterDevicePdf, AClipIsWrittenOnceWhileItStays) {
+    const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
+        for (int k = 0; k < 5; ++k) {
+            dc.IntersectClip(DevRect{0, 0, 600, 400});
+            DrawDevLine(dc, 100, 100 + 40 * k, 1100, 100 + 40 * k, kPenSolid, 1, 0);
+            dc.ResetClip();
+        }
+        dc.IntersectClip(DevRect{0, 0, 300, 400});
+        dc.ResetClip();
+    });
+    EXPECT_EQ(CountOperator(page.content, "W*") + CountOperator(page.content, "W"), 1);
+    ASSERT_FALSE(page.rendered.isNull());
+    EXPECT_TRUE(DarkAt(page.rendered, 500, 260));
+    EXPECT_FALSE(DarkAt(page.rendered, 700, 260));  // clipped away
 }
 
 // Lines that wait are drawn before anything that covers them and under the
