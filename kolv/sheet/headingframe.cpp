@@ -232,7 +232,6 @@ void DrawScaleLabels(SheetState& s, double x0, double x1, double y, int full, in
 
 void DrawGraphScales(SheetState& s) {
     DrawDevice& dc = *s.Device;
-    const WorldTransform& wt = s.Transform;
     const double y = s.HeadingRowY[12];
     dc.SetTextAlign(kAlignBottom | kAlignCenter);
 
