@@ -298,11 +298,21 @@ void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
     }
 }
 
-// The points of a curve (field 2 of the recovery or RQD table) on the graph.
+// Where the point of `value` percent stands across the graph: at its value,
+// but never so near a border that its mark, `halfWidth` mm either side,
+// would lie over it (0 and 100 % are common values).
+double PointX(const Graph& g, double value, double halfWidth) {
+    // Not std::clamp: a column narrower than a mark has no order of bounds.
+    return std::min(std::max(g.x1 + value * g.unit, g.x1 + halfWidth), g.x2 - halfWidth);
+}
+
+// The points of a curve (field 2 of the recovery or RQD table) on the graph,
+// for marks of `halfWidth` mm.
 template <class Body>
-void ForEachCurvePoint(const std::vector<CoreRow>& rows, const Graph& g, Body body) {
+void ForEachCurvePoint(const std::vector<CoreRow>& rows, const Graph& g, double halfWidth,
+                       Body body) {
     for (const CoreRow& row : rows) {
-        if (row.has2) body(g.x1 + row.value2 * g.unit, PointDepth(row));
+        if (row.has2) body(PointX(g, row.value2, halfWidth), PointDepth(row));
     }
 }
 
@@ -321,7 +331,7 @@ void DrawRecoveryCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
         if (bits & kNewSegment) segmentStarts = true;
         const double y = PointDepth(row);
         const double recovery = row.value2;
-        const double x = g.x1 + recovery * g.unit;
+        const double x = PointX(g, recovery, kCrossHalfWidth);
         const std::string& text = bracketed(static_cast<int>(recovery));
         if (g.allRight == 0) {
             const int position = row.whole3;
@@ -358,7 +368,7 @@ void DrawLengthCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
         const int bits = row.bits;
         const double y = PointDepth(row);
         const double length = row.value2;
-        const double x = g.x1 + length * g.unit;
+        const double x = PointX(g, length, labels.DiscRadiusMm());
         const std::string& text = bracketed(static_cast<int>(length));
         if (g.fixedRqd == 0) {
             labels.WriteBeside(x, y, labels.DiscRadiusMm() + kLabelGap, kDiscRadius, true, text);
@@ -411,8 +421,10 @@ void DrawCoreGraph(SheetState& s, int row, int graph) {
     // rules, the RQD and core length values beside their lines and points,
     // clear of every marker and of the values written before them.
     GraphLabels labels(s, g);
-    ForEachCurvePoint(g.recovery, g, [&](double x, double y) { labels.TakeCross(x, y); });
-    ForEachCurvePoint(g.rqd, g, [&](double x, double y) { labels.TakeDisc(x, y); });
+    ForEachCurvePoint(g.recovery, g, kCrossHalfWidth,
+                      [&](double x, double y) { labels.TakeCross(x, y); });
+    ForEachCurvePoint(g.rqd, g, labels.DiscRadiusMm(),
+                      [&](double x, double y) { labels.TakeDisc(x, y); });
     DrawRecoveryCurve(s, g, labels);
     if (graph == 3) DrawRqdSteps(s, g, labels);
     DrawLengthCurve(s, g, labels);

@@ -86,7 +86,7 @@ void DrawDepthRuler(SheetState& s, int code) {
             }
             WorldText(dc, wt, rulerRight - 0.5, y, StrPrintf("%d", m));
         }
-        if (StrictlyOnPage(s, m)) ticks(m, 1.8);
+        if (StrictlyOnPage(s, m)) ticks(m, kAreaEdgeTickReach - 0.2);
     }
 }
 

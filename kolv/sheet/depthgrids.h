@@ -12,6 +12,11 @@
 // right edge of the column area (those 0.2 mm longer).
 void DrawDepthRuler(SheetState& s, int code);
 
+// How far the longest of those ticks, at the metres, reaches into the last
+// column from the right edge of the column area (mm): what is written in
+// that column keeps clear of it.
+inline constexpr double kAreaEdgeTickReach = 2.0;
+
 // 3101 and 3403: the N-value grid, full scale 50, 60 or 100 (NValueGraphMax
 // 0, 1, 2); fine lines in `fineColor` unless `division` is 1.
 void DrawNGraphGrid(SheetState& s, int code, DevColor standardColor, DevColor fineColor,

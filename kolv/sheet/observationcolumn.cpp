@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
+#include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/painterhelpers.h"
 
@@ -16,6 +17,19 @@ constexpr int kObservationRows = 200;
 constexpr double kNoteGap = 0.03;  // m between the end of one note and the next
 // Wrapped, unclipped, with the font's external leading between lines.
 constexpr int kNoteFormat = kDtWordBreak | kDtNoClip | kDtExternalLeading;  // 0x310
+// How far the text's wrapping width reaches past the column's right edge,
+// and the room it keeps from the ruler's ticks when the column is the last
+// one (mm).
+constexpr double kWrapOverhang = 0.8;
+constexpr double kTickClearance = 0.3;
+
+// The right end of the notes' wrapping width: a little past the column's
+// edge inside the sheet, but clear of the ticks that stand on the right
+// edge of the column area, which the text would otherwise run through.
+double WrapRight(const SheetState& s, double right) {
+    const double areaRight = s.EdgeX(s.ColumnEdgeCount);
+    return std::min(right + kWrapOverhang, areaRight - kAreaEdgeTickReach - kTickClearance);
+}
 
 }  // namespace
 
@@ -27,6 +41,7 @@ void DrawObservationColumn(SheetState& s, int row, int) {
     const RecordTable& notes = s.Tables->ObservationTable;
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
+    const double wrapRight = WrapRight(s, right);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     double p = 0;
     for (int r = 1; r <= std::min(kObservationRows, notes.RowBound()); ++r) {
@@ -44,7 +59,7 @@ void DrawObservationColumn(SheetState& s, int row, int) {
         // taking one off would measure a note of several lines a line short
         // and draw its underline and the next note through its last line.
         const int h =
-            WorldTextInRectFmt(dc, wt, left + 0.2, y0, right + 0.8, y0 + 0.1, text, kNoteFormat);
+            WorldTextInRectFmt(dc, wt, left + 0.2, y0, wrapRight, y0 + 0.1, text, kNoteFormat);
         const double t = h / wt.VerticalFactor;
         const double end = DepthAtLeast(bottom - y0, t) ? bottom : y0 + t;
         if (underline) {

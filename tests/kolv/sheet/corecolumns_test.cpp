@@ -127,8 +127,38 @@ TEST(CoreGraph, ItemNinetySevenPutsEveryRecoveryInsideTheRightEdge) {
         EXPECT_EQ(label->points[0].x, f.Px(54)) << text;
         EXPECT_EQ(label->align, kAlignRight | kAlignBottom);
     }
-    // The two points are joined.
-    EXPECT_EQ(f.CountLines(f.Px(25), f.Py(1.0), f.Px(55), f.Py(2.0)), 1);
+    // The two points are joined; the full recovery's cross keeps inside the
+    // right border, its centre half a cross (0.6 mm) in from it.
+    EXPECT_EQ(f.CountLines(f.Px(25), f.Py(1.0), f.Px(54.4), f.Py(2.0)), 1);
+}
+
+// Marks of 0 and 100 % stand wholly inside the graph (x 5..55) instead of
+// half over its border; a value between keeps its place.
+TEST(CoreGraph, MarksAtTheEndsOfTheScaleStayInsideTheGraph) {
+    struct Case {
+        const char* value;
+        double centre;  // mm
+    };
+    for (const Case c : {Case{"100", 54.4}, Case{"0", 5.6}, Case{"50", 30}}) {
+        CoreGraphSheet f;
+        Row(f.tables.CoreRecoveryTable, 1, "1.00", c.value, "0", "2");
+        Row(f.tables.CoreRqdTable, 1, "1.00", c.value, "", "2");
+        DrawCoreGraph(f.s, f.row, 1);
+        const auto cross = f.LinesIn(0x0000FF);
+        ASSERT_EQ(cross.size(), 2u) << c.value;
+        for (const DrawRecord& l : cross) {
+            for (const DevPoint& p : l.points) {
+                EXPECT_GE(p.x, f.Px(5)) << c.value;
+                EXPECT_LE(p.x, f.Px(55)) << c.value;
+            }
+        }
+        EXPECT_EQ((cross[0].points[0].x + cross[0].points[1].x + 1) / 2, f.Px(c.centre))
+            << c.value;
+        const auto discs = f.device.RecordsOf(RecordKind::Ellipse);
+        ASSERT_EQ(discs.size(), 1u) << c.value;
+        EXPECT_GE(discs[0].rect.left, f.Px(5)) << c.value;
+        EXPECT_LE(discs[0].rect.right, f.Px(55)) << c.value;
+    }
 }
 
 TEST(CoreGraph, GraphOneLeavesOutTheRqdStepsGraphThreeDrawsAll) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/observationcolumn.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
@@ -80,6 +81,27 @@ TEST(ObservationColumn, UnderlineFlag) {
         f.Note("1.00", "2.00", "a", c.flag);
         DrawObservationColumn(f.s, f.row, 0);
         EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(45), f.Py(2)), c.line ? 1 : 0) << c.flag;
+    }
+}
+
+// The ruler (item 1001) draws ticks up to 2 mm long inward from the right
+// edge of the column area. A notes column that is the last one wraps its
+// text clear of them; one inside the sheet wraps a little past its edge as
+// before.
+TEST(ObservationColumn, TextWrapsClearOfTheTicksAtTheRightEdgeOfTheArea) {
+    for (const bool last : {true, false}) {
+        NoteSheet f;  // notes at x 5..45
+        if (!last) f.AddColumn(1005, 10);
+        f.Note("1.00", "2.00", "a");
+        DrawObservationColumn(f.s, f.row, 0);
+        const auto written = f.Written();
+        ASSERT_EQ(written.size(), 1u);
+        if (last) {
+            EXPECT_LE(written[0].rect.right, f.Px(45 - kAreaEdgeTickReach)) << last;
+            EXPECT_GE(written[0].rect.right, f.Px(45 - kAreaEdgeTickReach - 0.5)) << last;
+        } else {
+            EXPECT_NEAR(written[0].rect.right, f.Px(45.8), 1) << last;
+        }
     }
 }
 
