@@ -214,7 +214,11 @@ void DrawGeologyNameColumn(SheetState& s, int row, int) {
     const RecordTable& layers = s.Tables->LayerTable;
     const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPageArea(s, s.PageTop, s.PageTop + s.DepthPerPage());
+    // The names are written from the column's left edge, where a leader's
+    // slanted end would run through a name that reaches past its layer.
+    constexpr double kNameLeaderBend = 0.6;
     StackedTexts names(s, box);
+    names.KeepClearOfLeaders(kNameLeaderBend);
     std::vector<int> layerRows;
     ForEachLayer(s, [&](int r) {
         const double bottom = AtoF(layers.At(r, 1));
@@ -232,7 +236,7 @@ void DrawGeologyNameColumn(SheetState& s, int row, int) {
         const double end = names.Draw(k);
         if (AtoI(layers.At(layerRows[k], 7)) & 2) {
             const double bottom = AtoF(layers.At(layerRows[k], 1));
-            DrawLeaderLine(s, box.left, box.right, bottom, end, bottom, 0.6,
+            DrawLeaderLine(s, box.left, box.right, bottom, end, bottom, kNameLeaderBend,
                            s.Settings->RuledLineWidth);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "common/depthcompare.h"
 #include "common/measuringdevice.h"
+#include "common/textplace.h"
 #include "common/textfit.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
@@ -37,7 +38,7 @@ private:
 
 StackedTexts::StackedTexts(SheetState& s, const ColumnBox& box) : s_(s), box_(box) {}
 
-void StackedTexts::Measure(Row& row, double scale) {
+void StackedTexts::MeasureOnce(Row& row, double scale) {
     // A text stands in its interval the same wherever the interval lies, so
     // one far down a long log is measured in an interval moved to the page's
     // top: device rows that far away would be held at the device's limit.
@@ -48,10 +49,10 @@ void StackedTexts::Measure(Row& row, double scale) {
     const FontSpec columnType = s_.Device->Font();
     MeasuringScope scope(s_);
     if (scale != 1.0) SelectScaledFont(*s_.Device, columnType, scale);
-    const double end = DrawBoxText(s_, box_.left, box_.right, box_.x, row.top + shift,
-                                   row.depth + shift, row.depth + shift, box_.flags, box_.code, -1,
-                                   s_.CharWidth * scale, s_.CharHeight * scale, row.text);
-    row.end = end - shift;
+    Row shifted = row;
+    shifted.top += shift;
+    shifted.depth += shift;
+    row.end = DrawText(shifted) - shift;
     int top = 0;
     int bottom = 0;
     row.written = scope.Meter().TextRows(top, bottom) && bottom > top;
@@ -64,7 +65,26 @@ void StackedTexts::Measure(Row& row, double scale) {
         row.textBottom = DepthGreater(row.end, row.depth) ? row.end : std::min(measured, row.depth);
         row.textBottom = std::max(row.textBottom, row.textTop);
     }
+}
+
+void StackedTexts::Measure(Row& row, double scale) {
     row.scale = scale;
+    row.inset = 0;
+    MeasureOnce(row, scale);
+    if (leaderBend_ > 0 && row.written && DepthGreater(row.end, row.depth)) {
+        row.inset = leaderBend_;
+        MeasureOnce(row, scale);
+    }
+}
+
+// Writes the row's text where it stands, moved by nothing, and returns where
+// the next row's interval begins.
+double StackedTexts::DrawText(const Row& row) {
+    const double left = box_.left + row.inset;
+    const double right = box_.right - row.inset;
+    const double x = row.inset == 0 ? box_.x : PlaceInInterval(box_.flags, left, right);
+    return DrawBoxText(s_, left, right, x, row.top, row.depth, row.depth, box_.flags, box_.code, -1,
+                       s_.CharWidth * row.scale, s_.CharHeight * row.scale, row.text);
 }
 
 void StackedTexts::Add(double depth, std::string_view text, bool advances) {
@@ -156,9 +176,10 @@ double StackedTexts::Draw(size_t k) {
         DrawDevice& dc = *s_.Device;
         const FontSpec columnType = dc.Font();
         if (row.scale != 1.0) SelectScaledFont(dc, columnType, row.scale);
-        DrawBoxText(s_, box_.left, box_.right, box_.x, row.top + row.shift, row.depth + row.shift,
-                    row.depth + row.shift, box_.flags, box_.code, -1, s_.CharWidth * row.scale,
-                    s_.CharHeight * row.scale, row.text);
+        Row moved = row;
+        moved.top += row.shift;
+        moved.depth += row.shift;
+        DrawText(moved);
         if (row.scale != 1.0) dc.SelectFont(columnType);
     }
     if (!moved_) return row.end;

@@ -29,6 +29,12 @@ public:
     // Written in `box` with the state's character width and height.
     StackedTexts(SheetState& s, const ColumnBox& box);
 
+    // Texts that run past their row's depth, where a leader bent `bend` mm in
+    // from the column's edges goes round them, are set that far in from both
+    // edges so that the leader's slanted ends pass beside them, not through
+    // them. Before the first Add.
+    void KeepClearOfLeaders(double bend) { leaderBend_ = bend; }
+
     // Where the next row's text starts when nothing moves.
     double Next() const { return next_; }
     // The next row: its depth and text. With `advances` false the row after
@@ -51,13 +57,17 @@ private:
         double textBottom = 0;
         double scale = 1.0;  // of the column's type
         double shift = 0;    // moved by, m
+        double inset = 0;    // from both edges, mm
     };
     void Measure(Row& row, double scale);
+    void MeasureOnce(Row& row, double scale);
+    double DrawText(const Row& row);
     void LayOutPart(size_t first, size_t last, double partTop, double partBottom);
 
     SheetState& s_;
     ColumnBox box_;
     std::vector<Row> rows_;
     double next_ = 0;
+    double leaderBend_ = 0;
     bool moved_ = false;  // some text moved or took smaller type
 };

@@ -412,4 +412,24 @@ TEST(NameColumn, JoinsNamesAndSymbol) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{"砂と粘土の互層", "砂 (Ss)"}));
 }
 
+// A name longer than its thin layer runs past the layer's bottom, and the
+// leader round it bends 0.6 mm in from the column's edges: the name is set
+// that far in, so the leader's slanted end passes beside it. A name that
+// keeps to its layer stays at the edge.
+TEST(NameColumn, ANameRunningPastItsLayerStandsClearOfTheLeaderBend) {
+    PatternSheet f;
+    const int names = f.AddColumn(1006, 20, 21);  // wrapped from the top
+    f.Layer(1, "0.20", "耕作土・シルト互層の上に砂混じり粘土");
+    f.tables.LayerTable.At(1, 7) = "130";  // the name, and a leader at the bottom
+    f.Layer(2, "3.00", "砂");
+    f.tables.LayerTable.At(2, 7) = "130";
+    DrawGeologyNameColumn(f.s, names, 0);
+    const auto texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 2u);
+    const double left = f.s.EdgeX(names);
+    ASSERT_GT(texts[1].rect.top, f.Py(0.2));  // the first name did run past 0.20
+    EXPECT_GE(texts[0].rect.left, f.Px(left + 0.6));
+    EXPECT_LE(texts[1].rect.left, f.Px(left) + 1);  // its box lies one pixel inside
+}
+
 }  // namespace
