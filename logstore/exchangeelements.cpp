@@ -297,19 +297,31 @@ std::vector<XmlElementEntry> Build(std::map<int, int>& bases) {
               {"孔内水位_削孔状況", 0},
               {"孔内水位_孔内水位", 1},
               {"孔内水位_水位種別備考", 3}});
+    // Version 1.10 gives the date as year, month and day (slots 5 to 7), the
+    // depth drilled at the reading, and the kind as a text (slot 4) instead of
+    // a code. An element missing here would end the record early.
     b.Record(1024, "孔内水位", -1,
              {{"孔内水位_測定年月日", 2},
+              {"孔内水位_測定年", 5},
+              {"孔内水位_測定月", 6},
+              {"孔内水位_測定日", 7},
+              {"孔内水位_掘削深度", 0},
               {"孔内水位_掘削状況コード", 0},
               {"孔内水位_掘削状況", 0},
               {"孔内水位_孔内水位", 1},
               {"孔内水位_水位種別コード", 3},
+              {"孔内水位_水位種別", 4},
               {"孔内水位_水位種別備考", 0}});
     b.Record(
         1025, "削孔工程", -1,
         {{"削孔工程_測定年月日", 2}, {"削孔工程_削孔深度", 1}, {"削孔工程_ケーシング下端深度", 0}});
-    b.Record(
-        1026, "掘削工程", -1,
-        {{"掘削工程_測定年月日", 2}, {"掘削工程_掘進深度", 1}, {"掘削工程_ケーシング下端深度", 0}});
+    b.Record(1026, "掘削工程", -1,
+             {{"掘削工程_測定年月日", 2},
+              {"掘削工程_測定年", 5},
+              {"掘削工程_測定月", 6},
+              {"掘削工程_測定日", 7},
+              {"掘削工程_掘進深度", 1},
+              {"掘削工程_ケーシング下端深度", 0}});
 
     // Templates of the property classes: see FillXmlTemplate.
     b.Base(kXmlJudgeTableGroup);

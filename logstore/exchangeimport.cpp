@@ -481,6 +481,7 @@ private:
     const DepthCell& DepthOf(DepthColumn& column, int row, const std::string& cell);
     const std::string& Pattern(const std::string& name);
     const std::string& S(int n) const { return slots_[n]; }
+    std::string RecordDate() const;
 
     const Grammar& g_;
     const int kind_;
@@ -720,6 +721,20 @@ void Importer::OpenRecord() {
         slots_[static_cast<size_t>(std::countr_zero(left))].clear();
     }
     filled_ = 0;
+}
+
+// The date of a water level or drilling record: the whole date in slot 2,
+// or, as version 1.10 writes it, year, month and day in slots 5 to 7, joined
+// into the same text.
+std::string Importer::RecordDate() const {
+    if (!S(2).empty()) return S(2);
+    std::string date;
+    for (int n = 5; n <= 7; ++n) {
+        if (S(n).empty()) continue;
+        if (!date.empty()) date += '-';
+        date += S(n);
+    }
+    return date;
 }
 
 void Importer::CloseRecord() {
@@ -1032,8 +1047,12 @@ void Importer::WriteRecord() {
             RecordTable& w = t_.WaterLevelTable;
             if (!(row = AppendRow(w, rowLimit_))) return;
             w.At(row, 1) = StrPrintf("%+.2f", -AtoF(S(1)));
-            w.At(row, 2) = XmlDateToMonthDay(S(2));
-            w.At(row, 3) = groupId_ == 1023 ? S(3) : WaterLevelKindText(S(3));
+            w.At(row, 2) = XmlDateToMonthDay(RecordDate());
+            if (groupId_ == 1023) {
+                w.At(row, 3) = S(3);
+            } else {
+                w.At(row, 3) = S(3).empty() && !S(4).empty() ? S(4) : WaterLevelKindText(S(3));
+            }
             w.At(row, 4) = "7";
             if (groupId_ == 1023) {
                 RecordTable& d = t_.DailyWaterLevelTable;
@@ -1053,7 +1072,7 @@ void Importer::WriteRecord() {
             RecordTable& j = t_.DrillingTable;
             if (!(row = AppendRow(j, 160))) return;
             j.At(row, 1) = S(1);
-            j.At(row, 2) = XmlDateToMonthDay(S(2));
+            j.At(row, 2) = XmlDateToMonthDay(RecordDate());
             j.At(row, groupId_ == 1025 ? 10 : 11) = "1";
             return;
         }

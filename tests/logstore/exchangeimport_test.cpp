@@ -92,9 +92,10 @@ std::string Document(std::u8string_view body, std::u8string_view version = u8"3.
 
 TEST(ExchangeElementTable, HasEveryEntryAndOneEndPerGroup) {
     const auto& table = XmlElementTable();
-    // 438 entries, the two colour-tone elements of version 1.10 and the five
-    // parts of its samples.
-    ASSERT_EQ(table.size(), 445u);
+    // 438 entries, the two colour-tone elements of version 1.10, the five
+    // parts of its samples and the eight parts of its water levels and
+    // drilling dates.
+    ASSERT_EQ(table.size(), 453u);
     // Each group runs from its separator to exactly one end entry; the
     // geological age shares the group of the other in-situ tests.
     int groups = 0;
@@ -529,7 +530,19 @@ TEST(ExchangeVersions, Version110KeepsSeparatePeriodItemsAndCodedWaterLevels) {
     EXPECT_EQ(r.t.WaterLevelTable.At(1, 3), "泥水位無し");
     EXPECT_TRUE(r.t.DailyWaterLevelTable.At(1, 1).empty());
     EXPECT_EQ(r.t.DrillingTable.At(1, 1), "5.00");
+    EXPECT_EQ(r.t.DrillingTable.At(1, 2), "04/09");
     EXPECT_EQ(r.t.DrillingTable.At(1, 11), "1");
+}
+
+TEST(ExchangeVersions, Version110DatesInSeparateElementsAndKindAsText) {
+    Imported r = ImportFixture("v110.xml");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.WaterLevelTable.At(2, 1), "-0.65");
+    EXPECT_EQ(r.t.WaterLevelTable.At(2, 2), "04/11");
+    EXPECT_EQ(r.t.WaterLevelTable.At(2, 3), "被圧");
+    EXPECT_EQ(r.t.DrillingTable.At(2, 1), "12.00");
+    EXPECT_EQ(r.t.DrillingTable.At(2, 2), "04/12");
+    EXPECT_EQ(r.t.DrillingTable.At(2, 11), "1");
 }
 
 TEST(ExchangeVersions, WaterLevelsByCodeOrByNote) {
