@@ -1,6 +1,7 @@
 #include "kolv/sheet/corecolumns.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -183,18 +184,35 @@ public:
         const double right = x + reach;
         const double left = x - reach - w;
         const double sides[2] = {leftFirst ? left : right, leftFirst ? right : left};
-        std::vector<Box> places;
+        // Each side's places in turn, so that a place's side is its index's parity.
+        std::array<Box, 2 + 4 * kLabelSteps> places;
+        size_t count = 0;
         auto both = [&](double top) {
-            for (double l : sides) places.push_back({l, l + w, top, top + h});
+            for (double l : sides) places[count++] = {l, l + w, top, top + h};
         };
         both(y - h / 2);
         for (int step = 0; step < kLabelSteps; ++step) {
             both(y - halfHeight - h - step * h / 2);
             both(y + halfHeight + step * h / 2);
         }
-        const Box* chosen = nullptr;
+        // A crowded graph tries every place: the boxes that may meet one are
+        // gathered once, each side's apart, rather than searched for each place.
+        double highest = places[0].top;
+        double lowest = places[0].bottom;
         for (const Box& b : places) {
-            if (Inside(b) && !MeetsTaken(b)) {
+            highest = std::min(highest, b.top);
+            lowest = std::max(lowest, b.bottom);
+        }
+        for (std::vector<Box>& near : near_) near.clear();
+        for (auto t = FirstThatMayReach(highest); t != taken_.end() && t->top < lowest; ++t) {
+            for (int side = 0; side < 2; ++side) {
+                if (sides[side] < t->right && t->left < sides[side] + w) near_[side].push_back(*t);
+            }
+        }
+        const Box* chosen = nullptr;
+        for (size_t k = 0; k < places.size(); ++k) {
+            const Box& b = places[k];
+            if (Inside(b) && !MeetsAny(near_[k % 2], b)) {
                 chosen = &b;
                 break;
             }
@@ -228,15 +246,15 @@ private:
     }
     bool Inside(const Box& b) const { return b.left >= g_.x1 && b.right <= g_.x2; }
     // Boxes are kept in order of their tops, so only those that start less
-    // than the tallest box's height above `b` can reach down into it.
-    bool MeetsTaken(const Box& b) const {
-        const auto from =
-            std::lower_bound(taken_.begin(), taken_.end(), b.top - 2 * tallest_ - kDepthSlack,
-                             [](const Box& t, double top) { return t.top < top; });
-        for (auto t = from; t != taken_.end() && t->top < b.bottom; ++t) {
-            if (b.left < t->right && t->left < b.right && b.top < t->bottom) return true;
-        }
-        return false;
+    // than the tallest box's height above `top` can reach down below it.
+    std::vector<Box>::const_iterator FirstThatMayReach(double top) const {
+        return std::lower_bound(taken_.begin(), taken_.end(), top - 2 * tallest_ - kDepthSlack,
+                                [](const Box& t, double at) { return t.top < at; });
+    }
+    // Whether `b` meets one of `boxes`, which lie across the same width.
+    static bool MeetsAny(const std::vector<Box>& boxes, const Box& b) {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const Box& t) { return b.top < t.bottom && t.top < b.bottom; });
     }
     // A box with an edge that is not a number meets nothing and is left out.
     void Take(const Box& b) {
@@ -255,6 +273,7 @@ private:
     std::vector<Box> taken_;  // by their tops
     double tallest_ = 0;      // the greatest height in taken_ (m)
     std::map<std::string, Box, std::less<>> sizes_;
+    std::array<std::vector<Box>, 2> near_;  // WriteBeside's boxes near each side
 };
 
 void DrawRqdSteps(SheetState& s, const Graph& g, GraphLabels& labels) {
