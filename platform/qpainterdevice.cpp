@@ -219,6 +219,14 @@ std::pair<QPainterPath, QPainterPath> JoinedLinesPaths(const std::vector<QLineF>
     return {WalkedPath(along), WalkedPath(edges)};
 }
 
+// The font's metrics in whole pixels.
+DevTextMetrics MetricsInPixels(const QFontMetricsF& metrics) {
+    const int ascent = static_cast<int>(std::lround(metrics.ascent()));
+    const int descent = static_cast<int>(std::lround(metrics.descent()));
+    return DevTextMetrics{ascent + descent, ascent, descent,
+                          static_cast<int>(std::lround(metrics.leading()))};
+}
+
 // Control characters are laid out differently by a text layout than by a
 // plain drawText; such texts keep the plain path.
 bool HasControlBytes(std::string_view text) {
@@ -258,6 +266,7 @@ struct QPainterDevice::MadeFont {
     // Asked of the metrics once: each asking looks the font engine up again.
     double height = 0;
     double ascent = 0;
+    DevTextMetrics textMetrics;
     std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>> texts;
 };
 
@@ -285,6 +294,12 @@ QPainterDevice::QPainterDevice(QPainter& painter, int dpiX, int dpiY)
             area &= QRectF(exposed.boundingRect());
         }
         visible_ = transform_.inverted().mapRect(area);
+        // The normalised edges, so that OutOfSight decides as intersects() would.
+        visibleLeft_ = std::min(visible_.left(), visible_.left() + visible_.width());
+        visibleRight_ = std::max(visible_.left(), visible_.left() + visible_.width());
+        visibleTop_ = std::min(visible_.top(), visible_.top() + visible_.height());
+        visibleBottom_ = std::max(visible_.top(), visible_.top() + visible_.height());
+        visibleEmpty_ = visibleLeft_ == visibleRight_ || visibleTop_ == visibleBottom_;
     }
 }
 
@@ -319,8 +334,35 @@ void QPainterDevice::PrepareBrush(const DevBrush& brush) {
     }
 }
 
+bool QPainterDevice::TransformUnchanged() const {
+    // QTransform's own comparison is a call of its own; a page asks this for
+    // every shape it draws.
+    const QTransform& t = painter_.deviceTransform();
+    return t.m11() == transform_.m11() && t.m12() == transform_.m12() &&
+           t.m13() == transform_.m13() && t.m21() == transform_.m21() &&
+           t.m22() == transform_.m22() && t.m23() == transform_.m23() &&
+           t.m31() == transform_.m31() && t.m32() == transform_.m32() &&
+           t.m33() == transform_.m33();
+}
+
 bool QPainterDevice::Batches(const DevPen& pen) const {
-    return batching_ && pen.style == kPenSolid && painter_.deviceTransform() == transform_;
+    return batching_ && pen.style == kPenSolid && TransformUnchanged();
+}
+
+std::optional<QRect> QPainterDevice::AxisLinePixels(const DevPen& pen, DevPoint from,
+                                                   DevPoint to) const {
+    if (!rasterScreen_ || pen.style != kPenSolid || pen.width > 1 ||
+        (from.x != to.x && from.y != to.y) ||
+        painter_.testRenderHint(QPainter::Antialiasing) || !TransformUnchanged()) {
+        return std::nullopt;
+    }
+    // The raster engine's one-pixel line along an axis covers the pixels
+    // from its lower end up to, not including, its upper end, whichever way
+    // it runs; one of no length its one pixel. Filling them leaves the same
+    // pixels at half the cost of stroking.
+    if (from == to) return QRect(from.x, from.y, 1, 1);
+    if (from.y == to.y) return QRect(std::min(from.x, to.x), from.y, std::abs(to.x - from.x), 1);
+    return QRect(from.x, std::min(from.y, to.y), 1, std::abs(to.y - from.y));
 }
 
 std::optional<DevColor> QPainterDevice::TextInk() const {
@@ -410,6 +452,11 @@ void QPainterDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
         AddWaitingLine(pen, from, to);
         return;
     }
+    if (const std::optional<QRect> pixels = AxisLinePixels(pen, from, to)) {
+        SyncClip();
+        painter_.fillRect(*pixels, ToQColor(pen.color));
+        return;
+    }
     FlushUnder(BoundingBox(from, to).adjusted(-pen.width, -pen.width, pen.width, pen.width),
                Ink(pen, DevBrush::None()));
     SyncClip();
@@ -480,6 +527,7 @@ void QPainterDevice::DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect
     FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width),
                Ink(pen, brush));
     SyncClip();
+    if (DrawEllipseStamp(pen, brush, box)) return;
     Prepare(pen, brush);
     DrawEllipsePath(CurveBox(box));
 }
@@ -522,6 +570,46 @@ void QPainterDevice::DrawEllipsePath(const QRectF& box) {
     painter_.drawPath(path);
 }
 
+bool QPainterDevice::DrawEllipseStamp(const DevPen& pen, const DevBrush& brush, DevRect box) {
+    // Qt strokes a pen wider than a pixel through its general path stroker,
+    // which costs a page of marks more than all its lines. Rasterised
+    // without antialiasing, the ellipse covers the same pixels wherever its
+    // box lies on whole pixels (for pens up to two pixels wide; wider ones
+    // may differ by a pixel), and its pixels are opaque or untouched, so
+    // the image of one drawn once leaves the same page.
+    const QBrush qbrush = ToQBrush(brush, dpiY_ / 96.0);
+    if (!rasterScreen_ || pen.style != kPenSolid || pen.width > 2 ||
+        (qbrush.style() != Qt::NoBrush && qbrush.style() != Qt::SolidPattern) ||
+        painter_.testRenderHint(QPainter::Antialiasing) ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter_.opacity() != 1.0 || !TransformUnchanged()) {
+        return false;
+    }
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    // Marks are small; a large ellipse is drawn as it is.
+    if (width > 256 || height > 256) return false;
+    using StampKey = std::tuple<int, int, int, DevColor, bool, DevColor>;
+    thread_local auto* stamps = new std::map<StampKey, QImage>();
+    const StampKey key{width, height, pen.width, pen.color, brush.hollow, brush.color};
+    const int pad = pen.width + 2;
+    auto found = stamps->find(key);
+    if (found == stamps->end()) {
+        // A page has a handful of marks; the bound is only against a runaway.
+        if (stamps->size() >= 256) stamps->clear();
+        QImage stamp(width + 2 * pad, height + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setPen(ToQPen(pen));
+        painter.setBrush(qbrush);
+        painter.drawEllipse(QRectF(pad, pad, width, height));
+        painter.end();
+        found = stamps->emplace(key, std::move(stamp)).first;
+    }
+    painter_.drawImage(QPoint(box.left - pad, box.top - pad), found->second);
+    return true;
+}
+
 void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
                            double sweepDegrees) {
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return;
@@ -529,6 +617,7 @@ void QPainterDevice::DoArc(const DevPen& pen, DevRect box, double startDegrees,
     FlushUnder(CurveBox(box).adjusted(-pen.width, -pen.width, pen.width, pen.width),
                Ink(pen, DevBrush::None()));
     SyncClip();
+    if (sweepDegrees >= 360.0 && DrawEllipseStamp(pen, DevBrush::None(), box)) return;
     Prepare(pen, DevBrush::None());
     if (sweepDegrees >= 360.0) {
         DrawEllipsePath(CurveBox(box));
@@ -609,7 +698,8 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
     // A session meets a few dozen fonts; the bound is only against a runaway.
     if (fonts->size() >= 256) fonts->clear();
     const QFontMetricsF metrics(q, device);
-    made_ = std::make_shared<MadeFont>(MadeFont{q, metrics, metrics.height(), metrics.ascent(), {}});
+    made_ = std::make_shared<MadeFont>(
+        MadeFont{q, metrics, metrics.height(), metrics.ascent(), MetricsInPixels(metrics), {}});
     fonts->emplace(std::move(key), made_);
     return true;
 }
@@ -641,14 +731,22 @@ double QPainterDevice::Advance(std::string_view text, ShapedText* shaped) {
 }
 
 bool QPainterDevice::OutOfSight(const QRectF& box, double margin) const {
-    if (!rasterScreen_ || painter_.deviceTransform() != transform_) return false;
-    // intersects() finds nothing in a box of no width, as a straight line's is.
+    if (!rasterScreen_ || !TransformUnchanged()) return false;
+    // A box of no width meets nothing, as a straight line's is.
     margin += 2;
-    return !box.adjusted(-margin, -margin, margin, margin).intersects(visible_);
+    // QRectF::intersects with the visible area, whose edges are kept: it is
+    // asked for every shape of a page.
+    const QRectF b = box.adjusted(-margin, -margin, margin, margin);
+    const double l = std::min(b.left(), b.left() + b.width());
+    const double r = std::max(b.left(), b.left() + b.width());
+    const double t = std::min(b.top(), b.top() + b.height());
+    const double u = std::max(b.top(), b.top() + b.height());
+    if (visibleEmpty_ || l == r || t == u) return true;
+    return l >= visibleRight_ || visibleLeft_ >= r || t >= visibleBottom_ || visibleTop_ >= u;
 }
 
 bool QPainterDevice::VisibleArea(DevRect& area) const {
-    if (!rasterScreen_ || painter_.deviceTransform() != transform_) return false;
+    if (!rasterScreen_ || !TransformUnchanged()) return false;
     // Kept within int, as far off as a painter's translation may reach.
     auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
     area = DevRect{pixel(std::floor(visible_.left())), pixel(std::floor(visible_.top())),
@@ -691,7 +789,9 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
     const QColor color = ToQColor(TextColor());
     if (penColor_ != color) {
         painter_.setPen(QPen(color));
+        // Neither a shape's pen nor a dashed line's is the painter's now.
         pen_.reset();
+        dashPen_.reset();
         penColor_ = color;
     }
     // The cell is filled above when the background is opaque; the painter's
@@ -701,8 +801,8 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         painter_.setBackgroundMode(Qt::TransparentMode);
         opaque_ = false;
     }
-    if (shaped != nullptr && !turned && rasterScreen_ &&
-        painter_.deviceTransform() == transform_ && !qfont_.underline() &&
+    if (shaped != nullptr && !turned && rasterScreen_ && TransformUnchanged() &&
+        !qfont_.underline() &&
         !HasControlBytes(text)) {
         // The glyphs a plain drawText would shape anew on every paint.
         if (!shaped->shaped) {
@@ -826,11 +926,8 @@ DevSize QPainterDevice::DoTextExtent(std::string_view text) {
 }
 
 DevTextMetrics QPainterDevice::DoTextMetrics() {
-    const QFontMetricsF& metrics = Metrics();
-    const int ascent = static_cast<int>(std::lround(metrics.ascent()));
-    const int descent = static_cast<int>(std::lround(metrics.descent()));
-    return DevTextMetrics{ascent + descent, ascent, descent,
-                          static_cast<int>(std::lround(metrics.leading()))};
+    if (made_) return made_->textMetrics;
+    return MetricsInPixels(Metrics());
 }
 
 void QPainterDevice::DoClipChanged() {

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QColor>
+#include <QRect>
 #include <QLineF>
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -115,9 +116,19 @@ private:
     void FlushUnder(const QRectF& box, std::optional<DevColor> ink = std::nullopt);
     // Adds a line to the lines that wait.
     void AddWaitingLine(const DevPen& pen, DevPoint from, DevPoint to);
+    // On a raster screen, the pixels a one-pixel solid line along an axis
+    // covers, which are filled instead of stroked; nothing for other lines.
+    std::optional<QRect> AxisLinePixels(const DevPen& pen, DevPoint from, DevPoint to) const;
+    // Whether the painter's transform is still the one the device was made
+    // under.
+    bool TransformUnchanged() const;
     // Draws an ellipse in the box with as few curves as leave its outline
     // where Qt's four would put it (within a 1200th of an inch).
     void DrawEllipsePath(const QRectF& box);
+    // On a raster screen, draws a whole ellipse of a solid pen at most two
+    // pixels wide and a solid or no fill from an image of it made once,
+    // which leaves the pixels that stroking it would; false where it cannot.
+    bool DrawEllipseStamp(const DevPen& pen, const DevBrush& brush, DevRect box);
     // Writes the text with its cell's left edge at dx and top at dy from
     // (x, y), turned about (x, y) by the font's escapement. `width` is the
     // text's advance when the caller has measured it, else negative;
@@ -154,6 +165,9 @@ private:
     bool rasterScreen_ = false;
     QTransform transform_;  // the painter's when the device was made
     QRectF visible_;        // the visible area in the painter's coordinates
+    // Its edges as QRectF::intersects sees them; an empty area shows nothing.
+    bool visibleEmpty_ = true;
+    double visibleLeft_ = 0, visibleRight_ = 0, visibleTop_ = 0, visibleBottom_ = 0;
     // What this device last set on the painter, each unset when unknown: a
     // PDF writes the pen again whenever it is set, so each is set only when
     // it changes. A text needs only its colour of the pen, and keeps a

@@ -808,6 +808,112 @@ TEST_F(QPainterDeviceImage, AWindowShowsWhatTheWholeSheetShows) {
     EXPECT_EQ(shown, whole.copy(window));
 }
 
+namespace {
+
+// What QPainterDevice gives Qt for a pen: one-pixel pens end flat, wider ones round.
+QPen QtPenOf(const DevPen& pen) {
+    QPen q(QColor(static_cast<int>(pen.color & 0xff), static_cast<int>((pen.color >> 8) & 0xff),
+                  static_cast<int>((pen.color >> 16) & 0xff)));
+    q.setWidth(pen.width);
+    q.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    q.setJoinStyle(pen.width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    return q;
+}
+
+struct ScreenShape {
+    enum Kind { kLine, kCircle, kDisc } kind;
+    DevPen pen;
+    DevRect at;  // the line's ends (left, top to right, bottom) or the round's box
+};
+
+// Lines along both axes in both directions, of no length and slanted, and
+// round marks of thin and wider pens, hollow and filled, some cut by the clip.
+const ScreenShape kScreenShapes[] = {
+    {ScreenShape::kLine, {kPenSolid, 1, 0}, {10, 10, 190, 10}},
+    {ScreenShape::kLine, {kPenSolid, 1, 0x0000ff}, {190, 14, 10, 14}},
+    {ScreenShape::kLine, {kPenSolid, 1, 0}, {20, 5, 20, 195}},
+    {ScreenShape::kLine, {kPenSolid, 1, 0x008000}, {24, 195, 24, 5}},
+    {ScreenShape::kLine, {kPenSolid, 1, 0}, {60, 60, 60, 60}},
+    {ScreenShape::kLine, {kPenSolid, 1, 0}, {-20, 40, 30, 40}},
+    {ScreenShape::kLine, {kPenSolid, 1, 0}, {30, 30, 90, 70}},
+    {ScreenShape::kLine, {kPenSolid, 2, 0}, {30, 80, 180, 80}},
+    {ScreenShape::kCircle, {kPenSolid, 1, 0}, {100, 100, 111, 111}},
+    {ScreenShape::kCircle, {kPenSolid, 2, 0}, {120, 100, 131, 111}},
+    {ScreenShape::kCircle, {kPenSolid, 2, 0x0000ff}, {140, 96, 155, 107}},
+    {ScreenShape::kCircle, {kPenSolid, 2, 0}, {2, 150, 16, 164}},
+    {ScreenShape::kCircle, {kPenSolid, 3, 0}, {160, 100, 177, 117}},
+    {ScreenShape::kDisc, {kPenSolid, 2, 0x0000ff}, {100, 130, 109, 139}},
+    {ScreenShape::kDisc, {kPenSolid, 1, 0}, {120, 130, 133, 143}},
+};
+
+}  // namespace
+
+// On screen, lines along an axis are filled rather than stroked and round
+// marks are drawn from an image of one: the pixels must be those Qt's own
+// strokes give, under the view's translation and a clip.
+TEST_F(QPainterDeviceImage, ScreenShapesLookAsQtStrokesThem) {
+    QImage expected(image.size(), image.format());
+    for (int paint = 0; paint < 2; ++paint) {
+        image.fill(Qt::white);
+        expected.fill(Qt::white);
+        const QPoint scroll(3, -4);
+        const QRect clip(5, 2, 180, 190);
+        {
+            QPainter painter(&image);
+            painter.translate(scroll);
+            QPainterDevice dc(painter);
+            dc.IntersectClip(DevRect{clip.left(), clip.top(), clip.left() + clip.width(),
+                                     clip.top() + clip.height()});
+            for (const ScreenShape& s : kScreenShapes) {
+                const DevRect& r = s.at;
+                if (s.kind == ScreenShape::kLine) {
+                    dc.Line(s.pen, r.left, r.top, r.right, r.bottom);
+                } else if (s.kind == ScreenShape::kCircle) {
+                    dc.Ellipse(s.pen, DevBrush::None(), r);
+                } else {
+                    dc.Ellipse(s.pen, DevBrush::Solid(0x00c0c0), r);
+                }
+            }
+        }
+        QPainter reference(&expected);
+        reference.translate(scroll);
+        reference.setClipRect(clip);
+        for (const ScreenShape& s : kScreenShapes) {
+            const DevRect& r = s.at;
+            reference.setPen(QtPenOf(s.pen));
+            reference.setBrush(s.kind == ScreenShape::kDisc ? QBrush(QColor(0xc0, 0xc0, 0))
+                                                            : QBrush(Qt::NoBrush));
+            if (s.kind == ScreenShape::kLine) {
+                reference.drawLine(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+            } else {
+                reference.drawEllipse(QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top));
+            }
+        }
+        reference.end();
+        EXPECT_EQ(image, expected) << "paint " << paint;
+    }
+}
+
+// A text sets the painter's pen to its colour: a dashed line after it, with
+// the pattern of the one before, is dashed again rather than drawn solid.
+TEST_F(QPainterDeviceImage, DashedLineAfterATextKeepsItsGaps) {
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.SetTransparentBackground(true);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 12, "IPAGothic", 0));
+        dc.DashedLine(DevPen{kPenSolid, 1, 0}, DevPoint{10, 20}, DevPoint{190, 20}, 4, 4);
+        dc.SetTextAlign(kAlignLeft | kAlignTop);
+        dc.TextOut(10, 60, "N=12");
+        dc.DashedLine(DevPen{kPenSolid, 1, 0}, DevPoint{10, 120}, DevPoint{190, 120}, 4, 4);
+    }
+    for (const int y : {20, 120}) {
+        int gaps = 0;
+        for (int x = 10; x < 190; ++x) gaps += IsWhite(x, y) ? 1 : 0;
+        EXPECT_NEAR(gaps, 90, 4) << "line at " << y;
+    }
+}
+
 // Fonts are kept by what they are made from: an underlined font is another
 // font than the plain one of the same face and height, in either order.
 TEST(QPainterDeviceFonts, UnderlineMakesAnotherFont) {
