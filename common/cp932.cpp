@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -131,13 +133,21 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced) {
     // code, a byte, or lead byte << 8 | trail byte); ASCII stands for itself
     // once iconv has shown that it does. Anything else (a character beyond
     // the BMP, bytes that are no UTF-8) goes to iconv whole.
-    thread_local std::unique_ptr<uint16_t[]> codes;
+    struct Free {
+        void operator()(uint16_t* p) const { std::free(p); }
+    };
+    thread_local std::unique_ptr<uint16_t[], Free> codes;
     thread_local int asciiIsItself = -1;
     if (asciiIsItself < 0) {
         std::string ascii;
         for (int c = 1; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
         asciiIsItself = converter.Run(ascii, "\x81\xAC", SkipUtf8, nullptr) == ascii ? 1 : 0;
-        if (asciiIsItself) codes = std::make_unique<uint16_t[]>(0x10000);
+        if (asciiIsItself) {
+            // Zeroed by the system page by page as characters touch them: a
+            // start that converts a few paths does not clear all 128 KB.
+            codes.reset(static_cast<uint16_t*>(std::calloc(0x10000, sizeof(uint16_t))));
+            if (!codes) throw std::bad_alloc();
+        }
     }
     if (!asciiIsItself) {
         out = converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
