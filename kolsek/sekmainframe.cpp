@@ -32,6 +32,7 @@
 #include "resources/keyoptiontexts.h"
 #include "resources/savemessages.h"
 #include "platform/qtext.h"
+#include "platform/toolicon.h"
 #include "resources/menus.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
@@ -76,19 +77,19 @@ QKeySequence ShortcutOf(int id) {
 
 QIcon ToolIcon(const QStyle* style, int id) {
     switch (id) {
-        case cmd::kFileNew: return style->standardIcon(QStyle::SP_FileIcon);
-        case cmd::kFileOpen: return style->standardIcon(QStyle::SP_DialogOpenButton);
-        case cmd::kFileSave: return style->standardIcon(QStyle::SP_DialogSaveButton);
+        case cmd::kFileNew: return StandardToolIcon(style, QStyle::SP_FileIcon);
+        case cmd::kFileOpen: return StandardToolIcon(style, QStyle::SP_DialogOpenButton);
+        case cmd::kFileSave: return StandardToolIcon(style, QStyle::SP_DialogSaveButton);
         case cmd::kFilePrint:
             return QIcon::fromTheme(QStringLiteral("document-print"),
-                                    style->standardIcon(QStyle::SP_FileDialogDetailedView));
-        case cmd::kAppAbout: return style->standardIcon(QStyle::SP_MessageBoxInformation);
-        case sekcmd::kMoveLeft: return style->standardIcon(QStyle::SP_ArrowLeft);
-        case sekcmd::kMoveRight: return style->standardIcon(QStyle::SP_ArrowRight);
-        case sekcmd::kMoveUp: return style->standardIcon(QStyle::SP_ArrowUp);
-        case sekcmd::kMoveDown: return style->standardIcon(QStyle::SP_ArrowDown);
-        case sekcmd::kPreviousPage: return style->standardIcon(QStyle::SP_MediaSeekBackward);
-        case sekcmd::kNextPage: return style->standardIcon(QStyle::SP_MediaSeekForward);
+                                    StandardToolIcon(style, QStyle::SP_FileDialogDetailedView));
+        case cmd::kAppAbout: return StandardToolIcon(style, QStyle::SP_MessageBoxInformation);
+        case sekcmd::kMoveLeft: return StandardToolIcon(style, QStyle::SP_ArrowLeft);
+        case sekcmd::kMoveRight: return StandardToolIcon(style, QStyle::SP_ArrowRight);
+        case sekcmd::kMoveUp: return StandardToolIcon(style, QStyle::SP_ArrowUp);
+        case sekcmd::kMoveDown: return StandardToolIcon(style, QStyle::SP_ArrowDown);
+        case sekcmd::kPreviousPage: return StandardToolIcon(style, QStyle::SP_MediaSeekBackward);
+        case sekcmd::kNextPage: return StandardToolIcon(style, QStyle::SP_MediaSeekForward);
         default: return QIcon();
     }
 }

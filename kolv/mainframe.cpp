@@ -25,6 +25,7 @@
 #include "kolv/kwview.h"
 #include "platform/recentfilelist.h"
 #include "platform/qtext.h"
+#include "platform/toolicon.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
 #include "resources/shellmessages.h"
@@ -65,20 +66,20 @@ QString PlainCommandText(int id) {
 QIcon ToolIcon(const QStyle* style, int id) {
     switch (id) {
         case cmd::kFileNew:
-            return style->standardIcon(QStyle::SP_FileIcon);
+            return StandardToolIcon(style, QStyle::SP_FileIcon);
         case cmd::kFileOpen:
-            return style->standardIcon(QStyle::SP_DialogOpenButton);
+            return StandardToolIcon(style, QStyle::SP_DialogOpenButton);
         case cmd::kFileSave:
-            return style->standardIcon(QStyle::SP_DialogSaveButton);
+            return StandardToolIcon(style, QStyle::SP_DialogSaveButton);
         case cmd::kFilePrint:
             return QIcon::fromTheme(QStringLiteral("document-print"),
-                                    style->standardIcon(QStyle::SP_FileDialogDetailedView));
+                                    StandardToolIcon(style, QStyle::SP_FileDialogDetailedView));
         case cmd::kAppAbout:
-            return style->standardIcon(QStyle::SP_MessageBoxInformation);
+            return StandardToolIcon(style, QStyle::SP_MessageBoxInformation);
         case cmd::kPreviousPage:
-            return style->standardIcon(QStyle::SP_ArrowUp);
+            return StandardToolIcon(style, QStyle::SP_ArrowUp);
         case cmd::kNextPage:
-            return style->standardIcon(QStyle::SP_ArrowDown);
+            return StandardToolIcon(style, QStyle::SP_ArrowDown);
         default:
             return QIcon();
     }
