@@ -13,6 +13,7 @@
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/scratchfolder.h"
 #include "common/textfile.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
@@ -66,10 +67,14 @@ std::string FullCodedLog() {
 }
 
 void BM_ImportCodedLogAgainstItsLogFile(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "bench_foreign";
-    fs::create_directories(folder);
-    const fs::path coded = folder / "full.txt";
-    const fs::path saved = folder / "full.kvw";
+    // A folder of this run's own: two runs at once must not share the files.
+    const auto scratch = ScratchFolder::Create("bench_foreign");
+    if (!scratch) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const fs::path coded = scratch->Path() / "full.txt";
+    const fs::path saved = scratch->Path() / "full.kvw";
     WriteFileAtomically(coded, FullCodedLog());
 
     GeoNameDictionary dictionary;
@@ -98,7 +103,6 @@ void BM_ImportCodedLogAgainstItsLogFile(benchmark::State& state) {
     state.counters["import_ms"] = importMs / n;
     state.counters["kvw_load_ms"] = loadMs / n;
     state.counters["import_per_kvw_load"] = loadMs > 0 ? importMs / loadMs : 0;
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_ImportCodedLogAgainstItsLogFile)->Unit(benchmark::kMillisecond);
 

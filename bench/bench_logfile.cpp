@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/messagesink.h"
+#include "common/scratchfolder.h"
 #include "common/textfile.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
@@ -48,11 +49,16 @@ BENCHMARK(BM_LoadFullLog)->Unit(benchmark::kMillisecond);
 void BM_SaveFullLog(benchmark::State& state) {
     LogTables tables = LoadedFullLog();
     RecordingSink sink;
-    const fs::path target = fs::temp_directory_path() / "bench_logfile_save.kvw";
+    // A folder of this run's own: two runs at once must not save over each other.
+    const auto scratch = ScratchFolder::Create("bench_logfile");
+    if (!scratch) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const fs::path target = scratch->Path() / "save.kvw";
     for (auto _ : state) {
         if (!SaveLogDocument(target, tables, sink)) state.SkipWithError("the save failed");
     }
-    fs::remove(target);
 }
 BENCHMARK(BM_SaveFullLog)->Unit(benchmark::kMillisecond);
 

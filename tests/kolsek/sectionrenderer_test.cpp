@@ -12,6 +12,7 @@
 #include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
+#include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,11 +21,7 @@ namespace {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("kolsek_renderer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-        state_.Work = SectionWorkFiles::In(folder_);
+        state_.Work = SectionWorkFiles::In(folder_.Path());
         for (int slot = 1; slot <= 7; ++slot) state_.Fonts[slot].Size = 9;
         state_.Line.RulerTop = 10;
         state_.Line.RulerBottom = -20;
@@ -41,7 +38,6 @@ protected:
         Boring(1, "10");
         Row(2, "30");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void Row(int row, const char* distance) { rows_[row][1] = distance; }
     void Boring(int row, const char* distance) {
@@ -104,7 +100,7 @@ protected:
         return nullptr;
     }
 
-    fs::path folder_;
+    TempDir folder_;  // the work files of this case alone
     SectionState state_;
     SectionLogTables logs_;
     SectionTransform st_;

@@ -26,6 +26,10 @@ fs::path TempDir::Write(std::string_view name, std::string_view bytes) const {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    // A fixture that is not all there (a full disk) would fail a test for a
+    // reason that is not the one it checks.
+    if (!out) throw std::runtime_error("cannot write " + file.string());
     return file;
 }
 

@@ -15,7 +15,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // Writes `bytes` to Path()/name (creating folders) and returns the full path.
+    // Writes `bytes` to Path()/name (creating folders) and returns the full
+    // path; throws when the file cannot be written whole.
     std::filesystem::path Write(std::string_view name, std::string_view bytes) const;
 
 private:
