@@ -663,17 +663,26 @@ void QPainterDevice::DoStretchImage(DevRect dest, const DevImage& image, DevRect
 }
 
 bool QPainterDevice::DoSelectFont(const FontSpec& font) {
+    selected_ = font;
+    selectedFace_ = faceMapper_ ? faceMapper_(font.face) : font.face;
+    return true;
+}
+
+void QPainterDevice::MakeSelectedFont() {
+    if (!selected_) return;
+    const FontSpec font = *selected_;
+    selected_.reset();
     using FontKey = std::tuple<std::string, int, bool, int, int>;
     thread_local auto* fonts = new std::map<FontKey, std::shared_ptr<MadeFont>>();
     QPaintDevice* device = painter_.device();
     // The metrics depend on the device's resolution, the default height on
     // the device's.
-    FontKey key{faceMapper_ ? faceMapper_(font.face) : font.face, font.height, font.underline,
-                dpiY_, device != nullptr ? device->logicalDpiY() : 0};
+    FontKey key{std::move(selectedFace_), font.height, font.underline, dpiY_,
+                device != nullptr ? device->logicalDpiY() : 0};
     if (const auto found = fonts->find(key); found != fonts->end()) {
         made_ = found->second;
         qfont_ = made_->font;
-        return true;
+        return;
     }
     const std::string& face = std::get<0>(key);
     QFont q;
@@ -701,20 +710,27 @@ bool QPainterDevice::DoSelectFont(const FontSpec& font) {
     made_ = std::make_shared<MadeFont>(
         MadeFont{q, metrics, metrics.height(), metrics.ascent(), MetricsInPixels(metrics), {}});
     fonts->emplace(std::move(key), made_);
-    return true;
 }
 
 const QFontMetricsF& QPainterDevice::Metrics() {
+    MakeSelectedFont();
     if (made_) return made_->metrics;
     if (!metrics_) metrics_.emplace(qfont_, painter_.device());
     return *metrics_;
 }
 
-double QPainterDevice::LineHeight() { return made_ ? made_->height : Metrics().height(); }
+double QPainterDevice::LineHeight() {
+    MakeSelectedFont();
+    return made_ ? made_->height : Metrics().height();
+}
 
-double QPainterDevice::Ascent() { return made_ ? made_->ascent : Metrics().ascent(); }
+double QPainterDevice::Ascent() {
+    MakeSelectedFont();
+    return made_ ? made_->ascent : Metrics().ascent();
+}
 
 QPainterDevice::ShapedText* QPainterDevice::Shaped(std::string_view text) {
+    MakeSelectedFont();
     if (!made_) return nullptr;
     auto& texts = made_->texts;
     if (const auto found = texts.find(text); found != texts.end()) return &found->second;
@@ -926,6 +942,7 @@ DevSize QPainterDevice::DoTextExtent(std::string_view text) {
 }
 
 DevTextMetrics QPainterDevice::DoTextMetrics() {
+    MakeSelectedFont();
     if (made_) return made_->textMetrics;
     return MetricsInPixels(Metrics());
 }

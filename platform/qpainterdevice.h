@@ -60,7 +60,10 @@ public:
     bool VisibleArea(DevRect& area) const override;
 
     // The Qt font that the selected font was made into.
-    const QFont& QtFont() const { return qfont_; }
+    const QFont& QtFont() {
+        MakeSelectedFont();
+        return qfont_;
+    }
 
 protected:
     void DoLine(const DevPen& pen, DevPoint from, DevPoint to) override;
@@ -139,6 +142,11 @@ private:
     // else in the painter's coordinates) turned as DrawTurnedText turns it.
     QRectF TextCell(int x, int y, double dx, double dy, double width);
     // The metrics of the selected font on the painter's device.
+    // Makes the font selected last into a Qt font with its metrics, if it
+    // is not made yet. A font is made when a text first asks for it: pages
+    // select fonts for items they then leave empty, and a font new to the
+    // process costs a look-up in the system's fonts.
+    void MakeSelectedFont();
     const QFontMetricsF& Metrics();
     // Its height and ascent (of Metrics()).
     double LineHeight();
@@ -159,6 +167,9 @@ private:
     QFont qfont_;
     std::optional<QFontMetricsF> metrics_;  // of the font before any selection
     std::shared_ptr<MadeFont> made_;        // the selected one, null before any selection
+    // The font selected and not made yet, and its face as the face mapper gave it.
+    std::optional<FontSpec> selected_;
+    std::string selectedFace_;
     std::function<std::string(std::string_view)> faceMapper_;
     // A raster device under a plain translation: texts are drawn from their
     // shaped glyphs, and what lies outside the visible area is left out.
