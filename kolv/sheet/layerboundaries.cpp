@@ -27,15 +27,6 @@ constexpr double kLeaderBend = 0.6;
 constexpr int kPropertyRows = 200;
 constexpr int kFractureBandRows = 40;
 
-struct BoundaryLabel {
-    double depth = 0;
-    int line = 0;       // a line across the column at the depth
-    bool text = false;  // a text on this depth in this column (MarkText)
-    DepthMark source = DepthMark::LayerBoundary;
-    double foot = 0;       // where the text stands: the depth unless it had to move
-    double thickness = 0;  // of the layer that ends at the depth, for mode 6
-};
-
 struct TextColumn {
     int flags = -1;  // text alignment flags; -1: the column is not on the sheet
     double x = 0;
@@ -168,6 +159,23 @@ std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
     return labels;
 }
 
+// PlaceColumnLabels once per drawing while the master draws: the placement
+// depends on the mode only through the texts the column carries. Elsewhere
+// placed into `own`.
+const std::vector<BoundaryLabel>& ColumnLabels(SheetState& s, int mode, const TextColumn& texts,
+                                               std::vector<BoundaryLabel>& own) {
+    if (!s.ItemCodesRead) {
+        own = PlaceColumnLabels(s, mode, texts);
+        return own;
+    }
+    const int key = texts.flags >= 0 ? mode : 0;
+    auto found = s.BoundaryLabels.find(key);
+    if (found == s.BoundaryLabels.end()) {
+        found = s.BoundaryLabels.emplace(key, PlaceColumnLabels(s, mode, texts)).first;
+    }
+    return found->second;
+}
+
 // The labels of `source` in the column of `row`: a text (of `mode`) on its
 // foot, a line across at its depth, and where the text had to move the line
 // bent to the text's foot (drawn even when no line was asked for, so that
@@ -233,7 +241,8 @@ void DrawDepthMarks(SheetState& s, DepthMark source) {
     for (const auto& [row, mode] : {std::pair{s.ElevationRow, 1}, std::pair{s.DepthRow, 2}}) {
         const TextColumn column = ColumnFor(s, row);
         if (column.flags < 0) continue;
-        DrawColumnLabels(s, row, mode, column, PlaceColumnLabels(s, mode, column), source);
+        std::vector<BoundaryLabel> own;
+        DrawColumnLabels(s, row, mode, column, ColumnLabels(s, mode, column, own), source);
     }
 }
 
@@ -251,7 +260,8 @@ void DrawLayerBoundaries(SheetState& s, int row, int mode) {
     dc.ResetClip();
     ClipToWorldRect(dc, s.Transform, 0, s.PageTop, s.SheetRightEdgeMm,
                     s.PageTop + s.DepthPerPage());
-    DrawColumnLabels(s, row, mode, texts, PlaceColumnLabels(s, mode, texts),
+    std::vector<BoundaryLabel> own;
+    DrawColumnLabels(s, row, mode, texts, ColumnLabels(s, mode, texts, own),
                      DepthMark::LayerBoundary);
     dc.ResetClip();
 }

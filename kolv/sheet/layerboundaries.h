@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "kolv/sheet/boundarylabels.h"
 #include "kolv/sheet/sheetstate.h"
 
 // Mode 1 writes elevations in the elevation column, 2 depths in the depth
@@ -15,13 +16,6 @@
 // page top and the body font height from the state; the rounding rule of the
 // elevations is title item 36.
 void DrawLayerBoundaries(SheetState& s, int row, int mode);
-
-// What a line or text in the depth and elevation columns marks.
-enum class DepthMark {
-    LayerBoundary,  // LayerTable, as above
-    Property,       // PropertyTable field 9: bit 0 (1) a line, bit 1 (2) the texts
-    FractureBand,   // FractureBandTable field 4: bits 0, 1 at the top, bits 2, 3 at the bottom
-};
 
 // The depths of `source` marked in the depth column (1003) and the
 // elevation column (1002), in each that is on the sheet: a line across the

@@ -233,6 +233,7 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     const DevColor previousColor = dc.TextColor();
     dc.SetTransparentBackground(true);
     s.FontFailureReported = false;
+    s.BoundaryLabels.clear();
     s.ReadItemCodes();
     // Nothing is left out of sight until the depth part knows what shows.
     s.SightTop = -std::numeric_limits<double>::infinity();
@@ -338,6 +339,7 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     dc.SelectFont(previousFont);
     dc.SetTextColor(previousColor);
     s.ItemCodesRead = false;
+    s.BoundaryLabels.clear();
     s.SightTop = -std::numeric_limits<double>::infinity();
     s.SightBottom = std::numeric_limits<double>::infinity();
 }

@@ -16,6 +16,7 @@
 #include "common/drawdevice.h"
 #include "common/patternbitmap.h"
 #include "common/worldtransform.h"
+#include "kolv/sheet/boundarylabels.h"
 #include "kolv/sheet/densityclasses.h"
 #include "logstore/fontslots.h"
 #include "logstore/logtables.h"
@@ -99,6 +100,10 @@ struct SheetState {
     // ItemCodesRead is true only while the master draws.
     std::array<int, kMaxDisplayRows + 1> ItemCodes{};
     bool ItemCodesRead = false;
+    // The depth marks of the boundary, depth and elevation columns, placed
+    // on the first ask of each drawing; kept only while the master draws
+    // (ItemCodesRead), emptied when it starts.
+    PlacedBoundaryLabels BoundaryLabels;
 
     // The depths (m) between which the depth part can show on the device,
     // from the device's visible area (DrawDevice::VisibleArea); unbounded

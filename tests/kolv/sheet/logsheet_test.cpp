@@ -153,6 +153,40 @@ TEST(LogSheet, PropertyDepthMarksFollowTheStyleOfEachDrawing) {
     EXPECT_TRUE(p.CallsOf("DrawPropertyDepthMarks").empty());
 }
 
+// The depth marks are placed once for all the columns of a drawing and
+// afresh for the next: a layer moved between two drawings on the same sheet
+// state moves its depth text and its lines in every column.
+TEST(LogSheet, DepthMarksFollowTheLayersOfEachDrawing) {
+    PageSheet f;
+    const int depth = f.AddColumn(1003, 10);
+    const int density = f.AddColumn(1021, 10);
+    for (int r = 1; r <= 4; ++r) f.tables.LayerTable.At(r, 1).clear();
+    f.tables.LayerTable.At(1, 1) = "2.00";
+    f.tables.LayerTable.At(1, 7) = "65";
+    f.tables.LayerTable.At(2, 1) = "6.00";
+    f.tables.LayerTable.At(2, 7) = "65";
+    const auto linesAcross = [&](double d) {
+        int columns = 0;
+        for (const int row : {depth, density}) {
+            columns += f.CountLines(f.Px(f.s.EdgeX(row)), f.Py(d), f.Px(f.s.EdgeX(row + 1)),
+                                    f.Py(d)) > 0;
+        }
+        return columns;
+    };
+    DrawLogSheet(f.s, DefaultSheetPainters());
+    EXPECT_NE(f.FindText(" 2.00"), nullptr);
+    EXPECT_EQ(linesAcross(2.0), 2);
+
+    f.tables.LayerTable.At(1, 1) = "3.50";
+    f.device.Clear();
+    DrawLogSheet(f.s, DefaultSheetPainters());
+    EXPECT_EQ(f.FindText(" 2.00"), nullptr);
+    EXPECT_NE(f.FindText(" 3.50"), nullptr);
+    EXPECT_NE(f.FindText(" 6.00"), nullptr);
+    EXPECT_EQ(linesAcross(2.0), 0);
+    EXPECT_EQ(linesAcross(3.5), 2);
+}
+
 TEST(LogSheet, APrintedPageStartsWhereThePageStepSays) {
     PageSheet f;
     f.AddColumn(1003, 10);
