@@ -92,6 +92,9 @@ bool CopyMissingFiles(const fs::path& from, const fs::path& to, FileError* error
         }
         if (!it->is_regular_file(ec)) continue;
         const std::string relative = it->path().lexically_relative(from).generic_string();
+        // Every start asks this of every shipped file, and nearly always the
+        // file is there under its own name: one look settles that.
+        if (fs::exists(to / relative, ec)) continue;
         const fs::path target = ResolveNoCase(to, relative);
         if (fs::exists(target, ec)) continue;
         fs::create_directories(target.parent_path(), ec);
