@@ -14,6 +14,11 @@
 // the toolkit alone asks of a window with Japanese menus (the font system,
 // the image plugins that a menu bar's first icon loads, the icons' files), so
 // the programs' own part of their start is their ratio less this one.
+//
+// A sixth, bare_text, is the bare window with one line of the status-bar
+// message in it: the least any window that shows a word pays, because the
+// first text starts the system's font look-up. No window with menus can
+// start faster than this one.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -23,6 +28,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -111,6 +117,13 @@ void BareWindow() {
     window->show();
 }
 
+void BareTextWindow() {
+    auto* window = new QLabel(StringQ(kIdleMessageStringId));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setGeometry(MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
+    window->show();
+}
+
 void QtFrameWindow() {
     auto* window = new QMainWindow;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -159,7 +172,8 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
                       {"kolv", KolvWindow},
                       {"kolsek", KolsekWindow},
                       {"kolmark", KolmarkWindow},
-                      {"qt_frame", QtFrameWindow}};
+                      {"qt_frame", QtFrameWindow},
+                      {"bare_text", BareTextWindow}};
     for (Start& s : starts) TimedStart(s.start);  // the first runs fill the data folders
     for (auto _ : state) {
         for (Start& s : starts) {
