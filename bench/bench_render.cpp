@@ -9,7 +9,9 @@
 // notes, samples, water levels, range texts, rock properties, Lugeon tests)
 // are filled to their table bounds, and for one whose density, text, SPT
 // detail, core and groundwater tables are (columns_at_bounds; goal: its
-// screen page at most 2.5 times the sample's).
+// screen page at most 2.5 times the sample's). The screen pages are also
+// recorded and replayed into the same screen device, which is what they
+// cost the device and Qt without the sheet's own work.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -346,21 +351,208 @@ void BM_SamplePagePdfSize(benchmark::State& state) {
 }
 BENCHMARK(BM_SamplePagePdfSize)->Unit(benchmark::kMillisecond);
 
+// The window's view of a page: a 1337 x 1100 image at 96 dpi, painted
+// through the device with the faces the window draws with.
+template <class Draw>
+void PaintScreen(QImage& screen, Draw draw) {
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    QPainterDevice device(painter, kScreenDpi, kScreenDpi);
+    device.SetFaceMapper(DrawingFace);
+    draw(device);
+}
+
+constexpr DevRect kScreenWindow{0, 0, 1337, 1100};
+
+QImage ScreenImage() {
+    return QImage(kScreenWindow.right, kScreenWindow.bottom, QImage::Format_ARGB32_Premultiplied);
+}
+
 void BM_ScreenPageAt96Dpi(benchmark::State& state, SampleSheet& (*sheet)()) {
     SampleSheet& sample = sheet();
-    QImage screen(1337, 1100, QImage::Format_ARGB32_Premultiplied);
+    QImage screen = ScreenImage();
     for (auto _ : state) {
-        screen.fill(Qt::white);
-        QPainter painter(&screen);
-        QPainterDevice device(painter, kScreenDpi, kScreenDpi);
-        device.SetFaceMapper(DrawingFace);
-        sample.DrawPage(device, 0);
+        PaintScreen(screen, [&](DrawDevice& device) { sample.DrawPage(device, 0); });
     }
 }
 BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, sample, Sample)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScreenPageAt96Dpi, columns_at_bounds, ColumnsAtBounds)
     ->Unit(benchmark::kMillisecond);
+
+// What a screen page costs the screen device and Qt alone: the page's
+// drawing calls, recorded once, replayed into the same screen device, with
+// none of the sheet's own work (layout, depths, table reads). A full paint
+// minus its replay is the sheet's share; the replay of the columns page over the sample's is the
+// least their paint ratio can be while the pages draw what they draw.
+//
+// The recording sees the page as the window does: the screen device's
+// visible area, and its text metrics, so that the sheet breaks and places
+// its texts exactly as it does on the screen.
+class ScreenRecorder : public RecordingDevice {
+public:
+    explicit ScreenRecorder(QPainterDevice& screen)
+        : RecordingDevice(kScreenDpi, kScreenDpi), screen_(screen) {}
+    bool VisibleArea(DevRect& area) const override { return screen_.VisibleArea(area); }
+
+protected:
+    bool DoSelectFont(const FontSpec& font) override {
+        return screen_.SelectFont(font) && RecordingDevice::DoSelectFont(font);
+    }
+    DevSize DoTextExtent(std::string_view text) override { return screen_.TextExtent(text); }
+    DevTextMetrics DoTextMetrics() override { return screen_.TextMetrics(); }
+
+private:
+    QPainterDevice& screen_;
+};
+
+std::vector<DrawRecord> RecordScreenPage(SampleSheet& sample) {
+    QImage screen = ScreenImage();
+    std::vector<DrawRecord> recorded;
+    PaintScreen(screen, [&](QPainterDevice& device) {
+        ScreenRecorder recorder(device);
+        sample.DrawPage(recorder, 0);
+        recorded = recorder.Records();
+    });
+    return recorded;
+}
+
+// The records that reach the window, by kind: of what a page hands the
+// device, many lines lie beside or below it and the device leaves them out.
+// Texts are TextOut and DrawText calls, glyph bytes the CP932 bytes they
+// show (a double-byte character counts two); lines are lines, dashed lines
+// and polylines, one a call; shapes are rectangles, ellipses and polygons.
+struct DrawCounts {
+    double lines = 0, texts = 0, glyphBytes = 0, arcs = 0, images = 0, shapes = 0;
+};
+
+// The box a record may reach on the device. A text is given room for any
+// alignment and turn: its byte count times its font height, and at least
+// two font heights, on every side of its reference point.
+DevRect Reach(const DrawRecord& r) {
+    DevRect box = NormalizedRect(r.rect);
+    if (!r.points.empty()) {
+        const DevPoint p = r.points[0];
+        box = DevRect{p.x, p.y, p.x, p.y};
+    }
+    for (const DevPoint& p : r.points) {
+        box = DevRect{std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                      std::max(box.bottom, p.y)};
+    }
+    if (r.kind == RecordKind::Text) {
+        const int height = r.font.height == 0 ? 16 : std::abs(r.font.height);
+        const int room = std::max(static_cast<int>(r.text.size()) * height, 2 * height);
+        box = DevRect{box.left - room, box.top - room, box.right + room, box.bottom + room};
+    }
+    return box;
+}
+
+DrawCounts CountDraws(const std::vector<DrawRecord>& records, DevRect window) {
+    DrawCounts n;
+    for (const DrawRecord& r : records) {
+        const DevRect box = Reach(r);
+        if (box.right < window.left || box.left >= window.right || box.bottom < window.top ||
+            box.top >= window.bottom) {
+            continue;
+        }
+        switch (r.kind) {
+            case RecordKind::Line:
+            case RecordKind::DashedLine:
+            case RecordKind::Polyline:
+                ++n.lines;
+                break;
+            case RecordKind::Arc:
+                ++n.arcs;
+                break;
+            case RecordKind::Image:
+                ++n.images;
+                break;
+            case RecordKind::Rectangle:
+            case RecordKind::Ellipse:
+            case RecordKind::Polygon:
+                ++n.shapes;
+                break;
+            case RecordKind::Text:
+                ++n.texts;
+                n.glyphBytes += static_cast<double>(r.text.size());
+                break;
+            case RecordKind::TextInRect:
+                ++n.texts;
+                for (const TextLine& line : r.lines) {
+                    n.glyphBytes += static_cast<double>(line.text.size());
+                }
+                break;
+            case RecordKind::Clip:
+            case RecordKind::ResetClip:
+                break;
+        }
+    }
+    return n;
+}
+
+// Replaying draws no image: the records keep an image's hash, not its
+// pixels. The screen pages here draw none (the images counter says so).
+void BM_ScreenPageReplay(benchmark::State& state, SampleSheet& (*sheet)()) {
+    const std::vector<DrawRecord> recorded = RecordScreenPage(sheet());
+    QImage screen = ScreenImage();
+    for (auto _ : state) {
+        PaintScreen(screen, [&](DrawDevice& device) { ReplayRecords(recorded, device); });
+    }
+    const DrawCounts n = CountDraws(recorded, kScreenWindow);
+    state.counters["lines"] = n.lines;
+    state.counters["texts"] = n.texts;
+    state.counters["glyph_bytes"] = n.glyphBytes;
+    state.counters["arcs"] = n.arcs;
+    state.counters["images"] = n.images;
+    state.counters["shapes"] = n.shapes;
+}
+BENCHMARK_CAPTURE(BM_ScreenPageReplay, sample, Sample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPageReplay, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenPageReplay, columns_at_bounds, ColumnsAtBounds)
+    ->Unit(benchmark::kMillisecond);
+
+// The columns page's replay over the sample's: the floor of the ratio of
+// their full paints while the pages draw what they draw. The pages are
+// replayed in turn, ten times each, so that both see the same machine while
+// other work comes and goes; the first replay of each turn is not counted,
+// since the per-page benchmarks measure pages painted again and again, with
+// their records, fonts and glyphs at hand. Each page's time is the median of
+// its counted replays. The counts say how many times the sample's lines,
+// texts and glyph bytes the columns page draws.
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+void BM_ScreenPageReplayRatio(benchmark::State& state) {
+    const std::vector<DrawRecord> sample = RecordScreenPage(Sample());
+    const std::vector<DrawRecord> columns = RecordScreenPage(ColumnsAtBounds());
+    QImage screen = ScreenImage();
+    std::vector<double> sampleMs;
+    std::vector<double> columnsMs;
+    auto replayTurn = [&screen](const std::vector<DrawRecord>& records, std::vector<double>& ms) {
+        for (int i = 0; i < 10; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            PaintScreen(screen, [&](DrawDevice& device) { ReplayRecords(records, device); });
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            if (i > 0) ms.push_back(took.count());
+        }
+    };
+    for (auto _ : state) {
+        replayTurn(sample, sampleMs);
+        replayTurn(columns, columnsMs);
+    }
+    state.counters["sample_ms"] = Median(sampleMs);
+    state.counters["columns_ms"] = Median(columnsMs);
+    state.counters["ratio"] = Median(columnsMs) / Median(sampleMs);
+    const DrawCounts s = CountDraws(sample, kScreenWindow);
+    const DrawCounts c = CountDraws(columns, kScreenWindow);
+    state.counters["lines_x"] = c.lines / s.lines;
+    state.counters["texts_x"] = c.texts / s.texts;
+    state.counters["glyph_bytes_x"] = c.glyphBytes / s.glyphBytes;
+}
+BENCHMARK(BM_ScreenPageReplayRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
