@@ -25,13 +25,17 @@ bool AllDigits(std::string_view text) {
 }
 
 // Year, month and day of "yyyy-m-d" (month and day of one or two digits).
+// A date of year and month alone ("2001-03", as many exchange files give the
+// end of the survey) keeps its month: its day is "00", the form these files
+// use for a part nobody recorded, so the sheet prints the year and month.
 bool SplitDate(std::string_view date, std::string parts[3]) {
     const size_t a = date.find('-');
-    const size_t b = a == std::string_view::npos ? a : date.find('-', a + 1);
-    if (b == std::string_view::npos) return false;
+    if (a == std::string_view::npos) return false;
+    const size_t b = date.find('-', a + 1);
     const std::string_view year = date.substr(0, a);
-    const std::string_view month = date.substr(a + 1, b - a - 1);
-    const std::string_view day = date.substr(b + 1);
+    const std::string_view month =
+        b == std::string_view::npos ? date.substr(a + 1) : date.substr(a + 1, b - a - 1);
+    const std::string_view day = b == std::string_view::npos ? "00" : date.substr(b + 1);
     if (year.size() != 4 || month.empty() || month.size() > 2 || day.empty() || day.size() > 2 ||
         !AllDigits(year) || !AllDigits(month) || !AllDigits(day)) {
         return false;

@@ -778,20 +778,37 @@ TEST(ExchangeMend, RowsBeyondTheBoundAreDroppedWithAWarning) {
     EXPECT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
 }
 
-TEST(ExchangeMend, PeriodThatIsNoDateKeepsItsItems) {
-    Imported r;
-    Import(r, Document(u8"<標題情報><調査期間_開始年>2005</調査期間_開始年>"
-                       u8"<調査期間_開始月>6</調査期間_開始月><調査期間_開始日>1</調査期間_開始日>"
-                       u8"<調査期間_終了年月日>2005-7-3</調査期間_終了年月日></標題情報>",
-                       u8"2.00"));
-    ASSERT_TRUE(r.ok);
-    NormalizeExchangeTables(r.kind, r.t);
-    EXPECT_EQ(r.t.TitleItems[6], "2005");
-    EXPECT_EQ(r.t.TitleItems[7], "6");
-    EXPECT_EQ(r.t.TitleItems[8], "1");
-    EXPECT_EQ(r.t.TitleItems[9], "2005");
-    EXPECT_EQ(r.t.TitleItems[10], "7");
-    EXPECT_EQ(r.t.TitleItems[11], "3");
+// Periods the import splits into year, month and day items (6 to 8 the start,
+// 9 to 11 the end). Separate year, month and day elements and a date of one-
+// digit parts keep their parts. Many exchange files give the end of the
+// survey as year and month alone and leave its start empty: the month must
+// reach the sheet, which leaves a day of "00" out ("2001年3月"), and the empty
+// start stays empty.
+TEST(ExchangeMend, PeriodKeepsEveryPartItHolds) {
+    struct Case {
+        const char8_t* header;
+        const char8_t* version;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {u8"<調査期間_開始年>2005</調査期間_開始年><調査期間_開始月>6</調査期間_開始月>"
+         u8"<調査期間_開始日>1</調査期間_開始日>"
+         u8"<調査期間_終了年月日>2005-7-3</調査期間_終了年月日>",
+         u8"2.00", {"2005", "6", "1", "2005", "7", "3"}},
+        {u8"<調査期間><調査期間_開始年月日></調査期間_開始年月日>"
+         u8"<調査期間_終了年月日>2001-03</調査期間_終了年月日></調査期間>",
+         u8"3.00", {"", "", "", "2001", "03", "00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(U8(c.header));
+        Imported r;
+        Import(r, Document(std::u8string(u8"<標題情報>") + c.header + u8"</標題情報>", c.version));
+        ASSERT_TRUE(r.ok);
+        NormalizeExchangeTables(r.kind, r.t);
+        const std::vector<std::string> items(r.t.TitleItems.begin() + 6,
+                                             r.t.TitleItems.begin() + 12);
+        EXPECT_EQ(items, c.items);
+    }
 }
 
 // ---------------------------------------------------------------------------
