@@ -12,6 +12,20 @@ inline constexpr int kStandardPenetrationCm = 30;
 // penetration (0 or negative cm) and counts too large to draw both give it.
 inline constexpr double kNValueCeiling = 3999.99;
 
+// What ParseBlowCount and ParsePenetration find in a test text, read once, for
+// code that reads the same text over and over (the sheet on every paint).
+struct PenetrationText {
+    int blows = 0;                // the count before the first "/", read like atoi, not capped
+    bool hasPenetration = false;  // a "/" followed by something numeric
+    int penetrationCm = 0;        // that number, read like atoi
+
+    int BlowCount(int maxBlows) const { return blows < maxBlows ? blows : maxBlows; }
+    int Penetration(int defaultCm) const { return hasPenetration ? penetrationCm : defaultCm; }
+    // ComputeNValue of the text.
+    double NValue(int defaultCm, int referenceCm) const;
+};
+PenetrationText ReadPenetrationText(std::string_view text);
+
 // The blow count before the first "/" (the whole text when there is none or
 // it comes first), read like atoi, never more than `maxBlows`.
 int ParseBlowCount(std::string_view text, int maxBlows);

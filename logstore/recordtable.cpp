@@ -1,5 +1,6 @@
 #include "logstore/recordtable.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "common/text.h"
@@ -27,7 +28,15 @@ int RecordTable::CountPresent() const {
     return n;
 }
 
+unsigned long long RecordTable::Revision() const {
+    // Numbers are never handed out twice in a run, whichever table asks.
+    static std::atomic<unsigned long long> last{0};
+    if (revision_.value == 0) revision_.value = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    return revision_.value;
+}
+
 void RecordTable::Clear() {
+    revision_.value = 0;
     for (std::vector<std::string>& block : blocks_) {
         for (std::string& cell : block) cell.clear();
     }

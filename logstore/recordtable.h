@@ -24,6 +24,7 @@ public:
     // programming error and throws std::out_of_range.
     std::string& At(int row, int field) {
         CheckIndex(row, field);
+        revision_.value = 0;
         const size_t b = static_cast<size_t>(row) / kBlockRows;
         if (b < blocks_.size() && !blocks_[b].empty()) return blocks_[b][CellInBlock(row, field)];
         return MakeCell(row, field);
@@ -51,6 +52,15 @@ public:
     // Empties every string, row 0 and field 0 included.
     void Clear();
 
+    // A number that stands for the table's present content, for whoever keeps
+    // values worked out from it (the numbers a drawing reads): it is new after
+    // every call that may write a cell (the writing At, Clear), a copy has
+    // the number of its source and a table moved from gets a new one, so an
+    // equal number means equal cells. Taken when first asked after a change.
+    // A cell reference kept from the writing At and written through later is
+    // not seen: write a cell right after asking for it.
+    unsigned long long Revision() const;
+
 private:
     static constexpr size_t kBlockRows = 8;
 
@@ -66,6 +76,20 @@ private:
     std::string& MakeCell(int row, int field);
     static inline const std::string kEmptyCell;
 
+    // 0 while the table may have changed since its number was last asked for.
+    struct RevisionStamp {
+        mutable unsigned long long value = 0;
+        RevisionStamp() = default;
+        RevisionStamp(const RevisionStamp&) = default;
+        RevisionStamp& operator=(const RevisionStamp&) = default;
+        RevisionStamp(RevisionStamp&& other) noexcept : value(other.value) { other.value = 0; }
+        RevisionStamp& operator=(RevisionStamp&& other) noexcept {
+            value = other.value;
+            other.value = 0;
+            return *this;
+        }
+    };
+
     char section_;
     int rowBound_;
     int fields_;
@@ -77,4 +101,5 @@ private:
     // A block never moves once made, so a reference to a cell stays valid
     // while other cells are written.
     std::vector<std::vector<std::string>> blocks_;
+    RevisionStamp revision_;
 };

@@ -13,6 +13,7 @@
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/painterhelpers.h"
 #include "logstore/layoutrules.h"
 
 namespace {
@@ -30,13 +31,11 @@ constexpr int kRqdStepToZero = 16;   // and returns to 0 at its bottom
 // middle of the run from the previous row.
 constexpr double kFirstRun = 1.0;
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) >= 1; }
-
 // Rows from 1 for as long as their depth is a number.
 template <class Body>
-void ForEachCoreRow(const RecordTable& table, int maxRows, Body body) {
+void ForEachCoreRow(const RecordTable& table, const TableNumbers& numbers, int maxRows, Body body) {
     const int last = std::min(maxRows, table.RowBound());
-    for (int r = 1; r <= last && IsNumber(table.At(r, 1)); ++r) body(r, AtoF(table.At(r, 1)));
+    for (int r = 1; r <= last && numbers.IsNumber(r, 1); ++r) body(r, numbers.F(r, 1));
 }
 
 void DrawValueColumn(SheetState& s, int row, const RecordTable& table, int maxRows, int field,
@@ -44,14 +43,15 @@ void DrawValueColumn(SheetState& s, int row, const RecordTable& table, int maxRo
     if (!s.ColumnDrawable(row)) return;
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
-    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    const int flags = StyleTextAlign(s, row, 0);
     const double x = PlaceInInterval(flags, left, right);
-    const int placement = AtoI(s.Style().At(row, 20));
+    const int placement = s.Numbers.For(s.Style()).I(row, 20);
+    const TableNumbers& numbers = s.Numbers.For(table);
     double next = 0.0;
-    ForEachCoreRow(table, maxRows, [&](int r, double d) {
-        const std::string& value = table.At(r, field);
-        if (!IsNumber(value)) return;
-        const std::string text = mass ? StrPrintf("%.1f", AtoF(value)) : FormatInt(AtoI(value));
+    ForEachCoreRow(table, numbers, maxRows, [&](int r, double d) {
+        const CellNumber& value = numbers.At(r, field);
+        if (!value.IsNumber()) return;
+        const std::string text = mass ? StrPrintf("%.1f", value.f) : FormatInt(value.I());
         const double end = DrawBoxText(s, left, right, x, next, d, d, flags, placement, -1,
                                        s.CharWidth, s.CharHeight, text);
         DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
@@ -101,18 +101,19 @@ struct CoreRow {
     int bits = 0;
 };
 
-std::vector<CoreRow> ReadCoreRows(const RecordTable& table) {
+std::vector<CoreRow> ReadCoreRows(const SheetState& s, const RecordTable& table) {
+    const TableNumbers& numbers = s.Numbers.For(table);
     std::vector<CoreRow> rows;
-    ForEachCoreRow(table, kCoreRows, [&](int r, double d) {
+    ForEachCoreRow(table, numbers, kCoreRows, [&](int r, double d) {
         CoreRow row;
         row.depth = d;
         row.previousDepth = rows.empty() ? d - kFirstRun : rows.back().depth;
-        row.has2 = IsNumber(table.At(r, 2));
-        row.value2 = AtoF(table.At(r, 2));
-        row.has3 = IsNumber(table.At(r, 3));
-        row.value3 = AtoF(table.At(r, 3));
-        row.whole3 = AtoI(table.At(r, 3));
-        row.bits = AtoI(table.At(r, 4));
+        row.has2 = numbers.IsNumber(r, 2);
+        row.value2 = numbers.F(r, 2);
+        row.has3 = numbers.IsNumber(r, 3);
+        row.value3 = numbers.F(r, 3);
+        row.whole3 = numbers.I(r, 3);
+        row.bits = numbers.I(r, 4);
         rows.push_back(row);
     });
     return rows;
@@ -434,8 +435,8 @@ void DrawCoreGraph(SheetState& s, int row, int graph) {
     g.unit = (g.x2 - g.x1) * 0.01;
     g.allRight = AtoI(s.TitleItem(97));
     g.fixedRqd = AtoI(s.TitleItem(98));
-    g.recovery = ReadCoreRows(s.Tables->CoreRecoveryTable);
-    g.rqd = ReadCoreRows(s.Tables->CoreRqdTable);
+    g.recovery = ReadCoreRows(s, s.Tables->CoreRecoveryTable);
+    g.rqd = ReadCoreRows(s, s.Tables->CoreRqdTable);
     // The markers first, then the values: the recovery values by their own
     // rules, the RQD and core length values beside their lines and points,
     // clear of every marker and of the values written before them.

@@ -10,6 +10,7 @@
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/painterhelpers.h"
 #include "logstore/penetration.h"
 
 namespace {
@@ -40,8 +41,6 @@ constexpr double kEndMarkLimit = -9.0;
 
 int ClassIndex(int index) { return std::clamp(index, 0, kClassCount - 1); }
 
-bool IsNumber(const std::string& text) { return IsNumericStart(text) >= 1; }
-
 // The class changes of one list within the layer being scanned.
 struct OpenList {
     std::vector<DensityClassEntry>* entries;
@@ -69,7 +68,7 @@ struct OpenList {
 };
 
 double ColumnX(const SheetState& s, int row, int& flags) {
-    flags = ColumnTextAlign(s.Style(), row, 0);
+    flags = StyleTextAlign(s, row, 0);
     return PlaceInInterval(flags, s.EdgeX(row), s.EdgeX(row + 1));
 }
 
@@ -80,7 +79,7 @@ void DrawDerivedColumn(SheetState& s, int row, int mode, const std::vector<Densi
     int flags = 0;
     const double x = ColumnX(s, row, flags);
     const double width = s.EdgeX(row + 1) - s.EdgeX(row);
-    const int placement = AtoI(s.Style().At(row, 20));
+    const int placement = s.Numbers.For(s.Style()).I(row, 20);
     ClipToWorldRect(dc, s.Transform, 0, s.PageTop, s.SheetRightEdgeMm,
                     s.PageTop + s.DepthPerPage());
     const double h = s.CharHeight;
@@ -137,15 +136,23 @@ const char* ConsistencyCode(int index) { return kConsistencyCodes[ClassIndex(ind
 int ConsistencyLines(int index) { return kConsistencyLines[ClassIndex(index)]; }
 
 void DeriveDensityClasses(const LogTables& tables, double h, DensityClassLists& lists) {
+    TableNumbersCache numbers;
+    DeriveDensityClasses(tables, numbers, h, lists);
+}
+
+void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, double h,
+                          DensityClassLists& lists) {
     lists.Sand.clear();
     lists.Clay.clear();
     const RecordTable& layers = tables.LayerTable;
     const RecordTable& tests = tables.NValueTable;
+    const TableNumbers& layerNumbers = numbers.For(layers);
+    const TableNumbers& testNumbers = numbers.For(tests);
     const int layerRows = std::min(kLayerRows, layers.RowBound());
     const int testRows = std::min(kTestRows, tests.RowBound());
 
     int lastNamed = 0;
-    for (int r = 1; r <= layerRows && IsNumber(layers.At(r, 1)); ++r) {
+    for (int r = 1; r <= layerRows && layerNumbers.IsNumber(r, 1); ++r) {
         if (!layers.At(r, 2).empty()) lastNamed = r;
     }
     OpenList sand{&lists.Sand, SandClassOf, kRelDensityLines};
@@ -154,20 +161,20 @@ void DeriveDensityClasses(const LogTables& tables, double h, DensityClassLists& 
     int k = 1;  // the test cursor only moves forward, over all layers
     for (int r = 1; r <= lastNamed; ++r) {
         if (layers.At(r, 2).empty()) continue;
-        const double bottom = AtoF(layers.At(r, 1));
-        const int digit = SoilKindDigit(AtoF(layers.At(r, 5)));
+        const double bottom = layerNumbers.F(r, 1);
+        const int digit = SoilKindDigit(layerNumbers.F(r, 5));
         const bool isSand = digit == 1 || digit == 3;
         const bool isClay = digit == 2 || digit == 3;
         sand.StartLayer();
         clay.StartLayer();
         for (; k <= testRows; ++k) {
-            const std::string& text = tests.At(k, 2);
-            if (!IsNumber(tests.At(k, 1)) || !IsNumber(text)) continue;
-            const double mid = AtoF(tests.At(k, 1)) +
-                               ParsePenetration(text, kStandardPenetrationCm) * 0.01 * 0.5;
+            if (!testNumbers.IsNumber(k, 1) || !testNumbers.IsNumber(k, 2)) continue;
+            const PenetrationText test = testNumbers.Penetration(k, 2);
+            const double mid =
+                testNumbers.F(k, 1) + test.Penetration(kStandardPenetrationCm) * 0.01 * 0.5;
             if (mid < previousBoundary) continue;
             if (mid > bottom) break;  // the test stays for the next layer
-            const double n = ComputeNValue(text, kStandardPenetrationCm, kStandardPenetrationCm);
+            const double n = test.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
             if (isSand) sand.Classify(n, mid, previousBoundary, bottom, h);
             if (isClay) clay.Classify(n, mid, previousBoundary, bottom, h);
         }
@@ -176,7 +183,7 @@ void DeriveDensityClasses(const LogTables& tables, double h, DensityClassLists& 
 }
 
 void DensityClassesPainter(SheetState& s, int, int) {
-    DeriveDensityClasses(*s.Tables, s.QualificationCharHeight, s.DensityClasses);
+    DeriveDensityClasses(*s.Tables, s.Numbers, s.QualificationCharHeight, s.DensityClasses);
 }
 
 void DrawDerivedDensityColumn(SheetState& s, int row, int mode) {
@@ -191,11 +198,12 @@ void DrawRelDensityColumn(SheetState& s, int row, int field) {
     if (field != 2 && field != 3) return;
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& rows = s.Tables->RelDensityTable;
+    const TableNumbers& numbers = s.Numbers.For(rows);
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     double previous = 0.0;
-    for (int r = 1; r <= rows.RowBound() && IsNumber(rows.At(r, 1)); ++r) {
-        const double d = AtoF(rows.At(r, 1));
+    for (int r = 1; r <= rows.RowBound() && numbers.IsNumber(r, 1); ++r) {
+        const double d = numbers.F(r, 1);
         const double end = DrawItemText(s, 0, row, previous, d, d, -1, s.CharWidth, s.CharHeight,
                                         rows.At(r, field));
         DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
@@ -207,12 +215,14 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& properties = s.Tables->PropertyTable;
     const RecordTable& densities = s.Tables->RelDensityTable;
+    const TableNumbers& propertyNumbers = s.Numbers.For(properties);
+    const TableNumbers& densityNumbers = s.Numbers.For(densities);
     // Every property row looks through the density rows for its pair, so
-    // their depths are read once, not once per property row.
+    // their depths are gathered once, not once per property row.
     std::vector<double> densityDepths(1, 0.0);
     while (static_cast<int>(densityDepths.size()) <= densities.RowBound() &&
-           IsNumber(densities.At(static_cast<int>(densityDepths.size()), 1))) {
-        densityDepths.push_back(AtoF(densities.At(static_cast<int>(densityDepths.size()), 1)));
+           densityNumbers.IsNumber(static_cast<int>(densityDepths.size()), 1)) {
+        densityDepths.push_back(densityNumbers.F(static_cast<int>(densityDepths.size()), 1));
     }
     const int densityRows = static_cast<int>(densityDepths.size()) - 1;
     std::vector<bool> taken(densityRows + 1, false);
@@ -220,13 +230,13 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
     const double right = s.EdgeX(row + 1);
     int flags = 0;
     const double x = ColumnX(s, row, flags);
-    const int placement = AtoI(s.Style().At(row, 20));
+    const int placement = s.Numbers.For(s.Style()).I(row, 20);
     const double w = s.CharWidth;
     const double h = s.CharHeight;
 
     double next = 0.0;
-    for (int r = 1; r <= properties.RowBound() && IsNumber(properties.At(r, 1)); ++r) {
-        const double d = AtoF(properties.At(r, 1));
+    for (int r = 1; r <= properties.RowBound() && propertyNumbers.IsNumber(r, 1); ++r) {
+        const double d = propertyNumbers.F(r, 1);
         std::string second;
         for (int k = 1; k <= densityRows; ++k) {
             if (DepthLess(std::fabs(densityDepths[k] - d), kPairDistance)) {

@@ -32,6 +32,9 @@ int ConsistencyLines(int index);
 // and a label depth is kept per class change, `h` (m) above the deciding
 // test, held inside its layer.
 void DeriveDensityClasses(const LogTables& tables, double h, DensityClassLists& lists);
+// The same, reading the tables' numbers from `numbers`.
+void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, double h,
+                          DensityClassLists& lists);
 
 // The DensityClasses step of the sheet: derives into the state with the
 // character height of the qualification-label font.

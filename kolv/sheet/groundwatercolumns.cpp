@@ -13,6 +13,7 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/painterhelpers.h"
 
 namespace {
 
@@ -58,22 +59,23 @@ std::string CsvField(const std::string& line, int n) {
 
 void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
     if (!PainterRow(s, row)) return;
-    const RecordTable& days = s.Tables->DailyWaterLevelTable;
+    const TableNumbers& days = s.Numbers.For(s.Tables->DailyWaterLevelTable);
+    const RecordTable& dayTexts = s.Tables->DailyWaterLevelTable;
     const double x1 = s.EdgeX(row);
     const double x2 = s.EdgeX(row + 1);
-    const int placement = AtoI(s.Style().At(row, 20));
-    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    const int placement = s.Numbers.For(s.Style()).I(row, 20);
+    const int flags = StyleTextAlign(s, row, 0);
     const double x = PlaceInInterval(flags, x1, x2);
     const double w = s.CharWidth;
     const double h = s.CharHeight;
     const int pen = s.Settings->RuledLineWidth;
 
     double previous = 0.0;
-    if (IsNumber(days.At(1, 1)) && AtoF(days.At(1, 1)) < 0) previous = AtoF(days.At(1, 1)) - 1.0;
-    const int last = std::min(kDailyRows, days.RowBound());
-    for (int r = 1; r <= last && IsNumber(days.At(r, 1)); ++r) {
-        const double d = AtoF(days.At(r, 1));
-        if (mode == 1 && (AtoI(days.At(r, 8)) & 1)) {
+    if (days.IsNumber(1, 1) && days.F(1, 1) < 0) previous = days.F(1, 1) - 1.0;
+    const int last = std::min(kDailyRows, dayTexts.RowBound());
+    for (int r = 1; r <= last && days.IsNumber(r, 1); ++r) {
+        const double d = days.F(r, 1);
+        if (mode == 1 && (days.I(r, 8) & 1)) {
             WorldDashedLine(*s.Device, s.Transform, x1, d, x2, d, kDailyDash, kDailyDash, pen, 0);
         } else {
             WorldLine(*s.Device, s.Transform, x1, d, x2, d, kPenSolid, pen, 0);
@@ -82,18 +84,17 @@ void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
             DrawBoxText(s, x1, x2, x, previous, anchor, d, flags, placement, forced, w, h, text);
         };
         if (mode == 1) {
-            box(d, -1, days.At(r, 2));
+            box(d, -1, dayTexts.At(r, 2));
         } else if (mode == 2) {
-            if (IsNumber(days.At(r, 3))) {
-                box(previous + 0.04, kAlignTop, StrPrintf("%5.2f", AtoF(days.At(r, 3))));
+            if (days.IsNumber(r, 3)) {
+                box(previous + 0.04, kAlignTop, StrPrintf("%5.2f", days.F(r, 3)));
             }
-            if (IsNumber(days.At(r, 4))) {
+            if (days.IsNumber(r, 4)) {
                 const bool tight = DepthLess(d - previous, kTightDay);
-                box(d, tight ? kAlignBaseline : kAlignBottom,
-                    StrPrintf("%5.2f", AtoF(days.At(r, 4))));
+                box(d, tight ? kAlignBaseline : kAlignBottom, StrPrintf("%5.2f", days.F(r, 4)));
             }
-        } else if (mode == 3 && IsNumber(days.At(r, 6))) {
-            box(d, -1, StrPrintf("%5.2f", AtoF(days.At(r, 6))));
+        } else if (mode == 3 && days.IsNumber(r, 6)) {
+            box(d, -1, StrPrintf("%5.2f", days.F(r, 6)));
         }
         previous = d;
     }
@@ -112,6 +113,7 @@ void DrawLoggingResultColumn(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
     DrawDevice& dc = *s.Device;
     const RecordTable& results = s.Tables->LoggingResultTable;
+    const TableNumbers& numbers = s.Numbers.For(results);
     const double x1 = s.EdgeX(row);
     const double x2 = s.EdgeX(row + 1);
     const double T = s.PageTop;
@@ -123,9 +125,9 @@ void DrawLoggingResultColumn(SheetState& s, int row, int) {
     };
     const int last = std::min(kResultRows, results.RowBound());
     for (int r = 1; r <= last; ++r) {
-        if (!IsNumber(results.At(r, 1)) || !IsNumber(results.At(r, 2))) return;
-        const double top = AtoF(results.At(r, 1));
-        const double bottom = AtoF(results.At(r, 2));
+        if (!numbers.IsNumber(r, 1) || !numbers.IsNumber(r, 2)) return;
+        const double top = numbers.F(r, 1);
+        const double bottom = numbers.F(r, 2);
         // The rows are in depth order: this one and all after it belong to
         // later pages.
         if (bottom > B) return;
@@ -170,13 +172,14 @@ void DrawLoggingDataGraph(SheetState& s, int row, int) {
     ClipToWorldRect(dc, s.Transform, x1, s.PageTop, x2, s.PageBottom);
 
     const RecordTable& data = s.Tables->LoggingDataTable;
+    const TableNumbers& numbers = s.Numbers.For(data);
     std::vector<double> depths;
     std::vector<bool> starts;
     const int last = std::min(kLoggingRows, data.RowBound());
-    for (int r = 1; r <= last && IsNumber(data.At(r, 1)); ++r) {
-        const bool divider = AtoI(data.At(r, 2)) == 1;
-        const bool start = r == 1 || AtoI(data.At(r - 1, 2)) == 1;
-        const double d = AtoF(data.At(r, 1));
+    for (int r = 1; r <= last && numbers.IsNumber(r, 1); ++r) {
+        const bool divider = numbers.I(r, 2) == 1;
+        const bool start = r == 1 || numbers.I(r - 1, 2) == 1;
+        const double d = numbers.F(r, 1);
         depths.push_back(d);
         starts.push_back(start);
         if (divider || start) {
@@ -187,9 +190,9 @@ void DrawLoggingDataGraph(SheetState& s, int row, int) {
     const int n = static_cast<int>(depths.size());
     // The reading of elapsed time k in row i, or a negative value when there is none.
     auto reading = [&](int i, int k) {
-        const std::string v = CsvField(data.At(i + 1, 3), k);
-        if (!IsNumber(v)) return -1.0;
-        const double value = AtoF(v);
+        const CellNumber& v = numbers.Csv(i + 1, 3, k);
+        if (!v.IsNumber()) return -1.0;
+        const double value = v.f;
         return value < kSmallestReading ? -1.0 : value;
     };
 

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/painterhelpers.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ double DrawItemText(SheetState& s, int itemCode, int row, double top, double anc
     if (!s.ColumnDrawable(row)) return 0.0;
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
-    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    const int flags = StyleTextAlign(s, row, 0);
     int code = AtoI(s.Style().At(row, 20));
     if (itemCode == 1023 || itemCode == 1025 || itemCode == 1026 || itemCode == 3804) {
         code = ResolveAutoPlacement(code, text, 2, 12);

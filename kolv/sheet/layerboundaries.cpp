@@ -14,6 +14,7 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
+#include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/sheetlayout.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct TextColumn {
 TextColumn ColumnFor(const SheetState& s, int row) {
     TextColumn column;
     if (!s.ColumnDrawable(row)) return column;
-    column.flags = ColumnTextAlign(s.Style(), row, 0);
+    column.flags = StyleTextAlign(s, row, 0);
     column.x = PlaceInInterval(column.flags, s.EdgeX(row), s.EdgeX(row + 1));
     return column;
 }
@@ -85,21 +86,23 @@ void AddDepthMarks(const SheetState& s, int mode, std::vector<BoundaryLabel>& la
     };
     if (HasPropertyColumns(s.Style())) {
         const RecordTable& props = s.Tables->PropertyTable;
+        const TableNumbers& numbers = s.Numbers.For(props);
         for (int r = 1;
-             r <= std::min(kPropertyRows, props.RowBound()) && IsNumericStart(props.At(r, 1)) >= 1;
+             r <= std::min(kPropertyRows, props.RowBound()) && numbers.NumericStart(r, 1) >= 1;
              ++r) {
-            const int bits = AtoI(props.At(r, 9));
-            add(AtoF(props.At(r, 1)), bits & 1, bits & 2, DepthMark::Property);
+            const int bits = numbers.I(r, 9);
+            add(numbers.F(r, 1), bits & 1, bits & 2, DepthMark::Property);
         }
     }
     if (FractureBandsShown(s)) {
         const RecordTable& bands = s.Tables->FractureBandTable;
+        const TableNumbers& numbers = s.Numbers.For(bands);
         for (int r = 1; r <= std::min(kFractureBandRows, bands.RowBound()) &&
-                        IsNumericStart(bands.At(r, 1)) >= 1;
+                        numbers.NumericStart(r, 1) >= 1;
              ++r) {
-            const int bits = AtoI(bands.At(r, 4));
-            add(AtoF(bands.At(r, 1)), bits & 1, bits & 2, DepthMark::FractureBand);
-            add(AtoF(bands.At(r, 2)), bits & 4, bits & 8, DepthMark::FractureBand);
+            const int bits = numbers.I(r, 4);
+            add(numbers.F(r, 1), bits & 1, bits & 2, DepthMark::FractureBand);
+            add(numbers.F(r, 2), bits & 4, bits & 8, DepthMark::FractureBand);
         }
     }
 }
@@ -115,11 +118,12 @@ void AddDepthMarks(const SheetState& s, int mode, std::vector<BoundaryLabel>& la
 std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
                                              const TextColumn& texts) {
     const RecordTable& layers = s.Tables->LayerTable;
+    const TableNumbers& numbers = s.Numbers.For(layers);
     std::vector<BoundaryLabel> labels;
     double previous = 0.0;
-    for (int r = 1; r <= layers.RowBound() && layers.IsPresent(r); ++r) {
-        const double d = AtoF(layers.At(r, 1));
-        const int bits = AtoI(layers.At(r, 7));
+    for (int r = 1; r <= layers.RowBound() && numbers.NumericStart(r, 1) > 0; ++r) {
+        const double d = numbers.F(r, 1);
+        const int bits = numbers.I(r, 7);
         if (!(bits & (1 | 64))) continue;
         const double thickness = d - previous;
         previous = d;

@@ -60,17 +60,17 @@ const std::string& Field(const LogTables& t, int row, int field) {
     return t.LayerTable.At(row, field);
 }
 
-bool IsAlternation(const LogTables& t, int layerRow) {
+bool IsAlternation(const LogTables& t, const TableNumbers& layers, int layerRow) {
     return MbcsFind(Field(t, layerRow, 11), kAlternation) != std::string_view::npos ||
-           AtoL(Field(t, layerRow, 5)) >= 90001;
+           layers.L(layerRow, 5) >= 90001;
 }
 
 // The split ratio in percent: field 9 when it is a number from 1 to 100,
 // 50 for any other number, 100 when the field holds none.
-int SplitRatio(const LogTables& t, int layerRow) {
-    const std::string& text = Field(t, layerRow, 9);
-    if (IsNumericStart(text) < 1) return 100;
-    const int r = AtoI(text);
+int SplitRatio(const TableNumbers& layers, int layerRow) {
+    const CellNumber& value = layers.At(layerRow, 9);
+    if (value.numericStart < 1) return 100;
+    const int r = value.I();
     return r >= 1 && r <= 100 ? r : 50;
 }
 
@@ -92,14 +92,17 @@ bool DrawPart(SheetState& s, const LayerGeometry& g, long number, double left, d
     DrawDevice& dc = *s.Device;
     const SystemSettings& set = *s.Settings;
     bool drew = false;
-    int kind = ClassifyPatternCode(static_cast<int>(std::clamp(number, -2000000000L, 2000000000L)));
+    // A layer off the page draws no step: its chain is not worked out.
+    int kind = g.OnPage() ? ClassifyPatternCode(static_cast<int>(
+                                std::clamp(number, -2000000000L, 2000000000L)))
+                          : 0;
     const double width = right - left;
     // A number's chain ends after at most three steps; the bound only guards
     // against a table that would loop.
     for (int guard = 0; guard < 10000 && kind != 0; ++guard) {
         const PatternStep step = StepOfKind(kind, number, set.PatternMixtureOption);
         kind = step.next;
-        if (step.number < 1 || !g.OnPage()) continue;
+        if (step.number < 1) continue;
         double boxLeft = left;
         double boxRight = right;
         if (step.box == StepBox::LeftShare) boxRight = left + f * width;
@@ -144,9 +147,10 @@ struct AttemptResult {
 AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int penWidth,
                          const LayerGeometry& g, int ratio) {
     const LogTables& t = *s.Tables;
+    const TableNumbers& layers = s.Numbers.For(t.LayerTable);
     AttemptResult result;
-    const long n1 = AtoL(Field(t, layerRow, bitmap ? 5 : 12));
-    const long n2 = AtoL(Field(t, layerRow, bitmap ? 6 : 13));
+    const long n1 = layers.L(layerRow, bitmap ? 5 : 12);
+    const long n2 = layers.L(layerRow, bitmap ? 6 : 13);
     if (n1 < 1) return result;
     result.hasPattern = 1;
     if (row == 0) return result;
@@ -155,7 +159,7 @@ AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int 
     // The line between the two parts: always, except in an alternation,
     // where the geology dialog's option alone decides (the layer's own
     // boundary bits say nothing about it).
-    const bool dividerOn = !(AtoI(s.TitleItem(50)) < 1 && IsAlternation(t, layerRow));
+    const bool dividerOn = !(AtoI(s.TitleItem(50)) < 1 && IsAlternation(t, layers, layerRow));
 
     const double first = ratio / 100.0;
     const double second = 0.99 - ratio / 100.0;
@@ -172,8 +176,8 @@ AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int 
         const long aux =
             GetLayerGroupExtent(t, layerRow, 200, firstRow, lastRow, groupKind, bitmap);
         if (groupKind == 0) return result;
-        const double groupTop = firstRow >= 1 ? AtoF(Field(t, firstRow, 1)) : 0.0;
-        const double groupBottom = AtoF(Field(t, lastRow, 1));
+        const double groupTop = firstRow >= 1 ? layers.F(firstRow, 1) : 0.0;
+        const double groupBottom = layers.F(lastRow, 1);
         DrawLayerMark(s, left, groupTop, right, groupBottom, static_cast<int>(n1 - 10000),
                       groupKind, first, penWidth, s.Settings->PatternAllBlack);
         result.drew = true;
@@ -208,7 +212,7 @@ int FillLayerPattern(SheetState& s, int row, int layerRow, int divider, int penW
     (void)divider;
     const LayerGeometry g{s.EdgeX(row), columnWidth, top,
                           height,       pageTop,     pageTop + s.DepthPerPage()};
-    const int ratio = SplitRatio(*s.Tables, layerRow);
+    const int ratio = SplitRatio(s.Numbers.For(s.Tables->LayerTable), layerRow);
     // The attempts of each pattern use: false is the vector pattern, true
     // the bitmap; the second runs only when the first drew nothing.
     bool order[2] = {false, true};

@@ -60,24 +60,25 @@ void DrawNValueRemarkLeft(SheetState& s, double x, double depth, std::string_vie
 void DrawPenetrationGraph(SheetState& s, int row, const PenetrationGraph& g) {
     if (!s.ColumnDrawable(row)) return;
     const int fullScale = g.FullScale;
-    int width = AtoI(s.Style().At(row, 2));
+    int width = s.Numbers.For(s.Style()).I(row, 2);
     if (width < 1) width = 50;
     const double left = s.EdgeX(row);
     const RecordTable& tests = *g.Table;
+    const TableNumbers& numbers = s.Numbers.For(tests);
     const int rows = std::min(g.MaxRows, tests.RowBound());
 
     bool interrupted = true;
     double prevX = 0, prevY = 0, prevN = 0;
-    for (int r = 1; r <= rows && IsNumericStart(tests.At(r, 1)) >= 1; ++r) {
-        const std::string& text = tests.At(r, 2);
-        if (IsNumericStart(text) <= 0) {
+    for (int r = 1; r <= rows && numbers.NumericStart(r, 1) >= 1; ++r) {
+        if (numbers.NumericStart(r, 2) <= 0) {
             interrupted = true;
             continue;
         }
-        if (AtoI(tests.At(r, g.BreakField)) == 1) interrupted = true;
-        const double d = AtoF(tests.At(r, 1));
-        const int penetration = ParsePenetration(text, g.ReferenceCm);
-        const double n = ComputeNValue(text, g.ReferenceCm, g.ReferenceCm);
+        if (numbers.I(r, g.BreakField) == 1) interrupted = true;
+        const double d = numbers.F(r, 1);
+        const PenetrationText test = numbers.Penetration(r, 2);
+        const int penetration = test.Penetration(g.ReferenceCm);
+        const double n = test.NValue(g.ReferenceCm, g.ReferenceCm);
         const double y = (d + (d + penetration * 0.01)) / 2;
         const double x = left + std::min(n, static_cast<double>(fullScale)) * width / fullScale;
         if (!interrupted) {

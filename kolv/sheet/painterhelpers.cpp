@@ -24,10 +24,15 @@ ColumnBox ColumnBoxOf(const SheetState& s, int row) {
     ColumnBox box;
     box.left = s.EdgeX(row);
     box.right = s.EdgeX(row + 1);
-    box.flags = ColumnTextAlign(s.Style(), row, 0);
-    box.code = ColumnTextAlign(s.Style(), row, 1);
+    box.flags = StyleTextAlign(s, row, 0);
+    box.code = StyleTextAlign(s, row, 1);
     box.x = PlaceInInterval(box.flags, box.left, box.right);
     return box;
+}
+
+int StyleTextAlign(const SheetState& s, int row, int raw) {
+    if (row < 1 || row > 50) return 0;
+    return TextAlignForPlacement(s.Numbers.For(s.Style()).I(row, 20), raw);
 }
 
 void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth) {

@@ -30,6 +30,9 @@ struct ColumnBox {
 };
 ColumnBox ColumnBoxOf(const SheetState& s, int row);
 
+// ColumnTextAlign of display row `row` of the style, from its parsed numbers.
+int StyleTextAlign(const SheetState& s, int row, int raw);
+
 // A leader line across the box bent 0.6 mm in from the edges, RuledLineWidth.
 void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth);
 

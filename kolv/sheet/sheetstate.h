@@ -23,6 +23,7 @@
 #include "logstore/patterncolors.h"
 #include "logstore/systemsettings.h"
 #include "logstore/systemsetup.h"
+#include "logstore/tablenumbers.h"
 
 class MessageSink;
 
@@ -100,6 +101,9 @@ struct SheetState {
     // ItemCodesRead is true only while the master draws.
     std::array<int, kMaxDisplayRows + 1> ItemCodes{};
     bool ItemCodesRead = false;
+    // The numbers of the log's tables, parsed once per change of a table, so
+    // that painters read numbers instead of parsing the cells on every paint.
+    mutable TableNumbersCache Numbers;
     // The depth marks of the boundary, depth and elevation columns, placed
     // on the first ask of each drawing; kept only while the master draws
     // (ItemCodesRead), emptied when it starts.

@@ -10,6 +10,7 @@
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/nvaluegraph.h"
+#include "kolv/sheet/painterhelpers.h"
 #include "logstore/penetration.h"
 
 namespace {
@@ -36,9 +37,9 @@ struct Band {
     double textLine = 0;  // where the blow texts stand
 };
 
-Band BandOf(double d, std::string_view text, double h) {
-    const double p = std::clamp(ParsePenetration(text, kStandardPenetrationCm) / 100.0,
-                                kShortestBand, kLongestBand);
+Band BandOf(double d, const PenetrationText& test, double h) {
+    const double p = std::clamp(test.Penetration(kStandardPenetrationCm) / 100.0, kShortestBand,
+                                kLongestBand);
     Band b;
     b.top = d;
     b.bottom = d + p;
@@ -81,6 +82,38 @@ void DrawBlowsOverPenetration(SheetState& s, double left, double right, int flag
                 texts.PenetrationMm);
 }
 
+// SplitBlowText of `text`, whose numbers are read already: `numeric` is
+// whether it starts with a number, `test` what ReadPenetrationText finds.
+BlowTexts BlowTextsOf(std::string_view text, bool numeric, const PenetrationText& test) {
+    BlowTexts t;
+    t.Numeric = numeric;
+    if (!t.Numeric) {
+        // Three bytes as the column has room for, a character cut in two
+        // becoming a blank.
+        MbcsMid(t.Blows, text, 1, 3);
+        return t;
+    }
+    // A text that starts with a number has no "/" before its count: the
+    // count before the first "/" is the test's blow count.
+    const size_t slash = text.find('/');
+    t.HasSlash = slash != std::string_view::npos;
+    if (!t.HasSlash) {
+        t.Blows = StrPrintf("%3d", test.blows);
+        t.PenetrationMm = "300";
+        return t;
+    }
+    t.Blows = slash == 0 ? "0" : StrPrintf("%3d", test.blows);
+    // In millimetres the penetration of a log's text may pass int.
+    t.PenetrationMm = StrPrintf("%2ld", 10L * test.Penetration(kStandardPenetrationCm));
+    return t;
+}
+
+BlowTexts BlowTextsOfCell(const RecordTable& table, const TableNumbers& numbers, int row,
+                          int field) {
+    return BlowTextsOf(table.At(row, field), numbers.IsNumber(row, field),
+                       numbers.Penetration(row, field));
+}
+
 }  // namespace
 
 std::string NValueText(double n) {
@@ -91,25 +124,7 @@ std::string NValueText(double n) {
 }
 
 BlowTexts SplitBlowText(std::string_view text) {
-    BlowTexts t;
-    t.Numeric = IsNumericStart(text) >= 1;
-    if (!t.Numeric) {
-        // Three bytes as the column has room for, a character cut in two
-        // becoming a blank.
-        MbcsMid(t.Blows, text, 1, 3);
-        return t;
-    }
-    const size_t slash = text.find('/');
-    t.HasSlash = slash != std::string_view::npos;
-    if (!t.HasSlash) {
-        t.Blows = StrPrintf("%3d", AtoI(text));
-        t.PenetrationMm = "300";
-        return t;
-    }
-    t.Blows = slash == 0 ? "0" : StrPrintf("%3d", AtoI(text.substr(0, slash)));
-    // In millimetres the penetration of a log's text may pass int.
-    t.PenetrationMm = StrPrintf("%2ld", 10L * ParsePenetration(text, kStandardPenetrationCm));
-    return t;
+    return BlowTextsOf(text, IsNumericStart(text) >= 1, ReadPenetrationText(text));
 }
 
 void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lower,
@@ -117,11 +132,12 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
     if (mode < 1 || mode > 6 || !s.ColumnDrawable(row)) return;
     DrawDevice& dc = *s.Device;
     const RecordTable& tests = s.Tables->NValueTable;
+    const TableNumbers& numbers = s.Numbers.For(tests);
     const double x1 = s.EdgeX(row);
     const double x2 = s.EdgeX(row + 1);
-    const int flags = ColumnTextAlign(s.Style(), row, 0);
+    const int flags = StyleTextAlign(s, row, 0);
     const double x = PlaceInInterval(flags, x1, x2);
-    const int placement = AtoI(s.Style().At(row, 20));
+    const int placement = s.Numbers.For(s.Style()).I(row, 20);
     const double quarter = (x2 - x1) / 4;
     const bool hasLower = IsNumericStart(lower) >= 1;
     const double lowerDepth = AtoF(lower);
@@ -131,10 +147,10 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
     const int rows = std::min(kTestRows, tests.RowBound());
     const double line = s.TextLineHeight();
 
-    for (int r = 1; r <= rows && IsNumericStart(tests.At(r, 1)) >= 1; ++r) {
-        const std::string& nText = tests.At(r, 2);
-        if (IsNumericStart(nText) < 1) continue;
-        const double d = AtoF(tests.At(r, 1));
+    for (int r = 1; r <= rows && numbers.NumericStart(r, 1) >= 1; ++r) {
+        if (numbers.NumericStart(r, 2) < 1) continue;
+        const PenetrationText nTest = numbers.Penetration(r, 2);
+        const double d = numbers.F(r, 1);
         if ((hasLower && d < lowerDepth) || d > upperDepth) continue;
         // A test's band and the lines of text on it (which may stand up to
         // two lines above a short band) stay within this reach of the band;
@@ -143,11 +159,10 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
         if (mode != 4 && mode != 5 && s.OutOfSight(d, d + kLongestBand, 3 * line + kRise)) {
             continue;
         }
-        const Band band = BandOf(d, nText, h);
+        const Band band = BandOf(d, nTest, h);
         switch (mode) {
             case 1: {
-                const double n =
-                    ComputeNValue(nText, kStandardPenetrationCm, kStandardPenetrationCm);
+                const double n = nTest.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
                 DrawBoxText(s, x1, x2, x, band.middle - h / 2, band.middle, band.middle + h / 2,
                             flags, CentredPlacement(flags), -1, w, h, NValueText(n));
                 break;
@@ -169,7 +184,7 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
                 // quarter under the heading of the blow count.
                 for (int q = 0; q < 4; ++q) {
                     const bool isN = q == 3;
-                    const BlowTexts texts = SplitBlowText(tests.At(r, isN ? 2 : q + 3));
+                    const BlowTexts texts = BlowTextsOfCell(tests, numbers, r, isN ? 2 : q + 3);
                     // The N text always shows its penetration, 300 mm when
                     // the full length was driven; a step only when it stopped.
                     const bool below = texts.Numeric && (isN || texts.HasSlash);
@@ -180,16 +195,17 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
                 break;
             case 4:
             case 5: {
-                const int blows = ParseBlowCount(nText, 9999);
+                const int blows = nTest.BlowCount(9999);
                 if (blows != (mode == 4 ? 0 : 50)) break;
+                const BlowTexts texts = BlowTextsOfCell(tests, numbers, r, 2);
                 DrawBoxText(s, x1, x2, x, band.textLine - h, band.bottom, band.bottom, flags,
-                            placement, -1, w, h, SplitBlowText(nText).PenetrationMm);
+                            placement, -1, w, h, texts.PenetrationMm);
                 Ruled(s, x1, x2, band.bottom);
                 break;
             }
             case 6:
-                DrawBlowsOverPenetration(s, x1, x2, flags, band.textLine, SplitBlowText(nText),
-                                         true);
+                DrawBlowsOverPenetration(s, x1, x2, flags, band.textLine,
+                                         BlowTextsOfCell(tests, numbers, r, 2), true);
                 break;
             default:
                 break;
