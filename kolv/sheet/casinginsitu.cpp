@@ -94,8 +94,11 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     SheetClipScope clip(s, 0, s.PageTop, s.SheetRightEdgeMm, s.PageBottom);
     // Depth below which the previous note ended: a test whose interval starts
     // above it (two tests at one depth) is written below the previous note
-    // rather than over it, with its leader line back to its own depth.
+    // rather than over it, with its leader line back to its own depth. Mode 3
+    // writes note 2 on the line above the note, so after another note that
+    // line must lie below the previous note's end too.
     double next = 0.0;
+    bool noteAbove = false;
     for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
         if (IsNumericStart(tests.At(r, 1)) < 1) break;
         if (IsNumericStart(tests.At(r, 2)) < 1) continue;
@@ -110,9 +113,10 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             if (bits & 32) DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
             continue;
         }
-        const bool pushed = DepthLess(top, next);
-        const double textTop = pushed ? next : top;
-        const double textBottom = pushed ? std::max(bottom, next) : bottom;
+        const double clear = mode == 3 && noteAbove ? next + H : next;
+        const bool pushed = DepthLess(top, clear);
+        const double textTop = pushed ? clear : top;
+        const double textBottom = pushed ? std::max(bottom, clear) : bottom;
         if (mode == 3) {
             DrawBoxText(s, x1, x2, x1 + 0.2, textTop, textTop, textTop, kAlignLeft, 99,
                         kAlignBottom, W, H, tests.At(r, 4));
@@ -122,6 +126,7 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         // A text in an interval shorter than itself reaches a line below the
         // interval's top whatever depth its placement reports.
         next = std::max(end, textTop + H);
+        noteAbove = true;
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);

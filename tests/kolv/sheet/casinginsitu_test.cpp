@@ -239,8 +239,17 @@ TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
             ASSERT_NE(second, nullptr);
             EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
         }
-        // The pushed note keeps a leader back to 10.00 m.
-        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10), f.Px(5.6), f.Py(10 + f.s.CharHeight)), 1);
+        if (mode == 3) {
+            // Note 2 of the second test stands on the line above its note 1,
+            // below the first test's note 1 and not over it.
+            const DrawRecord* firstNote = f.FindText("E1");
+            const DrawRecord* secondResult = f.FindText("LLT2");
+            EXPECT_GE(secondResult->points[0].y - line, firstNote->points[0].y + line);
+        }
+        // The pushed note keeps a leader back to 10.00 m; in mode 3 it starts
+        // a line lower, below the second test's note 2.
+        const double pushedTo = 10 + (mode == 3 ? 2 : 1) * f.s.CharHeight;
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10), f.Px(5.6), f.Py(pushedTo)), 1) << "mode " << mode;
     }
 }
 
