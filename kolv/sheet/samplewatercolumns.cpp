@@ -254,6 +254,20 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
         rows.push_back({AtoF(samples.At(r, 1)), AtoF(samples.At(r, 2))});
     }
     const int n = static_cast<int>(rows.size());
+    // A row that repeats the interval of the row before it (one sample listed
+    // once per laboratory test) has that row's lines, bar and depths already:
+    // its depths written again would stand over the first ones inside the
+    // interval, so its interval is not drawn again, and the row before it
+    // places its bottom depth by the next sample after the repeats.
+    auto repeats = [&rows](int i) {
+        return i > 0 && SameDepth(rows[i].top, rows[i - 1].top) &&
+               SameDepth(rows[i].bottom, rows[i - 1].bottom);
+    };
+    auto nextOther = [&](int i) {
+        int j = i + 1;
+        while (j < n && repeats(j)) ++j;
+        return j;
+    };
     double e = -0.6;  // where the previous sample (or test text) ended
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
@@ -267,6 +281,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
         const double yA = short_ ? bottom : (top + bottom + H) / 2;
 
         if (kind == 1) {
+            if (repeats(i)) continue;
             const double gap = top - e;
             bool tight = false;
             int topAlign = flags;
@@ -282,6 +297,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             const std::string topText = SampleDepthText(s, top);
             if (!topText.empty()) Write(s, topAlign, x, top, topText);
 
+            const int next = nextOther(i);
             int bottomAlign = -1;
             switch (s.Settings->SampleDepthLabelPos) {
                 case 0:
@@ -293,7 +309,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
                     }
                     break;
                 case 1:
-                    if (r == n || DepthAtLeast(rows[i + 1].top - bottom, 1.8 * H)) {
+                    if (next == n || DepthAtLeast(rows[next].top - bottom, 1.8 * H)) {
                         bottomAlign = flags;
                     } else if (tight) {
                         bottomAlign =

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -223,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"below_just_short_of_room", 1, "3.33", kAlignBottom, kAlignTop},
                       LabelCase{"none", 2, "3.00", -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One sample listed twice (once per laboratory test, as exchange files do):
+// its depths are written once, where a single sample would have them, and not
+// a second time over each other inside the interval.
+TEST(SampleColumn, ARepeatedIntervalIsDrawnOnce) {
+    SampleSheet f(3301);
+    f.settings.SampleDepthLabelPos = 1;
+    f.Sample("0.30", "0.60", "4-2-1");
+    f.Sample("0.30", "0.60", "4-2-1");
+    f.Sample("1.60", "1.90", "4-2-2");
+    DrawSampleColumn(f.s, f.row, 1);
+    const std::vector<std::string> texts = f.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.30"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.60"), 1);
+    EXPECT_EQ(f.FindText("0.30")->align, kAlignLeft | kAlignBottom);  // above its line
+    EXPECT_EQ(f.FindText("0.60")->align, kAlignTop);                  // below its line
+    EXPECT_EQ(f.FindText("1.90")->align, kAlignTop);
+}
 
 TEST(SampleColumn, RowsUpToTheFirstWithoutBothDepthsAndWithinTheWindows) {
     SampleSheet f(3301);
