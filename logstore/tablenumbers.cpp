@@ -1,6 +1,8 @@
 #include "logstore/tablenumbers.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +30,15 @@ int CellNumber::I() const {
     if (l < INT_MIN) return INT_MIN;
     return static_cast<int>(l);
 }
+
+double CellNumber::FInRange(double lo, double hi, double otherwise) const {
+    if (!std::isfinite(f)) return otherwise;
+    return std::clamp(f, lo, hi);
+}
+
+long CellNumber::LInRange(long lo, long hi) const { return std::clamp(l, lo, hi); }
+
+int CellNumber::IInRange(int lo, int hi) const { return static_cast<int>(LInRange(lo, hi)); }
 
 TableNumbers::TableNumbers(const RecordTable& table)
     : revision_(table.Revision()), rowBound_(table.RowBound()), fields_(table.FieldCount()) {

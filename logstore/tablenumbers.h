@@ -25,6 +25,10 @@ struct CellNumber {
 
     // AtoI: AtoL held to int.
     int I() const;
+    // AtoFInRange, AtoLInRange and AtoIInRange of the text.
+    double FInRange(double lo, double hi, double otherwise) const;
+    long LInRange(long lo, long hi) const;
+    int IInRange(int lo, int hi) const;
     // IsNumericStart >= 1.
     bool IsNumber() const { return numericStart >= 1; }
 };

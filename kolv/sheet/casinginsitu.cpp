@@ -54,6 +54,7 @@ CasingKind ClassifyCasingKind(std::string_view kind) {
 void DrawCasingColumn(SheetState& s, int row, int) {
     if (!ColumnPainterRow(s, row)) return;
     const RecordTable& casing = s.Tables->CasingTable;
+    const TableNumbers& casingNumbers = s.Numbers.For(casing);
     const double x1 = s.EdgeX(row);
     const double x2 = s.EdgeX(row + 1);
     const double T = s.PageTop;
@@ -62,8 +63,8 @@ void DrawCasingColumn(SheetState& s, int row, int) {
     s.Device->SetTextAlign(kAlignLeft | kAlignTop);
     double prev = 0.0;
     for (int r = 1; r <= std::min(kCasingRows, casing.RowBound()); ++r) {
-        if (IsNumericStart(casing.At(r, 1)) < 1) break;
-        const double bottom = AtoF(casing.At(r, 1));
+        if (casingNumbers.NumericStart(r, 1) < 1) break;
+        const double bottom = casingNumbers.F(r, 1);
         const CasingKind kind = ClassifyCasingKind(casing.At(r, 2));
         if (kind.known && prev < B && bottom > T) {
             SheetClipScope clip(s, x1, std::max(prev, T), x2 - 0.1, std::min(bottom, B));
@@ -87,6 +88,7 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     if (!ColumnPainterRow(s, row) || mode < 0 || mode > 3) return;
     const int noteField = mode == 2 ? 4 : 3;
     const RecordTable& tests = s.Tables->InsituTestTable;
+    const TableNumbers& testNumbers = s.Numbers.For(tests);
     const double x1 = s.EdgeX(row);
     const double x2 = s.EdgeX(row + 1);
     const double W = s.CharWidth;
@@ -100,12 +102,12 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     double next = 0.0;
     bool noteAbove = false;
     for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
-        if (IsNumericStart(tests.At(r, 1)) < 1) break;
-        if (IsNumericStart(tests.At(r, 2)) < 1) continue;
-        const double top = AtoF(tests.At(r, 1));
-        const double bottom = AtoF(tests.At(r, 2));
+        if (testNumbers.NumericStart(r, 1) < 1) break;
+        if (testNumbers.NumericStart(r, 2) < 1) continue;
+        const double top = testNumbers.F(r, 1);
+        const double bottom = testNumbers.F(r, 2);
         if (DepthGreater(top, s.PageBottom + kInsituLookBelow)) continue;
-        const int bits = AtoI(tests.At(r, 8));
+        const int bits = testNumbers.I(r, 8);
         if (mode == 0) {
             if (bits & 1) RuledLine(s, x1, top, x2, top);
             DrawItemText(s, 0, row, top, top, top, kAlignBottom, W, H, DepthText(s, top));
@@ -137,18 +139,19 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
 void DrawInsituBars(SheetState& s, int row, int) {
     if (!ColumnPainterRow(s, row)) return;
     const RecordTable& tests = s.Tables->InsituTestTable;
+    const TableNumbers& testNumbers = s.Numbers.For(tests);
     const double x1 = s.EdgeX(row);
     const double x2 = s.EdgeX(row + 1);
     const double T = s.PageTop;
     const double B = s.PageBottom;
     for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
-        if (IsNumericStart(tests.At(r, 1)) < 1) break;
-        if (IsNumericStart(tests.At(r, 2)) < 1) continue;
-        const double top = AtoF(tests.At(r, 1));
-        const double bottom = AtoF(tests.At(r, 2));
+        if (testNumbers.NumericStart(r, 1) < 1) break;
+        if (testNumbers.NumericStart(r, 2) < 1) continue;
+        const double top = testNumbers.F(r, 1);
+        const double bottom = testNumbers.F(r, 2);
         if (!(bottom > top)) continue;
         int code = 0;
-        switch (AtoI(tests.At(r, 5))) {
+        switch (testNumbers.I(r, 5)) {
             case 1: code = 20001; break;
             case 2: code = 20002; break;
             case 3: code = 20100; break;

@@ -63,10 +63,10 @@ bool IsTurnedCode(int code) { return code >= 31 && code <= 33; }
 // half way between lines 5 and 6). Values outside 1..13 would address lines
 // outside the heading area, so a style file that holds them is clamped to
 // the top of the area and the top of the log.
-double HeadingLineY(const SheetState& s, std::string_view text) {
+double HeadingLineY(const SheetState& s, const CellNumber& number) {
     // "nan" would pass the clamp and reach the int conversion: no number is
     // the top of the area, as a text without digits is.
-    const double value = AtoFInRange(text, 1.0, 13.0, 1.0);
+    const double value = number.FInRange(1.0, 13.0, 1.0);
     const int line = std::clamp(static_cast<int>(value), 1, 12);
     const double step = s.HeadingRowY[1] - s.HeadingRowY[0];
     return s.HeadingRowY[line - 1] + (value - line) * step;
@@ -313,12 +313,13 @@ int DrawColumnHeading(SheetState& s, int code, double charWidth, double textHeig
     if (row == 0) return 0;
     if (!s.ColumnDrawable(row)) return row;
     const RecordTable& style = s.Style();
+    const TableNumbers& styleNumbers = s.Numbers.For(style);
     const double h = textHeight;
 
     // A group head spans its members. A group count from a style file that
     // reaches past the laid-out columns ends at the right edge of the sheet.
     int last = row + 1;
-    if (code % 100 == 0) last = row + AtoIInRange(style.At(row, 21), 0, style.RowBound()) + 1;
+    if (code % 100 == 0) last = row + styleNumbers.At(row, 21).IInRange(0, style.RowBound()) + 1;
     if (last > kColumnEdgeSlots - 1) return row;
     last = std::min(last, s.ColumnEdgeCount);
     HeadingBox box{s.EdgeX(row), s.EdgeX(last), 0, 0};
@@ -326,9 +327,9 @@ int DrawColumnHeading(SheetState& s, int code, double charWidth, double textHeig
 
     for (int k = 1; k <= 4; ++k) {
         const std::string& text = style.At(row, 4 * k - 1);
-        const int align = AtoI(style.At(row, 4 * k));
-        box.yTop = HeadingLineY(s, style.At(row, 4 * k + 1));
-        box.yBot = HeadingLineY(s, style.At(row, 4 * k + 2));
+        const int align = styleNumbers.I(row, 4 * k);
+        box.yTop = HeadingLineY(s, styleNumbers.At(row, 4 * k + 1));
+        box.yBot = HeadingLineY(s, styleNumbers.At(row, 4 * k + 2));
         const LegendReference legend =
             turnedPass == 0 ? ParseLegendReference(text) : LegendReference{};
         if (turnedPass == 0 ? IsTurnedCode(align) : !IsTurnedCode(align)) continue;

@@ -91,9 +91,10 @@ void DrawTextColumn(SheetState& s, int row, const RecordTable& table, int rows, 
     if (!ColumnPainterRow(s, row)) return;
     ColumnRun run{s, row, ColumnBoxOf(s, row)};
     s.Device->SetTextAlign(run.box.flags | kAlignBottom);
+    const TableNumbers& numbers = s.Numbers.For(table);
     for (int r = 1; r <= std::min(rows, table.RowBound()); ++r) {
-        if (IsNumericStart(table.At(r, 1)) < 1) break;
-        run.Row(table, r, AtoF(table.At(r, 1)), c, AtoI(table.At(r, flagsField)));
+        if (numbers.NumericStart(r, 1) < 1) break;
+        run.Row(table, r, numbers.F(r, 1), c, numbers.I(r, flagsField));
     }
 }
 

@@ -33,13 +33,14 @@ void DrawFreeNotes(SheetState& s, int page, double pageTopDepth, double bottomDe
     UseDepthScale(s, pageTopDepth);
 
     const RecordTable& notes = s.Tables->FreeNoteTable;
+    const TableNumbers& numbers = s.Numbers.For(notes);
     const double left = s.EdgeX(1);
-    for (int r = 1; r <= notes.RowBound() && notes.IsPresent(r); ++r) {
-        const int notePage = AtoI(notes.At(r, 1));
+    for (int r = 1; r <= notes.RowBound() && numbers.NumericStart(r, 1) > 0; ++r) {
+        const int notePage = numbers.I(r, 1);
         if (notePage != 0 && notePage != page) continue;
         // Y is whole millimetres, X keeps its decimals.
-        WorldText(dc, s.Transform, left + AtoF(notes.At(r, 2)),
-                  DepthBelowLog(s, pageTopDepth, AtoI(notes.At(r, 4))), notes.At(r, 5));
+        WorldText(dc, s.Transform, left + numbers.F(r, 2),
+                  DepthBelowLog(s, pageTopDepth, numbers.I(r, 4)), notes.At(r, 5));
     }
     const double right = s.EdgeX(s.ColumnEdgeCount);
     // In double: a height read from a file may be near the end of int.

@@ -24,8 +24,9 @@ bool PainterRow(const SheetState& s, int row) {
 template <class Body>
 void ForEachLayer(const SheetState& s, Body body) {
     const RecordTable& layers = s.Tables->LayerTable;
+    const TableNumbers& layerNumbers = s.Numbers.For(layers);
     for (int r = 1; r <= std::min(200, layers.RowBound()); ++r) {
-        if (IsNumericStart(layers.At(r, 1)) < 1) return;
+        if (layerNumbers.NumericStart(r, 1) < 1) return;
         if (!body(r)) return;
     }
 }
@@ -108,9 +109,11 @@ void HatchStrip(SheetState& s, int kind, const Strip& st, bool left, double t, d
 template <class Body>
 void ForEachBand(const SheetState& s, Body body) {
     const RecordTable& bands = s.Tables->FractureBandTable;
+    const TableNumbers& bandNumbers = s.Numbers.For(bands);
     for (int r = 1; r <= std::min(40, bands.RowBound()); ++r) {
-        if (IsNumericStart(bands.At(r, 1)) < 1) return;
-        body(AtoF(bands.At(r, 1)), AtoF(bands.At(r, 2)), bands.At(r, 3), AtoI(bands.At(r, 4)));
+        if (bandNumbers.NumericStart(r, 1) < 1) return;
+        body(bandNumbers.F(r, 1), bandNumbers.F(r, 2), bands.At(r, 3), bandNumbers.I(r, 3),
+             bandNumbers.I(r, 4));
     }
 }
 
@@ -121,7 +124,8 @@ const char* const kHatchMarks[] = {"角", "砂", "粘", "シ", "マ", "カ"};
 // auxiliary name, the auxiliary name and the text after it, then the symbol.
 std::string LayerNameText(const SheetState& s, int r) {
     const RecordTable& layers = s.Tables->LayerTable;
-    const int bits = AtoI(layers.At(r, 7));
+    const TableNumbers& layerNumbers = s.Numbers.For(layers);
+    const int bits = layerNumbers.I(r, 7);
     std::string text;
     if (bits & 128) text = layers.At(r, 2);
     if ((bits & 256) && !layers.At(r, 3).empty()) {
@@ -138,15 +142,20 @@ std::string LayerNameText(const SheetState& s, int r) {
 }  // namespace
 
 int FractureHatchKind(std::string_view character) {
+    return FractureHatchKind(character, AtoI(character));
+}
+
+int FractureHatchKind(std::string_view character, int number) {
     for (int i = 0; i < 6; ++i) {
         if (MbcsFind(character, kHatchMarks[i]) != std::string_view::npos) return i + 1;
     }
-    return AtoI(character);
+    return number;
 }
 
 void DrawGeologyPatternColumn(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
     const RecordTable& layers = s.Tables->LayerTable;
+    const TableNumbers& layerNumbers = s.Numbers.For(layers);
     const int pen = PatternPenWidth(s);
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
@@ -155,8 +164,8 @@ void DrawGeologyPatternColumn(SheetState& s, int row, int) {
     // A layer with neither a pattern nor a name adds its depths to the next.
     double previous = 0.0;
     ForEachLayer(s, [&](int r) {
-        const double bottom = AtoF(layers.At(r, 1));
-        const int divider = AtoI(layers.At(r, 7)) & 16;
+        const double bottom = layerNumbers.F(r, 1);
+        const int divider = layerNumbers.I(r, 7) & 16;
         const int found = FillLayerPattern(s, row, r, divider, pen, bottom, previous,
                                            bottom - previous, s.PageTop, w);
         if (found != 0 || !layers.At(r, 2).empty()) previous = bottom;
@@ -165,15 +174,15 @@ void DrawGeologyPatternColumn(SheetState& s, int row, int) {
 
     const double pageBottom = s.PageTop + s.DepthPerPage();
     ForEachLayer(s, [&](int r) {
-        const double bottom = AtoF(layers.At(r, 1));
+        const double bottom = layerNumbers.F(r, 1);
         if (bottom > pageBottom) return false;
         if (bottom < s.PageTop) return true;
-        const int bits = AtoI(layers.At(r, 7));
+        const int bits = layerNumbers.I(r, 7);
         if (layers.At(r, 3).empty()) {
             if (bits & 4) Ruled(s, left, bottom, right, bottom);
             return true;
         }
-        int ratio = AtoI(layers.At(r, 9));
+        int ratio = layerNumbers.I(r, 9);
         if (ratio < 1 || ratio > 99) ratio = 50;
         const double split = left + ratio * w / 100;
         if (bits & 4) Ruled(s, left, bottom, split, bottom);
@@ -187,11 +196,11 @@ void DrawFractureBands(SheetState& s, int row, int) {
     const double L = s.EdgeX(row);
     const double R = s.EdgeX(row + 1);
     ClipToPageArea(s, s.PageTop, s.PageBottom);
-    ForEachBand(s, [&](double t, double b, const std::string& character, int bits) {
+    ForEachBand(s, [&](double t, double b, const std::string& character, int number, int bits) {
         if (bits & 16) Ruled(s, L, t, R, t);
         if (bits & 32) Ruled(s, L, b, R, b);
         if (character.empty()) return;
-        const int kind = FractureHatchKind(character);
+        const int kind = FractureHatchKind(character, number);
         if (kind < 1) return;
         Ruled(s, L + 1.1, t, L + 1.1, b);
         Ruled(s, R - 1.1, t, R - 1.1, b);
@@ -212,6 +221,7 @@ void DrawFractureBandDepths(SheetState& s, int row, int) {
 void DrawGeologyNameColumn(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
     const RecordTable& layers = s.Tables->LayerTable;
+    const TableNumbers& layerNumbers = s.Numbers.For(layers);
     const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPageArea(s, s.PageTop, s.PageTop + s.DepthPerPage());
     // The names are written from the column's left edge, where a leader's
@@ -221,7 +231,7 @@ void DrawGeologyNameColumn(SheetState& s, int row, int) {
     names.KeepClearOfLeaders(kNameLeaderBend);
     std::vector<int> layerRows;
     ForEachLayer(s, [&](int r) {
-        const double bottom = AtoF(layers.At(r, 1));
+        const double bottom = layerNumbers.F(r, 1);
         const double next = names.Next();
         // A layer with neither a pattern nor a name takes no room of its own.
         const bool counts = FillLayerPattern(s, 0, r, 0, 1, bottom, next, bottom - next, s.PageTop,
@@ -234,8 +244,8 @@ void DrawGeologyNameColumn(SheetState& s, int row, int) {
     names.LayOut();
     for (size_t k = 0; k < layerRows.size(); ++k) {
         const double end = names.Draw(k);
-        if (AtoI(layers.At(layerRows[k], 7)) & 2) {
-            const double bottom = AtoF(layers.At(layerRows[k], 1));
+        if (layerNumbers.I(layerRows[k], 7) & 2) {
+            const double bottom = layerNumbers.F(layerRows[k], 1);
             DrawLeaderLine(s, box.left, box.right, bottom, end, bottom, kNameLeaderBend,
                            s.Settings->RuledLineWidth);
         }

@@ -26,3 +26,5 @@ void DrawGeologyNameColumn(SheetState& s, int row, int mode);
 // holding "角", else 2 for "砂", 3 for "粘", 4 for "シ", 5 for "マ", 6 for
 // "カ", else the text as an integer. Below 1: no hatching.
 int FractureHatchKind(std::string_view character);
+// The same for a character whose AtoI is `number`.
+int FractureHatchKind(std::string_view character, int number);

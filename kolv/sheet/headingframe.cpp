@@ -40,7 +40,7 @@ bool HasUnderlinedTitle(int family) {
            family == 3700 || family == 3800;
 }
 
-int CodeOfRow(const SheetState& s, int row) { return AtoI(s.Style().At(row, 1)); }
+int CodeOfRow(const SheetState& s, int row) { return s.Numbers.For(s.Style()).I(row, 1); }
 
 void Ruled(SheetState& s, double x1, double y1, double x2, double y2) {
     WorldLine(*s.Device, s.Transform, x1, y1, x2, y2, kPenSolid, s.Settings->RuledLineWidth, 0);
@@ -64,7 +64,7 @@ void DrawColumnBorders(SheetState& s, double top, double yU, double yW) {
         if (IsGroupHead(code)) {
             // A group count from a style file that reaches past the last
             // column ends the group there.
-            const int members = std::clamp(AtoI(s.Style().At(i, 21)), 0, lastRow - i);
+            const int members = std::clamp(s.Numbers.For(s.Style()).I(i, 21), 0, lastRow - i);
             groupEnd = i + members;
         }
         const int family = Family(code);

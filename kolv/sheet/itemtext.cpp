@@ -56,7 +56,7 @@ double DrawItemText(SheetState& s, int itemCode, int row, double top, double anc
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     const int flags = StyleTextAlign(s, row, 0);
-    int code = AtoI(s.Style().At(row, 20));
+    int code = s.Numbers.For(s.Style()).I(row, 20);
     if (itemCode == 1023 || itemCode == 1025 || itemCode == 1026 || itemCode == 3804) {
         code = ResolveAutoPlacement(code, text, 2, 12);
     }

@@ -84,7 +84,7 @@ void AddDepthMarks(const SheetState& s, int mode, std::vector<BoundaryLabel>& la
         labels.push_back(
             {d, line ? 1 : 0, text && TextOnPage(s, d) && HasMarkText(s, mode), source, d, 0});
     };
-    if (HasPropertyColumns(s.Style())) {
+    if (HasPropertyColumns(s.Numbers.For(s.Style()))) {
         const RecordTable& props = s.Tables->PropertyTable;
         const TableNumbers& numbers = s.Numbers.For(props);
         for (int r = 1;

@@ -259,10 +259,11 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     painters.TitleBlock(s, 0, 0);
 
     // Column layout.
-    const int n = LayoutColumnPositions(s.Style(), s.ColumnEdgeX);
+    const TableNumbers& style = s.Numbers.For(s.Style());
+    const int n = LayoutColumnPositions(style, s.ColumnEdgeX);
     s.ColumnEdgeCount = n + 1;
-    s.TurnedHeadingsPresent = HasTurnedHeadings(s.Style(), n, 31, 32, 33);
-    s.PropertyColumnsPresent = HasPropertyColumns(s.Style());
+    s.TurnedHeadingsPresent = HasTurnedHeadings(style, n, 31, 32, 33);
+    s.PropertyColumnsPresent = HasPropertyColumns(style);
     DrawContractorName(s);
 
     const std::string& elevation = s.TitleItem(13);

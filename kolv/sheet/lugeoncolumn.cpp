@@ -60,6 +60,18 @@ std::vector<PqPoint> ReadPqList(std::string_view list) {
     return points;
 }
 
+std::vector<PqPoint> ReadPqList(const TableNumbers& numbers, int row, int field) {
+    std::vector<PqPoint> points;
+    for (int k = 1; k <= kMaxPqPairs; ++k) {
+        // A field the list does not have reads as blank: it ends the list too.
+        const CellNumber& p = numbers.Csv(row, field, 2 * k - 1);
+        const CellNumber& q = numbers.Csv(row, field, 2 * k);
+        if (p.numericStart < 1 || q.numericStart < 1) break;
+        points.push_back({p.f, q.f});
+    }
+    return points;
+}
+
 int PqPeakIndex(const std::vector<PqPoint>& points) {
     int peak = -1;
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
@@ -149,45 +161,47 @@ struct LugeonGraph {
 void DrawLugeonColumn(SheetState& s, int row, int mode) {
     if (!ColumnPainterRow(s, row) || mode < 1 || mode > 3) return;
     const RecordTable& tests = s.Tables->LugeonTable;
+    const TableNumbers& numbers = s.Numbers.For(tests);
     const SystemSettings& set = *s.Settings;
     const ColumnBox box = ColumnBoxOf(s, row);
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
     dc.SetTextAlign(box.flags | kAlignBottom);
-    int width = AtoI(s.Style().At(row, 2));
+    int width = s.Numbers.For(s.Style()).I(row, 2);
     if (width < 1) width = kDefaultGraphWidth;
     const DevColor color = ParseNumberText(set.ColorMode, set.SheetColor[kLugeonPlotColor]);
     const std::string limitFormat = BracketFormatFor(set.BracketKind[kLimitPressureBracket]);
 
     for (int r = 1; r <= std::min(kLugeonRows, tests.RowBound()); ++r) {
-        if (IsNumericStart(tests.At(r, 1)) < 1 || IsNumericStart(tests.At(r, 2)) < 1) break;
-        const double top = AtoF(tests.At(r, 1));
-        const double bottom = AtoF(tests.At(r, 2));
-        const int bits = AtoI(tests.At(r, 9));
+        if (numbers.NumericStart(r, 1) < 1 || numbers.NumericStart(r, 2) < 1) break;
+        const double top = numbers.F(r, 1);
+        const double bottom = numbers.F(r, 2);
+        const int bits = numbers.I(r, 9);
         const std::string& limit = tests.At(r, 3);
         const std::string& lugeon = tests.At(r, 4);
+        const CellNumber& lugeonValue = numbers.At(r, 4);
         if (mode == 1) {
             dc.SetTextAlign(box.flags);
-            if (IsNumericStart(limit) >= 1) {
+            if (numbers.NumericStart(r, 3) >= 1) {
                 WorldText(dc, wt, box.x, top + 0.6 * (bottom - top),
                           LugeonValueText(limit, bits & 1, bits & 2, limitFormat));
             }
-            if (IsNumericStart(lugeon) >= 1) {
+            if (lugeonValue.numericStart >= 1) {
                 WorldText(dc, wt, box.x, top + 0.3 * (bottom - top),
                           LugeonValueText(lugeon, bits & 4, bits & 8, "%s"));
             }
             continue;
         }
         if (mode == 2) {
-            if (IsNumericStart(lugeon) >= 1) {
+            if (lugeonValue.numericStart >= 1) {
                 dc.SetTextAlign(box.flags);
-                WorldText(dc, wt, box.x, top, StrPrintf("%.1f", AtoF(lugeon)));
+                WorldText(dc, wt, box.x, top, StrPrintf("%.1f", lugeonValue.f));
             }
             continue;
         }
 
-        const double pMax = AtoF(tests.At(r, 7));
-        const double qMax = AtoF(tests.At(r, 8));
+        const double pMax = numbers.F(r, 7);
+        const double qMax = numbers.F(r, 8);
         LugeonGraph g{s, box.left, box.right, top, bottom, static_cast<double>(width), color};
         const bool scaled = pMax >= kMinScale && qMax >= kMinScale;
         // The lines and points stay in their column and test section, a
@@ -197,9 +211,9 @@ void DrawLugeonColumn(SheetState& s, int row, int mode) {
             return std::make_unique<SheetClipScope>(s, box.left - rx, top - kPointRadius,
                                                     box.right + rx, bottom + kPointRadius);
         };
-        if (scaled && IsNumericStart(lugeon) >= 1 && IsNumericStart(tests.At(r, 5)) >= 1) {
+        if (scaled && lugeonValue.numericStart >= 1 && numbers.NumericStart(r, 5) >= 1) {
             const auto clip = clipToSection();
-            g.LugeonLine(AtoF(tests.At(r, 5)), AtoF(tests.At(r, 6)), AtoF(lugeon),
+            g.LugeonLine(numbers.F(r, 5), numbers.F(r, 6), lugeonValue.f,
                          set.LugeonDefinitionPressure, pMax, qMax);
         }
         g.Line(box.left, bottom, box.right, bottom, kPenSolid, set.AreaLineWidthX);
@@ -207,13 +221,13 @@ void DrawLugeonColumn(SheetState& s, int row, int mode) {
         dc.SetTextAlign(kAlignLeft | kAlignTop);
         WorldText(dc, wt, box.left + 0.8, top + 0.5 * s.CharHeight, "P");
         dc.SetTextAlign(kAlignRight | kAlignTop);
-        if (IsNumericStart(tests.At(r, 8)) >= 1) {
+        if (numbers.NumericStart(r, 8) >= 1) {
             WorldText(dc, wt, box.right, bottom - s.CharHeight, "Q");
             WorldText(dc, wt, box.right, bottom, tests.At(r, 8));
         }
         if (scaled) {
             const auto clip = clipToSection();
-            g.Points(ReadPqList(tests.At(r, 10)), pMax, qMax);
+            g.Points(ReadPqList(numbers, r, 10), pMax, qMax);
         }
     }
 }

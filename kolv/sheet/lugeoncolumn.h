@@ -33,6 +33,8 @@ struct PqPoint {
 // Up to 40 pairs P, Q of a comma-separated list, up to the first pair with a
 // value that is not a number; a final comma changes nothing.
 std::vector<PqPoint> ReadPqList(std::string_view list);
+// The same, from the parsed fields of the list in cell (row, field).
+std::vector<PqPoint> ReadPqList(const TableNumbers& numbers, int row, int field);
 // Index (from 0) of the first point with the largest P; a P of -99.9 or less
 // never is the peak. -1 when there is none.
 int PqPeakIndex(const std::vector<PqPoint>& points);

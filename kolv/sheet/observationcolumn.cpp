@@ -39,17 +39,18 @@ void DrawObservationColumn(SheetState& s, int row, int) {
     const WorldTransform& wt = s.Transform;
     if (wt.VerticalFactor == 0) return;
     const RecordTable& notes = s.Tables->ObservationTable;
+    const TableNumbers& noteNumbers = s.Numbers.For(notes);
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     const double wrapRight = WrapRight(s, right);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     double p = 0;
     for (int r = 1; r <= std::min(kObservationRows, notes.RowBound()); ++r) {
-        if (IsNumericStart(notes.At(r, 1)) < 1) break;
-        const double top = AtoF(notes.At(r, 1));
-        const double bottom = AtoF(notes.At(r, 2));
-        const std::string& flag = notes.At(r, 5);
-        const bool underline = IsNumericStart(flag) < 1 || AtoI(flag) == 1;
+        if (noteNumbers.NumericStart(r, 1) < 1) break;
+        const double top = noteNumbers.F(r, 1);
+        const double bottom = noteNumbers.F(r, 2);
+        const CellNumber& flag = noteNumbers.At(r, 5);
+        const bool underline = flag.numericStart < 1 || flag.I() == 1;
         const double y0 = DepthAtMost(top, p + kNoteGap) ? p + kNoteGap : top;
         std::string text = notes.At(r, 4);
         if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";

@@ -25,12 +25,13 @@ void DrawRangeColumn(SheetState& s, int row, const RecordTable& table, int rows,
     if (!ColumnPainterRow(s, row)) return;
     const ColumnBox box = ColumnBoxOf(s, row);
     if (itemCode == 0) s.Device->SetTextAlign(box.flags | kAlignBottom);
+    const TableNumbers& numbers = s.Numbers.For(table);
     double p = 0;
     for (int r = 1; r <= std::min(rows, table.RowBound()); ++r) {
-        if (IsNumericStart(table.At(r, 1)) < 1) break;
-        if (IsNumericStart(table.At(r, 2)) < 1) continue;
-        const double top = AtoF(table.At(r, 1));
-        const double bottom = AtoF(table.At(r, 2));
+        if (numbers.NumericStart(r, 1) < 1) break;
+        if (numbers.NumericStart(r, 2) < 1) continue;
+        const double top = numbers.F(r, 1);
+        const double bottom = numbers.F(r, 2);
         const double start = top <= p ? p : top;
         const std::string& text = table.At(r, 3);
         const double y =
@@ -104,15 +105,16 @@ void DrawInstrumentColumn(SheetState& s, int row, int) {
 void DrawBlankColumn(SheetState& s, int row, int) {
     if (!ColumnPainterRow(s, row)) return;
     const RecordTable& notes = s.Tables->BlankColumnTable;
+    const TableNumbers& noteNumbers = s.Numbers.For(notes);
     const ColumnBox box = ColumnBoxOf(s, row);
     double p = 0;
     for (int r = 1; r <= std::min(kBlankColumnRows, notes.RowBound()); ++r) {
-        if (IsNumericStart(notes.At(r, 1)) < 1) break;
-        const double d = AtoF(notes.At(r, 1));
+        if (noteNumbers.NumericStart(r, 1) < 1) break;
+        const double d = noteNumbers.F(r, 1);
         const double top = d <= p ? p : d;
         const double y =
             DrawItemText(s, 1023, row, top, 0, d, -1, s.CharWidth, s.CharHeight, notes.At(r, 2));
-        if (AtoI(notes.At(r, 3)) == 1) BoxLeaderLine(s, box, d, top);
+        if (noteNumbers.I(r, 3) == 1) BoxLeaderLine(s, box, d, top);
         p = y;
     }
 }
@@ -120,11 +122,12 @@ void DrawBlankColumn(SheetState& s, int row, int) {
 void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     if (!ColumnPainterRow(s, row) || kind < 3 || kind > 8) return;
     const RecordTable& props = s.Tables->PropertyTable;
+    const TableNumbers& propertyNumbers = s.Numbers.For(props);
     const ColumnBox box = ColumnBoxOf(s, row);
     s.Device->SetTextAlign(box.flags | kAlignBottom);
     int n = 0;
     while (n < std::min(kPropertyRows, props.RowBound()) &&
-           IsNumericStart(props.At(n + 1, 1)) >= 1) {
+           propertyNumbers.NumericStart(n + 1, 1) >= 1) {
         ++n;
     }
     const int leaderBit = 1 << kind;
@@ -133,9 +136,9 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
         double p = 0;
         double end = 0;
         for (int r = 1; r <= n; ++r) {
-            const double d = AtoF(props.At(r, 1));
+            const double d = propertyNumbers.F(r, 1);
             const std::string& t = props.At(r, kind);
-            const bool leader = (AtoI(props.At(r, 9)) & leaderBit) != 0;
+            const bool leader = (propertyNumbers.I(r, 9) & leaderBit) != 0;
             if (!t.empty()) {
                 end = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1,
                                   s.CharWidth, s.CharHeight, t);
@@ -162,9 +165,9 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     double p = 0;
     for (int r = 1; r <= n; ++r) {
         PropertyCell c;
-        c.bottom = AtoF(props.At(r, 1));
+        c.bottom = propertyNumbers.F(r, 1);
         c.text = &props.At(r, kind);
-        c.line = (AtoI(props.At(r, 9)) & leaderBit) != 0;
+        c.line = (propertyNumbers.I(r, 9) & leaderBit) != 0;
         if (c.text->empty() && !c.line) continue;
         c.top = p;
         p = c.text->empty() ? std::max(p, c.bottom) : c.bottom;

@@ -242,6 +242,7 @@ double QuarterPoint(int alignFlags, double left, double right, double x) {
 void DrawSampleColumn(SheetState& s, int row, int kind) {
     if (!ColumnPainterRow(s, row) || kind < 1 || kind > 4) return;
     const RecordTable& samples = s.Tables->SampleTable;
+    const TableNumbers& sampleNumbers = s.Numbers.For(samples);
     const ColumnBox box = ColumnBoxOf(s, row);
     const int flags = box.flags;
     const double x = box.x;
@@ -250,8 +251,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
 
     std::vector<SampleRow> rows;
     for (int r = 1; r <= std::min(kSampleRows, samples.RowBound()); ++r) {
-        if (IsNumericStart(samples.At(r, 1)) < 1 || IsNumericStart(samples.At(r, 2)) < 1) break;
-        rows.push_back({AtoF(samples.At(r, 1)), AtoF(samples.At(r, 2))});
+        if (sampleNumbers.NumericStart(r, 1) < 1 || sampleNumbers.NumericStart(r, 2) < 1) break;
+        rows.push_back({sampleNumbers.F(r, 1), sampleNumbers.F(r, 2)});
     }
     const int n = static_cast<int>(rows.size());
     // A row that repeats the interval of the row before it (one sample listed
@@ -340,7 +341,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             const double start = top <= e ? e : top;
             const double y = DrawBoxText(s, box.left, box.right, x, start, bottom, bottom, flags,
                                          box.code, -1, s.CharWidth, H, samples.At(r, 5));
-            const int bits = AtoI(samples.At(r, 6));
+            const int bits = sampleNumbers.I(r, 6);
             if (bits & 2) BoxLeaderLine(s, box, top, start);
             if (bits & 4) BoxLeaderLine(s, box, bottom, y);
             e = y;
@@ -365,6 +366,7 @@ void DrawWaterLevelMark(SheetState& s, double x, double depth) {
 void DrawWaterLevelColumn(SheetState& s, int row, int) {
     if (!ColumnPainterRow(s, row)) return;
     const RecordTable& levels = s.Tables->WaterLevelTable;
+    const TableNumbers& levelNumbers = s.Numbers.For(levels);
     const ColumnBox box = ColumnBoxOf(s, row);
     const int flags = box.flags;
     const double xq = QuarterPoint(flags, box.left, box.right, box.x);
@@ -381,10 +383,10 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     std::vector<LevelTexts> rows;
     std::vector<double> marks;
     for (int r = 1; r <= std::min(kWaterLevelRows, levels.RowBound()); ++r) {
-        if (IsNumericStart(levels.At(r, 1)) < 1) break;
-        const double d = -AtoF(levels.At(r, 1));  // below the collar: positive depth
+        if (levelNumbers.NumericStart(r, 1) < 1) break;
+        const double d = -levelNumbers.F(r, 1);  // below the collar: positive depth
         if (d < kWaterLevelHighest) continue;
-        const int bits = AtoI(levels.At(r, 4));
+        const int bits = levelNumbers.I(r, 4);
         if (bits & 1) {
             DrawWaterLevelMark(s, xq, d);
             marks.push_back(d);

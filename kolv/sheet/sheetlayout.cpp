@@ -4,44 +4,83 @@
 #include "common/text.h"
 #include "kolv/sheet/sheetstate.h"
 
-int FindDisplayItem(const RecordTable& style, int code) {
+namespace {
+
+// The style's cells read from its texts or from its parsed numbers alike.
+int IntAt(const RecordTable& style, int row, int field) { return AtoI(style.At(row, field)); }
+int IntAt(const TableNumbers& style, int row, int field) { return style.I(row, field); }
+double FloatAt(const RecordTable& style, int row, int field) { return AtoF(style.At(row, field)); }
+double FloatAt(const TableNumbers& style, int row, int field) { return style.F(row, field); }
+int NumericStartAt(const RecordTable& style, int row, int field) {
+    return IsNumericStart(style.At(row, field));
+}
+int NumericStartAt(const TableNumbers& style, int row, int field) {
+    return style.NumericStart(row, field);
+}
+
+template <class Style>
+int FindItemIn(const Style& style, int code) {
     for (int r = 1; r <= kMaxDisplayRows; ++r) {
-        if (AtoI(style.At(r, 1)) == code) return r;
+        if (IntAt(style, r, 1) == code) return r;
     }
     return 0;
 }
 
-int LayoutColumnPositions(const RecordTable& style, std::array<double, 61>& edges) {
+template <class Style>
+int LayOutColumns(const Style& style, std::array<double, 61>& edges) {
     edges.fill(0.0);
     edges[1] = 5.0;
     int n = 0;
     for (int r = 1; r <= kMaxDisplayRows; ++r) {
-        const std::string& width = style.At(r, 2);
-        if (IsNumericStart(width) <= 0) break;
-        edges[r + 1] = edges[r] + AtoF(width);
+        if (NumericStartAt(style, r, 2) <= 0) break;
+        edges[r + 1] = edges[r] + FloatAt(style, r, 2);
         ++n;
     }
     return n;
 }
 
-int HasTurnedHeadings(const RecordTable& style, int n, int c1, int c2, int c3) {
+template <class Style>
+int FindTurnedHeadings(const Style& style, int n, int c1, int c2, int c3) {
     auto isTurned = [&](int code) { return code == c1 || code == c2 || code == c3; };
-    int result = FindDisplayItem(style, 3104) > 0 ? 1 : 0;
+    int result = FindItemIn(style, 3104) > 0 ? 1 : 0;
     bool placementTurned = false;
     for (int r = 1; r <= n && r <= kMaxDisplayRows; ++r) {
         for (int field : {4, 8, 12, 16}) {
-            if (isTurned(AtoI(style.At(r, field)))) result = 1;
+            if (isTurned(IntAt(style, r, field))) result = 1;
         }
         // A turned data placement is noted, but only the headings decide.
-        if (isTurned(AtoI(style.At(r, 20)))) placementTurned = true;
+        if (isTurned(IntAt(style, r, 20))) placementTurned = true;
         if (result == 1 && placementTurned) break;
     }
     return result;
 }
 
-int HasPropertyColumns(const RecordTable& style) {
+template <class Style>
+int FindPropertyColumns(const Style& style) {
     for (int code = 1031; code <= 1036; ++code) {
-        if (FindDisplayItem(style, code) > 0) return 1;
+        if (FindItemIn(style, code) > 0) return 1;
     }
     return 0;
 }
+
+}  // namespace
+
+int FindDisplayItem(const RecordTable& style, int code) { return FindItemIn(style, code); }
+int FindDisplayItem(const TableNumbers& style, int code) { return FindItemIn(style, code); }
+
+int LayoutColumnPositions(const RecordTable& style, std::array<double, 61>& edges) {
+    return LayOutColumns(style, edges);
+}
+int LayoutColumnPositions(const TableNumbers& style, std::array<double, 61>& edges) {
+    return LayOutColumns(style, edges);
+}
+
+int HasTurnedHeadings(const RecordTable& style, int n, int c1, int c2, int c3) {
+    return FindTurnedHeadings(style, n, c1, c2, c3);
+}
+int HasTurnedHeadings(const TableNumbers& style, int n, int c1, int c2, int c3) {
+    return FindTurnedHeadings(style, n, c1, c2, c3);
+}
+
+int HasPropertyColumns(const RecordTable& style) { return FindPropertyColumns(style); }
+int HasPropertyColumns(const TableNumbers& style) { return FindPropertyColumns(style); }

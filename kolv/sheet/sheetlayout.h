@@ -6,6 +6,7 @@
 #include <array>
 
 #include "logstore/recordtable.h"
+#include "logstore/tablenumbers.h"
 
 // The first display row 1..50 whose field 1, read as an integer (the code
 // before the item name), equals `code`; 0 when there is none.
@@ -23,3 +24,9 @@ int HasTurnedHeadings(const RecordTable& style, int n, int c1, int c2, int c3);
 
 // 1 when one of the rock-property columns 1031..1036 is in the style.
 int HasPropertyColumns(const RecordTable& style);
+
+// The same four read from the style's parsed numbers, as the sheet does.
+int FindDisplayItem(const TableNumbers& style, int code);
+int LayoutColumnPositions(const TableNumbers& style, std::array<double, 61>& edges);
+int HasTurnedHeadings(const TableNumbers& style, int n, int c1, int c2, int c3);
+int HasPropertyColumns(const TableNumbers& style);

@@ -47,7 +47,7 @@ bool SheetState::ColumnDrawable(int row) const {
 }
 
 int SheetState::FindItem(int code) const {
-    if (!ItemCodesRead) return FindDisplayItem(Style(), code);
+    if (!ItemCodesRead) return FindDisplayItem(Numbers.For(Style()), code);
     for (int r = 1; r <= kMaxDisplayRows; ++r) {
         if (ItemCodes[r] == code) return r;
     }
@@ -55,7 +55,8 @@ int SheetState::FindItem(int code) const {
 }
 
 void SheetState::ReadItemCodes() {
-    for (int r = 1; r <= kMaxDisplayRows; ++r) ItemCodes[r] = AtoI(Style().At(r, 1));
+    const TableNumbers& style = Numbers.For(Style());
+    for (int r = 1; r <= kMaxDisplayRows; ++r) ItemCodes[r] = style.I(r, 1);
     ItemCodesRead = true;
 }
 

@@ -21,10 +21,11 @@ constexpr int kEngClassRows = 25;
 
 // Rows from 1 for as long as their depth (field 1) is a number.
 template <class Body>
-void ForEachDepthRow(const RecordTable& table, int maxRows, Body body) {
+void ForEachDepthRow(const SheetState& s, const RecordTable& table, int maxRows, Body body) {
+    const TableNumbers& numbers = s.Numbers.For(table);
     const int last = std::min(maxRows, table.RowBound());
-    for (int r = 1; r <= last && IsNumericStart(table.At(r, 1)) >= 1; ++r) {
-        body(r, AtoF(table.At(r, 1)));
+    for (int r = 1; r <= last && numbers.NumericStart(r, 1) >= 1; ++r) {
+        body(r, numbers.F(r, 1));
     }
 }
 
@@ -57,13 +58,14 @@ void DrawStacked(SheetState& s, const ColumnBox& box, StackedTexts& texts,
 void DrawColourToneColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& layers = s.Tables->LayerTable;
+    const TableNumbers& layerNumbers = s.Numbers.For(layers);
     const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPage(s);
     StackedTexts texts(s, box);
     std::vector<RowLeader> boundaries;
-    ForEachDepthRow(layers, kLayerRows, [&](int r, double d) {
+    ForEachDepthRow(s, layers, kLayerRows, [&](int r, double d) {
         const std::string& tone = layers.At(r, 4);
-        const bool toneBoundary = AtoI(layers.At(r, 7)) & 32;
+        const bool toneBoundary = layerNumbers.I(r, 7) & 32;
         // A layer with no tone and no tone boundary of its own lies inside the
         // tone written further down, as a tone read from an exchange file over
         // several layers stands on the row of its bottom depth: that tone's
@@ -79,13 +81,14 @@ void DrawColourToneColumn(SheetState& s, int row, int) {
 void DrawPropertyTextColumn(SheetState& s, int row, int) {
     if (!s.ColumnDrawable(row)) return;
     const RecordTable& properties = s.Tables->PropertyTable;
+    const TableNumbers& propertyNumbers = s.Numbers.For(properties);
     const ColumnBox box = ColumnBoxOf(s, row);
     ClipToPage(s);
     StackedTexts texts(s, box);
     std::vector<RowLeader> leaders;
-    ForEachDepthRow(properties, kPropertyRows, [&](int r, double d) {
+    ForEachDepthRow(s, properties, kPropertyRows, [&](int r, double d) {
         texts.Add(d, properties.At(r, 2));
-        leaders.push_back({d, (AtoI(properties.At(r, 9)) & 4) != 0});
+        leaders.push_back({d, (propertyNumbers.I(r, 9) & 4) != 0});
     });
     DrawStacked(s, box, texts, leaders, 0.5);
     s.Device->ResetClip();
@@ -97,7 +100,7 @@ void DrawEngClassColumn(SheetState& s, int row, int) {
     const ColumnBox box = ColumnBoxOf(s, row);
     StackedTexts texts(s, box);
     std::vector<RowLeader> leaders;  // every row has one
-    ForEachDepthRow(classes, kEngClassRows, [&](int r, double d) {
+    ForEachDepthRow(s, classes, kEngClassRows, [&](int r, double d) {
         texts.Add(d, classes.At(r, 2));
         leaders.push_back({d, true});
     });

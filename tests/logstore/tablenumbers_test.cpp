@@ -44,6 +44,9 @@ TEST(TableNumbers, ReadAsTheTextFunctionsReadTheCell) {
         EXPECT_EQ(cell.l, AtoL(text)) << text;
         EXPECT_EQ(cell.I(), AtoI(text)) << text;
         EXPECT_EQ(cell.numericStart, IsNumericStart(text)) << text;
+        EXPECT_EQ(cell.FInRange(1.0, 13.0, -1.0), AtoFInRange(text, 1.0, 13.0, -1.0)) << text;
+        EXPECT_EQ(cell.LInRange(-5, 100), AtoLInRange(text, -5, 100)) << text;
+        EXPECT_EQ(cell.IInRange(0, 50), AtoIInRange(text, 0, 50)) << text;
         for (int n = 0; n <= 5; ++n) {
             const std::string item = CsvItem(text, n);
             EXPECT_TRUE(Same(numbers.Csv(2, 3, n).f, AtoF(item))) << text << " field " << n;
