@@ -153,9 +153,15 @@ std::vector<DepthLabel> WantedLevelTexts(const std::vector<LevelTexts>& rows) {
 // onto a mark (texts of levels at the top of the page, which cannot rise
 // above it, pushed down onto the marks of deeper levels), they move on below
 // that mark, and the texts after them as far as they must. Texts the spread
-// left where they wanted to stand are already clear of the marks.
+// left where they wanted to stand are already clear of the marks. Where the
+// column has too little room to keep every text off the marks, the texts
+// moved on past areaBottom would not be printed at all: the last ones move
+// back up, as little as they must and never above where the spread put them,
+// to end at areaBottom, standing over marks rather than off the page.
 void KeepTextsOffMarks(const std::vector<LevelTexts>& rows, const std::vector<DepthLabel>& wanted,
-                       const std::vector<double>& marks, std::vector<double>& tops) {
+                       const std::vector<double>& marks, double areaBottom,
+                       std::vector<double>& tops) {
+    const std::vector<double> spread = tops;
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -177,6 +183,12 @@ void KeepTextsOffMarks(const std::vector<LevelTexts>& rows, const std::vector<De
         }
         tops[i] = top;
         previousBottom = top + height;
+    }
+    double limit = areaBottom;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const size_t i = *it;
+        tops[i] = std::max(spread[i], std::min(tops[i], limit - wanted[i].height));
+        limit = tops[i];
     }
 }
 
@@ -444,7 +456,7 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     }
     const std::vector<DepthLabel> wanted = WantedLevelTexts(rows);
     std::vector<double> tops = SpreadAlongDepth(wanted, areaTop, B);
-    KeepTextsOffMarks(rows, wanted, marks, tops);
+    KeepTextsOffMarks(rows, wanted, marks, B, tops);
     for (size_t i = 0; i < rows.size(); ++i) {
         const double shift = tops[i] - rows[i].top;
         for (const LevelLine& line : rows[i].lines) {

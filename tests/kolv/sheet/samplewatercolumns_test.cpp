@@ -535,6 +535,9 @@ TEST_P(DenseWaterLevels, SpreadSoThatNoneOverprintsAnother) {
         EXPECT_EQ(texts[i].align, kAlignLeft | kAlignBaseline);
         EXPECT_GE(texts[i].points[0].y - (f.Py(0.8 * H) - f.Py(0)), f.Py(c.pageTop) - 1)
             << texts[i].text << " rises above the page";
+        EXPECT_LE(texts[i].points[0].y + (f.Py(0.2 * H) - f.Py(0)),
+                  f.Py(c.pageTop + f.s.DepthPerPage()) + 1)
+            << texts[i].text << " falls below the page";
         for (size_t j = 0; j < i; ++j) {
             EXPECT_GE(std::abs(texts[i].points[0].y - texts[j].points[0].y), pitch)
                 << texts[i].text << " over " << texts[j].text;
@@ -551,7 +554,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DenseCase{"close_together", {"-3.27", "-3.35", "-3.60", "-4.19"}, 0},
                       DenseCase{"out_of_order", {"-5.30", "-5.01", "-5.16"}, 0},
                       DenseCase{"near_the_surface", {"-0.10", "-0.30"}, 0},
-                      DenseCase{"near_the_top_of_a_page", {"-20.05", "-20.20"}, 20}),
+                      DenseCase{"near_the_top_of_a_page", {"-20.05", "-20.20"}, 20},
+                      // More readings than the page has room for with every
+                      // text off the marks: the last texts stand over marks
+                      // rather than below the page, where they were lost.
+                      DenseCase{"more_than_the_column_keeps_off_the_marks",
+                                {"-2.00", "-2.30", "-2.60", "-2.90", "-3.20", "-3.50", "-3.80",
+                                 "-4.10", "-4.40", "-4.70", "-5.00", "-5.30", "-5.60", "-5.90",
+                                 "-6.20", "-6.50", "-6.80", "-7.10", "-7.40", "-7.70", "-8.00",
+                                 "-8.30"},
+                                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
