@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/patterndispatch.h"
 #include "common/text.h"
+#include "common/textfit.h"
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
@@ -20,6 +21,8 @@ constexpr int kInsituRows = 100;
 constexpr double kPlainPipeTextMinLength = 0.4;
 // In-situ rows deeper than this below the page are not looked at.
 constexpr double kInsituLookBelow = 2.0;
+// Room a note of an in-situ test leaves at the left edge of its column (mm).
+constexpr double kNoteInset = 0.2;
 
 bool Contains(std::string_view text, std::string_view what) {
     return MbcsFind(text, what) != std::string_view::npos;
@@ -98,7 +101,12 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     // above it (two tests at one depth) is written below the previous note
     // rather than over it, with its leader line back to its own depth. Mode 3
     // writes note 2 on the line above the note, so after another note that
-    // line must lie below the previous note's end too.
+    // line must lie below the previous note's end too. A note 2 wider than the
+    // column is fitted to it (smaller type, then two lines standing on the
+    // line) rather than run over the next column.
+    DrawDevice& dc = *s.Device;
+    const FontSpec columnType = dc.Font();
+    const double room = x2 - x1 - 2 * kNoteInset;
     double next = 0.0;
     bool noteAbove = false;
     for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
@@ -115,13 +123,29 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             if (bits & 32) DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
             continue;
         }
-        const double clear = mode == 3 && noteAbove ? next + H : next;
+        const std::string& note2 = tests.At(r, 4);
+        const TextFit fit =
+            mode == 3 ? FitToWidth(dc, s.Transform, room, note2, kSmallestColumnType) : TextFit{};
+        const double h = H * fit.scale;
+        const double note2Height = mode == 3 && !note2.empty() ? fit.Lines() * h : 0.0;
+        const double clear = noteAbove ? next + note2Height : next;
         const bool pushed = DepthLess(top, clear);
         const double textTop = pushed ? clear : top;
         const double textBottom = pushed ? std::max(bottom, clear) : bottom;
-        if (mode == 3) {
-            DrawBoxText(s, x1, x2, x1 + 0.2, textTop, textTop, textTop, kAlignLeft, 99,
-                        kAlignBottom, W, H, tests.At(r, 4));
+        if (mode == 3 && fit.scale == 1.0) {
+            DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
+                        kAlignBottom, W, H, note2);
+        } else if (mode == 3) {
+            SelectScaledFont(dc, columnType, fit.scale);
+            const double w = W * fit.scale;
+            const double firstLine = fit.TwoLines() ? textTop - h : textTop;
+            DrawBoxText(s, x1, x2, x1 + kNoteInset, firstLine, firstLine, firstLine, kAlignLeft, 99,
+                        kAlignBottom, w, h, fit.first);
+            if (fit.TwoLines()) {
+                DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
+                            kAlignBottom, w, h, fit.second);
+            }
+            dc.SelectFont(columnType);
         }
         const double end =
             DrawItemText(s, 0, row, textTop, 0.0, textBottom, -1, W, H, tests.At(r, noteField));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numtext.h"
@@ -212,6 +213,50 @@ TEST(InsituColumn, Mode3WritesNote2OnTheTopLineAndNote1WithItsLeader) {
     // leader bends down to 2.16.
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.1), f.Px(5.6), f.Py(2.16)), 1);
 }
+
+// A result (note 2) wider than its 6 mm column is set in smaller type down to
+// the legible floor, then on two lines of that type, standing on the test's
+// top line; it never runs into the next column and nothing of it is left out
+// but the blank the lines are split at. A result that fits keeps the type,
+// and the test's name (note 1) always has the column's own type.
+struct ResultFitCase {
+    const char* name;
+    const char* result;
+    size_t lines;
+    bool smaller;
+};
+
+class InsituResultFit : public ::testing::TestWithParam<ResultFitCase> {};
+
+TEST_P(InsituResultFit, StaysInsideItsColumn) {
+    const ResultFitCase& c = GetParam();
+    SheetFixture f;
+    const FontSpec columnType{30, 0, "font", false};  // a half-width character 1.5 mm
+    f.device.SelectFont(columnType);
+    const int row = f.AddColumn(3202, 6, 0);
+    f.tables.InsituTestTable.At(1, 1) = "2.00";
+    f.tables.InsituTestTable.At(1, 2) = "3.00";
+    f.tables.InsituTestTable.At(1, 3) = "N1";
+    f.tables.InsituTestTable.At(1, 4) = c.result;
+    DrawInsituColumn(f.s, row, 3);
+    std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), c.lines + 1);
+    const std::string whole = f.ExpectFittedToColumn(texts, c.lines, row, columnType, c.smaller);
+    for (size_t i = 0; i < c.lines; ++i) {
+        EXPECT_LE(texts[i].points[0].y, f.Py(2.0)) << texts[i].text << " below the top line";
+    }
+    std::string result = c.result;  // two lines are split at the blank
+    result.erase(std::remove(result.begin(), result.end(), ' '), result.end());
+    EXPECT_EQ(whole, result);
+    EXPECT_EQ(texts.back().text, "N1");
+    EXPECT_EQ(texts.back().font, columnType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, InsituResultFit,
+                         ::testing::Values(ResultFitCase{"fits", "E=5", 1, false},
+                                           ResultFitCase{"smaller", "E=52", 1, true},
+                                           ResultFitCase{"two_lines", "E=1.2 kN/m", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
     InsituSheet f(3205, 1);

@@ -299,20 +299,10 @@ TEST_P(RockPropertyFit, StaysInsideItsColumn) {
     DrawRockPropertyColumn(f.s, row, 3);
     std::vector<DrawRecord> texts = f.TextRecords();
     ASSERT_EQ(texts.size(), c.lines + 1);
-    std::string whole;
+    const std::string whole = f.ExpectFittedToColumn(texts, c.lines, row, columnType, c.smaller);
     for (size_t i = 0; i < c.lines; ++i) {
-        const DrawRecord& t = texts[i];
-        whole += t.text;
-        EXPECT_EQ(t.font.height < columnType.height, c.smaller) << t.text;
-        f.device.SelectFont(t.font);
-        const int width = f.device.TextExtent(t.text).cx;
-        EXPECT_GE(t.points[0].x - width / 2, f.Px(f.s.EdgeX(row))) << t.text;
-        EXPECT_LE(t.points[0].x + width / 2, f.Px(f.s.EdgeX(row + 1))) << t.text;
-        if (i > 0) {
-            EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
-        }
-        EXPECT_GE(t.points[0].y, f.Py(0));
-        EXPECT_LE(t.points[0].y + t.font.height, f.Py(2.0));
+        EXPECT_GE(texts[i].points[0].y, f.Py(0));
+        EXPECT_LE(texts[i].points[0].y + texts[i].font.height, f.Py(2.0));
     }
     EXPECT_EQ(whole, c.text);
     EXPECT_EQ(texts.back().font, columnType);  // the next class in the column's own type

@@ -172,3 +172,24 @@ void ExpectWindowShowsWhatTheSheetShows(const WindowDrawing& drawing) {
     }
     EXPECT_EQ(next, drawing.shown.size()) << "drawn for the window only";
 }
+
+std::string SheetFixture::ExpectFittedToColumn(const std::vector<DrawRecord>& texts, size_t lines,
+                                               int row, const FontSpec& columnType,
+                                               bool smaller) {
+    std::string whole;
+    for (size_t i = 0; i < lines && i < texts.size(); ++i) {
+        const DrawRecord& t = texts[i];
+        whole += t.text;
+        EXPECT_EQ(t.font.height < columnType.height, smaller) << t.text;
+        device.SelectFont(t.font);
+        const int width = device.TextExtent(t.text).cx;
+        const int across = t.align & kAlignCenter;
+        const int left = across == kAlignCenter ? t.points[0].x - width / 2
+                         : across == kAlignRight ? t.points[0].x - width
+                                                 : t.points[0].x;
+        EXPECT_GE(left, Px(s.EdgeX(row))) << t.text;
+        EXPECT_LE(left + width, Px(s.EdgeX(row + 1))) << t.text;
+        if (i > 0) EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
+    }
+    return whole;
+}

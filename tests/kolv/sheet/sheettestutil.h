@@ -45,6 +45,12 @@ struct SheetFixture {
     std::vector<DrawRecord> HorizontalLinesAt(int y) const;
     // Lines whose two ends lie at device column x.
     std::vector<DrawRecord> VerticalLinesAt(int x) const;
+    // Expects the first `lines` of `texts` to be one text fitted to column
+    // `row`: each line in smaller type than `columnType` exactly when
+    // `smaller`, inside the column's edges by its alignment, a line of its
+    // type below the one before. Returns the lines joined.
+    std::string ExpectFittedToColumn(const std::vector<DrawRecord>& texts, size_t lines, int row,
+                                     const FontSpec& columnType, bool smaller);
 
 private:
     int rows_ = 0;
