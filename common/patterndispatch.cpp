@@ -76,7 +76,7 @@ int DrawPatternElementScaled(DrawDevice& dc, WorldTransform& wt, int code, doubl
 
 int ClassifyPatternCode(int number) {
     if (number >= 10000 && number <= 10004) return kPatternLayerMark0 + (number - 10000);
-    const int group = DigitGroup(number, 10000);
+    const int group = WholeDigitGroup(number, 10000);
     if (group == 10000) return kPatternWhole;
     if (group == 90000) return kPatternSideBySide;
     return kPatternLayered;

@@ -114,6 +114,27 @@ int DigitGroup(double value, int place) {
     return FloorToStep(value, place) - FloorToStep(value, 10 * place);
 }
 
+namespace {
+
+// FloorToStep of a whole number of int's range and a step from 1 to 100000.
+// There the floating form's quotient is off by less than 3e-7 and a remainder
+// lies at least 1e-5 from the next whole number, so adding 1e-7 and flooring
+// gives the whole quotient rounded down, as here.
+int WholeFloorToStep(long value, long step) {
+    const long quotient = value >= 0 ? value / step : -((-value + step - 1) / step);
+    return static_cast<int>(std::clamp(quotient * step, static_cast<long>(INT_MIN),
+                                       static_cast<long>(INT_MAX)));
+}
+
+}  // namespace
+
+int WholeDigitGroup(long value, int place) {
+    if (value < INT_MIN || value > INT_MAX || place < 1 || place > 10000) {
+        return DigitGroup(static_cast<double>(value), place);
+    }
+    return WholeFloorToStep(value, place) - WholeFloorToStep(value, 10L * place);
+}
+
 size_t MbcsFind(std::string_view text, std::string_view find, size_t from) {
     if (find.empty()) return from <= text.size() ? from : std::string_view::npos;
     // Every match at a character boundary is a match of the bytes: where the

@@ -45,6 +45,10 @@ int DigitAtPlace(double value, int place);
 
 // FloorToStep(value, place) - FloorToStep(value, 10 x place).
 int DigitGroup(double value, int place);
+// DigitGroup of a whole number for `place` 1 to 10000, worked out in integers
+// where that gives the same result (a value of int's range), so that code
+// that takes pattern numbers apart on every paint needs no floating division.
+int WholeDigitGroup(long value, int place);
 
 // Every occurrence of `find` replaced, searching left to right over whole
 // characters; replacements are not searched again.

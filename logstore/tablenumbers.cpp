@@ -12,7 +12,11 @@
 
 namespace {
 
-CellNumber Parse(std::string_view text) {
+const CellNumber kBlank{};
+
+}  // namespace
+
+CellNumber ReadCellNumber(std::string_view text) {
     CellNumber n;
     if (text.empty()) return n;  // what the functions give for a blank text
     n.f = AtoF(text);
@@ -20,10 +24,6 @@ CellNumber Parse(std::string_view text) {
     n.numericStart = IsNumericStart(text);
     return n;
 }
-
-const CellNumber kBlank{};
-
-}  // namespace
 
 int CellNumber::I() const {
     if (l > INT_MAX) return INT_MAX;
@@ -49,12 +49,12 @@ TableNumbers::TableNumbers(const RecordTable& table)
             const std::string& text = table.At(row, field);
             if (text.empty()) continue;
             const size_t index = Index(row, field);
-            cells_[index] = Parse(text);
+            cells_[index] = ReadCellNumber(text);
             if (text.find('/') != std::string::npos) slashed_[index] = ReadPenetrationText(text);
             if (text.find_first_of(",\"\n") == std::string::npos) continue;
             std::vector<CellNumber>& list = lists_[index];
             std::string item;
-            for (int n = 1; GetCsvField(item, text, n) == 1; ++n) list.push_back(Parse(item));
+            for (int n = 1; GetCsvField(item, text, n) == 1; ++n) list.push_back(ReadCellNumber(item));
         }
     }
 }

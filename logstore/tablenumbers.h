@@ -11,6 +11,7 @@
 // from, and TableNumbersCache parses a table again whenever its revision moved.
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct CellNumber {
     // IsNumericStart >= 1.
     bool IsNumber() const { return numericStart >= 1; }
 };
+
+// A text read as a number in each of those ways.
+CellNumber ReadCellNumber(std::string_view text);
 
 class TableNumbers {
 public:

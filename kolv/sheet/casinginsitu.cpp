@@ -62,7 +62,7 @@ void DrawCasingColumn(SheetState& s, int row, int) {
     const double x2 = s.EdgeX(row + 1);
     const double T = s.PageTop;
     const double B = s.PageBottom;
-    const bool plainPipeText = AtoI(s.TitleItem(101)) != 0;
+    const bool plainPipeText = s.TitleNumber(101).I() != 0;
     s.Device->SetTextAlign(kAlignLeft | kAlignTop);
     double prev = 0.0;
     for (int r = 1; r <= std::min(kCasingRows, casing.RowBound()); ++r) {

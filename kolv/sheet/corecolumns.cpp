@@ -433,8 +433,8 @@ void DrawCoreGraph(SheetState& s, int row, int graph) {
     g.x1 = s.EdgeX(row);
     g.x2 = s.EdgeX(row + 1);
     g.unit = (g.x2 - g.x1) * 0.01;
-    g.allRight = AtoI(s.TitleItem(97));
-    g.fixedRqd = AtoI(s.TitleItem(98));
+    g.allRight = s.TitleNumber(97).I();
+    g.fixedRqd = s.TitleNumber(98).I();
     g.recovery = ReadCoreRows(s, s.Tables->CoreRecoveryTable);
     g.rqd = ReadCoreRows(s, s.Tables->CoreRqdTable);
     // The markers first, then the values: the recovery values by their own

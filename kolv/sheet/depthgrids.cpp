@@ -157,8 +157,8 @@ void DrawGwLogGrid(SheetState& s, int code, DevColor metreColor, DevColor scaleC
     const GridPen fine{set.CoreGridFineDash, set.CoreGridFineGap, set.CoreGridFineWidth};
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
-    DrawLogScaleGrid(s, left, right, s.PageTop, s.PageBottom, AtoF(s.TitleItem(71)),
-                     AtoF(s.TitleItem(72)), fine.dash, fine.gap, fine.width, scaleColor);
+    DrawLogScaleGrid(s, left, right, s.PageTop, s.PageBottom, s.TitleNumber(71).f,
+                     s.TitleNumber(72).f, fine.dash, fine.gap, fine.width, scaleColor);
     for (int m = static_cast<int>(s.PageTop); m < s.PageBottom; ++m) {
         if (m > s.PageTop) HorizontalGridLine(s, left, right, m, fine, metreColor);
     }

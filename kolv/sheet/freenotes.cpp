@@ -73,25 +73,25 @@ void DrawPageFooter(SheetState& s, int page, double pageTopDepth, int areaHeight
     SelectSheetFont(s, kPageFooterFontSlot);
     wt.LeftMm = 0;
     double x = 0;
-    if (AtoI(s.TitleItem(67)) == 0) {
+    if (s.TitleNumber(67).I() == 0) {
         dc.SetTextAlign(kAlignLeft | kAlignTop);
-        x = AtoF(s.TitleItem(68));
+        x = s.TitleNumber(68).f;
     } else {
         dc.SetTextAlign(kAlignCenter | kAlignTop);
-        x = AtoF(s.TitleItem(69));
+        x = s.TitleNumber(69).f;
     }
     double y = 0;
-    if (AtoI(s.TitleItem(64)) == 0) {
+    if (s.TitleNumber(64).I() == 0) {
         // Millimetres from the top edge of the drawing area, whatever the
         // title block's height.
         wt.VerticalFactor = wt.PxPerMmY;
         wt.DepthOrigin = 0;
         wt.TopMm = 0;
         wt.HeadingHeight = 0;
-        y = AtoF(s.TitleItem(65));
+        y = s.TitleNumber(65).f;
     } else {
         UseDepthScale(s, pageTopDepth);
-        y = DepthBelowLog(s, pageTopDepth, AtoF(s.TitleItem(66)) + areaHeightMm);
+        y = DepthBelowLog(s, pageTopDepth, s.TitleNumber(66).f + areaHeightMm);
     }
     WorldText(dc, wt, x, y, text);
     dc.SetTextAlign(kAlignLeft | kAlignTop);

@@ -157,8 +157,8 @@ void DrawLoggingResultColumn(SheetState& s, int row, int) {
 void DrawLoggingDataGraph(SheetState& s, int row, int) {
     if (!PainterRow(s, row)) return;
     DrawDevice& dc = *s.Device;
-    const double low = AtoF(s.TitleItem(71));
-    const double high = AtoF(s.TitleItem(72));
+    const double low = s.TitleNumber(71).f;
+    const double high = s.TitleNumber(72).f;
     // An empty, zero or reversed scale has no logarithmic width to draw on.
     if (!(low > kSmallestReading && high > kSmallestReading && high > low)) return;
     const double x1 = s.EdgeX(row);

@@ -251,8 +251,8 @@ void DrawGraphScales(SheetState& s) {
     }
     const int logRow = s.FindItem(kLoggingGraphItem);
     if (s.ColumnDrawable(logRow)) {
-        DrawLogScaleLabels(s, s.EdgeX(logRow), s.EdgeX(logRow + 1), y, AtoF(s.TitleItem(71)),
-                           AtoF(s.TitleItem(72)), false);
+        DrawLogScaleLabels(s, s.EdgeX(logRow), s.EdgeX(logRow + 1), y, s.TitleNumber(71).f,
+                           s.TitleNumber(72).f, false);
     }
     dc.SetTextAlign(kAlignLeft);
 }

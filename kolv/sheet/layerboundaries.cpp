@@ -53,7 +53,7 @@ bool TextOnPage(const SheetState& s, double d) {
 std::string MarkText(const SheetState& s, int mode, double d, double thickness) {
     std::string text;
     if (mode == 1) {
-        FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2, AtoI(s.TitleItem(36)));
+        FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 1, 7, 2, s.TitleNumber(36).I());
     } else {
         text = mode == 2 ? StrPrintf("%5.2f", d) : StrPrintf("%4.2f", thickness);
     }

@@ -30,11 +30,10 @@ struct PatternStep {
 
 // One step of the chain that starts at the number's class (3, 4 or 6).
 PatternStep StepOfKind(int kind, long number, int mixtureOption) {
-    const double n = static_cast<double>(number);
-    const long thousands = DigitGroup(n, 1000);
-    const long hundreds = DigitGroup(n, 100);
-    const long tens = DigitGroup(n, 10);
-    const long ones = DigitGroup(n, 1);
+    const long thousands = WholeDigitGroup(number, 1000);
+    const long hundreds = WholeDigitGroup(number, 100);
+    const long tens = WholeDigitGroup(number, 10);
+    const long ones = WholeDigitGroup(number, 1);
     switch (kind) {
         case 1:
             return {ones, RasterOp::And, StepBox::Part, 0, 0};
@@ -159,7 +158,7 @@ AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int 
     // The line between the two parts: always, except in an alternation,
     // where the geology dialog's option alone decides (the layer's own
     // boundary bits say nothing about it).
-    const bool dividerOn = !(AtoI(s.TitleItem(50)) < 1 && IsAlternation(t, layers, layerRow));
+    const bool dividerOn = !(s.TitleNumber(50).I() < 1 && IsAlternation(t, layers, layerRow));
 
     const double first = ratio / 100.0;
     const double second = 0.99 - ratio / 100.0;

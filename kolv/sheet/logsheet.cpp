@@ -32,7 +32,7 @@ struct HeadlineGeometry {
 HeadlineGeometry HeadlineRows(const SheetState& s) {
     HeadlineGeometry g;
     const double h = s.Geometry.TitleHeight;
-    const double b = AtoF(s.TitleItem(82));
+    const double b = s.TitleNumber(82).f;
     g.top = 0.2 - h;
     const double step = (h - b - 0.2) / 4.1;
     const double rowStep = step >= 1.2 ? 1.2 : step;
@@ -138,12 +138,12 @@ void DrawHeadlineRows(SheetState& s, double charWidth, double charHeight) {
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
     const HeadlineGeometry g = HeadlineRows(s);
-    const double xL = 5 + AtoF(s.TitleItem(88));
-    const double xR = 5 + AtoF(s.TitleItem(89));
-    const double xV = 5 + AtoF(s.TitleItem(90));
-    const int labelAlign = AtoI(s.TitleItem(91));
-    const int valueAlign = AtoI(s.TitleItem(93));
-    const int underline = AtoI(s.TitleItem(86));
+    const double xL = 5 + s.TitleNumber(88).f;
+    const double xR = 5 + s.TitleNumber(89).f;
+    const double xV = 5 + s.TitleNumber(90).f;
+    const int labelAlign = s.TitleNumber(91).I();
+    const int valueAlign = s.TitleNumber(93).I();
+    const int underline = s.TitleNumber(86).I();
     const int pen = s.Settings->RuledLineWidth;
     auto label = [&](double y, std::string_view text) {
         WorldTextFitted(dc, wt, labelAlign, underline, xL, xR, y, charWidth, charHeight, 0.2, text,
@@ -178,7 +178,7 @@ void DrawHeadlineRows(SheetState& s, double charWidth, double charHeight) {
         label(g.y1, kSurveyNameLabel);
         value(g.y1, name);
     }
-    const double addedLength = AtoF(s.TitleItem(87));
+    const double addedLength = s.TitleNumber(87).f;
     auto underlineRow1 = [&](double right, bool always) {
         if (twoLineLayout) {
             Ruled(s, xL, g.yA, right, g.yA);
@@ -266,11 +266,11 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     s.PropertyColumnsPresent = HasPropertyColumns(style);
     DrawContractorName(s);
 
-    const std::string& elevation = s.TitleItem(13);
-    s.CollarElevation = IsNumericStart(elevation) >= 1 ? AtoF(elevation) : kNoElevation;
-    const std::string& angle = s.TitleItem(24);
-    const double angleValue = AtoF(angle);
-    s.Angle = IsNumericStart(angle) >= 1 && angleValue > 0.1 && angleValue <= 180 ? angleValue : 0;
+    const CellNumber& elevation = s.TitleNumber(13);
+    s.CollarElevation = elevation.numericStart >= 1 ? elevation.f : kNoElevation;
+    const CellNumber& angle = s.TitleNumber(24);
+    const double angleValue = angle.f;
+    s.Angle = angle.numericStart >= 1 && angleValue > 0.1 && angleValue <= 180 ? angleValue : 0;
 
     const double headingTop = s.Geometry.HeadingTop;
     for (int k = 0; k <= 12; ++k) s.HeadingRowY[k] = headingTop + k * (-headingTop / 12);

@@ -60,4 +60,15 @@ void SheetState::ReadItemCodes() {
     ItemCodesRead = true;
 }
 
+const CellNumber& SheetState::TitleNumber(int item) const {
+    const std::string& text = TitleItem(item);
+    ReadTitleItem& kept = TitleNumbers.at(static_cast<size_t>(item));
+    if (!kept.read || kept.text != text) {
+        kept.text = text;
+        kept.number = ReadCellNumber(text);
+        kept.read = true;
+    }
+    return kept.number;
+}
+
 double SheetState::DepthFactor() const { return 1000.0 / VerticalScale * Transform.PxPerMmY; }

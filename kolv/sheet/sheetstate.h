@@ -104,6 +104,13 @@ struct SheetState {
     // The numbers of the log's tables, parsed once per change of a table, so
     // that painters read numbers instead of parsing the cells on every paint.
     mutable TableNumbersCache Numbers;
+    // The title items as last read for TitleNumber, with their numbers.
+    struct ReadTitleItem {
+        bool read = false;
+        std::string text;
+        CellNumber number;
+    };
+    mutable std::array<ReadTitleItem, 121> TitleNumbers;
     // The depth marks of the boundary, depth and elevation columns, placed
     // on the first ask of each drawing; kept only while the master draws
     // (ItemCodesRead), emptied when it starts.
@@ -144,6 +151,9 @@ struct SheetState {
     void ReadItemCodes();
     const RecordTable& Style() const { return Tables->DisplayItemTable; }
     const std::string& TitleItem(int item) const { return Tables->TitleItems.at(item); }
+    // The numbers of a title item, read again only when its text changed
+    // since the last ask.
+    const CellNumber& TitleNumber(int item) const;
     int DepthPerPage() const { return Settings->DepthPerPage; }
     // VerticalFactor of the depth part: 1000 / VerticalScale x PxPerMmY.
     double DepthFactor() const;

@@ -127,8 +127,11 @@ BlowTexts SplitBlowText(std::string_view text) {
     return BlowTextsOf(text, IsNumericStart(text) >= 1, ReadPenetrationText(text));
 }
 
-void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lower,
-                         std::string_view upper) {
+namespace {
+
+// DrawSptDetailColumn with the bounds read already.
+void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
+                    const CellNumber& upper) {
     if (mode < 1 || mode > 6 || !s.ColumnDrawable(row)) return;
     DrawDevice& dc = *s.Device;
     const RecordTable& tests = s.Tables->NValueTable;
@@ -139,9 +142,9 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
     const double x = PlaceInInterval(flags, x1, x2);
     const int placement = s.Numbers.For(s.Style()).I(row, 20);
     const double quarter = (x2 - x1) / 4;
-    const bool hasLower = IsNumericStart(lower) >= 1;
-    const double lowerDepth = AtoF(lower);
-    const double upperDepth = AtoF(upper);
+    const bool hasLower = lower.numericStart >= 1;
+    const double lowerDepth = lower.f;
+    const double upperDepth = upper.f;
     const double w = s.CharWidth;
     const double h = s.CharHeight;
     const int rows = std::min(kTestRows, tests.RowBound());
@@ -213,9 +216,17 @@ void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lowe
     }
 }
 
+}  // namespace
+
+void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lower,
+                         std::string_view upper) {
+    DrawSptDetails(s, row, mode, ReadCellNumber(lower), ReadCellNumber(upper));
+}
+
 void SptDetailPainter(SheetState& s, int row, int mode) {
-    const std::string lower = mode <= 3 ? s.TitleItem(100) : std::string("-9999");
-    DrawSptDetailColumn(s, row, mode, lower, "99999");
+    static const CellNumber kNoLowerBound = ReadCellNumber("-9999");
+    static const CellNumber kNoUpperBound = ReadCellNumber("99999");
+    DrawSptDetails(s, row, mode, mode <= 3 ? s.TitleNumber(100) : kNoLowerBound, kNoUpperBound);
 }
 
 void DrawMiniRamGraph(SheetState& s, int row, int) {

@@ -235,9 +235,9 @@ void DrawTitleBlock(SheetState& s, double textHeight, double charWidth) {
     for (double x : {48.0, 56.0, 72.0, 80.0, 101.0, 109.0, 125.0}) vertical(x, r[3], r[5]);
     for (double x : {204.0, 219.0}) vertical(x, r[4], r[5]);
 
-    const int captionCode = AtoI(s.TitleItem(94));
-    const int valueCode = AtoI(s.TitleItem(95));
-    const int verticalCode = AtoI(s.TitleItem(96));
+    const int captionCode = s.TitleNumber(94).I();
+    const int valueCode = s.TitleNumber(95).I();
+    const int verticalCode = s.TitleNumber(96).I();
     auto cell = [&](int code, double x1, double x2, double y1, double y2, std::string_view text,
                     double insetY = kInsetY) {
         WorldTextInBox(dc, wt, code, x1, x2, y1, y2, charWidth, textHeight, kInsetX, insetY, text);
@@ -304,7 +304,7 @@ void DrawTitleBlock(SheetState& s, double textHeight, double charWidth) {
 
 void DrawQualificationLabels(SheetState& s, double textHeight, double charWidth) {
     if (QualificationsHidden(s)) return;
-    const int code = AtoI(s.TitleItem(93));
+    const int code = s.TitleNumber(93).I();
     const double r2 = TitleRowY(s.Geometry, 2);
     const double r3 = TitleRowY(s.Geometry, 3);
     const double mid = (r2 + r3) / 2;

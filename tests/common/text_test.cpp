@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 TEST(Sign, Values) {
@@ -85,6 +86,27 @@ TEST(FloorToStep, Cases) {
     EXPECT_EQ(FloorToStep(-0.5, 1), -1);
     EXPECT_EQ(FloorToStep(25.0, 10), 20);
     EXPECT_EQ(FloorToStep(25.0, 0), 0);
+}
+
+// The whole-number form gives what the floating form gives, for every
+// number around the pattern codes and at and past the ends of int.
+TEST(WholeDigitGroup, IsDigitGroupOfTheNumber) {
+    auto expectSame = [](long value) {
+        for (int place : {1, 10, 100, 1000, 10000}) {
+            ASSERT_EQ(WholeDigitGroup(value, place), DigitGroup(static_cast<double>(value), place))
+                << value << " at " << place;
+        }
+    };
+    for (long value = -250000; value <= 250000; ++value) expectSame(value);
+    for (long step : {1L, 9L, 10L, 99999L, 100000L, 123457L}) {
+        for (long value : {long{INT_MIN}, long{INT_MAX}}) {
+            expectSame(value - step);
+            expectSame(value + step);
+        }
+    }
+    for (long value = INT_MIN; value < INT_MAX - 9876543L; value += 9876543L) expectSame(value);
+    expectSame(LONG_MIN);
+    expectSame(LONG_MAX);
 }
 
 TEST(DigitAtPlace, Cases) {

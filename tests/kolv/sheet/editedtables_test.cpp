@@ -50,6 +50,16 @@ TEST_P(EditedTable, APageDrawnAfterTheEditShowsTheEditedValue) {
     EXPECT_EQ(after, Drawn(fresh, c, freshRow));
 }
 
+void FillLoggingData(LogTables& t) {
+    t.TitleItems[71] = "1";
+    t.TitleItems[72] = "1000";
+    t.LoggingDataTable.At(1, 1) = "1.00";
+    t.LoggingDataTable.At(1, 3) = "10,100";
+    t.LoggingDataTable.At(2, 1) = "2.00";
+    t.LoggingDataTable.At(2, 3) = "20,200";
+}
+void DrawLoggingData(SheetState& s, int row) { DrawLoggingDataGraph(s, row, 1); }
+
 void OneCoreMass(LogTables& t) {
     t.CoreMassTable.At(1, 1) = "1.00";
     t.CoreMassTable.At(1, 2) = "12.5";
@@ -84,17 +94,11 @@ const EditCase kCases[] = {
      [](SheetState& s, int row) { DrawSptDetailColumn(s, row, 1, "", "99999"); },
      [](LogTables& t) { t.NValueTable.At(1, 2) = "20/15"; }},
     // A field of a comma-separated list.
-    {"list_field", 3501,
-     [](LogTables& t) {
-         t.TitleItems[71] = "1";
-         t.TitleItems[72] = "1000";
-         t.LoggingDataTable.At(1, 1) = "1.00";
-         t.LoggingDataTable.At(1, 3) = "10,100";
-         t.LoggingDataTable.At(2, 1) = "2.00";
-         t.LoggingDataTable.At(2, 3) = "20,200";
-     },
-     [](SheetState& s, int row) { DrawLoggingDataGraph(s, row, 1); },
+    {"list_field", 3501, FillLoggingData, DrawLoggingData,
      [](LogTables& t) { t.LoggingDataTable.At(1, 3) = "50,100"; }},
+    // A title item (the top of the graph's scale), kept with its text.
+    {"title_item", 3501, FillLoggingData, DrawLoggingData,
+     [](LogTables& t) { t.TitleItems[72] = "100"; }},
     // A number of the log style (the column's data placement code).
     {"style", 1040, OneCoreMass, DrawCoreMass,
      [](LogTables& t) { t.DisplayItemTable.At(1, 20) = "3"; }},
