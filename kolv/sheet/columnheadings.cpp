@@ -73,8 +73,7 @@ double HeadingLineY(const SheetState& s, const CellNumber& number) {
 }
 
 DevColor SheetColour(const SheetState& s, int index) {
-    return static_cast<DevColor>(
-        ParseNumberText(s.Settings->ColorMode, s.Settings->SheetColor[index]));
+    return static_cast<DevColor>(s.SheetColorValue(index));
 }
 
 struct HeadingBox {

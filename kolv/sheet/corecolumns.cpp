@@ -65,8 +65,7 @@ struct Pen {
 };
 
 Pen PlotPen(const SheetState& s, int width, int colourIndex) {
-    return {width, static_cast<DevColor>(ParseNumberText(s.Settings->ColorMode,
-                                                         s.Settings->SheetColor[colourIndex]))};
+    return {width, static_cast<DevColor>(s.SheetColorValue(colourIndex))};
 }
 
 // The texts of a graph's values in their brackets, each value's made once

@@ -166,8 +166,7 @@ void DrawLoggingDataGraph(SheetState& s, int row, int) {
     const double logLow = std::log10(low);
     const double logHigh = std::log10(high);
     auto xOf = [&](double v) { return InterpolateLinear(std::log10(v), logLow, logHigh, x1, x2); };
-    const DevColor colour = static_cast<DevColor>(ParseNumberText(
-        s.Settings->ColorMode, s.Settings->SheetColor[kGwLogPlotColor]));
+    const DevColor colour = static_cast<DevColor>(s.SheetColorValue(kGwLogPlotColor));
     dc.SetTextAlign(kAlignRight | kAlignTop);
     ClipToWorldRect(dc, s.Transform, x1, s.PageTop, x2, s.PageBottom);
 

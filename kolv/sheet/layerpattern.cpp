@@ -172,8 +172,8 @@ AttemptResult TryAttempt(SheetState& s, int row, int layerRow, bool bitmap, int 
         ClipToWorldRect(dc, s.Transform, 0, g.pageTop, s.SheetRightEdgeMm,
                         g.pageTop + s.DepthPerPage());
         int firstRow = 0, lastRow = 0, groupKind = 0;
-        const long aux =
-            GetLayerGroupExtent(t, layerRow, 200, firstRow, lastRow, groupKind, bitmap);
+        const long aux = LayerGroupExtent(t, layers, s.TitleNumber(49).I(), layerRow, 200,
+                                          firstRow, lastRow, groupKind, bitmap);
         if (groupKind == 0) return result;
         const double groupTop = firstRow >= 1 ? layers.F(firstRow, 1) : 0.0;
         const double groupBottom = layers.F(lastRow, 1);
@@ -243,12 +243,18 @@ int FillLayerPattern(SheetState& s, int row, int layerRow, int divider, int penW
 
 long GetLayerGroupExtent(const LogTables& t, int layerRow, int lastRow, int& first, int& last,
                          int& kind, bool useBitmap) {
+    return LayerGroupExtent(t, TableNumbers(t.LayerTable), AtoI(t.TitleItems.at(49)), layerRow,
+                            lastRow, first, last, kind, useBitmap);
+}
+
+long LayerGroupExtent(const LogTables& t, const TableNumbers& layers, int nearestNamedOption,
+                      int layerRow, int lastRow, int& first, int& last, int& kind, bool useBitmap) {
     const int p = useBitmap ? 5 : 12;
     const int q = useBitmap ? 6 : 13;
     first = layerRow - 1;
     last = layerRow;
     kind = 0;
-    if (!IsLayerMark(AtoL(Field(t, layerRow, p)))) return 0;
+    if (!IsLayerMark(layers.L(layerRow, p))) return 0;
     const int bound = std::min(lastRow, t.LayerTable.RowBound());
     const std::string& name = Field(t, layerRow, 2);
     auto hasAux = [&](int r) { return !Field(t, r, 3).empty(); };
@@ -263,7 +269,7 @@ long GetLayerGroupExtent(const LogTables& t, int layerRow, int lastRow, int& fir
         kind = 1;
         return 0;
     }
-    if (AtoI(t.TitleItems.at(49)) >= 1) {
+    if (nearestNamedOption >= 1) {
         first = nearestNamedAbove();
     } else {
         // Up: the group starts below the nearest layer that is not part of
@@ -286,12 +292,12 @@ long GetLayerGroupExtent(const LogTables& t, int layerRow, int lastRow, int& fir
             last = r;
         }
     }
-    const std::string& aux = Field(t, layerRow, q);
-    if (IsNumericStart(aux) < 1) {
+    const CellNumber& aux = layers.At(layerRow, q);
+    if (aux.numericStart < 1) {
         kind = 2;
         return 0;
     }
-    const long n = AtoL(aux);
+    const long n = aux.l;
     if (n < 0) {
         kind = 1;
         return 0;

@@ -29,6 +29,10 @@ int FillLayerPattern(SheetState& s, int row, int layerRow, int divider, int penW
 // bitmap pattern fields 5 and 6 are read, else the vector fields 12 and 13.
 long GetLayerGroupExtent(const LogTables& tables, int layerRow, int lastRow, int& first, int& last,
                          int& kind, bool useBitmap);
+// The same with the layer table's numbers and title item 49 (1: the group
+// starts at the nearest named layer above) read already.
+long LayerGroupExtent(const LogTables& tables, const TableNumbers& layers, int nearestNamedOption,
+                      int layerRow, int lastRow, int& first, int& last, int& kind, bool useBitmap);
 
 // Layer mark 10000 + `markIndex` (0..4) over the box. For group kind 2 a
 // vertical line at `ratio` of the width parts the box and the mark fills the

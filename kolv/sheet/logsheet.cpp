@@ -320,10 +320,9 @@ void DrawLogSheet(SheetState& s, const SheetPainters& painters) {
     s.CharWidth = body.CharWidth;
     s.CharHeight = body.CharHeight;
     dc.SetTextAlign(kAlignRight | kAlignTop);
-    const SystemSettings& set = *s.Settings;
-    s.GridColor76 = ParseNumberText(set.ColorMode, set.SheetColor[kGridStandardColor]);
-    s.GridColor77 = ParseNumberText(set.ColorMode, set.SheetColor[kNGridFineColor]);
-    s.GridColor78 = ParseNumberText(set.ColorMode, set.SheetColor[kCoreGridFineColor]);
+    s.GridColor76 = s.SheetColorValue(kGridStandardColor);
+    s.GridColor77 = s.SheetColorValue(kNGridFineColor);
+    s.GridColor78 = s.SheetColorValue(kCoreGridFineColor);
     DrawGrids(s);
 
     dc.SetTextAlign(kAlignRight | kAlignTop);

@@ -169,7 +169,7 @@ void DrawLugeonColumn(SheetState& s, int row, int mode) {
     dc.SetTextAlign(box.flags | kAlignBottom);
     int width = s.Numbers.For(s.Style()).I(row, 2);
     if (width < 1) width = kDefaultGraphWidth;
-    const DevColor color = ParseNumberText(set.ColorMode, set.SheetColor[kLugeonPlotColor]);
+    const DevColor color = s.SheetColorValue(kLugeonPlotColor);
     const std::string limitFormat = BracketFormatFor(set.BracketKind[kLimitPressureBracket]);
 
     for (int r = 1; r <= std::min(kLugeonRows, tests.RowBound()); ++r) {

@@ -71,4 +71,16 @@ const CellNumber& SheetState::TitleNumber(int item) const {
     return kept.number;
 }
 
+int SheetState::SheetColorValue(int index) const {
+    const std::string& text = Settings->SheetColor.at(static_cast<size_t>(index));
+    ReadSheetColor& kept = SheetColors.at(static_cast<size_t>(index));
+    if (!kept.read || kept.colorMode != Settings->ColorMode || kept.text != text) {
+        kept.colorMode = Settings->ColorMode;
+        kept.text = text;
+        kept.value = ParseNumberText(Settings->ColorMode, text);
+        kept.read = true;
+    }
+    return kept.value;
+}
+
 double SheetState::DepthFactor() const { return 1000.0 / VerticalScale * Transform.PxPerMmY; }

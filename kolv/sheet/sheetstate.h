@@ -111,6 +111,14 @@ struct SheetState {
         CellNumber number;
     };
     mutable std::array<ReadTitleItem, 121> TitleNumbers;
+    // The sheet colours as last read for SheetColorValue.
+    struct ReadSheetColor {
+        bool read = false;
+        int colorMode = 0;
+        std::string text;
+        int value = 0;
+    };
+    mutable std::array<ReadSheetColor, 9> SheetColors;
     // The depth marks of the boundary, depth and elevation columns, placed
     // on the first ask of each drawing; kept only while the master draws
     // (ItemCodesRead), emptied when it starts.
@@ -154,6 +162,9 @@ struct SheetState {
     // The numbers of a title item, read again only when its text changed
     // since the last ask.
     const CellNumber& TitleNumber(int item) const;
+    // ParseNumberText of the sheet colour `index` of the settings (0..8),
+    // read again only when its text or the colour mode changed.
+    int SheetColorValue(int index) const;
     int DepthPerPage() const { return Settings->DepthPerPage; }
     // VerticalFactor of the depth part: 1000 / VerticalScale x PxPerMmY.
     double DepthFactor() const;

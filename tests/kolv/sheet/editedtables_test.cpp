@@ -1,6 +1,7 @@
 // The painters read the numbers of the tables parsed once per change of a
-// table: a page drawn after an edit must show the edited value, exactly as
-// a state that never drew the old one draws it.
+// table, and of the title items and sheet colours once per text: a page
+// drawn after an edit must show the edited value, exactly as a state that
+// never drew the old one draws it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,3 +121,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EditedTable, testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+// The sheet colours are read once per text and colour mode, like the title
+// items: a changed setting is read again.
+TEST(SheetColours, FollowTheSettings) {
+    SheetFixture f;
+    f.settings.ColorMode = 0;
+    f.settings.SheetColor[kLugeonPlotColor] = "0x0000FF";
+    EXPECT_EQ(f.s.SheetColorValue(kLugeonPlotColor), 0xFF);
+    f.settings.SheetColor[kLugeonPlotColor] = "0x00FF00";
+    EXPECT_EQ(f.s.SheetColorValue(kLugeonPlotColor), 0xFF00);
+    f.settings.ColorMode = 1;  // black and white
+    EXPECT_EQ(f.s.SheetColorValue(kLugeonPlotColor), 0);
+}
