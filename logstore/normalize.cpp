@@ -198,10 +198,13 @@ void NormalizeLayerNameParts(LogTables& t) {
                 dot = &kNarrowDot;
             }
             if (dot != nullptr) {
+                // What follows the first alternation word stays behind the
+                // second name, so the printed name is the whole name read.
+                const std::string closing = name.substr(alternation);
                 TextBefore(name, names, *dot);
                 TextAfter(secondName, names, *dot);
                 front = *dot;
-                back = kAlternation;
+                back = closing;
                 if (AtoI(ratio) <= 0) ratio = "49";
                 SetBits(layers.At(row, 7), 256);
             } else {
