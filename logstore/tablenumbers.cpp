@@ -43,6 +43,7 @@ int CellNumber::IInRange(int lo, int hi) const { return static_cast<int>(LInRang
 TableNumbers::TableNumbers(const RecordTable& table)
     : revision_(table.Revision()), rowBound_(table.RowBound()), fields_(table.FieldCount()) {
     cells_.resize(static_cast<size_t>(rowBound_ + 2) * static_cast<size_t>(fields_ + 1));
+    slashedAt_.assign(cells_.size(), -1);
     for (int row = 0; row <= rowBound_ + 1; ++row) {
         if (!table.HasCells(row)) continue;
         for (int field = 0; field <= fields_; ++field) {
@@ -50,7 +51,10 @@ TableNumbers::TableNumbers(const RecordTable& table)
             if (text.empty()) continue;
             const size_t index = Index(row, field);
             cells_[index] = ReadCellNumber(text);
-            if (text.find('/') != std::string::npos) slashed_[index] = ReadPenetrationText(text);
+            if (text.find('/') != std::string::npos) {
+                slashedAt_[index] = static_cast<int>(slashed_.size());
+                slashed_.push_back(ReadPenetrationText(text));
+            }
             if (text.find_first_of(",\"\n") == std::string::npos) continue;
             std::vector<CellNumber>& list = lists_[index];
             std::string item;
@@ -77,8 +81,8 @@ const CellNumber& TableNumbers::Csv(int row, int field, int n) const {
 
 PenetrationText TableNumbers::Penetration(int row, int field) const {
     const size_t index = Index(row, field);
-    const auto slashed = slashed_.find(index);
-    if (slashed != slashed_.end()) return slashed->second;
+    const int slashed = slashedAt_[index];
+    if (slashed >= 0) return slashed_[static_cast<size_t>(slashed)];
     PenetrationText plain;
     plain.blows = cells_[index].I();
     return plain;

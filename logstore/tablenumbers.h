@@ -73,7 +73,9 @@ private:
     std::unordered_map<size_t, std::vector<CellNumber>> lists_;
     // The test texts of the cells with a "/" in them; any other cell's count
     // is its AtoI and it has no penetration.
-    std::unordered_map<size_t, PenetrationText> slashed_;
+    std::vector<PenetrationText> slashed_;
+    // Per cell: its test text in slashed_, or -1 for none.
+    std::vector<int> slashedAt_;
 };
 
 // The numbers of every table asked for, kept from one ask to the next and
