@@ -152,6 +152,10 @@ LayerPattern ComposeWords(const GeoNameDictionary& dictionary, std::string_view 
         if (Contains(r, kQualityEnd)) TextAfter(m, r, kQualityEnd);
     }
     const GeoNameMatch main = MatchLongestGeoName(dictionary, m, set);
+    // A layer mark (盛土, 埋土 ...) is drawn whole: mixture and quality words
+    // added to its number would name a pattern that nothing draws, and the
+    // layer would print blank (シルト質砂（埋土） read as 埋土 with シルト質).
+    if (main.pattern > kLargestCombinable) result.pattern = 0;
     result.pattern += main.pattern;
     result.classDigit = main.classDigit;
     result.symbol = main.symbol + qualitySymbol + mixtureSymbol;

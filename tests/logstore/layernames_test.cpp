@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"UnknownMixture", "貝殻混じり砂", "", 1100, 1, "S-"},
         ComposeCase{"Quality", "シルト質砂", "", 1130, 1, "Sm"},
         ComposeCase{"MixtureAndQuality", "礫混じりシルト質砂", "", 1150, 1, "Smg"},
+        ComposeCase{"MixtureOnMark", "礫混じり盛土", "", 10000, 0, "Bg"},
+        ComposeCase{"QualityOnMark", "シルト質砂（盛土）", "", 10000, 0, "Bm"},
         ComposeCase{"LongestNameWins", "褐色砂岩", "", 1105, 0, "Ss"},
         ComposeCase{"UnknownName", "不明な土", "", 0, 0, ""},
         // The compound guard keeps 砂質 of 砂質頁岩 from being a quality word.
@@ -207,6 +209,8 @@ TEST(ShippedMasterNames, ALogFromNothingGetsSensibleNames) {
         {"砂岩・泥岩互層", 90000 + 1400 + 47, "Ss/Ms"},
         {"盛土", 10000, "B"},
         {"表土", 10002, "Ts"},
+        {"シルト質砂（埋土）", 10001, "FM"},
+        {"シルト混じり砂（埋土）", 10001, "F-M"},
     };
     for (const Case& c : cases) {
         const LayerPattern p = ComposeLayerName(d, c.name, "", 0);

@@ -10,6 +10,8 @@
 #include "common/cp932.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/patterndispatch.h"
+#include "common/patternregistry.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/layernames.h"
 #include "logstore/logdocument.h"
@@ -48,7 +50,8 @@ TEST(ShippedSoilNameMaster, KnowsTheNamesOfRealLogs) {
 }
 
 // At least 99 % of the named layers of the real files of the shared data
-// folder get a pattern through the whole load path.
+// folder get a pattern through the whole load path, and none a pattern that
+// nothing draws.
 TEST(ShippedSoilNameMaster, GivesAPatternToTheLayersOfRealFiles) {
     const fs::path folder = RealExchangeFolder();
     if (folder.empty()) GTEST_SKIP() << "no real exchange files (the shared data folder)";
@@ -57,6 +60,7 @@ TEST(ShippedSoilNameMaster, GivesAPatternToTheLayersOfRealFiles) {
     int named = 0;
     int patterned = 0;
     std::vector<std::string> misses;
+    std::string undrawn;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".xml") continue;
         LogTables tables;
@@ -66,8 +70,14 @@ TEST(ShippedSoilNameMaster, GivesAPatternToTheLayersOfRealFiles) {
             const std::string& name = tables.LayerTable.At(row, 2);
             if (name.empty()) continue;
             ++named;
-            if (AtoL(tables.LayerTable.At(row, 12)) > 0) {
+            const long pattern = AtoL(tables.LayerTable.At(row, 12));
+            if (pattern > 0) {
                 ++patterned;
+                // A number drawn whole needs a painter of its own, or the layer prints blank.
+                const int code = static_cast<int>(pattern);
+                if (ClassifyPatternCode(code) == kPatternWhole && !FindPatternPainter(code)) {
+                    undrawn += Cp932ToUtf8(name) + " (" + std::to_string(pattern) + ") ";
+                }
             } else {
                 misses.push_back(Cp932ToUtf8(name));
             }
@@ -78,6 +88,7 @@ TEST(ShippedSoilNameMaster, GivesAPatternToTheLayersOfRealFiles) {
     for (const std::string& m : misses) missed += m + " ";
     EXPECT_GE(patterned * 100, named * 99)
         << patterned << " of " << named << " named layers have a pattern; missed: " << missed;
+    EXPECT_EQ(undrawn, "") << "layers whose pattern nothing draws";
 }
 
 }  // namespace
