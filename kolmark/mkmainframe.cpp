@@ -6,9 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPrintDialog>
+#include <QPageSetupDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -17,6 +18,7 @@
 #include "kolmark/viewerdlg.h"
 #include "platform/aboutdlg.h"
 #include "platform/qtext.h"
+#include "platform/toolicon.h"
 #include "resources/labeltexts.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
@@ -27,6 +29,16 @@ namespace {
 QString MenuLabel(int id) {
     const QString text = ToQString(MenuText(id));
     return text.section(QLatin1Char('\t'), 0, 0);
+}
+
+// A menu text as a tool tip: without "(&X)", "&" and "...".
+QString ToolTipText(int id) {
+    QString text = MenuLabel(id);
+    const qsizetype mnemonic = text.indexOf(QStringLiteral("(&"));
+    if (mnemonic >= 0) text.truncate(mnemonic);
+    text.remove(QLatin1Char('&'));
+    text.remove(QStringLiteral("..."));
+    return text.trimmed();
 }
 
 // The open dialog's filter from the "|"-separated list: "name (pattern)" entries.
@@ -51,7 +63,11 @@ CMkMainFrame::CMkMainFrame(std::filesystem::path shippedData, QWidget* parent)
     setCentralWidget(view_);
     recent_.Load();
     BuildMenus();
-    statusBar()->showMessage(ToQString(StringText(kIdleMessageStringId, Program::Kolmark)));
+    // The paging prompt is a pane of its own, as in the editor: a temporary
+    // message would be wiped by the first menu entry the pointer passes.
+    auto* idle = new QLabel(ToQString(StringText(kIdleMessageStringId, Program::Kolmark)), this);
+    idle->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(idle, 1);
     view_->OnInitialUpdate();
     // The frame takes no size from the screen of its own; without one a new
     // window would open at its smallest, so it opens as a desktop's new
@@ -63,12 +79,20 @@ CMkMainFrame::CMkMainFrame(std::filesystem::path shippedData, QWidget* parent)
 void CMkMainFrame::BuildMenus() {
     QMenu* file = menuBar()->addMenu(ToQString(LabelFileMenuTitle()));
     QToolBar* tools = addToolBar(QString());
+    tools->setObjectName(QStringLiteral("toolBar"));
+    tools->setIconSize(QSize(16, 15));
     tools->setMovable(true);
-    auto add = [&](int id, QKeySequence keys, auto handler, bool onToolBar) {
+    // The buttons show the editor's images, with the command's name as the tip.
+    auto onToolBar = [&](QAction* action, int id) {
+        QAction* button = tools->addAction(FileCommandToolIcon(style(), id), ToolTipText(id));
+        button->setToolTip(ToolTipText(id));
+        connect(button, &QAction::triggered, action, &QAction::trigger);
+    };
+    auto add = [&](int id, QKeySequence keys, auto handler, bool toolBar) {
         QAction* action = file->addAction(MenuLabel(id));
         if (!keys.isEmpty()) action->setShortcut(keys);
         connect(action, &QAction::triggered, this, handler);
-        if (onToolBar) tools->addAction(action);
+        if (toolBar) onToolBar(action, id);
         return action;
     };
     add(cmd::kFileNew, QKeySequence::New, [this] { OnFileNew(); }, true);
@@ -79,8 +103,9 @@ void CMkMainFrame::BuildMenus() {
     tools->addSeparator();
     add(cmd::kFilePrint, QKeySequence::Print, [this] { view_->OnFilePrint(); }, true);
     add(cmd::kFilePrintPreview, QKeySequence(), [this] { view_->OnFilePrintPreview(); }, false);
+    // The editor's printer set-up: a print dialog would offer a button to print.
     add(cmd::kFilePrintSetup, QKeySequence(), [this] {
-        QPrintDialog dialog(&printer_.Printer(), this);
+        QPageSetupDialog dialog(&printer_.Printer(), this);
         dialog.exec();
     }, false);
     file->addSeparator();
@@ -117,7 +142,7 @@ void CMkMainFrame::BuildMenus() {
         CAboutDlg dialog(LabelProductLine(), this);
         dialog.exec();
     });
-    tools->addAction(about);
+    onToolBar(about, cmd::kAppAbout);
 }
 
 void CMkMainFrame::FillRecentMenu() {
@@ -126,7 +151,7 @@ void CMkMainFrame::FillRecentMenu() {
     for (int i = 0; i < files.size(); ++i) {
         QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
         const QString path = files[i];
-        connect(action, &QAction::triggered, this, [this, path] { OpenDocumentFile(path); });
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
     }
     recentMenu_->setEnabled(!files.isEmpty());
 }
@@ -136,8 +161,20 @@ bool CMkMainFrame::OpenDocumentFile(const QString& path) {
     if (!LoadLabelLog(local, document_, setup_.Settings, sink_)) return false;
     recent_.Add(path);
     FillRecentMenu();
+    // The title names the log the labels come from, as the editor's names its log.
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + ToQString(LabelWindowTitle()));
     view_->OnUpdate();
     return true;
+}
+
+bool CMkMainFrame::OpenRecentFile(QString path) {
+    if (OpenDocumentFile(path)) return true;
+    // A recent file that no longer loads has said why and leaves the list, as
+    // in the editor.
+    const qsizetype index = recent_.Files().indexOf(path);
+    if (index >= 0) recent_.Remove(static_cast<int>(index));
+    FillRecentMenu();
+    return false;
 }
 
 void CMkMainFrame::OnFileOpen() {

@@ -24,6 +24,11 @@ public:
     // Loads a log; on success it enters the recent files and the view is
     // updated. On failure nothing changes and the user was told why.
     bool OpenDocumentFile(const QString& path);
+    // A recent file of the file menu; one that does not load leaves the list.
+    // `path` is a copy: the list, and the menu entry that named it, change
+    // meanwhile.
+    bool OpenRecentFile(QString path);
+    const RecentFileList& RecentFiles() const { return recent_; }
     // 57601: the file dialog in the last folder; the folder is kept.
     void OnFileOpen();
     // 32775: the viewer-open dialog in the last folder and pattern; the file

@@ -31,6 +31,7 @@ constexpr int kEnabledCommands[] = {
     cmd::kFileOpen,        // 57601
     cmd::kFileSave,        // 57603
     cmd::kFileSaveAs,      // 57604
+    cmd::kFilePrintSetup,  // 57606 the printer settings' paper and printer
     cmd::kFilePrint,       // 57607 the view's printing
     cmd::kFilePrintPreview,  // 57609
     cmd::kFilePaperDefaults,  // 57610 paper used at the next start

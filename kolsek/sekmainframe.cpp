@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPageSetupDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -77,20 +78,13 @@ QKeySequence ShortcutOf(int id) {
 
 QIcon ToolIcon(const QStyle* style, int id) {
     switch (id) {
-        case cmd::kFileNew: return StandardToolIcon(style, QStyle::SP_FileIcon);
-        case cmd::kFileOpen: return StandardToolIcon(style, QStyle::SP_DialogOpenButton);
-        case cmd::kFileSave: return StandardToolIcon(style, QStyle::SP_DialogSaveButton);
-        case cmd::kFilePrint:
-            return QIcon::fromTheme(QStringLiteral("document-print"),
-                                    StandardToolIcon(style, QStyle::SP_FileDialogDetailedView));
-        case cmd::kAppAbout: return StandardToolIcon(style, QStyle::SP_MessageBoxInformation);
         case sekcmd::kMoveLeft: return StandardToolIcon(style, QStyle::SP_ArrowLeft);
         case sekcmd::kMoveRight: return StandardToolIcon(style, QStyle::SP_ArrowRight);
         case sekcmd::kMoveUp: return StandardToolIcon(style, QStyle::SP_ArrowUp);
         case sekcmd::kMoveDown: return StandardToolIcon(style, QStyle::SP_ArrowDown);
         case sekcmd::kPreviousPage: return StandardToolIcon(style, QStyle::SP_MediaSeekBackward);
         case sekcmd::kNextPage: return StandardToolIcon(style, QStyle::SP_MediaSeekForward);
-        default: return QIcon();
+        default: return FileCommandToolIcon(style, id);
     }
 }
 
@@ -128,6 +122,7 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     handlers_[cmd::kFileNew] = [this] { OnFileNew(); };
     handlers_[cmd::kFilePrint] = [this] { view_->OnFilePrint(); };
     handlers_[cmd::kFilePrintPreview] = [this] { view_->OnFilePrintPreview(); };
+    handlers_[cmd::kFilePrintSetup] = [this] { OnFilePrintSetup(); };
     handlers_[sekcmd::kLogFiles] = [this] { OnLogFiles(); };
     handlers_[sekcmd::kScale] = [this] { OnScale(); };
     handlers_[sekcmd::kHelpList] = [this] { OnHelpList(); };
@@ -161,8 +156,10 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
         CAboutDlg about(SectionProductLine(), this);
         about.exec();
     };
-    handlers_[cmd::kViewToolBar] = [this] { toolBar_->setVisible(!toolBar_->isVisible()); };
-    handlers_[cmd::kViewStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
+    // isHidden, not isVisible: a minimised window's bars are not visible, yet
+    // the command still hides or shows them.
+    handlers_[cmd::kViewToolBar] = [this] { toolBar_->setHidden(!toolBar_->isHidden()); };
+    handlers_[cmd::kViewStatusBar] = [this] { statusBar()->setHidden(!statusBar()->isHidden()); };
 
     recent_.Load();
     RefreshRecentFiles();
@@ -217,7 +214,15 @@ void CSekMainFrame::BuildMenus() {
                 menu->addAction(action);
             }
         }
+        // The bars can also be hidden from their own context menu: the check
+        // marks are taken from the bars whenever a menu opens.
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateBarChecks(); });
     }
+}
+
+void CSekMainFrame::UpdateBarChecks() {
+    if (QAction* bar = Action(cmd::kViewToolBar)) bar->setChecked(toolBar_ && !toolBar_->isHidden());
+    if (QAction* bar = Action(cmd::kViewStatusBar)) bar->setChecked(!statusBar()->isHidden());
 }
 
 void CSekMainFrame::BuildToolBar() {
@@ -253,6 +258,7 @@ QAction* CSekMainFrame::Action(int id) const {
 void CSekMainFrame::OnCommand(int id) {
     const auto it = handlers_.find(id);
     if (it != handlers_.end()) it->second();
+    UpdateBarChecks();
 }
 
 void CSekMainFrame::OnSectionChanged() {
@@ -404,11 +410,28 @@ void CSekMainFrame::RefreshRecentFiles() {
     for (int i = 0; i < files.size(); ++i) {
         QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
         const QString file = files[i];
-        connect(action, &QAction::triggered, this, [this, file] {
-            if (CloseEditors() && ConfirmDiscardChanges()) OpenDocument(file.toStdString());
-        });
+        connect(action, &QAction::triggered, this, [this, file] { OpenRecentFile(file); });
     }
     recentMenu_->setEnabled(!files.isEmpty());
+}
+
+bool CSekMainFrame::OpenRecentFile(QString file) {
+    if (!CloseEditors() || !ConfirmDiscardChanges()) return false;
+    if (OpenDocument(file.toStdString())) return true;
+    // A recent file that no longer opens has said why and leaves the list, as
+    // in the editor; one the user chose not to open stays.
+    const qsizetype index = recent_.Files().indexOf(file);
+    if (index >= 0) recent_.Remove(static_cast<int>(index));
+    RefreshRecentFiles();
+    return false;
+}
+
+void CSekMainFrame::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&printer_.Printer(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The screen shows the page of the paper just chosen.
+    QueryPrinterPage(state_, printer_, sink_);
+    OnSectionChanged();
 }
 
 void CSekMainFrame::UpdateTitle() {

@@ -54,6 +54,12 @@ public:
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // A recent file of the file menu, after the question on unsaved changes;
+    // one that does not open leaves the list. True when it opened. `file` is
+    // a copy: the list, and the menu entry that named it, change meanwhile.
+    bool OpenRecentFile(QString file);
+    // 57606: the paper and printer of the program's printer settings.
+    void OnFilePrintSetup();
     // Asks Yes/No/Cancel when the section has unsaved changes; Yes saves.
     // True when the caller may go on.
     bool ConfirmDiscardChanges();
@@ -97,6 +103,7 @@ public:
     SectionState& State() { return state_; }
     MessageSink& Sink() { return sink_; }
     const std::filesystem::path& PathName() const { return path_; }
+    const RecentFileList& RecentFiles() const { return recent_; }
     // The action of a menu or tool-bar command; nullptr for an unknown id.
     QAction* Action(int id) const;
     void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
@@ -112,6 +119,7 @@ private:
     void OnCommand(int id);
     void RefreshRecentFiles();
     void UpdateTitle();
+    void UpdateBarChecks();
     void LoadOpenSection();
     void SaveSystemSettings();
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "resources/menus.h"
+
 namespace {
 
 // The standard pixmaps whose QStyle::standardPixmap is the smallest image of
@@ -101,4 +103,17 @@ QIcon StandardToolIcon(const QStyle* style, QStyle::StandardPixmap which) {
         return style->standardIcon(which);
     }
     return QIcon(new ToolIconEngine(style, which));
+}
+
+QIcon FileCommandToolIcon(const QStyle* style, int id) {
+    switch (id) {
+        case cmd::kFileNew: return StandardToolIcon(style, QStyle::SP_FileIcon);
+        case cmd::kFileOpen: return StandardToolIcon(style, QStyle::SP_DialogOpenButton);
+        case cmd::kFileSave: return StandardToolIcon(style, QStyle::SP_DialogSaveButton);
+        case cmd::kFilePrint:
+            return QIcon::fromTheme(QStringLiteral("document-print"),
+                                    StandardToolIcon(style, QStyle::SP_FileDialogDetailedView));
+        case cmd::kAppAbout: return StandardToolIcon(style, QStyle::SP_MessageBoxInformation);
+        default: return QIcon();
+    }
 }

@@ -16,3 +16,8 @@
 // `style` is the style whose icon the standard one would be; it may go away
 // before the icon does (the application's style is used then).
 QIcon StandardToolIcon(const QStyle* style, QStyle::StandardPixmap which);
+
+// The image of a file command that every program's tool bar shows (new,
+// open, save, print, about; ids of resources/menus.h); an empty icon for
+// any other command.
+QIcon FileCommandToolIcon(const QStyle* style, int id);

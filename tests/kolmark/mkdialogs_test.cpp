@@ -398,6 +398,25 @@ TEST_F(LabelDialogs, HelpListsTheLinesUnderThePathAndSaysWhenNothingOpensIt) {
     EXPECT_EQ(none.Lines()->count(), 0);
 }
 
+TEST_F(LabelDialogs, ARecentLogThatNoLongerLoadsSaysSoAndLeavesTheList) {
+    TempDir temp;
+    const std::filesystem::path gone = temp.Write("gone.kvw", ReadAll(kSample.toStdString()));
+    const QString entry = QString::fromStdString(gone.string());
+    ASSERT_TRUE(frame->OpenDocumentFile(entry));
+    const QString title = frame->windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("gone.kvw - "))) << title.toStdString();
+    const std::string survey = frame->Document().Log.TitleItems[1];
+    std::filesystem::remove(gone);
+
+    CloseNextMessage();  // 32790 with the path
+    EXPECT_FALSE(frame->OpenRecentFile(entry));
+    EXPECT_FALSE(frame->RecentFiles().Files().contains(entry));
+    EXPECT_TRUE(frame->RecentFiles().Files().contains(kSample));
+    // The labels and the title are still those of the log read before.
+    EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
+    EXPECT_EQ(frame->windowTitle(), title);
+}
+
 class ViewerOpenWindow : public LabelDialogs {
 protected:
     void SetUp() override {

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMarginsF>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QStatusBar>
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -32,6 +34,8 @@
 #include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/pdfpages.h"
 #include "tests/platform/qtapp.h"
@@ -47,7 +51,13 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
     EXPECT_EQ(frame.windowTitle(), ToQString(LabelWindowTitle()));
     // The printer is made on the first print, not with the window.
     EXPECT_FALSE(frame.PrinterSettings().Made());
+    // The paging prompt is a pane of its own, which no menu's status tip wipes.
+    const auto* idle = frame.statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"));
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->text(), ToQString(StringText(kIdleMessageStringId, Program::Kolmark)));
     ASSERT_TRUE(frame.OpenDocumentFile(kSample));
+    // The title names the log, as the editor's does.
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("sample.kvw - ") + ToQString(LabelWindowTitle()));
     CMkView& view = frame.View();
     EXPECT_EQ(frame.Document().Jar.BoringName, "B-1");
     EXPECT_EQ(frame.Document().Box.Count, 2);

@@ -15,8 +15,10 @@
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QPrinter>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -96,7 +98,7 @@ TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
     EXPECT_EQ(menus[1]->text(), ToQString(SectionMenus()[1].title));
     // Every command is in place with its text; only those with code are enabled.
     for (const int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs,
-                         cmd::kAppAbout, cmd::kAppExit}) {
+                         cmd::kFilePrintSetup, cmd::kAppAbout, cmd::kAppExit}) {
         ASSERT_NE(frame->Action(id), nullptr) << id;
         EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
     }
@@ -196,6 +198,49 @@ TEST_F(SectionWindow, UnsavedChangesAreAskedAboutBeforeNewOpenAndClose) {
     third->State().Modified = true;
     EXPECT_TRUE(third->close());
     EXPECT_EQ(ReadAll(files.Path() / "kept.ksw"), ReadAll(kSample));
+}
+
+TEST_F(SectionWindow, ARecentSectionThatNoLongerOpensSaysSoAndLeavesTheList) {
+    const fs::path gone = files.Write("gone.ksw", ReadAll(kSample));
+    const QString entry = QString::fromStdString(gone.string());
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    ASSERT_TRUE(frame->OpenDocument(gone));
+    fs::remove(gone);
+
+    // Unsaved changes and Cancel: nothing is opened and the entry stays.
+    frame->State().Modified = true;
+    EXPECT_FALSE(frame->OpenRecentFile(entry));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{62003});
+    EXPECT_TRUE(frame->RecentFiles().Files().contains(entry));
+
+    // The file is gone: a message, the entry leaves the list, the section
+    // on the screen stays as it was.
+    frame->State().Modified = false;
+    sink.messages.clear();
+    EXPECT_FALSE(frame->OpenRecentFile(entry));
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_FALSE(frame->RecentFiles().Files().contains(entry));
+    EXPECT_TRUE(frame->RecentFiles().Files().contains(QString::fromStdString(kSample.string())));
+    EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("gone.ksw - ") + kSectionTitle);
+}
+
+TEST_F(SectionWindow, TheViewMenuChecksFollowTheBars) {
+    auto* toolBar = frame->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    ASSERT_NE(toolBar, nullptr);
+    QMenu* viewMenu = frame->menuBar()->actions()[2]->menu();
+    ASSERT_NE(viewMenu, nullptr);
+    ASSERT_TRUE(viewMenu->actions().contains(frame->Action(cmd::kViewToolBar)));
+    // Hidden from the bar's own context menu, not from the command.
+    toolBar->hide();
+    Q_EMIT viewMenu->aboutToShow();
+    EXPECT_FALSE(frame->Action(cmd::kViewToolBar)->isChecked());
+    frame->Action(cmd::kViewToolBar)->trigger();
+    EXPECT_FALSE(toolBar->isHidden());
+    EXPECT_TRUE(frame->Action(cmd::kViewToolBar)->isChecked());
+    frame->Action(cmd::kViewStatusBar)->trigger();
+    EXPECT_TRUE(frame->statusBar()->isHidden());
+    EXPECT_FALSE(frame->Action(cmd::kViewStatusBar)->isChecked());
 }
 
 TEST_F(SectionWindow, ASectionLeftOpenComesBackAfterARestart) {
