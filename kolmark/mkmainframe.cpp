@@ -17,6 +17,7 @@
 #include "kolmark/mkview.h"
 #include "kolmark/viewerdlg.h"
 #include "platform/aboutdlg.h"
+#include "platform/droppedfile.h"
 #include "platform/qtext.h"
 #include "platform/toolicon.h"
 #include "resources/labeltexts.h"
@@ -208,14 +209,12 @@ void CMkMainFrame::OnFileNew() {
 }
 
 void CMkMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void CMkMainFrame::dropEvent(QDropEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            OpenDocumentFile(url.toLocalFile());
-            break;
-        }
-    }
+    const QString path = FirstLocalFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenDocumentFile(path);
 }

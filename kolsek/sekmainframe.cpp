@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,6 +30,7 @@
 #include "kolsek/titlenotedlg.h"
 #include "logstore/programpaths.h"
 #include "platform/aboutdlg.h"
+#include "platform/droppedfile.h"
 #include "platform/filefilters.h"
 #include "platform/keyoptiondialog.h"
 #include "resources/keyoptiontexts.h"
@@ -164,6 +167,7 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     recent_.Load();
     RefreshRecentFiles();
     UpdateTitle();
+    setAcceptDrops(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         resize(SectionFrameSize(screen->size()));
     }
@@ -496,6 +500,9 @@ bool CSekMainFrame::OnFileSave() {
     if (!ConfirmSaveOverChangedFile(path_, stamp_, sink_)) return false;
     if (!SaveSectionFile(path_, state_.Work, state_, sink_)) return false;
     stamp_ = StampOf(path_);
+    // A saved file heads the recent files, as in the editor.
+    recent_.Add(QPath(path_));
+    RefreshRecentFiles();
     return true;
 }
 
@@ -515,6 +522,23 @@ bool CSekMainFrame::OnFileSaveAs() {
     RefreshRecentFiles();
     UpdateTitle();
     return true;
+}
+
+bool CSekMainFrame::OnDropFiles(const QMimeData* mime) {
+    const QString path = FirstLocalFile(mime);
+    if (path.isEmpty() || !CloseEditors() || !ConfirmDiscardChanges()) return false;
+    return OpenDocument(path.toStdString());
+}
+
+void CSekMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CSekMainFrame::dropEvent(QDropEvent* event) {
+    if (FirstLocalFile(event->mimeData()).isEmpty()) return;
+    event->acceptProposedAction();
+    activateWindow();
+    OnDropFiles(event->mimeData());
 }
 
 void CSekMainFrame::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The section program's main window: menu 128 and tool bar 128 built from the
 // section's menu tables, the status bar with its idle text, the file commands
-// on the open section (new, open, save, save as, the recent files) with the
-// question before unsaved changes are dropped, and the about box.
+// on the open section (new, open, save, save as, the recent files, a dropped
+// file) with the question before unsaved changes are dropped, and the about
+// box.
 //
 // The section itself lives in the Qt-free SectionState; its work files in a
 // work folder that this window holds for its whole run, so a second running
@@ -25,6 +26,7 @@
 class QAction;
 class QFileDialog;
 class QMenu;
+class QMimeData;
 class QToolBar;
 class CTitleNoteDlg;
 class CLayerDrawDlg;
@@ -108,8 +110,14 @@ public:
     QAction* Action(int id) const;
     void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
+    // A file dropped on the window: the first local one is opened, after the
+    // question on unsaved changes. True when it opened.
+    bool OnDropFiles(const QMimeData* mime);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* MakeAction(int id, const QString& text);

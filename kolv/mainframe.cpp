@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QUrl>
 #include <string_view>
 
 #include "common/messagesink.h"
@@ -23,6 +22,7 @@
 #include "kolv/layoutcommands.h"
 #include "kolv/settingscommands.h"
 #include "kolv/kwview.h"
+#include "platform/droppedfile.h"
 #include "platform/recentfilelist.h"
 #include "platform/qtext.h"
 #include "platform/toolicon.h"
@@ -32,15 +32,6 @@
 #include "resources/strings.h"
 
 namespace {
-
-// The first local file among dropped URLs; empty when there is none.
-QString FirstLocalFile(const QMimeData* mime) {
-    if (mime == nullptr || !mime->hasUrls()) return QString();
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile()) return url.toLocalFile();
-    }
-    return QString();
-}
 
 // A menu text as a tool tip: no mnemonic, no accelerator text, no "...".
 QString PlainCommandText(int id) {

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QPrinter>
@@ -127,6 +129,9 @@ TEST_F(SectionWindow, OpenThenSaveAsWritesTheSameSection) {
     ASSERT_TRUE(frame->OnFileSaveAs());
     EXPECT_EQ(frame->PathName(), files.Path() / "copy.ksw");
     EXPECT_EQ(ReadAll(files.Path() / "copy.ksw"), ReadAll(kSample));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("copy.ksw - ") + kSectionTitle);
+    const QString copy = QString::fromStdString((files.Path() / "copy.ksw").string());
+    EXPECT_EQ(frame->RecentFiles().Files().value(0), copy);
     // Save goes to the same file without asking.
     nextChoice.clear();
     ASSERT_TRUE(frame->OnFileSave());
@@ -223,6 +228,28 @@ TEST_F(SectionWindow, ARecentSectionThatNoLongerOpensSaysSoAndLeavesTheList) {
     EXPECT_TRUE(frame->RecentFiles().Files().contains(QString::fromStdString(kSample.string())));
     EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("gone.ksw - ") + kSectionTitle);
+}
+
+TEST_F(SectionWindow, ADroppedSectionOpensAfterTheQuestionOnChanges) {
+    EXPECT_TRUE(frame->acceptDrops());
+    const fs::path dropped = files.Write("dropped.ksw", ReadAll(kSample));
+    QMimeData mime;
+    mime.setUrls({QUrl(QStringLiteral("https://example.invalid/x.ksw")),
+                  QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+    // Unsaved changes and Cancel keep the section.
+    frame->State().Modified = true;
+    EXPECT_FALSE(frame->OnDropFiles(&mime));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{62003});
+    EXPECT_TRUE(frame->PathName().empty());
+    frame->State().Modified = false;
+    EXPECT_TRUE(frame->OnDropFiles(&mime));
+    EXPECT_EQ(frame->PathName(), dropped);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("dropped.ksw - ") + kSectionTitle);
+
+    QMimeData remoteOnly;
+    remoteOnly.setUrls({QUrl(QStringLiteral("https://example.invalid/x.ksw"))});
+    EXPECT_FALSE(frame->OnDropFiles(&remoteOnly));
+    EXPECT_EQ(frame->PathName(), dropped);
 }
 
 TEST_F(SectionWindow, TheViewMenuChecksFollowTheBars) {
