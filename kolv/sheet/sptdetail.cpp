@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -48,6 +49,55 @@ Band BandOf(double d, const PenetrationText& test, double h) {
     return b;
 }
 
+// Each text of a test is drawn whole on the one page that holds its middle:
+// a page break would otherwise cut the blow counts of the first test of every
+// page below the first (a test at 27.15 m on a 27 m page), or print half of an
+// N value at the foot of one page and half at the head of the next. Such a
+// text may reach past the page's top or foot by half a line, as texts reach
+// above the log at the surface; lines keep to the page.
+class PageTexts {
+public:
+    PageTexts(SheetState& s, double lineHeight) : s_(s), halfLine_(lineHeight / 2) {}
+    bool Holds(double middle) const {
+        return DepthLess(middle, s_.PageBottom) &&
+               (FirstPage() || DepthAtLeast(middle, s_.PageTop));
+    }
+    // Widens the clip in force by half a line past the page's top and foot
+    // for as long as it lives.
+    class Widened {
+    public:
+        explicit Widened(const PageTexts& p) : dc_(*p.s_.Device), saved_(dc_.ClipRect()) {
+            if (!dc_.HasClip()) return;
+            const WorldTransform& wt = p.s_.Transform;
+            DevRect widened = saved_;
+            if (!p.FirstPage()) {
+                widened.top = std::min(widened.top, wt.DepthToDevice(p.s_.PageTop - p.halfLine_));
+            }
+            widened.bottom =
+                std::max(widened.bottom, wt.DepthToDevice(p.s_.PageBottom + p.halfLine_));
+            dc_.ResetClip();
+            dc_.IntersectClip(widened);
+        }
+        ~Widened() {
+            if (!dc_.HasClip()) return;
+            dc_.ResetClip();
+            dc_.IntersectClip(saved_);
+        }
+        Widened(const Widened&) = delete;
+        Widened& operator=(const Widened&) = delete;
+
+    private:
+        DrawDevice& dc_;
+        DevRect saved_;
+    };
+
+private:
+    // The first page lets its texts stand above the log already.
+    bool FirstPage() const { return s_.PageTop < 0.01; }
+    SheetState& s_;
+    double halfLine_;
+};
+
 // Placement code 4, 5 or 6 (vertically centred) for horizontal alignment flags.
 int CentredPlacement(int flags) {
     if (flags == kAlignCenter) return 5;
@@ -61,15 +111,19 @@ void Ruled(SheetState& s, double x1, double x2, double depth) {
 }
 
 // Blows standing on the text line, the rising line and the penetration
-// hanging below it, in the box left..right. `withPenetration`: the line and
-// the penetration text are drawn.
-void DrawBlowsOverPenetration(SheetState& s, double left, double right, int flags, double textLine,
-                              const BlowTexts& texts, bool withPenetration) {
+// hanging below it, in the box left..right, each text on the page that holds
+// it. `withPenetration`: the line and the penetration text are drawn.
+void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left, double right,
+                              int flags, double textLine, const BlowTexts& texts,
+                              bool withPenetration) {
     const double w = s.CharWidth;
     const double h = s.CharHeight;
     const double x = PlaceInInterval(flags, left, right);
-    DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignBottom, w, h,
-                texts.Blows);
+    if (page.Holds(textLine - h / 2)) {
+        const PageTexts::Widened widened(page);
+        DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignBottom, w, h,
+                    texts.Blows);
+    }
     if (!withPenetration) return;
     const double length = 2 * w;
     double start = flags == kAlignRight ? right - length : flags == kAlignCenter ? x - w : left;
@@ -78,6 +132,8 @@ void DrawBlowsOverPenetration(SheetState& s, double left, double right, int flag
     const DevColor colour = s.Fonts ? static_cast<DevColor>((*s.Fonts)[kBodyFontSlot].Color) : 0;
     WorldLine(*s.Device, s.Transform, start, textLine, end, textLine - kRise, kPenSolid,
               s.Settings->RuledLineWidth, colour);
+    if (!page.Holds(textLine + h / 2)) return;
+    const PageTexts::Widened widened(page);
     DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignTop, w, h,
                 texts.PenetrationMm);
 }
@@ -149,6 +205,7 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
     const double h = s.CharHeight;
     const int rows = std::min(kTestRows, tests.RowBound());
     const double line = s.TextLineHeight();
+    const PageTexts pageTexts(s, h);
 
     for (int r = 1; r <= rows && numbers.NumericStart(r, 1) >= 1; ++r) {
         if (numbers.NumericStart(r, 2) < 1) continue;
@@ -165,6 +222,8 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
         const Band band = BandOf(d, nTest, h);
         switch (mode) {
             case 1: {
+                if (!pageTexts.Holds(band.middle)) break;
+                const PageTexts::Widened widened(pageTexts);
                 const double n = nTest.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
                 DrawBoxText(s, x1, x2, x, band.middle - h / 2, band.middle, band.middle + h / 2,
                             flags, CentredPlacement(flags), -1, w, h, NValueText(n));
@@ -191,8 +250,9 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                     // The N text always shows its penetration, 300 mm when
                     // the full length was driven; a step only when it stopped.
                     const bool below = texts.Numeric && (isN || texts.HasSlash);
-                    DrawBlowsOverPenetration(s, x1 + q * quarter, x1 + (q + 1) * quarter, flags,
-                                             band.textLine, texts, below);
+                    DrawBlowsOverPenetration(s, pageTexts, x1 + q * quarter,
+                                             x1 + (q + 1) * quarter, flags, band.textLine, texts,
+                                             below);
                 }
                 Ruled(s, x1, x2, band.bottom);
                 break;
@@ -207,7 +267,7 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                 break;
             }
             case 6:
-                DrawBlowsOverPenetration(s, x1, x2, flags, band.textLine,
+                DrawBlowsOverPenetration(s, pageTexts, x1, x2, flags, band.textLine,
                                          BlowTextsOfCell(tests, numbers, r, 2), true);
                 break;
             default:

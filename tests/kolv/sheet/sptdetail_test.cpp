@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "kolv/sheet/sheetpainters.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -184,6 +185,88 @@ TEST(SptDetail, WholeColumnBlowsOverPenetration) {
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 30", "300"}));
     ASSERT_EQ(f.Lines().size(), 1u);
     EXPECT_EQ(f.Lines()[0].points[0].x, f.Px(5));
+}
+
+// The records of one text as they were drawn, and the clip then in force.
+struct DrawnText {
+    DrawRecord text;
+    DevRect clip;
+};
+
+constexpr DevRect kNoClip{-1000000, -1000000, 1000000, 1000000};
+
+// The texts drawn, and in `last` the clip in force at the end.
+std::vector<DrawnText> TextsWithTheirClip(const RecordingDevice& device, DevRect& last) {
+    std::vector<DrawnText> drawn;
+    last = kNoClip;
+    for (const DrawRecord& r : device.Records()) {
+        if (r.kind == RecordKind::Clip) last = r.rect;
+        if (r.kind == RecordKind::ResetClip) last = kNoClip;
+        if (r.kind == RecordKind::Text) drawn.push_back({r, last});
+    }
+    return drawn;
+}
+
+// Device rows a text covers from its reference point by its alignment.
+std::pair<int, int> TextRows(const DrawRecord& t) {
+    const int h = t.font.height != 0 ? std::abs(t.font.height) : 16;
+    const int y = t.points[0].y;
+    if ((t.align & kAlignBaseline) == kAlignBaseline) return {y - (h - h / 5), y + h / 5};
+    if (t.align & kAlignBottom) return {y - h, y};
+    return {y, y + h};
+}
+
+// A page break cuts no test's texts: each is drawn whole on the one page
+// that holds its middle (the first test of a 20 m page below the first at
+// 20.15 m, an N value centred on the break, a refusal at the break, whose
+// texts stand above its depth), and only there; lines keep to the page.
+TEST(SptDetail, APageBreakCutsNoTestText) {
+    struct Case {
+        const char* depth;
+        const char* test;
+        int mode;
+        double pageTop;
+        std::vector<std::string> shown;
+    };
+    // Lines of 0.3 m: the text line of a 30 cm test is its depth.
+    const Case cases[] = {
+        {"20.15", "30", 3, 0, {}},
+        {"20.15", "30", 3, 20, {" 30", "300"}},
+        {"20.15", "30", 6, 20, {" 30", "300"}},
+        {"20.15", "30", 1, 20, {"30"}},
+        // Band 19.90..20.10: the N value stands on the break.
+        {"19.90", "50/20", 1, 0, {}},
+        {"19.90", "50/20", 1, 20, {"75"}},
+        {"20.00", "50/3", 3, 0, {" 50", "30"}},
+        {"20.00", "50/3", 3, 20, {}},
+        // Text line 19.94: the blows above the break, the penetration below.
+        {"20.15", "50/9", 3, 0, {" 50"}},
+        {"20.15", "50/9", 3, 20, {"90"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.depth) + " " + c.test + " mode " + std::to_string(c.mode) +
+                     " page " + std::to_string(c.pageTop));
+        SptSheet f(c.mode == 1 ? 3102 : c.mode == 6 ? 3105 : 3104);
+        f.Test(c.depth, c.test);
+        f.SetPage(c.pageTop);
+        ClipToPageFromNValues(f.s, 0, 0);
+        const DevRect page = f.device.Records().back().rect;
+        SptDetailPainter(f.s, f.row, c.mode);
+        std::vector<std::string> shown;
+        DevRect last;
+        for (const DrawnText& d : TextsWithTheirClip(f.device, last)) {
+            std::string text = d.text.text;
+            while (!text.empty() && text.front() == ' ' && c.mode == 1) text.erase(0, 1);
+            shown.push_back(text);
+            const auto [top, bottom] = TextRows(d.text);
+            EXPECT_LE(d.clip.top, top) << d.text.text;
+            EXPECT_GE(d.clip.bottom, bottom) << d.text.text;
+            EXPECT_GE(top, f.Py(c.pageTop - 1)) << d.text.text;
+        }
+        EXPECT_EQ(shown, c.shown);
+        // What is drawn after the painter is clipped to the page as before.
+        EXPECT_EQ(last, page);
+    }
 }
 
 // A window onto 200 tests over 20 m draws what the whole sheet draws there
