@@ -356,6 +356,10 @@ bool FillPatternNumber(SectionPaint& p, const LayerBox& b, bool bitmaps,
             drawn = true;
         }
         keep.Restore();
+        // The dividers run the layer's whole height, which on a printed band
+        // reaches past the page: they stop at its edge like the patterns.
+        ClipKeeper keepLines(p.dc);
+        p.ClipToPage();
         const int boundary = p.state.System.BoundaryLineWidth;
         if (e.left > b.xLeft + 0.1 && b.divider == 1) {
             SectionLine(p.dc, p.st, e.left, b.top, e.left, bottom, kPenSolid, boundary,
@@ -365,6 +369,7 @@ bool FillPatternNumber(SectionPaint& p, const LayerBox& b, bool bitmaps,
             SectionLine(p.dc, p.st, x1, b.top, x1, bottom, kPenSolid, boundary, kSectionBlack);
             first = false;
         }
+        keepLines.Restore();
     }
     if (anded) anded->Flush();
     return drawn;

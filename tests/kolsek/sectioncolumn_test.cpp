@@ -2,6 +2,7 @@
 // fracture bands and the rock-class frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,6 +88,34 @@ TEST_F(ColumnTest, TwoNamesShareTheColumn) {
     EXPECT_EQ(elements_[1].code, 1300);
     EXPECT_DOUBLE_EQ(elements_[1].x1, 107);
     EXPECT_NEAR(elements_[1].fill, 0.29, 1e-12);
+}
+
+// A deep layer on a printed band: its patterns and the lines at the edges of
+// its names end at the page's bottom (y 30), above the layer's (y 50), and
+// nothing of it is drawn in the margin below.
+TEST_F(ColumnTest, LinesOfALayerDeeperThanThePageStopAtItsEdge) {
+    state_.Borings.At(1, 8) = "50.00";
+    Layer(1, "50.00", "砂", "礫", "1200.0", "1300.0", "60");
+    Column();
+    const int pageBottom = st_.YToDevice(30);
+    int lines = 0;
+    bool clipped = false;
+    int clipBottom = 0;
+    for (const DrawRecord& r : dc_.Records()) {
+        if (r.kind == RecordKind::Clip) {
+            clipped = true;
+            clipBottom = r.rect.bottom;
+        } else if (r.kind == RecordKind::ResetClip) {
+            clipped = false;
+        } else if (r.kind == RecordKind::Line) {
+            ++lines;
+            const int lowest = std::max(r.points[0].y, r.points[1].y);
+            if (lowest <= pageBottom) continue;
+            ASSERT_TRUE(clipped) << "a line to y " << lowest << " drawn without a clip";
+            EXPECT_LE(clipBottom, pageBottom);
+        }
+    }
+    EXPECT_GT(lines, 0);
 }
 
 TEST_F(ColumnTest, SectionOverridesAndUnknownCodes) {
