@@ -110,8 +110,7 @@ void CMkMainFrame::BuildMenus() {
         dialog.exec();
     }, false);
     file->addSeparator();
-    recentMenu_ = file->addMenu(MenuLabel(cmd::kFileMru1));
-    FillRecentMenu();
+    recentMenu_.Attach(file, file->addAction(MenuLabel(cmd::kFileMru1)));
     file->addSeparator();
     add(cmd::kAppExit, QKeySequence(), [this] { close(); }, false);
 
@@ -146,37 +145,18 @@ void CMkMainFrame::BuildMenus() {
     onToolBar(about, cmd::kAppAbout);
 }
 
-void CMkMainFrame::FillRecentMenu() {
-    recentMenu_->clear();
-    const QStringList& files = recent_.Files();
-    for (int i = 0; i < files.size(); ++i) {
-        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
-        const QString path = files[i];
-        connect(action, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
-    }
-    recentMenu_->setEnabled(!files.isEmpty());
-}
-
 bool CMkMainFrame::OpenDocumentFile(const QString& path) {
     const std::filesystem::path local(path.toStdString());
     if (!LoadLabelLog(local, document_, setup_.Settings, sink_)) return false;
     recent_.Add(path);
-    FillRecentMenu();
+    recentMenu_.Refresh();
     // The title names the log the labels come from, as the editor's names its log.
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + ToQString(LabelWindowTitle()));
     view_->OnUpdate();
     return true;
 }
 
-bool CMkMainFrame::OpenRecentFile(QString path) {
-    if (OpenDocumentFile(path)) return true;
-    // A recent file that no longer loads has said why and leaves the list, as
-    // in the editor.
-    const qsizetype index = recent_.Files().indexOf(path);
-    if (index >= 0) recent_.Remove(static_cast<int>(index));
-    FillRecentMenu();
-    return false;
-}
+bool CMkMainFrame::OpenRecentFile(QString path) { return recentMenu_.Open(std::move(path)); }
 
 void CMkMainFrame::OnFileOpen() {
     const std::filesystem::path lastFile = setup_.FilePath("MFileMv.ndx");

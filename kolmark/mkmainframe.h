@@ -13,9 +13,9 @@
 #include "platform/messagebox.h"
 #include "platform/programprinter.h"
 #include "platform/recentfilelist.h"
+#include "platform/recentfilesmenu.h"
 
 class CMkView;
-class QMenu;
 
 class CMkMainFrame : public QMainWindow {
 public:
@@ -51,7 +51,6 @@ protected:
 
 private:
     void BuildMenus();
-    void FillRecentMenu();
 
     LabelSetup setup_;
     LabelDocument document_;
@@ -59,5 +58,8 @@ private:
     ProgramPrinter printer_;
     RecentFileList recent_{QStringLiteral("Kolmark")};
     CMkView* view_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
+    RecentFilesMenu recentMenu_{recent_, [this](const QString& path) {
+        return OpenDocumentFile(path) ? RecentFilesMenu::Outcome::Opened
+                                      : RecentFilesMenu::Outcome::Failed;
+    }};
 };

@@ -104,6 +104,13 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
       sink_(sink ? *sink : ownSink_),
       setup_(shippedSection, shippedEditor, sink_),
       recent_(QStringLiteral("Kolsek")),
+      recentMenu_(recent_,
+                  [this](const QString& path) {
+                      if (!CloseEditors() || !ConfirmDiscardChanges())
+                          return RecentFilesMenu::Outcome::Declined;
+                      return OpenDocument(path.toStdString()) ? RecentFilesMenu::Outcome::Opened
+                                                              : RecentFilesMenu::Outcome::Failed;
+                  }),
       chooser_(RunDialog) {
     ownSink_.SetProgram(Program::Kolsek);
     setObjectName(QStringLiteral("CSekMainFrame"));
@@ -165,7 +172,7 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     handlers_[cmd::kViewStatusBar] = [this] { statusBar()->setHidden(!statusBar()->isHidden()); };
 
     recent_.Load();
-    RefreshRecentFiles();
+    recentMenu_.Refresh();
     UpdateTitle();
     setAcceptDrops(true);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -207,7 +214,7 @@ void CSekMainFrame::BuildMenus() {
             if (item.id == 0) {
                 menu->addSeparator();
             } else if (item.id == cmd::kFileMru1) {
-                recentMenu_ = menu->addMenu(ToQString(item.text));
+                recentMenu_.Attach(menu, menu->addAction(ToQString(item.text)));
             } else {
                 QAction* action = MakeAction(item.id, ToQString(item.text));
                 action->setShortcut(ShortcutOf(item.id));
@@ -408,27 +415,7 @@ bool CSekMainFrame::CloseEditors() {
     return true;
 }
 
-void CSekMainFrame::RefreshRecentFiles() {
-    recentMenu_->clear();
-    const QStringList& files = recent_.Files();
-    for (int i = 0; i < files.size(); ++i) {
-        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
-        const QString file = files[i];
-        connect(action, &QAction::triggered, this, [this, file] { OpenRecentFile(file); });
-    }
-    recentMenu_->setEnabled(!files.isEmpty());
-}
-
-bool CSekMainFrame::OpenRecentFile(QString file) {
-    if (!CloseEditors() || !ConfirmDiscardChanges()) return false;
-    if (OpenDocument(file.toStdString())) return true;
-    // A recent file that no longer opens has said why and leaves the list, as
-    // in the editor; one the user chose not to open stays.
-    const qsizetype index = recent_.Files().indexOf(file);
-    if (index >= 0) recent_.Remove(static_cast<int>(index));
-    RefreshRecentFiles();
-    return false;
-}
+bool CSekMainFrame::OpenRecentFile(QString file) { return recentMenu_.Open(std::move(file)); }
 
 void CSekMainFrame::OnFilePrintSetup() {
     QPageSetupDialog dialog(&printer_.Printer(), this);
@@ -458,7 +445,7 @@ bool CSekMainFrame::OpenDocument(const fs::path& path) {
     path_ = path;
     stamp_ = stamp;
     recent_.Add(QPath(path));
-    RefreshRecentFiles();
+    recentMenu_.Refresh();
     UpdateTitle();
     OnDocumentReplaced();
     return true;
@@ -502,7 +489,7 @@ bool CSekMainFrame::OnFileSave() {
     stamp_ = StampOf(path_);
     // A saved file heads the recent files, as in the editor.
     recent_.Add(QPath(path_));
-    RefreshRecentFiles();
+    recentMenu_.Refresh();
     return true;
 }
 
@@ -519,7 +506,7 @@ bool CSekMainFrame::OnFileSaveAs() {
     path_ = *target;
     stamp_ = StampOf(path_);
     recent_.Add(QPath(path_));
-    RefreshRecentFiles();
+    recentMenu_.Refresh();
     UpdateTitle();
     return true;
 }

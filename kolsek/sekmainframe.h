@@ -22,6 +22,7 @@
 #include "platform/messagebox.h"
 #include "platform/programprinter.h"
 #include "platform/recentfilelist.h"
+#include "platform/recentfilesmenu.h"
 
 class QAction;
 class QFileDialog;
@@ -125,7 +126,6 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void OnCommand(int id);
-    void RefreshRecentFiles();
     void UpdateTitle();
     void UpdateBarChecks();
     void LoadOpenSection();
@@ -141,9 +141,9 @@ private:
     // another window or program changed since asks first.
     FileStamp stamp_;
     RecentFileList recent_;
+    RecentFilesMenu recentMenu_;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
-    QMenu* recentMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     // The program's printer settings, which print and preview start from.
     ProgramPrinter printer_;

@@ -88,7 +88,18 @@ QRect MainFrameGeometry(const QSize& screenSize, const QRect& workArea) {
 }
 
 CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recent, QWidget* parent)
-    : QMainWindow(parent), state_(state), sink_(sink), recent_(recent) {
+    : QMainWindow(parent),
+      state_(state),
+      sink_(sink),
+      recent_(recent),
+      recentMenu_(recent, [this](const QString& path) {
+          // A recent file that no longer loads leaves the list; one the user
+          // chose not to open stays.
+          if (!ConfirmReplaceChangedData(msg::kOpenOverChangedData))
+              return RecentFilesMenu::Outcome::Declined;
+          return LoadDocumentFile(path) ? RecentFilesMenu::Outcome::Opened
+                                        : RecentFilesMenu::Outcome::Failed;
+      }) {
     setObjectName(QStringLiteral("CMainFrame"));
     view_ = new CKwView(state_, sink_, this);
     setCentralWidget(view_);
@@ -189,11 +200,11 @@ void CMainFrame::BuildMenus() {
                 item.id == cmd::kToggleScreenDrawing || item.id == cmd::kToggleLayoutConfirm) {
                 action->setCheckable(true);
             }
-            if (item.id == cmd::kFileMru1) {
-                recentPlaceholder_ = action;
-                fileMenu_ = menu;
-            }
             menu->addAction(action);
+            if (item.id == cmd::kFileMru1) {
+                fileMenu_ = menu;
+                recentMenu_.Attach(menu, action);
+            }
         }
         // Check marks and enabled states are brought up to date before a menu shows.
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
@@ -334,36 +345,7 @@ void CMainFrame::OnCommand(int id) {
     UpdateCommandStates();
 }
 
-void CMainFrame::UpdateRecentMenu() {
-    if (fileMenu_ == nullptr || recentPlaceholder_ == nullptr) return;
-    for (QAction* action : recentActions_) {
-        fileMenu_->removeAction(action);
-        action->deleteLater();
-    }
-    recentActions_.clear();
-    const QStringList& files = recent_.Files();
-    recentPlaceholder_->setVisible(files.isEmpty());
-    recentPlaceholder_->setEnabled(false);
-    for (int i = 0; i < files.size(); ++i) {
-        QString shown = files.at(i);
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
-        action->setData(cmd::kFileMru1 + i);
-        const QString path = files.at(i);
-        connect(action, &QAction::triggered, this, [this, path] {
-            // A recent file that no longer loads leaves the list; one the
-            // user chose not to open stays.
-            if (!ConfirmReplaceChangedData(msg::kOpenOverChangedData)) return;
-            if (!LoadDocumentFile(path)) {
-                const qsizetype index = recent_.Files().indexOf(path);
-                if (index >= 0) recent_.Remove(static_cast<int>(index));
-                UpdateRecentMenu();
-            }
-        });
-        fileMenu_->insertAction(recentPlaceholder_, action);
-        recentActions_.push_back(action);
-    }
-}
+void CMainFrame::UpdateRecentMenu() { recentMenu_.Refresh(); }
 
 bool CMainFrame::QueryClose() {
     return AskBeforeDroppingChanges(

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/recentfilesmenu.h"
+
 struct AppState;
 class CKwView;
 class MessageSink;
@@ -93,8 +95,7 @@ private:
     CKwView* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
-    QAction* recentPlaceholder_ = nullptr;
-    std::vector<QAction*> recentActions_;
+    RecentFilesMenu recentMenu_;
     std::vector<QLabel*> panes_;
     std::multimap<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;

@@ -205,11 +205,22 @@ TEST_F(SectionWindow, UnsavedChangesAreAskedAboutBeforeNewOpenAndClose) {
     EXPECT_EQ(ReadAll(files.Path() / "kept.ksw"), ReadAll(kSample));
 }
 
+// The entry of the file menu that lists `path` among the recent files.
+QAction* RecentEntry(CSekMainFrame& frame, const QString& path) {
+    for (QAction* action : frame.menuBar()->actions()[0]->menu()->actions()) {
+        if (action->text().endsWith(QLatin1Char(' ') + path)) return action;
+    }
+    return nullptr;
+}
+
 TEST_F(SectionWindow, ARecentSectionThatNoLongerOpensSaysSoAndLeavesTheList) {
     const fs::path gone = files.Write("gone.ksw", ReadAll(kSample));
     const QString entry = QString::fromStdString(gone.string());
     ASSERT_TRUE(frame->OpenDocument(kSample));
     ASSERT_TRUE(frame->OpenDocument(gone));
+    // Listed in the file menu itself, newest first, as in the editor.
+    ASSERT_NE(RecentEntry(*frame, entry), nullptr);
+    EXPECT_TRUE(RecentEntry(*frame, entry)->text().startsWith(QStringLiteral("&1 ")));
     fs::remove(gone);
 
     // Unsaved changes and Cancel: nothing is opened and the entry stays.
@@ -225,7 +236,8 @@ TEST_F(SectionWindow, ARecentSectionThatNoLongerOpensSaysSoAndLeavesTheList) {
     EXPECT_FALSE(frame->OpenRecentFile(entry));
     EXPECT_EQ(sink.messages.size(), 1u);
     EXPECT_FALSE(frame->RecentFiles().Files().contains(entry));
-    EXPECT_TRUE(frame->RecentFiles().Files().contains(QString::fromStdString(kSample.string())));
+    EXPECT_EQ(RecentEntry(*frame, entry), nullptr);
+    ASSERT_NE(RecentEntry(*frame, QString::fromStdString(kSample.string())), nullptr);
     EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("gone.ksw - ") + kSectionTitle);
 }
