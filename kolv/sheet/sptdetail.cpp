@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
@@ -62,33 +63,41 @@ public:
         return DepthLess(middle, s_.PageBottom) &&
                (FirstPage() || DepthAtLeast(middle, s_.PageTop));
     }
-    // Widens the clip in force by half a line past the page's top and foot
-    // for as long as it lives.
+    // For as long as it lives, widens the clip in force by half a line past
+    // the page's top and foot when the text from depth `top` to `bottom`
+    // comes within half a line of either (its font's cell may be taller than
+    // the character height); a text well within the page keeps the clip as
+    // it is, so the clip changes only at a break (a PDF writes each change).
     class Widened {
     public:
-        explicit Widened(const PageTexts& p) : dc_(*p.s_.Device), saved_(dc_.ClipRect()) {
-            if (!dc_.HasClip()) return;
+        Widened(const PageTexts& p, double top, double bottom) : dc_(*p.s_.Device) {
+            const bool pastTop = !p.FirstPage() && DepthLess(top - p.halfLine_, p.s_.PageTop);
+            const bool pastFoot = DepthGreater(bottom + p.halfLine_, p.s_.PageBottom);
+            if (!dc_.HasClip() || (!pastTop && !pastFoot)) return;
+            saved_ = dc_.ClipRect();
             const WorldTransform& wt = p.s_.Transform;
-            DevRect widened = saved_;
-            if (!p.FirstPage()) {
+            DevRect widened = *saved_;
+            if (pastTop) {
                 widened.top = std::min(widened.top, wt.DepthToDevice(p.s_.PageTop - p.halfLine_));
             }
-            widened.bottom =
-                std::max(widened.bottom, wt.DepthToDevice(p.s_.PageBottom + p.halfLine_));
+            if (pastFoot) {
+                widened.bottom =
+                    std::max(widened.bottom, wt.DepthToDevice(p.s_.PageBottom + p.halfLine_));
+            }
             dc_.ResetClip();
             dc_.IntersectClip(widened);
         }
         ~Widened() {
-            if (!dc_.HasClip()) return;
+            if (!saved_) return;
             dc_.ResetClip();
-            dc_.IntersectClip(saved_);
+            dc_.IntersectClip(*saved_);
         }
         Widened(const Widened&) = delete;
         Widened& operator=(const Widened&) = delete;
 
     private:
         DrawDevice& dc_;
-        DevRect saved_;
+        std::optional<DevRect> saved_;  // the clip to put back, when widened
     };
 
 private:
@@ -120,7 +129,7 @@ void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left,
     const double h = s.CharHeight;
     const double x = PlaceInInterval(flags, left, right);
     if (page.Holds(textLine - h / 2)) {
-        const PageTexts::Widened widened(page);
+        const PageTexts::Widened widened(page, textLine - h, textLine);
         DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignBottom, w, h,
                     texts.Blows);
     }
@@ -133,7 +142,7 @@ void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left,
     WorldLine(*s.Device, s.Transform, start, textLine, end, textLine - kRise, kPenSolid,
               s.Settings->RuledLineWidth, colour);
     if (!page.Holds(textLine + h / 2)) return;
-    const PageTexts::Widened widened(page);
+    const PageTexts::Widened widened(page, textLine, textLine + h);
     DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignTop, w, h,
                 texts.PenetrationMm);
 }
@@ -223,7 +232,8 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
         switch (mode) {
             case 1: {
                 if (!pageTexts.Holds(band.middle)) break;
-                const PageTexts::Widened widened(pageTexts);
+                const PageTexts::Widened widened(pageTexts, band.middle - h / 2,
+                                                 band.middle + h / 2);
                 const double n = nTest.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
                 DrawBoxText(s, x1, x2, x, band.middle - h / 2, band.middle, band.middle + h / 2,
                             flags, CentredPlacement(flags), -1, w, h, NValueText(n));
