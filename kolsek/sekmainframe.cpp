@@ -175,8 +175,11 @@ CSekMainFrame::CSekMainFrame(const fs::path& shippedSection, const fs::path& shi
     recentMenu_.Refresh();
     UpdateTitle();
     setAcceptDrops(true);
+    // Centred on the work area, as the editor's frame is.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        resize(SectionFrameSize(screen->size()));
+        QRect frame(QPoint(0, 0), SectionFrameSize(screen->size()));
+        frame.moveCenter(screen->availableGeometry().center());
+        setGeometry(frame);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,13 @@ protected:
 TEST(SectionFrameSize, IsTheScreensShareTruncated) {
     EXPECT_EQ(SectionFrameSize(QSize(1280, 1024)), QSize(1100, 819));
     EXPECT_EQ(SectionFrameSize(QSize(1920, 1080)), QSize(1651, 864));
+}
+
+TEST_F(SectionWindow, IsCentredOnTheWorkArea) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(frame->geometry().size(), SectionFrameSize(screen->size()));
+    EXPECT_LE((frame->geometry().center() - screen->availableGeometry().center()).manhattanLength(), 1);
 }
 
 TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
