@@ -532,7 +532,9 @@ void CSekMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void CSekMainFrame::closeEvent(QCloseEvent* event) {
-    if (ConfirmDiscardChanges()) {
+    // The sketch editors first, as before New and Open: an editor holding
+    // edits asks before they go with the window.
+    if (CloseEditors() && ConfirmDiscardChanges()) {
         event->accept();
     } else {
         event->ignore();

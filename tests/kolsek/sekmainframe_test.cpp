@@ -428,7 +428,7 @@ TEST_F(SectionWindow, TheHelpListShowsOurHelpText) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4032});
 }
 
-TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
+TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNewAndQuit) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
     frame->ShowTitleNoteDlg();
     CTitleNoteDlg* editor = frame->TitleNoteDlg();
@@ -447,6 +447,10 @@ TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNew) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{132});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(frame->PathName(), kSample);
+    // Closing the window asks the same, and No keeps both open.
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{132, 132}));
+    EXPECT_TRUE(editor->isVisible());
 
     RecordingSink yes(MessageAnswer::Yes);
     auto other = MakeFrame(yes);
