@@ -132,21 +132,23 @@ QWidget* CSekLayoutSheet::BuildPage(int page) {
                 }
                 row->addStretch();
                 if (f.ids.size() > 4) {
-                    // Long groups wrap under their label.
+                    // Long groups wrap under their label, three to a line, so
+                    // that the sheet stays narrower than a screen 1280 pixels wide.
                     auto* wrapped = new QVBoxLayout;
                     if (!label.isEmpty()) wrapped->addWidget(new QLabel(label, widget));
-                    auto* first = new QHBoxLayout;
-                    auto* second = new QHBoxLayout;
+                    QHBoxLayout* line = nullptr;
                     while (row->count() > 0) {
                         QLayoutItem* item = row->takeAt(0);
                         if (QWidget* w = item->widget()) {
-                            (first->count() < 4 ? first : second)->addWidget(w);
+                            if (line == nullptr || line->count() == 3) {
+                                line = new QHBoxLayout;
+                                wrapped->addLayout(line);
+                            }
+                            line->addWidget(w);
                         }
                         delete item;
                     }
                     delete row;
-                    wrapped->addLayout(first);
-                    wrapped->addLayout(second);
                     form->addRow(wrapped);
                 } else {
                     form->addRow(label, row);

@@ -37,6 +37,7 @@
 #include "kolsek/sectionprinting.h"
 #include "kolsek/sekprintjob.h"
 #include "kolsek/sekview.h"
+#include "kolsek/seklayoutsheet.h"
 #include "kolsek/sekoptiondlgs.h"
 #include "kolsek/titlenotedlg.h"
 #include "platform/programprinter.h"
@@ -462,6 +463,14 @@ TEST_F(SectionWindow, TheTitleNoteEditorIsMadeOnceAndClosedBeforeNewAndQuit) {
     // Shown again, it lists the new section's notes: none.
     other->ShowTitleNoteDlg();
     EXPECT_EQ(other->TitleNoteDlg()->Grid().Cell(0, 0), "");
+}
+
+TEST_F(SectionWindow, TheLayoutSheetFitsAScreenOf1280By1024) {
+    CSekLayoutSheet sheet(frame->State().System, frame->State().System.EnterKeyMode, sink,
+                          frame.get());
+    const QSize size = sheet.sizeHint();
+    EXPECT_LT(size.width(), 1280) << size.width();
+    EXPECT_LT(size.height(), 1024 - 60) << size.height();  // with its title bar and a panel
 }
 
 TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
