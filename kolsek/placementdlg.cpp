@@ -9,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "kolsek/detaildlgs.h"
 #include "platform/filefilters.h"
@@ -19,6 +22,10 @@
 
 namespace {
 constexpr int kFileEditMinWidthPx = 160;
+// The window manager's frame around a dialog, both sides together.
+constexpr int kWindowFramePx = 16;
+// Distance, file name and No. at least.
+constexpr int kNarrowestListPx = 360;
 }  // namespace
 
 CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
@@ -101,4 +108,18 @@ CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
     });
     grid.LoadSectionOptions(state.Line);
     Start(options);
+    FitListToScreen();
+}
+
+void CLogPlacementDlg::FitListToScreen() {
+    // Its eighteen columns make the list as wide as a screen of 1280 pixels:
+    // where the dialog would not fit, the list scrolls sideways instead, so
+    // that the fields and the buttons beside it stay on the screen.
+    const QScreen* shown = screen();
+    if (shown == nullptr) return;
+    QTableView* list = ListView();
+    const int listWidth = list->minimumWidth();
+    const int besideList = sizeHint().width() - listWidth + kWindowFramePx;
+    const int room = shown->availableGeometry().width() - besideList;
+    if (listWidth > room) list->setFixedWidth(std::max(room, kNarrowestListPx));
 }

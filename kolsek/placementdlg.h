@@ -18,4 +18,7 @@ public:
                      QWidget* parent = nullptr);
 
     PlacementGrid& Grid() { return grid; }
+
+private:
+    void FitListToScreen();
 };

@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -353,6 +354,20 @@ TEST_F(SectionWindow, PlacementListHeadingsFitTheirColumns) {
         EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(heading) + 6)
             << c << " " << heading.toStdString();
     }
+}
+
+TEST_F(SectionWindow, ThePlacementListScrollsWhereTheDialogWouldLeaveTheScreen) {
+    // The test's screen is narrower than the list's columns alone.
+    CLogPlacementDlg dialog(frame->State(), sink, GridOptions{}, frame.get());
+    ASSERT_NE(dialog.screen(), nullptr);
+    QTableView* list = dialog.ListView();
+    int columns = 0;
+    for (int c = 0; c < list->model()->columnCount(); ++c) columns += list->columnWidth(c);
+    ASSERT_GT(columns, dialog.screen()->availableGeometry().width());
+    EXPECT_LT(list->minimumWidth(), columns);
+    dialog.show();
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->columnWidth(1), 240);  // the columns keep their widths
 }
 
 TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
