@@ -288,7 +288,7 @@ void CMkView::OnFilePrint() {
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
-                    printRunner_ ? printRunner_ : ModalPrintDialog());
+                    printRunner_ ? printRunner_ : ModalPrintDialog(), sink_);
 }
 
 void CMkView::OnFilePrintPreview() {

@@ -287,7 +287,7 @@ void CSekView::OnFilePrint() {
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
-                    ModalPrintDialog());
+                    ModalPrintDialog(), sink_);
 }
 
 void CSekView::OnFilePrintPreview() {

@@ -206,7 +206,7 @@ void CKwView::OnFilePrint() {
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
-                    printRunner_);
+                    printRunner_, sink_);
 }
 
 void CKwView::OnFilePrintPreview() {

@@ -10,19 +10,13 @@
 #include <string>
 
 #include "common/messagesink.h"
-#include "common/textfile.h"
+#include "platform/printcommands.h"
 #include "platform/programprinter.h"
-#include "platform/qtext.h"
 
 namespace {
 
 constexpr int kMessageNotSaved = 4005;
 constexpr int kMessageNoDefaultPrinter = 61700;
-constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
-
-std::filesystem::path LocalPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
-}
 
 bool IsPrintForm(const char* argument) {
     return std::strcmp(argument, "--print") == 0 || std::strcmp(argument, "--pdf") == 0;
@@ -104,12 +98,5 @@ bool HeadlessPrintTarget::Finish(MessageSink& sink) {
     if (kind_ != HeadlessPrintForm::Kind::Pdf) return true;
     // The pages are in the file once the writer's painter has ended.
     writer_.reset();
-    std::string bytes;
-    FileError error;
-    if (!ReadFileBytes(scratch_->Path() / "pages.pdf", bytes, &error) ||
-        !WriteFileAtomically(LocalPath(pdfPath_), bytes, &error)) {
-        sink.Show(kMessagePrintFailed, FromQString(pdfPath_));
-        return false;
-    }
-    return true;
+    return PutPdfInPlace(scratch_->Path() / "pages.pdf", pdfPath_, sink);
 }

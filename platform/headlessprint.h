@@ -63,7 +63,8 @@ public:
     // (resolution, paper, orientation, margins): the window's printer would
     // print the same pages to a file.
     QPagedPaintDevice& Device();
-    // For --pdf: writes the drawn pages to the output file; false after 61701.
+    // For --pdf: puts the drawn pages in place of the output file when they
+    // are whole (PutPdfInPlace); false after 61701.
     bool Finish(MessageSink& sink);
 
 private:

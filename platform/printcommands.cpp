@@ -5,8 +5,30 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
+#include "common/messagesink.h"
+#include "common/scratchfolder.h"
+#include "common/textfile.h"
+#include "platform/headlessprint.h"
 #include "platform/qtext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
+
+// The trailer of a PDF ends with this marker, and its engine writes it last.
+bool IsWholePdf(std::string_view bytes) {
+    if (bytes.substr(0, 5) != "%PDF-") return false;
+    const size_t marker = bytes.rfind("%%EOF");
+    return marker != std::string_view::npos &&
+           bytes.find_first_not_of(" \r\n", marker + 5) == std::string_view::npos;
+}
+
+}  // namespace
 
 PrintDialogRunner ModalPrintDialog() {
     return [](QPrintDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
@@ -17,7 +39,7 @@ PreviewRunner ModalPreview() {
 }
 
 void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePrinter& print,
-                     const PrintDialogRunner& run) {
+                     const PrintDialogRunner& run, MessageSink& sink) {
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -28,7 +50,33 @@ void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePr
         first = std::max(1, printer.fromPage());
         last = std::min(pages, printer.toPage());
     }
-    print(printer, first, last);
+    PrintKeepingTheOldPdf(printer, [&] { return print(printer, first, last); }, sink);
+}
+
+bool PrintKeepingTheOldPdf(QPrinter& printer, const std::function<bool()>& print,
+                           MessageSink& sink) {
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) return print();
+    const std::unique_ptr<ScratchFolder> scratch = ScratchFolder::Create(JobScratchName());
+    if (!scratch) {
+        sink.Show(kMessagePrintFailed, FromQString(target));
+        return false;
+    }
+    const fs::path pages = scratch->Path() / "pages.pdf";
+    printer.setOutputFileName(QString::fromStdString(pages.string()));
+    const bool printed = print();
+    printer.setOutputFileName(target);
+    return printed && PutPdfInPlace(pages, target, sink);
+}
+
+bool PutPdfInPlace(const fs::path& pages, const QString& target, MessageSink& sink) {
+    std::string bytes;
+    if (!ReadFileBytes(pages, bytes) || !IsWholePdf(bytes) ||
+        !WriteFileAtomically(fs::path(target.toStdString()), bytes)) {
+        sink.Show(kMessagePrintFailed, FromQString(target));
+        return false;
+    }
+    return true;
 }
 
 void RunPreviewCommand(QPrinter& printer, const std::function<int()>& pages, QWidget* parent,

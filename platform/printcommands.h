@@ -4,13 +4,16 @@
 // every page. How the dialogs run can be replaced (tests do not run them
 // modally).
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+class MessageSink;
 class QPagedPaintDevice;
 class QPrintDialog;
 class QPrintPreviewDialog;
 class QPrinter;
+class QString;
 class QWidget;
 
 using PrintDialogRunner = std::function<bool(QPrintDialog& dialog)>;  // true: print
@@ -24,9 +27,24 @@ PreviewRunner ModalPreview();
 using PagePrinter = std::function<bool(QPrinter& printer, int first, int last)>;
 
 // The print dialog for `pages` pages; when confirmed, prints every page or the
-// range chosen, held to 1..pages.
+// range chosen, held to 1..pages, through PrintKeepingTheOldPdf.
 void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePrinter& print,
-                     const PrintDialogRunner& run);
+                     const PrintDialogRunner& run, MessageSink& sink);
+
+// Runs `print` on `printer`. When the printer prints to a PDF file, the pages
+// go to a file in the program's ScratchFolder and replace the chosen file only
+// once they are whole (PutPdfInPlace): the PDF engine empties its file when it
+// starts and does not notice a write that fails, so a full disk would leave a
+// cut PDF in place of the old one and the print would count as done. False
+// when `print` failed (it said why) or after 61701 naming the chosen file.
+bool PrintKeepingTheOldPdf(QPrinter& printer, const std::function<bool()>& print,
+                           MessageSink& sink);
+
+// Puts the PDF that was printed into `pages` in place of `target` with the
+// atomic writer, when it is whole (it ends with the end-of-file marker that
+// its engine writes last). False after 61701 naming `target`; `target` keeps
+// its old content then.
+bool PutPdfInPlace(const std::filesystem::path& pages, const QString& target, MessageSink& sink);
 
 // The preview of every page; `pages` is asked each time the preview draws,
 // since its page set-up may change the count.

@@ -34,6 +34,7 @@
 #include "tests/kolv/view/recordcolumnslog.h"
 #include "tests/platform/pdfpages.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -201,6 +202,21 @@ TEST(PrintJobRun, AnOutputThatCannotBeWrittenFailsAndLeavesTheOldFile) {
     if (ReadAll(pdf) != "older pdf") GTEST_SKIP() << "the folder could be written (root)";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("old.pdf"), std::string::npos) << run.errors;
+}
+
+// The PDF engine does not notice a write that fails: pages cut short in the
+// scratch folder (a full temporary folder; here the file-size limit the job
+// inherits, above every data file and below the sample's PDF) are not put in
+// place of the old file.
+TEST(PrintJobRun, PagesCutShortLeaveTheOldFile) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Write("old.pdf", "older pdf");
+    const ProgramRun run = WithFileSizeLimit(32768, [&] {
+        return RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
+    });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("old.pdf"), std::string::npos) << run.errors;
+    EXPECT_EQ(ReadAll(pdf), "older pdf");
 }
 
 TEST(PrintJobRun, AnOutputFolderThatDoesNotExistFails) {
