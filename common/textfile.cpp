@@ -250,6 +250,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         return false;
     }
+    // A file that this process may not write keeps its content, although its
+    // folder would let the new file take its name: read-only means keep it.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        Fail(error, path, errno);
+        return false;
+    }
 
     std::string pattern = (folder / (TempPrefix(target, kWritingTag) + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);

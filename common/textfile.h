@@ -51,7 +51,9 @@ void AppendLine(std::string& buffer, std::string_view line);
 // too), which is written beside itself, and the link stays a link. A file with
 // other hard links, or whose owner this process cannot give a new file, is
 // overwritten in place, so that every name sees the new content, but only
-// once the whole new content is on disk beside it. On any failure the old file
+// once the whole new content is on disk beside it. A file that this process
+// may not write (read-only to it) is refused as opening it for writing would
+// be, though its folder would allow the rename. On any failure the old file
 // keeps its content, the temporary file is removed and false is returned with
 // `error` filled. The temporary files are named ".NAME.qlx-PID-XXXXXX".
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,

@@ -1,7 +1,9 @@
 #include "common/textfile.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +106,66 @@ TEST(WriteFileAtomically, RefusesAnEmptyPath) {
     EXPECT_FALSE(error.reason.empty());
     EXPECT_TRUE(cwd.Entries().empty());
 }
+
+// The errno value of a save of "new" over `file` made without root's power to
+// write what the file's permissions forbid, as every other user saves: root
+// runs it in a child process that gave up that power; 0 when it was written.
+int SaveAsOrdinaryUser(const fs::path& file) {
+    auto save = [&file] {
+        FileError error;
+        return WriteFileAtomically(file, "new", &error) ? 0 : error.code;
+    };
+    if (::geteuid() != 0) return save();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[2] = {};
+        if (::syscall(SYS_capget, &header, caps) != 0) ::_exit(255);
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            caps[cap / 32].effective &= ~(1u << (cap % 32));
+            caps[cap / 32].permitted &= ~(1u << (cap % 32));
+        }
+        if (::syscall(SYS_capset, &header, caps) != 0) ::_exit(255);
+        ::_exit(save());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// A read-only file, or a file in a read-only folder, keeps its content and
+// nothing is left beside it, although a new file could take a read-only
+// file's name in its writable folder.
+struct ReadOnlyCase {
+    const char* name;
+    mode_t fileMode;
+    mode_t folderMode;
+};
+
+class ReadOnlyTargetTest : public testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyTargetTest, KeepsTheOldFileAndSaysWhy) {
+    TempDir dir;
+    const fs::path file = dir.Write("folder/log.kvw", "old");
+    ::chmod(file.c_str(), GetParam().fileMode);
+    ::chmod(file.parent_path().c_str(), GetParam().folderMode);
+    const int code = SaveAsOrdinaryUser(file);
+    ::chmod(file.parent_path().c_str(), 0700);
+    EXPECT_EQ(code, EACCES);
+    EXPECT_EQ(ReadAll(file), "old");
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(file.parent_path())) {
+        entries.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(entries, std::vector<std::string>{"log.kvw"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTargetTest,
+                         testing::Values(ReadOnlyCase{"read_only_file", 0444, 0700},
+                                         ReadOnlyCase{"read_only_folder", 0644, 0500}),
+                         [](const testing::TestParamInfo<ReadOnlyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Saving through links and for other owners. Each case lays out files in a
 // fresh folder and names the path that is saved; after the save of "new" the
