@@ -1,5 +1,7 @@
 #include "kolsek/core/sectionfile.h"
 
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "common/messagesink.h"
@@ -362,11 +364,23 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         {&work.Settings, &texts.Settings},
         {&work.TitleNotes, &texts.TitleNotes},
         {&work.Sketch, &texts.Sketch}};
-    for (const auto& [file, bytes] : files) {
-        if (!WriteFileAtomically(*file, *bytes)) {
-            sink.Show(4011, PathText(*file));
-            return false;
+    // The work files written before one that fails get their old content
+    // back (or go, when there was none): left as written, they would be saved
+    // later as a part of the section that is still open.
+    std::optional<std::string> before[std::size(files)];
+    for (size_t k = 0; k < std::size(files); ++k) {
+        std::string bytes;
+        if (ReadFileBytes(*files[k].first, bytes)) before[k] = std::move(bytes);
+    }
+    for (size_t k = 0; k < std::size(files); ++k) {
+        if (WriteFileAtomically(*files[k].first, *files[k].second)) continue;
+        sink.Show(4011, PathText(*files[k].first));
+        for (size_t done = 0; done < k; ++done) {
+            std::error_code ec;
+            if (!before[done]) fs::remove(*files[done].first, ec);
+            else WriteFileAtomically(*files[done].first, *before[done]);
         }
+        return false;
     }
     state.ClearSectionData();
     FillBoringTableFromMain(SplitLines(texts.Main), state.Borings);

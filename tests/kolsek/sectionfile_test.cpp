@@ -272,6 +272,29 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
     }
 }
 
+// A work file that cannot be written (here the notes, a folder in its place)
+// fails the open after the main and settings work files took the other
+// file's content: they get the open section's back, so that it saves whole.
+TEST_F(SectionDocument, OpenThatCannotWriteItsWorkFilesKeepsTheOpenSection) {
+    const std::string original = Crlf(CurrentSection());
+    ASSERT_TRUE(OpenSectionFile(dir.Write("good.ksw", original), work, state, sink));
+    std::vector<std::string> other = CurrentSection();
+    for (std::string& line : other) {
+        if (line == "B-1") line = "B-9";
+        if (line.rfind("100,100,12,", 0) == 0) line.replace(0, 11, "100,100,20,");
+    }
+    const auto otherFile = dir.Write("other.ksw", Crlf(other));
+    std::filesystem::remove(work.TitleNotes);
+    std::filesystem::create_directory(work.TitleNotes);
+
+    EXPECT_FALSE(OpenSectionFile(otherFile, work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4011});
+    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+    const auto out = dir.Path() / "out.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    EXPECT_EQ(ReadAll(out), original);
+}
+
 TEST_F(SectionDocument, SaveWithoutMainWorkFileKeepsTheOldFile) {
     const auto target = dir.Write("old.ksw", "old bytes");
     NewSection(work, state);
