@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -51,6 +52,17 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
     EXPECT_EQ(frame.windowTitle(), ToQString(LabelWindowTitle()));
     // The printer is made on the first print, not with the window.
     EXPECT_FALSE(frame.PrinterSettings().Made());
+    // The tool bar shows images, as the editor's does, named by their tips.
+    const auto* tools = frame.findChild<QToolBar*>(QStringLiteral("toolBar"));
+    ASSERT_NE(tools, nullptr);
+    int buttons = 0;
+    for (const QAction* action : tools->actions()) {
+        if (action->isSeparator()) continue;
+        ++buttons;
+        EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        EXPECT_FALSE(action->toolTip().contains(QLatin1Char('&'))) << action->toolTip().toStdString();
+    }
+    EXPECT_EQ(buttons, 4);  // new, open, print, about
     // The paging prompt is a pane of its own, which no menu's status tip wipes.
     const auto* idle = frame.statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"));
     ASSERT_NE(idle, nullptr);
