@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -19,6 +18,7 @@
 #include "platform/aboutdlg.h"
 #include "platform/droppedfile.h"
 #include "platform/qtext.h"
+#include "platform/statuspanes.h"
 #include "platform/toolicon.h"
 #include "resources/labeltexts.h"
 #include "resources/menus.h"
@@ -64,11 +64,7 @@ CMkMainFrame::CMkMainFrame(std::filesystem::path shippedData, QWidget* parent)
     setCentralWidget(view_);
     recent_.Load();
     BuildMenus();
-    // The paging prompt is a pane of its own, as in the editor: a temporary
-    // message would be wiped by the first menu entry the pointer passes.
-    auto* idle = new QLabel(ToQString(StringText(kIdleMessageStringId, Program::Kolmark)), this);
-    idle->setObjectName(QStringLiteral("messagePane"));
-    statusBar()->addWidget(idle, 1);
+    AddStatusPanes(*statusBar(), ToQString(StringText(kIdleMessageStringId, Program::Kolmark)));
     view_->OnInitialUpdate();
     // The frame takes no size from the screen of its own; without one a new
     // window would open at its smallest, so it opens as a desktop's new

@@ -6,7 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QScreen>
@@ -36,6 +35,7 @@
 #include "resources/keyoptiontexts.h"
 #include "resources/savemessages.h"
 #include "platform/qtext.h"
+#include "platform/statuspanes.h"
 #include "platform/toolicon.h"
 #include "resources/menus.h"
 #include "resources/sectiontexts.h"
@@ -259,9 +259,7 @@ void CSekMainFrame::BuildToolBar() {
 }
 
 void CSekMainFrame::BuildStatusBar() {
-    auto* pane = new QLabel(ToQString(StringText(kIdleMessageStringId, Program::Kolsek)), this);
-    pane->setObjectName(QStringLiteral("messagePane"));
-    statusBar()->addWidget(pane, 1);
+    AddStatusPanes(*statusBar(), ToQString(StringText(kIdleMessageStringId, Program::Kolsek)));
 }
 
 QAction* CSekMainFrame::Action(int id) const {

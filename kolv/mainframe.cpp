@@ -24,6 +24,7 @@
 #include "kolv/kwview.h"
 #include "platform/droppedfile.h"
 #include "platform/recentfilelist.h"
+#include "platform/statuspanes.h"
 #include "platform/qtext.h"
 #include "platform/toolicon.h"
 #include "resources/menus.h"
@@ -237,23 +238,7 @@ void CMainFrame::BuildToolBar() {
 }
 
 void CMainFrame::BuildStatusBar() {
-    for (const int id : StatusBarPanes()) {
-        auto* pane = new QLabel(this);
-        if (id == 0) {
-            pane->setObjectName(QStringLiteral("messagePane"));
-            pane->setText(StringQ(kIdleMessageStringId));
-            statusBar()->addWidget(pane, 1);
-        } else {
-            // The lock indicators keep their width; Qt cannot read the lock
-            // keys' state on every platform, so the panes show no false state.
-            const QString text = StringQ(id);
-            pane->setObjectName(QStringLiteral("pane%1").arg(id));
-            pane->setAccessibleName(text);
-            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 8);
-            statusBar()->addPermanentWidget(pane);
-        }
-        panes_.push_back(pane);
-    }
+    panes_ = AddStatusPanes(*statusBar(), StringQ(kIdleMessageStringId));
 }
 
 void CMainFrame::SetDocumentLoader(DocumentLoader loader) { loader_ = std::move(loader); }

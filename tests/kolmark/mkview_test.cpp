@@ -67,6 +67,7 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
     const auto* idle = frame.statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"));
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->text(), ToQString(StringText(kIdleMessageStringId, Program::Kolmark)));
+    EXPECT_NE(frame.statusBar()->findChild<QLabel*>(QStringLiteral("pane59137")), nullptr);
     ASSERT_TRUE(frame.OpenDocumentFile(kSample));
     // The title names the log, as the editor's does.
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("sample.kvw - ") + ToQString(LabelWindowTitle()));

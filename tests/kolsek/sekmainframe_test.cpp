@@ -128,6 +128,11 @@ TEST_F(SectionWindow, MenusToolBarAndStatusFollowTheTables) {
     const auto* idle = frame->statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"));
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->text(), ToQString(StringText(57345, Program::Kolsek)));
+    // Beside it the editor's indicator panes (kana, caps, num, scroll lock).
+    for (const int pane : {59142, 59137, 59138, 59139}) {
+        EXPECT_NE(frame->statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(pane)), nullptr)
+            << pane;
+    }
     EXPECT_EQ(frame->windowTitle(), kSectionTitle);
 }
 
