@@ -119,7 +119,9 @@ void CLogPlacementDlg::FitListToScreen() {
     if (shown == nullptr) return;
     QTableView* list = ListView();
     const int listWidth = list->minimumWidth();
-    const int besideList = sizeHint().width() - listWidth + kWindowFramePx;
+    // The fields beside the list at their narrowest, as a dialog too wide for
+    // the screen shows them.
+    const int besideList = minimumSizeHint().width() - listWidth + kWindowFramePx;
     const int room = shown->availableGeometry().width() - besideList;
     if (listWidth > room) list->setFixedWidth(std::max(room, kNarrowestListPx));
 }
