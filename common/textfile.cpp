@@ -165,7 +165,12 @@ bool FinalTarget(const fs::path& path, fs::path& target, int& code) {
 }
 
 std::string TempPrefix(const fs::path& target, std::string_view tag) {
-    return "." + target.filename().string() + std::string(tag) + std::to_string(::getpid()) + "-";
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += tag;
+    prefix += std::to_string(::getpid());
+    prefix += '-';
+    return prefix;
 }
 
 bool SyncFolder(const fs::path& folder) {

@@ -196,8 +196,10 @@ TEST_F(Shell, ToolBarAndStatusBar) {
     // A button's text is its menu text without mnemonic, accelerator or "...".
     for (QAction* action : Frame().ToolBar()->actions()) {
         const QString text = action->text();
-        if (action->data().toInt() == cmd::kFileNew) EXPECT_FALSE(text.isEmpty());
-        for (const QString mark : {QStringLiteral("&"), QStringLiteral("("), QStringLiteral("\t"),
+        if (action->data().toInt() == cmd::kFileNew) {
+            EXPECT_FALSE(text.isEmpty());
+        }
+        for (const QString& mark : {QStringLiteral("&"), QStringLiteral("("), QStringLiteral("\t"),
                                    QStringLiteral("...")}) {
             EXPECT_FALSE(text.contains(mark)) << text.toStdString();
         }

@@ -189,7 +189,9 @@ std::string SheetFixture::ExpectFittedToColumn(const std::vector<DrawRecord>& te
                                                  : t.points[0].x;
         EXPECT_GE(left, Px(s.EdgeX(row))) << t.text;
         EXPECT_LE(left + width, Px(s.EdgeX(row + 1))) << t.text;
-        if (i > 0) EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
+        if (i > 0) {
+            EXPECT_GE(t.points[0].y - texts[i - 1].points[0].y, t.font.height) << t.text;
+        }
     }
     return whole;
 }
