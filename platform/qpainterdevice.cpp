@@ -747,7 +747,6 @@ double QPainterDevice::Advance(std::string_view text, ShapedText* shaped) {
 }
 
 bool QPainterDevice::OutOfSight(const QRectF& box, double margin) const {
-    if (!rasterScreen_ || !TransformUnchanged()) return false;
     // A box of no width meets nothing, as a straight line's is.
     margin += 2;
     // QRectF::intersects with the visible area, whose edges are kept: it is
@@ -757,6 +756,14 @@ bool QPainterDevice::OutOfSight(const QRectF& box, double margin) const {
     const double r = std::max(b.left(), b.left() + b.width());
     const double t = std::min(b.top(), b.top() + b.height());
     const double u = std::max(b.top(), b.top() + b.height());
+    // Pages draw what belongs to the page before or after them under a clip
+    // of their own depths: what lies wholly outside it leaves nothing on any
+    // device, and on a PDF it would still be written.
+    if (HasClip()) {
+        const DevRect& clip = ClipRect();
+        if (l >= clip.right || clip.left >= r || t >= clip.bottom || clip.top >= u) return true;
+    }
+    if (!rasterScreen_ || !TransformUnchanged()) return false;
     if (visibleEmpty_ || l == r || t == u) return true;
     return l >= visibleRight_ || visibleLeft_ >= r || t >= visibleBottom_ || visibleTop_ >= u;
 }

@@ -158,7 +158,8 @@ private:
     // into `shaped` (Shaped(text)).
     double Advance(std::string_view text, ShapedText* shaped);
     // True when nothing within `margin` of the box (in the painter's
-    // coordinates) can show on the raster device the painter is open on.
+    // coordinates) can show: it lies wholly outside the clip in force, or
+    // outside what the raster device the painter is open on shows.
     bool OutOfSight(const QRectF& box, double margin) const;
 
     QPainter& painter_;

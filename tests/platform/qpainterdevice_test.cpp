@@ -273,6 +273,37 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
     }
 }
 
+// A page draws what belongs to the pages before and after it under a clip of
+// its own: shapes wholly outside the clip leave the page as if never drawn,
+// while one that the clip only cuts is drawn up to its edge.
+TEST(QPainterDevicePdf, ShapesOutsideTheClipAreNotInThePage) {
+    auto draw = [](bool outside) {
+        return DrawPdfPage([outside](QPainterDevice& dc) {
+            dc.IntersectClip(DevRect{100, 0, 1100, 300});
+            DrawDevLine(dc, 200, 100, 1000, 100, kPenSolid, 2, 0);
+            DrawDevLine(dc, 600, 150, 600, 2000, kPenSolid, 2, 0);  // cut at the clip's foot
+            if (outside) {
+                DrawDevLine(dc, 200, 340, 1000, 340, kPenSolid, 20, 0);  // below, its width too
+                DrawDevLine(dc, 1200, 100, 1500, 200, kPenSolid, 1, 0);
+                DrawDevDashedLine(dc, 200, 900, 1000, 900, 20, 10, 1, 0);
+                DrawDevRect(dc, 1150, 50, 1190, 250, kPenSolid, 1, 0, 0x0000ff);
+                DrawDevCircle(dc, 600, 700, 200, kPenSolid, 1, 0);
+                DrawDevArc(dc, 50, 150, 30, 80, 150, 80, 150, kPenSolid, 1, 0);
+            }
+            dc.ResetClip();
+            DrawDevLine(dc, 200, 380, 1000, 380, kPenSolid, 2, 0);
+        });
+    };
+    const PdfPage with = draw(true);
+    const PdfPage without = draw(false);
+    ASSERT_FALSE(without.content.isEmpty());
+    EXPECT_EQ(with.content, without.content);
+    EXPECT_TRUE(DarkAt(with.rendered, 600, 100));
+    EXPECT_TRUE(DarkAt(with.rendered, 600, 290));   // the cut line, inside
+    EXPECT_FALSE(DarkAt(with.rendered, 600, 320));  // and not below the clip
+    EXPECT_TRUE(DarkAt(with.rendered, 600, 380));   // drawn after the clip is gone
+}
+
 // The lines of one pen are written together with the pen set once: those
 // along an axis as one path, the slanted ones as another (a viewer snaps the
 // thin lines of a path to its pixels only when all of them run along an
