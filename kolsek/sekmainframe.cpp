@@ -190,7 +190,7 @@ CSekMainFrame::~CSekMainFrame() = default;
 void CSekMainFrame::LoadOpenSection() {
     std::vector<std::string> mainLines;
     if (ReadTextLines(state_.Work.Main, mainLines)) FillBoringTableFromMain(mainLines, state_.Borings);
-    ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
+    ReadSettingsWorkFile(state_, state_.Work);
     LoadSketchData(state_, state_.Work);
 }
 
@@ -379,9 +379,7 @@ void CSekMainFrame::OnLayoutSheet() {
         // A lowered range must survive the next update, which reads the line back.
         if (state_.Line.DepthPerPage != before.DepthPerPage ||
             state_.Line.DistancePerPage != before.DistancePerPage) {
-            if (!WriteSectionSettingsLine(state_.Line, state_.Work.Settings)) {
-                sink_.Show(4011, PathText(state_.Work.Settings));
-            }
+            WriteSettingsWorkFile(state_, state_.Work, sink_);
             state_.Modified = true;
         }
     }

@@ -66,7 +66,7 @@ void CSekView::OnInitialUpdate() {
 
 void CSekView::OnUpdate() {
     setup_.LoadSystemSetup(state_, false);
-    ReadSectionSettingsLine(state_.Line, state_.Work.Settings);
+    ReadSettingsWorkFile(state_, state_.Work);
     QueryPrinterPage(state_, printer_, sink_);
     LoadSketchData(state_, state_.Work);
     ShowSectionStart();
@@ -237,9 +237,7 @@ void CSekView::OnMove(FigureMove move) {
     if (MoveFigure(move, pageWindow_, state_.Line, figure_, kMoveStep, sink_)) {
         // The section keeps its settings line in the work file, which Save
         // copies into the section file and every update reads back.
-        if (!WriteSectionSettingsLine(state_.Line, state_.Work.Settings)) {
-            sink_.Show(4011, PathText(state_.Work.Settings));
-        }
+        WriteSettingsWorkFile(state_, state_.Work, sink_);
         state_.Modified = true;
     }
     Repaint(true);

@@ -310,40 +310,82 @@ void ParseSketch(const std::vector<std::string>& lines,
 
 namespace {
 
-std::vector<std::string> LinesOrEmpty(const fs::path& path) {
+// A work file's lines as the section stands: the text whose write failed, or
+// else the file. False when there is neither.
+bool ReadWorkLines(const fs::path& path, const std::optional<std::string>& unwritten,
+                   std::vector<std::string>& lines) {
+    if (unwritten) {
+        lines = SplitLines(*unwritten);
+        return true;
+    }
+    if (ReadTextLines(path, lines)) return true;
+    lines.clear();
+    return false;
+}
+
+std::vector<std::string> WorkLinesOrEmpty(const fs::path& path,
+                                          const std::optional<std::string>& unwritten) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) lines.clear();
+    ReadWorkLines(path, unwritten, lines);
     return lines;
+}
+
+bool WriteWorkFile(const fs::path& path, std::string text, std::optional<std::string>& unwritten,
+                   MessageSink& sink) {
+    if (WriteFileAtomically(path, text)) {
+        unwritten.reset();
+        return true;
+    }
+    unwritten = std::move(text);
+    sink.Show(4011, PathText(path));
+    return false;
 }
 
 }  // namespace
 
 void LoadSketchData(SectionState& state, const SectionWorkFiles& work) {
-    ParseTitleNotes(LinesOrEmpty(work.TitleNotes), state.Notes);
+    ReadTitleNotes(state, work);
     state.CurrentNoteNo = 0;
-    ParseSketch(LinesOrEmpty(work.Sketch), state.Points, state.Layers);
+    ParseSketch(WorkLinesOrEmpty(work.Sketch, state.Unwritten.Sketch), state.Points, state.Layers);
     state.CurrentPointNo = 1;
+}
+
+void ReadTitleNotes(SectionState& state, const SectionWorkFiles& work) {
+    ParseTitleNotes(WorkLinesOrEmpty(work.TitleNotes, state.Unwritten.TitleNotes), state.Notes);
 }
 
 void ReadSketchPointsLayers(SectionState& state, const SectionWorkFiles& work) {
     // Whole rows are emptied, so that an outline given up by the Cancel does
     // not come back as a layer in the layer editor, which goes by the outline.
     state.Layers.Clear();
-    ParseSketch(LinesOrEmpty(work.Sketch), state.Points, state.Layers);
+    ParseSketch(WorkLinesOrEmpty(work.Sketch, state.Unwritten.Sketch), state.Points, state.Layers);
     state.CurrentPointNo = 1;
 }
 
-bool WriteTitleNotes(const SectionState& state, const SectionWorkFiles& work, MessageSink& sink) {
-    if (WriteFileAtomically(work.TitleNotes, TitleNotesText(state.Notes))) return true;
-    sink.Show(4011, PathText(work.TitleNotes));
-    return false;
+void ReadSettingsWorkFile(SectionState& state, const SectionWorkFiles& work) {
+    if (!state.Unwritten.Settings) {
+        ReadSectionSettingsLine(state.Line, work.Settings);
+        return;
+    }
+    const std::vector<std::string> lines = SplitLines(*state.Unwritten.Settings);
+    state.Line.PresetOptions();
+    state.Line.Apply(lines.empty() ? std::string() : lines.front());
 }
 
-bool WriteSketchPointsLayers(const SectionState& state, const SectionWorkFiles& work,
-                             MessageSink& sink) {
-    if (WriteFileAtomically(work.Sketch, SketchText(state.Points, state.Layers))) return true;
-    sink.Show(4011, PathText(work.Sketch));
-    return false;
+bool WriteTitleNotes(SectionState& state, const SectionWorkFiles& work, MessageSink& sink) {
+    return WriteWorkFile(work.TitleNotes, TitleNotesText(state.Notes), state.Unwritten.TitleNotes,
+                         sink);
+}
+
+bool WriteSketchPointsLayers(SectionState& state, const SectionWorkFiles& work, MessageSink& sink) {
+    return WriteWorkFile(work.Sketch, SketchText(state.Points, state.Layers),
+                         state.Unwritten.Sketch, sink);
+}
+
+bool WriteSettingsWorkFile(SectionState& state, const SectionWorkFiles& work, MessageSink& sink) {
+    std::string text;
+    AppendLine(text, state.Line.Text());
+    return WriteWorkFile(work.Settings, std::move(text), state.Unwritten.Settings, sink);
 }
 
 bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, SectionState& state,
@@ -382,9 +424,10 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         }
         return false;
     }
+    state.Unwritten = UnwrittenWorkTexts{};
     state.ClearSectionData();
     FillBoringTableFromMain(SplitLines(texts.Main), state.Borings);
-    ReadSectionSettingsLine(state.Line, work.Settings);
+    ReadSettingsWorkFile(state, work);
     LoadSketchData(state, work);
     state.Modified = false;
     return true;
@@ -394,15 +437,18 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
                      MessageSink& sink) {
     std::vector<std::string> mainLines;
     std::string bytes;
+    // The work files' own lines keep what this program does not read (more
+    // fields, other number forms) byte for byte.
     std::vector<std::string> settingsLines;
-    const std::string settingsLine = ReadTextLines(work.Settings, settingsLines) &&
-                                             !settingsLines.empty()
-                                         ? settingsLines.front()
-                                         : state.Line.Text();
+    const std::string settingsLine =
+        ReadWorkLines(work.Settings, state.Unwritten.Settings, settingsLines) &&
+                !settingsLines.empty()
+            ? settingsLines.front()
+            : state.Line.Text();
     // A section never sketched has no sketch work file: its empty points and
     // layers are written all the same, so the file is whole when read back.
     std::vector<std::string> sketchLines;
-    if (!ReadTextLines(work.Sketch, sketchLines)) {
+    if (!ReadWorkLines(work.Sketch, state.Unwritten.Sketch, sketchLines)) {
         sketchLines = SplitLines(SketchText(state.Points, state.Layers));
     }
     if (!ReadTextLines(work.Main, mainLines) ||
@@ -424,6 +470,7 @@ void NewSection(const SectionWorkFiles& work, SectionState& state) {
         std::error_code ec;
         fs::remove(*file, ec);
     }
+    state.Unwritten = UnwrittenWorkTexts{};
     state.ClearSectionData();
     ParseTitleNotes({}, state.Notes);
     ParseSketch({}, state.Points, state.Layers);

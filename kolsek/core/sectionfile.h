@@ -80,31 +80,43 @@ std::string SketchText(const std::array<SketchPoint, kSketchPointCount + 1>& poi
 void ParseSketch(const std::vector<std::string>& lines,
                  std::array<SketchPoint, kSketchPointCount + 1>& points, SketchLayerTable& layers);
 
+// The settings, title-note and sketch work files are read back through
+// `state.Unwritten`: a text whose write failed stands for the file.
+
 // Loads the two sketch work files into the state (missing files read as empty).
 void LoadSketchData(SectionState& state, const SectionWorkFiles& work);
+// Reads the notes again from their work file (the title-note editor's Cancel).
+void ReadTitleNotes(SectionState& state, const SectionWorkFiles& work);
 // Reads the points and layers again from their work file (the sketch
 // editors' Cancel): every layer is emptied whole first; the next point goes
 // in at number 1.
 void ReadSketchPointsLayers(SectionState& state, const SectionWorkFiles& work);
-// Writes one of the sketch work files; message 4011 with the path when it fails.
-bool WriteTitleNotes(const SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
-bool WriteSketchPointsLayers(const SectionState& state, const SectionWorkFiles& work,
-                             MessageSink& sink);
+// Reads the settings line from its work file (ReadSectionSettingsLine).
+void ReadSettingsWorkFile(SectionState& state, const SectionWorkFiles& work);
+// Each writes one work file from the state. When the write fails: message 4011 with
+// the path, and the text is kept in `state.Unwritten`.
+bool WriteTitleNotes(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
+bool WriteSketchPointsLayers(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
+bool WriteSettingsWorkFile(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
 
 // Opens a section file: it is read and split in memory first; only when that
-// succeeds are the four work files replaced (each atomically), the boring
-// table filled from the main work file, the settings line, notes and sketch
-// read and the modified flag cleared. On failure a message names the file and
-// the open section and its work files stay as they were.
+// succeeds are the four work files replaced (each atomically), the unwritten
+// texts dropped, the boring table filled from the main work file, the
+// settings line, notes and sketch read and the modified flag cleared. On
+// failure a message names the file and the open section and its work files
+// stay as they were.
 bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
                      SectionState& state, MessageSink& sink);
 
-// Saves the section to `path` (atomically). Refused with 4005 when the main
+// Saves the section to `path` (atomically): the main work file, the settings
+// line and the sketch as their work files hold them (so that an unchanged
+// section saves byte for byte), or as the unwritten texts hold them after a
+// failed write; the title notes from memory. Refused with 4005 when the main
 // work file is missing or lacks "$$Z END", with 61921 (the file and why) when
 // it cannot be written; the old file is then unchanged.
 bool SaveSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
                      SectionState& state, MessageSink& sink);
 
-// New: the four work files are deleted, the boring table and sketch layers
-// emptied; the settings line in memory stays.
+// New: the four work files are deleted, the unwritten texts dropped, the
+// boring table and sketch layers emptied; the settings line in memory stays.
 void NewSection(const SectionWorkFiles& work, SectionState& state);

@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectiontransform.h"
 #include "logstore/programpaths.h"
@@ -84,11 +85,7 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         for (int f = 1; f <= kBoringFieldCount; ++f) b.At(row, f).clear();
     }
 
-    FileError error;
-    if (!WriteSectionSettingsLine(line, state.Work.Settings, &error)) {
-        sink.Show(4011, PathText(state.Work.Settings));
-        return false;
-    }
+    if (!WriteSettingsWorkFile(state, state.Work, sink)) return false;
 
     const std::map<std::string, std::string> previous = PreviousCopies(state.Work.Main);
     std::string out;
@@ -119,7 +116,7 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         }
     }
     AppendLine(out, "$$Z END");
-    if (!WriteFileAtomically(state.Work.Main, out, &error)) {
+    if (!WriteFileAtomically(state.Work.Main, out)) {
         sink.Show(4011, PathText(state.Work.Main));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionfile.h"
 #include "logstore/programfolder.h"
 #include "logstore/programpaths.h"
 #include "resources/plaintexts.h"
@@ -134,9 +135,7 @@ bool RunScaleCommand(SectionState& state, PaperMm paper, ScaleDialogRunner& dial
             break;
         }
     }
-    if (write && !WriteSectionSettingsLine(state.Line, state.Work.Settings)) {
-        sink.Show(4011, PathText(state.Work.Settings));
-    }
+    if (write) WriteSettingsWorkFile(state, state.Work, sink);
     return accepted;
 }
 

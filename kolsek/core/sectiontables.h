@@ -5,6 +5,7 @@
 // that the program owns and hands to whoever needs it.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <filesystem>
@@ -92,6 +93,17 @@ struct SectionWorkFiles {
     static SectionWorkFiles In(const std::filesystem::path& folder);
 };
 
+// The whole text that a work file should hold but could not be given: its
+// last write failed (a full disk, say) and left the older file in place. The
+// user was told; the section goes on from this text, which everything that
+// reads the work file back (Save, an editor's Cancel, a view update) takes
+// instead of the older file. A write that succeeds, New and Open drop it.
+struct UnwrittenWorkTexts {
+    std::optional<std::string> Settings;
+    std::optional<std::string> TitleNotes;
+    std::optional<std::string> Sketch;
+};
+
 struct SectionState {
     BoringTable Borings;
     SectionLogTables Logs;
@@ -103,6 +115,7 @@ struct SectionState {
     SectionSettingsLine Line;
     SectionPaths Paths;
     SectionWorkFiles Work;
+    UnwrittenWorkTexts Unwritten;
     std::array<FontSlot, kSectionFontSlots + 1> Fonts;  // [1..7]
     PatternColorTable PatternColors;
     GeoNameDictionary GeoNames;

@@ -297,9 +297,7 @@ void TitleNoteGrid::OnCancel() {
         return;
     }
     state_.MouseEditMode = editmode::kNone;
-    std::vector<std::string> lines;
-    ReadTextLines(state_.Work.TitleNotes, lines);
-    ParseTitleNotes(lines, state_.Notes);
+    ReadTitleNotes(state_, state_.Work);
     Changed();
     SetCloseResult(GridClose::Cancel);
 }

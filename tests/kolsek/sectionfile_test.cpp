@@ -5,6 +5,7 @@
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
+#include "logstore/programpaths.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -308,6 +309,71 @@ TEST_F(SectionDocument, SaveWithoutMainWorkFileKeepsTheOldFile) {
     EXPECT_FALSE(SaveSectionFile(target, work, state, sink));
     EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
     EXPECT_EQ(ReadAll(target), "old bytes");
+}
+
+// A change whose work file could not be written (a folder in its place while
+// it was written; the older file is back by the time of the save, as a full
+// disk leaves it) is told with 4011, yet it is what a Cancel or an update
+// reads back and what Save writes: the section as the user left it. Another
+// Open forgets it.
+TEST_F(SectionDocument, AChangeWhoseWorkFileCannotBeWrittenIsStillSaved) {
+    using Write = bool (*)(SectionState&, const SectionWorkFiles&, MessageSink&);
+    using Read = void (*)(SectionState&, const SectionWorkFiles&);
+    const struct {
+        const char* name;
+        fs::path SectionWorkFiles::*file;
+        void (*change)(SectionState&);
+        Write write;
+        Read read;
+        bool (*changed)(const SectionState&);
+    } cases[] = {
+        {"settings", &SectionWorkFiles::Settings,
+         [](SectionState& s) { s.Line.PageStartDistance = 40; }, WriteSettingsWorkFile,
+         ReadSettingsWorkFile,
+         [](const SectionState& s) { return s.Line.PageStartDistance == 40; }},
+        {"title notes", &SectionWorkFiles::TitleNotes,
+         [](SectionState& s) { s.Notes[2] = TitleNote{20.0, -3.0, "NEW", "1"}; },
+         WriteTitleNotes, ReadTitleNotes,
+         [](const SectionState& s) { return s.Notes[2].text == "NEW"; }},
+        {"sketch", &SectionWorkFiles::Sketch,
+         [](SectionState& s) { s.Points[5] = SketchPoint{30.0, -4.0}; },
+         WriteSketchPointsLayers, ReadSketchPointsLayers,
+         [](const SectionState& s) { return s.Points[5].x == 30.0 && s.Points[5].y == -4.0; }},
+    };
+    const std::string original = Crlf(CurrentSection());
+    const auto in = dir.Write("in.ksw", original);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionState edited;
+        RecordingSink told;
+        ASSERT_TRUE(OpenSectionFile(in, work, edited, told));
+        const fs::path file = work.*c.file;
+        fs::path older = file;
+        older += ".older";
+        fs::rename(file, older);
+        fs::create_directory(file);
+        c.change(edited);
+        EXPECT_FALSE(c.write(edited, work, told));
+        ASSERT_EQ(told.Ids(), std::vector<int>{4011});
+        EXPECT_EQ(told.messages[0].argument, PathText(file));
+        fs::remove(file);
+        fs::rename(older, file);
+
+        c.read(edited, work);
+        EXPECT_TRUE(c.changed(edited));
+        const auto out = dir.Path() / "out.ksw";
+        ASSERT_TRUE(SaveSectionFile(out, work, edited, told));
+        SectionState reopened;
+        const SectionWorkFiles otherWork = SectionWorkFiles::In(dir.Path());
+        ASSERT_TRUE(OpenSectionFile(out, otherWork, reopened, told));
+        EXPECT_TRUE(c.changed(reopened));
+
+        ASSERT_TRUE(OpenSectionFile(in, work, edited, told));
+        EXPECT_FALSE(c.changed(edited));
+        ASSERT_TRUE(SaveSectionFile(out, work, edited, told));
+        EXPECT_EQ(ReadAll(out), original);
+        EXPECT_EQ(told.Ids(), std::vector<int>{4011});
+    }
 }
 
 TEST(LogKind, FromHeaderAndExtension) {

@@ -199,6 +199,32 @@ TEST_F(SectionEditing, AMoveCommandKeepsTheFiguresPlaceThroughSaveAndOpen) {
     EXPECT_DOUBLE_EQ(State().Line.FigureTopElevation, -5000);
 }
 
+// A move whose settings work file cannot be written (a folder in its place
+// for the while) is told, and the section file still gets the placement that
+// the window shows, although the older work file is readable again.
+TEST_F(SectionEditing, AMoveWhoseWorkFileCannotBeWrittenIsStillSaved) {
+    const int start = State().Line.PageStartDistance;
+    const fs::path settings = State().Work.Settings;
+    fs::path older = settings;
+    older += ".older";
+    fs::rename(settings, older);
+    fs::create_directory(settings);
+    frame->Action(sekcmd::kMoveLeft)->trigger();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4011});
+    EXPECT_TRUE(State().Modified);
+    fs::remove(settings);
+    fs::rename(older, settings);
+
+    view->OnUpdate();
+    EXPECT_EQ(State().Line.PageStartDistance, start + kMoveStep);
+    const fs::path saved = files.Path() / "moved.ksw";
+    frame->SetFileChooser([&](QFileDialog&) { return QString::fromStdString(saved.string()); });
+    ASSERT_TRUE(frame->OnFileSaveAs());
+    ASSERT_TRUE(frame->OpenDocument(saved));
+    EXPECT_EQ(State().Line.PageStartDistance, start + kMoveStep);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4011});
+}
+
 // Dark pixels of the view as it is drawn now: the figure, not the page frame.
 int DarkPixels(CSekView& view) {
     const QImage image = view.viewport()->grab().toImage();
