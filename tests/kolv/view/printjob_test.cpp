@@ -304,6 +304,46 @@ TEST(WindowPrint, GivesThePagesOfThePrintForm) {
     }
 }
 
+// A print from the window whose file cannot be written is told and leaves
+// nothing where it was aimed; the next print of the same window to a file
+// that can be written gives the same pages as one before it.
+TEST(WindowPrint, APrintThatCannotWriteItsFileLeavesTheNextOneWhole) {
+    TempDir dir;
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({kSample}));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    const auto printTo = [&](const std::filesystem::path& pdf) {
+        sink.messages.clear();
+        app.Printer().setOutputFileName(ToQString(pdf.string()));
+        view.OnFilePrint();
+    };
+    const std::filesystem::path before = dir.Path() / "before.pdf";
+    printTo(before);
+    ASSERT_TRUE(sink.messages.empty());
+    ASSERT_GE(PdfPages(before), 2);
+
+    const std::filesystem::path folderInItsPlace = dir.Path() / "folder.pdf";
+    std::filesystem::create_directory(folderInItsPlace);
+    for (const std::filesystem::path& unwritable :
+         {dir.Path() / "missing" / "pages.pdf", folderInItsPlace}) {
+        SCOPED_TRACE(unwritable.string());
+        printTo(unwritable);
+        ASSERT_EQ(sink.Ids(), std::vector<int>{61701});
+        EXPECT_EQ(sink.messages[0].argument, unwritable.string());
+        EXPECT_FALSE(std::filesystem::is_regular_file(unwritable));
+
+        const std::filesystem::path after = dir.Path() / "after.pdf";
+        printTo(after);
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(ComparePdfPages(before, after), "");
+        EXPECT_EQ(view.Sheet().PrintingFlag, 0);
+    }
+}
+
 // Dark pixels in the upper fifth of an image: the title block and headings
 // of a sheet page.
 int DarkPixelsAtTheTop(const QImage& image) {
