@@ -790,6 +790,11 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         const QRectF cell(dx, dy, width >= 0 ? width : 1e9, height);
         // Glyphs may reach a little beyond their cell.
         if (OutOfSight(cell, cell.height())) return;
+    } else if (rasterScreen_) {
+        // A turned text is drawn through a path of its glyphs, dearer than
+        // a level one: its turned cell tells whether any of it can show.
+        if (width < 0) width = Advance(text, shaped);
+        if (OutOfSight(TextCell(x, y, dx, dy, width), height)) return;
     }
     if (!rasterScreen_ && painter_.hasClipping()) {
         // A page clips away what belongs to other pages, but a PDF would

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -837,6 +838,44 @@ TEST_F(QPainterDeviceImage, AWindowShowsWhatTheWholeSheetShows) {
         drawSheet(dc);
     }
     EXPECT_EQ(shown, whole.copy(window));
+}
+
+// Texts turned up and down the page that a window or a clip cuts, and some
+// that lie wholly outside either: the window shows the pixels of the whole
+// page, and under a clip they are the pixels of the unclipped texts there.
+TEST_F(QPainterDeviceImage, TurnedTextsShowWhereAWindowOrAClipCutsThem) {
+    const auto drawTexts = [](DrawDevice& dc) {
+        dc.SetTransparentBackground(true);
+        dc.SetTextAlign(kAlignLeft | kAlignTop);
+        for (int k = 0; k < 9; ++k) {
+            ASSERT_TRUE(CreateDrawFont(dc, 0, 16, "IPAGothic", k % 2 ? 90 : 270));
+            dc.TextOut(15 + k * 42, 20 + (k % 3) * 125, std::string("turned ") + kNihon);
+        }
+    };
+    const auto paint = [&](QImage& target, QPoint offset, std::optional<DevRect> clip) {
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        painter.translate(-offset.x(), -offset.y());
+        QPainterDevice dc(painter);
+        if (clip) dc.IntersectClip(*clip);
+        drawTexts(dc);
+    };
+    QImage whole(400, 400, QImage::Format_RGB32);
+    paint(whole, QPoint(0, 0), std::nullopt);
+    const QRect window(130, 110, 120, 90);
+    QImage shown(window.size(), QImage::Format_RGB32);
+    paint(shown, window.topLeft(), std::nullopt);
+    EXPECT_EQ(shown, whole.copy(window));
+
+    const DevRect clip{120, 60, 260, 230};
+    QImage clipped(400, 400, QImage::Format_RGB32);
+    paint(clipped, QPoint(0, 0), clip);
+    QImage expected(400, 400, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(QPoint(clip.left, clip.top), whole,
+                                  QRect(clip.left, clip.top, clip.right - clip.left,
+                                        clip.bottom - clip.top));
+    EXPECT_EQ(clipped, expected);
 }
 
 namespace {
