@@ -210,6 +210,9 @@ double DrawVerticalColumnText(SheetState& s, double left, double top, double rig
 
 void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, double textDepth,
                     double rightDepth, double bend, int penWidth) {
+    // Every row of a long column has its leader; on a screen most of them
+    // lie beyond what it shows.
+    if (s.OutOfSight(leftDepth, textDepth, 0) && s.OutOfSight(textDepth, rightDepth, 0)) return;
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
     if (SameDepth(textDepth, leftDepth) && SameDepth(textDepth, rightDepth)) {
