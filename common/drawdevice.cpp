@@ -171,9 +171,39 @@ void WrapParagraph(std::string_view para, int width, Measure measure,
 }  // namespace
 
 TextLayout DrawDevice::LayoutText(DevRect rect, std::string_view text, int format) {
-    TextLayout layout;
-    if (text.empty()) return layout;
+    if (text.empty()) return TextLayout{};
+    constexpr int kPlacing = kDtSingleLine | kDtWordBreak | kDtExternalLeading | kDtCenter |
+                             kDtRight | kDtVCenter | kDtBottom;
+    const int placing = format & kPlacing;
+    // The height places a single line only.
+    const bool byHeight = (placing & kDtSingleLine) && (placing & (kDtVCenter | kDtBottom));
+    const int width = rect.right - rect.left;
+    const int height = byHeight ? rect.bottom - rect.top : 0;
     const DevTextMetrics metrics = DoTextMetrics();
+    if (!(last_.made && last_.width == width && last_.height == height &&
+          last_.format == placing && last_.text == text && last_.font == font_ &&
+          last_.metrics == metrics)) {
+        last_.made = false;
+        last_.layout = MakeLayout(DevRect{0, 0, width, height}, text, format, metrics);
+        last_.font = font_;
+        last_.metrics = metrics;
+        last_.width = width;
+        last_.height = height;
+        last_.format = placing;
+        last_.text.assign(text);
+        last_.made = true;
+    }
+    TextLayout layout = last_.layout;
+    for (TextLine& line : layout.lines) {
+        line.x += rect.left;
+        line.y += rect.top;
+    }
+    return layout;
+}
+
+TextLayout DrawDevice::MakeLayout(DevRect rect, std::string_view text, int format,
+                                  const DevTextMetrics& metrics) {
+    TextLayout layout;
     const int lineHeight =
         metrics.height + ((format & kDtExternalLeading) ? metrics.externalLeading : 0);
     const bool singleLine = (format & kDtSingleLine) != 0;

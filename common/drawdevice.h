@@ -102,6 +102,7 @@ struct DevTextMetrics {
     int ascent = 0;
     int descent = 0;
     int externalLeading = 0;
+    bool operator==(const DevTextMetrics&) const = default;
 };
 
 // Text alignment flags of TextOut; the horizontal and the vertical flag add up.
@@ -262,12 +263,29 @@ protected:
     virtual void DoClipChanged() = 0;
 
 private:
+    TextLayout MakeLayout(DevRect rect, std::string_view text, int format,
+                          const DevTextMetrics& metrics);
+
     FontSpec font_;
     DevColor textColor_ = 0;
     int textAlign_ = kAlignLeft | kAlignTop;
     bool transparent_ = false;
     bool clipped_ = false;
     DevRect clip_;
+    // The last text laid out, with its lines placed from the rectangle's
+    // left and top: a wrapped text is measured (kDtCalcRect) and then written
+    // in a rectangle of the same width, which lays it out alike.
+    struct LastLayout {
+        bool made = false;
+        FontSpec font;
+        DevTextMetrics metrics;
+        int width = 0;
+        int height = 0;  // only where the layout depends on it
+        int format = 0;  // the flags the layout depends on
+        std::string text;
+        TextLayout layout;
+    };
+    LastLayout last_;
 };
 
 // Helpers shared by the implementations.

@@ -328,6 +328,65 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
+// A device that counts what it is asked to measure.
+class CountingDevice : public RecordingDevice {
+public:
+    int measured = 0;
+
+protected:
+    DevSize DoTextExtent(std::string_view text) override {
+        ++measured;
+        return RecordingDevice::DoTextExtent(text);
+    }
+};
+
+// A text laid out again, as a wrapped text is measured and then written,
+// is not measured again where it is placed alike; whatever changes its
+// placing (the width, the font, the format, the height of a single line
+// set on the box's bottom, the text) lays it out anew. Each step's lines and
+// result are those of a device that has laid nothing out before.
+TEST(DrawTextLayout, ALayoutAskedAgainIsTheSameAsAFreshOne) {
+    struct Step {
+        const char* name;
+        int fontHeight;
+        const char* text;
+        int format;
+        DevRect rect;
+        bool measuresAgain;
+    };
+    const int wrap = kDtWordBreak | kDtNoClip;
+    const int line = kDtSingleLine | kDtBottom | kDtRight;
+    const Step steps[] = {
+        {"measured", 20, "abc def ghi", wrap | kDtCalcRect, {5, 7, 40, 7}, true},
+        {"written lower", 20, "abc def ghi", wrap, {5, 90, 40, 150}, false},
+        {"written further right", 20, "abc def ghi", wrap, {55, 90, 90, 150}, false},
+        {"narrower", 20, "abc def ghi", wrap, {55, 90, 85, 150}, true},
+        {"another font", 30, "abc def ghi", wrap, {55, 90, 85, 150}, true},
+        {"centred", 30, "abc def ghi", wrap | kDtCenter, {55, 90, 85, 150}, true},
+        {"another text", 30, "abc def gh", wrap | kDtCenter, {55, 90, 85, 150}, true},
+        {"on the bottom", 20, "ab", line, {0, 0, 100, 50}, true},
+        {"on a lower bottom", 20, "ab", line, {0, 0, 100, 70}, true},
+        {"moved", 20, "ab", line, {3, 30, 103, 100}, false},
+    };
+    CountingDevice dc;
+    for (const Step& step : steps) {
+        ASSERT_TRUE(dc.SelectFont(FontSpec{step.fontHeight, 0, "F"}));
+        RecordingDevice fresh;
+        ASSERT_TRUE(fresh.SelectFont(FontSpec{step.fontHeight, 0, "F"}));
+        const TextLayout expected = fresh.LayoutText(step.rect, step.text, step.format);
+        dc.measured = 0;
+        const TextLayout layout = dc.LayoutText(step.rect, step.text, step.format);
+        EXPECT_EQ(layout.result, expected.result) << step.name;
+        ASSERT_EQ(layout.lines.size(), expected.lines.size()) << step.name;
+        for (size_t i = 0; i < layout.lines.size(); ++i) {
+            EXPECT_EQ(layout.lines[i].text, expected.lines[i].text) << step.name << " " << i;
+            EXPECT_EQ(layout.lines[i].x, expected.lines[i].x) << step.name << " " << i;
+            EXPECT_EQ(layout.lines[i].y, expected.lines[i].y) << step.name << " " << i;
+        }
+        EXPECT_EQ(dc.measured > 0, step.measuresAgain) << step.name;
+    }
+}
+
 TEST(RecordingDevice, TextMetricsAreFixed) {
     RecordingDevice dc;
     EXPECT_EQ(dc.TextExtent("ab"), (DevSize{16, 16}));  // 16 pixels before any font
