@@ -138,6 +138,12 @@ std::string FormatInt(long value) {
     return std::string(text, static_cast<size_t>(end - text));
 }
 
+std::string FormatInt(long value, int width) {
+    std::string text = FormatInt(value);
+    if (width > static_cast<int>(text.size())) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
 std::string FormatFixed(double value, int decimals) { return StrPrintf("%.*f", decimals, value); }
 
 std::string FormatG(double value) { return StrPrintf("%g", value); }

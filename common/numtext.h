@@ -39,5 +39,6 @@ long StrToLAuto(std::string_view text);
 
 // Convenience forms of the formats the files use.
 std::string FormatInt(long value);           // "%d"
+std::string FormatInt(long value, int width);  // "%*ld": blanks before it up to `width`
 std::string FormatFixed(double value, int decimals);  // "%.Nf"
 std::string FormatG(double value);           // "%g"

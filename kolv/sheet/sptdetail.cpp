@@ -163,13 +163,13 @@ BlowTexts BlowTextsOf(std::string_view text, bool numeric, const PenetrationText
     const size_t slash = text.find('/');
     t.HasSlash = slash != std::string_view::npos;
     if (!t.HasSlash) {
-        t.Blows = StrPrintf("%3d", test.blows);
+        t.Blows = FormatInt(test.blows, 3);
         t.PenetrationMm = "300";
         return t;
     }
-    t.Blows = slash == 0 ? "0" : StrPrintf("%3d", test.blows);
+    t.Blows = slash == 0 ? "0" : FormatInt(test.blows, 3);
     // In millimetres the penetration of a log's text may pass int.
-    t.PenetrationMm = StrPrintf("%2ld", 10L * test.Penetration(kStandardPenetrationCm));
+    t.PenetrationMm = FormatInt(10L * test.Penetration(kStandardPenetrationCm), 2);
     return t;
 }
 
@@ -184,7 +184,7 @@ BlowTexts BlowTextsOfCell(const RecordTable& table, const TableNumbers& numbers,
 std::string NValueText(double n) {
     if (n > kLargestShownN) return "-";
     const double whole = std::round(n);
-    if (std::fabs(n - whole) < 0.001) return StrPrintf("%2d", static_cast<int>(whole));
+    if (std::fabs(n - whole) < 0.001) return FormatInt(static_cast<int>(whole), 2);
     return StrPrintf("%.1f", n);
 }
 

@@ -128,3 +128,12 @@ TEST(FormatInt, WritesTheDecimalDigitsWithTheirSign) {
         {LONG_MAX, "9223372036854775807"}, {LONG_MIN, "-9223372036854775808"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatInt(value), text) << value;
 }
+
+// Padded as "%*ld" pads: blanks before the sign, nothing cut from a longer number.
+TEST(FormatInt, PadsToAWidthAsAFormattedPrintDoes) {
+    const std::pair<long, int> cases[] = {{7, 3}, {-7, 3}, {42, 2}, {300, 2}, {-300, 4},
+                                          {0, 0},  {LONG_MIN, 25}};
+    for (const auto& [value, width] : cases) {
+        EXPECT_EQ(FormatInt(value, width), StrPrintf("%*ld", width, value)) << value << " " << width;
+    }
+}
