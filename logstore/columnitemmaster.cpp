@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "logstore/sectionlines.h"
 
 namespace {
 
@@ -21,26 +22,22 @@ constexpr std::string_view kBuiltIn2021 =
 constexpr std::string_view kBuiltIn2022 =
     "2022 旧 相対稠度(計算値),8.4,相対稠度,14,1,12, ,-1,7,8, ,-1,8,9,,1,11,11,7,22 Wb_Mid,0";
 
-std::string Field(std::string_view line, int n) {
-    std::string out;
-    GetCsvField(out, line, n);
-    return out;
-}
-
 ColumnItemDef ParseRecord(std::string_view line) {
+    const std::vector<std::string> fields = SplitCsvFields(line);
+    auto field = [&fields](int n) { return CsvFieldOf(fields, n); };
     ColumnItemDef def;
-    def.itemText = Field(line, 1);
-    def.width = AtoF(Field(line, 2));
+    def.itemText = field(1);
+    def.width = AtoF(field(2));
     for (int k = 0; k < 4; ++k) {
         ColumnHeadingDef& h = def.headings[k];
-        h.text = Field(line, 3 + 4 * k);
-        h.alignment = Field(line, 4 + 4 * k);
-        h.startLine = AtoF(Field(line, 5 + 4 * k));
-        h.endLine = AtoF(Field(line, 6 + 4 * k));
+        h.text = field(3 + 4 * k);
+        h.alignment = field(4 + 4 * k);
+        h.startLine = AtoF(field(5 + 4 * k));
+        h.endLine = AtoF(field(6 + 4 * k));
     }
     def.fixedText = "99_";
-    def.placement = Field(line, 20);
-    def.groupCount = Field(line, 21);
+    def.placement = field(20);
+    def.groupCount = field(21);
     return def;
 }
 

@@ -8,6 +8,7 @@
 #include "common/textfile.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
+#include "logstore/sectionlines.h"
 
 namespace {
 
@@ -30,11 +31,8 @@ bool ReadLinesOrReport(const std::filesystem::path& path, std::vector<std::strin
 }
 
 void CopyCsvFields(RecordTable& table, int row, const std::string& line, int fields) {
-    for (int f = 1; f <= fields; ++f) {
-        std::string value;
-        GetCsvField(value, line, f);
-        table.At(row, f) = value;
-    }
+    const std::vector<std::string> split = SplitCsvFields(line);
+    for (int f = 1; f <= fields; ++f) table.At(row, f) = CsvFieldOf(split, f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "logstore/logfilewriter.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
+#include "logstore/sectionlines.h"
 
 const char* const kStyleFileKeyLine = "$$_KVSTL1";
 
@@ -28,11 +29,8 @@ void CopyCells(const RecordTable& from, RecordTable& to) {
 }
 
 void FillRow(RecordTable& table, int row, std::string_view line) {
-    for (int f = 1; f <= table.FieldCount(); ++f) {
-        std::string value;
-        GetCsvField(value, line, f);
-        table.At(row, f) = value;
-    }
+    const std::vector<std::string> fields = SplitCsvFields(line);
+    for (int f = 1; f <= table.FieldCount(); ++f) table.At(row, f) = CsvFieldOf(fields, f);
 }
 
 std::string RowLine(const RecordTable& table, int row) {
