@@ -172,7 +172,11 @@ void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double 
 
 double StackedTexts::Draw(size_t k) {
     const Row& row = rows_[k];
-    if (!row.text.empty()) {
+    // Every row is laid out, for the rows below it; on a screen a text
+    // wholly beyond the depths in sight is not written.
+    const bool outOfSight = row.written && s_.OutOfSight(row.textTop + row.shift,
+                                                         row.textBottom + row.shift, s_.CharHeight);
+    if (!row.text.empty() && !outOfSight) {
         DrawDevice& dc = *s_.Device;
         const FontSpec columnType = dc.Font();
         if (row.scale != 1.0) SelectScaledFont(dc, columnType, row.scale);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/numtext.h"
 #include "kolv/sheet/geologycolumns.h"
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -201,6 +203,38 @@ TEST(PropertyTextColumn, LeaderLinesBendHalfAMillimetreFromTheEdges) {
     const int textY = lines[1].points[0].y;
     EXPECT_GT(textY, g.Py(0.05));
     EXPECT_EQ(BentLeaders(g, 5, 25, 0.05, textY, 0.5), 3);
+}
+
+// A window onto long columns of wrapped texts, crowded so that they push
+// one another down with bent leaders, draws the texts and leaders the whole
+// sheet draws there, in the same order, and leaves out only those wholly
+// outside it.
+TEST(StackedColumnTexts, AWindowLeavesOutOnlyTextsAndLeadersOutOfSight) {
+    SheetFixture f;
+    const int tones = f.AddColumn(1015, 20, 21);
+    const int properties = f.AddColumn(1030, 20, 21);
+    for (int r = 1; r <= 120; ++r) {
+        const std::string depth = StrPrintf("%.2f", 0.15 * r);
+        f.tables.LayerTable.At(r, 1) = depth;
+        f.tables.LayerTable.At(r, 4) = "grey " + FormatInt(r) + " with brown mottles";
+        f.tables.LayerTable.At(r, 7) = "32";
+        f.tables.PropertyTable.At(r, 1) = depth;
+        f.tables.PropertyTable.At(r, 2) = "property " + FormatInt(r) + " long enough to wrap";
+        f.tables.PropertyTable.At(r, 9) = "4";
+    }
+    const WindowDrawing drawing = DrawWholeAndInWindow(f, f.Py(6.0), f.Py(10.0), [&] {
+        DrawColourToneColumn(f.s, tones, 0);
+        DrawPropertyTextColumn(f.s, properties, 0);
+    });
+    ExpectWindowShowsWhatTheSheetShows(drawing);
+    auto count = [](const std::vector<DrawRecord>& records, RecordKind kind) {
+        return std::count_if(records.begin(), records.end(),
+                             [kind](const DrawRecord& r) { return r.kind == kind; });
+    };
+    for (RecordKind kind : {RecordKind::TextInRect, RecordKind::Line}) {
+        EXPECT_LT(count(drawing.shown, kind), count(drawing.whole, kind) / 2);
+        EXPECT_GT(count(drawing.shown, kind), 0);
+    }
 }
 
 TEST(EngClassColumn, EveryRowGetsALeaderEvenWhenItsTextFits) {
