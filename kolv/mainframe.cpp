@@ -109,67 +109,69 @@ CMainFrame::CMainFrame(AppState& state, MessageSink& sink, RecentFileList& recen
     BuildStatusBar();
 
     // The commands the frame and the view answer themselves.
-    SetCommandHandler(cmd::kAppExit, [this] { close(); });
-    SetCommandHandler(cmd::kViewToolBar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
-    SetCommandHandler(cmd::kViewStatusBar,
+    AddCommandHandler(cmd::kAppExit, [this] { close(); });
+    AddCommandHandler(cmd::kViewToolBar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
+    AddCommandHandler(cmd::kViewStatusBar,
                       [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
-    SetCommandHandler(cmd::kToggleScreenDrawing, [this] { view_->OnToggleScreenDrawing(); });
-    SetCommandHandler(cmd::kToggleLayoutConfirm, [this] { view_->OnToggleLayoutConfirm(); });
-    SetCommandHandler(cmd::kHelp, [this] { view_->OnHelp(); });
+    AddCommandHandler(cmd::kToggleScreenDrawing, [this] { view_->OnToggleScreenDrawing(); });
+    AddCommandHandler(cmd::kToggleLayoutConfirm, [this] { view_->OnToggleLayoutConfirm(); });
+    AddCommandHandler(cmd::kHelp, [this] { view_->OnHelp(); });
     for (int id : datacmd::kAll) {
-        SetCommandHandler(id, [this, id] {
+        AddCommandHandler(id, [this, id] {
             RunDataCommand(id, state_, sink_, this);
             view_->viewport()->update();
         });
     }
-    SetCommandHandler(layoutcmd::kPageFooter, [this] {
+    AddCommandHandler(layoutcmd::kPageFooter, [this] {
         view_->QueryPrinterPage();
         OnPageFooter(state_, sink_, view_->Paper(), this);
         view_->viewport()->update();
     });
-    SetCommandHandler(layoutcmd::kLogStyle, [this] {
+    AddCommandHandler(layoutcmd::kLogStyle, [this] {
         OnLogStyle(state_, sink_, view_->Paper(), this);
         view_->viewport()->update();
     });
-    SetCommandHandler(layoutcmd::kTitleLayout, [this] {
+    AddCommandHandler(layoutcmd::kTitleLayout, [this] {
         OnTitleLayout(state_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(layoutcmd::kHeading, [this] {
+    AddCommandHandler(layoutcmd::kHeading, [this] {
         OnHeading(state_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(layoutcmd::kFontSet, [this] {
+    AddCommandHandler(layoutcmd::kFontSet, [this] {
         OnFontSet(state_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(layoutcmd::kFullWidthCheck, [this] { OnFullWidthCheck(state_, this); });
-    SetCommandHandler(settingscmd::kKeyOptions, [this] {
+    AddCommandHandler(layoutcmd::kFullWidthCheck, [this] { OnFullWidthCheck(state_, this); });
+    AddCommandHandler(settingscmd::kKeyOptions, [this] {
         OnKeyOptions(state_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(settingscmd::kPhraseMaster, [this] {
+    AddCommandHandler(settingscmd::kPhraseMaster, [this] {
         OnPhraseMaster(state_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(settingscmd::kSoilNamePattern, [this] {
+    AddCommandHandler(settingscmd::kSoilNamePattern, [this] {
         OnSoilNamePattern(state_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(settingscmd::kScaleDepth, [this] {
+    AddCommandHandler(settingscmd::kScaleDepth, [this] {
         OnScaleDepth(state_, *view_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(settingscmd::kLayoutSheet, [this] {
+    AddCommandHandler(settingscmd::kLayoutSheet, [this] {
         OnLayoutSheet(state_, sink_, this);
         view_->viewport()->update();
     });
-    SetCommandHandler(settingscmd::kSetup, [this] {
+    AddCommandHandler(settingscmd::kSetup, [this] {
         OnSetup(state_, sink_, this);
         view_->QueryPrinterPage();
         view_->UpdateScrollSizes();
         view_->viewport()->update();
     });
+    // The states once, not once for every handler above.
+    UpdateCommandStates();
     UpdateRecentMenu();
 }
 
@@ -288,8 +290,12 @@ void CMainFrame::AddRecentFile(const QString& path) {
 }
 
 void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
-    handlers_[id] = std::move(handler);
+    AddCommandHandler(id, std::move(handler));
     UpdateCommandStates();
+}
+
+void CMainFrame::AddCommandHandler(int id, std::function<void()> handler) {
+    handlers_[id] = std::move(handler);
 }
 
 std::vector<QAction*> CMainFrame::CommandActions(int id) const {

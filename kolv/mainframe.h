@@ -79,6 +79,8 @@ protected:
 
 private:
     QAction* MakeAction(int id, const QString& text);
+    // SetCommandHandler without bringing the states up to date.
+    void AddCommandHandler(int id, std::function<void()> handler);
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
