@@ -1,5 +1,6 @@
 #include "logstore/normalize.h"
 
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -253,8 +254,10 @@ void ShiftOldSampleFields(LogTables& t) {
     RecordTable& samples = t.SampleTable;
     const int n = samples.CountPresent();
     for (int row = 1; row <= n; ++row) {
-        // In long: a stored 2147483647 must not overflow int.
-        samples.At(row, 6) = FormatInt(AtoL(samples.At(row, 5)) + 6);
+        // The flags are an int: a stored number beyond it is held at its ends,
+        // and the sum is taken in long, so that 2147483647 + 6 does not overflow.
+        const long flags = AtoLInRange(samples.At(row, 5), INT_MIN, INT_MAX);
+        samples.At(row, 6) = FormatInt(flags + 6);
         Move(samples, row, 5, 4);
         samples.At(row, 4).clear();
     }

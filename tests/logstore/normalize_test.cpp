@@ -132,8 +132,12 @@ TEST(OlderFieldMoves, SampleRowsMoveIntoTheCurrentFields) {
     SetRow(t.SampleTable, 1, {"1.00", "1.50", "S-1", "粒度", "", "x"});
     SetRow(t.SampleTable, 2, {"2.00", "2.50", "S-2", "", "1", ""});
     SetRow(t.SampleTable, 3, {"3.00", "3.50", "S-3", "", "2147483647", ""});
+    SetRow(t.SampleTable, 4, {"4.00", "4.50", "S-4", "", "99999999999999999999999", ""});
+    SetRow(t.SampleTable, 5, {"5.00", "5.50", "S-5", "", "-99999999999999999999999", ""});
     ShiftOldSampleFields(t);
     EXPECT_EQ(Row(t.SampleTable, 3, 6)[5], "2147483653");
+    EXPECT_EQ(Row(t.SampleTable, 4, 6)[5], "2147483653");
+    EXPECT_EQ(Row(t.SampleTable, 5, 6)[5], "-2147483642");
     EXPECT_EQ(Row(t.SampleTable, 1, 6), (Fields{"1.00", "1.50", "S-1", "", "粒度", "6"}));
     EXPECT_EQ(Row(t.SampleTable, 2, 6), (Fields{"2.00", "2.50", "S-2", "", "", "7"}));
 }
