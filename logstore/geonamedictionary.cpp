@@ -1,5 +1,6 @@
 #include "logstore/geonamedictionary.h"
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -75,7 +76,10 @@ bool LoadGeoNameMaster(GeoNameDictionary& dictionary, const std::filesystem::pat
         GetCsvField(entry.name, line, 1);
         GetCsvField(entry.symbol, line, 2);
         GetCsvField(patternText, line, set == 0 ? 3 : 4);
-        entry.pattern = IsNumericStart(patternText) >= 1 ? AtoL(patternText) : -1;
+        // A name's pattern is the sum of up to three of these numbers: one
+        // beyond int is held at its ends, so that the sum stays within long.
+        entry.pattern =
+            IsNumericStart(patternText) >= 1 ? AtoLInRange(patternText, INT_MIN, INT_MAX) : -1;
         entry.classDigit = PatternClassDigit(patternText);
         dictionary.Append(set, group, std::move(entry));
     }

@@ -237,7 +237,7 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
 
     // Every label of the page has the same survey field.
     const FittedText fit = FitSurveyName(
-        dc, doc.Jar.SurveyName, SurveyFieldWidth(wt, set.JarItemColumnWidth + 1, s.width), fontReady);
+        dc, doc.Jar.SurveyName, SurveyFieldWidth(wt, set.JarItemColumnWidth + 1.0, s.width), fontReady);
     const int headerUnits = std::max(fit.count, 2);
     const double u = s.height / (headerUnits + 8);
     int n = FirstLabelOfPage(state.CurrentPage, s);

@@ -107,6 +107,19 @@ TEST(LoadGeoNameMaster, TheLastLineKeepsItsLastCharacter) {
     EXPECT_EQ(d.Entry(1, 1).classDigit, 1);
 }
 
+TEST(LoadGeoNameMaster, PatternNumbersBeyondIntAreHeldAtItsEnds) {
+    // A layer's pattern adds up to three of them.
+    TempDir dir;
+    GeoNameDictionary d;
+    RecordingSink sink;
+    const auto path = dir.Write(
+        "m.mst", "[第1群]\r\n砂,S,99999999999999999999,-99999999999999999999,\r\n[終了]\r\n");
+    ASSERT_TRUE(LoadGeoNameMaster(d, path, 0, sink));
+    ASSERT_TRUE(LoadGeoNameMaster(d, path, 1, sink));
+    EXPECT_EQ(d.Entry(0, 1).pattern, 2147483647);
+    EXPECT_EQ(d.Entry(1, 1).pattern, -2147483648L);
+}
+
 TEST(PatternClassDigit, IsTheFirstDecimal) {
     EXPECT_EQ(PatternClassDigit("1203.2"), 2);
     EXPECT_EQ(PatternClassDigit("1203"), 0);
