@@ -1,6 +1,5 @@
 #include "logstore/geonamedictionary.h"
 
-#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -78,8 +77,7 @@ bool LoadGeoNameMaster(GeoNameDictionary& dictionary, const std::filesystem::pat
         GetCsvField(patternText, line, set == 0 ? 3 : 4);
         // A name's pattern is the sum of up to three of these numbers: one
         // beyond int is held at its ends, so that the sum stays within long.
-        entry.pattern =
-            IsNumericStart(patternText) >= 1 ? AtoLInRange(patternText, INT_MIN, INT_MAX) : -1;
+        entry.pattern = IsNumericStart(patternText) >= 1 ? AtoI(patternText) : -1;
         entry.classDigit = PatternClassDigit(patternText);
         dictionary.Append(set, group, std::move(entry));
     }

@@ -1,6 +1,5 @@
 #include "logstore/normalize.h"
 
-#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -256,8 +255,7 @@ void ShiftOldSampleFields(LogTables& t) {
     for (int row = 1; row <= n; ++row) {
         // The flags are an int: a stored number beyond it is held at its ends,
         // and the sum is taken in long, so that 2147483647 + 6 does not overflow.
-        const long flags = AtoLInRange(samples.At(row, 5), INT_MIN, INT_MAX);
-        samples.At(row, 6) = FormatInt(flags + 6);
+        samples.At(row, 6) = FormatInt(AtoI(samples.At(row, 5)) + 6L);
         Move(samples, row, 5, 4);
         samples.At(row, 4).clear();
     }
