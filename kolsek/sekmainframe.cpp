@@ -289,11 +289,13 @@ void CSekMainFrame::OnLogFiles() {
     if (dialog.Grid().CloseResult() == GridClose::Ok) {
         dialog.Grid().StoreSectionOptions(state_.Line);
         state_.Line.RefreshDerived();
-        const bool rebuilt = RebuildSectionWorkFiles(state_, sink_);
+        // A work file that cannot be written has been reported (4011); the
+        // section goes on from its kept text all the same.
+        RebuildSectionWorkFiles(state_, sink_);
         state_.Modified = true;
         // The placement may have set up the ruler, the page start and the
         // figure top anew: the screen goes to where the figure now begins.
-        if (rebuilt && view_) view_->ShowSectionStart();
+        if (view_) view_->ShowSectionStart();
     }
     OnSectionChanged();
 }

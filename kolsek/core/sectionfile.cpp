@@ -343,6 +343,16 @@ bool WriteWorkFile(const fs::path& path, std::string text, std::optional<std::st
 
 }  // namespace
 
+bool ReadMainWorkLines(const SectionState& state, const SectionWorkFiles& work,
+                       std::vector<std::string>& lines) {
+    return ReadWorkLines(work.Main, state.Unwritten.Main, lines);
+}
+
+bool WriteMainWorkFile(SectionState& state, const SectionWorkFiles& work, std::string text,
+                       MessageSink& sink) {
+    return WriteWorkFile(work.Main, std::move(text), state.Unwritten.Main, sink);
+}
+
 void LoadSketchData(SectionState& state, const SectionWorkFiles& work) {
     ReadTitleNotes(state, work);
     state.CurrentNoteNo = 0;
@@ -451,7 +461,7 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     if (!ReadWorkLines(work.Sketch, state.Unwritten.Sketch, sketchLines)) {
         sketchLines = SplitLines(SketchText(state.Points, state.Layers));
     }
-    if (!ReadTextLines(work.Main, mainLines) ||
+    if (!ReadMainWorkLines(state, work, mainLines) ||
         !JoinSectionFile(mainLines, settingsLine, state.Notes, sketchLines, bytes)) {
         sink.Show(4005);
         return false;

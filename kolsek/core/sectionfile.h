@@ -80,8 +80,18 @@ std::string SketchText(const std::array<SketchPoint, kSketchPointCount + 1>& poi
 void ParseSketch(const std::vector<std::string>& lines,
                  std::array<SketchPoint, kSketchPointCount + 1>& points, SketchLayerTable& layers);
 
-// The settings, title-note and sketch work files are read back through
-// `state.Unwritten`: a text whose write failed stands for the file.
+// The work files are read back through `state.Unwritten`: a text whose
+// write failed stands for the file.
+
+// The main work file's lines as the section stands. False when there is
+// neither a kept text nor a file.
+bool ReadMainWorkLines(const SectionState& state, const SectionWorkFiles& work,
+                       std::vector<std::string>& lines);
+// Writes the main work file (RebuildSectionWorkFiles makes its text). When the
+// write fails: message 4011 with the path, and the text is kept in
+// `state.Unwritten`.
+bool WriteMainWorkFile(SectionState& state, const SectionWorkFiles& work, std::string text,
+                       MessageSink& sink);
 
 // Loads the two sketch work files into the state (missing files read as empty).
 void LoadSketchData(SectionState& state, const SectionWorkFiles& work);

@@ -15,10 +15,10 @@
 namespace {
 
 // The embedded copies of the current main work file, by log path.
-std::map<std::string, std::string> PreviousCopies(const std::filesystem::path& mainPath) {
+std::map<std::string, std::string> PreviousCopies(const SectionState& state) {
     std::map<std::string, std::string> copies;
     std::vector<std::string> lines;
-    if (!ReadTextLines(mainPath, lines)) return copies;
+    if (!ReadMainWorkLines(state, state.Work, lines)) return copies;
     std::string path;
     std::string* copy = nullptr;
     int field = 0;
@@ -85,9 +85,11 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         for (int f = 1; f <= kBoringFieldCount; ++f) b.At(row, f).clear();
     }
 
-    if (!WriteSettingsWorkFile(state, state.Work, sink)) return false;
+    // A settings line that cannot be written is kept and the borings are
+    // still written: the placement and the ruler it set up go on together.
+    const bool settingsWritten = WriteSettingsWorkFile(state, state.Work, sink);
 
-    const std::map<std::string, std::string> previous = PreviousCopies(state.Work.Main);
+    const std::map<std::string, std::string> previous = PreviousCopies(state);
     std::string out;
     AppendLine(out, "$$_ZKOLVZ100");
     AppendLine(out, FormatInt(last));
@@ -116,11 +118,7 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         }
     }
     AppendLine(out, "$$Z END");
-    if (!WriteFileAtomically(state.Work.Main, out)) {
-        sink.Show(4011, PathText(state.Work.Main));
-        return false;
-    }
-    return true;
+    return WriteMainWorkFile(state, state.Work, std::move(out), sink) && settingsWritten;
 }
 
 void FillPerPageValues(SectionSettingsLine& line, const SectionSystemSettings& system,

@@ -14,7 +14,8 @@ class MessageSink;
 // (ascending distance). A log that can no longer be read warns 4010 with its
 // path and keeps the copy the boring had in the previous main work file, so a
 // section whose logs have moved still draws them. False when a work file could
-// not be written (4011 with its path).
+// not be written (4011 with its path); its text is kept in `state.Unwritten`,
+// from which the section is drawn and saved.
 bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink);
 
 // The per-page values that are still 0 or less, from the paper size in mm:

@@ -9,8 +9,9 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "kolsek/core/sectioncolumn.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectioncolumn.h"
+#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiongraphs.h"
 #include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectionpaging.h"
@@ -122,7 +123,7 @@ void SectionDrawing::Run() {
     }
 
     std::vector<std::string> lines;
-    if (!s_.Work.Main.empty() && ReadTextLines(s_.Work.Main, lines)) {
+    if ((s_.Unwritten.Main || !s_.Work.Main.empty()) && ReadMainWorkLines(s_, s_.Work, lines)) {
         s_.SectionMaxElevation = 0;
         s_.SectionMaxBottom = 0;
         SectionLogImporter importer(s_);

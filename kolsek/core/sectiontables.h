@@ -99,6 +99,7 @@ struct SectionWorkFiles {
 // reads the work file back (Save, an editor's Cancel, a view update) takes
 // instead of the older file. A write that succeeds, New and Open drop it.
 struct UnwrittenWorkTexts {
+    std::optional<std::string> Main;
     std::optional<std::string> Settings;
     std::optional<std::string> TitleNotes;
     std::optional<std::string> Sketch;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,71 @@ TEST_F(LogFiles, AVanishedLogKeepsItsPreviousCopy) {
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
     EXPECT_EQ(ReadAll(state.Work.Main), before);
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+}
+
+TEST_F(LogFiles, APlacementWhoseWorkFileCannotBeWrittenIsStillDrawnAndSaved) {
+    // Whichever of the two files the placement writes fails, the section goes
+    // on from the new placement: it is what the drawing reads, what a later
+    // placement takes the old log copies from, and what Save writes.
+    const fs::path sample = fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw";
+    const fs::path log = dir.Write("moved.kvw", ReadAll(sample));
+    const std::pair<const char*, fs::path SectionWorkFiles::*> blocked[] = {
+        {"main", &SectionWorkFiles::Main}, {"settings", &SectionWorkFiles::Settings}};
+    for (const auto& [name, member] : blocked) {
+        SCOPED_TRACE(name);
+        state.Borings.ClearAll();
+        state.Unwritten = UnwrittenWorkTexts{};
+        Place(1, "10.00", sample.string(), "12.3", "20");
+        state.Line.DistanceScale = 100;
+        ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+
+        const fs::path file = state.Work.*member;
+        fs::path older = file;
+        older += ".older";
+        fs::rename(file, older);
+        fs::create_directory(file);
+        Place(2, "50.00", log.string(), "8.0", "15");
+        state.Line.DistanceScale = 250;
+        sink.messages.clear();
+        EXPECT_FALSE(RebuildSectionWorkFiles(state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{4011});
+        EXPECT_EQ(sink.messages[0].argument, PathText(file));
+        fs::remove(file);
+        fs::rename(older, file);
+
+        std::vector<std::string> main;
+        ASSERT_TRUE(ReadMainWorkLines(state, state.Work, main));
+        EXPECT_NE(std::find(main.begin(), main.end(), log.string()), main.end());
+
+        // The moved log is gone: the next placement keeps the copy that the
+        // failed write held.
+        fs::rename(log, dir.Path() / "away.kvw");
+        sink.messages.clear();
+        EXPECT_TRUE(RebuildSectionWorkFiles(state, sink));
+        EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+        fs::rename(dir.Path() / "away.kvw", log);
+        std::vector<std::string> rebuilt;
+        ASSERT_TRUE(ReadTextLines(state.Work.Main, rebuilt));
+        EXPECT_EQ(rebuilt, main);
+
+        // A move that fails to be written, then Save: the file holds the move.
+        fs::rename(file, older);
+        fs::create_directory(file);
+        state.Borings.At(2, 1) = "60.00";
+        state.Line.DistanceScale = 300;
+        EXPECT_FALSE(RebuildSectionWorkFiles(state, sink));
+        fs::remove(file);
+        fs::rename(older, file);
+        const fs::path out = dir.Path() / "out.ksw";
+        ASSERT_TRUE(SaveSectionFile(out, state.Work, state, sink));
+        TempDir otherDir;
+        SectionState reopened;
+        ASSERT_TRUE(OpenSectionFile(out, SectionWorkFiles::In(otherDir.Path()), reopened, sink));
+        EXPECT_EQ(reopened.Borings.At(1, 1), "10.00");
+        EXPECT_EQ(reopened.Borings.At(2, 1), "60.00");
+        EXPECT_EQ(reopened.Borings.At(2, 2), log.string());
+        EXPECT_EQ(reopened.Line.DistanceScale, 300);
+    }
 }
 
 TEST(PerPageValues, FilledFromThePaperWhenUnset) {

@@ -396,6 +396,25 @@ TEST_F(RendererTest, WithoutAMainWorkFileOnlyFrameSketchAndNotes) {
     EXPECT_EQ(texts[1].font.height, 14 * 96 / 72);
 }
 
+// A placement whose main work file could not be written is drawn from the
+// text kept for it, not from the older file left on disk.
+TEST_F(RendererTest, AMainTextWhoseWriteFailedIsDrawnInsteadOfTheOlderFile) {
+    WriteMain();
+    const std::string older = ReadAll(state_.Work.Main);
+    Boring(1, "20");
+    const std::vector<DrawRecord> moved = Frames(Draw());
+    ASSERT_EQ(moved.size(), 3u);
+    state_.Unwritten.Main = ReadAll(state_.Work.Main);
+    ASSERT_TRUE(WriteFileAtomically(state_.Work.Main, older));
+
+    RecordingDevice dc(96, 96);
+    SetSectionDevice(st_, state_, 96, 96);
+    DrawSection(dc, state_, st_, context_);
+    const std::vector<DrawRecord> frames = Frames(dc.Records());
+    ASSERT_EQ(frames.size(), 3u);
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].points, moved[i].points);
+}
+
 TEST_F(RendererTest, WaterMarkSidesFollowTheFlag) {
     rows_[1][4] = "1.5";  // right of the column, 0.5 mm off
     rows_[1][5] = "-2.00";
