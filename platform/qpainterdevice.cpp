@@ -877,7 +877,10 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     if (rasterScreen_ && Font().escapement % 3600 == 0) {
         // A text whose line lies above or below the visible area is left
         // out before it is looked up or measured: a long log on the screen
-        // writes most of its texts out of sight.
+        // writes most of its texts out of sight. Where along the line the
+        // text stands is not known yet, so the line is taken across the
+        // whole visible width: a clip on a column away from the window's
+        // left edge must not hide the texts written in it.
         const double height = LineHeight();
         double top = y;
         if ((align & kAlignBaseline) == kAlignBaseline) {
@@ -885,7 +888,9 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
         } else if (align & kAlignBottom) {
             top -= height;
         }
-        if (OutOfSight(QRectF(visible_.left(), top, 1, height), height)) return;
+        if (OutOfSight(QRectF(visibleLeft_, top, visibleRight_ - visibleLeft_, height), height)) {
+            return;
+        }
     }
     ShapedText* shaped = Shaped(text);
     double dx = 0;

@@ -878,6 +878,53 @@ TEST_F(QPainterDeviceImage, TurnedTextsShowWhereAWindowOrAClipCutsThem) {
     EXPECT_EQ(clipped, expected);
 }
 
+// Level texts of every alignment under a clip that leaves the window's left
+// edge out, as a page clips a column: the texts inside show with the pixels
+// of the unclipped page, in a window as on the whole page.
+TEST_F(QPainterDeviceImage, LevelTextsShowUnderAClipAwayFromTheWindowsEdge) {
+    const int aligns[] = {kAlignLeft | kAlignTop,     kAlignRight | kAlignBottom,
+                          kAlignCenter | kAlignBaseline, kAlignLeft | kAlignBottom,
+                          kAlignCenter | kAlignTop,    kAlignRight | kAlignBaseline};
+    const auto drawTexts = [&](DrawDevice& dc) {
+        dc.SetTransparentBackground(true);
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 14, "IPAGothic", 0));
+        int k = 0;
+        for (const int align : aligns) {
+            dc.SetTextAlign(align);
+            dc.TextOut(190, 70 + k * 28, std::string("12.45 ") + kNihon);
+            ++k;
+        }
+    };
+    const auto paint = [&](QImage& target, QPoint offset, std::optional<DevRect> clip) {
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        painter.translate(-offset.x(), -offset.y());
+        QPainterDevice dc(painter);
+        if (clip) dc.IntersectClip(*clip);
+        drawTexts(dc);
+    };
+    QImage whole(400, 300, QImage::Format_RGB32);
+    paint(whole, QPoint(0, 0), std::nullopt);
+    const DevRect clip{130, 40, 330, 260};
+    QImage expected(400, 300, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(QPoint(clip.left, clip.top), whole,
+                                  QRect(clip.left, clip.top, clip.right - clip.left,
+                                        clip.bottom - clip.top));
+    int ink = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) ink += qGray(expected.pixel(x, y)) < 128;
+    }
+    ASSERT_GT(ink, 100) << "the texts reach into the clip";
+    QImage clipped(400, 300, QImage::Format_RGB32);
+    paint(clipped, QPoint(0, 0), clip);
+    EXPECT_EQ(clipped, expected);
+    const QRect window(100, 30, 260, 250);
+    QImage shown(window.size(), QImage::Format_RGB32);
+    paint(shown, window.topLeft(), clip);
+    EXPECT_EQ(shown, expected.copy(window));
+}
+
 namespace {
 
 // What QPainterDevice gives Qt for a pen: one-pixel pens end flat, wider ones round.
