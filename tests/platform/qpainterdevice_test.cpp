@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -840,6 +841,32 @@ TEST_F(QPainterDeviceImage, AWindowShowsWhatTheWholeSheetShows) {
     EXPECT_EQ(shown, whole.copy(window));
 }
 
+namespace {
+
+// Paints `draw` on `target` through a device whose painter shows the page
+// from `offset` (a window), under `clip` when there is one.
+void PaintPage(QImage& target, QPoint offset, std::optional<DevRect> clip,
+               const std::function<void(DrawDevice&)>& draw) {
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    painter.translate(-offset.x(), -offset.y());
+    QPainterDevice dc(painter);
+    if (clip) dc.IntersectClip(*clip);
+    draw(dc);
+}
+
+// The page's pixels inside `clip`, white elsewhere.
+QImage InsideClip(const QImage& whole, DevRect clip) {
+    QImage kept(whole.size(), whole.format());
+    kept.fill(Qt::white);
+    QPainter(&kept).drawImage(
+        QPoint(clip.left, clip.top), whole,
+        QRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
+    return kept;
+}
+
+}  // namespace
+
 // Texts turned up and down the page that a window or a clip cuts, and some
 // that lie wholly outside either: the window shows the pixels of the whole
 // page, and under a clip they are the pixels of the unclipped texts there.
@@ -852,39 +879,26 @@ TEST_F(QPainterDeviceImage, TurnedTextsShowWhereAWindowOrAClipCutsThem) {
             dc.TextOut(15 + k * 42, 20 + (k % 3) * 125, std::string("turned ") + kNihon);
         }
     };
-    const auto paint = [&](QImage& target, QPoint offset, std::optional<DevRect> clip) {
-        target.fill(Qt::white);
-        QPainter painter(&target);
-        painter.translate(-offset.x(), -offset.y());
-        QPainterDevice dc(painter);
-        if (clip) dc.IntersectClip(*clip);
-        drawTexts(dc);
-    };
     QImage whole(400, 400, QImage::Format_RGB32);
-    paint(whole, QPoint(0, 0), std::nullopt);
+    PaintPage(whole, QPoint(0, 0), std::nullopt, drawTexts);
     const QRect window(130, 110, 120, 90);
     QImage shown(window.size(), QImage::Format_RGB32);
-    paint(shown, window.topLeft(), std::nullopt);
+    PaintPage(shown, window.topLeft(), std::nullopt, drawTexts);
     EXPECT_EQ(shown, whole.copy(window));
 
     const DevRect clip{120, 60, 260, 230};
     QImage clipped(400, 400, QImage::Format_RGB32);
-    paint(clipped, QPoint(0, 0), clip);
-    QImage expected(400, 400, QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    QPainter(&expected).drawImage(QPoint(clip.left, clip.top), whole,
-                                  QRect(clip.left, clip.top, clip.right - clip.left,
-                                        clip.bottom - clip.top));
-    EXPECT_EQ(clipped, expected);
+    PaintPage(clipped, QPoint(0, 0), clip, drawTexts);
+    EXPECT_EQ(clipped, InsideClip(whole, clip));
 }
 
 // Level texts of every alignment under a clip that leaves the window's left
 // edge out, as a page clips a column: the texts inside show with the pixels
 // of the unclipped page, in a window as on the whole page.
 TEST_F(QPainterDeviceImage, LevelTextsShowUnderAClipAwayFromTheWindowsEdge) {
-    const int aligns[] = {kAlignLeft | kAlignTop,     kAlignRight | kAlignBottom,
+    const int aligns[] = {kAlignLeft | kAlignTop,        kAlignRight | kAlignBottom,
                           kAlignCenter | kAlignBaseline, kAlignLeft | kAlignBottom,
-                          kAlignCenter | kAlignTop,    kAlignRight | kAlignBaseline};
+                          kAlignCenter | kAlignTop,      kAlignRight | kAlignBaseline};
     const auto drawTexts = [&](DrawDevice& dc) {
         dc.SetTransparentBackground(true);
         ASSERT_TRUE(CreateDrawFont(dc, 0, 14, "IPAGothic", 0));
@@ -895,33 +909,21 @@ TEST_F(QPainterDeviceImage, LevelTextsShowUnderAClipAwayFromTheWindowsEdge) {
             ++k;
         }
     };
-    const auto paint = [&](QImage& target, QPoint offset, std::optional<DevRect> clip) {
-        target.fill(Qt::white);
-        QPainter painter(&target);
-        painter.translate(-offset.x(), -offset.y());
-        QPainterDevice dc(painter);
-        if (clip) dc.IntersectClip(*clip);
-        drawTexts(dc);
-    };
     QImage whole(400, 300, QImage::Format_RGB32);
-    paint(whole, QPoint(0, 0), std::nullopt);
+    PaintPage(whole, QPoint(0, 0), std::nullopt, drawTexts);
     const DevRect clip{130, 40, 330, 260};
-    QImage expected(400, 300, QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    QPainter(&expected).drawImage(QPoint(clip.left, clip.top), whole,
-                                  QRect(clip.left, clip.top, clip.right - clip.left,
-                                        clip.bottom - clip.top));
+    const QImage expected = InsideClip(whole, clip);
     int ink = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) ink += qGray(expected.pixel(x, y)) < 128;
     }
     ASSERT_GT(ink, 100) << "the texts reach into the clip";
     QImage clipped(400, 300, QImage::Format_RGB32);
-    paint(clipped, QPoint(0, 0), clip);
+    PaintPage(clipped, QPoint(0, 0), clip, drawTexts);
     EXPECT_EQ(clipped, expected);
     const QRect window(100, 30, 260, 250);
     QImage shown(window.size(), QImage::Format_RGB32);
-    paint(shown, window.topLeft(), clip);
+    PaintPage(shown, window.topLeft(), clip, drawTexts);
     EXPECT_EQ(shown, expected.copy(window));
 }
 
