@@ -4,6 +4,8 @@
 
 #include "kolsek/sekview.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -16,21 +18,21 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
-#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/placementgrid.h"
+#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/titlenotegrid.h"
+#include "kolsek/placementdlg.h"
 #include "kolsek/sekfontdlg.h"
 #include "kolsek/seklayoutsheet.h"
 #include "kolsek/sekmainframe.h"
-#include "kolsek/placementdlg.h"
 #include "kolsek/titlenotedlg.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
+#include "tests/platform/plainpage.h"
 #include "tests/platform/qtapp.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/tempdir.h"
@@ -253,6 +255,17 @@ TEST_F(SectionEditing, NewAndOpenShowTheStoredPageOfTheSection) {
     ASSERT_TRUE(frame->OnFileNew());
     EXPECT_DOUBLE_EQ(view->PageWindow().ScreenTopY, -State().Line.FigureTopElevation);
     EXPECT_DOUBLE_EQ(view->PageWindow().ScreenPageStart, State().Line.PageStartDistance);
+}
+
+// The section window shows the ink of the same page drawn without the
+// screen's short cuts (tests/platform/plainpage.h): its ruler figures and
+// graph scales are written under clips away from the window's left edge.
+TEST_F(SectionEditing, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
+    frame->resize(1376, 800);
+    const ScreenAndPlainInk ink =
+        InkOnScreenAndPlain(QSize(1337, 1100), [this](DrawDevice& dc) { view->OnDraw(dc); });
+    ASSERT_GT(ink.plain, 10000);
+    EXPECT_NEAR(ink.screen, ink.plain, ink.plain / 500);
 }
 
 // Where a section x and y lie on the viewport as the view drew them last.

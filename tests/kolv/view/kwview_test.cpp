@@ -6,25 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPicture>
 #include <QPrinter>
 #include <QScrollBar>
 #include <filesystem>
-#include <functional>
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
 #include "kolv/appstate.h"
-#include "logstore/fontslots.h"
 #include "logstore/logdocument.h"
 #include "platform/programprinter.h"
-#include "platform/qpainterdevice.h"
 #include "platform/qtext.h"
+#include "tests/platform/plainpage.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -160,48 +155,15 @@ TEST_F(ViewTest, ScreenDrawingOffLeavesTheScreenBlankButPrintingDraws) {
 }
 
 // The window's page shows the ink of the same page drawn without the
-// screen's short cuts. A picture records what the device hands Qt when it
-// is not a screen (nothing is left out as out of sight, no glyphs are kept
-// between texts, no round mark is stamped); played onto an image it is the
-// page as Qt draws it. Texts played from a picture may sit a fraction of a
-// pixel apart, so the amount of ink is compared rather than every pixel: a
-// column of texts left out of the window takes away far more.
+// screen's short cuts (tests/platform/plainpage.h).
 TEST_F(ViewTest, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
     LoadSample();
-    const auto draw = [this](QPainter& painter) {
-        QPainterDevice dc(painter, 96, 96);
-        dc.SetFaceMapper([](std::string_view face) { return DrawingFaceName(face); });
-        view_.OnDraw(dc);
-    };
-    const auto ink = [](const QImage& image) {
-        long dark = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 160;
-        }
-        return dark;
-    };
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
-        QImage screen(1337, 1100, QImage::Format_RGB32);
-        screen.fill(Qt::white);
-        {
-            QPainter painter(&screen);
-            draw(painter);
-        }
-        QPicture picture;
-        {
-            QPainter painter(&picture);
-            draw(painter);
-        }
-        QImage plain(screen.size(), screen.format());
-        plain.fill(Qt::white);
-        {
-            QPainter painter(&plain);
-            picture.play(&painter);
-        }
-        const long expected = ink(plain);
-        ASSERT_GT(expected, 10000);
-        EXPECT_NEAR(ink(screen), expected, expected / 500);
+        const ScreenAndPlainInk ink =
+            InkOnScreenAndPlain(QSize(1337, 1100), [this](DrawDevice& dc) { view_.OnDraw(dc); });
+        ASSERT_GT(ink.plain, 10000);
+        EXPECT_NEAR(ink.screen, ink.plain, ink.plain / 500);
         PressKey(Qt::Key_PageDown);
     }
 }
