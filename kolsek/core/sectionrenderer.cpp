@@ -123,7 +123,7 @@ void SectionDrawing::Run() {
     }
 
     std::vector<std::string> lines;
-    if ((s_.Unwritten.Main || !s_.Work.Main.empty()) && ReadMainWorkLines(s_, s_.Work, lines)) {
+    if (ReadMainWorkLines(s_, s_.Work, lines)) {
         s_.SectionMaxElevation = 0;
         s_.SectionMaxBottom = 0;
         SectionLogImporter importer(s_);
