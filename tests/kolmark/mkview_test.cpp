@@ -25,13 +25,11 @@
 #include "common/recordingdevice.h"
 #include "kolmark/boxdatadlg.h"
 #include "kolmark/core/labeljob.h"
+#include "kolmark/core/labelsetup.h"
 #include "kolmark/jardatadlg.h"
 #include "kolmark/labelprinting.h"
-#include "kolmark/mkprintjob.h"
-#include "tests/platform/windowsteps.h"
-
-#include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
+#include "kolmark/mkprintjob.h"
 #include "platform/programprinter.h"
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
@@ -39,7 +37,9 @@
 #include "resources/strings.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/pdfpages.h"
+#include "tests/platform/plainpage.h"
 #include "tests/platform/qtapp.h"
+#include "tests/platform/windowsteps.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -103,6 +103,19 @@ TEST(LabelWindow, OpensALogPagesAndPrintsThroughOnePath) {
 // The screen draws on the page of a program without a printer until a
 // command makes the printer, so that opening and painting the window never
 // asks the print system; from then on it draws on the printer's paper.
+// The label window shows the ink of the same page drawn without the
+// screen's short cuts (tests/platform/plainpage.h).
+TEST(LabelWindow, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
+    TestApp();
+    CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
+    ASSERT_TRUE(frame.OpenDocumentFile(kSample));
+    CMkView& view = frame.View();
+    const ScreenAndPlainInk ink =
+        InkOnScreenAndPlain(QSize(1337, 1100), [&view](DrawDevice& dc) { view.OnDraw(dc); });
+    ASSERT_GT(ink.plain, 10000);
+    EXPECT_NEAR(ink.screen, ink.plain, ink.plain / 500);
+}
+
 TEST(LabelWindow, ScreenPageFollowsThePrinterOnceMade) {
     TestApp();
     CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
