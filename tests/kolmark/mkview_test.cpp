@@ -112,8 +112,7 @@ TEST(LabelWindow, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
     CMkView& view = frame.View();
     const ScreenAndPlainInk ink =
         InkOnScreenAndPlain(QSize(1337, 1100), [&view](DrawDevice& dc) { view.OnDraw(dc); });
-    ASSERT_GT(ink.plain, 10000);
-    EXPECT_NEAR(ink.screen, ink.plain, ink.plain / 500);
+    EXPECT_TRUE(ScreenCarriesThePlainInk(ink));
 }
 
 TEST(LabelWindow, ScreenPageFollowsThePrinterOnceMade) {

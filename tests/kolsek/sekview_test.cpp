@@ -264,8 +264,7 @@ TEST_F(SectionEditing, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
     frame->resize(1376, 800);
     const ScreenAndPlainInk ink =
         InkOnScreenAndPlain(QSize(1337, 1100), [this](DrawDevice& dc) { view->OnDraw(dc); });
-    ASSERT_GT(ink.plain, 10000);
-    EXPECT_NEAR(ink.screen, ink.plain, ink.plain / 500);
+    EXPECT_TRUE(ScreenCarriesThePlainInk(ink));
 }
 
 // Where a section x and y lie on the viewport as the view drew them last.

@@ -7,6 +7,8 @@
 // apart, so the tests compare the amount of ink rather than every pixel: a
 // column of texts left out of the window takes away far more.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -54,4 +56,19 @@ inline ScreenAndPlainInk InkOnScreenAndPlain(QSize size,
         picture.play(&painter);
     }
     return {ink(screen), ink(plain)};
+}
+
+// Whether the screen carries the plain page's ink, within 0.2 % (a page
+// with no ink to speak of shows nothing).
+inline testing::AssertionResult ScreenCarriesThePlainInk(const ScreenAndPlainInk& ink) {
+    if (ink.plain <= 10000) {
+        return testing::AssertionFailure()
+               << "the plain page has only " << ink.plain << " dark pixels";
+    }
+    const long apart = ink.screen > ink.plain ? ink.screen - ink.plain : ink.plain - ink.screen;
+    if (apart > ink.plain / 500) {
+        return testing::AssertionFailure()
+               << "screen " << ink.screen << " against plain " << ink.plain << " dark pixels";
+    }
+    return testing::AssertionSuccess();
 }

@@ -162,8 +162,7 @@ TEST_F(ViewTest, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
         SCOPED_TRACE(page);
         const ScreenAndPlainInk ink =
             InkOnScreenAndPlain(QSize(1337, 1100), [this](DrawDevice& dc) { view_.OnDraw(dc); });
-        ASSERT_GT(ink.plain, 10000);
-        EXPECT_NEAR(ink.screen, ink.plain, ink.plain / 500);
+        EXPECT_TRUE(ScreenCarriesThePlainInk(ink));
         PressKey(Qt::Key_PageDown);
     }
 }
