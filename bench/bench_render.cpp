@@ -226,6 +226,35 @@ struct A3Pdf : PdfTarget {
     A3Pdf() : PdfTarget(kPrintDpi, QPageSize::A3) {}
 };
 
+// A boring of 1,000 m: the sample's twelve layers, their notes and its
+// tests repeated down to the layer table's bound, 200 layers of 5 m each with
+// a test in each.
+void FillLongLog(LogTables& t) {
+    constexpr int kRows = 200;
+    constexpr double kLayer = 5.0;
+    const LogTables sample = t;
+    const int layers = sample.CountLayers();
+    const int tests = sample.CountNValues();
+    for (int r = 1; r <= kRows; ++r) {
+        const int from = (r - 1) % layers + 1;
+        for (int f = 1; f <= 11; ++f) t.LayerTable.At(r, f) = sample.LayerTable.At(from, f);
+        t.LayerTable.At(r, 1) = Depth(kLayer * r);
+        for (int f = 1; f <= 5; ++f) t.ObservationTable.At(r, f) = sample.ObservationTable.At(from, f);
+        t.ObservationTable.At(r, 1) = Depth(kLayer * (r - 1));
+        t.ObservationTable.At(r, 2) = Depth(kLayer * r);
+        const int test = (r - 1) % tests + 1;
+        for (int f = 2; f <= 6; ++f) t.NValueTable.At(r, f) = sample.NValueTable.At(test, f);
+        t.NValueTable.At(r, 1) = Depth(kLayer * (r - 1) + 1.15);
+        t.NValueTable.At(r, 7).clear();
+    }
+}
+
+SampleSheet& LongLog() {
+    Sample();
+    static SampleSheet sample(FillLongLog);
+    return sample;
+}
+
 SampleSheet& ColumnsAtBounds() {
     Sample();
     static SampleSheet sample(FillColumnsLogAtBounds);
@@ -300,6 +329,7 @@ BENCHMARK_CAPTURE(BM_RenderPagesToPdf, sample, Sample)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_RenderPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderPagesToPdf, columns_at_bounds, ColumnsAtBounds)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderPagesToPdf, long_log, LongLog)->Unit(benchmark::kMillisecond);
 
 // The floor: the same primitives, already worked out, written by the same
 // PDF writer.
@@ -317,6 +347,7 @@ BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, sample, Sample)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, bound_log, BoundLog)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, columns_at_bounds, ColumnsAtBounds)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplayPagesToPdf, long_log, LongLog)->Unit(benchmark::kMillisecond);
 
 // The sample's first page as a PDF file (its bytes), and the path operators
 // and pen settings of the heaviest page of the whole sample.

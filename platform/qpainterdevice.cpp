@@ -122,43 +122,67 @@ using Edge = std::pair<QPointF, QPointF>;
 
 // The lines as few polylines as a walk from end to end finds, each line once.
 QPainterPath WalkedPath(const std::vector<Edge>& edges) {
-    // The ends, each with the lines that meet there.
-    std::map<std::pair<double, double>, std::vector<size_t>> ends;
-    const auto key = [](const QPointF& p) { return std::make_pair(p.x(), p.y()); };
+    // Every line end, by place and then by line (a line's first end before
+    // its second): the ends at one place stand together, in the order of
+    // their lines.
+    struct End {
+        double x;
+        double y;
+        size_t end;  // 2 * line, + 1 for the line's second end
+    };
+    std::vector<End> sorted;
+    sorted.reserve(2 * edges.size());
     for (size_t i = 0; i < edges.size(); ++i) {
-        ends[key(edges[i].first)].push_back(i);
-        ends[key(edges[i].second)].push_back(i);
+        sorted.push_back({edges[i].first.x(), edges[i].first.y(), 2 * i});
+        sorted.push_back({edges[i].second.x(), edges[i].second.y(), 2 * i + 1});
     }
-    std::vector<bool> used(edges.size(), false);
-    std::map<std::pair<double, double>, size_t> next;  // the first line at an end not yet tried
-    const auto unusedAt = [&](const std::pair<double, double>& at) -> std::optional<size_t> {
-        const std::vector<size_t>& there = ends[at];
+    std::sort(sorted.begin(), sorted.end(), [](const End& a, const End& b) {
+        return std::tie(a.x, a.y, a.end) < std::tie(b.x, b.y, b.end);
+    });
+    // The places, numbered in that order: where each one's ends begin in
+    // `sorted`, and the place of every line end.
+    std::vector<size_t> placeStart;
+    std::vector<size_t> placeOf(sorted.size());
+    for (size_t k = 0; k < sorted.size(); ++k) {
+        if (k == 0 || sorted[k].x != sorted[k - 1].x || sorted[k].y != sorted[k - 1].y) {
+            placeStart.push_back(k);
+        }
+        placeOf[sorted[k].end] = placeStart.size() - 1;
+    }
+    const size_t places = placeStart.size();
+    placeStart.push_back(sorted.size());
+
+    std::vector<char> used(edges.size(), 0);
+    // The first end at each place whose line is not yet walked.
+    std::vector<size_t> next(placeStart.begin(), placeStart.end() - 1);
+    const auto unusedAt = [&](size_t at) -> std::optional<size_t> {
         size_t& from = next[at];
-        while (from < there.size() && used[there[from]]) ++from;
-        if (from == there.size()) return std::nullopt;
-        return there[from];
+        while (from < placeStart[at + 1] && used[sorted[from].end / 2]) ++from;
+        if (from == placeStart[at + 1]) return std::nullopt;
+        return sorted[from].end / 2;
     };
     QPainterPath path;
-    const auto walkFrom = [&](std::pair<double, double> at) {
+    const auto walkFrom = [&](size_t start) {
+        // The place's first end, as written where a walk starts there.
+        const QPointF here(sorted[placeStart[start]].x, sorted[placeStart[start]].y);
+        size_t at = start;
         for (std::optional<size_t> e = unusedAt(at); e; e = unusedAt(at)) {
-            const QPointF here(at.first, at.second);
             path.moveTo(here);
             for (; e; e = unusedAt(at)) {
-                used[*e] = true;
-                const QPointF there =
-                    key(edges[*e].first) == at ? edges[*e].second : edges[*e].first;
-                path.lineTo(there);
-                at = key(there);
+                used[*e] = 1;
+                const bool fromFirst = placeOf[2 * *e] == at;
+                path.lineTo(fromFirst ? edges[*e].second : edges[*e].first);
+                at = placeOf[fromFirst ? 2 * *e + 1 : 2 * *e];
             }
-            at = key(here);
+            at = start;
         }
     };
     // A walk from an end where an odd number of lines meet ends at another
     // such end; those first, then the closed rounds that are left.
-    for (const auto& [at, there] : ends) {
-        if (there.size() % 2 == 1) walkFrom(at);
+    for (size_t at = 0; at < places; ++at) {
+        if ((placeStart[at + 1] - placeStart[at]) % 2 == 1) walkFrom(at);
     }
-    for (const auto& [at, there] : ends) walkFrom(at);
+    for (size_t at = 0; at < places; ++at) walkFrom(at);
     return path;
 }
 

@@ -399,6 +399,18 @@ const JoinedLines kJoinedLines[] = {
          }
      },
      6, 1, 2, {{200, 200}, {900, 200}, {300, 180}}},
+    {"SlantedLinesWalkFromAnEndWhereAnOddNumberMeet",
+     [](QPainterDevice& dc) {
+         // Three lines meet at (300, 200): one walk from (100, 100) through
+         // it to (320, 380), one on to (500, 120); the triangle is one round.
+         DrawDevLine(dc, 300, 200, 100, 100, kPenSolid, 3, 0);
+         DrawDevLine(dc, 300, 200, 320, 380, kPenSolid, 3, 0);
+         DrawDevLine(dc, 500, 120, 300, 200, kPenSolid, 3, 0);
+         DrawDevLine(dc, 700, 100, 900, 150, kPenSolid, 3, 0);
+         DrawDevLine(dc, 900, 150, 800, 350, kPenSolid, 3, 0);
+         DrawDevLine(dc, 800, 350, 700, 100, kPenSolid, 3, 0);
+     },
+     3, 6, 1, {{200, 150}, {310, 290}, {400, 160}, {800, 125}, {850, 250}, {750, 225}}},
 };
 
 TEST_P(QPainterDeviceJoinedLines, PathAndInk) {
