@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
@@ -243,12 +244,44 @@ std::pair<QPainterPath, QPainterPath> JoinedLinesPaths(const std::vector<QLineF>
     return {WalkedPath(along), WalkedPath(edges)};
 }
 
-// The font's metrics in whole pixels.
+// A font's metrics in whole pixels.
+DevTextMetrics MetricsInPixels(double ascent, double descent, double leading) {
+    const int up = static_cast<int>(std::lround(ascent));
+    const int down = static_cast<int>(std::lround(descent));
+    return DevTextMetrics{up + down, up, down, static_cast<int>(std::lround(leading))};
+}
+
 DevTextMetrics MetricsInPixels(const QFontMetricsF& metrics) {
-    const int ascent = static_cast<int>(std::lround(metrics.ascent()));
-    const int descent = static_cast<int>(std::lround(metrics.descent()));
-    return DevTextMetrics{ascent + descent, ascent, descent,
-                          static_cast<int>(std::lround(metrics.leading()))};
+    return MetricsInPixels(metrics.ascent(), metrics.descent(), metrics.leading());
+}
+
+// The vertical metrics of `font` at `pixels` pixels. The font configuration
+// resolves each face once, at the first size asked of it; the other sizes
+// are measured on a copy of that face scaled to them, which gives the same
+// metrics as resolving the face again at that size, for a small part of its
+// cost. Unset where the face cannot be scaled so.
+struct FaceMetrics {
+    double ascent;
+    double descent;
+    double leading;
+};
+
+std::optional<FaceMetrics> ScaledFaceMetrics(const std::string& face, const QFont& font,
+                                             int pixels) {
+    thread_local auto* faces = new std::unordered_map<std::string, QRawFont>();
+    auto found = faces->find(face);
+    if (found == faces->end()) {
+        // A session meets a few faces; the bound is only against a runaway.
+        if (faces->size() >= 64) faces->clear();
+        QFont resolved = font;
+        resolved.setPixelSize(pixels);
+        found = faces->emplace(face, QRawFont::fromFont(resolved)).first;
+    }
+    QRawFont sized = found->second;
+    if (!sized.isValid()) return std::nullopt;
+    sized.setPixelSize(pixels);
+    if (!sized.isValid()) return std::nullopt;
+    return FaceMetrics{sized.ascent(), sized.descent(), sized.leading()};
 }
 
 // Control characters are laid out differently by a text layout than by a
@@ -286,7 +319,7 @@ struct QPainterDevice::ShapedText {
 // device for every paint, and scrolling repaints the same texts over and over.
 struct QPainterDevice::MadeFont {
     QFont font;
-    QFontMetricsF metrics;
+    std::optional<QFontMetricsF> metrics;  // made when a text is first measured
     // Asked of the metrics once: each asking looks the font engine up again.
     double height = 0;
     double ascent = 0;
@@ -715,6 +748,13 @@ void QPainterDevice::MakeSelectedFont() {
     q.setWeight(QFont::Normal);
     q.setUnderline(font.underline);
     q.setHintingPreference(QFont::PreferNoHinting);
+    // The metrics of `sized` at its pixel size, scaled from the face where
+    // it can be, else by resolving `sized` itself.
+    const auto metricsOf = [&](const QFont& sized) {
+        if (const auto scaled = ScaledFaceMetrics(face, sized, sized.pixelSize())) return *scaled;
+        const QFontMetricsF metrics(sized, device);
+        return FaceMetrics{metrics.ascent(), metrics.descent(), metrics.leading()};
+    };
     const int defaultHeight = std::max(1, 16 * dpiY_ / 96);
     if (font.height < 0) {
         q.setPixelSize(-font.height);
@@ -722,7 +762,8 @@ void QPainterDevice::MakeSelectedFont() {
         // A positive height is the cell height (ascent + descent).
         const int cell = font.height == 0 ? defaultHeight : font.height;
         q.setPixelSize(cell);
-        const double measured = QFontMetricsF(q, device).height();
+        const FaceMetrics atCell = metricsOf(q);
+        const double measured = atCell.ascent + atCell.descent;
         if (measured > 0) {
             q.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * cell / measured))));
         }
@@ -730,15 +771,20 @@ void QPainterDevice::MakeSelectedFont() {
     qfont_ = q;
     // A session meets a few dozen fonts; the bound is only against a runaway.
     if (fonts->size() >= 256) fonts->clear();
-    const QFontMetricsF metrics(q, device);
-    made_ = std::make_shared<MadeFont>(
-        MadeFont{q, metrics, metrics.height(), metrics.ascent(), MetricsInPixels(metrics), {}});
+    const FaceMetrics m = metricsOf(q);
+    // The font itself is resolved when a text is measured or drawn in it.
+    made_ = std::make_shared<MadeFont>(MadeFont{q, std::nullopt, m.ascent + m.descent, m.ascent,
+                                                MetricsInPixels(m.ascent, m.descent, m.leading),
+                                                {}});
     fonts->emplace(std::move(key), made_);
 }
 
 const QFontMetricsF& QPainterDevice::Metrics() {
     MakeSelectedFont();
-    if (made_) return made_->metrics;
+    if (made_) {
+        if (!made_->metrics) made_->metrics.emplace(made_->font, painter_.device());
+        return *made_->metrics;
+    }
     if (!metrics_) metrics_.emplace(qfont_, painter_.device());
     return *metrics_;
 }

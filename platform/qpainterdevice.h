@@ -142,10 +142,12 @@ private:
     // else in the painter's coordinates) turned as DrawTurnedText turns it.
     QRectF TextCell(int x, int y, double dx, double dy, double width);
     // The metrics of the selected font on the painter's device.
-    // Makes the font selected last into a Qt font with its metrics, if it
-    // is not made yet. A font is made when a text first asks for it: pages
-    // select fonts for items they then leave empty, and a font new to the
-    // process costs a look-up in the system's fonts.
+    // Makes the font selected last into a Qt font with its height and
+    // ascent, if it is not made yet. A font is made when a text first asks
+    // for it: pages select fonts for items they then leave empty. Its
+    // metrics are scaled from its face, which the system's fonts are asked
+    // for once; the Qt font itself, a look-up in the system's fonts for each
+    // face and size, is resolved only when a text is measured or drawn in it.
     void MakeSelectedFont();
     const QFontMetricsF& Metrics();
     // Its height and ascent (of Metrics()).

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -1055,6 +1056,41 @@ TEST(QPainterDeviceFonts, UnderlineMakesAnotherFont) {
     for (const bool underline : {false, true, false, true}) {
         ASSERT_TRUE(dc.SelectFont(FontSpec{20, 0, "IPAGothic", underline}));
         EXPECT_EQ(dc.QtFont().underline(), underline);
+    }
+}
+
+// The metrics a device reports are those Qt's own font metrics give for the
+// font it draws with, on a screen and on a 600 dpi PDF, for every face and
+// height: a positive height is the cell, which Qt measures at that height.
+TEST(QPainterDeviceFonts, MetricsAreThoseQtGivesForTheFontItDrawsWith) {
+    TestApp();
+    QImage image(10, 10, QImage::Format_RGB32);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(600);
+    for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&image, &pdf}) {
+        QPainter painter(device);
+        QPainterDevice dc(painter);
+        for (const char* face : {"IPAMincho", "IPAGothic", "IPAPMincho", "NoSuchFace", ""}) {
+            for (int height = -60; height <= 120; height += height < -9 || height > 30 ? 7 : 1) {
+                ASSERT_TRUE(dc.SelectFont(FontSpec{height, 0, face, false}));
+                const QFont drawn = dc.QtFont();
+                const QFontMetricsF metrics(drawn, device);
+                const DevTextMetrics m = dc.TextMetrics();
+                const std::string at = std::string(face) + " at " + std::to_string(height);
+                EXPECT_EQ(m.ascent, std::lround(metrics.ascent())) << at;
+                EXPECT_EQ(m.descent, std::lround(metrics.descent())) << at;
+                EXPECT_EQ(m.externalLeading, std::lround(metrics.leading())) << at;
+                EXPECT_EQ(dc.TextExtent(kNihon).cy, std::lround(metrics.height())) << at;
+                if (height > 0) {
+                    QFont cell = drawn;
+                    cell.setPixelSize(height);
+                    const double measured = QFontMetricsF(cell, device).height();
+                    EXPECT_EQ(drawn.pixelSize(), std::lround(height * height / measured)) << at;
+                }
+            }
+        }
     }
 }
 
