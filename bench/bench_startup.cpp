@@ -19,6 +19,19 @@
 // message in it: the least any window that shows a word pays, because the
 // first text starts the system's font look-up. No window with menus can
 // start faster than this one.
+//
+// A seventh, sheet_fonts, is bare_text with its message written once more in
+// each of the six fonts an empty log's first page draws in: what Qt and the
+// font configuration ask for those fonts alone.
+//
+// BM_StartUpInstructions counts the instructions of the same starts under
+// valgrind's callgrind, from the application's making to the first paint,
+// each against bare_text (goal: the editor at most 1.5 times). Counts do not
+// move with the machine's load as times do. `bench_startup --start=NAME`
+// runs one start in this process, for a profile of it:
+//   valgrind --tool=callgrind --collect-atstart=no
+//       --toggle-collect='*StartToFirstPaint*' build/bench/bench_startup --start=kolv
+// (HOME as the benchmark sets it, or the first run fills the data folders).
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -31,6 +44,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -40,8 +54,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
@@ -76,28 +94,43 @@ const QString& ScratchHome() {
     return path;
 }
 
-// Runs `start` (which makes and shows a window) in a fresh process until the
-// first paint; the wall time of the whole process in seconds, or a negative
-// number when it did not end well.
-double TimedStart(const std::function<void()>& start) {
+// Makes the application, runs `start` (which makes and shows a window) and
+// ends the process when the first paint has been handled; exits with 1 when
+// the event loop ends without a paint. Never inlined: the instruction counts
+// are collected inside it.
+[[gnu::noinline]] void StartToFirstPaint(void (*start)()) {
+    alarm(30);  // a window that never paints ends the run as a failure
+    static int argc = 1;
+    static char name[] = "bench_startup";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    FirstPaint watch;
+    app.installEventFilter(&watch);
+    start();
+    QApplication::exec();
+    std::_Exit(1);
+}
+
+// The environment of every start: the scratch HOME and its XDG folders, the
+// offscreen platform.
+void UseScratchHome() {
     const QString& home = ScratchHome();
+    setenv("HOME", home.toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Runs `start` in a fresh process until the first paint; the wall time of
+// the whole process in seconds, or a negative number when it did not end
+// well.
+double TimedStart(void (*start)()) {
+    ScratchHome();  // made in this process, so that it outlives the child
     const auto begin = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        setenv("HOME", home.toLocal8Bit().constData(), 1);
-        setenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
-        setenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        alarm(30);  // a window that never paints ends the run as a failure
-        static int argc = 1;
-        static char name[] = "bench_startup";
-        static char* argv[] = {name, nullptr};
-        QApplication app(argc, argv);
-        FirstPaint watch;
-        app.installEventFilter(&watch);
-        start();
-        QApplication::exec();
-        std::_Exit(1);
+        UseScratchHome();
+        StartToFirstPaint(start);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -119,6 +152,41 @@ void BareWindow() {
 
 void BareTextWindow() {
     auto* window = new QLabel(StringQ(kIdleMessageStringId));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setGeometry(MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
+    window->show();
+}
+
+// The bare text window that also writes its message in each of the six
+// fonts the first page of an empty log draws in with the shipped style, each
+// made as the drawing device makes it: what Qt and the font configuration
+// ask for those fonts alone, with no program behind them.
+class SheetFontsText : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        static constexpr std::pair<const char*, int> kSheetFonts[] = {
+            {"IPAMincho", 19}, {"IPAMincho", 12}, {"IPAMincho", 8},
+            {"IPAMincho", 7},  {"IPAGothic", 9},  {"IPAGothic", 8}};
+        QPainter painter(this);
+        const QString message = StringQ(kIdleMessageStringId);
+        int y = 20;
+        painter.drawText(10, y, message);
+        for (const auto& [face, pixels] : kSheetFonts) {
+            QFont font;
+            font.setFamilies({QString::fromLatin1(face)});
+            font.setStyleStrategy(QFont::PreferDefault);
+            font.setWeight(QFont::Normal);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            font.setPixelSize(pixels);
+            painter.setFont(font);
+            y += 30;
+            painter.drawText(10, y, message);
+        }
+    }
+};
+
+void SheetFontsWindow() {
+    auto* window = new SheetFontsText;
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->setGeometry(MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
     window->show();
@@ -159,37 +227,88 @@ void KolmarkWindow() {
     frame->show();
 }
 
+struct Start {
+    const char* name;
+    void (*start)();
+};
+
+// The bare window first: the others are measured against it.
+constexpr Start kStarts[] = {{"bare", BareWindow},         {"kolv", KolvWindow},
+                             {"kolsek", KolsekWindow},     {"kolmark", KolmarkWindow},
+                             {"qt_frame", QtFrameWindow},  {"sheet_fonts", SheetFontsWindow},
+                             {"bare_text", BareTextWindow}};
+
 // One iteration starts each window once, in turn, so that a busy machine
 // weighs on all alike; the time is the bare window's, the counters give
 // each program's ratio to it over the run.
 void BM_StartUpToFirstPaint(benchmark::State& state) {
-    struct Start {
-        const char* name;
-        void (*start)();
-        double seconds = 0;
-    };
-    Start starts[] = {{"bare_ms", BareWindow},
-                      {"kolv", KolvWindow},
-                      {"kolsek", KolsekWindow},
-                      {"kolmark", KolmarkWindow},
-                      {"qt_frame", QtFrameWindow},
-                      {"bare_text", BareTextWindow}};
-    for (Start& s : starts) TimedStart(s.start);  // the first runs fill the data folders
+    double seconds[std::size(kStarts)] = {};
+    for (const Start& s : kStarts) TimedStart(s.start);  // the first runs fill the data folders
     for (auto _ : state) {
-        for (Start& s : starts) {
-            const double seconds = TimedStart(s.start);
-            if (seconds < 0) {
+        for (size_t k = 0; k < std::size(kStarts); ++k) {
+            const double t = TimedStart(kStarts[k].start);
+            if (t < 0) {
                 state.SkipWithError("a window did not paint");
                 return;
             }
-            s.seconds += seconds;
-            if (&s == &starts[0]) state.SetIterationTime(seconds);
+            seconds[k] += t;
+            if (k == 0) state.SetIterationTime(t);
         }
     }
-    const double bare = starts[0].seconds;
-    state.counters["bare_ms"] = 1000 * bare / static_cast<double>(state.iterations());
-    for (const Start& s : starts) {
-        if (&s != &starts[0]) state.counters[s.name] = s.seconds / bare;
+    state.counters["bare_ms"] = 1000 * seconds[0] / static_cast<double>(state.iterations());
+    for (size_t k = 1; k < std::size(kStarts); ++k) {
+        state.counters[kStarts[k].name] = seconds[k] / seconds[0];
+    }
+}
+
+// The instructions of one start, run by callgrind in a fresh process of this
+// program (`--start=NAME`), counted inside StartToFirstPaint; 0 when it did
+// not end well or valgrind is missing.
+double CountedStart(const char* name) {
+    const std::string log = (ScratchHome() + QStringLiteral("/callgrind.log")).toStdString();
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    const std::string logOption = "--log-file=" + log;
+    const std::string startOption = std::string("--start=") + name;
+    const pid_t child = fork();
+    if (child == 0) {
+        UseScratchHome();
+        execlp("valgrind", "valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+               logOption.c_str(), "--collect-atstart=no", "--toggle-collect=*StartToFirstPaint*",
+               exe.c_str(), startOption.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    // "==PID== Collected : N"
+    std::ifstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t at = line.find("Collected :");
+        if (at != std::string::npos) return std::strtod(line.c_str() + at + 11, nullptr);
+    }
+    return 0;
+}
+
+// Each start once under callgrind (after a first run that fills the data
+// folders); the counters give the instructions of bare_text in millions and
+// each start's ratio to it.
+void BM_StartUpInstructions(benchmark::State& state) {
+    for (const Start& s : kStarts) TimedStart(s.start);
+    double counts[std::size(kStarts)] = {};
+    for (auto _ : state) {
+        for (size_t k = 0; k < std::size(kStarts); ++k) {
+            counts[k] = CountedStart(kStarts[k].name);
+            if (counts[k] <= 0) {
+                state.SkipWithError("a start did not paint under valgrind (is it installed?)");
+                return;
+            }
+        }
+    }
+    const double text = counts[std::size(kStarts) - 1];
+    state.counters["bare_text_M"] = text / 1e6;
+    for (size_t k = 0; k + 1 < std::size(kStarts); ++k) {
+        state.counters[kStarts[k].name] = counts[k] / text;
     }
 }
 
@@ -202,4 +321,20 @@ BENCHMARK(BM_StartUpToFirstPaint)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_StartUpInstructions)->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!arg.starts_with("--start=")) continue;
+        for (const Start& s : kStarts) {
+            if (arg.substr(8) == s.name) StartToFirstPaint(s.start);
+        }
+        return 2;  // no such start
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
