@@ -402,16 +402,16 @@ const JoinedLines kJoinedLines[] = {
      6, 1, 2, {{200, 200}, {900, 200}, {300, 180}}},
     {"SlantedLinesWalkFromAnEndWhereAnOddNumberMeet",
      [](QPainterDevice& dc) {
-         // Three lines meet at (300, 200): one walk from (100, 100) through
-         // it to (320, 380), one on to (500, 120); the triangle is one round.
-         DrawDevLine(dc, 300, 200, 100, 100, kPenSolid, 3, 0);
-         DrawDevLine(dc, 300, 200, 320, 380, kPenSolid, 3, 0);
-         DrawDevLine(dc, 500, 120, 300, 200, kPenSolid, 3, 0);
+         // Three lines meet at (100, 200), the first end of all: each is
+         // walked from there, one after another; the triangle is one round.
+         DrawDevLine(dc, 300, 100, 100, 200, kPenSolid, 3, 0);
+         DrawDevLine(dc, 100, 200, 320, 380, kPenSolid, 3, 0);
+         DrawDevLine(dc, 500, 120, 100, 200, kPenSolid, 3, 0);
          DrawDevLine(dc, 700, 100, 900, 150, kPenSolid, 3, 0);
          DrawDevLine(dc, 900, 150, 800, 350, kPenSolid, 3, 0);
          DrawDevLine(dc, 800, 350, 700, 100, kPenSolid, 3, 0);
      },
-     3, 6, 1, {{200, 150}, {310, 290}, {400, 160}, {800, 125}, {850, 250}, {750, 225}}},
+     4, 6, 1, {{200, 150}, {210, 290}, {300, 160}, {800, 125}, {850, 250}, {750, 225}}},
 };
 
 TEST_P(QPainterDeviceJoinedLines, PathAndInk) {
@@ -1072,7 +1072,9 @@ TEST(QPainterDeviceFonts, MetricsAreThoseQtGivesForTheFontItDrawsWith) {
     for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&image, &pdf}) {
         QPainter painter(device);
         QPainterDevice dc(painter);
-        for (const char* face : {"IPAMincho", "IPAGothic", "IPAPMincho", "NoSuchFace", ""}) {
+        // Nimbus Roman has a leading of its own.
+        for (const char* face :
+             {"IPAMincho", "IPAGothic", "IPAPMincho", "Nimbus Roman", "NoSuchFace", ""}) {
             for (int height = -60; height <= 120; height += height < -9 || height > 30 ? 7 : 1) {
                 ASSERT_TRUE(dc.SelectFont(FontSpec{height, 0, face, false}));
                 const QFont drawn = dc.QtFont();
@@ -1087,7 +1089,9 @@ TEST(QPainterDeviceFonts, MetricsAreThoseQtGivesForTheFontItDrawsWith) {
                     QFont cell = drawn;
                     cell.setPixelSize(height);
                     const double measured = QFontMetricsF(cell, device).height();
-                    EXPECT_EQ(drawn.pixelSize(), std::lround(height * height / measured)) << at;
+                    // at least one pixel
+                    EXPECT_EQ(drawn.pixelSize(), std::max(1L, std::lround(height * height / measured)))
+                        << at;
                 }
             }
         }
