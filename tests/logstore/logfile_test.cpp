@@ -626,6 +626,9 @@ TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
 
     ASSERT_TRUE(SaveLogDocument(path, tables, sink));
     EXPECT_EQ(SectionLines(ReadAll(path), c.marker), SectionLines(bytes, c.marker));
+    // The deepest layer (item 45) and the end of the last test (item 46) come
+    // from every row that holds a number, not only from those before the gap.
+    EXPECT_EQ(SectionLines(ReadAll(path), "$$Z_"), SectionLines(bytes, "$$Z_"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
