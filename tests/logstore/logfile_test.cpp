@@ -638,6 +638,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()", 1}),
     [](const testing::TestParamInfo<BadDepthCase>& info) { return std::string(info.param.name); });
 
+// A table takes so many rows: a log file with more loads without them and
+// says which table lost how many (a note of several lines is one row).
+TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
+    std::string bytes = ReadAll(kFixtures / "full-log/log.kvw");
+    std::string layers;
+    for (int i = 0; i < 201; ++i) layers += "300.00,砂,,,,,,,,,\r\n";
+    bytes.insert(bytes.find("$$C_\r\n"), layers);
+    const std::string note = "1.00\r\n2.00\r\n\r\n一行目\r\n二行目\r\n\x07\r\n1\r\n";
+    bytes.insert(bytes.find("$$k_\r\n"), note + note + note);
+    TempDir dir;
+    const fs::path path = dir.Write("long.kvw", bytes);
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+    EXPECT_EQ(sink.messages[0].argument,
+              "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
+    EXPECT_EQ(tables.CountLayers(), 200);
+}
+
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
     LogTables tables;
     RecordingSink sink;
