@@ -94,8 +94,6 @@ bool ListGridEditor::Load(const GridOptions& options) {
             lastFilled_ = r;
         } else if (keep && RowHasValues(r)) {
             LoadRow(r);
-            // The depth as written, whatever the dialog makes of a depth.
-            SetListCellText(list_, r - 1, 0, table_.At(r, 1));
             RowAsRead row;
             for (int f = 1; f <= table_.FieldCount(); ++f) row.fields.push_back(table_.At(r, f));
             for (int c = 0; c < nCols; ++c) row.cells.push_back(list_.ItemText(r - 1, c));

@@ -214,9 +214,47 @@ TEST_P(RowsAsRead, AWaterLevelRowShownInTheFieldsStaysAsRead) {
     EXPECT_EQ(SectionLines(SerializeLogFile(world.tables), "$$W_"), SectionLines(bytes, "$$W_"));
 }
 
+TEST_P(RowsAsRead, AWaterLevelRowMovedUpStaysAsRead) {
+    const std::string bytes = SpoiltLog("$$W_", 1, GetParam());
+    const std::vector<std::string> read = SectionLines(bytes, "$$W_");
+    World world;
+    LoadLog(world, bytes);
+    WaterLevelGrid grid(world.tables, world.sink, world.pointer);
+    ASSERT_TRUE(grid.Load({}));
+    ClickRow(grid, 1);
+    grid.OnControlClicked(waterid::kMoveUp);
+    world.sink.messages.clear();
+    grid.OnOK();
+    EXPECT_EQ(grid.CloseResult(), GridClose::Ok);
+    const std::vector<std::string> saved = SectionLines(SerializeLogFile(world.tables), "$$W_");
+    ASSERT_EQ(saved.size(), read.size());
+    EXPECT_EQ(saved[0], read[1]);
+    EXPECT_EQ(saved[1], read[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, RowsAsRead, ::testing::Values("abc", ""),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param.empty() ? std::string("no_depth") : info.param;
                          });
+
+// A logging result whose interval has no bottom is refused when typed; one
+// read so from the file is kept with the rest of its row.
+TEST(RowsAsReadGwLogResult, ARowWithoutABottomIsKeptAsRead) {
+    World world;
+    RecordTable& results = world.tables.LoggingResultTable;
+    const std::vector<std::vector<std::string>> rows = {
+        {"1.00", "2.00", "a"}, {"abc", "", "b"}, {"3.00", "4.00", "c"}};
+    for (int r = 1; r <= 3; ++r) {
+        for (int f = 1; f <= 3; ++f) results.At(r, f) = rows[r - 1][f - 1];
+    }
+    GwLogResultGrid grid(world.tables, world.sink, world.pointer);
+    ASSERT_TRUE(grid.Load({}));
+    grid.OnOK();
+    EXPECT_EQ(grid.CloseResult(), GridClose::Ok);
+    EXPECT_TRUE(world.sink.messages.empty());
+    for (int r = 1; r <= 3; ++r) {
+        for (int f = 1; f <= 3; ++f) EXPECT_EQ(results.At(r, f), rows[r - 1][f - 1]) << r << "," << f;
+    }
+}
 
 }  // namespace
