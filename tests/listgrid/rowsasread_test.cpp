@@ -44,9 +44,9 @@ protected:
 };
 
 TEST_F(RowsAsRead, AreShownAsWrittenAndStoredAfterTheRowTheyFollowed) {
-    Fill({{"", "10"}, {"3", "30"}, {"abc", "40"}, {"1", "50"}});
+    Fill({{"", "10"}, {"3", "30"}, {"1", "50"}, {"abc", "40"}});
     ASSERT_TRUE(Open());
-    EXPECT_EQ(grid->Cell(2, 0), "abc");
+    EXPECT_EQ(grid->Cell(3, 0), "abc");
     EXPECT_EQ(grid->Cell(0, 1), "10");
     EXPECT_EQ(grid->State().curRow, 5) << "the first row after them is current";
     AddRow(*grid, {{kDepth, "2"}, {kRate, "60"}});
@@ -54,10 +54,10 @@ TEST_F(RowsAsRead, AreShownAsWrittenAndStoredAfterTheRowTheyFollowed) {
     grid->OnOK();
     EXPECT_EQ(grid->CloseResult(), GridClose::Ok);
     EXPECT_TRUE(world.sink.messages.empty());
-    EXPECT_EQ(Stored(1), (std::vector<std::string>{"", "1.00", "2.00", "3.00", "abc"}));
-    EXPECT_EQ(Stored(2), (std::vector<std::string>{"10", "50", "60", "30", "40"}));
+    EXPECT_EQ(Stored(1), (std::vector<std::string>{"", "1.00", "abc", "2.00", "3.00"}));
+    EXPECT_EQ(Stored(2), (std::vector<std::string>{"10", "50", "40", "60", "30"}));
     EXPECT_EQ(Stored(3)[0], "") << "a row kept as read gets no default position";
-    EXPECT_EQ(Stored(3)[4], "");
+    EXPECT_EQ(Stored(3)[2], "");
 }
 
 TEST_F(RowsAsRead, AChangedRowIsRefusedUntilItsDepthIsMended) {
