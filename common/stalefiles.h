@@ -16,5 +16,6 @@ bool ProcessIsAlive(long pid);
 // ".NAME.qlx-PID-XXXXXX") whose process no longer runs, from `folder` and,
 // when asked, from its sub-folders. The whole new content of a file that was
 // being overwritten in place when its process died (".NAME.qlxnew-PID-XXXXXX")
-// is left for the user.
+// is first written over NAME, in place, when NAME holds anything else (part
+// of it), and then removed too; it stays only when NAME cannot be written.
 void RemoveStaleSaveFiles(const std::filesystem::path& folder, bool subfolders);

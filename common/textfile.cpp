@@ -135,7 +135,8 @@ namespace {
 
 // Temporary files of a save are named after the file, this process and the
 // suite: ".NAME.qlx-PID-XXXXXX" while being written, ".NAME.qlxnew-PID-XXXXXX"
-// once they hold the whole new content of a file that is updated in place.
+// once they hold the whole new content of a file that is being overwritten in
+// place.
 constexpr std::string_view kWritingTag = ".qlx-";
 constexpr std::string_view kWholeTag = ".qlxnew-";
 // Symbolic links followed to the file they name before giving up (as the
@@ -215,12 +216,44 @@ bool ProcessIsAlive(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+namespace {
+
+// The whole new content of an in-place save whose process died while it
+// overwrote the file: the file may hold part of it, so it gets all of it (in
+// place, as the save would have) before the content goes. A file that holds
+// it already, or that is gone, needs nothing; one that cannot be written
+// keeps the content beside it.
+bool FinishInterruptedOverwrite(const fs::path& whole) {
+    const std::string name = whole.filename().string();
+    const fs::path target = whole.parent_path() / name.substr(1, name.rfind(kWholeTag) - 1);
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) return false;
+    std::string content;
+    std::string current;
+    if (!ReadFileBytes(whole, content) || !ReadFileBytes(target, current)) return false;
+    if (current == content) return true;
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool written = OverwriteInPlace(fd, content);
+    return ::close(fd) == 0 && written;
+}
+
+}  // namespace
+
 void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
     std::error_code ec;
     std::vector<fs::path> stale;
     auto consider = [&](const fs::directory_entry& entry) {
         const std::string name = entry.path().filename().string();
-        const long pid = TempOwner(name, kWritingTag);
+        long pid = TempOwner(name, kWritingTag);
+        if (pid == 0) {
+            pid = TempOwner(name, kWholeTag);
+            if (pid != 0 && (ProcessIsAlive(pid) || !entry.is_regular_file(ec) ||
+                             !FinishInterruptedOverwrite(entry.path()))) {
+                return;
+            }
+        }
         if (pid != 0 && !ProcessIsAlive(pid) && entry.is_regular_file(ec)) stale.push_back(entry.path());
     };
     if (subfolders) {
@@ -261,6 +294,10 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         Fail(error, path, errno);
         return false;
     }
+
+    // What killed saves left here goes first: an overwrite they left half
+    // done is finished before this save writes its own content.
+    RemoveStaleSaveFiles(folder, false);
 
     std::string pattern = (folder / (TempPrefix(target, kWritingTag) + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -303,23 +340,23 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
             Fail(error, path, EIO);
             return false;
         }
-        RemoveStaleSaveFiles(folder, false);
         return true;
     }
 
-    // In place: the whole new content is on disk beside the file first, under
-    // a name that says so, and only then is the file itself overwritten. A
-    // write that fails puts the old bytes back; a process killed while
-    // overwriting leaves the whole new content beside the file for the user.
-    const std::string suffix = temp.filename().string().substr(temp.filename().string().size() - 6);
-    const fs::path whole = folder / (TempPrefix(target, kWholeTag) + suffix);
-    if (::rename(temp.c_str(), whole.c_str()) != 0) return abandon(errno, -1);
-    temp = whole;
-    SyncFolder(folder);
+    // In place: the whole new content is on disk beside the file first, and
+    // takes a name that says so just before the file itself is overwritten.
+    // A write that fails puts the old bytes back; after a process killed
+    // while overwriting, the next save in the folder (or the next start)
+    // finishes the overwrite from it (RemoveStaleSaveFiles).
     const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (out < 0) return abandon(errno, -1);
     std::string previous;
     if (!ReadFileBytes(target, previous)) return abandon(errno ? errno : EIO, out);
+    const std::string suffix = temp.filename().string().substr(temp.filename().string().size() - 6);
+    const fs::path whole = folder / (TempPrefix(target, kWholeTag) + suffix);
+    if (::rename(temp.c_str(), whole.c_str()) != 0) return abandon(errno, out);
+    temp = whole;
+    SyncFolder(folder);
     if (!OverwriteInPlace(out, bytes)) {
         const int e = errno;
         OverwriteInPlace(out, previous);
@@ -328,7 +365,6 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     ::close(out);
     ::unlink(temp.c_str());
     SyncFolder(folder);
-    RemoveStaleSaveFiles(folder, false);
     return true;
 }
 

@@ -36,6 +36,7 @@ int ListControl::InsertItem(int index, std::string text) {
     std::vector<std::string> row(std::max(ColumnCount(), 1));
     row[0] = std::move(text);
     rows_.insert(rows_.begin() + index, std::move(row));
+    itemData_.insert(itemData_.begin() + index, 0);
     if (selected_ >= index) ++selected_;
     if (focused_ >= index) ++focused_;
     ++revision_;
@@ -59,6 +60,7 @@ const std::string& ListControl::ItemText(int row, int column) const {
 bool ListControl::DeleteItem(int row) {
     if (row < 0 || row >= ItemCount()) return false;
     rows_.erase(rows_.begin() + row);
+    itemData_.erase(itemData_.begin() + row);
     if (selected_ == row)
         selected_ = -1;
     else if (selected_ > row)
@@ -72,8 +74,17 @@ bool ListControl::DeleteItem(int row) {
     return true;
 }
 
+long ListControl::ItemData(int row) const {
+    return row >= 0 && row < ItemCount() ? itemData_[row] : 0;
+}
+
+void ListControl::SetItemData(int row, long data) {
+    if (row >= 0 && row < ItemCount()) itemData_[row] = data;
+}
+
 void ListControl::DeleteAllItems() {
     rows_.clear();
+    itemData_.clear();
     selected_ = focused_ = -1;
     top_ = 0;
     ++revision_;

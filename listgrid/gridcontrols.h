@@ -38,6 +38,10 @@ public:
     const std::string& ItemText(int row, int column) const;
     bool DeleteItem(int row);
     void DeleteAllItems();
+    // A number the owner keeps with a row (0 for a new row); it moves with the
+    // row when rows before it are inserted or deleted.
+    long ItemData(int row) const;
+    void SetItemData(int row, long data);
     // No columns and no rows, as a fresh list; the geometry stays.
     void Reset();
     int ItemCount() const { return static_cast<int>(rows_.size()); }
@@ -75,6 +79,7 @@ public:
 private:
     std::vector<ListColumn> columns_;
     std::vector<std::vector<std::string>> rows_;
+    std::vector<long> itemData_;  // one per row
     int selected_ = -1;
     int focused_ = -1;
     int top_ = 0;

@@ -21,6 +21,8 @@ constexpr int kShownPairs = 6;
 
 // A filled row whose depth is not a number (stored as 0.00 otherwise).
 constexpr int kMsgDepthNotNumber = 61600;
+// A table row the grid cannot show: the grid does not open (%1 the table and row).
+constexpr int kMsgRowNotShown = 61601;
 
 // A key out of the grid's range. The label program's table holds a command
 // prompt under this id, so the grid gives its own text with it in every
@@ -71,7 +73,7 @@ ListGridEditor::ListGridEditor(GridSpec gridSpec, RecordTable& table, MessageSin
     state_.fieldText.assign(spec_.ColumnCount() + 1, std::string());
 }
 
-void ListGridEditor::Load(const GridOptions& options) {
+bool ListGridEditor::Load(const GridOptions& options) {
     options_ = options;
     state_ = GridEditState();
     state_.fieldText.assign(spec_.ColumnCount() + 1, std::string());
@@ -84,14 +86,30 @@ void ListGridEditor::Load(const GridOptions& options) {
         InsertListColumn(list_, k - 1, def.widthPx, def.header);
     }
     lastFilled_ = 0;
+    rowsAsRead_.clear();
+    const bool keep = KeepsRowsAsRead();
     for (int r = 1; r <= spec_.maxRows; ++r) {
         if (RowHoldsData(r)) {
             LoadRow(r);
+            lastFilled_ = r;
+        } else if (keep && RowHasValues(r)) {
+            LoadRow(r);
+            RowAsRead row;
+            for (int f = 1; f <= table_.FieldCount(); ++f) row.fields.push_back(table_.At(r, f));
+            for (int c = 0; c < nCols; ++c) row.cells.push_back(list_.ItemText(r - 1, c));
+            rowsAsRead_.push_back(std::move(row));
+            list_.SetItemData(r - 1, static_cast<long>(rowsAsRead_.size()));
             lastFilled_ = r;
         } else {
             for (int c = 0; c < nCols; ++c) {
                 if (!PutListCell(list_, r - 1, c, std::string(), sink_)) break;
             }
+        }
+        if (keep && list_.ItemCount() != r && RowHasValues(r)) return RefuseToOpen(r);
+    }
+    if (keep) {
+        for (int r = spec_.maxRows + 1; r <= table_.RowBound(); ++r) {
+            if (RowHasValues(r)) return RefuseToOpen(r);
         }
     }
     if (spec_.scrollsToLastRow && options_.scrollListToLastRow >= 1 &&
@@ -112,6 +130,67 @@ void ListGridEditor::Load(const GridOptions& options) {
     }
     state_.curCol = 1;
     AfterOpen();
+    return true;
+}
+
+bool ListGridEditor::RowHasValues(int row) const {
+    if (!table_.HasCells(row)) return false;
+    const int stored = table_.StoredFieldCount() > 0 ? table_.StoredFieldCount() : table_.FieldCount();
+    for (int f = 1; f <= stored; ++f) {
+        if (!table_.At(row, f).empty()) return true;
+    }
+    return false;
+}
+
+bool ListGridEditor::RefuseToOpen(int row) {
+    const std::string where = tableName_.empty() ? std::string() : tableName_ + " ";
+    sink_.Show(kMsgRowNotShown, where + FormatInt(row));
+    close_ = GridClose::Cancel;
+    return false;
+}
+
+bool ListGridEditor::RowKeptAsRead(int listRow) const {
+    const long index = list_.ItemData(listRow);
+    if (index < 1 || index > static_cast<long>(rowsAsRead_.size())) return false;
+    const std::vector<std::string>& cells = rowsAsRead_[static_cast<size_t>(index - 1)].cells;
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        if (list_.ItemText(listRow, c) != cells[static_cast<size_t>(c)]) return false;
+    }
+    return true;
+}
+
+void ListGridEditor::StoreRowAsRead(int k, int listRow) {
+    const long index = list_.ItemData(listRow);
+    if (index < 1 || index > static_cast<long>(rowsAsRead_.size())) return;
+    const std::vector<std::string>& fields = rowsAsRead_[static_cast<size_t>(index - 1)].fields;
+    for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
+        table_.At(k, f) = fields[static_cast<size_t>(f - 1)];
+    }
+}
+
+std::vector<int> ListGridEditor::WithRowsAsRead(const std::vector<int>& order, int n) const {
+    std::vector<bool> written(static_cast<size_t>(std::max(n, 0)), false);
+    for (int row : order) {
+        if (row >= 0 && row < n) written[static_cast<size_t>(row)] = true;
+    }
+    // after[i + 1]: the kept rows whose nearest written row before them is
+    // list row i; after[0] those before every written row.
+    std::vector<std::vector<int>> after(written.size() + 1);
+    int last = -1;
+    for (int row = 0; row < n; ++row) {
+        if (written[static_cast<size_t>(row)]) {
+            last = row;
+        } else if (RowKeptAsRead(row)) {
+            after[static_cast<size_t>(last + 1)].push_back(row);
+        }
+    }
+    std::vector<int> rows = after[0];
+    for (int row : order) {
+        rows.push_back(row);
+        const std::vector<int>& kept = after[static_cast<size_t>(row + 1)];
+        rows.insert(rows.end(), kept.begin(), kept.end());
+    }
+    return rows;
 }
 
 bool ListGridEditor::RowHoldsData(int row) const { return IsNumericStart(table_.At(row, 1)) == 1; }
@@ -534,6 +613,7 @@ int ListGridEditor::AddGridRow(bool show) {
 int ListGridEditor::FindKeyRow(int n) const {
     const double depth = AtoF(state_.fieldText[1]);
     for (int i = 1; i <= n; ++i) {
+        if (RowKeptAsRead(i - 1)) continue;  // a row kept as read ends nothing
         const std::string& cell = list_.ItemText(i - 1, 0);
         if (!StartsWithNumber(cell)) break;
         if (SameDepth(AtoF(cell), depth)) return i;
@@ -642,9 +722,11 @@ bool ListGridEditor::MoveSelectedRow(int delta, int lastMovable) {
     if (sel < 0 || target < 0 || target > lastMovable) return false;
     std::vector<std::string> cells;
     for (int c = 0; c < spec_.ColumnCount(); ++c) cells.push_back(list_.ItemText(sel, c));
+    const long data = list_.ItemData(sel);
     list_.DeleteItem(sel);
     list_.InsertItem(target, cells[0]);
     for (int c = 1; c < spec_.ColumnCount(); ++c) list_.SetItemText(target, c, cells[c]);
+    list_.SetItemData(target, data);
     if (delta < 0 && target < list_.TopIndex()) list_.Scroll(-1);
     if (delta > 0 && target + 1 >= list_.TopIndex() + list_.RowsPerPage()) list_.Scroll(1);
     list_.SetSelected(target, true);
@@ -713,7 +795,7 @@ bool ListGridEditor::CheckDepthCells() {
     const int n = CountFilledRows();
     for (int row = 0; row < n; ++row) {
         const std::string& depth = list_.ItemText(row, 0);
-        if (!depth.empty() && !StartsWithNumber(depth)) {
+        if (!depth.empty() && !StartsWithNumber(depth) && !RowKeptAsRead(row)) {
             sink_.Show(kMsgDepthNotNumber, FormatInt(row + 1));
             list_.SetSelected(row, true);
             list_.SetFocused(row);
@@ -762,38 +844,49 @@ void ListGridEditor::StoreRows() {
     }
     std::string message = std::string(SameKeyHeading()) + kLineEnd;
     int dup = 0;
-    int k = 0;
-    std::vector<std::vector<std::string>> rows = FilledRows();
+    // The rows to sort by depth: rows without a depth are dropped, rows kept
+    // as read are placed by WithRowsAsRead.
+    const int n = CountFilledRows();
+    std::vector<int> rows;
+    for (int row = 0; row < n; ++row) {
+        if (!RowKeptAsRead(row) && !list_.ItemText(row, 0).empty()) rows.push_back(row);
+    }
+    std::vector<int> order;
     while (!rows.empty()) {
-        if (rows[0][0].empty()) {
-            rows.erase(rows.begin());  // rows without a depth are dropped
-            continue;
-        }
-        double min = AtoF(rows[0][0]);
+        double min = AtoF(list_.ItemText(rows[0], 0));
         size_t m = 0;
         for (size_t i = 1; i < rows.size(); ++i) {
-            if (rows[i][0].empty()) continue;
-            const double depth = AtoF(rows[i][0]);
+            const double depth = AtoF(list_.ItemText(rows[i], 0));
             if (depth < min) {
                 min = depth;
                 m = i;
             }
         }
-        const std::string depthText = StoreDepthText(rows[m][0]);
         if (dup <= 6 && min > 0) {
             for (size_t j = m + 1; j < rows.size(); ++j) {
-                if (rows[j][0].empty() || !SameDepth(AtoF(rows[j][0]), min)) continue;
+                if (!SameDepth(AtoF(list_.ItemText(rows[j], 0)), min)) continue;
                 ++dup;
                 if (dup >= 1 && dup <= 6) {
-                    message += StrPrintf(kTextSameDepthLine, WarningDepthText(rows[m][0]).c_str(),
+                    message += StrPrintf(kTextSameDepthLine,
+                                         WarningDepthText(list_.ItemText(rows[m], 0)).c_str(),
                                          kLineEnd);
                 }
                 if (message.size() >= kWarningCap) dup = 99;
             }
         }
-        ++k;
-        if (k <= spec_.maxRows) StoreRow(k, rows[m], depthText);
+        order.push_back(rows[m]);
         rows.erase(rows.begin() + static_cast<long>(m));
+    }
+    int k = 0;
+    for (int row : WithRowsAsRead(order, n)) {
+        if (++k > spec_.maxRows) break;
+        if (RowKeptAsRead(row)) {
+            StoreRowAsRead(k, row);
+            continue;
+        }
+        std::vector<std::string> cells;
+        for (int c = 0; c < spec_.ColumnCount(); ++c) cells.push_back(list_.ItemText(row, c));
+        StoreRow(k, cells, StoreDepthText(cells[0]));
     }
     if (dup >= 1) sink_.ShowText(message);
     for (int r = k + 1; r <= spec_.maxRows; ++r) {

@@ -124,7 +124,16 @@ public:
 
     // Fills the list from the table and sets the dialog up. The window sets
     // the list's geometry (rows per page, row height, width) first.
-    void Load(const GridOptions& options);
+    //
+    // A row the grid cannot read (its depth no number, or no depth beside
+    // other values) is shown as it was read, its depth text as written, and
+    // OK stores it as it was read while it stays untouched; the user may
+    // delete it or correct it. A row the grid cannot show at all (the list
+    // refused it, or it lies beyond the grid's rows) closes the grid at once
+    // with a message that names the table and the row: false then.
+    bool Load(const GridOptions& options);
+    // The name the grid's messages give its table (the window gives its caption).
+    void SetTableName(std::string name) { tableName_ = std::move(name); }
 
     // --- Notifications (the window calls these; so do the tests) -------------
     void OnGridClick();
@@ -264,6 +273,21 @@ protected:
     // Every filled row's depth must be a number before the table is written.
     virtual bool CheckDepthCells();
 
+    // Whether Load shows and OK keeps the rows the grid cannot read (see
+    // Load). The store by depth keeps them; a dialog that stores in its own
+    // order and keeps them says so and stores them with StoreRowAsRead.
+    virtual bool KeepsRowsAsRead() const { return spec_.storeOrder == StoreOrder::ByDepth; }
+    // Whether list row `listRow` holds a row that Load showed as read and
+    // that is as it was shown: no cell changed, wherever the row moved.
+    bool RowKeptAsRead(int listRow) const;
+    // Table row `k` gets every field of the row that list row `listRow`
+    // was read from, exactly as read.
+    void StoreRowAsRead(int k, int listRow);
+    // The list rows (of the first `n`) in the order a store writes them:
+    // `order`, the rows the store sorted, with each row kept as read after
+    // the row it followed in the list (the leading ones first).
+    std::vector<int> WithRowsAsRead(const std::vector<int>& order, int n) const;
+
     // Moves the selected row one up or down (the dialogs with move buttons).
     bool MoveSelectedRow(int delta, int lastMovable);
     // Scrolls down, never up, until list row `listRow` (0-based) shows.
@@ -271,6 +295,10 @@ protected:
 
 private:
     void ScrollToShow(int listRow);
+    // Whether table row `row` holds any value the file keeps.
+    bool RowHasValues(int row) const;
+    // Shows the message of a row the grid cannot show and closes the grid.
+    bool RefuseToOpen(int row);
 
     GridSpec spec_;
     RecordTable& table_;
@@ -284,6 +312,13 @@ private:
     GridClose close_ = GridClose::None;
     int keyCols_ = 0;
     int lastFilled_ = 0;
+    std::string tableName_;
+    // The rows Load showed as read: list rows carry their index + 1 as item data.
+    struct RowAsRead {
+        std::vector<std::string> fields;  // fields 1.. of the table row, as read
+        std::vector<std::string> cells;   // the list row as Load showed it
+    };
+    std::vector<RowAsRead> rowsAsRead_;
 };
 
 // The warning of a store that keeps equal rows: after `lead` (the heading

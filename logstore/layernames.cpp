@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kMainNames = 1;
+// The highest stored pattern a layer keeps; a larger one is held to it.
+constexpr long kHighestStoredPattern = 2000000000;
 constexpr int kMixtureWords = 2;
 constexpr int kQualityWords = 3;
 
@@ -223,10 +225,11 @@ RockNamePrefix NormalizeRockName(const GeoNameDictionary& dictionary, std::strin
 LayerPattern ComposeLayerName(const GeoNameDictionary& dictionary, std::string_view name,
                               std::string_view patternText, int set) {
     // A stored pattern beyond any code (a damaged field) is held to a value
-    // that still fits, rather than overflowing the conversion.
+    // that still fits, rather than overflowing the conversion; one that is no
+    // number at all ("-nan") counts as none.
     const long stored =
         IsNumericStart(patternText) >= 1
-            ? static_cast<long>(std::trunc(std::min(std::fabs(AtoF(patternText)), 2.0e9)))
+            ? ClampToLong(std::trunc(std::fabs(AtoF(patternText))), 0, kHighestStoredPattern, -1)
             : -1;
     const std::string w = ReplaceAll(name, kMixtureShort, kMixtureFull);
 

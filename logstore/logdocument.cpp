@@ -51,7 +51,7 @@ bool FileNameSuffix(const fs::path& path, std::string& suffix) {
 // Returns the message that refuses the file, or 0 when it was read.
 int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer& input,
                 const std::string& pathText, LogTables& staging, const LogLoadServices& services,
-                MessageSink& sink) {
+                MessageSink& sink, LeftOutRows& leftOut) {
     const std::string_view bytes = input.Bytes();
     if (kind == kFileLog) {
         // No text file holds a NUL byte; a file with one is a save that never
@@ -59,10 +59,11 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer&
         if (bytes.find('\0') != std::string_view::npos) return kMessageLogFileDamaged;
         LogFileReader reader(staging, services.dictionary);
         for (const std::string& line : lines) reader.ReadLine(line);
+        leftOut = reader.LeftOut();
         return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
     }
     if (IsOlderLogKind(kind)) {
-        ReadOlderLog(kind, lines, staging, StoredPatternComposer(services.dictionary));
+        ReadOlderLog(kind, lines, staging, StoredPatternComposer(services.dictionary), &leftOut);
         return 0;
     }
     if (kind == kFileBlockLog || kind == kFileCodedLog) {
@@ -193,6 +194,21 @@ std::string RowsAfterNonNumericDepth(const LogTables& tables) {
     return lines;
 }
 
+// One line per table that could not hold every row of the file:
+// "NAME n 行 ( 上限 m 行 )".
+std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
+    std::string lines;
+    for (const auto& [table, count] : leftOut.Counts()) {
+        for (const TableAndCommand& entry : kTablesByCommand) {
+            if (&(tables.*(entry.table)) != table) continue;
+            if (!lines.empty()) lines += "\n";
+            lines += TableName(entry.command) + " " + FormatInt(count) + " 行 ( 上限 " +
+                     FormatInt(table->RowBound()) + " 行 )";
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 int DetectLoadKind(std::string_view bytes) {
@@ -267,7 +283,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // during the load repaints the window.
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
-    const int refusal = ParseByKind(kind, lines, input, pathText, staging, services, sink);
+    LeftOutRows leftOut;
+    const int refusal =
+        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
@@ -286,6 +304,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         const std::string cut = RowsAfterNonNumericDepth(staging);
         if (!cut.empty()) sink.Show(kMessageRowsAfterNonNumericDepth, cut);
     }
+    // A table holds so many rows; the rows after them are not in the log.
+    if (!leftOut.Empty()) sink.Show(kMessageRowsLeftOut, LeftOutLines(staging, leftOut));
 
     NormalizeAfterLoad(kind, staging);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);

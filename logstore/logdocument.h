@@ -43,6 +43,9 @@ inline constexpr int kMessageLayerDepthOutOfRange = 61301;
 // A table holds rows after a row whose depth is no number: they are not drawn
 // but are kept and saved; %1 names each such table and row.
 inline constexpr int kMessageRowsAfterNonNumericDepth = 61920;
+// A log file holds more rows of a table than the table takes: the log is
+// loaded without them; %1 names each such table with the rows left out.
+inline constexpr int kMessageRowsLeftOut = 61302;
 // The deepest layer bottom (metres, either sign) that a log may hold: the
 // pages of a log are counted in int, at one metre a page or more.
 inline constexpr double kDeepestLayerDepth = 1.0e9;

@@ -56,7 +56,10 @@ void LogFileReader::ReadRowLine(std::string_view line) {
     const RowSection* section = FindRowSection(section_);
     if (section == nullptr) return;  // Q, the key line's "_" and unknown letters
     RecordTable& table = tables_.*(section->table);
-    if (row_ > table.RowBound()) return;
+    if (row_ > table.RowBound()) {
+        leftOut_.Count(table);
+        return;
+    }
     SetFields(table, row_, SplitCsvFields(line), section->fields);
     if (section_ == 'A') CompleteLayerRow(table, row_, composeLayerName_);
     ++row_;
@@ -72,17 +75,23 @@ void LogFileReader::ReadTitleItem(std::string_view line) {
 
 void LogFileReader::ReadObservationLine(std::string_view line) {
     RecordTable& table = tables_.ObservationTable;
-    if (row_ > table.RowBound()) return;
+    // A row spans several lines: beyond the bound they are followed, not kept.
+    const bool full = row_ > table.RowBound();
     if (field_ <= 3) {
-        table.At(row_, field_++) = line;
+        if (!full) table.At(row_, field_) = line;
+        ++field_;
     } else if (field_ == 4) {
         if (line.find(kNoteEndByte) != std::string_view::npos) {
             field_ = 5;
-        } else {
+        } else if (!full) {
             table.At(row_, 4).append(line).append(kLineEnd);
         }
     } else {
-        table.At(row_, 5) = line;
+        if (full) {
+            leftOut_.Count(table);
+        } else {
+            table.At(row_, 5) = line;
+        }
         ++row_;
         field_ = 1;
     }
@@ -90,7 +99,10 @@ void LogFileReader::ReadObservationLine(std::string_view line) {
 
 void LogFileReader::ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields,
                                     int listLimit) {
-    if (row_ > table.RowBound()) return;
+    if (row_ > table.RowBound()) {
+        leftOut_.Count(table);
+        return;
+    }
     const std::vector<std::string> fields = SplitCsvFields(line);
     SetFields(table, row_, fields, fixedFields);
     table.At(row_, fixedFields + 1) = NumericFieldList(fields, fixedFields + 1, listLimit);
@@ -108,7 +120,10 @@ void LogFileReader::ReadFreeNoteLine(std::string_view line) {
         freeNoteHeaderRead_ = true;
         return;
     }
-    if (row_ > table.RowBound()) return;
+    if (row_ > table.RowBound()) {
+        leftOut_.Count(table);
+        return;
+    }
     SetFields(table, row_, fields, 5);
     ++row_;
 }

@@ -29,6 +29,9 @@ public:
     // always puts last, has been read: a file without it was cut short.
     bool ReachedEnd() const { return freeNoteHeaderRead_; }
 
+    // The rows beyond a table's bound, which the tables cannot hold.
+    const LeftOutRows& LeftOut() const { return leftOut_; }
+
 private:
     void ReadRowLine(std::string_view line);
     void ReadTitleItem(std::string_view line);
@@ -45,4 +48,5 @@ private:
     int row_ = 1;
     int field_ = 1;
     bool freeNoteHeaderRead_ = false;
+    LeftOutRows leftOut_;
 };

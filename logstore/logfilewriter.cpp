@@ -184,6 +184,16 @@ void WriteSection(std::string& out, char section, LogTables& tables) {
     if (rows != nullptr) WriteRowSection(out, tables.*(rows->table), rows->fields);
 }
 
+// The last row of the table whose depth holds a number, 0 when none. A row
+// whose depth is no number ends what is drawn, but the rows after it are
+// kept and saved: the boring still reaches as deep as they go.
+int LastRowWithADepth(const RecordTable& table) {
+    for (int row = table.RowBound(); row >= 1; --row) {
+        if (table.HasCells(row) && table.IsPresent(row)) return row;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string ProtectCsvField(std::string_view field) {
@@ -203,11 +213,11 @@ std::string ProtectLineStart(std::string line) {
 
 void RecomputeTitleItemsForSave(LogTables& tables) {
     auto& items = tables.TitleItems;
-    const int layers = tables.CountLayers();
+    const int layers = LastRowWithADepth(tables.LayerTable);
     items[45] = layers > 0 ? tables.LayerTable.At(layers, 1) : std::string();
 
     // With no test the depth counts as 0 and the penetration as the full 30 cm.
-    const int tests = tables.CountNValues();
+    const int tests = LastRowWithADepth(tables.NValueTable);
     const std::string depth = tests > 0 ? tables.NValueTable.At(tests, 1) : std::string();
     const std::string blows = tests > 0 ? tables.NValueTable.At(tests, 2) : std::string();
     items[46] =

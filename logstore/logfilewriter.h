@@ -21,7 +21,8 @@ extern const char* const kLogFileKeyLine;  // "$$_KVQRN100"
 // The recomputations made before anything is written: title item 45 (bottom of
 // the last layer), 46 (depth of the last penetration test plus its
 // penetration, "%.2f"), 14 and 15 (latitude and longitude joined from items
-// 51..53 and 54..56).
+// 51..53 and 54..56). The last layer and test are the last rows whose depth
+// holds a number, also after a row whose depth does not.
 void RecomputeTitleItemsForSave(LogTables& tables);
 
 // The bytes of the log file (CP932, CR LF after every line). Changes the

@@ -35,3 +35,13 @@ int LogTables::CountDisplayItems() const {
     while (n < DisplayItemTable.RowBound() && !DisplayItemTable.At(n + 1, 1).empty()) ++n;
     return n;
 }
+
+void LeftOutRows::Count(const RecordTable& table) {
+    for (auto& [counted, n] : counts_) {
+        if (counted == &table) {
+            ++n;
+            return;
+        }
+    }
+    counts_.emplace_back(&table, 1);
+}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logstore/recordtable.h"
@@ -66,6 +67,18 @@ struct LogTables {
     // Present display rows from row 1 (field 1 non-empty).
     int CountDisplayItems() const;
 
+};
+
+// The rows a reader left out because their table was full: each table with
+// how many, in the order the tables first overflowed.
+class LeftOutRows {
+public:
+    void Count(const RecordTable& table);
+    bool Empty() const { return counts_.empty(); }
+    const std::vector<std::pair<const RecordTable*, int>>& Counts() const { return counts_; }
+
+private:
+    std::vector<std::pair<const RecordTable*, int>> counts_;
 };
 
 // Shared text constants of the log data.

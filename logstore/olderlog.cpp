@@ -72,6 +72,8 @@ void OlderLogReader::ReadLine(std::string_view line) {
                     t.RockBodyTable.At(row_, f) = t.GeoAgeTable.At(row_, f);
                 }
                 ++row_;
+            } else {
+                leftOut_.Count(t.GeoAgeTable);
             }
             break;
         case 'O':
@@ -79,6 +81,8 @@ void OlderLogReader::ReadLine(std::string_view line) {
                 std::string& position = t.CoreRecoveryTable.At(row_, 3);
                 ReadRow(t.CoreRecoveryTable, line, 4);
                 if (IsNumericStart(position) != 1) position = "2";
+            } else {
+                leftOut_.Count(t.CoreRecoveryTable);
             }
             break;
         case 'o':
@@ -86,6 +90,8 @@ void OlderLogReader::ReadLine(std::string_view line) {
                 std::string& flags = t.CoreRqdTable.At(row_, 4);
                 ReadRow(t.CoreRqdTable, line, 4);
                 if (IsNumericStart(flags) != 1) flags = "1";
+            } else {
+                leftOut_.Count(t.CoreRqdTable);
             }
             break;
         case 'P':
@@ -126,14 +132,20 @@ void OlderLogReader::ReadLine(std::string_view line) {
 }
 
 void OlderLogReader::ReadRow(RecordTable& table, std::string_view line, int fieldCount) {
-    if (row_ > table.RowBound()) return;
+    if (row_ > table.RowBound()) {
+        leftOut_.Count(table);
+        return;
+    }
     for (int f = 1; f <= fieldCount; ++f) table.At(row_, f) = CsvField(line, f);
     ++row_;
 }
 
 void OlderLogReader::ReadLayerRow(std::string_view line) {
     RecordTable& layers = tables_.LayerTable;
-    if (row_ > layers.RowBound()) return;
+    if (row_ > layers.RowBound()) {
+        leftOut_.Count(layers);
+        return;
+    }
     const int row = row_;
     ReadRow(layers, line, 11);
     CompleteLayerRow(layers, row, composeLayerName_);
@@ -149,12 +161,13 @@ void OlderLogReader::ReadTitleItem(std::string_view line) {
 
 void OlderLogReader::ReadObservationLine(std::string_view line) {
     RecordTable& notes = tables_.ObservationTable;
-    if (row_ > notes.RowBound()) return;
+    // A row spans several lines: beyond the bound they are followed, not kept.
+    const bool full = row_ > notes.RowBound();
     switch (field_) {
         case 1:
         case 2:
         case 3:
-            notes.At(row_, field_).assign(line);
+            if (!full) notes.At(row_, field_).assign(line);
             ++field_;
             break;
         case 4:
@@ -164,13 +177,17 @@ void OlderLogReader::ReadObservationLine(std::string_view line) {
             // it is part of the note's text.
             if (ContainsMark(line, "\x07") || ContainsMark(line, "@")) {
                 field_ = 5;
-            } else {
+            } else if (!full) {
                 notes.At(row_, 4).append(line);
                 notes.At(row_, 4).append(kLineEnd);
             }
             break;
         default:
-            notes.At(row_, 5).assign(line);
+            if (full) {
+                leftOut_.Count(notes);
+            } else {
+                notes.At(row_, 5).assign(line);
+            }
             ++row_;
             field_ = 1;
             break;
@@ -190,7 +207,10 @@ void OlderLogReader::ReadFreeNoteLine(std::string_view line) {
 
 void OlderLogReader::ReadLugeonRow(std::string_view line) {
     RecordTable& lugeon = tables_.LugeonTable;
-    if (row_ > lugeon.RowBound()) return;
+    if (row_ > lugeon.RowBound()) {
+        leftOut_.Count(lugeon);
+        return;
+    }
     lugeon.At(row_, 10) = NumericFieldList(line, 10, 80);
     ReadRow(lugeon, line, 9);
 }
@@ -198,7 +218,10 @@ void OlderLogReader::ReadLugeonRow(std::string_view line) {
 void OlderLogReader::ReadLoggingDataLine(std::string_view line) {
     // Line 1 holds the measuring times; each later line one depth's readings.
     RecordTable& data = tables_.LoggingDataTable;
-    if (row_ > data.RowBound()) return;
+    if (row_ > data.RowBound()) {
+        leftOut_.Count(data);
+        return;
+    }
     if (row_ == 1) {
         tables_.TitleItems[73].assign(line);
     } else {
@@ -212,7 +235,10 @@ void OlderLogReader::ReadLoggingDataLine(std::string_view line) {
 void OlderLogReader::ReadLoggingResultLine(std::string_view line) {
     // Line 1 holds the method; each later line one result.
     RecordTable& results = tables_.LoggingResultTable;
-    if (row_ > results.RowBound()) return;
+    if (row_ > results.RowBound()) {
+        leftOut_.Count(results);
+        return;
+    }
     if (row_ == 1) {
         tables_.TitleItems[80].assign(line);
     } else {
@@ -222,9 +248,10 @@ void OlderLogReader::ReadLoggingResultLine(std::string_view line) {
 }
 
 bool ReadOlderLog(int fileKind, const std::vector<std::string>& lines, LogTables& staging,
-                  const LayerNameComposer& composeLayerName) {
+                  const LayerNameComposer& composeLayerName, LeftOutRows* leftOut) {
     if (!IsOlderLogKind(fileKind)) return false;
     OlderLogReader reader(staging, composeLayerName);
     for (const std::string& line : lines) reader.ReadLine(line);
+    if (leftOut != nullptr) *leftOut = reader.LeftOut();
     return true;
 }

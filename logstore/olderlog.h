@@ -30,6 +30,9 @@ public:
     // as are rows beyond a table's bound.
     void ReadLine(std::string_view line);
 
+    // The rows beyond a table's bound, which the tables cannot hold.
+    const LeftOutRows& LeftOut() const { return leftOut_; }
+
 private:
     void ReadRow(RecordTable& table, std::string_view line, int fieldCount);
     void ReadLayerRow(std::string_view line);
@@ -46,12 +49,14 @@ private:
     int row_ = 1;
     int field_ = 1;
     bool freeNoteHeaderRead_ = false;
+    LeftOutRows leftOut_;
 };
 
 // Reads the lines of an older log file (whole lines without their line ends,
 // from the key line on; a blank line before it changes nothing) into
 // `staging`, which the caller has cleared. False, with `staging` untouched,
 // for a kind that is not an older log kind. Reading itself never fails: the
-// older formats have no invalid line.
+// older formats have no invalid line. `leftOut`, when given, gets the rows
+// the tables could not hold.
 bool ReadOlderLog(int fileKind, const std::vector<std::string>& lines, LogTables& staging,
-                  const LayerNameComposer& composeLayerName = {});
+                  const LayerNameComposer& composeLayerName = {}, LeftOutRows* leftOut = nullptr);

@@ -269,7 +269,8 @@ void GridDialog::Start(const GridOptions& options) {
     list.SetRowHeightPx(kRowHeightPx);
     list.SetRowsPerPage(kVisibleRows);
     list.SetWidthPx(list_->width() > 100 ? list_->width() : 400);
-    model_.Load(options);
+    model_.SetTableName(FromQString(windowTitle()));
+    refused_ = !model_.Load(options);
     // The model's column widths are the list's; the list is as wide as they are.
     int width = 0;
     for (int c = 0; c < list.ColumnCount(); ++c) width += list.Column(c).widthPx;
@@ -277,6 +278,12 @@ void GridDialog::Start(const GridOptions& options) {
     list_->setFixedWidth(width);
     list.SetWidthPx(width);
     Push();
+}
+
+int GridDialog::exec() {
+    // The model could not show a row and said so: the dialog does not open.
+    if (refused_) return QDialog::Rejected;
+    return QDialog::exec();
 }
 
 void GridDialog::Run(const std::function<void()>& operation) {

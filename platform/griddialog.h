@@ -41,8 +41,10 @@ public:
     ~GridDialog() override;
 
     // Measures the list, loads the model and shows its state. Called by the
-    // subclass once its controls are made.
+    // subclass once its controls are made and its caption set.
     void Start(const GridOptions& options);
+    // Rejected at once when the model refused to open (it said why).
+    int exec() override;
 
     QTableView* ListView() const { return list_; }
     QLineEdit* CellEditWidget() const { return cellEdit_; }
@@ -99,5 +101,6 @@ private:
     FormBinding binding_;
     bool syncing_ = false;
     bool cellEditShown_ = false;
+    bool refused_ = false;
     unsigned listRevision_ = ~0u;
 };

@@ -13,6 +13,7 @@
 #include "common/textfile.h"
 #include "platform/headlessprint.h"
 #include "platform/qtext.h"
+#include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
 
@@ -71,9 +72,15 @@ bool PrintKeepingTheOldPdf(QPrinter& printer, const std::function<bool()>& print
 
 bool PutPdfInPlace(const fs::path& pages, const QString& target, MessageSink& sink) {
     std::string bytes;
-    if (!ReadFileBytes(pages, bytes) || !IsWholePdf(bytes) ||
-        !WriteFileAtomically(fs::path(target.toStdString()), bytes)) {
-        sink.Show(kMessagePrintFailed, FromQString(target));
+    if (!ReadFileBytes(pages, bytes) || !IsWholePdf(bytes)) {
+        // The engine does not say why; what it wrote stopped in the scratch folder.
+        sink.Show(kMessagePrintFailedBecause,
+                  PagesCutShortText(target.toStdString(), pages.parent_path().parent_path()));
+        return false;
+    }
+    FileError error;
+    if (!WriteFileAtomically(fs::path(target.toStdString()), bytes, &error)) {
+        sink.Show(kMessagePrintFailedBecause, SaveFailureText(error));
         return false;
     }
     return true;

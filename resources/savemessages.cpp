@@ -39,6 +39,11 @@ void ShowSaveFailure(MessageSink& sink, const FileError& error) {
     sink.Show(kMessageSaveFailedBecause, SaveFailureText(error));
 }
 
+std::string PagesCutShortText(const std::string& target, const std::filesystem::path& folder) {
+    return "( " + Utf8ToCp932(target) + " )\n一時フォルダ ( " + Utf8ToCp932(folder.string()) +
+           " ) に書き込めませんでした";
+}
+
 bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileStamp& known,
                                 MessageSink& sink) {
     // A file that is gone holds no one's work: the save only makes it again.

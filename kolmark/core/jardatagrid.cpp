@@ -12,7 +12,6 @@ constexpr int kMsgFull = 902;
 constexpr int kMsgNoOverwriteTarget = 904;
 constexpr int kMsgSameKey = 908;
 constexpr int kMsgNoSameKey = 907;
-constexpr int kMsgNoMoreData = 4001;
 constexpr int kMaxTests = 300;
 
 constexpr const char* kSamplingDepthWord = "採取深度";
@@ -128,10 +127,11 @@ void JarDataGrid::ClearAllButDate() {
 void JarDataGrid::OnAddAll() {
     if (!CheckTestDepths(document_.Log, Sink())) return;
     const std::string date = Form().Text(jarid::kDate);
-    for (const TestRow& test : tests_) {
+    for (size_t i = 0; i < tests_.size(); ++i) {
+        const TestRow& test = tests_[i];
         const int n = CountFilledRows();
         if (n >= kJarRowCount) {
-            Sink().Show(kMsgNoMoreData);
+            Sink().Show(kMessageTestsWithoutLabel, FormatInt(static_cast<int>(tests_.size() - i)));
             break;
         }
         auto row = MakeJarRow(document_.Log, test.depth, test.nText, RowOptions(), elevation_,

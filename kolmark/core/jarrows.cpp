@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kMessageNoMoreData = 4001;
 constexpr double kElevationKnownAbove = -9999;
 
 // A depth or elevation a label can print: finite and within the bound of
@@ -215,7 +214,7 @@ int AddAllJarRows(const LabelLogTables& log, JarLabelRows& rows, std::string_vie
     for (int i = 1; i <= tests; ++i) {
         const int last = rows.LastFilledRow();
         if (last >= kJarRowCount) {
-            sink.Show(kMessageNoMoreData);
+            sink.Show(kMessageTestsWithoutLabel, FormatInt(tests - i + 1));
             break;
         }
         auto row = MakeJarRow(log, log.NValues.At(i, 1), log.NValues.At(i, 2), options, elevation,

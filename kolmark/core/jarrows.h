@@ -90,9 +90,13 @@ std::array<std::string, kJarFieldCount + 1> MakeJarRow(const LabelLogTables& log
                                                         const JarRowOptions& options,
                                                         double elevation, std::string_view unit);
 
+// The jar rows are full: %1 tests got no label.
+inline constexpr int kMessageTestsWithoutLabel = 61902;
+
 // One row per N-value test of the log, each after the last filled row, with
-// `date` as field 1. A full table (120 rows) stops it with 4001; a test
-// depth that CheckTestDepths refuses stops it before any row is added.
+// `date` as field 1. A full table (120 rows) stops it with 61902 and the
+// number of tests left without a row; a test depth that CheckTestDepths
+// refuses stops it before any row is added.
 // Returns the number of rows added.
 int AddAllJarRows(const LabelLogTables& log, JarLabelRows& rows, std::string_view date,
                   const JarRowOptions& options, double elevation, std::string_view unit,

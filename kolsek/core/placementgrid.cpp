@@ -21,6 +21,8 @@ constexpr double kMaxDistance = 30000.0;
 
 constexpr const char* kDefaultFrame1 = "柱状図";
 constexpr const char* kDistanceWord = "距離";
+// A row whose distance is no number (%1 its row).
+constexpr int kMsgDistanceNotNumber = 61602;
 
 // The detail items of a placed row as the column shows them: each followed by ",".
 std::string JoinDetailItems(const RecordTable& table, int row) {
@@ -153,6 +155,20 @@ bool PlacementGrid::ValidateFields(int count, bool show) {
         return false;
     }
     return true;
+}
+
+bool PlacementGrid::CheckDepthCells() {
+    const int n = CountFilledRows();
+    for (int row = 0; row < n; ++row) {
+        if (!RowKeptAsRead(row)) continue;
+        Sink().Show(kMsgDistanceNotNumber, FormatInt(row + 1));
+        List().SetSelected(row, true);
+        List().SetFocused(row);
+        ScrollDownToShow(row);
+        Form().focusRequest = gridid::kList;
+        return false;
+    }
+    return ListGridEditor::CheckDepthCells();
 }
 
 const char* PlacementGrid::KeyWord() const { return kDistanceWord; }

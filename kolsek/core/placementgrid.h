@@ -99,6 +99,10 @@ protected:
                   const std::string& depthText) override;
     const char* KeyWord() const override;
     const char* SameKeyHeading() const override;
+    // The section places each boring by its distance and ends its borings at
+    // the first row without one: a row shown as read is mended or deleted
+    // before OK, never stored as it is.
+    bool CheckDepthCells() override;
 
 private:
     SectionState& state_;

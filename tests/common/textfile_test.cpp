@@ -347,7 +347,7 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     dir.Write(".a.kvw.qlx-" + dead + "-Ab12Cd", "cut short");
     dir.Write("Mst/.m.mst.qlx-" + dead + "-Ab12Cd", "cut short");
     dir.Write(".b.kvw.qlx-" + alive + "-Ab12Cd", "being written");
-    dir.Write(".c.kvw.qlxnew-" + dead + "-Ab12Cd", "whole new content");
+    dir.Write(".c.kvw.qlxnew-" + dead + "-Ab12Cd", "whole new content of a file now gone");
     dir.Write(".a.kvw.Ab12Cd", "another program's");
     dir.Write("a.kvw.qlx-" + dead + "-Ab12Cd", "not hidden: a user's");
 
@@ -358,8 +358,67 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
         if (e.is_regular_file()) left.insert(e.path().lexically_relative(dir.Path()).string());
     }
     EXPECT_EQ(left, (std::set<std::string>{"a.kvw", ".b.kvw.qlx-" + alive + "-Ab12Cd",
-                                           ".c.kvw.qlxnew-" + dead + "-Ab12Cd", ".a.kvw.Ab12Cd",
-                                           "a.kvw.qlx-" + dead + "-Ab12Cd"}));
+                                           ".a.kvw.Ab12Cd", "a.kvw.qlx-" + dead + "-Ab12Cd"}));
+}
+
+// A save killed while it overwrote a file in place (a file with other hard
+// links) left the whole new content beside it: the file gets all of it, in
+// place, and then the content goes; a live save's is left alone.
+struct InPlaceLeftover {
+    const char* name;
+    const char* before;  // the file's content; "" none, "/" a folder in its place
+    bool alive;          // the saving process still runs
+    const char* after;   // the file's content then
+    bool kept;           // the new content is still beside it
+};
+
+class KilledInPlaceSave : public ::testing::TestWithParam<InPlaceLeftover> {};
+
+TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
+    const InPlaceLeftover& c = GetParam();
+    TempDir dir;
+    const fs::path file = dir.Path() / "a.kvw";
+    if (std::string(c.before) == "/") {
+        fs::create_directory(file);
+    } else if (*c.before != '\0') {
+        dir.Write("a.kvw", c.before);
+        fs::create_hard_link(file, dir.Path() / "b.kvw");
+    }
+    const std::string pid = std::to_string(c.alive ? ::getpid() : EndedProcess());
+    const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + pid + "-Ab12Cd", "whole new content");
+
+    RemoveStaleSaveFiles(dir.Path(), false);
+
+    EXPECT_EQ(fs::exists(leftover), c.kept);
+    if (fs::is_regular_file(file)) {
+        EXPECT_EQ(ReadAll(file), c.after);
+        EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), c.after) << "still one file";
+    } else {
+        EXPECT_EQ(std::string(c.after), std::string(c.before));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KilledInPlaceSave,
+    ::testing::Values(
+        InPlaceLeftover{"half_written", "whole new old bytes", false, "whole new content", false},
+        InPlaceLeftover{"not_begun", "old bytes", false, "whole new content", false},
+        InPlaceLeftover{"done", "whole new content", false, "whole new content", false},
+        InPlaceLeftover{"file_gone", "", false, "", false},
+        InPlaceLeftover{"folder_in_its_place", "/", false, "/", true},
+        InPlaceLeftover{"save_still_running", "whole new old bytes", true, "whole new old bytes", true}),
+    [](const ::testing::TestParamInfo<InPlaceLeftover>& info) { return std::string(info.param.name); });
+
+// The save that clears a leftover writes its own content last.
+TEST(WriteFileAtomically, ASaveOfTheFileAKilledSaveLeftHalfDoneEndsWithItsOwnContent) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvw", "whole new old bytes");
+    fs::create_hard_link(file, dir.Path() / "b.kvw");
+    const fs::path leftover =
+        dir.Write(".a.kvw.qlxnew-" + std::to_string(EndedProcess()) + "-Ab12Cd", "whole new content");
+    ASSERT_TRUE(WriteFileAtomically(file, "this save"));
+    EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), "this save");
+    EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {

@@ -152,7 +152,8 @@ TEST_F(JarData, FullGridRefusesAddAndStopsAddAll) {
     Open();
     Add("999");
     grid->OnControlClicked(jarid::kAddAll);
-    EXPECT_EQ(sink.Ids(), (std::vector<int>{902, 4001}));
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{902, kMessageTestsWithoutLabel}));
+    EXPECT_EQ(sink.messages[1].argument, "2") << "neither test got a label";
     EXPECT_EQ(grid->CountFilledRows(), kJarRowCount);
 }
 

@@ -150,7 +150,8 @@ TEST(JarRows, AddAllAppendsEveryTestUntilTheTableIsFull) {
     rows.Rows[119][kJarSoilName] = "x";
     EXPECT_EQ(AddAllJarRows(log, rows, "", {}, 0, "m", sink), 1);
     EXPECT_EQ(rows.LastFilledRow(), 120);
-    EXPECT_EQ(sink.Ids(), std::vector<int>{4001});
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageTestsWithoutLabel});
+    EXPECT_EQ(sink.messages[0].argument, "1") << "the second test got no label";
 }
 
 // A test depth a label cannot show: "nan" would end the tests there and

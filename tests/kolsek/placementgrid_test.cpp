@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionsetup.h"
 #include "logstore/logfilewriter.h"
@@ -281,6 +282,32 @@ TEST_F(Placement, SectionOptionsAndTheRulerTitleFromTheFirstDatum) {
     EXPECT_EQ(line.SplitTopsoil, 1);
     EXPECT_EQ(line.AlternationLines, 1);
     EXPECT_EQ(line.SwedishOverMaxMode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A boring whose distance is no number: the section cannot place it, so the
+// list shows it as it was read and OK asks for its distance first.
+TEST_F(Placement, ARowWithoutADistanceIsShownAndMendedBeforeOk) {
+    for (int row = 1; row <= 3; ++row) {
+        state.Borings.At(row, 1) = row == 2 ? "abc" : FormatInt(10 * row);
+        state.Borings.At(row, 3) = "B" + FormatInt(row);
+    }
+    Open();
+    EXPECT_EQ(grid->Cell(1, 0), "abc");
+    EXPECT_EQ(grid->Cell(2, 2), "B3");
+    Ok();
+    EXPECT_EQ(grid->CloseResult(), GridClose::None);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61602});
+    EXPECT_EQ(sink.messages[0].argument, "2");
+    EXPECT_EQ(state.Borings.At(2, 1), "abc") << "nothing is written";
+    grid->List().SetItemText(1, 0, "25");
+    Ok();
+    ASSERT_EQ(grid->CloseResult(), GridClose::Ok);
+    EXPECT_EQ(state.Borings.At(2, 1), "25");
+    EXPECT_EQ(state.Borings.At(3, 3), "B3");
 }
 
 }  // namespace

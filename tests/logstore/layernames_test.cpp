@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"StoredPattern", "砂", "1200.1", 1200, 1, "S"},
         ComposeCase{"StoredPatternNegative", "砂", "-7.5", 7, 1, "S"},
         ComposeCase{"StoredPatternZero", "礫混じり砂", "0", 0, 1, "Sg"},
-        ComposeCase{"StoredPatternNotNumeric", "砂", "abc", 1100, 1, "S"}),
+        ComposeCase{"StoredPatternNotNumeric", "砂", "abc", 1100, 1, "S"},
+        // A damaged field: no number counts as none, a huge one is held.
+        ComposeCase{"StoredPatternNan", "砂", "nan", 1100, 1, "S"},
+        ComposeCase{"StoredPatternMinusNan", "砂", "-nan", 1100, 1, "S"},
+        ComposeCase{"StoredPatternHuge", "砂", "-1e999", 2000000000, 1, "S"}),
     [](const testing::TestParamInfo<ComposeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayerNamesTest, TheSetChoosesThePatterns) {

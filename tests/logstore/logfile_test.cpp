@@ -626,6 +626,9 @@ TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
 
     ASSERT_TRUE(SaveLogDocument(path, tables, sink));
     EXPECT_EQ(SectionLines(ReadAll(path), c.marker), SectionLines(bytes, c.marker));
+    // The deepest layer (item 45) and the end of the last test (item 46) come
+    // from every row that holds a number, not only from those before the gap.
+    EXPECT_EQ(SectionLines(ReadAll(path), "$$Z_"), SectionLines(bytes, "$$Z_"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -634,6 +637,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDepthCase{"first_test", "$$C_", "0.15,1,", "x", "Ｎ値 1 行目 (x)", 0},
                     BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()", 1}),
     [](const testing::TestParamInfo<BadDepthCase>& info) { return std::string(info.param.name); });
+
+// A table takes so many rows: a log file with more loads without them and
+// says which table lost how many (a note of several lines is one row).
+TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
+    std::string bytes = ReadAll(kFixtures / "full-log/log.kvw");
+    std::string layers;
+    for (int i = 0; i < 201; ++i) layers += "300.00,砂,,,,,,,,,\r\n";
+    bytes.insert(bytes.find("$$C_\r\n"), layers);
+    const std::string note = "1.00\r\n2.00\r\n\r\n一行目\r\n二行目\r\n\x07\r\n1\r\n";
+    bytes.insert(bytes.find("$$k_\r\n"), note + note + note);
+    TempDir dir;
+    const fs::path path = dir.Write("long.kvw", bytes);
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+    EXPECT_EQ(sink.messages[0].argument,
+              "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
+    EXPECT_EQ(tables.CountLayers(), 200);
+}
 
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
     LogTables tables;

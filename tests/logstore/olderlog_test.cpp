@@ -217,12 +217,23 @@ TEST(OlderLogReader, RowsBeyondABoundAreIgnored) {
     lines.push_back("$$R_");
     lines.push_back("method");
     for (int i = 1; i <= 40; ++i) lines.push_back(std::to_string(i) + ".00,x,y");
-    const LogTables t = ReadLines(lines);
+    // Observation notes of several lines each, two more than the table takes.
+    lines.push_back("$$K_");
+    for (int i = 1; i <= 202; ++i) {
+        for (const char* line : {"1.00", "2.00", "", "note", "@", "1"}) lines.push_back(line);
+    }
+    LogTables t;
+    LeftOutRows leftOut;
+    ASSERT_TRUE(ReadOlderLog(500, lines, t, {}, &leftOut));
     EXPECT_EQ(t.BlankColumnTable.CountPresent(), 20);
     EXPECT_EQ(t.BlankColumnTable.At(20, 1), "20.00");
     EXPECT_EQ(t.BlankColumnTable.At(21, 1), "");
     EXPECT_EQ(t.LoggingResultTable.CountPresent(), 39);
     EXPECT_EQ(t.LoggingResultTable.At(40, 1), "");
+    EXPECT_EQ(t.ObservationTable.At(200, 4), "note\r\n");
+    const std::vector<std::pair<const RecordTable*, int>> counted = {
+        {&t.BlankColumnTable, 1}, {&t.LoggingResultTable, 1}, {&t.ObservationTable, 2}};
+    EXPECT_EQ(leftOut.Counts(), counted);
 }
 
 TEST(OlderLogReader, MarkersOpenSectionsOnlyAtTheStartOfALine) {

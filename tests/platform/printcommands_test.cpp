@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QPainter>
 #include <QPrinter>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "common/messagesink.h"
 #include "platform/printcommands.h"
+#include "resources/savemessages.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
@@ -75,8 +78,9 @@ TEST(PrintToPdfFile, APrintCutShortKeepsTheOldFileAndSaysSo) {
     const bool printed = WithFileSizeLimit(8192, [&] { return run.Print(); });
     EXPECT_FALSE(printed);
     EXPECT_EQ(ReadAll(run.target), "older pdf");
-    ASSERT_EQ(run.sink.Ids(), std::vector<int>{61701});
-    EXPECT_EQ(run.sink.messages[0].argument, run.target.string());
+    ASSERT_EQ(run.sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
+    EXPECT_EQ(run.sink.messages[0].argument,
+              PagesCutShortText(run.target.string(), fs::temp_directory_path()));
     EXPECT_EQ(Entries(run.dir.Path()), std::vector<std::string>{"pages.pdf"});
     // The printer still names the user's file for the next print.
     EXPECT_EQ(run.printer.outputFileName().toStdString(), run.target.string());
@@ -87,8 +91,42 @@ TEST(PrintToPdfFile, APrintCutShortKeepsTheOldFileAndSaysSo) {
         EXPECT_EQ(ReadAll(run.target).rfind("%PDF-", 0), 0u);
     } else {
         EXPECT_EQ(ReadAll(run.target), "older pdf");
-        EXPECT_EQ(run.sink.Ids(), std::vector<int>{61701});
+        EXPECT_EQ(run.sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
     }
 }
+
+// Whole pages that cannot be put where the user asked say why, as a save does.
+struct PlaceCase {
+    const char* name;
+    const char* target;   // within the test's folder
+    const char* folder;   // made there first ("" none)
+    int code;             // the reason's errno
+};
+
+class PlacePdf : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlacePdf, AFileThatCannotBeWrittenSaysWhy) {
+    const PlaceCase& c = GetParam();
+    TestApp();
+    TempDir dir;
+    const fs::path pages = dir.Write("scratch/pages.pdf", "%PDF-1.4\n%%EOF\n");
+    if (*c.folder != '\0') fs::create_directories(dir.Path() / c.folder);
+    if (c.code == EACCES) fs::permissions(dir.Path() / c.folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path target = dir.Path() / c.target;
+    RecordingSink sink;
+    const bool placed = PutPdfInPlace(pages, QString::fromStdString(target.string()), sink);
+    if (c.code == EACCES) fs::permissions(dir.Path() / c.folder, fs::perms::owner_all);
+    if (c.code == EACCES && placed) GTEST_SKIP() << "the folder could be written (root)";
+    EXPECT_FALSE(placed);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
+    EXPECT_EQ(sink.messages[0].argument, SaveFailureText(FileError{target.string(), "", c.code}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, PlacePdf,
+    ::testing::Values(PlaceCase{"missing_folder", "missing/out.pdf", "", ENOENT},
+                      PlaceCase{"folder_in_its_place", "out.pdf", "out.pdf", EISDIR},
+                      PlaceCase{"no_permission", "locked/out.pdf", "locked", EACCES}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "kolv/entry/model/freenotegrid.h"
 
+#include <algorithm>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -31,42 +33,44 @@ void FreeNoteGrid::AfterLoad() {
 
 void FreeNoteGrid::StoreRowsInListOrder() {
     RecordTable& table = Table();
-    std::vector<std::vector<std::string>> rows = FilledRows();
+    const int n = CountFilledRows();
     const std::string& area = Form().Text(freenoteid::kAreaHeight);
     // A warning only: the height is stored as typed.
-    if (!rows.empty() && IsNumericStart(area) != 1) Sink().ShowText(kFreeNoteTexts.badArea);
-    int k = 0;
+    if (n > 0 && IsNumericStart(area) != 1) Sink().ShowText(kFreeNoteTexts.badArea);
+    // The notes with a page, by page and then X; a note without a page is
+    // dropped, a note kept as read stays after the note it followed.
+    std::vector<int> rows;
+    for (int row = 0; row < n; ++row) {
+        if (!RowKeptAsRead(row) && !Cell(row, 0).empty()) rows.push_back(row);
+    }
+    std::vector<int> order;
     while (!rows.empty()) {
-        if (rows[0][0].empty()) {
-            rows.erase(rows.begin());  // a note without a page is dropped
-            continue;
-        }
-        bool any = false;
-        int page = 0;
-        for (const std::vector<std::string>& row : rows) {
-            if (row[0].empty()) continue;
-            const int p = AtoI(row[0]);
-            if (!any || p < page) page = p;
-            any = true;
-        }
+        int page = AtoI(Cell(rows[0], 0));
+        for (int row : rows) page = std::min(page, AtoI(Cell(row, 0)));
         // The first of the smallest X on that page, so equal positions keep list order.
         size_t m = rows.size();
         double minX = 0.0;
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i][0].empty() || AtoI(rows[i][0]) != page) continue;
-            const double x = AtoF(rows[i][1]);
+            if (AtoI(Cell(rows[i], 0)) != page) continue;
+            const double x = AtoF(Cell(rows[i], 1));
             if (m == rows.size() || x < minX) {
                 m = i;
                 minX = x;
             }
         }
-        ++k;
-        if (k <= ListSpec().maxRows) {
-            for (int f = 1; f <= 4; ++f) table.At(k, f) = rows[m][f - 1];
-            // The table is saved comma-separated: a comma in a note becomes a full-width one.
-            table.At(k, 5) = ReplaceAll(rows[m][4], ",", "，");
-        }
+        order.push_back(rows[m]);
         rows.erase(rows.begin() + static_cast<long>(m));
+    }
+    int k = 0;
+    for (int row : WithRowsAsRead(order, n)) {
+        if (++k > ListSpec().maxRows) break;
+        if (RowKeptAsRead(row)) {
+            StoreRowAsRead(k, row);
+            continue;
+        }
+        for (int f = 1; f <= 4; ++f) table.At(k, f) = Cell(row, f - 1);
+        // The table is saved comma-separated: a comma in a note becomes a full-width one.
+        table.At(k, 5) = ReplaceAll(Cell(row, 4), ",", "，");
     }
     table.At(0, 1) = "0";
     table.At(0, 2) = area;

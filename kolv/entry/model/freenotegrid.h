@@ -24,4 +24,5 @@ protected:
     std::string NextDepthText(int row, int mode) const override { return std::string(); }
     void StoreRowsInListOrder() override;
     bool CheckDepthCells() override { return true; }
+    bool KeepsRowsAsRead() const override { return true; }
 };

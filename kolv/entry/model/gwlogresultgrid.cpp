@@ -74,7 +74,7 @@ bool GwLogResultGrid::CheckDepthCells() {
     if (!ListGridEditor::CheckDepthCells()) return false;
     const int n = CountFilledRows();
     for (int row = 0; row < n; ++row) {
-        if (Cell(row, 0).empty() || StartsWithNumber(Cell(row, 1))) continue;
+        if (Cell(row, 0).empty() || StartsWithNumber(Cell(row, 1)) || RowKeptAsRead(row)) continue;
         Sink().Show(kMsgNoData);
         List().SetSelected(row, true);
         List().SetFocused(row);

@@ -46,7 +46,13 @@ GridSpec ObservationNoteGridSpec() {
 RecordTable ObservationRowsToEdit(const LogTables& tables) {
     RecordTable rows = tables.ObservationTable;
     const RecordTable& layers = tables.LayerTable;
-    if (!StartsWithNumber(rows.At(1, 1))) {
+    // Only a table without observations is filled: a first row whose top is
+    // no number is kept as it was read, with every row after it.
+    bool empty = true;
+    for (int r = 1; r <= kRows && empty; ++r) {
+        for (int f = 1; f <= rows.FieldCount() && empty; ++f) empty = rows.At(r, f).empty();
+    }
+    if (empty) {
         std::string previous = "0.0";
         for (int k = 1; k <= kRows && StartsWithNumber(layers.At(k, 1)); ++k) {
             rows.At(k, 1) = previous;

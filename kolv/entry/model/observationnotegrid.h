@@ -31,9 +31,9 @@ inline constexpr int kFullWidthCheck = 1182;
 
 GridSpec ObservationNoteGridSpec();
 
-// The rows of the observation table as the dialog opens them: a table whose
-// first row has no top is filled from the layer bottoms, and a present row
-// without an underline value gets "1".
+// The rows of the observation table as the dialog opens them: a table
+// without any observation is filled from the layer bottoms, and a present
+// row without an underline value gets "1".
 RecordTable ObservationRowsToEdit(const LogTables& tables);
 
 // A note that ends in an empty line loses that last line end.

@@ -153,8 +153,9 @@ void WaterLevelGrid::OnControlClicked(int id) {
 
 void WaterLevelGrid::OnControlKillFocus(int id) {
     if (id == waterid::kLevel) {
+        // A level gets its sign; a text that is no level stays as it is.
         const std::string& text = Form().Text(waterid::kLevel);
-        if (!text.empty() && text.find_first_of("+-") == std::string::npos) {
+        if (IsNumericStart(text) == 1 && text.find_first_of("+-") == std::string::npos) {
             Form().SetText(waterid::kLevel, "-" + text);
         }
     }
@@ -183,8 +184,13 @@ void WaterLevelGrid::StoreRowsInListOrder() {
     int k = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& row = rows[i];
+        if (RowKeptAsRead(static_cast<int>(i))) {
+            StoreRowAsRead(++k, static_cast<int>(i));
+            continue;
+        }
         if (row[0].empty()) continue;
         for (size_t j = 0; j < i; ++j) {
+            if (RowKeptAsRead(static_cast<int>(j))) continue;
             if (rows[j][0] == row[0] && rows[j][2] == row[2]) {
                 same.AddPair(static_cast<int>(i + 1), static_cast<int>(j + 1), row[0]);
             }

@@ -47,6 +47,7 @@ protected:
     void AfterAdd() override;
     void ClearFields() override;
     void StoreRowsInListOrder() override;
+    bool KeepsRowsAsRead() const override { return true; }
 
 private:
     int position_ = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -28,6 +30,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
 #include "platform/qtext.h"
+#include "resources/savemessages.h"
 #include "samples/columnslog.h"
 #include "samples/samplelog.h"
 #include "tests/kolv/pdfrun.h"
@@ -328,12 +331,13 @@ TEST(WindowPrint, APrintThatCannotWriteItsFileLeavesTheNextOneWhole) {
 
     const std::filesystem::path folderInItsPlace = dir.Path() / "folder.pdf";
     std::filesystem::create_directory(folderInItsPlace);
-    for (const std::filesystem::path& unwritable :
-         {dir.Path() / "missing" / "pages.pdf", folderInItsPlace}) {
+    const std::pair<std::filesystem::path, int> unwritables[] = {
+        {dir.Path() / "missing" / "pages.pdf", ENOENT}, {folderInItsPlace, EISDIR}};
+    for (const auto& [unwritable, why] : unwritables) {
         SCOPED_TRACE(unwritable.string());
         printTo(unwritable);
-        ASSERT_EQ(sink.Ids(), std::vector<int>{61701});
-        EXPECT_EQ(sink.messages[0].argument, unwritable.string());
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
+        EXPECT_EQ(sink.messages[0].argument, SaveFailureText(FileError{unwritable.string(), "", why}));
         EXPECT_FALSE(std::filesystem::is_regular_file(unwritable));
 
         const std::filesystem::path after = dir.Path() / "after.pdf";
