@@ -438,6 +438,15 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     state.ClearSectionData();
     FillBoringTableFromMain(SplitLines(texts.Main), state.Borings);
     ReadSettingsWorkFile(state, work);
+    // A value the settings line cannot hold is not used; the user is told
+    // which, rather than given pages drawn from a value read otherwise.
+    const std::vector<std::string> settings = SplitLines(texts.Settings);
+    const std::string settingsLine = settings.empty() ? std::string() : settings.front();
+    SectionSettingsLine probe;
+    const std::vector<int> refused = probe.Apply(settingsLine);
+    if (!refused.empty()) {
+        sink.Show(kMessageSettingsRefused, RefusedSettingsText(settingsLine, refused));
+    }
     LoadSketchData(state, work);
     state.Modified = false;
     return true;
