@@ -11,6 +11,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectioncolumn.h"
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiongraphs.h"
 #include "kolsek/core/sectionlogimport.h"
@@ -27,16 +28,7 @@ constexpr DevColor kPageFrameColor = 0xFFFF00;  // cyan
 constexpr int kMaxRulerLines = 201;
 constexpr double kNoBody = -9999.9;
 
-double Num(const std::string& text) { return AtoFInRange(text, -1e7, 1e7, 0.0); }
-
-// The frame kind of a frame name: 1 pattern column, 2 rock class, 3 graph 1,
-// 4 graph 2, 0 none.
-int FrameKindFromText(const std::string& name) {
-    for (const auto& [sign, kind] : {std::pair{"柱", 1}, {"岩", 2}, {"１", 3}, {"２", 4}}) {
-        if (MbcsFind(name, sign) != std::string::npos) return kind;
-    }
-    return 0;
-}
+double Num(const std::string& text) { return SectionNumber(text); }
 
 // The body of a boring that the elevation lines leave out.
 struct Body {
@@ -62,6 +54,10 @@ public:
     void Run();
 
 private:
+    // Reads the blocks of the main work file into the boring rows and log
+    // tables, calling `closed` with each row as its block is read whole.
+    template <class Closed>
+    void ForEachBlock(const std::vector<std::string>& lines, Closed&& closed);
     void DrawRuler(int row);
     void DrawBoring(int row);
     void ScaleFigures(int kind, const std::string& title, double from, double to, double step,
@@ -70,7 +66,6 @@ private:
     void Curves(int frame, double xl, double xr, double E, double h3, int logKind, int row);
     void ElevationLines();
     void TitleNotes();
-    double MarkEdge(int code, bool reversedFlag) const;
 
     SectionPaint& p_;
     SectionState& s_;
@@ -83,6 +78,8 @@ private:
     int grid2Style_ = kPenSolid;
     std::array<double, 5> xl_{};
     std::array<double, 5> xr_{};
+    FrameRow frames_;
+    std::vector<RulerPlace> rulers_;
     std::vector<Body> bodies_;
     double firstX_ = 0;
     double lastX_ = 0;
@@ -126,24 +123,17 @@ void SectionDrawing::Run() {
     if (ReadMainWorkLines(s_, s_.Work, lines)) {
         s_.SectionMaxElevation = 0;
         s_.SectionMaxBottom = 0;
-        SectionLogImporter importer(s_);
-        int block = -2;
-        for (const std::string& text : lines) {
-            const bool marker = Holds(text, "$$Z");
-            if (marker) {
-                if (block < -1 && text.size() >= 199) break;
-                block += 1;
-                if (block >= 0 && block <= kBoringLastRow) {
-                    if (s_.Borings.HasLog(block)) {
-                        DrawBoring(block);
-                    } else {
-                        DrawRuler(block);
-                    }
-                }
-                if (StartsWith(text, "$$Z END")) break;
+        // The rulers stand clear of the borings of the rows as the file
+        // holds them, read before anything is drawn.
+        ForEachBlock(lines, [](int) {});
+        rulers_ = PlaceRulers(s_, line_, st);
+        ForEachBlock(lines, [this](int block) {
+            if (s_.Borings.HasLog(block)) {
+                DrawBoring(block);
+            } else {
+                DrawRuler(block);
             }
-            importer.ImportLogLine(kLogKindCurrent, text, block + 1);
-        }
+        });
     }
 
     // Rows with a body leave the elevation lines out there.
@@ -161,10 +151,27 @@ void SectionDrawing::Run() {
     }
 }
 
+template <class Closed>
+void SectionDrawing::ForEachBlock(const std::vector<std::string>& lines, Closed&& closed) {
+    SectionLogImporter importer(s_);
+    int block = -2;
+    for (const std::string& text : lines) {
+        if (Holds(text, "$$Z")) {
+            if (block < -1 && text.size() >= 199) break;
+            block += 1;
+            if (block >= 0 && block <= kBoringLastRow) closed(block);
+            if (StartsWith(text, "$$Z END")) break;
+        }
+        importer.ImportLogLine(kLogKindCurrent, text, block + 1);
+    }
+}
+
 void SectionDrawing::DrawRuler(int row) {
     DrawDevice& dc = p_.dc;
     const SectionTransform& st = p_.st;
-    const double x = 10 * Num(s_.Borings.At(row, 1));
+    // Where a boring stands on it, the ruler stands beside the boring.
+    const double x = row < static_cast<int>(rulers_.size()) ? rulers_[row].x
+                                                             : 10 * Num(s_.Borings.At(row, 1));
     if (!anyRow_) firstX_ = x;
     anyRow_ = true;
     lastX_ = x;
@@ -203,12 +210,6 @@ void SectionDrawing::DrawRuler(int row) {
     dc.ResetClip();
 }
 
-double SectionDrawing::MarkEdge(int code, bool reversedFlag) const {
-    if (reversedFlag) code ^= 1;
-    const int kind = code / 2 + 1;
-    return (code % 2 == 0) ? xl_[kind] : xr_[kind];
-}
-
 void SectionDrawing::DrawBoring(int row) {
     DrawDevice& dc = p_.dc;
     SectionTransform& st = p_.st;
@@ -227,40 +228,12 @@ void SectionDrawing::DrawBoring(int row) {
     s_.SectionMaxElevation = std::max(s_.SectionMaxElevation, E);
     const int logKind = AtoI(b.At(row, 9));
 
-    // The frame row: the pattern column and the rock-class frame touch, a gap
-    // lies before every other frame.
-    const std::array<double, 5> widths{0, 7.4, sys_.RockClassWidthMm, sys_.Graph1WidthMm,
-                                       sys_.Graph2WidthMm};
-    std::array<double, 5> left{};
-    std::array<double, 5> right{};
-    std::array<bool, 5> placed{};
-    double cursor = 0;
-    int previous = 0;
-    int firstKind = 0;
-    int lastKind = 0;
-    for (int pos = 1; pos <= 4; ++pos) {
-        const int kind = FrameKindFromText(b.At(row, 9 + pos));
-        if (kind == 0) break;
-        const bool touch = (kind == 1 && previous == 2) || (kind == 2 && previous == 1);
-        if (!touch) cursor += sys_.GraphGapMm;
-        left[kind] = cursor;
-        cursor += widths[kind];
-        right[kind] = cursor;
-        placed[kind] = true;
-        if (firstKind == 0) firstKind = kind;
-        lastKind = kind;
-        previous = kind;
-    }
-    const int flagPos = AtoI(b.At(row, 14));
-    double reference = left[1];
-    if (flagPos >= 0 && flagPos <= 7) {
-        const int kind = flagPos / 2 + 1;
-        reference = flagPos % 2 == 0 ? left[kind] : right[kind];
-    }
-    for (int k = 1; k <= 4; ++k) {
-        xl_[k] = XB + st.PaperMmToSectionX(left[k] - reference);
-        xr_[k] = XB + st.PaperMmToSectionX(right[k] - reference);
-    }
+    frames_ = LayOutFrameRow(b, row, sys_, st);
+    xl_ = frames_.xl;
+    xr_ = frames_.xr;
+    const std::array<bool, 5>& placed = frames_.placed;
+    const int firstKind = frames_.firstKind;
+    const int lastKind = frames_.lastKind;
     Body body;
     if (sys_.ElevLineAcrossGraphs == 1) {
         body.left = xl_[1];
@@ -308,29 +281,15 @@ void SectionDrawing::DrawBoring(int row) {
     }
 
     // The flag.
-    const bool reversedFlag = AtoI(b.At(row, 15)) != 0;
-    const int angle = reversedFlag ? 360 - sys_.FlagAngle : sys_.FlagAngle;
-    const double radians = angle * 3.14159 / 180;
-    const double c = std::cos(radians);
-    double sn = std::sin(radians);
-    if (reversedFlag) sn = -sn;
-    const double y0 = top - st.PaperMmToSectionY(sys_.FlagHeight);
-    SectionLine(dc, st, XB, top, XB, y0, kPenSolid, sys_.FrameLineWidth, 0);
-    const double flagRadians = sys_.FlagAngle * 3.14159 / 180;
-    const double dx = st.PaperMmToSectionX(sys_.FlagLength * std::cos(flagRadians));
-    SectionLine(dc, st, XB, y0, reversedFlag ? XB - dx : XB + dx,
-                y0 - st.PaperMmToSectionY(sys_.FlagLength * std::sin(flagRadians)), kPenSolid,
-                sys_.FrameLineWidth, 0);
-    p_.SelectFont(2, angle);
+    const Flag flag = LayOutFlag(b, row, sys_, st);
+    const bool reversedFlag = flag.reversed;
+    SectionLine(dc, st, XB, top, XB, flag.poleTop, kPenSolid, sys_.FrameLineWidth, 0);
+    SectionLine(dc, st, XB, flag.poleTop, flag.endX, flag.endY, kPenSolid, sys_.FrameLineWidth, 0);
+    p_.SelectFont(2, flag.angle);
     dc.SetTextAlign((reversedFlag ? kAlignRight : kAlignLeft) | kAlignBottom);
-    const std::string blank = "　";
-    const std::string no = sys_.FlagShowNo != 0 ? " No." + b.At(row, 3) : " " + b.At(row, 3);
-    SectionText(dc, st, XB, y0, no + blank);
-    const std::string datum = b.At(row, 6).empty() ? blank : b.At(row, 6);
-    SectionText(dc, st, XB + st.PaperMmToSectionX(4) * sn, y0 + st.PaperMmToSectionY(4) * c,
-                StrPrintf(" %s%s%5.2fm", datum.c_str(), sys_.FlagSeparator.c_str(), E) + blank);
-    SectionText(dc, st, XB + st.PaperMmToSectionX(7) * sn, y0 + st.PaperMmToSectionY(7) * c,
-                StrPrintf(" Ｄep%s%5.2fm", sys_.FlagSeparator.c_str(), Num(b.At(row, 8))) + blank);
+    for (int line = 0; line < 3; ++line) {
+        SectionText(dc, st, flag.textX[line], flag.textY[line], flag.texts[line]);
+    }
 
     // Scale figures.
     p_.SelectFont(4);
@@ -369,8 +328,8 @@ void SectionDrawing::DrawBoring(int row) {
     // An empty position reads as 0, the left edge of the pattern column.
     const int samplePos = AtoI(b.At(row, 16));
     if (samplePos >= 0 && samplePos <= 7) {
-        const double edge = MarkEdge(samplePos, reversedFlag);
-        const bool onLeft = ((reversedFlag ? samplePos ^ 1 : samplePos) % 2) == 0;
+        const double edge = frames_.MarkEdge(samplePos, reversedFlag);
+        const bool onLeft = FrameRow::MarkOnLeft(samplePos, reversedFlag);
         const double x1 = onLeft ? edge - g16 : edge + g16;
         const double x2 = onLeft ? x1 - g70 : x1 + g70;
         DrawSampleMarks(p_, x1, x2, E, logKind);
@@ -380,8 +339,8 @@ void SectionDrawing::DrawBoring(int row) {
         p_.SelectFont(5);
         const double w5 = p_.FontX(5);
         const double h5 = p_.FontY(5);
-        const double edge = MarkEdge(insituPos, reversedFlag);
-        const bool onLeft = ((reversedFlag ? insituPos ^ 1 : insituPos) % 2) == 0;
+        const double edge = frames_.MarkEdge(insituPos, reversedFlag);
+        const bool onLeft = FrameRow::MarkOnLeft(insituPos, reversedFlag);
         if (onLeft) {
             DrawInsituMarks(p_, edge, edge - w5, edge - g16, edge - g16 - g70, E, h5, kAlignRight,
                             logKind);
@@ -393,30 +352,8 @@ void SectionDrawing::DrawBoring(int row) {
 
     // The water mark.
     if (IsNumericStart(b.At(row, 5)) == 1) {
-        const std::string& code = b.At(row, 4);
-        const int K = AtoI(code);
-        std::string after;
-        TextAfter(after, code, ".");
-        const int S = AtoI(after);
-        const double off = st.PaperMmToSectionX(S * 0.1);
-        int k = K;
-        if (reversedFlag && k >= 0 && k <= 3) k ^= 1;
-        double x = xl_[1] - off;
-        switch (k) {
-            case 1: x = xr_[1] + off; break;
-            case 2: x = xl_[2] - off; break;
-            case 3: x = xr_[2] + off; break;
-            case 4:
-            case 5: {
-                const int frame = k == 4 ? 3 : 4;
-                const bool rev = AtoI(b.At(row, frame == 3 ? 18 : 36)) != 0;
-                const double w = xr_[frame] - xl_[frame];
-                x = rev ? xr_[frame] - w * S / 100 : xl_[frame] + w * S / 100;
-                break;
-            }
-            default: break;
-        }
-        DrawWaterMark(dc, st, x, E, b.At(row, 5), sys_.WaterMarkLineWidth);
+        DrawWaterMark(dc, st, frames_.WaterMarkX(b, row, reversedFlag, st), E, b.At(row, 5),
+                      sys_.WaterMarkLineWidth);
     }
     dc.ResetClip();
 }

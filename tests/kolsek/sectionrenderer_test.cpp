@@ -93,6 +93,36 @@ protected:
         }
         return out;
     }
+    // The rows as the main work file holds them, for what reads the table
+    // before a drawing (the print plan).
+    void FillBorings() {
+        for (int row = 0; row < 3; ++row) {
+            for (int f = 1; f <= 53; ++f) state_.Borings.At(row, f) = rows_[row][f];
+        }
+    }
+    // The box a text record covers, by the recording device's metrics (half
+    // the font's height a byte).
+    static DevRect TextBox(const DrawRecord& r) {
+        const int h = r.font.height;
+        const int w = static_cast<int>(r.text.size()) * h / 2;
+        const DevPoint p = r.points[0];
+        const int left = (r.align & kAlignRight) ? p.x - w : (r.align & kAlignCenter) ? p.x - w / 2 : p.x;
+        const int top = (r.align & kAlignBottom) ? p.y - h : p.y;
+        return DevRect{left, top, left + w, top + h};
+    }
+    static bool Meet(const DevRect& a, const DevRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+    static DevRect BoxOf(const DrawRecord& r) {
+        DevRect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+        for (const DevPoint& p : r.points) {
+            box.left = std::min(box.left, p.x);
+            box.right = std::max(box.right, p.x);
+            box.top = std::min(box.top, p.y);
+            box.bottom = std::max(box.bottom, p.y);
+        }
+        return box;
+    }
     const DrawRecord* TextOf(const std::vector<DrawRecord>& records, const std::string& text) {
         for (const DrawRecord& r : records) {
             if (r.kind == RecordKind::Text && r.text == text) return &r;
@@ -202,6 +232,100 @@ TEST_F(RendererTest, FlagTextsAndReversal) {
     EXPECT_TRUE(leftFlag);
 }
 
+// A boring placed on the ruler at 0 m with its column left of its distance
+// (flag on the column's right edge): the ruler, its labels and its title
+// stand left of the column and the marks beside it, clear of the frames and
+// the graph's caption, and the elevation lines start at the ruler.
+TEST_F(RendererTest, ARulerStandsClearOfABoringOnIt) {
+    state_.Line.RulerTitle = "T.P.(m)";
+    state_.System.ElevLineWidth = 1;
+    Boring(1, "0");
+    rows_[1][14] = "1";
+    rows_[1][16] = "0";  // sample marks left of the column
+    rows_[1][28] = "N値";
+    rows_[1][29] = "0";
+    rows_[1][30] = "50";
+    rows_[1][31] = "10";
+    logs_.Samples.At(1, 1) = "2.00";
+    logs_.Samples.At(1, 2) = "3.00";
+    const std::vector<DrawRecord> records = Draw();
+    std::vector<DevRect> boring;
+    for (const DrawRecord& r : Frames(records)) boring.push_back(BoxOf(r));
+    ASSERT_GE(boring.size(), 3u);
+    const DrawRecord* caption = TextOf(records, "N値");
+    ASSERT_NE(caption, nullptr);
+    boring.push_back(TextBox(*caption));
+    int leftmost = boring[0].left;
+    for (const DevRect& r : boring) leftmost = std::min(leftmost, r.left);
+    // The sample mark (a filled rectangle) left of the column.
+    for (const DrawRecord& r : records) {
+        if (r.kind == RecordKind::Rectangle) leftmost = std::min(leftmost, r.rect.left);
+    }
+
+    // Row 0's labels, right-aligned, and its title, the first one drawn.
+    int rulerTexts = 0;
+    bool titled = false;
+    for (const DrawRecord& r : Texts(records)) {
+        const bool label = r.align == (kAlignRight | kAlignTop);
+        const bool title = r.text == "T.P.(m)" && !titled;
+        if (!label && !title) continue;
+        titled = titled || title;
+        ++rulerTexts;
+        const DevRect box = TextBox(r);
+        EXPECT_LT(box.right, leftmost) << r.text;
+        for (const DevRect& part : boring) EXPECT_FALSE(Meet(box, part)) << r.text;
+    }
+    EXPECT_EQ(rulerTexts, 7 + 1);  // 10 to -20 by 5, and the title
+    ASSERT_LT(figure_.FirstDistance, 0);
+    EXPECT_LT(st_.XToDevice(10 * figure_.FirstDistance), leftmost);
+    // The elevation line at 10 m (above the ground) runs from the ruler.
+    bool fromTheRuler = false;
+    for (const DrawRecord& r : records) {
+        fromTheRuler = fromTheRuler || (r.kind == RecordKind::Line && r.pen.color == 0x808080u &&
+                                        r.points[0].y == st_.YToDevice(-10) &&
+                                        r.points[0].x == st_.XToDevice(10 * figure_.FirstDistance));
+    }
+    EXPECT_TRUE(fromTheRuler);
+}
+
+// At 1:500 a column left of its boring at 0 m reaches 4.15 m before it,
+// past a page start of -2 m: the print starts before it, so that the column
+// and the ruler beside it lie whole on the first page.
+TEST_F(RendererTest, AFigureBeginningBeforeThePageStartIsPrintedWhole) {
+    state_.Line.DistanceScale = 500;
+    state_.Line.DepthScale = 500;
+    state_.Line.DistancePerPage = 95;
+    state_.Line.DepthPerPage = 100;
+    Boring(1, "0");
+    rows_[1][14] = "1";
+    FillBorings();
+    const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
+    EXPECT_LE(plan.firstLeft, -5);
+    EXPECT_EQ(plan.columns, 1);
+    WriteMain();
+    RecordingDevice dc(96, 96);
+    DrawPrintedSectionPage(dc, state_, plan, 1, context_);
+    DevRect page{};
+    bool clipped = false;
+    for (const DrawRecord& r : dc.Records()) {
+        if (r.kind == RecordKind::Clip && !clipped) {
+            page = r.rect;
+            clipped = true;
+        }
+    }
+    ASSERT_TRUE(clipped);
+    int frames = 0;
+    for (const DrawRecord& r : Frames(dc.Records())) {
+        ++frames;
+        EXPECT_GE(BoxOf(r).left, page.left);
+        EXPECT_LE(BoxOf(r).right, page.right);
+    }
+    EXPECT_EQ(frames, 3);
+    for (const DrawRecord& r : Texts(dc.Records())) {
+        if (r.align == (kAlignRight | kAlignTop)) EXPECT_GE(TextBox(r).left, page.left) << r.text;
+    }
+}
+
 TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
     rows_[1][29] = "50";
     rows_[1][30] = "0";
@@ -290,7 +414,7 @@ TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
     state_.Line.DistanceOverlap = 5;
     state_.Borings.At(0, 1) = "0";
     state_.Borings.At(1, 1) = "150";
-    const SectionPrintPlan plan = PlanSectionPrint(state_.Borings, state_.Line);
+    const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
     state_.PrintingFlag = 1;
     state_.CurrentPage = 3;
     state_.PrintedLeft = plan.LeftOf(3);

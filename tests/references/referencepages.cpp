@@ -74,7 +74,7 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
     const PaperMm paper = SectionStartPaperMm(state.System);
     ApplyPaperMm(state, paper.width, paper.height);
     state.Line = LineForPaper(state.Line, state.System, paper);
-    const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
+    const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     SectionDrawContext context;
     context.Sink = &sink;
     if (options.bitmaps) {
