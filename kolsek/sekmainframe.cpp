@@ -329,6 +329,7 @@ void CSekMainFrame::OnPatternOptions() {
         LoadSectionPatternColors(state_.PatternColors, state_.Paths.EditorPatternTablePath, sink_);
         LoadSectionSoilNames(state_.GeoNames, state_.Paths.EditorSoilNameMasterPath, 0, sink_);
         LoadSectionSoilNames(state_.GeoNames, state_.Paths.EditorSoilNameMasterPath, 1, sink_);
+        state_.Figure.Forget();
     }
     OnSectionChanged();
 }

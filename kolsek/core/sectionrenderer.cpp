@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectioncolumn.h"
+#include "common/boundsdevice.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiongraphs.h"
@@ -27,6 +30,35 @@ namespace {
 constexpr DevColor kPageFrameColor = 0xFFFF00;  // cyan
 constexpr int kMaxRulerLines = 201;
 constexpr double kNoBody = -9999.9;
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+constexpr double kMmPerPoint = 25.4 / 72;
+// Paper around where a row reaches within which it is still drawn: the
+// pixels a device rounds differently, the width of its pens.
+constexpr double kReachMarginMm = 2.0;
+// An edit mode in which the column leaves its bitmaps out.
+constexpr int kBitmapsLeftOutMode = 1;
+
+// True when `box`, widened by the margins, meets `view`.
+bool Near(const SectionBox& box, const SectionBox& view, double marginX, double marginY) {
+    return !box.empty && box.left - marginX < view.right && view.left < box.right + marginX &&
+           box.top - marginY < view.bottom && view.top < box.bottom + marginY;
+}
+
+// A boring's log tables put in the state's place for its drawing, and given
+// back after it.
+class LogsOfBlock {
+public:
+    LogsOfBlock(SectionState& state, SectionBlock& block) : state_(state), block_(block) {
+        std::swap(state_.Logs, *block_.logs);
+    }
+    ~LogsOfBlock() { std::swap(state_.Logs, *block_.logs); }
+    LogsOfBlock(const LogsOfBlock&) = delete;
+    LogsOfBlock& operator=(const LogsOfBlock&) = delete;
+
+private:
+    SectionState& state_;
+    SectionBlock& block_;
+};
 
 double Num(const std::string& text) { return SectionNumber(text); }
 
@@ -54,12 +86,19 @@ public:
     void Run();
 
 private:
-    // Reads the blocks of the main work file into the boring rows and log
-    // tables, calling `closed` with each row as its block is read whole.
-    template <class Closed>
-    void ForEachBlock(const std::vector<std::string>& lines, Closed&& closed);
-    void DrawRuler(int row);
-    void DrawBoring(int row);
+    // The rulers' places, worked out once for the settings they stand on.
+    const std::vector<RulerPlace>& Rulers(SectionFigureData& figure);
+    // Where each boring's drawing reaches, measured once on a device of this
+    // resolution for the settings it stands on.
+    const std::vector<SectionBox>& Reach(SectionFigureData& figure);
+    // What of the section this drawing can show: the page, and on a screen
+    // the part of it in sight.
+    SectionBox ViewBox() const;
+    // Each row takes its place in the figure (the elevation lines' reach,
+    // the cuts the borings make in them, the figure's extent); it is drawn
+    // only when `shown`.
+    void DrawRuler(int row, bool shown = true);
+    void DrawBoring(int row, bool shown = true);
     void ScaleFigures(int kind, const std::string& title, double from, double to, double step,
                       double y, bool reversed, double xl, double xr, bool swedishAllowed);
     void SwedishScale(double to, double xl, double xr, double figureY, double top, double bottom);
@@ -119,21 +158,34 @@ void SectionDrawing::Run() {
         grid2Style_ = PenStyleOfGrid(sys_.Graph2GridStyle);
     }
 
-    std::vector<std::string> lines;
-    if (ReadMainWorkLines(s_, s_.Work, lines)) {
+    // The blocks of the main work file, read and imported once a change.
+    SectionFigureData& figure = SectionFigure(s_);
+    if (figure.read) {
         s_.SectionMaxElevation = 0;
         s_.SectionMaxBottom = 0;
-        // The rulers stand clear of the borings of the rows as the file
-        // holds them, read before anything is drawn.
-        ForEachBlock(lines, [](int) {});
-        rulers_ = PlaceRulers(s_, line_, st);
-        ForEachBlock(lines, [this](int block) {
-            if (s_.Borings.HasLog(block)) {
-                DrawBoring(block);
+        rulers_ = Rulers(figure);
+        // Where the device leaves out what the page's clip hides, the rows
+        // that cannot show are not drawn at all.
+        const bool leaveOut = dc.LeavesOutWhatTheClipHides();
+        const SectionBox view = ViewBox();
+        const std::vector<SectionBox>* reach = leaveOut ? &Reach(figure) : nullptr;
+        const double marginX = st.PaperMmToSectionX(kReachMarginMm);
+        const double marginY = st.PaperMmToSectionY(kReachMarginMm);
+        const double emX = st.PaperMmToSectionX(s_.Fonts[2].Size * kMmPerPoint);
+        for (size_t n = 0; n < figure.blocks.size(); ++n) {
+            const int row = static_cast<int>(n);
+            SectionBlock& block = figure.blocks[n];
+            if (block.logs) {
+                const bool shown = !reach || Near((*reach)[n], view, marginX, marginY);
+                LogsOfBlock logs(s_, block);
+                DrawBoring(row, shown);
             } else {
-                DrawRuler(block);
+                // Its texts are taken by their size: two ems more either way.
+                const bool shown = !leaveOut || Near(rulers_[n].cover, view, marginX + 2 * emX,
+                                                     marginY);
+                DrawRuler(row, shown);
             }
-        });
+        }
     }
 
     // Rows with a body leave the elevation lines out there.
@@ -151,22 +203,70 @@ void SectionDrawing::Run() {
     }
 }
 
-template <class Closed>
-void SectionDrawing::ForEachBlock(const std::vector<std::string>& lines, Closed&& closed) {
-    SectionLogImporter importer(s_);
-    int block = -2;
-    for (const std::string& text : lines) {
-        if (Holds(text, "$$Z")) {
-            if (block < -1 && text.size() >= 199) break;
-            block += 1;
-            if (block >= 0 && block <= kBoringLastRow) closed(block);
-            if (StartsWith(text, "$$Z END")) break;
-        }
-        importer.ImportLogLine(kLogKindCurrent, text, block + 1);
+const std::vector<RulerPlace>& SectionDrawing::Rulers(SectionFigureData& figure) {
+    const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, 0, 0};
+    if (figure.rulerInputs != inputs) {
+        figure.rulers = PlaceRulers(s_, line_, p_.st);
+        figure.rulerInputs = inputs;
     }
+    return figure.rulers;
 }
 
-void SectionDrawing::DrawRuler(int row) {
+const std::vector<SectionBox>& SectionDrawing::Reach(SectionFigureData& figure) {
+    const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, p_.dc.DpiX(), p_.dc.DpiY()};
+    if (figure.reachInputs == inputs) return figure.reach;
+    figure.reach.assign(figure.blocks.size(), SectionBox{});
+    // Each boring drawn once as it is drawn on a page, onto a device that
+    // keeps only the box of it, measured as this device measures texts:
+    // near the device's origin (where no coordinate is held at its limit),
+    // without any clip, without the bitmaps (which stay in the column).
+    BoundsDevice bounds(p_.dc);
+    SectionTransform st = p_.st;
+    const SectionDrawContext quiet;
+    const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
+    const int printing = s_.PrintingFlag;
+    const int mode = s_.MouseEditMode;
+    s_.PrintingFlag = 0;
+    s_.MouseEditMode = kBitmapsLeftOutMode;
+    for (size_t n = 0; n < figure.blocks.size(); ++n) {
+        SectionBlock& block = figure.blocks[n];
+        if (!block.logs) continue;
+        const int row = static_cast<int>(n);
+        st.XOrigin = -10 * Num(s_.Borings.At(row, 1));
+        st.YOrigin = Num(s_.Borings.At(row, 7));
+        SectionPaint paint{bounds, s_, st, quiet, everywhere};
+        LogsOfBlock logs(s_, block);
+        SectionDrawing(paint).DrawBoring(row);
+        const DevBounds b = bounds.Bounds();
+        bounds.Forget();
+        if (b.empty) continue;
+        SectionBox& box = figure.reach[n];
+        box.empty = false;
+        box.left = std::isfinite(b.left) ? st.DeviceToX(static_cast<int>(b.left)) : -kEndless;
+        box.right = std::isfinite(b.right) ? st.DeviceToX(static_cast<int>(b.right)) : kEndless;
+        box.top = std::isfinite(b.top) ? st.DeviceToY(static_cast<int>(b.top)) : -kEndless;
+        box.bottom = std::isfinite(b.bottom) ? st.DeviceToY(static_cast<int>(b.bottom)) : kEndless;
+    }
+    s_.PrintingFlag = printing;
+    s_.MouseEditMode = mode;
+    figure.reachInputs = inputs;
+    return figure.reach;
+}
+
+SectionBox SectionDrawing::ViewBox() const {
+    const SectionPageRect& page = p_.page;
+    SectionBox view{page.X0, page.Ytop, page.X1, page.Ybot, false};
+    DevRect area;
+    if (p_.dc.VisibleArea(area)) {
+        view.left = std::max(view.left, p_.st.DeviceToX(area.left));
+        view.right = std::min(view.right, p_.st.DeviceToX(area.right));
+        view.top = std::max(view.top, p_.st.DeviceToY(area.top));
+        view.bottom = std::min(view.bottom, p_.st.DeviceToY(area.bottom));
+    }
+    return view;
+}
+
+void SectionDrawing::DrawRuler(int row, bool shown) {
     DrawDevice& dc = p_.dc;
     const SectionTransform& st = p_.st;
     // Where a boring stands on it, the ruler stands beside the boring.
@@ -177,6 +277,7 @@ void SectionDrawing::DrawRuler(int row) {
     lastX_ = x;
     if (static_cast<int>(bodies_.size()) <= row) bodies_.resize(row + 1);
     bodies_[row] = Body{};
+    if (!shown) return;
     p_.SelectFont(2);
     const double h2 = p_.FontY(2);
     p_.ClipToPage();
@@ -210,7 +311,7 @@ void SectionDrawing::DrawRuler(int row) {
     dc.ResetClip();
 }
 
-void SectionDrawing::DrawBoring(int row) {
+void SectionDrawing::DrawBoring(int row, bool shown) {
     DrawDevice& dc = p_.dc;
     SectionTransform& st = p_.st;
     const BoringTable& b = s_.Borings;
@@ -248,14 +349,10 @@ void SectionDrawing::DrawBoring(int row) {
     body.bottom = bottom;
     if (static_cast<int>(bodies_.size()) <= row) bodies_.resize(row + 1);
     bodies_[row] = body;
+    if (!shown) return;
 
-    if (xr_[1] - xl_[1] > 1.0) {
-        // The embedded copy keeps an alternation as one name ("砂・粘土互層");
-        // split, its two soils are drawn side by side.
-        PrepareSectionLayerNames(s_.Logs);
-        ComputeLayerPatterns(s_.Logs.Layers, s_.Logs.Layers.CountPresent(), s_.GeoNames);
-        DrawBoringColumn(p_, xl_[1], xr_[1], row, E, line_.SplitTopsoil);
-    }
+    // The layer names and patterns were made ready as the block was read.
+    if (xr_[1] - xl_[1] > 1.0) DrawBoringColumn(p_, xl_[1], xr_[1], row, E, line_.SplitTopsoil);
 
     p_.ClipToPage();
     for (int k = 1; k <= 4; ++k) {

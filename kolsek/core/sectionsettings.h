@@ -78,6 +78,8 @@ struct SectionSystemSettings {
     // Not in the file: the editor's pattern bitmap folder, set at every load.
     std::string PatternFolderSetting;
 
+    bool operator==(const SectionSystemSettings&) const = default;
+
     // Puts back every default (the two folder settings keep their values).
     void SetDefaults();
     // The seven colour settings back to their defaults.
@@ -124,6 +126,8 @@ struct SectionSettingsLine {
     // Derived values kept beside the line.
     double PageStartDistanceReal = 0.0;
     double NegatedFigureTop = 0.0;
+
+    bool operator==(const SectionSettingsLine&) const = default;
 
     // Fields 13..17 back to their start values, as every read begins.
     void PresetOptions();

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
+#include "common/messagesink.h"
+#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
@@ -66,7 +69,8 @@ protected:
             if (!rows_[row][2].empty()) text += EmbeddedLogText(logs_);
         }
         AppendLine(text, "$$Z END");
-        ASSERT_TRUE(WriteFileAtomically(state_.Work.Main, text));
+        RecordingSink sink;
+        ASSERT_TRUE(WriteMainWorkFile(state_, state_.Work, text, sink));
     }
     std::vector<DrawRecord> Draw(int dpi = 96) {
         WriteMain();
@@ -537,6 +541,87 @@ TEST_F(RendererTest, AMainTextWhoseWriteFailedIsDrawnInsteadOfTheOlderFile) {
     const std::vector<DrawRecord> frames = Frames(dc.Records());
     ASSERT_EQ(frames.size(), 3u);
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].points, moved[i].points);
+}
+
+// The main work file is read and its logs imported once per change of the
+// section: a second drawing of the same section reads nothing again and
+// draws the same; a write of the section, or a file changed from outside,
+// is read by the next drawing.
+TEST_F(RendererTest, TheSectionIsReadOncePerChange) {
+    const std::vector<DrawRecord> first = Draw();
+    EXPECT_EQ(state_.Figure.Reads(), 1);
+    RecordingDevice again(96, 96);
+    DrawSection(again, state_, st_, context_);
+    EXPECT_EQ(state_.Figure.Reads(), 1);
+    ASSERT_EQ(again.Records().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again.Records()[i].points, first[i].points) << i;
+        EXPECT_EQ(again.Records()[i].text, first[i].text) << i;
+    }
+    // The boring's rows and tables are those of the file after each drawing,
+    // whatever was put in the table between them.
+    state_.Borings.At(1, 3) = "changed";
+    RecordingDevice third(96, 96);
+    DrawSection(third, state_, st_, context_);
+    EXPECT_EQ(state_.Borings.At(1, 3), "B-1");
+    EXPECT_NE(TextOf(third.Records(), " No.B-1　"), nullptr);
+
+    Boring(1, "20");
+    const std::vector<DrawRecord> moved = Frames(Draw());
+    EXPECT_EQ(state_.Figure.Reads(), 2);
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_NE(moved[0].points, Frames(first)[0].points);
+
+    // Written by something else (a longer boring number), read again.
+    std::string text = ReadAll(state_.Work.Main);
+    const size_t at = text.find("\r\nB-1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, "\r\nB-100\r\n");
+    ASSERT_TRUE(WriteFileAtomically(state_.Work.Main, text));
+    RecordingDevice outside(96, 96);
+    DrawSection(outside, state_, st_, context_);
+    EXPECT_EQ(state_.Figure.Reads(), 3);
+    EXPECT_NE(TextOf(outside.Records(), " No.B-100　"), nullptr);
+}
+
+// A recording of a device that leaves out what the clip hides.
+class LeavingOutRecording : public RecordingDevice {
+public:
+    using RecordingDevice::RecordingDevice;
+    bool LeavesOutWhatTheClipHides() const override { return true; }
+};
+
+// Where the device leaves out what the page's clip hides, a boring and a
+// ruler that the page cannot show are not drawn at all; they still make the
+// elevation lines reach them. A recording keeps everything.
+TEST_F(RendererTest, RowsThePageCannotShowAreLeftOut) {
+    state_.System.ElevLineWidth = 1;
+    // Pages of 40 m from -2 m: the boring at 10 m and the ruler at 0 m on
+    // the first, the ruler at 30 m on both.
+    const auto frames = [&](double pageStart, bool leaveOut) {
+        context_.Window.ScreenPageStart = pageStart;
+        WriteMain();
+        SetSectionDevice(st_, state_, 96, 96);
+        std::unique_ptr<RecordingDevice> dc = leaveOut ? std::make_unique<LeavingOutRecording>(96, 96)
+                                                       : std::make_unique<RecordingDevice>(96, 96);
+        DrawSection(*dc, state_, st_, context_);
+        return std::make_pair(Frames(dc->Records()).size(), TextOf(dc->Records(), "10") != nullptr);
+    };
+    EXPECT_EQ(frames(-2, true), std::make_pair(size_t{3}, true));
+    EXPECT_EQ(frames(38, false), std::make_pair(size_t{3}, true));
+    EXPECT_EQ(frames(38, true), std::make_pair(size_t{0}, false));
+    // The elevation line at 10 m still runs from the ruler at 0 m to the one
+    // at 30 m across the second page.
+    bool across = false;
+    context_.Window.ScreenPageStart = 38;
+    LeavingOutRecording dc(96, 96);
+    DrawSection(dc, state_, st_, context_);
+    for (const DrawRecord& r : dc.Records()) {
+        across = across || (r.kind == RecordKind::Line && r.pen.color == 0x808080u &&
+                            r.points[0].y == st_.YToDevice(-10) &&
+                            r.points[1].x == st_.XToDevice(300));
+    }
+    EXPECT_TRUE(across);
 }
 
 TEST_F(RendererTest, WaterMarkSidesFollowTheFlag) {
