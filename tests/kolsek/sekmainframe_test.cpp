@@ -90,6 +90,18 @@ protected:
         sink.messages.clear();
     }
 
+    // Puts the settings file back as it was when the test ends, for the
+    // tests after it that run in the same process and print with it.
+    struct KeptSettings {
+        fs::path path;
+        std::string bytes;
+        ~KeptSettings() { WriteFileAtomically(path, bytes); }
+    };
+    KeptSettings KeepSettings() {
+        const fs::path path = frame->State().Paths.SectionSettingsPath;
+        return KeptSettings{path, ReadAll(path)};
+    }
+
     // Our two sample logs placed at 0, 35, 70 and 100 m, each twice, as the
     // window's log-files command places them.
     void PlaceFourSampleLogs() {
@@ -560,6 +572,7 @@ TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
 // prints go to; an OK without a change leaves the stored defaults as they
 // were. Set, they show the stored defaults, and OK puts them on the printer.
 TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
+    const KeptSettings kept = KeepSettings();
     SectionSystemSettings& system = frame->State().System;
     system.ApplyPaperAtStart = 0;
     system.PaperSize = 0;  // A3 portrait, stored but not applied
@@ -701,6 +714,7 @@ TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
 // page, as the ruler that closes the figure 30 m after the last boring does
 // not open a page of its own.
 TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePage) {
+    const KeptSettings kept = KeepSettings();
     SectionState& state = frame->State();
     state.System.ApplyPaperAtStart = 1;
     state.System.PaperSize = 0;
