@@ -110,7 +110,10 @@ protected:
         const int h = r.font.height;
         const int w = static_cast<int>(r.text.size()) * h / 2;
         const DevPoint p = r.points[0];
-        const int left = (r.align & kAlignRight) ? p.x - w : (r.align & kAlignCenter) ? p.x - w / 2 : p.x;
+        const int horizontal = r.align & kAlignCenter;
+        const int left = horizontal == kAlignCenter ? p.x - w / 2
+                         : horizontal == kAlignRight ? p.x - w
+                                                     : p.x;
         const int top = (r.align & kAlignBottom) ? p.y - h : p.y;
         return DevRect{left, top, left + w, top + h};
     }

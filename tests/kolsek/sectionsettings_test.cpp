@@ -178,6 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.PageStartDistance, 0);
                  },
                  {3, 4, 6}},
+        LineCase{"spansBeyondTenThousandKilometres", "100,100,20000000,-5,1,-20000000",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.RulerTop, 0);
+                     EXPECT_EQ(s.RulerBottom, -5);
+                     EXPECT_EQ(s.PageStartDistance, 0);
+                 },
+                 {3, 6}},
         LineCase{"rulerEndsAtTheirLimits", "100,100,10000000,-10000000,1,-10000000",
                  [](const SectionSettingsLine& s) {
                      EXPECT_EQ(s.RulerTop, 10000000);

@@ -592,29 +592,33 @@ TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
         return marks.toStdString();
     };
 
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    // Without defaults that apply, a paper chosen for this run (here A3
+    // landscape) is shown and stays.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()));
     WhenModal<CSectionPaperDlg>([&](CSectionPaperDlg& dialog) {
-        EXPECT_EQ(shown(dialog), "-.x.x.-.");
+        EXPECT_EQ(shown(dialog), "x.-.-.x.");
         dialog.accept();
     });
     frame->OnPaperDefaults();
     EXPECT_EQ(ReadAll(settings), before);
+    EXPECT_EQ(PrinterPaperMm(printer).width, 420);
 
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()));
+    // Switched on, the stored defaults show; OK puts them on the printer.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     WhenModal<CSectionPaperDlg>([&](CSectionPaperDlg& dialog) {
-        EXPECT_EQ(shown(dialog), "x.-.-.x.");
+        EXPECT_EQ(shown(dialog), "-.x.x.-.");
         dialog.findChild<QCheckBox*>()->setChecked(true);
-        EXPECT_EQ(shown(dialog), "x-x-");  // the stored defaults
-        dialog.findChildren<QRadioButton*>()[1]->setChecked(true);  // A4
+        EXPECT_EQ(shown(dialog), "x-x-");
+        dialog.findChildren<QRadioButton*>()[3]->setChecked(true);  // landscape
         dialog.accept();
     });
     frame->OnPaperDefaults();
     SectionSystemSettings saved;
     ASSERT_TRUE(LoadSectionSystemSettings(saved, settings));
     EXPECT_EQ(saved.ApplyPaperAtStart, 1);
-    EXPECT_EQ(saved.PaperSize, 1);
-    EXPECT_EQ(saved.PaperOrientation, 0);
-    EXPECT_EQ(PrinterPaperMm(printer).width, 210);
+    EXPECT_EQ(saved.PaperSize, 0);
+    EXPECT_EQ(saved.PaperOrientation, 1);
+    EXPECT_EQ(PrinterPaperMm(printer).width, 420);
     EXPECT_EQ(PrinterPaperMm(printer).height, 297);
 }
 
