@@ -36,6 +36,7 @@ struct Section {
     RecordingSink sink;
     std::unique_ptr<WorkFolder> work = WorkFolder::CreatePrivate();
     SectionState state;
+    SectionPrintPlan plan;
     int pages = 0;
 
     Section() {
@@ -57,19 +58,22 @@ struct Section {
         StoreBoringRows(rows, state.Borings);
         ApplyPaperMm(state, 420, 297);
         RebuildSectionWorkFiles(state, sink);
-        pages = SectionPageCount(LastBoringDistance(state.Borings), state.Line.PageStartDistance,
-                                 state.Line.DistancePerPage, state.Line.DistanceOverlap);
+        plan = PlanSectionPrint(state, state.Line);
+        pages = plan.Pages();
     }
 
+    // Printed page `page` of the print plan, or the screen's page for 0.
     void DrawPage(DrawDevice& device, int page) {
-        state.PrintingFlag = page > 0 ? 1 : 0;
-        state.CurrentPage = page > 0 ? page : 1;
-        SectionTransform st;
-        SetSectionDevice(st, state, device.DpiX(), device.DpiY());
         SectionDrawContext context;
         context.Window.ResetFrom(state.Line);
-        DrawSection(device, state, st, context);
+        if (page > 0) {
+            DrawPrintedSectionPage(device, state, plan, page, context);
+            return;
+        }
         state.PrintingFlag = 0;
+        SectionTransform st;
+        SetSectionDevice(st, state, device.DpiX(), device.DpiY());
+        DrawSection(device, state, st, context);
     }
 
     // A point dragged to (x, y) with the button held: the page frame and the cross.

@@ -232,6 +232,11 @@ public:
         (void)area;
         return false;
     }
+    // True when a shape or a text that lies wholly outside the clip in force
+    // is neither drawn nor kept (a painter on a screen, a printer or a PDF):
+    // a painter may then leave out what it knows lies there. False for a
+    // recording, which keeps every call.
+    virtual bool LeavesOutWhatTheClipHides() const { return false; }
 
     // How DrawText places its lines; exposed for the devices and for tests.
     TextLayout LayoutText(DevRect rect, std::string_view text, int format);

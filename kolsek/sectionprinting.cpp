@@ -120,7 +120,7 @@ void QueryPrinterPage(SectionState& state, ProgramPrinter& printer, MessageSink&
 }
 
 int SectionPrintPageCount(const SectionState& state, PaperMm paper) {
-    return PlanSectionPrint(state.Borings, LineForPaper(state.Line, state.System, paper)).Pages();
+    return PlanSectionPrint(state, LineForPaper(state.Line, state.System, paper)).Pages();
 }
 
 bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int last,
@@ -128,7 +128,7 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
     const PaperMm paper = target.Paper();
     const SectionSettingsLine kept = state.Line;
     state.Line = LineForPaper(state.Line, state.System, paper);
-    const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
+    const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     first = std::max(first, 1);
     last = std::min(last, plan.Pages());
     const int printedLast = CapPrintJobLast(first, last);

@@ -329,6 +329,7 @@ void CSekMainFrame::OnPatternOptions() {
         LoadSectionPatternColors(state_.PatternColors, state_.Paths.EditorPatternTablePath, sink_);
         LoadSectionSoilNames(state_.GeoNames, state_.Paths.EditorSoilNameMasterPath, 0, sink_);
         LoadSectionSoilNames(state_.GeoNames, state_.Paths.EditorSoilNameMasterPath, 1, sink_);
+        state_.Figure.Forget();
     }
     OnSectionChanged();
 }
@@ -340,12 +341,17 @@ void CSekMainFrame::OnSetup() {
 }
 
 void CSekMainFrame::OnPaperDefaults() {
-    CSectionPaperDlg dialog(state_.System, this);
+    CSectionPaperDlg dialog(state_.System, PrinterPaperMm(printer_), this);
     if (dialog.exec() == QDialog::Accepted) {
         dialog.StoreInto(state_.System);
         SaveSystemSettings();
-        // As at the next start: the paper default goes to the printer settings.
-        SetUpSectionPrinter(printer_, state_.System);
+        // Defaults that apply go to the printer settings as at the next
+        // start; without them the paper chosen for this run stays.
+        if (state_.System.ApplyPaperAtStart == 1) {
+            SetUpSectionPrinter(printer_, state_.System);
+            QueryPrinterPage(state_, printer_, sink_);
+            OnSectionChanged();
+        }
     }
 }
 

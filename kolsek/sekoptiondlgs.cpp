@@ -16,6 +16,9 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -107,8 +110,11 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
     rangeForm->addRow(ToQString(t.pageStart), pageStart_);
     rangeForm->addRow(ToQString(t.distancePerPage), distancePerPage_);
     rangeForm->addRow(ToQString(t.distanceOverlap), distanceOverlap_);
-    rangeForm->addRow(Label(t.noteDistanceOnly, this));
-    rangeForm->addRow(Label(t.noteDepthByTop, this));
+    for (const char* note : {t.notePages, t.noteBands, t.noteLeftEnd}) {
+        QLabel* label = Label(note, this);
+        label->setWordWrap(true);
+        rangeForm->addRow(label);
+    }
 
     auto* buttons = OkCancelButtons(this);
     QPushButton* standard = buttons->addButton(ToQString(t.standardButton), QDialogButtonBox::ResetRole);
@@ -312,17 +318,23 @@ void CSectionSetupDlg::OnStandard() {
 
 std::string CSectionSetupDlg::Folder() const { return folder_->text().toStdString(); }
 
-CSectionPaperDlg::CSectionPaperDlg(const SectionSystemSettings& system, QWidget* parent)
+CSectionPaperDlg::CSectionPaperDlg(const SectionSystemSettings& system, PaperMm printing,
+                                   QWidget* parent)
     : QDialog(parent) {
     const SectionOptionTexts& t = kSectionOptionTexts;
     setWindowTitle(ToQString(t.paperCaption));
     apply_ = new QCheckBox(ToQString(t.applyAtStart), this);
     apply_->setChecked(system.ApplyPaperAtStart == 1);
     auto* sizes = new QGroupBox(ToQString(t.sizeGroup), this);
-    size_ = RadioGroup(t.sizes, 2, system.PaperSize, new QHBoxLayout(sizes), this);
+    size_ = RadioGroup(t.sizes, 2, -1, new QHBoxLayout(sizes), this);
     auto* orientations = new QGroupBox(ToQString(t.orientationGroup), this);
-    orientation_ = RadioGroup(t.orientations, 2, system.PaperOrientation,
-                              new QHBoxLayout(orientations), this);
+    orientation_ = RadioGroup(t.orientations, 2, -1, new QHBoxLayout(orientations), this);
+    // A paper of another size than A3 and A4 checks no size.
+    const int longSide = std::max(printing.width, printing.height);
+    printingSize_ = std::abs(longSide - 420) <= 1 ? 0 : std::abs(longSide - 297) <= 1 ? 1 : -1;
+    printingOrientation_ = printing.width > printing.height ? 1 : 0;
+    chosenSize_ = system.PaperSize;
+    chosenOrientation_ = system.PaperOrientation;
     connect(apply_, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
     auto* all = new QVBoxLayout(this);
     all->addWidget(apply_);
@@ -332,14 +344,32 @@ CSectionPaperDlg::CSectionPaperDlg(const SectionSystemSettings& system, QWidget*
     UpdateEnabling();
 }
 
+void CSectionPaperDlg::ShowChoice(int size, int orientation) {
+    for (const auto& [group, checked] : {std::pair{size_, size}, {orientation_, orientation}}) {
+        // Exclusive groups cannot be emptied by unchecking their button.
+        group->setExclusive(false);
+        for (QAbstractButton* radio : group->buttons()) radio->setChecked(group->id(radio) == checked);
+        group->setExclusive(true);
+    }
+}
+
 void CSectionPaperDlg::UpdateEnabling() {
+    const bool on = apply_->isChecked();
+    if (on) {
+        ShowChoice(chosenSize_, chosenOrientation_);
+    } else {
+        if (size_->checkedId() >= 0) chosenSize_ = size_->checkedId();
+        if (orientation_->checkedId() >= 0) chosenOrientation_ = orientation_->checkedId();
+        ShowChoice(printingSize_, printingOrientation_);
+    }
     for (QButtonGroup* group : {size_, orientation_}) {
-        for (QAbstractButton* radio : group->buttons()) radio->setEnabled(apply_->isChecked());
+        for (QAbstractButton* radio : group->buttons()) radio->setEnabled(on);
     }
 }
 
 void CSectionPaperDlg::StoreInto(SectionSystemSettings& system) const {
     system.ApplyPaperAtStart = apply_->isChecked() ? 1 : 0;
+    if (!apply_->isChecked()) return;
     if (size_->checkedId() >= 0) system.PaperSize = size_->checkedId();
     if (orientation_->checkedId() >= 0) system.PaperOrientation = orientation_->checkedId();
 }

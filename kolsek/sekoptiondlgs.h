@@ -104,15 +104,29 @@ private:
     QLineEdit* folder_;
 };
 
-// The paper defaults used at the next start.
+// The paper defaults used at the next start. While they do not apply, the
+// greyed choices show `printing`, the paper prints go to now; set, they show
+// the stored defaults, which OK keeps unless the choices were changed.
 class CSectionPaperDlg : public QDialog {
 public:
-    CSectionPaperDlg(const SectionSystemSettings& system, QWidget* parent = nullptr);
+    CSectionPaperDlg(const SectionSystemSettings& system, PaperMm printing,
+                     QWidget* parent = nullptr);
+    // The three settings after OK; the paper and orientation only while the
+    // defaults apply, so that an OK without a change leaves them as stored.
     void StoreInto(SectionSystemSettings& system) const;
     void UpdateEnabling();
 
 private:
+    // Checks the size and orientation radios (-1: none).
+    void ShowChoice(int size, int orientation);
+
     QButtonGroup* size_;
     QButtonGroup* orientation_;
     QCheckBox* apply_;
+    // The paper prints go to now, as radio indexes, and the choice kept
+    // while the defaults are switched off.
+    int printingSize_ = -1;
+    int printingOrientation_ = -1;
+    int chosenSize_ = -1;
+    int chosenOrientation_ = -1;
 };

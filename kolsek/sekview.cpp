@@ -73,7 +73,7 @@ void CSekView::OnUpdate() {
 }
 
 void CSekView::ShowSectionStart() {
-    pageWindow_.ShowFigureStart(state_.Borings, state_.Line);
+    pageWindow_.ShowFigureStart(state_, state_.Line);
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     RepaintSection();

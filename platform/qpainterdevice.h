@@ -58,6 +58,7 @@ public:
     // On a raster screen under the transform the device was made with: the
     // painter's visible area (the paint device within the exposed region).
     bool VisibleArea(DevRect& area) const override;
+    bool LeavesOutWhatTheClipHides() const override { return true; }
 
     // The Qt font that the selected font was made into.
     const QFont& QtFont() {

@@ -99,8 +99,11 @@ struct ScaleDialogTexts {
     const char* pageStart;
     const char* distancePerPage;
     const char* distanceOverlap;
-    const char* noteDistanceOnly;
-    const char* noteDepthByTop;
+    // What the print takes of the figure: the pages across and down, and
+    // where the first column starts.
+    const char* notePages;
+    const char* noteBands;
+    const char* noteLeftEnd;
     const char* standardButton;
 };
 extern const ScaleDialogTexts kScaleTexts;

@@ -157,6 +157,7 @@ const StringEntry kStringTable[] = {
     {62001, "断面図ファイルが途中で切れています. 開きませんでした\n( %1 )", kForKolsek},
     {62002, "断面図ファイルが読めません. 開きませんでした\n( %1 )", kForKolsek},
     {62003, "断面図が変更されています. 保存しますか?", kForKolsek},
+    {62010, "断面図の設定に扱えない値があります. その値は使わずに開きました\n( %1 )", kForKolsek},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

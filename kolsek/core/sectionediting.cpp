@@ -261,10 +261,10 @@ void SectionPageWindow::ResetFrom(const SectionSettingsLine& line) {
     ScreenTopY = -line.FigureTopElevation;
 }
 
-void SectionPageWindow::ShowFigureStart(const BoringTable& borings,
+void SectionPageWindow::ShowFigureStart(const SectionState& state,
                                         const SectionSettingsLine& line) {
     ResetFrom(line);
-    const SectionPrintPlan plan = PlanSectionPrint(borings, line);
+    const SectionPrintPlan plan = PlanSectionPrint(state, line);
     ScreenPageStart = plan.LeftOf(1);
     const double top = line.FigureTopElevation;
     const bool topOnPage =
@@ -292,7 +292,9 @@ bool OnSectionKey(SectionKey key, SectionPageWindow& page, const SectionSettings
             page.ScreenTopY += 20.0;
             return true;
         case SectionKey::Left:
-            if (std::fabs(page.ScreenPageStart - line.PageStartDistance) <= 0.0001) return false;
+            // A screen that starts before the page start (a figure that
+            // begins there) goes no further left and never jumps right.
+            if (page.ScreenPageStart <= line.PageStartDistance + 0.0001) return false;
             page.ScreenPageStart =
                 std::max(page.ScreenPageStart - pageStep, static_cast<double>(line.PageStartDistance));
             return true;

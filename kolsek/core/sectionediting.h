@@ -124,7 +124,7 @@ struct SectionPageWindow {
     // from a section set up before, or typed in). Then the page starts at
     // the first page a print takes along the distance, and 5 m above the
     // highest top as the automatic ruler set-up puts it.
-    void ShowFigureStart(const BoringTable& borings, const SectionSettingsLine& line);
+    void ShowFigureStart(const SectionState& state, const SectionSettingsLine& line);
 };
 
 // The figure's extent at the last drawing.

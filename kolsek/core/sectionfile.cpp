@@ -350,6 +350,7 @@ bool ReadMainWorkLines(const SectionState& state, const SectionWorkFiles& work,
 
 bool WriteMainWorkFile(SectionState& state, const SectionWorkFiles& work, std::string text,
                        MessageSink& sink) {
+    state.Figure.Forget();
     return WriteWorkFile(work.Main, std::move(text), state.Unwritten.Main, sink);
 }
 
@@ -436,8 +437,18 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     }
     state.Unwritten = UnwrittenWorkTexts{};
     state.ClearSectionData();
+    state.Figure.Forget();
     FillBoringTableFromMain(SplitLines(texts.Main), state.Borings);
     ReadSettingsWorkFile(state, work);
+    // A value the settings line cannot hold is not used; the user is told
+    // which, rather than given pages drawn from a value read otherwise.
+    const std::vector<std::string> settings = SplitLines(texts.Settings);
+    const std::string settingsLine = settings.empty() ? std::string() : settings.front();
+    SectionSettingsLine probe;
+    const std::vector<int> refused = probe.Apply(settingsLine);
+    if (!refused.empty()) {
+        sink.Show(kMessageSettingsRefused, RefusedSettingsText(settingsLine, refused));
+    }
     LoadSketchData(state, work);
     state.Modified = false;
     return true;
@@ -482,6 +493,7 @@ void NewSection(const SectionWorkFiles& work, SectionState& state) {
     }
     state.Unwritten = UnwrittenWorkTexts{};
     state.ClearSectionData();
+    state.Figure.Forget();
     ParseTitleNotes({}, state.Notes);
     ParseSketch({}, state.Points, state.Layers);
     state.Modified = false;

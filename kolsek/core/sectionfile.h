@@ -109,6 +109,10 @@ bool WriteTitleNotes(SectionState& state, const SectionWorkFiles& work, MessageS
 bool WriteSketchPointsLayers(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
 bool WriteSettingsWorkFile(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
 
+// A settings line value that its field cannot hold (%1: the fields and their
+// texts): the value is not used.
+inline constexpr int kMessageSettingsRefused = 62010;
+
 // Opens a section file: it is read and split in memory first; only when that
 // succeeds are the four work files replaced (each atomically), the unwritten
 // texts dropped, the boring table filled from the main work file, the

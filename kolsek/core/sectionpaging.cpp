@@ -9,6 +9,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionlogfiles.h"
 
@@ -47,7 +48,7 @@ int ClampCount(double v) {
 }
 
 // Numbers of the boring table as the renderer reads them.
-double BoringNumber(const std::string& text) { return AtoFInRange(text, -1e7, 1e7, 0.0); }
+double BoringNumber(const std::string& text) { return SectionNumber(text); }
 
 }  // namespace
 
@@ -64,7 +65,42 @@ double SectionPrintPlan::TopOf(int page) const {
     return firstTop - ((page - 1) / columns) * bandStep;
 }
 
-SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSettingsLine& line) {
+namespace {
+
+// The figure's extent along the section in m: the borings with their
+// frames, captions, flags and marks, and the rulers placed beside them.
+// Without a boring the rulers are the figure. Empty when no row is placed.
+struct FigureSpan {
+    bool any = false;
+    double left = 0;
+    double right = 0;
+};
+
+FigureSpan SpanOfFigure(const SectionState& state, const SectionSettingsLine& line, int last) {
+    const BoringTable& borings = state.Borings;
+    FigureSpan span;
+    SectionTransform st;
+    st.DistanceScale = line.DistanceScale;
+    st.DepthScale = line.DepthScale;
+    SectionBox figure;
+    for (int row = 0; row <= last; ++row) {
+        if (borings.HasLog(row)) figure.Add(BoringCover(state, row, st));
+    }
+    const bool anyBoring = !figure.empty;
+    const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st);
+    for (int row = 0; row <= last; ++row) {
+        if (!borings.HasLog(row) && (!anyBoring || rulers[row].moved)) figure.Add(rulers[row].cover);
+    }
+    span.any = !figure.empty;
+    span.left = figure.left / 10;
+    span.right = figure.right / 10;
+    return span;
+}
+
+}  // namespace
+
+SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettingsLine& line) {
+    const BoringTable& borings = state.Borings;
     SectionPrintPlan plan;
     plan.firstLeft = line.PageStartDistance;
     plan.firstTop = line.FigureTopElevation;
@@ -75,15 +111,10 @@ SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSetti
     for (int row = 0; row <= kMaxBorings && IsNumericStart(borings.At(row, 1)) == 1; ++row) last = row;
     if (last < 0) return plan;
 
-    double first = BoringNumber(borings.At(0, 1));
-    double lastDistance = first;
     bool anyBoring = false;
     double high = 0;
     double low = 0;
     for (int row = 0; row <= last; ++row) {
-        const double distance = BoringNumber(borings.At(row, 1));
-        first = std::min(first, distance);
-        lastDistance = std::max(lastDistance, distance);
         if (!borings.HasLog(row)) continue;
         const double ground = BoringNumber(borings.At(row, 7));
         const double bottom = ground - BoringNumber(borings.At(row, 8));
@@ -92,16 +123,24 @@ SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSetti
         anyBoring = true;
     }
 
-    // Columns k = 0, 1, ... from the page start; the last is the one the
-    // page count of the view gives (floored, so that a start after the rows
-    // counts back). Column 0 stays first while its page still shows the
-    // first row, so a section printed as set up starts at its start.
-    const double start = line.PageStartDistance;
+    // Columns k = 0, 1, ... from the page start, as many as hold a part of
+    // the figure: a ruler that stands apart from the borings is printed on
+    // their pages but opens none of its own. A figure that begins before the
+    // page start moves the start back to the whole metre before it, so that
+    // its first boring is printed whole.
+    const FigureSpan span = SpanOfFigure(state, line, last);
     const double step = plan.columnStep;
-    double firstColumn = std::floor((first - start) / step);
-    if (first - start < line.DistancePerPage) firstColumn = std::min(0.0, firstColumn);
-    const double lastColumn = std::floor((lastDistance - start) / step + 0.01);
-    plan.firstLeft = start + firstColumn * step;
+    const double perPage = line.DistancePerPage;
+    double origin = line.PageStartDistance;
+    if (span.left < origin) origin = std::floor(span.left);
+    // The first column whose right edge lies beyond the figure's left end,
+    // the last whose left edge lies before its right end (a figure that ends
+    // on a page's edge opens no page of nothing).
+    constexpr double kEdge = 1e-6;
+    const double firstColumn = std::max(0.0, std::floor((span.left - origin - perPage) / step + kEdge) + 1);
+    const double lastColumn =
+        std::max(firstColumn, std::ceil((span.right - origin) / step - kEdge) - 1);
+    plan.firstLeft = origin + firstColumn * step;
     plan.columns = ClampCount(lastColumn - firstColumn + 1);
 
     // Bands k = 0, 1, ... down from the figure top; the first holds the

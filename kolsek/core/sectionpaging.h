@@ -32,13 +32,17 @@ double LastBoringDistance(const BoringTable& borings);
 int SectionPageCount(double last, int start, int perPage, int overlap);
 
 // The pages a print of the section takes. Columns run along the distance
-// axis from the column that holds the first row placed (the page start's
-// column unless the start lies more than a page before it, or after it) to
-// the column of the last row; bands run down from the band that holds the
-// highest boring top to the band that holds the deepest boring bottom. So every boring placed is printed from its top to
-// its bottom whatever the page start and figure top say, and no page of
-// nothing but blank paper comes before or after the figure. A page span of 0
-// or less, or an overlap not below its span, steps by the whole span.
+// axis over the figure: its borings with their frames, captions, flags and
+// marks, and the rulers moved beside them (a ruler standing apart from the
+// borings is printed where their pages reach it, but opens no page of its
+// own; without a boring the rulers are the figure). They count from the page
+// start, or from the whole metre before the figure when it begins before the
+// start, so that the first boring is printed whole. Bands run down from the
+// band that holds the highest boring top to the band that holds the deepest
+// boring bottom. So every boring placed is printed from its top to its
+// bottom whatever the page start and figure top say, and every page carries
+// a part of the figure. A page span of 0 or less, or an overlap not below its
+// span, steps by the whole span.
 struct SectionPrintPlan {
     // The first column's left edge in m and the step to the next column.
     double firstLeft = 0;
@@ -59,7 +63,7 @@ struct SectionPrintPlan {
     double LeftOf(int page) const;
     double TopOf(int page) const;
 };
-SectionPrintPlan PlanSectionPrint(const BoringTable& borings, const SectionSettingsLine& line);
+SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettingsLine& line);
 
 // The paper found on the printer: its page in device pixels and its
 // resolution. A resolution of 0 or less (or no page at all) gives the 280 x

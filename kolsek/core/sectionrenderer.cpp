@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectioncolumn.h"
+#include "common/boundsdevice.h"
+#include "kolsek/core/sectionblocks.h"
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiongraphs.h"
 #include "kolsek/core/sectionlogimport.h"
@@ -26,17 +30,37 @@ namespace {
 constexpr DevColor kPageFrameColor = 0xFFFF00;  // cyan
 constexpr int kMaxRulerLines = 201;
 constexpr double kNoBody = -9999.9;
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+constexpr double kMmPerPoint = 25.4 / 72;
+// Paper around where a row reaches within which it is still drawn: the
+// pixels a device rounds differently, the width of its pens.
+constexpr double kReachMarginMm = 2.0;
+// An edit mode in which the column leaves its bitmaps out.
+constexpr int kBitmapsLeftOutMode = 1;
 
-double Num(const std::string& text) { return AtoFInRange(text, -1e7, 1e7, 0.0); }
-
-// The frame kind of a frame name: 1 pattern column, 2 rock class, 3 graph 1,
-// 4 graph 2, 0 none.
-int FrameKindFromText(const std::string& name) {
-    for (const auto& [sign, kind] : {std::pair{"柱", 1}, {"岩", 2}, {"１", 3}, {"２", 4}}) {
-        if (MbcsFind(name, sign) != std::string::npos) return kind;
-    }
-    return 0;
+// True when `box`, widened by the margins, meets `view`.
+bool Near(const SectionBox& box, const SectionBox& view, double marginX, double marginY) {
+    return !box.empty && box.left - marginX < view.right && view.left < box.right + marginX &&
+           box.top - marginY < view.bottom && view.top < box.bottom + marginY;
 }
+
+// A boring's log tables put in the state's place for its drawing, and given
+// back after it.
+class LogsOfBlock {
+public:
+    LogsOfBlock(SectionState& state, SectionBlock& block) : state_(state), block_(block) {
+        std::swap(state_.Logs, *block_.logs);
+    }
+    ~LogsOfBlock() { std::swap(state_.Logs, *block_.logs); }
+    LogsOfBlock(const LogsOfBlock&) = delete;
+    LogsOfBlock& operator=(const LogsOfBlock&) = delete;
+
+private:
+    SectionState& state_;
+    SectionBlock& block_;
+};
+
+double Num(const std::string& text) { return SectionNumber(text); }
 
 // The body of a boring that the elevation lines leave out.
 struct Body {
@@ -62,15 +86,25 @@ public:
     void Run();
 
 private:
-    void DrawRuler(int row);
-    void DrawBoring(int row);
+    // The rulers' places, worked out once for the settings they stand on.
+    const std::vector<RulerPlace>& Rulers(SectionFigureData& figure);
+    // Where each boring's drawing reaches, measured once on a device of this
+    // resolution for the settings it stands on.
+    const std::vector<SectionBox>& Reach(SectionFigureData& figure);
+    // What of the section this drawing can show: the page, and on a screen
+    // the part of it in sight.
+    SectionBox ViewBox() const;
+    // Each row takes its place in the figure (the elevation lines' reach,
+    // the cuts the borings make in them, the figure's extent); it is drawn
+    // only when `shown`.
+    void DrawRuler(int row, bool shown = true);
+    void DrawBoring(int row, bool shown = true);
     void ScaleFigures(int kind, const std::string& title, double from, double to, double step,
                       double y, bool reversed, double xl, double xr, bool swedishAllowed);
     void SwedishScale(double to, double xl, double xr, double figureY, double top, double bottom);
     void Curves(int frame, double xl, double xr, double E, double h3, int logKind, int row);
     void ElevationLines();
     void TitleNotes();
-    double MarkEdge(int code, bool reversedFlag) const;
 
     SectionPaint& p_;
     SectionState& s_;
@@ -83,6 +117,8 @@ private:
     int grid2Style_ = kPenSolid;
     std::array<double, 5> xl_{};
     std::array<double, 5> xr_{};
+    FrameRow frames_;
+    std::vector<RulerPlace> rulers_;
     std::vector<Body> bodies_;
     double firstX_ = 0;
     double lastX_ = 0;
@@ -122,27 +158,33 @@ void SectionDrawing::Run() {
         grid2Style_ = PenStyleOfGrid(sys_.Graph2GridStyle);
     }
 
-    std::vector<std::string> lines;
-    if (ReadMainWorkLines(s_, s_.Work, lines)) {
+    // The blocks of the main work file, read and imported once a change.
+    SectionFigureData& figure = SectionFigure(s_);
+    if (figure.read) {
         s_.SectionMaxElevation = 0;
         s_.SectionMaxBottom = 0;
-        SectionLogImporter importer(s_);
-        int block = -2;
-        for (const std::string& text : lines) {
-            const bool marker = Holds(text, "$$Z");
-            if (marker) {
-                if (block < -1 && text.size() >= 199) break;
-                block += 1;
-                if (block >= 0 && block <= kBoringLastRow) {
-                    if (s_.Borings.HasLog(block)) {
-                        DrawBoring(block);
-                    } else {
-                        DrawRuler(block);
-                    }
-                }
-                if (StartsWith(text, "$$Z END")) break;
+        rulers_ = Rulers(figure);
+        // Where the device leaves out what the page's clip hides, the rows
+        // that cannot show are not drawn at all.
+        const bool leaveOut = dc.LeavesOutWhatTheClipHides();
+        const SectionBox view = ViewBox();
+        const std::vector<SectionBox>* reach = leaveOut ? &Reach(figure) : nullptr;
+        const double marginX = st.PaperMmToSectionX(kReachMarginMm);
+        const double marginY = st.PaperMmToSectionY(kReachMarginMm);
+        const double emX = st.PaperMmToSectionX(s_.Fonts[2].Size * kMmPerPoint);
+        for (size_t n = 0; n < figure.blocks.size(); ++n) {
+            const int row = static_cast<int>(n);
+            SectionBlock& block = figure.blocks[n];
+            if (block.logs) {
+                const bool shown = !reach || Near((*reach)[n], view, marginX, marginY);
+                LogsOfBlock logs(s_, block);
+                DrawBoring(row, shown);
+            } else {
+                // Its texts are taken by their size: two ems more either way.
+                const bool shown = !leaveOut || Near(rulers_[n].cover, view, marginX + 2 * emX,
+                                                     marginY);
+                DrawRuler(row, shown);
             }
-            importer.ImportLogLine(kLogKindCurrent, text, block + 1);
         }
     }
 
@@ -161,15 +203,81 @@ void SectionDrawing::Run() {
     }
 }
 
-void SectionDrawing::DrawRuler(int row) {
+const std::vector<RulerPlace>& SectionDrawing::Rulers(SectionFigureData& figure) {
+    const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, 0, 0};
+    if (figure.rulerInputs != inputs) {
+        figure.rulers = PlaceRulers(s_, line_, p_.st);
+        figure.rulerInputs = inputs;
+    }
+    return figure.rulers;
+}
+
+const std::vector<SectionBox>& SectionDrawing::Reach(SectionFigureData& figure) {
+    const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, p_.dc.DpiX(), p_.dc.DpiY()};
+    if (figure.reachInputs == inputs) return figure.reach;
+    figure.reach.assign(figure.blocks.size(), SectionBox{});
+    // Each boring drawn once as it is drawn on a page, onto a device that
+    // keeps only the box of it, measured as this device measures texts:
+    // near the device's origin (where no coordinate is held at its limit),
+    // without any clip, without the bitmaps (which stay in the column).
+    BoundsDevice bounds(p_.dc);
+    SectionTransform st = p_.st;
+    const SectionDrawContext quiet;
+    const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
+    const int printing = s_.PrintingFlag;
+    const int mode = s_.MouseEditMode;
+    s_.PrintingFlag = 0;
+    s_.MouseEditMode = kBitmapsLeftOutMode;
+    for (size_t n = 0; n < figure.blocks.size(); ++n) {
+        SectionBlock& block = figure.blocks[n];
+        if (!block.logs) continue;
+        const int row = static_cast<int>(n);
+        st.XOrigin = -10 * Num(s_.Borings.At(row, 1));
+        st.YOrigin = Num(s_.Borings.At(row, 7));
+        SectionPaint paint{bounds, s_, st, quiet, everywhere};
+        LogsOfBlock logs(s_, block);
+        SectionDrawing(paint).DrawBoring(row);
+        const DevBounds b = bounds.Bounds();
+        bounds.Forget();
+        if (b.empty) continue;
+        SectionBox& box = figure.reach[n];
+        box.empty = false;
+        box.left = std::isfinite(b.left) ? st.DeviceToX(static_cast<int>(b.left)) : -kEndless;
+        box.right = std::isfinite(b.right) ? st.DeviceToX(static_cast<int>(b.right)) : kEndless;
+        box.top = std::isfinite(b.top) ? st.DeviceToY(static_cast<int>(b.top)) : -kEndless;
+        box.bottom = std::isfinite(b.bottom) ? st.DeviceToY(static_cast<int>(b.bottom)) : kEndless;
+    }
+    s_.PrintingFlag = printing;
+    s_.MouseEditMode = mode;
+    figure.reachInputs = inputs;
+    return figure.reach;
+}
+
+SectionBox SectionDrawing::ViewBox() const {
+    const SectionPageRect& page = p_.page;
+    SectionBox view{page.X0, page.Ytop, page.X1, page.Ybot, false};
+    DevRect area;
+    if (p_.dc.VisibleArea(area)) {
+        view.left = std::max(view.left, p_.st.DeviceToX(area.left));
+        view.right = std::min(view.right, p_.st.DeviceToX(area.right));
+        view.top = std::max(view.top, p_.st.DeviceToY(area.top));
+        view.bottom = std::min(view.bottom, p_.st.DeviceToY(area.bottom));
+    }
+    return view;
+}
+
+void SectionDrawing::DrawRuler(int row, bool shown) {
     DrawDevice& dc = p_.dc;
     const SectionTransform& st = p_.st;
-    const double x = 10 * Num(s_.Borings.At(row, 1));
+    // Where a boring stands on it, the ruler stands beside the boring.
+    const double x = row < static_cast<int>(rulers_.size()) ? rulers_[row].x
+                                                             : 10 * Num(s_.Borings.At(row, 1));
     if (!anyRow_) firstX_ = x;
     anyRow_ = true;
     lastX_ = x;
     if (static_cast<int>(bodies_.size()) <= row) bodies_.resize(row + 1);
     bodies_[row] = Body{};
+    if (!shown) return;
     p_.SelectFont(2);
     const double h2 = p_.FontY(2);
     p_.ClipToPage();
@@ -203,13 +311,7 @@ void SectionDrawing::DrawRuler(int row) {
     dc.ResetClip();
 }
 
-double SectionDrawing::MarkEdge(int code, bool reversedFlag) const {
-    if (reversedFlag) code ^= 1;
-    const int kind = code / 2 + 1;
-    return (code % 2 == 0) ? xl_[kind] : xr_[kind];
-}
-
-void SectionDrawing::DrawBoring(int row) {
+void SectionDrawing::DrawBoring(int row, bool shown) {
     DrawDevice& dc = p_.dc;
     SectionTransform& st = p_.st;
     const BoringTable& b = s_.Borings;
@@ -227,40 +329,12 @@ void SectionDrawing::DrawBoring(int row) {
     s_.SectionMaxElevation = std::max(s_.SectionMaxElevation, E);
     const int logKind = AtoI(b.At(row, 9));
 
-    // The frame row: the pattern column and the rock-class frame touch, a gap
-    // lies before every other frame.
-    const std::array<double, 5> widths{0, 7.4, sys_.RockClassWidthMm, sys_.Graph1WidthMm,
-                                       sys_.Graph2WidthMm};
-    std::array<double, 5> left{};
-    std::array<double, 5> right{};
-    std::array<bool, 5> placed{};
-    double cursor = 0;
-    int previous = 0;
-    int firstKind = 0;
-    int lastKind = 0;
-    for (int pos = 1; pos <= 4; ++pos) {
-        const int kind = FrameKindFromText(b.At(row, 9 + pos));
-        if (kind == 0) break;
-        const bool touch = (kind == 1 && previous == 2) || (kind == 2 && previous == 1);
-        if (!touch) cursor += sys_.GraphGapMm;
-        left[kind] = cursor;
-        cursor += widths[kind];
-        right[kind] = cursor;
-        placed[kind] = true;
-        if (firstKind == 0) firstKind = kind;
-        lastKind = kind;
-        previous = kind;
-    }
-    const int flagPos = AtoI(b.At(row, 14));
-    double reference = left[1];
-    if (flagPos >= 0 && flagPos <= 7) {
-        const int kind = flagPos / 2 + 1;
-        reference = flagPos % 2 == 0 ? left[kind] : right[kind];
-    }
-    for (int k = 1; k <= 4; ++k) {
-        xl_[k] = XB + st.PaperMmToSectionX(left[k] - reference);
-        xr_[k] = XB + st.PaperMmToSectionX(right[k] - reference);
-    }
+    frames_ = LayOutFrameRow(b, row, sys_, st);
+    xl_ = frames_.xl;
+    xr_ = frames_.xr;
+    const std::array<bool, 5>& placed = frames_.placed;
+    const int firstKind = frames_.firstKind;
+    const int lastKind = frames_.lastKind;
     Body body;
     if (sys_.ElevLineAcrossGraphs == 1) {
         body.left = xl_[1];
@@ -275,14 +349,10 @@ void SectionDrawing::DrawBoring(int row) {
     body.bottom = bottom;
     if (static_cast<int>(bodies_.size()) <= row) bodies_.resize(row + 1);
     bodies_[row] = body;
+    if (!shown) return;
 
-    if (xr_[1] - xl_[1] > 1.0) {
-        // The embedded copy keeps an alternation as one name ("砂・粘土互層");
-        // split, its two soils are drawn side by side.
-        PrepareSectionLayerNames(s_.Logs);
-        ComputeLayerPatterns(s_.Logs.Layers, s_.Logs.Layers.CountPresent(), s_.GeoNames);
-        DrawBoringColumn(p_, xl_[1], xr_[1], row, E, line_.SplitTopsoil);
-    }
+    // The layer names and patterns were made ready as the block was read.
+    if (xr_[1] - xl_[1] > 1.0) DrawBoringColumn(p_, xl_[1], xr_[1], row, E, line_.SplitTopsoil);
 
     p_.ClipToPage();
     for (int k = 1; k <= 4; ++k) {
@@ -308,29 +378,15 @@ void SectionDrawing::DrawBoring(int row) {
     }
 
     // The flag.
-    const bool reversedFlag = AtoI(b.At(row, 15)) != 0;
-    const int angle = reversedFlag ? 360 - sys_.FlagAngle : sys_.FlagAngle;
-    const double radians = angle * 3.14159 / 180;
-    const double c = std::cos(radians);
-    double sn = std::sin(radians);
-    if (reversedFlag) sn = -sn;
-    const double y0 = top - st.PaperMmToSectionY(sys_.FlagHeight);
-    SectionLine(dc, st, XB, top, XB, y0, kPenSolid, sys_.FrameLineWidth, 0);
-    const double flagRadians = sys_.FlagAngle * 3.14159 / 180;
-    const double dx = st.PaperMmToSectionX(sys_.FlagLength * std::cos(flagRadians));
-    SectionLine(dc, st, XB, y0, reversedFlag ? XB - dx : XB + dx,
-                y0 - st.PaperMmToSectionY(sys_.FlagLength * std::sin(flagRadians)), kPenSolid,
-                sys_.FrameLineWidth, 0);
-    p_.SelectFont(2, angle);
+    const Flag flag = LayOutFlag(b, row, sys_, st);
+    const bool reversedFlag = flag.reversed;
+    SectionLine(dc, st, XB, top, XB, flag.poleTop, kPenSolid, sys_.FrameLineWidth, 0);
+    SectionLine(dc, st, XB, flag.poleTop, flag.endX, flag.endY, kPenSolid, sys_.FrameLineWidth, 0);
+    p_.SelectFont(2, flag.angle);
     dc.SetTextAlign((reversedFlag ? kAlignRight : kAlignLeft) | kAlignBottom);
-    const std::string blank = "　";
-    const std::string no = sys_.FlagShowNo != 0 ? " No." + b.At(row, 3) : " " + b.At(row, 3);
-    SectionText(dc, st, XB, y0, no + blank);
-    const std::string datum = b.At(row, 6).empty() ? blank : b.At(row, 6);
-    SectionText(dc, st, XB + st.PaperMmToSectionX(4) * sn, y0 + st.PaperMmToSectionY(4) * c,
-                StrPrintf(" %s%s%5.2fm", datum.c_str(), sys_.FlagSeparator.c_str(), E) + blank);
-    SectionText(dc, st, XB + st.PaperMmToSectionX(7) * sn, y0 + st.PaperMmToSectionY(7) * c,
-                StrPrintf(" Ｄep%s%5.2fm", sys_.FlagSeparator.c_str(), Num(b.At(row, 8))) + blank);
+    for (int line = 0; line < 3; ++line) {
+        SectionText(dc, st, flag.textX[line], flag.textY[line], flag.texts[line]);
+    }
 
     // Scale figures.
     p_.SelectFont(4);
@@ -369,8 +425,8 @@ void SectionDrawing::DrawBoring(int row) {
     // An empty position reads as 0, the left edge of the pattern column.
     const int samplePos = AtoI(b.At(row, 16));
     if (samplePos >= 0 && samplePos <= 7) {
-        const double edge = MarkEdge(samplePos, reversedFlag);
-        const bool onLeft = ((reversedFlag ? samplePos ^ 1 : samplePos) % 2) == 0;
+        const double edge = frames_.MarkEdge(samplePos, reversedFlag);
+        const bool onLeft = FrameRow::MarkOnLeft(samplePos, reversedFlag);
         const double x1 = onLeft ? edge - g16 : edge + g16;
         const double x2 = onLeft ? x1 - g70 : x1 + g70;
         DrawSampleMarks(p_, x1, x2, E, logKind);
@@ -380,8 +436,8 @@ void SectionDrawing::DrawBoring(int row) {
         p_.SelectFont(5);
         const double w5 = p_.FontX(5);
         const double h5 = p_.FontY(5);
-        const double edge = MarkEdge(insituPos, reversedFlag);
-        const bool onLeft = ((reversedFlag ? insituPos ^ 1 : insituPos) % 2) == 0;
+        const double edge = frames_.MarkEdge(insituPos, reversedFlag);
+        const bool onLeft = FrameRow::MarkOnLeft(insituPos, reversedFlag);
         if (onLeft) {
             DrawInsituMarks(p_, edge, edge - w5, edge - g16, edge - g16 - g70, E, h5, kAlignRight,
                             logKind);
@@ -393,30 +449,8 @@ void SectionDrawing::DrawBoring(int row) {
 
     // The water mark.
     if (IsNumericStart(b.At(row, 5)) == 1) {
-        const std::string& code = b.At(row, 4);
-        const int K = AtoI(code);
-        std::string after;
-        TextAfter(after, code, ".");
-        const int S = AtoI(after);
-        const double off = st.PaperMmToSectionX(S * 0.1);
-        int k = K;
-        if (reversedFlag && k >= 0 && k <= 3) k ^= 1;
-        double x = xl_[1] - off;
-        switch (k) {
-            case 1: x = xr_[1] + off; break;
-            case 2: x = xl_[2] - off; break;
-            case 3: x = xr_[2] + off; break;
-            case 4:
-            case 5: {
-                const int frame = k == 4 ? 3 : 4;
-                const bool rev = AtoI(b.At(row, frame == 3 ? 18 : 36)) != 0;
-                const double w = xr_[frame] - xl_[frame];
-                x = rev ? xr_[frame] - w * S / 100 : xl_[frame] + w * S / 100;
-                break;
-            }
-            default: break;
-        }
-        DrawWaterMark(dc, st, x, E, b.At(row, 5), sys_.WaterMarkLineWidth);
+        DrawWaterMark(dc, st, frames_.WaterMarkX(b, row, reversedFlag, st), E, b.At(row, 5),
+                      sys_.WaterMarkLineWidth);
     }
     dc.ResetClip();
 }

@@ -1,8 +1,12 @@
 #include "kolsek/core/sectionsettings.h"
 
+#include <cmath>
+#include <optional>
+
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectiontext.h"
 #include "logstore/settinglines.h"
 
 namespace {
@@ -90,6 +94,29 @@ constexpr int kSettingLimit = 1000000;
 // the page start is moved by whole steps, so none may sit at the end of int.
 constexpr int kSectionSpanLimit = 10000000;
 
+// The fields of the line that hold an elevation or a distance, the real field
+// and the field of the Swedish sounding mode.
+constexpr bool IsSpanField(int n) { return n == 3 || n == 4 || n == 6; }
+constexpr int kFigureTopField = 9;
+constexpr int kTitleField = 12;
+constexpr int kLastField = 17;
+
+// A field whose number the line gives in a form the field cannot hold: no
+// finite number, beyond what the field holds (an elevation or distance
+// beyond 10,000 km, any other whole number beyond int), or, for a whole
+// number, other than its leading digits read alone ("1e300" is not 1).
+// Such a value is refused: the field keeps its value, as for one out of its
+// range, and opening the section says so.
+bool Unreadable(int n, const std::string& text) {
+    if (n == kTitleField || IsNumericStart(text) != 1) return false;
+    const double value = AtoF(text);
+    if (!std::isfinite(value)) return true;
+    if (n == kFigureTopField) return std::fabs(value) > kSectionSpanLimit;
+    const double limit = IsSpanField(n) ? kSectionSpanLimit : 2147483647.0;
+    if (std::fabs(value) > limit) return true;
+    return std::trunc(value) != static_cast<double>(AtoL(text));
+}
+
 }  // namespace
 
 void SectionSystemSettings::SetDefaults() {
@@ -151,40 +178,65 @@ void SectionSettingsLine::RefreshDerived() {
     NegatedFigureTop = -FigureTopElevation;
 }
 
-void SectionSettingsLine::Apply(std::string_view line) {
+std::vector<int> SectionSettingsLine::Apply(std::string_view line) {
     PresetOptions();
+    std::vector<int> refused;
     std::string field;
     auto text = [&](int n) {
         if (GetCsvField(field, line, n) != 1) field.clear();
         return field;
     };
-    auto integer = [&](int n) { return AtoI(text(n)); };
+    // The field's text, or nothing when it is refused.
+    auto readable = [&](int n) -> std::optional<std::string> {
+        std::string value = text(n);
+        if (!Unreadable(n, value)) return value;
+        refused.push_back(n);
+        return std::nullopt;
+    };
     auto takeIf = [&](int& target, int n, bool (*accept)(int)) {
-        const int value = integer(n);
-        if (accept(value)) target = value;
+        const std::optional<std::string> value = readable(n);
+        if (value && accept(AtoI(*value))) target = AtoI(*value);
     };
     takeIf(DistanceScale, 1, [](int v) { return v >= 20 && v <= 2000; });
     takeIf(DepthScale, 2, [](int v) { return v >= 20 && v <= 2000; });
-    auto span = [&](int n) { return AtoIInRange(text(n), -kSectionSpanLimit, kSectionSpanLimit); };
+    auto takeSpan = [&](int& target, int n, int low) {
+        if (const std::optional<std::string> value = readable(n)) {
+            target = AtoIInRange(*value, low, kSectionSpanLimit);
+        }
+    };
     // The top stays a metre above the lowest value, so that a bottom put
     // below it is read back as written.
-    RulerTop = AtoIInRange(text(3), -kSectionSpanLimit + 1, kSectionSpanLimit);
-    RulerBottom = span(4);
+    takeSpan(RulerTop, 3, -kSectionSpanLimit + 1);
+    takeSpan(RulerBottom, 4, -kSectionSpanLimit);
     takeIf(RulerStep, 5, [](int v) { return v >= 1 && v <= 100; });
-    PageStartDistance = span(6);
+    takeSpan(PageStartDistance, 6, -kSectionSpanLimit);
     takeIf(DistancePerPage, 7, [](int v) { return v > 0; });
     takeIf(DistanceOverlap, 8, [](int v) { return v >= 0; });
-    FigureTopElevation = AtoFInRange(text(9), -kSectionSpanLimit, kSectionSpanLimit, 0.0);
+    if (const std::optional<std::string> value = readable(kFigureTopField)) {
+        FigureTopElevation = AtoFInRange(*value, -kSectionSpanLimit, kSectionSpanLimit, 0.0);
+    }
     takeIf(DepthPerPage, 10, [](int v) { return v > 0; });
     takeIf(DepthOverlap, 11, [](int v) { return v >= 0; });
-    RulerTitle = text(12);
+    RulerTitle = text(kTitleField);
     takeIf(SplitTopsoil, 13, [](int v) { return v >= 0; });
     takeIf(AlternationLines, 14, [](int v) { return v >= 0; });
-    SwedishOverMaxMode = GetCsvField(field, line, 15) == 1 ? AtoI(field) : 2;
+    if (GetCsvField(field, line, 15) == 1) {
+        if (const std::optional<std::string> value = readable(15)) SwedishOverMaxMode = AtoI(*value);
+    }
     takeIf(SwedishInvalidMode, 16, [](int v) { return v >= 0; });
-    takeIf(SoundingPlotPosition, 17, [](int v) { return v >= 0; });
+    takeIf(SoundingPlotPosition, kLastField, [](int v) { return v >= 0; });
     if (RulerTop < RulerBottom) RulerBottom = RulerTop - 1;
     RefreshDerived();
+    return refused;
+}
+
+std::string RefusedSettingsText(std::string_view line, const std::vector<int>& fields) {
+    std::string out;
+    for (const int n : fields) {
+        if (!out.empty()) out += "、";
+        out += StrPrintf("項目 %d 「", n) + CsvFieldText(line, n) + "」";
+    }
+    return out;
 }
 
 std::string SectionSettingsLine::Text() const {

@@ -78,6 +78,8 @@ struct SectionSystemSettings {
     // Not in the file: the editor's pattern bitmap folder, set at every load.
     std::string PatternFolderSetting;
 
+    bool operator==(const SectionSystemSettings&) const = default;
+
     // Puts back every default (the two folder settings keep their values).
     void SetDefaults();
     // The seven colour settings back to their defaults.
@@ -125,18 +127,27 @@ struct SectionSettingsLine {
     double PageStartDistanceReal = 0.0;
     double NegatedFigureTop = 0.0;
 
+    bool operator==(const SectionSettingsLine&) const = default;
+
     // Fields 13..17 back to their start values, as every read begins.
     void PresetOptions();
     // Takes the fields of `line` by their acceptance rules (PresetOptions
     // first), then keeps RulerBottom below RulerTop and refreshes the
-    // derived values.
-    void Apply(std::string_view line);
+    // derived values. A number the line gives in a form its field cannot
+    // hold (no finite number, beyond what the field holds, an exponent in a
+    // whole number: "1e300" is not read as 1) is refused like one out of its
+    // range; the numbers of those fields are returned.
+    std::vector<int> Apply(std::string_view line);
     // The line without its line end, ending ",  Ro5". A ruler title holding a
     // comma or a double quote is written in double quotes (a quote itself as
     // its full-width form) so the later fields stay in place.
     std::string Text() const;
     void RefreshDerived();
 };
+
+// The refused fields of `line` as the user is told of them, each its number
+// and its text.
+std::string RefusedSettingsText(std::string_view line, const std::vector<int>& fields);
 
 // Reads the line from the settings work file; false (values unchanged but
 // fields 13..17 preset) when the file cannot be read.

@@ -178,6 +178,8 @@ void SectionSetup::LoadSystemSetup(SectionState& state, bool reset) {
         LoadSectionPatternColors(state.PatternColors, paths.EditorPatternTablePath, sink_);
         LoadSectionSoilNames(state.GeoNames, paths.EditorSoilNameMasterPath, 0, sink_);
         LoadSectionSoilNames(state.GeoNames, paths.EditorSoilNameMasterPath, 1, sink_);
+        // The borings' layer patterns are worked out from the soil names.
+        state.Figure.Forget();
     }
     if (!fontsLoaded_) {
         fontsLoaded_ = true;

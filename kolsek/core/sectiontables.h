@@ -5,6 +5,7 @@
 // that the program owns and hands to whoever needs it.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -105,6 +106,30 @@ struct UnwrittenWorkTexts {
     std::optional<std::string> Sketch;
 };
 
+// What the drawing keeps of the section from one drawing to the next (the
+// blocks of the main work file read and imported, kolsek/core/sectionblocks.h):
+// made by the first drawing after a change, dropped by Forget(). A copy of a
+// state starts without it.
+struct SectionFigureData;
+class SectionFigureKeep {
+public:
+    SectionFigureKeep();
+    ~SectionFigureKeep();
+    SectionFigureKeep(const SectionFigureKeep&);
+    SectionFigureKeep& operator=(const SectionFigureKeep&);
+    // Everything kept is read and worked out again by the next drawing.
+    void Forget();
+    // What is kept, made empty when there is nothing.
+    SectionFigureData& Data();
+    // How often the section was read for a drawing (for tests and checks).
+    int Reads() const { return reads_; }
+    void CountRead() { ++reads_; }
+
+private:
+    std::unique_ptr<SectionFigureData> data_;
+    int reads_ = 0;
+};
+
 struct SectionState {
     BoringTable Borings;
     SectionLogTables Logs;
@@ -147,6 +172,9 @@ struct SectionState {
     double SectionMaxBottom = 0.0;
     // Set by every change of the section; cleared by New, Open and Save.
     bool Modified = false;
+    // What the drawing keeps between drawings; whatever changes the main work
+    // file or the soil names forgets it.
+    SectionFigureKeep Figure;
 
     bool RulerSetupDue() const;
     // Empties the boring table and the sketch layers (New and Open).

@@ -250,6 +250,12 @@ TEST_F(Paging, LeftAndRightArrowsAndThePageButtons) {
     figure.LastDistanceForPaging = 30.0;
     EXPECT_FALSE(OnSectionKey(SectionKey::Right, page, line, figure));
     EXPECT_DOUBLE_EQ(page.ScreenPageStart, -2.0);
+
+    // A screen that starts before the page start, where a figure that
+    // begins there is printed from, stays there.
+    page.ScreenPageStart = -5.0;
+    EXPECT_FALSE(OnSectionKey(SectionKey::Left, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenPageStart, -5.0);
 }
 
 TEST_F(Paging, UpAndDownStayBetweenTheStoredTopAndTheRulersEnd) {

@@ -296,6 +296,25 @@ TEST_F(SectionDocument, OpenThatCannotWriteItsWorkFilesKeepsTheOpenSection) {
     EXPECT_EQ(ReadAll(out), original);
 }
 
+// A settings line value its field cannot hold is not used, and opening the
+// section says which it was; the file's own line is saved back as it was.
+TEST_F(SectionDocument, AValueTheSettingsLineCannotHoldIsToldOnOpen) {
+    state.Line.RulerTop = 30;
+    std::vector<std::string> lines = CurrentSection();
+    for (std::string& line : lines) {
+        if (line.rfind("100,100,12,", 0) == 0) line.replace(0, 11, "100,100,1e300,");
+    }
+    const std::string original = Crlf(lines);
+    ASSERT_TRUE(OpenSectionFile(dir.Write("absurd.ksw", original), work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSettingsRefused});
+    EXPECT_EQ(sink.messages[0].argument, "項目 3 「1e300」");
+    EXPECT_EQ(state.Line.RulerTop, 30);
+    EXPECT_EQ(state.Line.RulerBottom, -8);
+    const auto out = dir.Path() / "out.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    EXPECT_EQ(ReadAll(out), original);
+}
+
 TEST_F(SectionDocument, SaveWithoutMainWorkFileKeepsTheOldFile) {
     const auto target = dir.Write("old.ksw", "old bytes");
     NewSection(work, state);

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
+#include "common/messagesink.h"
+#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
@@ -66,7 +69,8 @@ protected:
             if (!rows_[row][2].empty()) text += EmbeddedLogText(logs_);
         }
         AppendLine(text, "$$Z END");
-        ASSERT_TRUE(WriteFileAtomically(state_.Work.Main, text));
+        RecordingSink sink;
+        ASSERT_TRUE(WriteMainWorkFile(state_, state_.Work, text, sink));
     }
     std::vector<DrawRecord> Draw(int dpi = 96) {
         WriteMain();
@@ -92,6 +96,39 @@ protected:
             if (r.kind == RecordKind::Text) out.push_back(r);
         }
         return out;
+    }
+    // The rows as the main work file holds them, for what reads the table
+    // before a drawing (the print plan).
+    void FillBorings() {
+        for (int row = 0; row < 3; ++row) {
+            for (int f = 1; f <= 53; ++f) state_.Borings.At(row, f) = rows_[row][f];
+        }
+    }
+    // The box a text record covers, by the recording device's metrics (half
+    // the font's height a byte).
+    static DevRect TextBox(const DrawRecord& r) {
+        const int h = r.font.height;
+        const int w = static_cast<int>(r.text.size()) * h / 2;
+        const DevPoint p = r.points[0];
+        const int horizontal = r.align & kAlignCenter;
+        const int left = horizontal == kAlignCenter ? p.x - w / 2
+                         : horizontal == kAlignRight ? p.x - w
+                                                     : p.x;
+        const int top = (r.align & kAlignBottom) ? p.y - h : p.y;
+        return DevRect{left, top, left + w, top + h};
+    }
+    static bool Meet(const DevRect& a, const DevRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+    static DevRect BoxOf(const DrawRecord& r) {
+        DevRect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+        for (const DevPoint& p : r.points) {
+            box.left = std::min(box.left, p.x);
+            box.right = std::max(box.right, p.x);
+            box.top = std::min(box.top, p.y);
+            box.bottom = std::max(box.bottom, p.y);
+        }
+        return box;
     }
     const DrawRecord* TextOf(const std::vector<DrawRecord>& records, const std::string& text) {
         for (const DrawRecord& r : records) {
@@ -202,6 +239,100 @@ TEST_F(RendererTest, FlagTextsAndReversal) {
     EXPECT_TRUE(leftFlag);
 }
 
+// A boring placed on the ruler at 0 m with its column left of its distance
+// (flag on the column's right edge): the ruler, its labels and its title
+// stand left of the column and the marks beside it, clear of the frames and
+// the graph's caption, and the elevation lines start at the ruler.
+TEST_F(RendererTest, ARulerStandsClearOfABoringOnIt) {
+    state_.Line.RulerTitle = "T.P.(m)";
+    state_.System.ElevLineWidth = 1;
+    Boring(1, "0");
+    rows_[1][14] = "1";
+    rows_[1][16] = "0";  // sample marks left of the column
+    rows_[1][28] = "N値";
+    rows_[1][29] = "0";
+    rows_[1][30] = "50";
+    rows_[1][31] = "10";
+    logs_.Samples.At(1, 1) = "2.00";
+    logs_.Samples.At(1, 2) = "3.00";
+    const std::vector<DrawRecord> records = Draw();
+    std::vector<DevRect> boring;
+    for (const DrawRecord& r : Frames(records)) boring.push_back(BoxOf(r));
+    ASSERT_GE(boring.size(), 3u);
+    const DrawRecord* caption = TextOf(records, "N値");
+    ASSERT_NE(caption, nullptr);
+    boring.push_back(TextBox(*caption));
+    int leftmost = boring[0].left;
+    for (const DevRect& r : boring) leftmost = std::min(leftmost, r.left);
+    // The sample mark (a filled rectangle) left of the column.
+    for (const DrawRecord& r : records) {
+        if (r.kind == RecordKind::Rectangle) leftmost = std::min(leftmost, r.rect.left);
+    }
+
+    // Row 0's labels, right-aligned, and its title, the first one drawn.
+    int rulerTexts = 0;
+    bool titled = false;
+    for (const DrawRecord& r : Texts(records)) {
+        const bool label = r.align == (kAlignRight | kAlignTop);
+        const bool title = r.text == "T.P.(m)" && !titled;
+        if (!label && !title) continue;
+        titled = titled || title;
+        ++rulerTexts;
+        const DevRect box = TextBox(r);
+        EXPECT_LT(box.right, leftmost) << r.text;
+        for (const DevRect& part : boring) EXPECT_FALSE(Meet(box, part)) << r.text;
+    }
+    EXPECT_EQ(rulerTexts, 7 + 1);  // 10 to -20 by 5, and the title
+    ASSERT_LT(figure_.FirstDistance, 0);
+    EXPECT_LT(st_.XToDevice(10 * figure_.FirstDistance), leftmost);
+    // The elevation line at 10 m (above the ground) runs from the ruler.
+    bool fromTheRuler = false;
+    for (const DrawRecord& r : records) {
+        fromTheRuler = fromTheRuler || (r.kind == RecordKind::Line && r.pen.color == 0x808080u &&
+                                        r.points[0].y == st_.YToDevice(-10) &&
+                                        r.points[0].x == st_.XToDevice(10 * figure_.FirstDistance));
+    }
+    EXPECT_TRUE(fromTheRuler);
+}
+
+// At 1:500 a column left of its boring at 0 m reaches 4.15 m before it,
+// past a page start of -2 m: the print starts before it, so that the column
+// and the ruler beside it lie whole on the first page.
+TEST_F(RendererTest, AFigureBeginningBeforeThePageStartIsPrintedWhole) {
+    state_.Line.DistanceScale = 500;
+    state_.Line.DepthScale = 500;
+    state_.Line.DistancePerPage = 95;
+    state_.Line.DepthPerPage = 100;
+    Boring(1, "0");
+    rows_[1][14] = "1";
+    FillBorings();
+    const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
+    EXPECT_LE(plan.firstLeft, -5);
+    EXPECT_EQ(plan.columns, 1);
+    WriteMain();
+    RecordingDevice dc(96, 96);
+    DrawPrintedSectionPage(dc, state_, plan, 1, context_);
+    DevRect page{};
+    bool clipped = false;
+    for (const DrawRecord& r : dc.Records()) {
+        if (r.kind == RecordKind::Clip && !clipped) {
+            page = r.rect;
+            clipped = true;
+        }
+    }
+    ASSERT_TRUE(clipped);
+    int frames = 0;
+    for (const DrawRecord& r : Frames(dc.Records())) {
+        ++frames;
+        EXPECT_GE(BoxOf(r).left, page.left);
+        EXPECT_LE(BoxOf(r).right, page.right);
+    }
+    EXPECT_EQ(frames, 3);
+    for (const DrawRecord& r : Texts(dc.Records())) {
+        if (r.align == (kAlignRight | kAlignTop)) EXPECT_GE(TextBox(r).left, page.left) << r.text;
+    }
+}
+
 TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
     rows_[1][29] = "50";
     rows_[1][30] = "0";
@@ -290,7 +421,7 @@ TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
     state_.Line.DistanceOverlap = 5;
     state_.Borings.At(0, 1) = "0";
     state_.Borings.At(1, 1) = "150";
-    const SectionPrintPlan plan = PlanSectionPrint(state_.Borings, state_.Line);
+    const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
     state_.PrintingFlag = 1;
     state_.CurrentPage = 3;
     state_.PrintedLeft = plan.LeftOf(3);
@@ -413,6 +544,87 @@ TEST_F(RendererTest, AMainTextWhoseWriteFailedIsDrawnInsteadOfTheOlderFile) {
     const std::vector<DrawRecord> frames = Frames(dc.Records());
     ASSERT_EQ(frames.size(), 3u);
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].points, moved[i].points);
+}
+
+// The main work file is read and its logs imported once per change of the
+// section: a second drawing of the same section reads nothing again and
+// draws the same; a write of the section, or a file changed from outside,
+// is read by the next drawing.
+TEST_F(RendererTest, TheSectionIsReadOncePerChange) {
+    const std::vector<DrawRecord> first = Draw();
+    EXPECT_EQ(state_.Figure.Reads(), 1);
+    RecordingDevice again(96, 96);
+    DrawSection(again, state_, st_, context_);
+    EXPECT_EQ(state_.Figure.Reads(), 1);
+    ASSERT_EQ(again.Records().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again.Records()[i].points, first[i].points) << i;
+        EXPECT_EQ(again.Records()[i].text, first[i].text) << i;
+    }
+    // The boring's rows and tables are those of the file after each drawing,
+    // whatever was put in the table between them.
+    state_.Borings.At(1, 3) = "changed";
+    RecordingDevice third(96, 96);
+    DrawSection(third, state_, st_, context_);
+    EXPECT_EQ(state_.Borings.At(1, 3), "B-1");
+    EXPECT_NE(TextOf(third.Records(), " No.B-1　"), nullptr);
+
+    Boring(1, "20");
+    const std::vector<DrawRecord> moved = Frames(Draw());
+    EXPECT_EQ(state_.Figure.Reads(), 2);
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_NE(moved[0].points, Frames(first)[0].points);
+
+    // Written by something else (a longer boring number), read again.
+    std::string text = ReadAll(state_.Work.Main);
+    const size_t at = text.find("\r\nB-1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, "\r\nB-100\r\n");
+    ASSERT_TRUE(WriteFileAtomically(state_.Work.Main, text));
+    RecordingDevice outside(96, 96);
+    DrawSection(outside, state_, st_, context_);
+    EXPECT_EQ(state_.Figure.Reads(), 3);
+    EXPECT_NE(TextOf(outside.Records(), " No.B-100　"), nullptr);
+}
+
+// A recording of a device that leaves out what the clip hides.
+class LeavingOutRecording : public RecordingDevice {
+public:
+    using RecordingDevice::RecordingDevice;
+    bool LeavesOutWhatTheClipHides() const override { return true; }
+};
+
+// Where the device leaves out what the page's clip hides, a boring and a
+// ruler that the page cannot show are not drawn at all; they still make the
+// elevation lines reach them. A recording keeps everything.
+TEST_F(RendererTest, RowsThePageCannotShowAreLeftOut) {
+    state_.System.ElevLineWidth = 1;
+    // Pages of 40 m from -2 m: the boring at 10 m and the ruler at 0 m on
+    // the first, the ruler at 30 m on both.
+    const auto frames = [&](double pageStart, bool leaveOut) {
+        context_.Window.ScreenPageStart = pageStart;
+        WriteMain();
+        SetSectionDevice(st_, state_, 96, 96);
+        std::unique_ptr<RecordingDevice> dc = leaveOut ? std::make_unique<LeavingOutRecording>(96, 96)
+                                                       : std::make_unique<RecordingDevice>(96, 96);
+        DrawSection(*dc, state_, st_, context_);
+        return std::make_pair(Frames(dc->Records()).size(), TextOf(dc->Records(), "10") != nullptr);
+    };
+    EXPECT_EQ(frames(-2, true), std::make_pair(size_t{3}, true));
+    EXPECT_EQ(frames(38, false), std::make_pair(size_t{3}, true));
+    EXPECT_EQ(frames(38, true), std::make_pair(size_t{0}, false));
+    // The elevation line at 10 m still runs from the ruler at 0 m to the one
+    // at 30 m across the second page.
+    bool across = false;
+    context_.Window.ScreenPageStart = 38;
+    LeavingOutRecording dc(96, 96);
+    DrawSection(dc, state_, st_, context_);
+    for (const DrawRecord& r : dc.Records()) {
+        across = across || (r.kind == RecordKind::Line && r.pen.color == 0x808080u &&
+                            r.points[0].y == st_.YToDevice(-10) &&
+                            r.points[1].x == st_.XToDevice(300));
+    }
+    EXPECT_TRUE(across);
 }
 
 TEST_F(RendererTest, WaterMarkSidesFollowTheFlag) {

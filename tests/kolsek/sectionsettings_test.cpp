@@ -89,6 +89,7 @@ struct LineCase {
     const char* name;
     std::string line;
     void (*check)(const SectionSettingsLine&);
+    std::vector<int> refused = {};  // the fields whose number is refused
 };
 
 SectionSettingsLine Current() {
@@ -107,7 +108,7 @@ class SettingsLineCases : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(SettingsLineCases, AppliesTheAcceptanceRules) {
     SectionSettingsLine s = Current();
-    s.Apply(GetParam().line);
+    EXPECT_EQ(s.Apply(GetParam().line), GetParam().refused);
     GetParam().check(s);
 }
 
@@ -162,18 +163,33 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         // Numbers an edited file may hold: the ruler's ends are negated and
         // the bottom is put below the top, the page start is moved by whole
-        // steps, so each stays a number int holds with room to spare.
+        // steps, so each stays a number int holds with room to spare. One
+        // beyond that is refused, and the field keeps its value.
         LineCase{"rulerTopBeyondInt", "100,100,-2147483649,0,1",
                  [](const SectionSettingsLine& s) {
-                     EXPECT_LT(s.RulerBottom, s.RulerTop);
-                     EXPECT_GT(s.RulerTop, -100000000);
-                 }},
+                     EXPECT_EQ(s.RulerTop, 0);
+                     EXPECT_EQ(s.RulerBottom, 0);
+                 },
+                 {3}},
         LineCase{"rulerEndsBeyondInt", "100,100,2147483648,-2147483649,1,-2147483649",
                  [](const SectionSettingsLine& s) {
-                     EXPECT_LT(s.RulerBottom, s.RulerTop);
-                     EXPECT_GT(s.RulerBottom, -100000000);
-                     EXPECT_LT(s.RulerTop, 100000000);
-                     EXPECT_GT(s.PageStartDistance, -100000000);
+                     EXPECT_EQ(s.RulerTop, 0);
+                     EXPECT_EQ(s.RulerBottom, -10);
+                     EXPECT_EQ(s.PageStartDistance, 0);
+                 },
+                 {3, 4, 6}},
+        LineCase{"spansBeyondTenThousandKilometres", "100,100,20000000,-5,1,-20000000",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.RulerTop, 0);
+                     EXPECT_EQ(s.RulerBottom, -5);
+                     EXPECT_EQ(s.PageStartDistance, 0);
+                 },
+                 {3, 6}},
+        LineCase{"rulerEndsAtTheirLimits", "100,100,10000000,-10000000,1,-10000000",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.RulerTop, 10000000);
+                     EXPECT_EQ(s.RulerBottom, -10000000);
+                     EXPECT_EQ(s.PageStartDistance, -10000000);
                  }},
         LineCase{"figureTopNoFiniteNumber", "100,100,5,0,1,0,1,0,nan",
                  [](const SectionSettingsLine& s) {
@@ -181,11 +197,34 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_DOUBLE_EQ(s.NegatedFigureTop, 0.0);
                  }},
         LineCase{"figureTopInfinite", "100,100,5,0,1,0,1,0,-inf",
-                 [](const SectionSettingsLine& s) { EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0); }},
+                 [](const SectionSettingsLine& s) { EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0); },
+                 {9}},
         LineCase{"figureTopBeyondAnyGround", "100,100,5,0,1,0,1,0,1e300",
+                 [](const SectionSettingsLine& s) { EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0); },
+                 {9}},
+        LineCase{"figureTopInAnotherForm", "100,100,5,0,1,0,1,0,1.75e2",
+                 [](const SectionSettingsLine& s) { EXPECT_DOUBLE_EQ(s.FigureTopElevation, 175.0); }},
+        // A whole number written with an exponent is not read by its
+        // leading digit: 1e300 would be a page of 1 m (142 pages of the
+        // sample) or a ruler from 1 m.
+        LineCase{"exponentsInWholeNumbers", "1e2,100,1e300,-5,1,0,1e300,0,12,1e300,0,t,2.0e1,0,1e9,0",
                  [](const SectionSettingsLine& s) {
-                     EXPECT_LE(s.FigureTopElevation, 1e7);
-                     EXPECT_GT(s.FigureTopElevation, 1e6);
+                     EXPECT_EQ(s.DistanceScale, 200);
+                     EXPECT_EQ(s.RulerTop, 0);
+                     EXPECT_EQ(s.DistancePerPage, 80);
+                     EXPECT_EQ(s.DepthPerPage, 40);
+                     EXPECT_EQ(s.SplitTopsoil, 0);  // the preset every read begins with
+                     EXPECT_EQ(s.SwedishOverMaxMode, 2);
+                     EXPECT_DOUBLE_EQ(s.FigureTopElevation, 12.0);
+                 },
+                 {1, 3, 7, 10, 13, 15}},
+        // A fraction is cut to its whole metres, as the leading digits give.
+        LineCase{"fractionsAreCut", "100,100,12.7,-3.2,1,-2.5,60.9",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.RulerTop, 12);
+                     EXPECT_EQ(s.RulerBottom, -3);
+                     EXPECT_EQ(s.PageStartDistance, -2);
+                     EXPECT_EQ(s.DistancePerPage, 60);
                  }},
         LineCase{"negativeOptionsKeepPresets", "100,100,0,-1,1,0,1,0,0,1,0,t,-1,-1,-1,-1,-1",
                  [](const SectionSettingsLine& s) {
@@ -216,7 +255,7 @@ TEST(SectionSettingsLine, WrittenLineEndsWithTrailerAndQuotesATitleWithAComma) {
 
 TEST(SectionSettingsLine, NumbersBeyondIntReadBackAsWritten) {
     SectionSettingsLine s;
-    s.Apply("100,100,-2147483649,2147483648,1,-2147483649,2147483647,0,1e300,2147483647,0,t");
+    s.Apply("100,100,-10000000,10000000,1,-10000000,2147483647,0,-10000000,2147483647,0,t");
     SectionSettingsLine back;
     back.Apply(s.Text());
     EXPECT_EQ(back.Text(), s.Text());

@@ -133,9 +133,12 @@ TEST(SectionPaging, PageCounts) {
     }
 }
 
-// Borings at 0, 35, 70 and 100 m, ground 12 m, 30 m deep; a dummy row at 110 m.
-BoringTable FourBorings() {
-    BoringTable b;
+// Borings at 0, 35, 70 and 100 m, ground 12 m, 30 m deep; a dummy row at
+// 110 m. They have no frames: each covers its flag, which reaches 2.165 m to
+// the right at 1:100, and its marks, 0.0774 m to the left.
+SectionState FourBorings() {
+    SectionState state;
+    BoringTable& b = state.Borings;
     b.At(0, 1) = "0";
     const char* distances[] = {"0", "35", "70", "100"};
     for (int row = 1; row <= 4; ++row) {
@@ -145,7 +148,7 @@ BoringTable FourBorings() {
         b.At(row, 8) = "30.00";
     }
     b.At(5, 1) = "110";
-    return b;
+    return state;
 }
 
 TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
@@ -161,21 +164,22 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
     };
     const Case cases[] = {
         // 18 m and 26 m a page (A4 portrait at 1:100): the figure from 17 m
-        // down to -18 m takes two bands.
-        {"AsSetUp", -2, 18, 0, 17, 26, 0, -2, 7, 17, 2},
-        // A page start beyond every row, or far before the first, prints the
-        // columns that hold the rows.
-        {"StartAfterTheRows", 500, 18, 0, 17, 26, 0, -4, 7, 17, 2},
-        {"StartFarBefore", -2000, 18, 0, 17, 26, 0, -2, 7, 17, 2},
+        // down to -18 m takes two bands; the dummy row at 110 m lies beyond
+        // the last boring's page and opens none of its own.
+        {"AsSetUp", -2, 18, 0, 17, 26, 0, -2, 6, 17, 2},
+        // A page start after the figure's beginning moves back to the whole
+        // metre before it; one far before prints the columns that hold it.
+        {"StartAfterTheRows", 500, 18, 0, 17, 26, 0, -1, 6, 17, 2},
+        {"StartFarBefore", -2000, 18, 0, 17, 26, 0, -2, 6, 17, 2},
         // A figure top far above, or below the ground, prints the bands that
         // hold the borings.
-        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 7, 15, 2},
-        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 7, 26, 2},
+        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 6, 15, 2},
+        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 6, 26, 2},
         // An overlap as long as the page steps by the whole page.
-        {"OverlapNotBelowThePage", -2, 18, 18, 17, 26, 30, -2, 7, 17, 2},
-        {"Overlaps", -2, 40, 5, 17, 26, 6, -2, 4, 17, 2},
+        {"OverlapNotBelowThePage", -2, 18, 18, 17, 26, 30, -2, 6, 17, 2},
+        {"Overlaps", -2, 40, 5, 17, 26, 6, -2, 3, 17, 2},
     };
-    const BoringTable borings = FourBorings();
+    const SectionState state = FourBorings();
     for (const Case& c : cases) {
         SectionSettingsLine line;
         line.PageStartDistance = c.start;
@@ -184,29 +188,65 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
         line.FigureTopElevation = c.top;
         line.DepthPerPage = c.depthPerPage;
         line.DepthOverlap = c.depthOverlap;
-        const SectionPrintPlan plan = PlanSectionPrint(borings, line);
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(plan.firstLeft, c.firstLeft);
         EXPECT_EQ(plan.columns, c.columns);
         EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
         EXPECT_EQ(plan.bands, c.bands);
-        // Each row lies on a page, and the ground and the bottom of the
-        // borings on the bands.
-        for (int row = 0; row <= 5; ++row) {
-            const double x = AtoF(borings.At(row, 1));
-            bool onPage = false;
-            for (int page = 1; page <= plan.columns; ++page) {
-                onPage = onPage || (plan.LeftOf(page) <= x && x < plan.LeftOf(page) + c.perPage);
+        // Each boring lies on a page, and the first and the last page across
+        // hold a boring's flag or marks (the pages between hold the section
+        // between the borings).
+        const auto covered = [&](int column, double from, double to) {
+            const double left = plan.LeftOf(column);
+            return from < left + c.perPage && left <= to;
+        };
+        const auto holdsABoring = [&](int column) {
+            bool holds = false;
+            for (int row = 1; row <= 4; ++row) {
+                const double x = AtoF(state.Borings.At(row, 1));
+                holds = holds || covered(column, x - 0.0774, x + 2.165);
             }
+            return holds;
+        };
+        for (int row = 1; row <= 4; ++row) {
+            const double x = AtoF(state.Borings.At(row, 1));
+            bool onPage = false;
+            for (int page = 1; page <= plan.columns; ++page) onPage = onPage || covered(page, x, x);
             EXPECT_TRUE(onPage) << row;
         }
+        EXPECT_TRUE(holdsABoring(1));
+        EXPECT_TRUE(holdsABoring(plan.columns));
         EXPECT_GE(plan.TopOf(1), 12.0);
         EXPECT_LE(plan.TopOf(plan.Pages()) - c.depthPerPage, -18.0);
     }
 }
 
+// A4 landscape at 1:300 (84 m a page) with the left end at -10 m: the
+// dummy row that closes the figure 30 m after the last boring lies on the
+// next page, which prints only when something of a boring reaches it (the
+// flag of a boring reaches 6.5 m to its right at 1:300).
+TEST(SectionPaging, ARulerAloneOpensNoPage) {
+    SectionState state = FourBorings();
+    const char* distances[] = {"0", "20", "40", "60"};
+    for (int row = 1; row <= 4; ++row) state.Borings.At(row, 1) = distances[row - 1];
+    state.Borings.At(5, 1) = "90";
+    SectionSettingsLine line;
+    line.DistanceScale = 300;
+    line.PageStartDistance = -10;
+    line.DistancePerPage = 84;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 50;
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1);
+    state.Borings.At(4, 1) = "67";
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1);
+    state.Borings.At(4, 1) = "68";
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 2);
+}
+
 TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
-    BoringTable borings = FourBorings();
+    SectionState state = FourBorings();
+    BoringTable& borings = state.Borings;
     SectionSettingsLine line;
     line.DistancePerPage = 18;
     line.DepthPerPage = 26;
@@ -215,16 +255,17 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
     // them at: a finite count, which the print job caps.
     for (const char* far : {"1e300", "2147483648"}) {
         borings.At(4, 1) = far;
-        EXPECT_EQ(PlanSectionPrint(borings, line).columns, 555556) << far;
+        EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556) << far;
     }
+    // From the whole metre before the first boring's marks to its flag.
     borings.At(4, 1) = "70000";
-    EXPECT_EQ(PlanSectionPrint(borings, line).columns, 3889);
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 3890);
     // A page start far before the figure counts from the figure's column.
     line.PageStartDistance = -2147483647;
     line.DistancePerPage = 1;
-    const SectionPrintPlan plan = PlanSectionPrint(borings, line);
-    EXPECT_DOUBLE_EQ(plan.firstLeft, 0);
-    EXPECT_EQ(plan.columns, 70001);
+    const SectionPrintPlan plan = PlanSectionPrint(state, line);
+    EXPECT_DOUBLE_EQ(plan.firstLeft, -1);
+    EXPECT_EQ(plan.columns, 70004);
 }
 
 TEST(SectionPaging, LastBoring) {

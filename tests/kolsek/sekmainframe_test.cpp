@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -86,6 +88,56 @@ protected:
         frame = MakeFrame(sink);
         frame->SetFileChooser([this](QFileDialog&) { return nextChoice; });
         sink.messages.clear();
+    }
+
+    // Puts the settings file back as it was when the test ends, for the
+    // tests after it that run in the same process and print with it.
+    struct KeptSettings {
+        fs::path path;
+        std::string bytes;
+        ~KeptSettings() { WriteFileAtomically(path, bytes); }
+    };
+    KeptSettings KeepSettings() {
+        const fs::path path = frame->State().Paths.SectionSettingsPath;
+        return KeptSettings{path, ReadAll(path)};
+    }
+
+    // Our two sample logs placed at 0, 35, 70 and 100 m, each twice, as the
+    // window's log-files command places them.
+    void PlaceFourSampleLogs() {
+        SectionState& state = frame->State();
+        std::vector<PlacedRow> rows;
+        const fs::path logs[] = {"sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"};
+        const double distances[] = {0, 35, 70, 100};
+        for (int i = 0; i < 4; ++i) {
+            rows.push_back(PlaceLog(fs::path(KOLV_SOURCE_DIR) / "samples" / logs[i], distances[i],
+                                    state.System, state.Line, sink));
+        }
+        StoreBoringRows(rows, state.Borings);
+        ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    }
+
+    // The open section printed by the window into a PDF file (what its print
+    // command does once the dialog is accepted) and by the built program's
+    // print form from `section`, which writes without the print system: the
+    // same pages, each on the same paper with the same drawing and text in
+    // the same order and fonts.
+    void ExpectTheFormPrintsTheWindowsPages(const fs::path& section, int pages) {
+        const fs::path window = files.Path() / "window.pdf";
+        QPrinter& printer = frame->View()->Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(window.string()));
+        EXPECT_EQ(frame->View()->PageCount(), pages);
+        ASSERT_TRUE(frame->View()->PrintPages(printer, 1, frame->View()->PageCount()));
+
+        const fs::path form = files.Path() / "form.pdf";
+        const ProgramRun run = RunHeadless(
+            QStringLiteral(KOLV_BINARY_DIR "/bin/kolsek"),
+            {QStringLiteral("--pdf"), QString::fromStdString(form.string()),
+             QString::fromStdString(section.string())});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(PdfPages(form), pages);
+        EXPECT_EQ(ComparePdfPages(window, form), "");
     }
 };
 
@@ -516,6 +568,74 @@ TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The paper defaults show, greyed while they do not apply, the paper that
+// prints go to; an OK without a change leaves the stored defaults as they
+// were. Set, they show the stored defaults, and OK puts them on the printer.
+TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
+    const KeptSettings kept = KeepSettings();
+    SectionSystemSettings& system = frame->State().System;
+    system.ApplyPaperAtStart = 0;
+    system.PaperSize = 0;  // A3 portrait, stored but not applied
+    system.PaperOrientation = 0;
+    const fs::path settings = frame->State().Paths.SectionSettingsPath;
+    ASSERT_TRUE(SaveSectionSystemSettings(system, settings));
+    const std::string before = ReadAll(settings);
+    QPrinter& printer = frame->View()->Printer();
+    // Checked radios in the order A3, A4, portrait, landscape, and whether
+    // they can be chosen.
+    const auto shown = [](CSectionPaperDlg& dialog) {
+        QString marks;
+        for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+            marks += radio->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+            if (!radio->isEnabled()) marks += QLatin1Char('.');
+        }
+        return marks.toStdString();
+    };
+
+    // Without defaults that apply, a paper chosen for this run (here A3
+    // landscape) is shown and stays.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()));
+    WhenModal<CSectionPaperDlg>([&](CSectionPaperDlg& dialog) {
+        EXPECT_EQ(shown(dialog), "x.-.-.x.");
+        dialog.accept();
+    });
+    frame->OnPaperDefaults();
+    EXPECT_EQ(ReadAll(settings), before);
+    EXPECT_EQ(PrinterPaperMm(printer).width, 420);
+
+    // Switched on, the stored defaults show; OK puts them on the printer.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    WhenModal<CSectionPaperDlg>([&](CSectionPaperDlg& dialog) {
+        EXPECT_EQ(shown(dialog), "-.x.x.-.");
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        EXPECT_EQ(shown(dialog), "x-x-");
+        dialog.findChildren<QRadioButton*>()[3]->setChecked(true);  // landscape
+        dialog.accept();
+    });
+    frame->OnPaperDefaults();
+    SectionSystemSettings saved;
+    ASSERT_TRUE(LoadSectionSystemSettings(saved, settings));
+    EXPECT_EQ(saved.ApplyPaperAtStart, 1);
+    EXPECT_EQ(saved.PaperSize, 0);
+    EXPECT_EQ(saved.PaperOrientation, 1);
+    EXPECT_EQ(PrinterPaperMm(printer).width, 420);
+    EXPECT_EQ(PrinterPaperMm(printer).height, 297);
+}
+
+// The scale dialog says how a print pages the figure: across and down, and
+// from before the left end when the figure begins there.
+TEST_F(SectionWindow, TheScaleDialogSaysHowPrintsArePaged) {
+    QStringList texts;
+    WhenModal<CSectionScaleDlg>([&](CSectionScaleDlg& dialog) {
+        for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        dialog.reject();
+    });
+    frame->OnScale();
+    for (const char* note : {kScaleTexts.notePages, kScaleTexts.noteBands, kScaleTexts.noteLeftEnd}) {
+        EXPECT_TRUE(texts.contains(ToQString(note))) << note;
+    }
+}
+
 TEST_F(SectionWindow, SettingsThatCannotBeWrittenKeepTheOldFile) {
     const fs::path settings = frame->State().Paths.SectionSettingsPath;
     const std::string before = ReadAll(settings);
@@ -584,28 +704,41 @@ std::vector<DevRect> FrameOutlines(const std::vector<DrawRecord>& page, int fram
     return out;
 }
 
-// The window's print of the sample section into a PDF file (what its print
-// command does once the dialog is accepted) and the built program's print
-// form, which writes without the print system: the same pages, each on the
-// same paper with the same drawing and text in the same order and fonts.
-// The program runs for the same user as the window, so both read the same
+// The window's print of the sample section and the print form's. The
+// program runs for the same user as the window, so both read the same
 // settings, whatever the tests before changed in them.
 TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
-    const fs::path window = files.Path() / "window.pdf";
-    QPrinter& printer = frame->View()->Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(window.string()));
-    ASSERT_TRUE(frame->View()->PrintPages(printer, 1, frame->View()->PageCount()));
+    ExpectTheFormPrintsTheWindowsPages(kSample, 8);
+}
 
-    const fs::path form = files.Path() / "form.pdf";
-    const ProgramRun run = RunHeadless(
-        QStringLiteral(KOLV_BINARY_DIR "/bin/kolsek"),
-        {QStringLiteral("--pdf"), QString::fromStdString(form.string()),
-         QString::fromStdString(kSample.string())});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(PdfPages(form), 8);
-    EXPECT_EQ(ComparePdfPages(window, form), "");
+// Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page
+// from -10 m, printed by the window's print command into a PDF file and by
+// the print form: one path, the same page, ruler labels and all; and one
+// page, as the ruler that closes the figure 30 m after the last boring does
+// not open a page of its own.
+TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePage) {
+    const KeptSettings kept = KeepSettings();
+    SectionState& state = frame->State();
+    state.System.ApplyPaperAtStart = 1;
+    state.System.PaperSize = 0;
+    state.System.PaperOrientation = 1;
+    ASSERT_TRUE(SaveSectionSystemSettings(state.System, state.Paths.SectionSettingsPath));
+    SetUpSectionPrinter(frame->View()->Printer(), state.System);
+    state.Line.DistanceScale = 300;
+    state.Line.DepthScale = 300;
+    PlaceFourSampleLogs();
+    state.Line.PageStartDistance = -10;
+    state.Line.DistancePerPage = 120;
+    state.Line.DepthPerPage = 83;
+    state.Line.RulerStep = 5;
+    ASSERT_TRUE(WriteSettingsWorkFile(state, state.Work, sink));
+    frame->View()->OnUpdate();
+    EXPECT_EQ(state.Borings.At(5, 1), "130.00");
+    const fs::path section = files.Path() / "a3.ksw";
+    ASSERT_TRUE(SaveSectionFile(section, state.Work, state, sink));
+
+    ExpectTheFormPrintsTheWindowsPages(section, 1);
 }
 
 // A section of four logs at 0, 35, 70 and 100 m placed as the window's
@@ -613,15 +746,7 @@ TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
 // headless job: the same pages, and every boring on the paper whole.
 TEST_F(SectionWindow, TheWindowAndTheJobPrintTheSamePages) {
     SectionState& state = frame->State();
-    std::vector<PlacedRow> rows;
-    const fs::path logs[] = {"sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"};
-    const double distances[] = {0, 35, 70, 100};
-    for (int i = 0; i < 4; ++i) {
-        rows.push_back(PlaceLog(fs::path(KOLV_SOURCE_DIR) / "samples" / logs[i], distances[i],
-                                state.System, state.Line, sink));
-    }
-    StoreBoringRows(rows, state.Borings);
-    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    PlaceFourSampleLogs();
     frame->View()->OnUpdate();
     const fs::path section = files.Path() / "four.ksw";
     ASSERT_TRUE(SaveSectionFile(section, state.Work, state, sink));

@@ -106,6 +106,30 @@ TEST(SectionPrintJob, TheSampleSectionIsDrawnPageByPage) {
     EXPECT_GT(VectorPaths(pdf, temp.Path()), VectorPaths(barePdf, temp.Path()) + 50);
 }
 
+// Numbers no field of the settings line can hold (1e300 as the ruler's top
+// and as the metres of a page across and down) are not read by their first
+// digit, which gave a page of 1 m (142 pages) and a ruler from 1 m: they are
+// not used, and the job says which they were.
+TEST(SectionPrintJob, ValuesTheSettingsLineCannotHoldAreToldAndNotUsed) {
+    TempDir temp;
+    std::string section = ReadAll(kSample.toStdString());
+    const std::string line = "100,100,512,0,1,-2,19,0,517.00,27,0,";
+    const size_t at = section.find(line);
+    ASSERT_NE(at, std::string::npos);
+    section.replace(at, line.size(), "100,100,1e300,0,1,-2,1e300,0,517.00,1e300,0,");
+    const auto absurd = temp.Write("absurd.ksw", section);
+    const auto pdf = temp.Path() / "absurd.pdf";
+    const ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), Q(absurd)}, temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // "項目 3 「1e300」、項目 7 「1e300」、項目 10 「1e300」"
+    const QString told = QString::fromUtf16(
+        u"\u9805\u76ee 3 \u300c1e300\u300d\u3001\u9805\u76ee 7 \u300c1e300\u300d\u3001"
+        u"\u9805\u76ee 10 \u300c1e300\u300d");
+    EXPECT_TRUE(QString::fromStdString(run.errors).contains(told)) << run.errors;
+    // The pages across and down that the paper holds, as for the sample.
+    EXPECT_EQ(PdfPages(pdf), 8);
+}
+
 TEST(SectionPrintJob, WhatCannotBePrintedLeavesNoPdf) {
     TempDir temp;
     const auto junk = temp.Write("junk.ksw", "this is no section\r\n");

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "common/drawdevice.h"
 #include "common/pagerecord.h"
 #include "tests/references/referencepages.h"
 
@@ -23,6 +25,10 @@ void ColumnsLogPages(const PageOut& out, std::string& error);
 void RecordColumnsPages(const PageOut& out, std::string& error);
 void ShippedStylePages(const PageOut& out, std::string& error);
 void ExchangePages(const PageOut& out, std::string& error);
+
+// A pattern bitmap without a file: 16 x 16 pixels of diagonal stripes whose
+// spacing follows the file's name, so that each pattern shows its own.
+std::optional<DevImage> StripeBitmap(const std::filesystem::path& file);
 
 // Writes the section fixture (referencesection.cpp) with the logs it places
 // into `folder`; `file` is the section file.

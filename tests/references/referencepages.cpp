@@ -32,19 +32,6 @@ struct SectionPageOptions {
     bool bitmaps = false;  // the layers in pattern bitmaps (the first page only)
 };
 
-// A pattern bitmap without a file: 16 x 16 pixels of diagonal stripes whose
-// spacing follows the file's name, so that each pattern shows its own.
-std::optional<DevImage> StripeBitmap(const fs::path& file) {
-    const int spacing = 2 + static_cast<int>(file.filename().string().size() % 5);
-    DevImage image{16, 16, {}};
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            image.pixels.push_back((x + y) % spacing == 0 ? 0xff000000u : 0xffffffffu);
-        }
-    }
-    return image;
-}
-
 // Every page of a section file on the paper its settings give, as the PDF
 // job prints it.
 void SectionFilePages(const fs::path& file, const std::string& prefix,
@@ -74,7 +61,7 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
     const PaperMm paper = SectionStartPaperMm(state.System);
     ApplyPaperMm(state, paper.width, paper.height);
     state.Line = LineForPaper(state.Line, state.System, paper);
-    const SectionPrintPlan plan = PlanSectionPrint(state.Borings, state.Line);
+    const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     SectionDrawContext context;
     context.Sink = &sink;
     if (options.bitmaps) {
@@ -148,6 +135,17 @@ void LabelPages(const PageOut& out, std::string& error) {
 }
 
 }  // namespace
+
+std::optional<DevImage> StripeBitmap(const fs::path& file) {
+    const int spacing = 2 + static_cast<int>(file.filename().string().size() % 5);
+    DevImage image{16, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            image.pixels.push_back((x + y) % spacing == 0 ? 0xff000000u : 0xffffffffu);
+        }
+    }
+    return image;
+}
 
 int MmToPixels(double mm) { return static_cast<int>(std::lround(mm / 25.4 * kReferenceDpi)); }
 

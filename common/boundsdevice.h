@@ -1,0 +1,68 @@
+#pragma once
+// A device that draws nothing and keeps the box of everything it is given,
+// for a painter that wants to know where a drawing reaches before it draws it
+// again and again: lines and outlines widened by their pen, fills, images,
+// and texts as the device it stands for measures them (turned texts by
+// their turned cell). Clips are not applied: the box is that of the drawing
+// before any clip. A coordinate at the device's limit (+-32767, where the
+// transforms hold what lies beyond) makes the box reach without end that way.
+
+#include <limits>
+
+#include "common/drawdevice.h"
+
+// A box in device pixels whose sides may lie at infinity.
+struct DevBounds {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool empty = true;
+};
+
+class BoundsDevice : public DrawDevice {
+public:
+    // Fonts are made on `metrics` (its font is put back when this goes), whose
+    // resolution this device takes.
+    explicit BoundsDevice(DrawDevice& metrics);
+    ~BoundsDevice() override;
+    BoundsDevice(const BoundsDevice&) = delete;
+    BoundsDevice& operator=(const BoundsDevice&) = delete;
+
+    int DpiX() const override { return metrics_.DpiX(); }
+    int DpiY() const override { return metrics_.DpiY(); }
+
+    // What was drawn since the last Forget().
+    const DevBounds& Bounds() const { return bounds_; }
+    void Forget() { bounds_ = DevBounds{}; }
+
+protected:
+    void DoLine(const DevPen& pen, DevPoint from, DevPoint to) override;
+    void DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) override;
+    void DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int dash, int gap) override;
+    void DoRectangle(const DevPen& pen, const DevBrush& brush, DevRect rect) override;
+    void DoEllipse(const DevPen& pen, const DevBrush& brush, DevRect box) override;
+    void DoArc(const DevPen& pen, DevRect box, double startDegrees, double sweepDegrees) override;
+    void DoPolygon(const DevPen& pen, const DevBrush& brush,
+                   const std::vector<DevPoint>& points) override;
+    void DoStretchImage(DevRect dest, const DevImage& image, DevRect source, RasterOp op) override;
+    bool DoSelectFont(const FontSpec& font) override;
+    void DoTextOut(int x, int y, std::string_view text) override;
+    void DoDrawText(DevRect rect, std::string_view text, int format,
+                    const TextLayout& layout) override;
+    DevSize DoTextExtent(std::string_view text) override { return metrics_.TextExtent(text); }
+    DevTextMetrics DoTextMetrics() override { return metrics_.TextMetrics(); }
+    void DoClipChanged() override {}
+
+private:
+    // A point with `reach` pixels around it.
+    void Add(double x, double y, double reach);
+    void AddRect(DevRect rect, double reach);
+    // A text cell of `width` x `height` whose corner (u, v) from the cell's
+    // reference point lands on (x, y), turned by the font's escapement.
+    void AddCell(int x, int y, double u0, double v0, double u1, double v1);
+
+    DrawDevice& metrics_;
+    FontSpec metricsFont_;
+    DevBounds bounds_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The section as its main work file holds it, read and imported once per
+// change of the section instead of for every page and every paint: the
+// boring row each block gives and, for a boring with a log, its log tables
+// as the drawing reads them (alternation names split, layer patterns
+// derived). Beside them, worked out again only when what they stand on
+// changed: the places of the rulers, and where each boring's drawing reaches
+// on a device of one resolution, so that a page draws only the borings it
+// shows.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/filestamp.h"
+#include "kolsek/core/sectionfigure.h"
+#include "kolsek/core/sectiontables.h"
+
+// One block of the main work file.
+struct SectionBlock {
+    // Fields [1..53] of the boring row as the block leaves it ([0] unused).
+    std::array<std::string, kBoringFieldCount + 1> fields;
+    // A boring's log tables as it is drawn from them; null for a ruler.
+    std::unique_ptr<SectionLogTables> logs;
+};
+
+// What the drawing of a boring depends on besides its block: the settings,
+// the fonts, the settings line and the resolution of the device.
+struct SectionDrawingInputs {
+    SectionSystemSettings system;
+    std::array<FontSlot, kSectionFontSlots + 1> fonts;
+    SectionSettingsLine line;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool operator==(const SectionDrawingInputs&) const = default;
+};
+
+struct SectionFigureData {
+    // What the blocks were read from: the main work file with its stamp, or
+    // the text kept in its place after a write that failed.
+    bool made = false;
+    std::filesystem::path mainPath;
+    FileStamp stamp;
+    std::optional<std::string> keptText;
+    // Whether there was a main work file (or a kept text) at all.
+    bool read = false;
+    // Block i stands for boring table row i.
+    std::vector<SectionBlock> blocks;
+
+    // The rulers' places for the inputs they were worked out from (the
+    // device's resolution plays no part).
+    std::optional<SectionDrawingInputs> rulerInputs;
+    std::vector<RulerPlace> rulers;
+    // Where each boring's drawing reaches (by row; empty for a ruler) on a
+    // device of the inputs' resolution, as that device measures texts.
+    std::optional<SectionDrawingInputs> reachInputs;
+    std::vector<SectionBox> reach;
+};
+
+// The blocks of the section as it stands: read and imported again only when
+// the main work file (or the text kept in its place) changed since, or the
+// state's Figure was forgotten. The boring table's rows are those of the
+// blocks afterwards, as the import leaves them.
+SectionFigureData& SectionFigure(SectionState& state);

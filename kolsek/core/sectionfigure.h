@@ -1,0 +1,105 @@
+#pragma once
+// Where the parts of the section figure stand, apart from any device: each
+// boring's frame row and flag texts, the part of the section a boring covers
+// with its frames, captions, flag and marks, and the place of each elevation
+// ruler, moved clear of the borings that stand where its texts would go.
+//
+// Texts are taken by their size in points, half an em a byte (the section's
+// faces are of fixed pitch: a full-width character is two bytes and one em),
+// so the screen and every print place the rulers alike and a print plan knows
+// where the figure begins and ends before anything is drawn.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kolsek/core/sectiontables.h"
+#include "kolsek/core/sectiontransform.h"
+
+// A number of the boring table or the settings as the drawing reads it: held
+// to +-10,000 km so that section x (tenths of a metre) stays finite and sums
+// of it stay exact enough.
+double SectionNumber(const std::string& text);
+
+// A rectangle of the section in section coordinates (x in tenths of a metre,
+// y the negated elevation in metres); empty until a point is added.
+struct SectionBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool empty = true;
+
+    void Add(double x, double y);
+    void Add(const SectionBox& other);
+    // True when the two share more than an edge.
+    bool Overlaps(const SectionBox& other) const;
+};
+
+// The frame kind of a frame name: 1 pattern column, 2 rock class, 3 graph 1,
+// 4 graph 2, 0 none.
+int FrameKindFromText(const std::string& name);
+
+// A boring's frames in section x: the pattern column and the rock-class
+// frame touch, a gap lies before every other frame, and the edge that the
+// flag position names stands on the boring's distance. A kind not placed has
+// both edges where the frame row begins.
+struct FrameRow {
+    std::array<bool, 5> placed{};
+    std::array<double, 5> xl{};
+    std::array<double, 5> xr{};
+    int firstKind = 0;
+    int lastKind = 0;
+
+    // The edge a mark position names (0 left of the column, 1 right of it,
+    // 2 and 3 the rock-class frame, 4 to 7 the graphs), the sides swapped for
+    // a reversed flag.
+    double MarkEdge(int code, bool reversedFlag) const;
+    // Whether that edge is a left edge.
+    static bool MarkOnLeft(int code, bool reversedFlag);
+    // The x of the water-level mark: beside the column or the rock-class
+    // frame by the code's integer, its tenths of a mm after the dot away
+    // from the frame (sides swapped for a reversed flag), or that per cent of
+    // a graph's width from its zero side.
+    double WaterMarkX(const BoringTable& borings, int row, bool reversedFlag,
+                      const SectionTransform& st) const;
+};
+FrameRow LayOutFrameRow(const BoringTable& borings, int row, const SectionSystemSettings& system,
+                        const SectionTransform& st);
+
+// A boring's flag: a pole up from the ground at the boring's distance, a line
+// at the flag angle (to the left when reversed), and three texts turned by
+// the angle (360 less it when reversed), each bottom-aligned, left-aligned
+// or right-aligned when reversed, top to bottom: its number, its datum and
+// elevation, its depth.
+struct Flag {
+    bool reversed = false;
+    int angle = 0;        // degrees the texts turn by
+    double x = 0;         // the pole
+    double top = 0;       // the pole's foot (the ground) and its top
+    double poleTop = 0;
+    double endX = 0;      // the far end of the flag line
+    double endY = 0;
+    std::array<std::string, 3> texts;
+    std::array<double, 3> textX{};
+    std::array<double, 3> textY{};
+};
+Flag LayOutFlag(const BoringTable& borings, int row, const SectionSystemSettings& system,
+                const SectionTransform& st);
+
+// What a boring's frames, graph captions, flag with its texts and marks cover.
+SectionBox BoringCover(const SectionState& state, int row, const SectionTransform& st);
+
+// Where an elevation ruler (a row without a log) is drawn. A ruler whose
+// line, labels or title would stand on a boring moves beside it, away from
+// the side its labels are written on (row 0 to the left, the others to the
+// right), a clearance of 1 mm on the paper from it.
+struct RulerPlace {
+    double x = 0;        // section x of its line
+    bool moved = false;  // moved clear of a boring
+    SectionBox cover;    // its line, ticks, labels and title
+};
+// The places of rows 0..kBoringLastRow; rows with a log get their distance
+// and an empty cover.
+std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
+                                    const SectionTransform& st);
