@@ -28,3 +28,6 @@ void ExchangePages(const PageOut& out, std::string& error);
 // into `folder`; `file` is the section file.
 bool WriteSectionFixture(const std::filesystem::path& folder, std::filesystem::path& file,
                          std::string& error);
+
+// A jar and a box page of the label fixture (referencelabels.cpp).
+void LabelFixturePages(const PageOut& out, std::string& error);

@@ -144,7 +144,7 @@ void LabelPages(const PageOut& out, std::string& error) {
         DrawLabelPage(screen, state);
         out(DrawnPage{std::string(k.name) + "-on-screen-p01.rec",
                       WritePageRecord(PageOfMm(210, 297), screen.Records())});
-    }
+    }    LabelFixturePages(out, error);
 }
 
 }  // namespace
