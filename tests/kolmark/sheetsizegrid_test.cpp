@@ -130,6 +130,12 @@ TEST_F(SheetSize, AddChecksTheRowAndRefusesEqualNames) {
         {"height above pitch", {"N3", "10", "10", "40", "60", "41", "50", "5", "3"}, {4008}},
         {"width above pitch", {"N4", "10", "10", "40", "60", "30", "61", "5", "3"}, {4008}},
         {"negative top", {"N5", "-1", "10", "40", "60", "30", "50", "5", "3"}, {4008}},
+        {"negative left", {"N5", "10", "-1", "40", "60", "30", "50", "5", "3"}, {4008}},
+        {"no margins", {"N0", "0", "0", "40", "60", "30", "50", "5", "3"}, {}},
+        {"a hundred by a hundred", {"H", "0", "0", "5", "5", "5", "5", "100", "100"}, {}},
+        {"101 rows", {"N8", "10", "10", "40", "60", "30", "50", "101", "3"}, {4008}},
+        {"no width", {"N9", "10", "10", "40", "60", "30", "0", "5", "3"}, {4008}},
+        {"no height", {"N9", "10", "10", "40", "60", "0", "50", "5", "3"}, {4008}},
         {"no rows", {"N6", "10", "10", "40", "60", "30", "50", "0", "3"}, {4008}},
         {"101 columns", {"N7", "10", "10", "40", "60", "30", "50", "5", "101"}, {4008}},
         {"name registered", {"A4 フリー", "10", "10", "40", "60", "30", "50", "5", "3"}, {908}},
@@ -142,7 +148,7 @@ TEST_F(SheetSize, AddChecksTheRowAndRefusesEqualNames) {
         EXPECT_EQ(sink.Ids(), c.ids) << c.what;
         EXPECT_EQ(Names().size(), before + (c.ids.empty() ? 1 : 0)) << c.what;
     }
-    EXPECT_EQ(Names().back(), "New");
+    EXPECT_EQ(Names().back(), "H");
     // The refused equal name was named by its column.
     EXPECT_EQ(sink.messages.back().argument, "用紙名");
     // A refused add leaves the fields as typed.
@@ -258,7 +264,8 @@ TEST_F(SheetSize, OlderSheetsAllKnownSay803) {
 
 TEST_F(SheetSize, OlderSheetsAreInsertedByTheirPlaceAndNamed) {
     // Header, an unnamed "**" row, a row without numbers and empty lines are skipped.
-    WriteOlder("$$M_600 x\r\n\r\n**,1,1,1,1,1,1,1,1\r\nBad,x\r\n" + OlderLine("A4 フリー") +
+    WriteOlder("$$M_600 x\r\n\r\n**,1,1,1,1,1,1,1,1\r\nBad,x\r\nNoTop,,10,40,60,30,50,5,3\r\n" +
+               OlderLine("A4 フリー") +
                OlderLine("Old1") + OlderLine("Old2") + OlderLine("Old3") + OlderLine("Old4"));
     Open();
     grid->OnControlClicked(sheetid::kImportOld);
