@@ -229,6 +229,17 @@ TEST_F(SheetSize, OkStoresInListOrderDropsUnnamedRowsAndWarnsOfEqualNames) {
     EXPECT_EQ(table.Rows[4][kSheetName], "");
 }
 
+TEST_F(SheetSize, ASheetWhoseNameIsEmptiedInTheListIsDropped) {
+    Open();
+    EditCell(*grid, 1, 0, "");
+    grid->OnDialogMouseDown();
+    grid->OnControlClicked(gridid::kOk);
+    const LabelSheetTable& table = setup->JarSheets;
+    EXPECT_EQ(table.Rows[1][kSheetName], "A4 フリー");
+    EXPECT_EQ(table.Rows[2][kSheetName], "12面 64×34mm");
+    EXPECT_EQ(table.Rows[3], LabelSheetRow{});
+}
+
 TEST_F(SheetSize, CancelAsksOnlyAfterAChange) {
     const std::string before = ReadAll(setup->FilePath("Stylec.ndx"));
     Open();
