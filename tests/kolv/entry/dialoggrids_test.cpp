@@ -33,10 +33,29 @@ protected:
 TEST_F(CoreRecovery, NewRowWithDefaultOptionsStoresPositionBelowAndAutoDepth) {
     Open();
     AddRow(*grid, {{corerecid::kDepth, "1.5"}, {corerecid::kRate, "95"}});
+    EXPECT_EQ(grid->Form().Text(corerecid::kDepth), "2.50") << "a metre further down";
     grid->OnOK();
     EXPECT_EQ(table().At(1, 1), "1.50");
+    EXPECT_EQ(table().At(1, 2), "95");
     EXPECT_EQ(table().At(1, 3), "2 下");
     EXPECT_EQ(table().At(1, 4), "1");
+}
+
+// Field 4: bit 0 auto depth, 1 plot at the depth, 2 not joined to the depth before.
+TEST_F(CoreRecovery, TheOptionChecksMakeTheAttribute) {
+    const struct {
+        int plot, noJoin;
+        const char* stored;
+    } cases[] = {{1, 0, "3"}, {0, 1, "5"}, {1, 1, "7"}};
+    for (const auto& c : cases) {
+        world.tables.CoreRecoveryTable.Clear();
+        Open();
+        grid->Form().SetChecked(corerecid::kPlotAtDepth, c.plot);
+        grid->Form().SetChecked(corerecid::kNoJoin, c.noJoin);
+        AddRow(*grid, {{corerecid::kDepth, "1"}, {corerecid::kRate, "90"}});
+        grid->OnOK();
+        EXPECT_EQ(table().At(1, 4), c.stored) << c.plot << c.noJoin;
+    }
 }
 
 TEST_F(CoreRecovery, PositionThatIsNotANumberShowsBelowAndIsStoredAs2) {
@@ -146,6 +165,20 @@ TEST_F(CoreRqd, NewRowWithDefaultOptionsShowsValueMarkOnly) {
     EXPECT_EQ(grid->Cell(0, 6), "33");
     EXPECT_EQ(grid->Form().focusRequest, corerqdid::kLength);
     EXPECT_EQ(grid->Form().Text(corerqdid::kDepth), "3.00");
+    grid->OnOK();
+    const char* const stored[] = {"2.00", "25", "60", "33"};
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(table().At(1, f), stored[f - 1]) << f;
+}
+
+// The dialog-wide placement of the values: 0 automatic, 1 fixed, -1 neither.
+TEST_F(CoreRqd, ValuePlacementRadios) {
+    Open();
+    for (const int placement : {0, 1, -1}) {
+        grid->SetValuePlacement(placement);
+        EXPECT_EQ(grid->ValuePlacement(), placement);
+        EXPECT_EQ(grid->Form().Checked(corerqdid::kPlaceAuto), placement == 0 ? 1 : 0);
+        EXPECT_EQ(grid->Form().Checked(corerqdid::kPlaceFixed), placement == 1 ? 1 : 0);
+    }
 }
 
 TEST_F(CoreRqd, AttributeMarksAndChecks) {
