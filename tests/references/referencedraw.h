@@ -6,7 +6,12 @@
 #include <string>
 
 #include "common/pagerecord.h"
+#include "kolmark/core/labelsheets.h"
 #include "tests/references/referencepages.h"
+
+class LabelSetup;
+class MessageSink;
+struct LabelDocument;
 
 // Every page at the resolution of the PDF jobs, so that a mark that moves by
 // a tenth of a millimetre moves in the record.
@@ -31,3 +36,6 @@ bool WriteSectionFixture(const std::filesystem::path& folder, std::filesystem::p
 
 // A jar and a box page of the label fixture (referencelabels.cpp).
 void LabelFixturePages(const PageOut& out, std::string& error);
+// Page `page` of the labels of `kind`, as printed on A4.
+DrawnPage PrintedLabelPage(const LabelSetup& setup, const LabelDocument& document, LabelKind kind,
+                           int page, MessageSink& sink, const std::string& name);

@@ -143,14 +143,19 @@ void LabelFixturePages(const PageOut& out, std::string& error) {
             error = std::string(k.name) + " has fewer pages than it draws";
             return;
         }
-        RecordingDevice device(kReferenceDpi, kReferenceDpi);
-        LabelPaintState state;
-        state.Setup = &setup;
-        state.Document = &document;
-        state.Sink = &sink;
-        state.Mode = k.kind;
-        DrawLabelPrintPage(device, state, k.page);
-        out(DrawnPage{std::string(k.name) + StrPrintf("-p%02d.rec", k.page),
-                      WritePageRecord(PageOfMm(210, 297), device.Records())});
+        out(PrintedLabelPage(setup, document, k.kind, k.page, sink,
+                             std::string(k.name) + StrPrintf("-p%02d.rec", k.page)));
     }
+}
+
+DrawnPage PrintedLabelPage(const LabelSetup& setup, const LabelDocument& document, LabelKind kind,
+                           int page, MessageSink& sink, const std::string& name) {
+    RecordingDevice device(kReferenceDpi, kReferenceDpi);
+    LabelPaintState state;
+    state.Setup = &setup;
+    state.Document = &document;
+    state.Sink = &sink;
+    state.Mode = kind;
+    DrawLabelPrintPage(device, state, page);
+    return DrawnPage{name, WritePageRecord(PageOfMm(210, 297), device.Records())};
 }
