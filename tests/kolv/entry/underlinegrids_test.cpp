@@ -188,6 +188,25 @@ TEST_F(HoleProtectGridTest, NewRowsStore62AndTheFirstBitIsKept) {
     EXPECT_EQ(table().At(3, 7), "62");
 }
 
+// Fields 1 to 6 in list columns 1, 2, 4, 6, 8 and 10, the flags in 12; each
+// goes back to its field, and a deleted row leaves nothing behind.
+TEST_F(HoleProtectGridTest, EveryFieldInItsColumnAndBack) {
+    const std::vector<std::string> fields = {"1.00", "86", "CS", "崩壊", "逸水", "T6", "62"};
+    for (int r = 1; r <= 2; ++r) {
+        for (int f = 1; f <= 7; ++f) table().At(r, f) = f == 1 ? std::to_string(r) + ".00" : fields[f - 1];
+    }
+    Open();
+    const int columns[] = {1, 2, 4, 6, 8, 10, 12};
+    for (int f = 1; f <= 7; ++f) EXPECT_EQ(grid->Cell(0, columns[f - 1] - 1), fields[f - 1]) << f;
+    ClickRow(*grid, 1);
+    grid->OnDeleteRow();
+    grid->OnOK();
+    for (int f = 1; f <= 7; ++f) {
+        EXPECT_EQ(table().At(1, f), fields[f - 1]) << f;
+        EXPECT_EQ(table().At(2, f), "") << f;
+    }
+}
+
 TEST_F(HoleProtectGridTest, HundredRowsAtMostAndEnterStopsBeforeTheNarrowColumn) {
     for (int r = 1; r <= 100; ++r) table().At(r, 1) = std::to_string(r);
     Open();
