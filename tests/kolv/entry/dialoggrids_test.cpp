@@ -240,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(NValue, ComposeN,
                                            ComposeCase{"third_empty", "5", "7", "", "12/20"},
                                            ComposeCase{"penetration_alone", "50/3", "", "", "50/3"},
                                            ComposeCase{"slash_without_cm", "3", "5", "2/", "10/20"},
+                                           ComposeCase{"over_thirty", "10", "10", "10/15", "30/35"},
                                            ComposeCase{"clamped_high", "500", "400", "300", "999"},
                                            ComposeCase{"clamped_low", "-5", "-5", "-5", "-9"},
                                            ComposeCase{"none_numeric", "", "x", "", ""}),
@@ -270,7 +271,10 @@ TEST_F(NValue, FirstRowWithCountsOpensInTheHundredMillimetreKind) {
     EXPECT_EQ(grid->Kind(), 1);
     EXPECT_EQ(grid->Form().Checked(nvalueid::kKind100), 1);
     EXPECT_FALSE(grid->Form().Enabled(nvalueid::kNText));
-    table().At(1, 3) = table().At(1, 4) = table().At(1, 5) = "";
+    table().At(1, 4) = table().At(1, 5) = "";
+    Open();
+    EXPECT_EQ(grid->Kind(), 1) << "the first count alone";
+    table().At(1, 3) = "";
     Open();
     EXPECT_EQ(grid->Kind(), 0);
     EXPECT_TRUE(grid->Form().Enabled(nvalueid::kNText));
@@ -342,6 +346,7 @@ TEST_F(NValue, FillButtonsWriteTheWordsIntoQualifyingRows) {
     Row(3, {"3.00", "", "", "", "", "0", "x"});
     Row(4, {"4.00", "50/0", "", "", "", "0", ""});
     Row(5, {"5.00", "30", "", "", "", "0", ""});
+    Row(6, {"6.00", "50/1", "", "", "", "0", ""});  // N 1500: no refusal
     Open();
     grid->SetSelfWeightText("自沈");
     grid->SetRefusalText("貫入不能");
@@ -352,6 +357,7 @@ TEST_F(NValue, FillButtonsWriteTheWordsIntoQualifyingRows) {
     EXPECT_EQ(grid->Cell(2, 5), "自沈") << "an empty N text counts as 0";
     EXPECT_EQ(grid->Cell(3, 5), "貫入不能");
     EXPECT_EQ(grid->Cell(4, 5), "");
+    EXPECT_EQ(grid->Cell(5, 5), "");
     EXPECT_EQ(table().At(1, 7), "") << "only the list changes";
 }
 
@@ -371,6 +377,8 @@ TEST_F(NValue, RemarkListGetsAnEmptyEntryWhenShort) {
     Open("自沈,\r\n貫入不能,\r\n");
     EXPECT_EQ(grid->Form().entries[nvalueid::kRemark],
               (std::vector<std::string>{"自沈", "貫入不能", ""}));
+    Open("a,\r\nb,\r\nc,\r\nd,\r\n");
+    EXPECT_EQ(grid->Form().entries[nvalueid::kRemark], (std::vector<std::string>{"a", "b", "c", "d", ""}));
     Open("a,\r\nb,\r\nc,\r\nd,\r\ne,\r\n");
     EXPECT_EQ(grid->Form().entries[nvalueid::kRemark].size(), 5u);
     Open();
@@ -433,6 +441,26 @@ TEST_F(MiniRam, EnterInTheNdColumnGoesToTheNextDepth) {
     EXPECT_EQ(grid->State().curRow, 2);
     EXPECT_EQ(grid->Editor().listColumn, 0);
     EXPECT_EQ(grid->Editor().text, "1.20");
+}
+
+// Field 4 breaks the graph at the row: the check shows it and an add stores it.
+TEST_F(MiniRam, TheGraphBreakOfARow) {
+    for (const char* broken : {"1", "0"}) {
+        world.tables.MiniRamTable.Clear();
+        table().At(1, 1) = "1.00";
+        table().At(1, 2) = "5";
+        table().At(1, 4) = broken;
+        Open();
+        ClickRow(*grid, 0);
+        EXPECT_EQ(grid->Form().Checked(miniramid::kGraphBreak), broken[0] == '1' ? 1 : 0);
+    }
+    grid->State().curRow = 0;
+    grid->Form().SetChecked(miniramid::kGraphBreak, 1);
+    grid->OnControlClicked(miniramid::kGraphBreak);
+    AddRow(*grid, {{miniramid::kDepth, "2"}, {miniramid::kNd, "8"}});
+    grid->OnOK();
+    const char* const stored[] = {"2.00", "8", "", "1"};
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(table().At(2, f), stored[f - 1]) << f;
 }
 
 TEST_F(MiniRam, GraphDisplayOption) {
