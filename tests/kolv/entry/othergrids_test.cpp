@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kolv/entry/model/phrasemastergrid.h"
@@ -181,6 +182,18 @@ TEST_F(PhraseEditor, TwoFieldCategoriesWidenTheSecondColumn) {
     EXPECT_EQ(ReadAll(paths[9]), "other,12\r\n");
     EXPECT_EQ(grid->List().Column(0).widthPx, 220);
     EXPECT_EQ(grid->List().Column(1).widthPx, 8);
+}
+
+// Categories 10 and 26 keep a second field; 25, the one before the last, does not.
+TEST_F(PhraseEditor, TheLastCategoriesLoadWithTheirFields) {
+    for (const auto& [category, two] : {std::pair{25, false}, std::pair{26, true}}) {
+        dir.Write(std::string(kPhraseCategories[category - 1].stem) + ".mst", "name,12\r\n");
+        Open();
+        grid->SwitchPhraseCategory(category);
+        EXPECT_EQ(grid->Cell(0, 0), "name") << category;
+        EXPECT_EQ(grid->Cell(0, 1), two ? "12" : "") << category;
+        EXPECT_EQ(grid->List().Column(1).widthPx, two ? 80 : 8) << category;
+    }
 }
 
 TEST_F(PhraseEditor, InsertDeleteAndMove) {
