@@ -184,6 +184,17 @@ TEST_F(PhraseEditor, TwoFieldCategoriesWidenTheSecondColumn) {
     EXPECT_EQ(grid->List().Column(1).widthPx, 8);
 }
 
+// Categories 15 and 18 show their note, 26 its own; the others none.
+TEST_F(PhraseEditor, CategoryNotes) {
+    Open();
+    for (const int category : {14, 15, 17, 18, 26}) {
+        grid->SwitchPhraseCategory(category);
+        EXPECT_EQ(grid->Form().hidden[phraseid::kNote1518], !(category == 15 || category == 18))
+            << category;
+        EXPECT_EQ(grid->Form().hidden[phraseid::kNote26], category != 26) << category;
+    }
+}
+
 // Categories 10 and 26 keep a second field; 25, the one before the last, does not.
 TEST_F(PhraseEditor, TheLastCategoriesLoadWithTheirFields) {
     for (const auto& [category, two] : {std::pair{25, false}, std::pair{26, true}}) {
@@ -199,7 +210,7 @@ TEST_F(PhraseEditor, TheLastCategoriesLoadWithTheirFields) {
 TEST_F(PhraseEditor, InsertDeleteAndMove) {
     dir.Write("Col.mst", "a,\r\nb,\r\nc,\r\n");
     Open();
-    ClickRow(*grid, 5);
+    ClickRow(*grid, 3);  // the first empty row: nothing to move down
     grid->OnControlClicked(phraseid::kInsert);
     EXPECT_EQ(world.sink.Ids(), std::vector<int>{4018});
     ClickRow(*grid, 1);
