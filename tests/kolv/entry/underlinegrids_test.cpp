@@ -131,6 +131,26 @@ TEST_F(RockPropertyGridTest, PhrasesFillTheirFieldsAndDepthsKeepTheirDecimals) {
     EXPECT_EQ(table().At(2, 1), "3.125");
 }
 
+// Fields 1 to 8 in list columns 1, 4, 6 .. 16, the flags in 18; each goes
+// back to its field, and a deleted row leaves nothing behind.
+TEST_F(RockPropertyGridTest, EveryFieldInItsColumnAndBack) {
+    const std::vector<std::string> fields = {"", "旧", "硬い", "棒状", "密", "弱", "変", "CH", "267"};
+    for (int r = 1; r <= 2; ++r) {
+        Row(r, fields);
+        table().At(r, 1) = std::to_string(r) + ".00";
+    }
+    Open();
+    const int columns[] = {1, 4, 6, 8, 10, 12, 14, 16, 18};
+    for (int f = 2; f <= 9; ++f) EXPECT_EQ(grid->Cell(0, columns[f - 1] - 1), fields[f - 1]) << f;
+    ClickRow(*grid, 1);
+    grid->OnDeleteRow();
+    grid->OnOK();
+    for (int f = 2; f <= 9; ++f) {
+        EXPECT_EQ(table().At(1, f), fields[f - 1]) << f;
+        EXPECT_EQ(table().At(2, f), "") << f;
+    }
+}
+
 // --- Hole-wall protection -------------------------------------------------------
 
 class HoleProtectGridTest : public ::testing::Test {
