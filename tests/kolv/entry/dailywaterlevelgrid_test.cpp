@@ -86,6 +86,12 @@ TEST_F(DailyWaterLevelGridTest, AClickedRowShowsItsDashedLine) {
         ClickRow(*grid, row);
         EXPECT_EQ(grid->Form().Checked(kDashed), row == 0 ? 1 : 0) << row;
     }
+    // It is edited by double-click only: the arrow keys do not carry an edit into it.
+    grid->List().SetWidthPx(1000);
+    EditCell(*grid, 0, 7, "1");
+    ASSERT_TRUE(grid->Editor().visible);
+    grid->PreTranslateKey(GridKey::Down, gridid::kCellEdit);
+    EXPECT_FALSE(grid->Editor().visible);
 }
 
 TEST_F(DailyWaterLevelGridTest, OpensAtTheTopWhateverTheScrollOption) {

@@ -142,13 +142,26 @@ TEST_F(RockPropertyGridTest, EveryFieldInItsColumnAndBack) {
     Open();
     const int columns[] = {1, 4, 6, 8, 10, 12, 14, 16, 18};
     for (int f = 2; f <= 9; ++f) EXPECT_EQ(grid->Cell(0, columns[f - 1] - 1), fields[f - 1]) << f;
+    grid->List().SetWidthPx(2000);  // every column in sight
+    EditCell(*grid, 0, 15, "CM");  // the last text, the rock class
+    grid->OnDialogMouseDown();
     ClickRow(*grid, 1);
     grid->OnDeleteRow();
     grid->OnOK();
+    std::vector<std::string> stored = fields;
+    stored[7] = "CM";
     for (int f = 2; f <= 9; ++f) {
-        EXPECT_EQ(table().At(1, f), fields[f - 1]) << f;
+        EXPECT_EQ(table().At(1, f), stored[f - 1]) << f;
         EXPECT_EQ(table().At(2, f), "") << f;
     }
+}
+
+// The bulk buttons reach every row of a full table.
+TEST_F(RockPropertyGridTest, BulkButtonsReachTheLastRow) {
+    for (int r = 1; r <= 200; ++r) Row(r, {std::to_string(r), "", "", "", "", "", "", "", "511"});
+    Open();
+    grid->OnControlClicked(rockid::kAllOff);
+    EXPECT_EQ(grid->Cell(199, 17), "0");
 }
 
 // --- Hole-wall protection -------------------------------------------------------
