@@ -120,9 +120,11 @@ std::vector<std::string> WrapToWidth(DrawDevice& dc, std::string_view text, int 
             current.clear();
         }
         lastBlank = std::string::npos;
-        current.append(ch);
+        // A blank where the line breaks ends that line; it starts no line.
+        if (ch != " " && ch != "\x81\x40") current.append(ch);
     }
-    lines.push_back(current);
+    // Nor does a blank the last line broke at make a line of its own.
+    if (!current.empty() || lines.empty()) lines.push_back(current);
     return lines;
 }
 

@@ -101,6 +101,7 @@ TEST_F(BoxData, DeleteAndMovesKeepTheOrder) {
     for (const char* name : {"B-1", "B-2", "B-3"}) Add(name);
     ClickRow(*grid, 0);
     EXPECT_EQ(grid->Form().Text(boxid::kEntry), "B-3") << "a click does not fill the entry";
+    EXPECT_TRUE(grid->Form().Enabled(gridid::kAdd)) << "nor does it stop an add";
     grid->OnControlClicked(gridid::kDelete);
     EXPECT_EQ(Names(), (std::vector<std::string>{"B-2", "B-3"}));
     EXPECT_EQ(grid->Form().Text(boxid::kLabelCount), "2");

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numtext.h"
@@ -66,6 +67,34 @@ TEST_F(JarData, OpensWithTestsCountsAndElevation) {
     EXPECT_EQ(grid->Cell(2, kJarSoilName - 1), "砂");
     EXPECT_EQ(grid->State().curRow, 4) << "the row after the last filled one is current";
     EXPECT_EQ(grid->Form().Checked(jarid::kNInCm), 0);
+}
+
+// The dialog lists every test the log holds, up to its 300.
+TEST_F(JarData, ListsEveryTestOfTheLog) {
+    for (int r = 1; r <= 300; ++r) AddTest(r, "1.15", "5");
+    Open();
+    EXPECT_EQ(grid->Tests().size(), 300u);
+}
+
+// A click outside the tests' list fills nothing.
+TEST_F(JarData, AClickBesideTheTestsFillsNothing) {
+    Open();
+    for (const int index : {-1, 2}) {
+        grid->OnNValueClick(index);
+        EXPECT_EQ(Text(jarid::kSamplingDepth), "") << index;
+        EXPECT_EQ(Text(jarid::kSoilName), "") << index;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(JarData, PagesOfTheLabelsPerPage) {
+    for (const auto& [labels, pages] : {std::pair{1, "1"}, std::pair{12, "1"}, std::pair{13, "2"},
+                                        std::pair{24, "2"}, std::pair{25, "3"}}) {
+        document = LabelDocument();
+        for (int r = 1; r <= labels; ++r) document.JarRows.Rows[r][kJarSamplingDepth] = FormatInt(r);
+        Open();
+        EXPECT_EQ(Text(jarid::kPageCount), pages) << labels;
+    }
 }
 
 TEST_F(JarData, ElevationThatIsNoNumberIsShownAsGivenAndUnknown) {
@@ -222,12 +251,36 @@ TEST_F(JarData, MovesKeepRowsWithinTheFilledOnes) {
     for (const char* depth : {"1", "2", "3"}) Add(depth);
     ClickRow(*grid, 2);
     grid->OnControlClicked(jarid::kDown);  // the last filled row stays
+    ClickRow(*grid, 3);
+    grid->OnControlClicked(jarid::kUp);  // nor does an empty row come up among them
     ClickRow(*grid, 0);
     grid->OnControlClicked(jarid::kUp);  // the first row stays
     grid->OnControlClicked(jarid::kDown);
     EXPECT_EQ(grid->Cell(0, 1), "2");
     EXPECT_EQ(grid->Cell(1, 1), "1");
     EXPECT_EQ(grid->Cell(2, 1), "3");
+    EXPECT_EQ(grid->CountFilledRows(), 3);
+}
+
+// Leaving a field puts the fields back into the current row while the row
+// has the same sampling depth or none; another depth stays in the fields.
+TEST_F(JarData, LeavingAFieldWritesTheRowOfItsDepth) {
+    Open();
+    grid->OnGridDblClk(0, kJarSoilName - 1);
+    grid->Editor().text = "砂";  // a row typed in the list without its depth
+    grid->OnDialogMouseDown();
+    const struct {
+        const char* rowDepth;  // the current row's depth before
+        const char* typed;
+        const char* after;     // its depth after leaving the field
+    } cases[] = {{"", "3.00", "3.00"}, {"3.00", "3.00", "3.00"}, {"3.00", "4.00", "3.00"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(grid->Cell(0, kJarSamplingDepth - 1), c.rowDepth);
+        ClickRow(*grid, 0);
+        Type(*grid, {{jarid::kSamplingDepth, c.typed}, {jarid::kThickness, "1.00m"}});
+        grid->OnControlKillFocus(jarid::kSamplingDepth);
+        EXPECT_EQ(grid->Cell(0, kJarSamplingDepth - 1), c.after) << c.typed;
+    }
 }
 
 TEST_F(JarData, CancelAsksOnlyAfterChanges) {

@@ -135,6 +135,41 @@ TEST(JarRows, RunsOfMixedLayersGiveTheRangeOfTheWholeRun) {
     EXPECT_EQ(run.last, 4);
 }
 
+// The group of each layer row: kind 0 a plain layer, 1 a layer of its own
+// range (or a run whose auxiliary pattern is no whole number of 0 or more),
+// 2 a run or a single mixed layer of 850..899; `first` the row above the
+// group, `last` its last row.
+TEST(JarRows, EachLayerRowFindsItsGroup) {
+    const LabelLogTables log = LogWith({{"1.00", "", "", "", ""},
+                                        {"2.00", "シルト", "", "850", ""},
+                                        {"3.00", "表土", "", "100", ""},
+                                        {"4.00", "砂礫", "混り", "810", "0"},
+                                        {"5.00", "", "", "", ""},
+                                        {"6.00", "砂礫", "混り", "810", "20"},
+                                        {"7.00", "粘土", "混り", "820", ""},
+                                        {"8.00", "礫", "混り", "850", "20"},
+                                        {"9.00", "礫", "混り", "810", "-1"},
+                                        {"10.00", "礫", "混り", "810", "20"}});
+    const struct {
+        int row;
+        LayerGroup group;
+    } cases[] = {
+        {2, {1, 0, 2}},   // its own range up to the first row with a name: none
+        {3, {0, 2, 3}},   // plain
+        {4, {2, 3, 6}},   // a run over a nameless row, auxiliary pattern 0
+        {6, {2, 3, 6}},   // the same run from its last row
+        {7, {1, 6, 7}},   // another name ends the run; no auxiliary pattern
+        {8, {2, 7, 8}},   // 850 with an auxiliary name: a single layer
+        {9, {1, 7, 10}},  // a negative auxiliary pattern; the run ends with the log
+    };
+    for (const auto& c : cases) {
+        const LayerGroup group = FindLayerGroup(log.Layers, 10, c.row);
+        EXPECT_EQ(group.kind, c.group.kind) << c.row;
+        EXPECT_EQ(group.first, c.group.first) << c.row;
+        EXPECT_EQ(group.last, c.group.last) << c.row;
+    }
+}
+
 TEST(JarRows, AddAllAppendsEveryTestUntilTheTableIsFull) {
     std::vector<std::pair<const char*, const char*>> tests{{"1.15", "4"}, {"5.15", "50/15"}};
     const LabelLogTables log = LogWith(kPlainLayers, tests);
@@ -163,6 +198,8 @@ TEST(JarRows, ATestDepthThatIsNoUsableNumberIsRefusedWithItsRow) {
         bool usable;
     };
     for (const Case& c : {Case{"5.15", true}, Case{"0", true}, Case{"999999999", true},
+                          Case{"1000000000", true}, Case{"-1000000000", true},
+                          Case{"1000000000.01", false},
                           Case{"nan", false}, Case{"-nan", false}, Case{"+inf", false},
                           Case{"1e300", false}, Case{"1e10", false}, Case{"abc", false},
                           Case{"", false}}) {
@@ -184,12 +221,15 @@ TEST(JarRows, ATestDepthThatIsNoUsableNumberIsRefusedWithItsRow) {
         ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageUnusableTestDepth}) << c.depth;
         EXPECT_EQ(sink.messages[0].argument, std::string("2行目  ") + c.depth);
     }
-    // A depth of thousands of digits is named by its start.
-    const std::string huge(3000, '9');
-    const LabelLogTables log = LogWith(kPlainLayers, {{"1.15", "4"}, {huge.c_str(), "5"}});
-    RecordingSink sink;
-    EXPECT_FALSE(CheckTestDepths(log, sink));
-    EXPECT_EQ(sink.messages.at(0).argument, "2行目  " + std::string(24, '9') + "...");
+    // A depth of more than 24 characters is named by its start.
+    for (const size_t digits : {24, 25, 3000}) {
+        const std::string depth(digits, '9');
+        const LabelLogTables log = LogWith(kPlainLayers, {{"1.15", "4"}, {depth.c_str(), "5"}});
+        RecordingSink sink;
+        EXPECT_FALSE(CheckTestDepths(log, sink));
+        EXPECT_EQ(sink.messages.at(0).argument,
+                  "2行目  " + std::string(24, '9') + (digits > 24 ? "..." : ""));
+    }
 }
 
 TEST(JarRows, AnElevationThatIsNoUsableNumberIsUnknown) {

@@ -115,9 +115,12 @@ TEST(LabelPainter, PageTwoStartsWithLabelSixteen) {
     // Fixed texts are on every position.
     EXPECT_EQ(p.CountText(p.setup.Settings.CompanyName), 15);
     EXPECT_EQ(p.state.CurrentPage, 2);
-    p.Draw(kJarLabels, 3);  // beyond the last page: back to page 1
-    EXPECT_EQ(p.state.CurrentPage, 1);
-    EXPECT_EQ(p.CountText("B-9"), 15);
+    for (const int outside : {3, 0}) {  // beyond the last page or before the first: page 1
+        p.Draw(kJarLabels, outside);
+        EXPECT_EQ(p.state.CurrentPage, 1) << outside;
+        EXPECT_EQ(p.CountText("B-9"), 15) << outside;
+        EXPECT_EQ(p.CountText("depth 1"), 1) << outside;
+    }
 }
 
 TEST(LabelPainter, BoxLabelsCarryValuesUpToTheBoxCount) {
@@ -135,14 +138,17 @@ TEST(LabelPainter, BoxLabelsCarryValuesUpToTheBoxCount) {
 }
 
 TEST(LabelPainter, TheLabelFontIsPointsTimesDpiOver72) {
-    Page p;
-    p.setup.Fonts[1].PointSize = 9.0;
-    p.setup.Fonts[1].Underline = 1;
-    p.Draw(kJarLabels, 1);
-    const auto texts = p.dc.RecordsOf(RecordKind::TextInRect);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts[0].font.height, 31);  // 254 x 9 / 72 = 31.75
-    EXPECT_TRUE(texts[0].font.underline);
+    // The font file's underline flag underlines whenever it is not 0.
+    for (const int underline : {0, 1, 255}) {
+        Page p;
+        p.setup.Fonts[1].PointSize = 9.0;
+        p.setup.Fonts[1].Underline = underline;
+        p.Draw(kJarLabels, 1);
+        const auto texts = p.dc.RecordsOf(RecordKind::TextInRect);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].font.height, 31);  // 254 x 9 / 72 = 31.75
+        EXPECT_EQ(texts[0].font.underline, underline != 0) << underline;
+    }
 }
 
 TEST(LabelPainter, AFontThatCannotBeMadeIsReportedAndTheOldOneKept) {
@@ -193,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A hundred by a hundred 5 mm labels: 42 across and 60 down lie on A4.
         SheetCase{"hundred_by_hundred", {"", "x", "0", "0", "5", "5", "5", "5", "2147483647", "2147483647"}, 2520},
         SheetCase{"pitch_zero", {"", "x", "10", "10", "0", "0", "30", "60", "100", "100"}, 1},
-        SheetCase{"pitch_backwards", {"", "x", "10", "10", "40", "-30", "30", "50", "2", "4"}, 4}),
+        SheetCase{"pitch_backwards", {"", "x", "10", "10", "40", "-30", "30", "50", "2", "4"}, 4},
+        // The fifth column starts on the right edge of the page (9 + 4 x 50
+        // = 209 mm) and the eighth row on its foot (16 + 7 x 40 = 296 mm):
+        // 7 rows of 4 labels.
+        SheetCase{"labels_from_the_page_edges", {"", "x", "16", "9", "40", "50", "36", "48", "8", "5"}, 28}),
     [](const testing::TestParamInfo<SheetCase>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -293,6 +303,10 @@ TEST(LabelPainter, TheBoxDateWithItsEraStaysInItsCell) {
     }
 }
 
+// A survey name is set at the label's size where it fits, smaller down to
+// the legible floor on the lines it has, then on more lines. A line that is
+// too long breaks after its last blank when the line keeps at least half of
+// what it holds, else between characters; a blank at a break starts no line.
 TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
     struct Case {
         const char* what;
@@ -300,34 +314,53 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
         size_t lines;
         bool labelSize;    // at the label font's own size
         bool aboveFloor;   // not below the legible floor
+        std::vector<std::string> written;  // the lines, when they are not the name cut up
     };
+    // The field takes 28 half-width characters at the label's size (7 points).
+    const std::string a(28, 'a');
     const Case cases[] = {
         {"short", "survey", 1, true, true},
         {"a little too wide: smaller type, one line", std::string(29, 'x'), 1, false, true},
         {"two typed lines stay two", "a\r\nb", 2, true, true},
         {"far too wide: three lines below the floor, whole", std::string(400, 'x'), 3, false, false},
+        {"a blank at half the line: the word after it moves whole",
+         std::string(13, 'a') + " " + std::string(25, 'b'), 2, true, true,
+         {std::string(13, 'a') + " ", std::string(25, 'b')}},
+        {"a blank before half the line: a break between characters",
+         std::string(5, 'a') + " " + std::string(33, 'b'), 2, true, true,
+         {std::string(5, 'a') + " " + std::string(22, 'b'), std::string(11, 'b')}},
+        {"a blank where the line is full starts no line", a + " " + std::string(10, 'b'), 2, true,
+         true, {a, std::string(10, 'b')}},
+        {"nor do two full-width blanks", std::string(26, 'a') + "　　" + std::string(10, 'b'), 2,
+         true, true, {std::string(26, 'a') + "　", std::string(10, 'b')}},
+        {"a blank after two full lines adds no third", a + a + " ", 2, true, true, {a, a}},
+        {"a leading blank stays as typed", " survey", 1, true, true, {" survey"}},
     };
     for (const Case& c : cases) {
         Page p;
         p.doc.Jar.SurveyName = c.name;
         p.Draw(kJarLabels, 1, true);
         const int labelHeight = LabelFontHeight(kDpi, p.setup.Fonts[1].PointSize);
-        std::string joined;
-        size_t lines = 0;
+        std::vector<std::string> written;
         int height = 0;
         for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::TextInRect)) {
             // The first label's survey field: from 1 mm right of the item
             // column (13 mm from the margin, one pixel inside) in its top 36 mm.
             if (r.rect.left != 200 + 130 + 1 || r.rect.bottom > 560) continue;
-            if (lines++ < 3) joined += r.text;
+            written.push_back(r.text);
             height = std::abs(r.font.height);
             EXPECT_LE(r.lines[0].x + TextWidth(r.font, r.lines[0].text), r.rect.right) << c.what;
         }
-        lines = std::min<size_t>(lines, 3);
-        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(written.size(), c.lines) << c.what;
         EXPECT_EQ(height == labelHeight, c.labelSize) << c.what << " " << height;
         EXPECT_EQ(height >= LabelFontHeight(kDpi, 6.0), c.aboveFloor) << c.what << " " << height;
-        if (c.name.find('\r') == std::string::npos) { EXPECT_EQ(joined, c.name) << c.what; }
+        if (!c.written.empty()) {
+            EXPECT_EQ(written, c.written) << c.what;
+        } else if (c.name.find('\r') == std::string::npos) {
+            std::string joined;
+            for (const std::string& line : written) joined += line;
+            EXPECT_EQ(joined, c.name) << c.what;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 21 + 2 x 70 + 48 = 209: the right edge on the page edge fails.
         ValidationCase{"RightEdgeOnPage", {"x", "20", "21", "46", "70", "36", "48", "5", "3"}, 3, 4009, "(よこ)"},
         ValidationCase{"BottomBeyondPage", {"x", "20", "20", "60", "56", "36", "48", "5", "3"}, 3, 4009, "(たて)"},
-        ValidationCase{"FourMillimetres", {"x", "20", "20", "4", "4", "4", "4", "5", "3"}, 4, 4008, ""}),
+        ValidationCase{"FourMillimetres", {"x", "20", "20", "4", "4", "4", "4", "5", "3"}, 4, 4008, ""},
+        ValidationCase{"WidthOfFour", {"x", "20", "20", "46", "5", "36", "4", "5", "3"}, 4, 4008, ""},
+        ValidationCase{"HeightOfFour", {"x", "20", "20", "5", "56", "4", "48", "5", "3"}, 4, 4008, ""}),
     [](const testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
 
 TEST(SheetFile, AFileWithoutHeaderReadsItsFirstLineAsRowZero) {
@@ -131,7 +134,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelPages,
                                          PageCase{"Sixteen", "5", "3", 16, 2},
                                          PageCase{"None", "5", "3", 0, 1},
                                          PageCase{"NoLabelsOnSheet", "0", "3", 16, 1},
-                                         PageCase{"HugeSheet", "99999", "99999", 300, 1}),
+                                         PageCase{"HugeSheet", "99999", "99999", 300, 1},
+                                         PageCase{"AHundredDown", "100", "1", 100, 1},
+                                         PageCase{"MoreThanAHundredDrawAHundred", "250", "1", 101, 2}),
                          [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+// The page a sheet must fit on: 98 % of the printer's page, whole millimetres.
+TEST(SheetFile, ThePageKeepsAnAllowanceOfTwoPerCent) {
+    for (const auto& [width, height, fitWidth, fitHeight] :
+         {std::array<double, 4>{210, 297, 205, 291}, std::array<double, 4>{100, 51, 98, 49}}) {
+        const PageSizeMm page = PageSizeWithAllowance(width, height);
+        EXPECT_EQ(page.width, fitWidth) << width;
+        EXPECT_EQ(page.height, fitHeight) << height;
+    }
+}
 
 }  // namespace

@@ -127,9 +127,16 @@ TEST_F(SheetSize, AddChecksTheRowAndRefusesEqualNames) {
         {"sound", {"New", "10", "10", "40", "60", "30", "50", "5", "3"}, {}},
         {"no name", {"", "10", "10", "40", "60", "30", "50", "5", "3"}, {903}},
         {"a field no number", {"N2", "10", "x", "40", "60", "30", "50", "5", "3"}, {903}},
+        {"columns no number", {"N2", "10", "10", "40", "60", "30", "50", "5", "x"}, {903}},
         {"height above pitch", {"N3", "10", "10", "40", "60", "41", "50", "5", "3"}, {4008}},
         {"width above pitch", {"N4", "10", "10", "40", "60", "30", "61", "5", "3"}, {4008}},
         {"negative top", {"N5", "-1", "10", "40", "60", "30", "50", "5", "3"}, {4008}},
+        {"negative left", {"N5", "10", "-1", "40", "60", "30", "50", "5", "3"}, {4008}},
+        {"no margins", {"N0", "0", "0", "40", "60", "30", "50", "5", "3"}, {}},
+        {"a hundred by a hundred", {"H", "0", "0", "5", "5", "5", "5", "100", "100"}, {}},
+        {"101 rows", {"N8", "10", "10", "40", "60", "30", "50", "101", "3"}, {4008}},
+        {"no width", {"N9", "10", "10", "40", "60", "30", "0", "5", "3"}, {4008}},
+        {"no height", {"N9", "10", "10", "40", "60", "0", "50", "5", "3"}, {4008}},
         {"no rows", {"N6", "10", "10", "40", "60", "30", "50", "0", "3"}, {4008}},
         {"101 columns", {"N7", "10", "10", "40", "60", "30", "50", "5", "101"}, {4008}},
         {"name registered", {"A4 フリー", "10", "10", "40", "60", "30", "50", "5", "3"}, {908}},
@@ -142,7 +149,7 @@ TEST_F(SheetSize, AddChecksTheRowAndRefusesEqualNames) {
         EXPECT_EQ(sink.Ids(), c.ids) << c.what;
         EXPECT_EQ(Names().size(), before + (c.ids.empty() ? 1 : 0)) << c.what;
     }
-    EXPECT_EQ(Names().back(), "New");
+    EXPECT_EQ(Names().back(), "H");
     // The refused equal name was named by its column.
     EXPECT_EQ(sink.messages.back().argument, "用紙名");
     // A refused add leaves the fields as typed.
@@ -222,6 +229,17 @@ TEST_F(SheetSize, OkStoresInListOrderDropsUnnamedRowsAndWarnsOfEqualNames) {
     EXPECT_EQ(table.Rows[4][kSheetName], "");
 }
 
+TEST_F(SheetSize, ASheetWhoseNameIsEmptiedInTheListIsDropped) {
+    Open();
+    EditCell(*grid, 1, 0, "");
+    grid->OnDialogMouseDown();
+    grid->OnControlClicked(gridid::kOk);
+    const LabelSheetTable& table = setup->JarSheets;
+    EXPECT_EQ(table.Rows[1][kSheetName], "A4 フリー");
+    EXPECT_EQ(table.Rows[2][kSheetName], "12面 64×34mm");
+    EXPECT_EQ(table.Rows[3], LabelSheetRow{});
+}
+
 TEST_F(SheetSize, CancelAsksOnlyAfterAChange) {
     const std::string before = ReadAll(setup->FilePath("Stylec.ndx"));
     Open();
@@ -258,7 +276,8 @@ TEST_F(SheetSize, OlderSheetsAllKnownSay803) {
 
 TEST_F(SheetSize, OlderSheetsAreInsertedByTheirPlaceAndNamed) {
     // Header, an unnamed "**" row, a row without numbers and empty lines are skipped.
-    WriteOlder("$$M_600 x\r\n\r\n**,1,1,1,1,1,1,1,1\r\nBad,x\r\n" + OlderLine("A4 フリー") +
+    WriteOlder("$$M_600 x\r\n\r\n**,1,1,1,1,1,1,1,1\r\nBad,x\r\nNoTop,,10,40,60,30,50,5,3\r\n" +
+               OlderLine("A4 フリー") +
                OlderLine("Old1") + OlderLine("Old2") + OlderLine("Old3") + OlderLine("Old4"));
     Open();
     grid->OnControlClicked(sheetid::kImportOld);

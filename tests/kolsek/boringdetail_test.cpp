@@ -267,6 +267,8 @@ TEST(PlacementDetail, TheLogDialogsMarkIsWrittenBack) {
     grid.Load(GridOptions{});
     grid.SetDetailRunner([&](DetailKind kind, BoringDetailValues& v) {
         EXPECT_EQ(v.waterDistance, "1.5");
+        EXPECT_EQ(v.samplePos, 8);
+        EXPECT_EQ(v.insituPos, 2);
         BoringDetailForm form(kind, state.System);
         form.Open(v);
         form.Form().SetText(kWaterDistance, "1.25");
@@ -276,6 +278,7 @@ TEST(PlacementDetail, TheLogDialogsMarkIsWrittenBack) {
     grid.Form().SetText(placeid::kVersion, "500");
     grid.Form().SetText(placeid::kWaterMark, "2.15");
     grid.Form().SetText(placeid::kSamplePos, "8");
+    grid.Form().SetText(placeid::kInsituPos, "2");
     grid.OnControlClicked(placeid::kDetail);
     EXPECT_EQ(grid.Form().Text(placeid::kWaterMark), "2.12");
     EXPECT_EQ(grid.Form().Text(placeid::kSamplePos), "8");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
@@ -43,6 +46,7 @@ protected:
 TEST_F(LayerSketch, OpensWithTwentyNumberedRowsAndTheNextRowCurrent) {
     SetLayer(1, "1,2,3,");
     SetLayer(2, "4,5,6,");
+    state.Layers.At(3, 4) = "1";  // a line flag without an outline is no layer
     Open();
     EXPECT_EQ(grid->List().ItemCount(), kSketchLayerCount);
     EXPECT_EQ(grid->Cell(19, 0), "20");
@@ -50,6 +54,11 @@ TEST_F(LayerSketch, OpensWithTwentyNumberedRowsAndTheNextRowCurrent) {
     EXPECT_EQ(grid->State().curRow, 3);
     EXPECT_EQ(grid->Form().Text(layerid::kNo), "3");
     EXPECT_EQ(state.MouseEditMode, editmode::kLayerEditor);
+
+    // With every layer drawn there is no next one.
+    for (int n = 3; n <= kSketchLayerCount; ++n) SetLayer(n, "1,2,3,");
+    Open();
+    EXPECT_EQ(grid->Form().Text(layerid::kNo), "");
 }
 
 TEST_F(LayerSketch, ALongOutlineShowsFiftyCharactersAndIsStoredWhole) {
@@ -74,23 +83,29 @@ TEST_F(LayerSketch, ALongOutlineShowsFiftyCharactersAndIsStoredWhole) {
 }
 
 TEST_F(LayerSketch, StoringRenumbersInListOrderAndSkipsRowsWithoutOutline) {
-    SetLayer(1, "1,2,3,", "0x000001");
-    SetLayer(2, "4,5,6,", "0x000002");
-    SetLayer(3, "7,8,9,", "0x000003");
+    SetLayer(1, "1,2,3,", "0x000001", "1 ／", "1");
+    SetLayer(2, "4,5,6,", "0x000002", "2 ＼", "0");
+    SetLayer(3, "7,8,9,", "0x000003", "3 ×", "1");
     Open();
     Select(2);
-    grid->OnControlClicked(layerid::kUp);  // layer 3 above layer 2
+    grid->OnControlClicked(layerid::kUp);  // layer 3 above layer 2, and still current
     EXPECT_EQ(grid->Cell(1, 0), "3");
+    EXPECT_EQ(grid->State().curRow, 2);
     grid->OnControlClicked(layerid::kRefresh);
-    EXPECT_EQ(state.Layers.At(2, 5), "7,8,9,");
-    EXPECT_EQ(state.Layers.At(2, 1), "2");
-    EXPECT_EQ(state.Layers.At(3, 2), "0x000002");
+    const std::vector<std::string> second = {"2", "0x000003", "3 ×", "1", "7,8,9,"};
+    const std::vector<std::string> third = {"3", "0x000002", "2 ＼", "0", "4,5,6,"};
+    for (int f = 1; f <= 5; ++f) {
+        EXPECT_EQ(state.Layers.At(2, f), second[f - 1]) << f;
+        EXPECT_EQ(state.Layers.At(3, f), third[f - 1]) << f;
+    }
     EXPECT_GT(notices, 0);
 
     // A row with a colour but no outline is skipped; the layers after it move up.
     grid->List().SetItemText(0, 1, "");
     grid->OnControlClicked(layerid::kRefresh);
+    EXPECT_EQ(state.Layers.At(1, 1), "1");
     EXPECT_EQ(state.Layers.At(1, 5), "7,8,9,");
+    EXPECT_EQ(state.Layers.At(2, 1), "2");
     EXPECT_EQ(state.Layers.At(2, 5), "4,5,6,");
     EXPECT_EQ(state.Layers.At(3, 5), "");
 }
@@ -107,6 +122,16 @@ TEST_F(LayerSketch, WritingTheFieldsIntoTheRowOfTheShownNumber) {
     EXPECT_EQ(grid->Cell(0, 4), "0");
     EXPECT_EQ(grid->Form().Text(layerid::kOutline), "");
     EXPECT_EQ(grid->State().curRow, 0);
+
+    // An outline longer than the list shows is written whole.
+    std::string outline;
+    for (int n = 1; n <= 30; ++n) outline += std::to_string(n) + ",";
+    Select(1);
+    grid->Form().SetText(layerid::kOutline, outline);
+    grid->Form().SetText(layerid::kColour, "255");
+    grid->OnControlClicked(layerid::kWrite);
+    grid->OnControlClicked(layerid::kRefresh);
+    EXPECT_EQ(state.Layers.At(2, 5), outline);
 
     struct Refusal {
         const char* no;

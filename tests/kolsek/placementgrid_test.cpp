@@ -1,7 +1,9 @@
 #include "kolsek/core/placementgrid.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
+#include <utility>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -9,6 +11,7 @@
 #include "kolsek/core/sectionsetup.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/logtables.h"
+#include "tests/listgrid/gridtesting.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +61,39 @@ TEST_F(Placement, RowsAreStoredByDistanceAndTheRestEmptied) {
     // The old row was loaded as the first row and stored among them.
     EXPECT_EQ(state.Borings.At(4, 1), "99.00");
     for (int row = 5; row <= kMaxBorings; ++row) EXPECT_EQ(state.Borings.At(row, 1), "") << row;
+}
+
+// Each of the 53 fields of a placed boring comes back to its own field
+// through the list: 1 to 17 as columns, 18 to 53 as the items of the last.
+TEST_F(Placement, EveryFieldOfABoringGoesBackToItsPlace) {
+    state.Borings.At(1, 1) = "10.00";
+    for (int f = 2; f <= kBoringFieldCount; ++f) state.Borings.At(1, f) = "f" + std::to_string(f);
+    const RecordTable before = state.Borings;
+    Open();
+    Ok();
+    ASSERT_EQ(grid->CloseResult(), GridClose::Ok);
+    for (int f = 1; f <= kBoringFieldCount; ++f) {
+        EXPECT_EQ(state.Borings.At(1, f), before.At(1, f)) << f;
+    }
+}
+
+// A new boring takes the defaults of the fields: frame 1 the log, the flag
+// at position 1, not reversed. The reversal check is field 15.
+TEST_F(Placement, ANewBoringsDefaultsAndTheReversalCheck) {
+    Add("10");
+    Ok();
+    EXPECT_EQ(state.Borings.At(1, 10), "柱状図");
+    EXPECT_EQ(state.Borings.At(1, 14), "1");
+    EXPECT_EQ(state.Borings.At(1, 15), "0");
+
+    state.Borings.At(1, 15) = "1";
+    Open();
+    ClickRow(*grid, 0);
+    EXPECT_EQ(grid->Form().Checked(placeid::kFlagReversed), 1);
+    grid->Form().SetChecked(placeid::kFlagReversed, 0);
+    grid->OnControlClicked(placeid::kFlagReversed);
+    Ok();
+    EXPECT_EQ(state.Borings.At(1, 15), "0");
 }
 
 TEST_F(Placement, EqualDistancesAreAllStoredWithOneWarning) {
@@ -159,8 +195,22 @@ TEST_F(Placement, OpenReadsTheHeadingAndTheKindsExampleAndKeepsTheFolder) {
     EXPECT_EQ(state.Borings.At(1, 1), "12.50");
     EXPECT_EQ(state.Borings.At(1, 2), kSampleLog.string());
     EXPECT_EQ(state.Borings.At(1, 9), "510");
+    EXPECT_EQ(state.Borings.At(1, 16), "2");  // the sample marks' position
+    EXPECT_EQ(state.Borings.At(1, 17), "1");  // the in-situ tests'
     EXPECT_EQ(state.Borings.At(1, 19), "N値");  // detail item 2, curve 1
     EXPECT_EQ(ReadAll(state.Paths.PlacementFolderPath), kSampleLog.parent_path().string() + "\r\n*.kvw\r\n");
+}
+
+// A boring whose detail settings are made keeps them when a log of its kind
+// is chosen again; only one without them takes the kind's example.
+TEST_F(Placement, DetailSettingsAlreadyMadeAreKept) {
+    grid->SetLogChooser([](const std::string&) { return kSampleLog; });
+    grid->Form().SetText(placeid::kDetailItems, "1,N値,");
+    grid->Form().SetText(placeid::kFrame2, "mine");
+    grid->OnControlClicked(placeid::kOpenLog);
+    EXPECT_EQ(grid->Form().Text(placeid::kVersion), "510");
+    EXPECT_EQ(grid->Form().Text(placeid::kDetailItems), "1,N値,");
+    EXPECT_EQ(grid->Form().Text(placeid::kFrame2), "mine");
 }
 
 // A log saved by the editor is read as the editor reads it: "$$" inside a
@@ -265,6 +315,16 @@ TEST_F(Placement, CancelAsksOnlyAfterChanges) {
     EXPECT_EQ(no.Ids(), std::vector<int>{132});
     EXPECT_EQ(asked.CloseResult(), GridClose::None);
     EXPECT_EQ(state.Borings.At(1, 1), "");
+}
+
+TEST_F(Placement, OnlyASettingOf1ChecksTheSectionOptions) {
+    for (const auto& [value, checked] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 0}}) {
+        state.Line.SplitTopsoil = value;
+        state.Line.AlternationLines = value;
+        Open();
+        EXPECT_EQ(grid->Form().Checked(placeid::kSplitTopsoil), checked) << value;
+        EXPECT_EQ(grid->Form().Checked(placeid::kAlternationLines), checked) << value;
+    }
 }
 
 TEST_F(Placement, SectionOptionsAndTheRulerTitleFromTheFirstDatum) {

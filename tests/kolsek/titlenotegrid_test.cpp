@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionediting.h"
@@ -68,6 +71,22 @@ TEST_F(TitleNotes, AddedNotesArePlacedByClicksAndStoredOnOk) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The list shows each placed note's text, X, Z and font; a note without a
+// position is not listed. The next note is the one after the last.
+TEST_F(TitleNotes, PlacedNotesAreListedWithTheirValues) {
+    SetNote(1, "断面図", 5.0, -1.5, "2");
+    SetNote(2, "縮尺", kEmptyCoordinate, -2.0);
+    Open();
+    const std::vector<std::string> row = {grid->Cell(0, 0), grid->Cell(0, 1), grid->Cell(0, 2),
+                                          grid->Cell(0, 3)};
+    EXPECT_EQ(row, (std::vector<std::string>{"断面図", "5.00", "-1.50", "2"}));
+    EXPECT_EQ(grid->Cell(1, 0), "");
+    EXPECT_EQ(grid->Form().Text(noteid::kCurrentNo), "2");
+    grid->OnControlClicked(gridid::kOk);
+    EXPECT_EQ(state.Notes[1].fontNo, "2");
+    EXPECT_DOUBLE_EQ(state.Notes[1].y, -1.5);
+}
+
 TEST_F(TitleNotes, AddWithoutTextOrWithEveryNoteInUseIsRefused) {
     grid->OnControlClicked(noteid::kAdd);
     EXPECT_EQ(sink.Ids(), std::vector<int>{4008});
@@ -83,6 +102,34 @@ TEST_F(TitleNotes, AddWithoutTextOrWithEveryNoteInUseIsRefused) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4001});
     EXPECT_EQ(state.MouseEditMode, editmode::kNone);
     EXPECT_EQ(state.Notes[50].text, "a");
+
+    // Placing the fiftieth note fills the list: the next stays the fiftieth.
+    state.Notes[50] = TitleNote{};
+    Open();
+    sink.messages.clear();
+    AddAt("last", 50, -1);
+    grid->OnControlClicked(noteid::kRefresh);
+    EXPECT_EQ(state.Notes[50].text, "last");
+    EXPECT_EQ(sink.Ids(), std::vector<int>{4001});
+    EXPECT_EQ(grid->Form().Text(noteid::kCurrentNo), "50");
+
+    // The fiftieth note deleted leaves nothing behind.
+    Select(49);
+    grid->OnControlClicked(noteid::kDelete);
+    EXPECT_EQ(state.Notes[50].text, "");
+    EXPECT_EQ(state.Notes[49].text, "a");
+}
+
+// A note added while a listed row is chosen goes after the last note.
+TEST_F(TitleNotes, AddWithARowChosenAddsAfterTheLast) {
+    SetNote(1, "one", 1, -1);
+    SetNote(2, "two", 2, -2);
+    SetNote(3, "three", 3, -3);
+    Open();
+    Select(2);
+    AddAt("four", 4, -4);
+    EXPECT_EQ(state.Notes[3].text, "three");
+    EXPECT_EQ(state.Notes[4].text, "four");
 }
 
 TEST_F(TitleNotes, DeleteThenAddNeverOverwritesANote) {
@@ -142,22 +189,35 @@ TEST_F(TitleNotes, ACellEditRewritesTheNoteWhenItsValuesHold) {
         const char* text;
         const char* expectText;
         double expectX;
+        double expectZ;
         const char* expectFont;
     };
-    const Case cases[] = {{0, "new", "new", 1.0, "1"},
-                          {1, "7.5", "new", 7.5, "1"},
-                          {3, "3", "new", 7.5, "1"},
-                          {3, "2", "new", 7.5, "2"},
-                          {0, "", "new", 7.5, "2"},  // an empty text is not taken
-                          {1, "x", "new", 7.5, "2"}};
+    // A value that is not taken stays in its cell until it is typed again.
+    const Case cases[] = {{0, "new", "new", 1.0, -1.0, "1"},
+                          {1, "7.5", "new", 7.5, -1.0, "1"},
+                          {3, "3", "new", 7.5, -1.0, "1"},
+                          {3, "2", "new", 7.5, -1.0, "2"},
+                          {1, "0", "new", 0.0, -1.0, "2"},
+                          {2, "-3.5", "new", 0.0, -3.5, "2"},
+                          {3, "0", "new", 0.0, -3.5, "2"},  // no font
+                          {3, "2", "new", 0.0, -3.5, "2"},
+                          {0, "", "new", 0.0, -3.5, "2"},  // an empty text is not taken
+                          {0, "newer", "newer", 0.0, -3.5, "2"},
+                          {1, "x", "newer", 0.0, -3.5, "2"},
+                          {1, "2", "newer", 2.0, -3.5, "2"},
+                          {2, "-10000", "newer", 2.0, -3.5, "2"}};  // no position
     for (const Case& c : cases) {
         grid->OnGridDblClk(0, c.column);
         grid->Editor().text = c.text;
         grid->OnDialogMouseDown();
         EXPECT_EQ(state.Notes[1].text, c.expectText) << c.text;
         EXPECT_DOUBLE_EQ(state.Notes[1].x, c.expectX) << c.text;
+        EXPECT_DOUBLE_EQ(state.Notes[1].y, c.expectZ) << c.text;
         EXPECT_EQ(state.Notes[1].fontNo, c.expectFont) << c.text;
     }
+    // OK stores no note from a row without a position.
+    grid->OnControlClicked(gridid::kOk);
+    EXPECT_DOUBLE_EQ(state.Notes[1].y, -3.5);
 }
 
 TEST_F(TitleNotes, ADraggedNoteShowsAfterTheListUpdate) {
@@ -170,6 +230,7 @@ TEST_F(TitleNotes, ADraggedNoteShowsAfterTheListUpdate) {
     grid->OnControlClicked(noteid::kRefresh);
     EXPECT_EQ(grid->Cell(0, 1), "30.00");
     EXPECT_EQ(state.MouseEditMode, editmode::kNone);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(TitleNotes, ADragWithoutNotesEndsWith4014) {

@@ -8,7 +8,12 @@
 
 #include "common/drawdevice.h"
 #include "common/pagerecord.h"
+#include "kolmark/core/labelsheets.h"
 #include "tests/references/referencepages.h"
+
+class LabelSetup;
+class MessageSink;
+struct LabelDocument;
 
 // Every page at the resolution of the PDF jobs, so that a mark that moves by
 // a tenth of a millimetre moves in the record.
@@ -34,3 +39,9 @@ std::optional<DevImage> StripeBitmap(const std::filesystem::path& file);
 // into `folder`; `file` is the section file.
 bool WriteSectionFixture(const std::filesystem::path& folder, std::filesystem::path& file,
                          std::string& error);
+
+// A jar and a box page of the label fixture (referencelabels.cpp).
+void LabelFixturePages(const PageOut& out, std::string& error);
+// Page `page` of the labels of `kind`, as printed on A4.
+DrawnPage PrintedLabelPage(const LabelSetup& setup, const LabelDocument& document, LabelKind kind,
+                           int page, MessageSink& sink, const std::string& name);

@@ -110,15 +110,7 @@ void LabelPages(const PageOut& out, std::string& error) {
             error = std::string("cannot prepare the ") + k.name;
             return;
         }
-        RecordingDevice device(kReferenceDpi, kReferenceDpi);
-        LabelPaintState state;
-        state.Setup = &setup;
-        state.Document = &document;
-        state.Sink = &sink;
-        state.Mode = k.kind;
-        DrawLabelPrintPage(device, state, 1);
-        out(DrawnPage{std::string(k.name) + "-p01.rec",
-                      WritePageRecord(PageOfMm(210, 297), device.Records())});
+        out(PrintedLabelPage(setup, document, k.kind, 1, sink, std::string(k.name) + "-p01.rec"));
 
         // The page as the window shows it, with the outline of the printer's
         // page, and a survey name of three lines.
@@ -126,12 +118,16 @@ void LabelPages(const PageOut& out, std::string& error) {
         threeLines.Jar.SurveyName = threeLines.Box.SurveyName =
             "〇〇地区地質調査業務\r\n（その２）\r\n令和６年度";
         RecordingDevice screen(kReferenceDpi, kReferenceDpi);
+        LabelPaintState state;
+        state.Setup = &setup;
         state.Document = &threeLines;
+        state.Sink = &sink;
+        state.Mode = k.kind;
         state.Page = PageSizeMm{210, 297};
         DrawLabelPage(screen, state);
         out(DrawnPage{std::string(k.name) + "-on-screen-p01.rec",
                       WritePageRecord(PageOfMm(210, 297), screen.Records())});
-    }
+    }    LabelFixturePages(out, error);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ enum class ReferenceGroup {
     SampleSection,    // every page of samples/sample.ksw
     SectionFixture,   // every page of a section with every flag and mark position,
                       // an alternation, soundings and a sketch layer of each hatch
-    Labels,           // a jar-label and a box-label page of the sample log
+    Labels,           // a jar-label and a box-label page of the sample log, and a
+                      // jar and a box page of every mark and text of the labels
 };
 
 inline constexpr ReferenceGroup kReferenceGroups[] = {

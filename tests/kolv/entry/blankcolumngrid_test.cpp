@@ -63,6 +63,9 @@ TEST_F(BlankColumn, UnderlineFlagFollowsTheCheck) {
 
     ClickRow(*grid, 0);
     EXPECT_EQ(grid->Form().Checked(blankid::kUnderline), 0);
+    ClickRow(*grid, 1);
+    EXPECT_EQ(grid->Form().Checked(blankid::kUnderline), 1);
+    ClickRow(*grid, 0);
     grid->Form().SetChecked(blankid::kUnderline, 1);
     grid->OnControlClicked(blankid::kUnderline);
     EXPECT_EQ(grid->Cell(0, 2), "1") << "clicking the check changes the row at once";
@@ -92,18 +95,20 @@ TEST_F(BlankColumn, DepthTypedInTheListTakesTheCurrentCheck) {
     EXPECT_EQ(table().At(1, 3), "0");
 }
 
+// A master of fewer than ten phrases gets an empty entry after them.
 TEST_F(BlankColumn, RemarkMasterEntries) {
-    std::string four, twelve;
-    for (int k = 1; k <= 12; ++k) {
-        const std::string line = "phrase" + std::to_string(k) + ",x\r\n";
-        if (k <= 4) four += line;
-        twelve += line;
-    }
+    auto phrases = [](int n) {
+        std::string text;
+        for (int k = 1; k <= n; ++k) text += "phrase" + std::to_string(k) + ",x\r\n";
+        return text;
+    };
     const struct {
         std::string content;
         size_t entries;
         const char* last;
-    } cases[] = {{four, 5, ""}, {twelve, 12, "phrase12"}, {"", 1, ""}};
+    } cases[] = {{phrases(4), 5, ""},        {phrases(9), 10, ""},
+                 {phrases(10), 10, "phrase10"}, {phrases(12), 12, "phrase12"},
+                 {"", 1, ""}};
     for (const auto& c : cases) {
         Open(dir.Write("Kjr.mst", c.content));
         const auto& entries = grid->Form().entries[blankid::kRemark];

@@ -77,6 +77,23 @@ TEST_F(DailyWaterLevelGridTest, YearsAroundTheCurrentOneAndOnEveryNewRow) {
     }
 }
 
+TEST_F(DailyWaterLevelGridTest, AClickedRowShowsItsDashedLine) {
+    for (int r = 1; r <= 2; ++r) table().At(r, 1) = std::to_string(r);
+    table().At(1, 8) = "1";
+    table().At(2, 8) = "0";
+    Open();
+    for (const int row : {0, 1, 0}) {
+        ClickRow(*grid, row);
+        EXPECT_EQ(grid->Form().Checked(kDashed), row == 0 ? 1 : 0) << row;
+    }
+    // It is edited by double-click only: the arrow keys do not carry an edit into it.
+    grid->List().SetWidthPx(1000);
+    EditCell(*grid, 0, 7, "1");
+    ASSERT_TRUE(grid->Editor().visible);
+    grid->PreTranslateKey(GridKey::Down, gridid::kCellEdit);
+    EXPECT_FALSE(grid->Editor().visible);
+}
+
 TEST_F(DailyWaterLevelGridTest, OpensAtTheTopWhateverTheScrollOption) {
     for (int r = 1; r <= 40; ++r) table().At(r, 1) = std::to_string(r);
     Open(GridOptions{0, 1});

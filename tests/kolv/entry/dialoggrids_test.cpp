@@ -33,10 +33,29 @@ protected:
 TEST_F(CoreRecovery, NewRowWithDefaultOptionsStoresPositionBelowAndAutoDepth) {
     Open();
     AddRow(*grid, {{corerecid::kDepth, "1.5"}, {corerecid::kRate, "95"}});
+    EXPECT_EQ(grid->Form().Text(corerecid::kDepth), "2.50") << "a metre further down";
     grid->OnOK();
     EXPECT_EQ(table().At(1, 1), "1.50");
+    EXPECT_EQ(table().At(1, 2), "95");
     EXPECT_EQ(table().At(1, 3), "2 下");
     EXPECT_EQ(table().At(1, 4), "1");
+}
+
+// Field 4: bit 0 auto depth, 1 plot at the depth, 2 not joined to the depth before.
+TEST_F(CoreRecovery, TheOptionChecksMakeTheAttribute) {
+    const struct {
+        int plot, noJoin;
+        const char* stored;
+    } cases[] = {{1, 0, "3"}, {0, 1, "5"}, {1, 1, "7"}};
+    for (const auto& c : cases) {
+        world.tables.CoreRecoveryTable.Clear();
+        Open();
+        grid->Form().SetChecked(corerecid::kPlotAtDepth, c.plot);
+        grid->Form().SetChecked(corerecid::kNoJoin, c.noJoin);
+        AddRow(*grid, {{corerecid::kDepth, "1"}, {corerecid::kRate, "90"}});
+        grid->OnOK();
+        EXPECT_EQ(table().At(1, 4), c.stored) << c.plot << c.noJoin;
+    }
 }
 
 TEST_F(CoreRecovery, PositionThatIsNotANumberShowsBelowAndIsStoredAs2) {
@@ -146,6 +165,20 @@ TEST_F(CoreRqd, NewRowWithDefaultOptionsShowsValueMarkOnly) {
     EXPECT_EQ(grid->Cell(0, 6), "33");
     EXPECT_EQ(grid->Form().focusRequest, corerqdid::kLength);
     EXPECT_EQ(grid->Form().Text(corerqdid::kDepth), "3.00");
+    grid->OnOK();
+    const char* const stored[] = {"2.00", "25", "60", "33"};
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(table().At(1, f), stored[f - 1]) << f;
+}
+
+// The dialog-wide placement of the values: 0 automatic, 1 fixed, -1 neither.
+TEST_F(CoreRqd, ValuePlacementRadios) {
+    Open();
+    for (const int placement : {0, 1, -1}) {
+        grid->SetValuePlacement(placement);
+        EXPECT_EQ(grid->ValuePlacement(), placement);
+        EXPECT_EQ(grid->Form().Checked(corerqdid::kPlaceAuto), placement == 0 ? 1 : 0);
+        EXPECT_EQ(grid->Form().Checked(corerqdid::kPlaceFixed), placement == 1 ? 1 : 0);
+    }
 }
 
 TEST_F(CoreRqd, AttributeMarksAndChecks) {
@@ -207,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(NValue, ComposeN,
                                            ComposeCase{"third_empty", "5", "7", "", "12/20"},
                                            ComposeCase{"penetration_alone", "50/3", "", "", "50/3"},
                                            ComposeCase{"slash_without_cm", "3", "5", "2/", "10/20"},
+                                           ComposeCase{"over_thirty", "10", "10", "10/15", "30/35"},
                                            ComposeCase{"clamped_high", "500", "400", "300", "999"},
                                            ComposeCase{"clamped_low", "-5", "-5", "-5", "-9"},
                                            ComposeCase{"none_numeric", "", "x", "", ""}),
@@ -237,7 +271,10 @@ TEST_F(NValue, FirstRowWithCountsOpensInTheHundredMillimetreKind) {
     EXPECT_EQ(grid->Kind(), 1);
     EXPECT_EQ(grid->Form().Checked(nvalueid::kKind100), 1);
     EXPECT_FALSE(grid->Form().Enabled(nvalueid::kNText));
-    table().At(1, 3) = table().At(1, 4) = table().At(1, 5) = "";
+    table().At(1, 4) = table().At(1, 5) = "";
+    Open();
+    EXPECT_EQ(grid->Kind(), 1) << "the first count alone";
+    table().At(1, 3) = "";
     Open();
     EXPECT_EQ(grid->Kind(), 0);
     EXPECT_TRUE(grid->Form().Enabled(nvalueid::kNText));
@@ -309,6 +346,7 @@ TEST_F(NValue, FillButtonsWriteTheWordsIntoQualifyingRows) {
     Row(3, {"3.00", "", "", "", "", "0", "x"});
     Row(4, {"4.00", "50/0", "", "", "", "0", ""});
     Row(5, {"5.00", "30", "", "", "", "0", ""});
+    Row(6, {"6.00", "50/1", "", "", "", "0", ""});  // N 1500: no refusal
     Open();
     grid->SetSelfWeightText("自沈");
     grid->SetRefusalText("貫入不能");
@@ -319,6 +357,7 @@ TEST_F(NValue, FillButtonsWriteTheWordsIntoQualifyingRows) {
     EXPECT_EQ(grid->Cell(2, 5), "自沈") << "an empty N text counts as 0";
     EXPECT_EQ(grid->Cell(3, 5), "貫入不能");
     EXPECT_EQ(grid->Cell(4, 5), "");
+    EXPECT_EQ(grid->Cell(5, 5), "");
     EXPECT_EQ(table().At(1, 7), "") << "only the list changes";
 }
 
@@ -338,6 +377,8 @@ TEST_F(NValue, RemarkListGetsAnEmptyEntryWhenShort) {
     Open("自沈,\r\n貫入不能,\r\n");
     EXPECT_EQ(grid->Form().entries[nvalueid::kRemark],
               (std::vector<std::string>{"自沈", "貫入不能", ""}));
+    Open("a,\r\nb,\r\nc,\r\nd,\r\n");
+    EXPECT_EQ(grid->Form().entries[nvalueid::kRemark], (std::vector<std::string>{"a", "b", "c", "d", ""}));
     Open("a,\r\nb,\r\nc,\r\nd,\r\ne,\r\n");
     EXPECT_EQ(grid->Form().entries[nvalueid::kRemark].size(), 5u);
     Open();
@@ -400,6 +441,26 @@ TEST_F(MiniRam, EnterInTheNdColumnGoesToTheNextDepth) {
     EXPECT_EQ(grid->State().curRow, 2);
     EXPECT_EQ(grid->Editor().listColumn, 0);
     EXPECT_EQ(grid->Editor().text, "1.20");
+}
+
+// Field 4 breaks the graph at the row: the check shows it and an add stores it.
+TEST_F(MiniRam, TheGraphBreakOfARow) {
+    for (const char* broken : {"1", "0"}) {
+        world.tables.MiniRamTable.Clear();
+        table().At(1, 1) = "1.00";
+        table().At(1, 2) = "5";
+        table().At(1, 4) = broken;
+        Open();
+        ClickRow(*grid, 0);
+        EXPECT_EQ(grid->Form().Checked(miniramid::kGraphBreak), broken[0] == '1' ? 1 : 0);
+    }
+    grid->State().curRow = 0;
+    grid->Form().SetChecked(miniramid::kGraphBreak, 1);
+    grid->OnControlClicked(miniramid::kGraphBreak);
+    AddRow(*grid, {{miniramid::kDepth, "2"}, {miniramid::kNd, "8"}});
+    grid->OnOK();
+    const char* const stored[] = {"2.00", "8", "", "1"};
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(table().At(2, f), stored[f - 1]) << f;
 }
 
 TEST_F(MiniRam, GraphDisplayOption) {

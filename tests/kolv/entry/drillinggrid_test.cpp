@@ -83,8 +83,26 @@ TEST_F(Drilling, RowsTakeTheChecks) {
     grid->Form().SetChecked(drillingid::kChecks[7], 0);
     grid->OnControlClicked(drillingid::kChecks[7]);
     EXPECT_EQ(grid->Cell(1, 17), "125");
-    grid->OnGridDblClk(1, 2);
-    EXPECT_FALSE(grid->Editor().visible) << "a mark is not edited";
+    grid->List().SetWidthPx(1000);  // every column in sight
+    for (const int mark : {2, 16}) {
+        grid->OnGridDblClk(1, mark);
+        EXPECT_FALSE(grid->Editor().visible) << "a mark is not edited: " << mark;
+    }
+    grid->OnGridDblClk(1, 17);
+    EXPECT_TRUE(grid->Editor().visible) << "the number is";
+}
+
+TEST_F(Drilling, ADeletedRowLeavesNothingBehind) {
+    for (int r = 1; r <= 2; ++r) {
+        table().At(r, 1) = std::to_string(r) + ".00";
+        for (int f = 2; f <= 11; ++f) table().At(r, f) = std::to_string(f);
+    }
+    Open();
+    ClickRow(*grid, 1);
+    grid->OnDeleteRow();
+    grid->OnOK();
+    EXPECT_EQ(table().At(1, 1), "1.00");
+    for (int f = 1; f <= 11; ++f) EXPECT_EQ(table().At(2, f), "") << f;
 }
 
 TEST_F(Drilling, BulkButtonsChangeTheListOnly) {

@@ -17,6 +17,9 @@ namespace {
 
 using namespace geologyid;
 
+// A name of 34 bytes: the lists show its first 32.
+const char kLongName[] = "礫混じり粘土質砂礫（有機質土混入）";
+
 class GeologyColorGridTest : public ::testing::Test {
 protected:
     GeologyColorGridTest() {
@@ -27,6 +30,10 @@ protected:
         dictionary.Append(1, 1, GeoNameEntry{"表土", "Ts", 10002, 0});
         dictionary.Append(1, 1, GeoNameEntry{"小", "x", 50, 0});
         dictionary.Append(1, 1, GeoNameEntry{"無", "-", -1, 0});
+        // The first numbers of the main and the special names.
+        dictionary.Append(1, 1, GeoNameEntry{"礫", "G", 100, 0});
+        dictionary.Append(1, 1, GeoNameEntry{"盛土", "B", 10000, 0});
+        dictionary.Append(1, 1, GeoNameEntry{kLongName, "L", 2000, 0});
         dictionary.Append(1, 2, GeoNameEntry{"礫混じり", "g", 5, 0});
         dictionary.Append(1, 3, GeoNameEntry{"砂質", "s", 30, 0});
     }
@@ -73,8 +80,9 @@ TEST_F(GeologyColorGridTest, ListsTakeTheDictionaryByGroupAndNumber) {
         for (const GeoListEntry& e : grid->NameEntries(id)) out.push_back(e.name);
         return out;
     };
-    EXPECT_EQ(names(kMainNames), (std::vector<std::string>{"粘土", "砂"}));
-    EXPECT_EQ(names(kSpecialNames), std::vector<std::string>{"表土"});
+    EXPECT_EQ(names(kMainNames), (std::vector<std::string>{"粘土", "砂", "礫", kLongName}));
+    EXPECT_EQ(grid->Form().entries[kMainNames].back(), "礫混じり粘土質砂礫（有機質土混入");
+    EXPECT_EQ(names(kSpecialNames), (std::vector<std::string>{"表土", "盛土"}));
     EXPECT_EQ(names(kMixtureWords), std::vector<std::string>{"礫混じり"});
     EXPECT_EQ(names(kQualityWords), std::vector<std::string>{"砂質"});
     EXPECT_EQ(grid->Form().entries[kColorList], (std::vector<std::string>{"暗灰", "褐"}));
@@ -152,6 +160,29 @@ TEST_F(GeologyColorGridTest, AWordAfterAWholeNameStartsAgain) {
     EXPECT_EQ(Text(kPattern1), "");
 }
 
+// A quality word follows a name whose pattern is 0..9, a main name one
+// whose pattern is 0..99; after any other name each starts the slot again.
+TEST_F(GeologyColorGridTest, WordsFollowNamesOfSmallPatterns) {
+    const struct {
+        int list;
+        const char* word;
+        const char* before;
+        const char* name;
+        const char* pattern;
+    } cases[] = {{kQualityWords, "砂質", "9", "X砂質", "39"},
+                 {kQualityWords, "砂質", "10", "", ""},
+                 {kMainNames, "粘土", "99", "X粘土", "299.1"},
+                 {kMainNames, "粘土", "100", "粘土", "200.1"}};
+    for (const auto& c : cases) {
+        Open();
+        grid->Form().SetText(kName, "X");
+        grid->Form().SetText(kPattern1, c.before);
+        Pick(c.list, c.word);
+        EXPECT_EQ(Text(kName), c.name) << c.word << " after " << c.before;
+        EXPECT_EQ(Text(kPattern1), c.pattern) << c.word << " after " << c.before;
+    }
+}
+
 TEST_F(GeologyColorGridTest, AlternationTakesNoMainName) {
     Open();
     grid->Form().SetText(kName, "砂岩泥岩互層");
@@ -176,6 +207,10 @@ TEST_F(GeologyColorGridTest, TheAuxiliarySlotTakesNamesIntoItsOwnFields) {
     grid->OnDialogMouseDown();
     EditCell(*grid, 0, 2, "");
     EXPECT_EQ(grid->NameSlot(), 1);
+    grid->OnDialogMouseDown();
+    grid->List().SetWidthPx(1000);  // every column in sight
+    EditCell(*grid, 0, 10, "");
+    EXPECT_EQ(grid->NameSlot(), 2) << "and of its pattern";
 }
 
 TEST_F(GeologyColorGridTest, ColoursAppendAndNamelessLayersLoseTheirUnderlines) {

@@ -132,6 +132,13 @@ TEST_F(GwLogDataGridTest, ApplyingTheTimesRewritesTheHeaders) {
     grid->Form().SetText(gwdataid::kTimes, "x");
     grid->OnControlClicked(gwdataid::kApplyTimes);
     EXPECT_EQ(grid->WalkColumns(), 5);
+    // Times from ten minutes before the start on head their columns.
+    grid->Form().SetText(gwdataid::kTimes, "-10,5,-10.5");
+    grid->OnControlClicked(gwdataid::kApplyTimes);
+    EXPECT_EQ(Header(5), "-10");
+    EXPECT_EQ(Header(6), "5 min");
+    EXPECT_EQ(Header(7), "");
+    EXPECT_EQ(grid->WalkColumns(), 6);
 }
 
 TEST_F(GwLogDataGridTest, ScaleValuesOutsideTheListsAreWarnedAndKept) {
@@ -156,9 +163,14 @@ TEST_F(GwLogDataGridTest, ScaleValuesOutsideTheListsAreWarnedAndKept) {
 TEST_F(GwLogDataGridTest, ReadingsAreStoredAsTwentyFiveValuesEachWithItsComma) {
     table().At(1, 1) = "9.00";
     table().At(1, 2) = "1";
-    table().At(1, 3) = "1,2,3,";
+    table().At(1, 3) = "4,2,3,";
     Open("5,10");
     EXPECT_EQ(grid->Cell(0, 4), "3");
+    EditCell(*grid, 0, 2, "4,5");  // nor in the first reading
+    grid->OnDialogMouseDown();
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{32777});
+    EXPECT_EQ(grid->Cell(0, 2), "4");
+    world.sink.messages.clear();
     EditCell(*grid, 1, 0, "7.1");
     grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);  // to the separator
     grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);  // to BG
@@ -177,7 +189,7 @@ TEST_F(GwLogDataGridTest, ReadingsAreStoredAsTwentyFiveValuesEachWithItsComma) {
     EXPECT_EQ(table().At(1, 3), "12,13," + std::string(23, ','));
     EXPECT_EQ(table().At(2, 1), "9.00");
     EXPECT_EQ(table().At(2, 2), "1");
-    EXPECT_EQ(table().At(2, 3), "1,2,3," + std::string(22, ','));
+    EXPECT_EQ(table().At(2, 3), "4,2,3," + std::string(22, ','));
 }
 
 }  // namespace

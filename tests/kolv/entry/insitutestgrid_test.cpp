@@ -90,6 +90,24 @@ TEST_F(InsituTestGridTest, DepthsAndFieldsAsStored) {
     }
 }
 
+// The stored position 0..2 shows as its mark; below 0 is the top, above 2
+// the middle, no number the middle.
+TEST_F(InsituTestGridTest, StoredPositionsOutsideTheirRange) {
+    const char* const positions[] = {"-3", "0", "2", "5", "x"};
+    for (int r = 1; r <= 5; ++r) Row(r, {std::to_string(r) + ".00", "", "", "", "", "", positions[r - 1]});
+    Open();
+    const char* const marks[] = {"上", "上", "下", "中", "中"};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(grid->Cell(r, 12), marks[r]) << positions[r];
+    // A cell that names no position is stored as the top.
+    grid->List().SetWidthPx(2000);  // every column in sight
+    EditCell(*grid, 2, 12, "?");
+    grid->OnDialogMouseDown();
+    grid->OnOK();
+    EXPECT_EQ(stored().At(1, 7), "0");
+    EXPECT_EQ(stored().At(3, 7), "0");
+    EXPECT_EQ(stored().At(4, 7), "1");
+}
+
 TEST_F(InsituTestGridTest, ClickedRowShowsItsBitsPatternAndPosition) {
     Row(1, {"2.00", "3.00", "", "", "1", "●", "0", "69"});
     Row(2, {"4.00", "4.00", "", "", "9", "", "x", "x"});

@@ -58,6 +58,16 @@ TEST_F(LugeonGridTest, MarkChecksMakeTheAttributeAndItsColumns) {
     for (int f = 1; f <= 10; ++f) EXPECT_EQ(table().At(1, f), expected[f - 1]) << f;
 }
 
+// Fields 1 to 10 in list columns 1, 2, 3, 6, 9 .. 14; the attribute (field
+// 9) also shows as the four marks.
+TEST_F(LugeonGridTest, AStoredRowShowsEachFieldInItsColumn) {
+    const char* const fields[] = {"12.00", "13.00", "0.5", "3", "0.2", "10", "1.0", "40", "6", "P"};
+    for (int f = 1; f <= 10; ++f) table().At(1, f) = fields[f - 1];
+    Open();
+    EXPECT_EQ(RowCells(0), (std::vector<std::string>{"12.00", "13.00", "0.5", ".", "( )", "3", "以上",
+                                                      ".", "0.2", "10", "1.0", "40", "6", "P"}));
+}
+
 TEST_F(LugeonGridTest, RowsAreStoredInTopOrderWithTheirOwnFields) {
     Open();
     grid->State().curRow = 0;
@@ -144,7 +154,7 @@ class LugeonPqGridTest : public ::testing::Test {
 protected:
     void Open(const std::string& list, const std::string& qMax = "10") {
         grid = std::make_unique<LugeonPqGrid>(world.sink, world.pointer, 0.98);
-        grid->SetInput(PqInput{"5.00", "10.00", "1.5", "4", "0", "0", list, "2", qMax});
+        grid->SetInput(PqInput{"5.00", "10.00", "1.5", "4", "0.5", "2", list, "2", qMax});
         grid->Load({});
     }
     std::string OkList() {
@@ -171,6 +181,10 @@ TEST_F(LugeonPqGridTest, ListComesBackAsTyped) {
         EXPECT_EQ(OkList(), c.out) << c.in;
     }
     Open("0.1,1.5,x,9");
+    EditCell(*grid, 0, 1, "1,5");  // a decimal comma would split the list
+    grid->OnDialogMouseDown();
+    EXPECT_EQ(world.sink.Ids(), std::vector<int>{32777});
+    EXPECT_EQ(grid->Cell(0, 1), "1.5");
     EXPECT_EQ(grid->Cell(1, 0), "");
     EXPECT_EQ(grid->Form().Text(pqid::kListShown), "0.1,1.5,x,9");
     EXPECT_FALSE(grid->Form().Enabled(pqid::kListShown));
@@ -192,7 +206,8 @@ TEST_F(LugeonPqGridTest, PointAfterEmptyRowsFollowsTheFirstOnesButTheGraphStops)
     EXPECT_EQ(lines[0].points, (std::vector<DevPoint>{{10, 190}, {20, 180}}));
     const std::vector<DrawRecord> lugeon = device.RecordsOf(RecordKind::Line);
     ASSERT_EQ(lugeon.size(), 1u);
-    EXPECT_EQ(lugeon[0].points, (std::vector<DevPoint>{{0, 200}, {40, 102}}));
+    // From the start, Q 2 and P 0.5, to the Lugeon value at the defining pressure.
+    EXPECT_EQ(lugeon[0].points, (std::vector<DevPoint>{{20, 150}, {40, 102}}));
     EXPECT_EQ(OkList(), "0.1,1,0.2,2,0.5,5");
 }
 
@@ -238,6 +253,15 @@ TEST_F(LugeonPqGridTest, RowOperations) {
     EXPECT_EQ(grid->Cell(2, 0), "3");
     grid->OnControlClicked(pqid::kUp);
     EXPECT_EQ(OkList(), "1,1,3,3,2,2");
+
+    // A row goes in above the last filled one too.
+    world.sink.messages.clear();
+    Open("1,1,2,2");
+    ClickRow(*grid, 1);
+    grid->OnControlClicked(pqid::kInsert);
+    EXPECT_TRUE(world.sink.messages.empty());
+    EXPECT_EQ(grid->Cell(1, 0), "");
+    EXPECT_EQ(grid->Cell(2, 0), "2");
 }
 
 TEST(ScaleToPixel, MapsAndHoldsFarValuesWithinTheLimit) {

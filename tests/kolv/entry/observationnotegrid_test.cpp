@@ -72,6 +72,14 @@ TEST_F(ObservationNote, MissingUnderlineIsShownAsOneAndStoredOnlyOnOk) {
     ClickRow(*grid, 1);
     EXPECT_EQ(grid->Form().Checked(observationid::kUnderline), 0);
     EXPECT_EQ(grid->Form().Text(observationid::kNote), "b\r\n");
+    // A flag typed in the list that is no number underlines too.
+    grid->List().SetWidthPx(1000);
+    EditCell(*grid, 0, 3, "x");
+    grid->OnDialogMouseDown();
+    ClickRow(*grid, 0);
+    EXPECT_EQ(grid->Form().Checked(observationid::kUnderline), 1);
+    EditCell(*grid, 0, 3, "1");
+    grid->OnDialogMouseDown();
     grid->OnOK();
     EXPECT_EQ(table().At(1, 5), "1");
     EXPECT_EQ(table().At(2, 5), "0");
@@ -189,7 +197,7 @@ TEST_F(ObservationNote, NotesWithCommasAndMarkersSurviveTheLogFile) {
 
 TEST_F(ObservationNote, FullWidthReport) {
     // "１" and "Ａ" are full-width; the fifth row has none.
-    const char* notes[] = {"深さ１m", "Ａ層\r\n砂", "２", "３", "ok"};
+    const char* notes[] = {"深さ１ｍから２ｍまで湧水を確認した", "Ａ層\r\n砂", "２", "３", "ok"};
     for (int r = 1; r <= 5; ++r) {
         Note(r, std::to_string(r).c_str(), std::to_string(r + 1).c_str(), notes[r - 1], "1");
     }
@@ -197,7 +205,9 @@ TEST_F(ObservationNote, FullWidthReport) {
     grid->OnControlClicked(observationid::kFullWidthCheck);
     ASSERT_EQ(world.sink.messages.size(), 1u);
     const std::string expected = std::string("全角英数字が含まれています\r\n") +
-                                 "( 1m - 2m ) 深さ１m  \r\n" + "( 2m - 3m ) Ａ層/砂  \r\n" +
+                                 // the first 30 bytes of a note
+                                 "( 1m - 2m ) 深さ１ｍから２ｍまで湧水を確認  \r\n" +
+                                 "( 2m - 3m ) Ａ層/砂  \r\n" +
                                  "( 3m - 4m ) ２  \r\n" + "  - -\r\n";
     EXPECT_EQ(world.sink.messages[0].text, expected);
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kolv/entry/model/phrasemastergrid.h"
@@ -60,12 +61,22 @@ TEST_F(WaterLevel, SameLevelIsRefusedWhateverTheDate) {
     EXPECT_EQ(grid->CountFilledRows(), 1);
 }
 
+// A level above +100 m or below -1000 m is warned about and kept.
 TEST_F(WaterLevel, LevelOutOfRangeIsAWarningOnly) {
-    Open();
-    grid->State().curRow = 0;
-    AddRow(*grid, {{waterid::kLevel, "-1200"}});
-    EXPECT_EQ(world.sink.Ids(), std::vector<int>{910});
-    EXPECT_EQ(grid->Cell(0, 0), "-1200.00");
+    const struct {
+        const char* level;
+        bool warned;
+    } cases[] = {{"+100", false}, {"+100.01", true}, {"-1000", false}, {"-1000.01", true}};
+    for (const auto& c : cases) {
+        world.tables = LogTables();
+        world.sink.messages.clear();
+        Open();
+        grid->State().curRow = 0;
+        AddRow(*grid, {{waterid::kLevel, c.level}});
+        EXPECT_EQ(world.sink.Ids(), c.warned ? std::vector<int>{910} : std::vector<int>{}) << c.level;
+        EXPECT_EQ(grid->CountFilledRows(), 1) << c.level;
+    }
+    EXPECT_EQ(grid->Cell(0, 0), "-1000.01");
 }
 
 TEST_F(WaterLevel, FlagsAndPositions) {
@@ -80,9 +91,14 @@ TEST_F(WaterLevel, FlagsAndPositions) {
     EXPECT_EQ(grid->Cell(1, 5), "2");
     EditCell(*grid, 0, 5, "7");  // no position bit for 7
     grid->OnDialogMouseDown();
+    // A position typed below 0 is taken as above when the row is shown again.
+    EditCell(*grid, 1, 5, "-1");
+    grid->OnDialogMouseDown();
+    ClickRow(*grid, 1);
+    grid->OnControlClicked(waterid::kShowDate);  // the fields rewrite the row
     grid->OnOK();
     EXPECT_EQ(table().At(1, 4), "3");
-    EXPECT_EQ(table().At(2, 4), "18");
+    EXPECT_EQ(table().At(2, 4), "6");
 }
 
 TEST_F(WaterLevel, RowsMoveAndAreStoredInListOrder) {
@@ -115,6 +131,13 @@ TEST_F(WaterLevel, SameLevelAndDateTypedInPlaceAreStoredAfterAWarning) {
     ASSERT_EQ(world.sink.messages.size(), 1u);
     EXPECT_NE(world.sink.messages[0].text.find(" 2行目と 1行目 [-1.00]"), std::string::npos);
     EXPECT_EQ(table().CountPresent(), 2);
+
+    // The same level on another date is no repetition.
+    world.sink.messages.clear();
+    Row(2, {"-1.00", "4/2", "", "7"});
+    Open();
+    grid->OnOK();
+    EXPECT_TRUE(world.sink.messages.empty());
 }
 
 // --- Phrase master editor -------------------------------------------------------
@@ -183,10 +206,33 @@ TEST_F(PhraseEditor, TwoFieldCategoriesWidenTheSecondColumn) {
     EXPECT_EQ(grid->List().Column(1).widthPx, 8);
 }
 
+// Categories 15 and 18 show their note, 26 its own; the others none.
+TEST_F(PhraseEditor, CategoryNotes) {
+    Open();
+    for (const int category : {14, 15, 17, 18, 26}) {
+        grid->SwitchPhraseCategory(category);
+        EXPECT_EQ(grid->Form().hidden[phraseid::kNote1518], !(category == 15 || category == 18))
+            << category;
+        EXPECT_EQ(grid->Form().hidden[phraseid::kNote26], category != 26) << category;
+    }
+}
+
+// Categories 10 and 26 keep a second field; 25, the one before the last, does not.
+TEST_F(PhraseEditor, TheLastCategoriesLoadWithTheirFields) {
+    for (const auto& [category, two] : {std::pair{25, false}, std::pair{26, true}}) {
+        dir.Write(std::string(kPhraseCategories[category - 1].stem) + ".mst", "name,12\r\n");
+        Open();
+        grid->SwitchPhraseCategory(category);
+        EXPECT_EQ(grid->Cell(0, 0), "name") << category;
+        EXPECT_EQ(grid->Cell(0, 1), two ? "12" : "") << category;
+        EXPECT_EQ(grid->List().Column(1).widthPx, two ? 80 : 8) << category;
+    }
+}
+
 TEST_F(PhraseEditor, InsertDeleteAndMove) {
     dir.Write("Col.mst", "a,\r\nb,\r\nc,\r\n");
     Open();
-    ClickRow(*grid, 5);
+    ClickRow(*grid, 3);  // the first empty row: nothing to move down
     grid->OnControlClicked(phraseid::kInsert);
     EXPECT_EQ(world.sink.Ids(), std::vector<int>{4018});
     ClickRow(*grid, 1);

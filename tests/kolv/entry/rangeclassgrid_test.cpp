@@ -31,17 +31,19 @@ TEST_F(RangeClass, ModeSelectsTableLimitAndTexts) {
         RecordTable LogTables::*table;
         int rows;
         const char* caption;
+        const char* master;
     } cases[] = {
-        {0, &LogTables::GeoAgeTable, 30, "地質時代区分"},
-        {1, &LogTables::RockBodyTable, 30, "地層岩体区分"},
-        {2, &LogTables::FractureDegreeTable, 40, "破砕度"},
-        {3, &LogTables::InstrumentTable, 20, "計測機器"},
-        {7, &LogTables::GeoAgeTable, 30, "地質時代区分"},  // any other mode is 0
+        {0, &LogTables::GeoAgeTable, 30, "地質時代区分", "Jid"},
+        {1, &LogTables::RockBodyTable, 30, "地層岩体区分", "Jso"},
+        {2, &LogTables::FractureDegreeTable, 40, "破砕度", "Hsd"},
+        {3, &LogTables::InstrumentTable, 20, "計測機器", "Kei"},
+        {7, &LogTables::GeoAgeTable, 30, "地質時代区分", "Jid"},  // any other mode is 0
     };
     for (const auto& c : cases) {
         world.tables = LogTables();
         Open(c.mode);
         EXPECT_EQ(std::string(grid->Caption()), c.caption);
+        EXPECT_EQ(std::string(RangeClassModeInfo(c.mode).masterStem), c.master);
         EXPECT_EQ(grid->List().ItemCount(), c.rows) << c.mode;
         world.sink.messages.clear();
         for (int k = 0; k <= c.rows; ++k) {
@@ -91,7 +93,8 @@ TEST(RangeBottom, StoredText) {
     const struct {
         const char* typed;
         const char* stored;
-    } cases[] = {{"12", "12"}, {"5.1", "5.10"}, {"5.", "5.00"}, {"5.125", "5.125"}, {"", ""}};
+    } cases[] = {{"12", "12"},       {"5.1", "5.10"}, {"5.", "5.00"}, {"05.10", "5.10"},
+                 {"5.125", "5.125"}, {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(RangeBottomText(c.typed), c.stored) << c.typed;
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kolv/entry/model/reldensitygrid.h"
 #include "tests/listgrid/gridtesting.h"
@@ -28,7 +29,10 @@ TEST_F(RelDensity, PickingAClassChangesTheCurrentRowAtOnce) {
     table().At(1, 2) = "rd1";
     table().At(1, 3) = "rc2";
     Open();
-    ASSERT_EQ(grid->Form().entries[reldensityid::kDensity].size(), 6u);
+    EXPECT_EQ(grid->Form().entries[reldensityid::kDensity],
+              (std::vector<std::string>{"rd1", "rd2", "rd3", "rd4", "rd5", ""}));
+    EXPECT_EQ(grid->Form().entries[reldensityid::kConsistency],
+              (std::vector<std::string>{"rc1", "rc2", "rc3", "rc4", "rc5", ""}));
     ClickRow(*grid, 0);
     grid->OnComboSelChange(reldensityid::kDensity, 2);
     EXPECT_EQ(grid->Cell(0, 1), "rd3") << "before any button is pressed";

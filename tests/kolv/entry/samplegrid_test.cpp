@@ -68,6 +68,8 @@ TEST_P(SampleDlgFlags, StoredValueMarksAndChecks) {
 INSTANTIATE_TEST_SUITE_P(Cases, SampleDlgFlags,
                          ::testing::Values(SampleFlagCase{"0", "0", ".", ".", 0},
                                            SampleFlagCase{"1", "1", ".", ".", 1},
+                                           SampleFlagCase{"2", "0", "-", ".", 2},
+                                           SampleFlagCase{"4", "0", ".", "-", 4},
                                            SampleFlagCase{"6", "0", "-", "-", 6},
                                            SampleFlagCase{"7", "1", "-", "-", 7},
                                            SampleFlagCase{"", "0", ".", ".", 0},

@@ -58,11 +58,13 @@ TEST_F(Casing, ChosenKindsAreStoredAsTheirWordInDepthOrder) {
     EXPECT_EQ(grid->Cell(1, 1), "その他　") << "the list shows the item as chosen";
     EditCell(*grid, 2, 0, "20.125");
     grid->OnDialogMouseDown();
+    EditCell(*grid, 3, 0, "25.5");  // typed in the list: stored "%.2f"
+    grid->OnDialogMouseDown();
     grid->OnOK();
     EXPECT_TRUE(world.sink.messages.empty());
     const std::vector<std::vector<std::string>> expected = {
-        {"3.50", "その他"}, {"12.30", "有孔区間"}, {"20.125", "ストレーナ"}, {"", ""}};
-    for (int r = 1; r <= 4; ++r) {
+        {"3.50", "その他"}, {"12.30", "有孔区間"}, {"20.125", "ストレーナ"}, {"25.50", ""}, {"", ""}};
+    for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(table().At(r, 1), expected[r - 1][0]) << r;
         EXPECT_EQ(table().At(r, 2), expected[r - 1][1]) << r;
     }
@@ -210,11 +212,11 @@ protected:
 
 TEST_F(FreeNote, StoredByPageThenStrictlySmallerX) {
     table().At(0, 2) = "40";
-    Row(1, {"2", "30", "k", "5", "p2"});
+    Row(1, {"2", "30", "k", "9", "p2"});
     Row(2, {"0", "10", "", "5", "all, pages"});
-    Row(3, {"1", "50", "", "5", "p1 x50"});
-    Row(4, {"1", "20", "", "5", "p1 x20 first"});
-    Row(5, {"1", "20", "", "5", "p1 x20 second"});
+    Row(3, {"1", "50", "", "7", "p1 x50"});
+    Row(4, {"1", "20", "", "6", "p1 x20 first"});
+    Row(5, {"1", "20", "", "8", "p1 x20 second"});
     Open();
     EXPECT_EQ(grid->Form().Text(freenoteid::kAreaHeight), "40");
     EditCell(*grid, 5, 4, "no page");  // a note without a page is dropped
@@ -222,10 +224,10 @@ TEST_F(FreeNote, StoredByPageThenStrictlySmallerX) {
     grid->OnOK();
     EXPECT_TRUE(world.sink.messages.empty());
     const char* expected[6][5] = {{"0", "10", "", "5", "all， pages"},
-                                  {"1", "20", "", "5", "p1 x20 first"},
-                                  {"1", "20", "", "5", "p1 x20 second"},
-                                  {"1", "50", "", "5", "p1 x50"},
-                                  {"2", "30", "k", "5", "p2"},
+                                  {"1", "20", "", "6", "p1 x20 first"},
+                                  {"1", "20", "", "8", "p1 x20 second"},
+                                  {"1", "50", "", "7", "p1 x50"},
+                                  {"2", "30", "k", "9", "p2"},
                                   {"", "", "", "", ""}};
     for (int r = 1; r <= 6; ++r) {
         for (int f = 1; f <= 5; ++f) EXPECT_EQ(table().At(r, f), expected[r - 1][f - 1]) << r << f;

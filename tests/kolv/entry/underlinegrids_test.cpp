@@ -131,6 +131,39 @@ TEST_F(RockPropertyGridTest, PhrasesFillTheirFieldsAndDepthsKeepTheirDecimals) {
     EXPECT_EQ(table().At(2, 1), "3.125");
 }
 
+// Fields 1 to 8 in list columns 1, 4, 6 .. 16, the flags in 18; each goes
+// back to its field, and a deleted row leaves nothing behind.
+TEST_F(RockPropertyGridTest, EveryFieldInItsColumnAndBack) {
+    const std::vector<std::string> fields = {"", "旧", "硬い", "棒状", "密", "弱", "変", "CH", "267"};
+    for (int r = 1; r <= 2; ++r) {
+        Row(r, fields);
+        table().At(r, 1) = std::to_string(r) + ".00";
+    }
+    Open();
+    const int columns[] = {1, 4, 6, 8, 10, 12, 14, 16, 18};
+    for (int f = 2; f <= 9; ++f) EXPECT_EQ(grid->Cell(0, columns[f - 1] - 1), fields[f - 1]) << f;
+    grid->List().SetWidthPx(2000);  // every column in sight
+    EditCell(*grid, 0, 15, "CM");  // the last text, the rock class
+    grid->OnDialogMouseDown();
+    ClickRow(*grid, 1);
+    grid->OnDeleteRow();
+    grid->OnOK();
+    std::vector<std::string> stored = fields;
+    stored[7] = "CM";
+    for (int f = 2; f <= 9; ++f) {
+        EXPECT_EQ(table().At(1, f), stored[f - 1]) << f;
+        EXPECT_EQ(table().At(2, f), "") << f;
+    }
+}
+
+// The bulk buttons reach every row of a full table.
+TEST_F(RockPropertyGridTest, BulkButtonsReachTheLastRow) {
+    for (int r = 1; r <= 200; ++r) Row(r, {std::to_string(r), "", "", "", "", "", "", "", "511"});
+    Open();
+    grid->OnControlClicked(rockid::kAllOff);
+    EXPECT_EQ(grid->Cell(199, 17), "0");
+}
+
 // --- Hole-wall protection -------------------------------------------------------
 
 class HoleProtectGridTest : public ::testing::Test {
@@ -186,6 +219,25 @@ TEST_F(HoleProtectGridTest, NewRowsStore62AndTheFirstBitIsKept) {
     EXPECT_EQ(table().At(3, 1), "3.50");
     EXPECT_EQ(table().At(3, 2), "86");
     EXPECT_EQ(table().At(3, 7), "62");
+}
+
+// Fields 1 to 6 in list columns 1, 2, 4, 6, 8 and 10, the flags in 12; each
+// goes back to its field, and a deleted row leaves nothing behind.
+TEST_F(HoleProtectGridTest, EveryFieldInItsColumnAndBack) {
+    const std::vector<std::string> fields = {"1.00", "86", "CS", "崩壊", "逸水", "T6", "62"};
+    for (int r = 1; r <= 2; ++r) {
+        for (int f = 1; f <= 7; ++f) table().At(r, f) = f == 1 ? std::to_string(r) + ".00" : fields[f - 1];
+    }
+    Open();
+    const int columns[] = {1, 2, 4, 6, 8, 10, 12};
+    for (int f = 1; f <= 7; ++f) EXPECT_EQ(grid->Cell(0, columns[f - 1] - 1), fields[f - 1]) << f;
+    ClickRow(*grid, 1);
+    grid->OnDeleteRow();
+    grid->OnOK();
+    for (int f = 1; f <= 7; ++f) {
+        EXPECT_EQ(table().At(1, f), fields[f - 1]) << f;
+        EXPECT_EQ(table().At(2, f), "") << f;
+    }
 }
 
 TEST_F(HoleProtectGridTest, HundredRowsAtMostAndEnterStopsBeforeTheNarrowColumn) {

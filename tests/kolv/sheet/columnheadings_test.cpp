@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/kolv/sheet/frametestsheet.h"
 
@@ -277,14 +280,19 @@ TEST(LegendNotes, WithoutCountTenSubRows) {
     EXPECT_NEAR(rects[4].rect.top, f.Py(Line(1) + 0.15 * kH + 4 * sub) + 1, 1);
 }
 
-TEST(LegendNotes, HiddenNoteAndUnknownLetter) {
-    LegendSheet hidden("凡例@N");
-    DrawColumnHeading(hidden.s, 1003, kW, kH, 0);
-    EXPECT_TRUE(hidden.Texts().empty());
-
-    LegendSheet unknown("凡例@Z");
-    DrawColumnHeading(unknown.s, 1003, kW, kH, 0);
-    EXPECT_EQ(unknown.Texts(), std::vector<std::string>{"凡例@Z"});
+// M is the last of the twelve notes, N hides the heading, and a letter that
+// names no note leaves the heading as it is written.
+TEST(LegendNotes, LastNoteHiddenNoteAndUnknownLetter) {
+    const struct {
+        const char* heading;
+        std::vector<std::string> texts;
+    } cases[] = {{"凡例@M@1", {"玉石"}}, {"凡例@N", {}}, {"凡例@Z", {"凡例@Z"}}};
+    for (const auto& c : cases) {
+        LegendSheet f(c.heading);
+        f.tables.LegendNoteTable.At(12, 1) = "玉石";
+        DrawColumnHeading(f.s, 1003, kW, kH, 0);
+        EXPECT_EQ(f.Texts(), c.texts) << c.heading;
+    }
 }
 
 struct SymbolCase {
@@ -321,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCase{"SelfPumpWideSlash", ":凡例自／汲", true, 7, 0, 99},
                     SymbolCase{"NoKind", ":凡例", true, 0, 0, 99},
                     SymbolCase{"EndBeforeStart", ":凡例80%20採取", true, 1, 80, 81},
+                    SymbolCase{"EndAtStart", ":凡例50%50採取", true, 1, 50, 50},
                     SymbolCase{"StartPastWidth", ":凡例150採取", true, 1, 99, 100},
                     SymbolCase{"EndPastWidth", ":凡例10%300採取", true, 1, 10, 100},
                     SymbolCase{"StartBeyondInt", ":凡例-99999999999採取", true, 1, 0, 100},
@@ -341,6 +350,28 @@ TEST(LegendSymbols, CoreRecoveryLineAndCrossInItsColour) {
         EXPECT_EQ(r.pen.width, 3);
     }
     EXPECT_TRUE(f.Texts().empty());
+}
+
+// The RQD symbol: a step down at the middle, from the upper line on the left
+// to the lower one on the right.
+TEST(LegendSymbols, RqdStepInItsColour) {
+    FrameTestSheet f;
+    f.settings.SheetColor[kRqdPlotColor] = "0x00ff00";
+    f.settings.RqdPlotWidth = 2;
+    DrawLegendSymbol(f.s, 10, -3, 30, -2, kW, kH, ":凡例20%80RQD");
+    const auto lines = f.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    const int upper = f.Py(-2.5 - 0.06);
+    const int lower = f.Py(-2.5 + 0.06);
+    const DevPoint expected[3][2] = {{{f.Px(14), upper}, {f.Px(20), upper}},
+                                     {{f.Px(20), upper}, {f.Px(20), lower}},
+                                     {{f.Px(20), lower}, {f.Px(26), lower}}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i].points[0], expected[i][0]) << i;
+        EXPECT_EQ(lines[i].points[1], expected[i][1]) << i;
+        EXPECT_EQ(lines[i].pen.color, 0x00ff00u);
+        EXPECT_EQ(lines[i].pen.width, 2);
+    }
 }
 
 TEST(LegendSymbols, PlainLineIsReturnedAndNothingDrawn) {
@@ -370,6 +401,8 @@ TEST(LegendSymbols, SelfPumpMarkCirclesByTitleItem80) {
         ASSERT_EQ(circles.size(), 1u) << c.mode;
         const DrawRecord* ch = f.FindText(*c.circled);
         EXPECT_NEAR((circles[0].rect.left + circles[0].rect.right) / 2.0, ch->points[0].x, 1);
+        // The circle's radius is the text height over 1.7.
+        EXPECT_NEAR((circles[0].rect.bottom - circles[0].rect.top) / 2.0, kH / 1.7 * 100, 1);
         EXPECT_EQ(ch->align, kAlignCenter);
     }
 }
@@ -442,12 +475,17 @@ TEST(ColumnHeadings, TheMiniRamGraphHasItsHeading) {
     EXPECT_NE(f.FindText("Nd"), nullptr);
 }
 
+// A heading of a rock-property column (1031..1036) tells the sheet that
+// the property columns are there.
 TEST(ColumnHeadings, PropertyColumnHeadingSetsTheFlag) {
-    FrameTestSheet f;
-    f.AddHeadingColumn(1033, 10, "硬さ", "2", "1", "3");
-    f.s.PropertyColumnsPresent = 0;
-    DrawColumnHeadings(f.s, kH, kW, 0);
-    EXPECT_EQ(f.s.PropertyColumnsPresent, 1);
+    for (const auto& [code, present] : {std::pair{1030, 0}, std::pair{1031, 1},
+                                        std::pair{1036, 1}, std::pair{1037, 0}}) {
+        FrameTestSheet f;
+        f.AddHeadingColumn(code, 10, "硬さ", "2", "1", "3");
+        f.s.PropertyColumnsPresent = 0;
+        DrawColumnHeadings(f.s, kH, kW, 0);
+        EXPECT_EQ(f.s.PropertyColumnsPresent, present) << code;
+    }
 }
 
 }  // namespace

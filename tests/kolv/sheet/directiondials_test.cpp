@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialValueTextTest,
                                          // Cutting at the first ".0" would show 30.
                                          ValueTextCase{"HundredthsKept", "30.05", "30.05"},
                                          ValueTextCase{"SmallValueKept", "0.05", "0.05"},
+                                         ValueTextCase{"NineKept", "30.09", "30.09"},
                                          ValueTextCase{"Text", "abc", "abc"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -100,9 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"InclinationEmpty", DialKind::Inclination, "", false},
                     RangeCase{"InclinationText", DialKind::Inclination, "鉛直", false},
                     RangeCase{"BearingFullTurn", DialKind::Bearing, "360", true},
+                    RangeCase{"BearingUpperBound", DialKind::Bearing, "360.1", true},
                     RangeCase{"BearingBeyond", DialKind::Bearing, "360.2", false},
+                    RangeCase{"BearingLowerBound", DialKind::Bearing, "-0.1", true},
+                    RangeCase{"BearingNegative", DialKind::Bearing, "-0.2", false},
                     RangeCase{"SlopeVertical", DialKind::Slope, "90", true},
-                    RangeCase{"SlopeBeyond", DialKind::Slope, "95", false}),
+                    RangeCase{"SlopeUpperBound", DialKind::Slope, "90.1", true},
+                    RangeCase{"SlopeBeyond", DialKind::Slope, "90.2", false},
+                    RangeCase{"SlopeLowerBound", DialKind::Slope, "-0.1", true},
+                    RangeCase{"SlopeNegative", DialKind::Slope, "-0.2", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DirectionCase {
@@ -170,6 +177,14 @@ TEST(Dials, DirectionBoxReadsItemsIntoTheirBoxes) {
     const double r = 0.26 * 1.48;
     EXPECT_NEAR(inclination->points[0].x, f.Px(56 + 0.36 * 16 + 10 * r), 1);
     EXPECT_NE(f.FindText("10ﾟ"), nullptr);
+    // The bearing's value stands over its 270 word, left of the dial.
+    FrameTestSheet bearing;
+    bearing.tables.TitleItems[25] = "225";
+    DrawDirectionBox(bearing.s);
+    const DrawRecord* value = bearing.FindText("225ﾟ");
+    ASSERT_NE(value, nullptr);
+    const double cx = 80 + 0.5 * 21;
+    EXPECT_NEAR((value->rect.left + value->rect.right) / 2.0, bearing.Px((80 + cx - 6 * r) / 2), 1);
     EXPECT_NE(f.FindText("北"), nullptr);
     EXPECT_NE(f.FindText("水平"), nullptr);
 }

@@ -28,6 +28,14 @@ TEST(HeadingFrame, OneColumnOnlyFrameAndBottomRule) {
     EXPECT_EQ(lines[3].pen.width, 1);  // rule
 }
 
+TEST(HeadingFrame, TwoColumnsHaveTheBorderBetweenThem) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 20);
+    f.AddColumn(1027, 10);
+    DrawHeadingFrame(f.s);
+    EXPECT_TRUE(f.HasLine(f.Px(25), f.Py(-4), f.Px(25), f.Py(0)));
+}
+
 // 1003 at 5..15, the group 3100 over 15..25, 25..35, 35..45, 45..55, 55..65
 // (count 4), then 1027 at 65..75.
 struct GroupSheet : FrameTestSheet {

@@ -53,15 +53,16 @@ TEST(TitleTexts, EmptyItemsGiveUnitsAndTemplates) {
 TEST(TitleTexts, PeriodAndCoordinates) {
     LogTables t;
     auto& i = t.TitleItems;
-    i[34] = "令和";
-    i[6] = "3";
-    i[7] = "10";
-    i[8] = "1";
+    // A survey that began in one era and ended in the next.
+    i[34] = "平成";
+    i[6] = "31";
+    i[7] = "3";
+    i[8] = "25";
     i[35] = "令和";
-    i[9] = "3";
-    i[10] = "11";
-    i[11] = "15";
-    EXPECT_EQ(SurveyPeriodText(t), "令和3年10月1日～令和3年11月15日");
+    i[9] = "0";
+    i[10] = "6";
+    i[11] = "14";
+    EXPECT_EQ(SurveyPeriodText(t), "平成31年3月25日～令和元年6月14日");
     i[54] = "139";
     i[55] = "41";
     i[56] = "30.5";
@@ -90,6 +91,9 @@ TEST_P(ElevationTextTest, Formats) {
 INSTANTIATE_TEST_SUITE_P(Cases, ElevationTextTest,
                          testing::Values(ElevationCase{"RoundsTrailingFiveUp", "12.345", "",
                                                        " 12.35 m"},
+                                         // 1.005 is held as 1.00499999...
+                                         ElevationCase{"RoundsUpWhateverTheBinaryForm", "1.005", "",
+                                                       "  1.01 m"},
                                          ElevationCase{"Negative", "-3.2", "0", " -3.20 m"},
                                          ElevationCase{"AsEnteredOption", "12.345", "1", "12.345"},
                                          ElevationCase{"NotNumeric", "不明", "", "不明"}),
@@ -292,12 +296,35 @@ TEST(TitleBlock, ARegistrationNumberIsFittedToItsCell) {
             const DrawRecord& r = *written[i];
             EXPECT_EQ(r.text, c.lines[i]);
             EXPECT_EQ(r.font.height < 35, c.smaller);
-            EXPECT_GE(r.font.height, 21);
+            // Two lines are set in the labels' type, 0.6 of the block's.
+            if (c.lines.size() > 1) {
+                EXPECT_EQ(r.font.height, 21);
+            } else {
+                EXPECT_GE(r.font.height, 21);
+            }
             EXPECT_GE(r.points[0].x, f.Px(163.25));
             EXPECT_LE(r.points[0].x + (int)r.text.size() * r.font.height / 2, f.Px(180.5));
             if (i > 0) { EXPECT_GT(r.points[0].y, written[i - 1]->points[0].y); }
         }
         EXPECT_EQ(f.device.Font(), block);
+    }
+}
+
+// A vertical name (value code 14) starts a little below its cell's top
+// rule; the second person's nearer to it than the others'.
+TEST(TitleBlock, VerticalNamesStartBelowTheRule) {
+    FrameTestSheet f;
+    f.tables.TitleItems[95] = "14 VE";
+    const char* const names[] = {"山田", "川村", "森田", "林"};
+    for (int k = 0; k < 4; ++k) f.tables.TitleItems[16 + k] = names[k];
+    DrawTitleBlock(f.s, 0.2, 2.0);
+    const double r2 = -8.0 + 2 * 0.74;
+    const double insets[] = {0.1, 0.05, 0.1, 0.1};
+    const char* const firsts[] = {"山", "川", "森", "林"};
+    for (int k = 0; k < 4; ++k) {
+        const DrawRecord* first = f.FindText(firsts[k]);
+        ASSERT_NE(first, nullptr) << k;
+        EXPECT_EQ(first->points[0].y, f.Py(r2 + insets[k])) << k;
     }
 }
 
@@ -314,6 +341,14 @@ TEST(QualificationLabels, FourPairsUnlessHidden) {
     EXPECT_EQ(numbers, 4);
     const DrawRecord* first = f.FindText("地質調査技士");
     EXPECT_EQ(first->points[0].x, f.Px(86 + 16 + 1.0));
+    // Right-aligned (code 3), they end 1 mm short of the cell's 30 mm.
+    FrameTestSheet right;
+    right.tables.TitleItems[93] = "3 HR";
+    DrawQualificationLabels(right.s, 0.12, 1.2);
+    const DrawRecord* ended = right.FindText("登録番号");
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->points[0].x, right.Px(86 + 30 - 1.0));
+    EXPECT_EQ(ended->align & kAlignRight, kAlignRight);
 
     FrameTestSheet hidden;
     hidden.tables.TitleItems[103] = "資格非表示";
