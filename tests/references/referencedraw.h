@@ -8,10 +8,10 @@
 
 #include "common/drawdevice.h"
 #include "common/pagerecord.h"
-#include "kolmark/core/labelsheets.h"
 #include "tests/references/referencepages.h"
 
 class LabelSetup;
+enum LabelKind : int;
 class MessageSink;
 struct LabelDocument;
 
