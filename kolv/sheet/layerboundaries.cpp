@@ -211,7 +211,8 @@ std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
         }
         const double below = next < boundaries.size() ? boundaries[next]->foot - h : B;
         const double top = std::max(above, std::min(label->depth - h, below - h));
-        if (DepthGreater(top + h, below) || DepthGreater(std::fabs(top + h - label->depth), farthest)) {
+        if (DepthGreater(top + h, below) ||
+            DepthGreater(std::fabs(top + h - label->depth), farthest)) {
             label->text = false;
             label->foot = label->depth;
             continue;
