@@ -419,8 +419,9 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
             // lower place (bit 16 without bit 8), else under the mark.
             LevelBlock& b = blockOf(mark, true);
             const int align = (bits & 8) ? kAlignBaseline : kAlignTop;
-            if (b.lines.empty())
+            if (b.lines.empty()) {
                 b.wanted = align == kAlignTop ? mark + kNoteBelowTop : mark + kMarkBelow;
+            }
             for (const std::string& line : noteLines) b.lines.push_back({align, line});
         }
     }
