@@ -86,15 +86,14 @@ void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
     for (int r = 1; r <= last && days.IsNumber(r, 1); ++r) {
         const double d = days.F(r, 1);
         const bool above = fromSurface && d < s.PageTop;
+        // A day whose depth lies within the room the days above took.
+        const bool pressed = fromSurface && !above && d < held;
         double top = previous;
         double bottom = d;
-        if (above) {
+        if (above || pressed) {
             top = held;
             bottom = held + room;
             held = bottom;
-        } else if (fromSurface && top < held) {
-            top = held;
-            bottom = std::max(d, held);
         }
         if (above) {
             // No line: its depth lies above the data area.
@@ -120,7 +119,7 @@ void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
         } else if (mode == 3 && days.IsNumber(r, 6)) {
             box(bottom, -1, StrPrintf("%5.2f", days.F(r, 6)));
         }
-        previous = above ? held : d;
+        previous = above || pressed ? held : d;
     }
 }
 

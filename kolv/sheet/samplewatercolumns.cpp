@@ -132,35 +132,25 @@ struct LevelMarks {
     }
 };
 
-// Where texts go that do not all fit between the marks: down the column in
-// their order, each where it wants to be or below the texts before it, and
-// past the marks it would stand on while the texts after it still fit
-// above the page's foot; where they no longer do, texts stand over marks
-// rather than off the page. Texts longer than the page together start at its
-// top.
+// Where texts go that do not all fit between the marks on the page: they
+// are placed off the marks as if the column ran on below the page, and the
+// last of them then move back up, as little as they must, to end at the
+// page's foot, standing over marks rather than off the page. Texts longer
+// than the page together start at its top.
 std::vector<double> StackPastMarks(const std::vector<DepthLabel>& texts,
                                    const std::vector<DepthSpan>& marks, double areaTop,
                                    double areaBottom) {
-    std::vector<double> tops(texts.size());
-    double rest = 0;
-    for (const DepthLabel& t : texts) rest += t.height;
-    if (rest > areaBottom - areaTop) return SpreadAlongDepth(texts, areaTop, areaBottom);
-    double next = areaTop;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        double top = std::min(std::max(texts[i].top, next), areaBottom - rest);
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const DepthSpan& m : marks) {
-                const bool on = DepthLess(top, m.bottom) && DepthLess(m.top, top + texts[i].height);
-                if (on && m.bottom + rest <= areaBottom) {
-                    top = m.bottom;
-                    moved = true;
-                }
-            }
-        }
-        tops[i] = top;
-        next = top + texts[i].height;
-        rest -= texts[i].height;
+    double total = 0;
+    for (const DepthLabel& t : texts) total += t.height;
+    if (total > areaBottom - areaTop) return SpreadAlongDepth(texts, areaTop, areaBottom);
+    // Room below the page for every text and every mark.
+    const double runOn = areaBottom + total + (kMarkAbove + kMarkBelow) * marks.size();
+    std::vector<double> tops = SpreadClearOf(texts, marks, areaTop, runOn);
+    if (tops.size() != texts.size()) return SpreadAlongDepth(texts, areaTop, areaBottom);
+    double limit = areaBottom;
+    for (size_t i = texts.size(); i-- > 0;) {
+        tops[i] = std::min(tops[i], limit - texts[i].height);
+        limit = tops[i];
     }
     return tops;
 }

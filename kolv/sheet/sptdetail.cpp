@@ -75,18 +75,14 @@ public:
         const double T = s_.PageTop;
         const double B = s_.PageBottom;
         // The blows stand on the text line and the penetration hangs from it.
-        // Moved down from the page's top, they stay clear of the band's
-        // bottom line: both above it where there is room, else astride it
-        // as the blows over the penetration, else both below it.
+        // Moved down from the page's top (the band is then shorter than the
+        // two texts), they stay clear of the band's bottom line: astride it
+        // as the blows over the penetration where the blows fit above it,
+        // else both below it.
         p.textLine = band.textLine;
         if (DepthLess(p.textLine - h_, T)) {
-            if (DepthAtMost(T + 2 * h_, band.bottom)) {
-                p.textLine = T + h_;
-            } else if (DepthAtLeast(band.bottom - h_, T)) {
-                p.textLine = band.bottom;
-            } else {
-                p.textLine = std::max(T, band.bottom) + h_;
-            }
+            p.textLine =
+                DepthAtLeast(band.bottom - h_, T) ? band.bottom : std::max(T, band.bottom) + h_;
         }
         if (DepthGreater(p.textLine + h_, B)) p.textLine = B - h_;
         p.middle = std::clamp(band.middle, T + h_ / 2, std::max(T + h_ / 2, B - h_ / 2));

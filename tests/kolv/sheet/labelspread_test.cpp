@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{-1.0, -0.5}, {21.0, 22.0}},
                   20,
                   {0.5}},
-        ClearCase{"held_within_the_area", {{19.9, 0.3}}, {{5.0, 6.0}}, 20, {19.7}},
+        ClearCase{"held_within_the_area", {{19.9, 0.3}}, {{25.0, 26.0}}, 20, {19.7}},
         ClearCase{"no_room", {{0.1, 0.3}, {0.2, 0.3}}, {{0.3, 0.8}}, 1.0, {}},
         ClearCase{"none", {}, {{1.0, 2.0}}, 20, {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -625,12 +625,14 @@ INSTANTIATE_TEST_SUITE_P(
 // stand over marks rather than being lost below the page.
 TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
     LevelSheet f;
-    for (int k = 0; k < 22; ++k)
+    const int levels = 20;
+    for (int k = 0; k < levels; ++k) {
         f.Level(StrPrintf("-%.2f", 2.0 + 0.3 * k).c_str(), "3", "6/01", "静水位");
+    }
     DrawWaterLevelColumn(f.s, f.row, 0);
     const double H = f.s.CharHeight;
     const std::vector<DrawRecord> texts = f.TextRecords();
-    ASSERT_EQ(texts.size(), 3u * 22);
+    ASSERT_EQ(texts.size(), 3u * levels);
     for (size_t i = 0; i < texts.size(); ++i) {
         const auto [top, bottom] = f.Rows(texts[i]);
         EXPECT_GE(top, f.Py(0)) << texts[i].text;
@@ -639,7 +641,18 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
             EXPECT_GE(texts[i].points[0].y - texts[i - 1].points[0].y, f.Py(0.9 * H) - f.Py(0) - 1);
         }
     }
-    EXPECT_EQ(f.Marks().size(), 22u);
+    EXPECT_EQ(f.Marks().size(), static_cast<size_t>(levels));
+    // Only the last texts stand over marks: those of the first two levels
+    // stand clear of every mark.
+    const std::vector<DevPoint> marks = f.Marks();
+    for (size_t i = 0; i < 6; ++i) {
+        const auto [top, bottom] = f.Rows(texts[i]);
+        for (const DevPoint& m : marks) {
+            EXPECT_FALSE(top < m.y + (f.Py(0.08) - f.Py(0)) &&
+                         m.y - (f.Py(0.16) - f.Py(0)) < bottom)
+                << texts[i].text << " on the mark at " << m.y;
+        }
+    }
 }
 
 }  // namespace
