@@ -642,17 +642,22 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
         }
     }
     EXPECT_EQ(f.Marks().size(), static_cast<size_t>(levels));
-    // Only the last texts stand over marks: those of the first two levels
-    // stand clear of every mark.
+    // Only as many texts stand over marks as cannot stand off them: above
+    // the first mark there is room for two levels' texts, below the last for
+    // fourteen, so the texts of four levels (twelve lines) stand over marks,
+    // and those of the first two levels stand clear of every mark.
     const std::vector<DevPoint> marks = f.Marks();
-    for (size_t i = 0; i < 6; ++i) {
+    int struck = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
         const auto [top, bottom] = f.Rows(texts[i]);
+        bool on = false;
         for (const DevPoint& m : marks) {
-            EXPECT_FALSE(top < m.y + (f.Py(0.08) - f.Py(0)) &&
-                         m.y - (f.Py(0.16) - f.Py(0)) < bottom)
-                << texts[i].text << " on the mark at " << m.y;
+            on = on || (top < m.y + (f.Py(0.08) - f.Py(0)) && m.y - (f.Py(0.16) - f.Py(0)) < bottom);
         }
+        EXPECT_FALSE(on && i < 6) << texts[i].text << " on a mark";
+        struck += on ? 1 : 0;
     }
+    EXPECT_LE(struck, 12);
 }
 
 }  // namespace
