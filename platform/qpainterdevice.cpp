@@ -807,13 +807,16 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         if (!TextCell(x, y, dx, dy, width >= 0 ? width : 1e9).intersects(clip)) return;
         if (width < 0) width = Advance(text, shaped);
         if (!TextCell(x, y, dx, dy, width).intersects(clip)) return;
+        // The part of its glyphs the clip shows, across its line (over the
+        // whole box for a text at a slant); none for a text without glyphs.
         const QRectF ink = InkCell(x, y, dx, dy, text);
         const QRectF shown = ink.intersected(clip);
-        if (shown.isEmpty()) return;
         const int turn = (Font().escapement % 3600 + 3600) % 3600;
+        double part = shown.width() * shown.height() / (ink.width() * ink.height());
+        if (turn == 0 || turn == 1800) part = shown.height() / ink.height();
+        if (turn == 900 || turn == 2700) part = shown.width() / ink.width();
         constexpr double kLeastShown = 1.0 / 3;
-        if ((turn == 0 || turn == 1800) && shown.height() < kLeastShown * ink.height()) return;
-        if ((turn == 900 || turn == 2700) && shown.width() < kLeastShown * ink.width()) return;
+        if (!(part >= kLeastShown)) return;
     }
     if (turned) {
         painter_.save();

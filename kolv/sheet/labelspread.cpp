@@ -71,16 +71,13 @@ std::vector<double> SpreadClearOf(const std::vector<DepthLabel>& labels,
     const size_t n = labels.size();
     if (n == 0) return {};
 
-    // The free stretches of the area, top down; one lower than the lowest
-    // label can take nothing.
-    double lowest = std::numeric_limits<double>::infinity();
-    for (const DepthLabel& label : labels) lowest = std::min(lowest, label.height);
+    // The free stretches of the area, top down.
     std::sort(keepClear.begin(), keepClear.end(),
               [](const DepthSpan& a, const DepthSpan& b) { return a.top < b.top; });
     std::vector<DepthSpan> free;
     double from = areaTop;
     auto addFree = [&](double to) {
-        if (to - from >= lowest - 1e-9) free.push_back({from, to});
+        if (to > from) free.push_back({from, to});
     };
     for (const DepthSpan& span : keepClear) {
         if (span.bottom <= from) continue;

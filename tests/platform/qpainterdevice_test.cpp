@@ -260,6 +260,7 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
         dc.TextOut(2200, 975, "SLIVER");   // only the top of its capitals is in the clip
         dc.SetTextAlign(kAlignRight);
         dc.TextOut(500, 400, "LEFTWARD");  // begins left of the clip
+        dc.TextOut(400, 600, "CUTSHORT");  // the clip shows its last characters whole
         dc.SetTextAlign(kAlignLeft);
         dc.DrawText(DevRect{400, 1500, 1500, 1700}, "BOXED", 0);
         ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 90));
@@ -270,7 +271,8 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
         dc.TextOut(400, 2500, "UNCLIPPED");
     });
     const QString& text = page.text;
-    for (const char* shown : {"INSIDE", "ACROSS", "LEFTWARD", "TURNEDIN", "UNCLIPPED"}) {
+    for (const char* shown :
+         {"INSIDE", "ACROSS", "LEFTWARD", "CUTSHORT", "TURNEDIN", "UNCLIPPED"}) {
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in " << text.toStdString();
     }
     for (const char* hidden : {"BELOW", "RIGHT", "BOXED", "TURNEDOUT", "BLANKIN", "SLIVER"}) {

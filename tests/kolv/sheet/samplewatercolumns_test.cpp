@@ -652,7 +652,8 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
         const auto [top, bottom] = f.Rows(texts[i]);
         bool on = false;
         for (const DevPoint& m : marks) {
-            on = on || (top < m.y + (f.Py(0.08) - f.Py(0)) && m.y - (f.Py(0.16) - f.Py(0)) < bottom);
+            on =
+                on || (top < m.y + (f.Py(0.08) - f.Py(0)) && m.y - (f.Py(0.16) - f.Py(0)) < bottom);
         }
         EXPECT_FALSE(on && i < 6) << texts[i].text << " on a mark";
         struck += on ? 1 : 0;
