@@ -40,6 +40,49 @@ std::string CodeFromWords(const WordCode (&byWords)[N], const std::string& text,
     return fallback;
 }
 
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// A date of year, month and day ("2005-06-15", "2005-6-5") or of year and
+// month, whose year is 1900 or later or "0000", as the parts that were
+// recorded: month and day when both are, else whichever of year, month and
+// day are, joined by "/". A part of 0 is one nobody recorded ("2005-00-00"),
+// so it is left out rather than shown as 00. False for any other text.
+bool KnownDateParts(std::string_view date, std::string& out) {
+    std::string_view parts[3];
+    size_t count = 0;
+    for (size_t start = 0;;) {
+        const size_t dash = date.find('-', start);
+        if (count == 3) return false;
+        parts[count++] = date.substr(start, dash == std::string_view::npos ? dash : dash - start);
+        if (dash == std::string_view::npos) break;
+        start = dash + 1;
+    }
+    if (count < 2 || parts[0].size() != 4) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!AllDigits(parts[i]) || parts[i].size() > 4) return false;
+    }
+    const int year = AtoI(parts[0]);
+    if (year != 0 && year < 1900) return false;
+    auto recorded = [&](size_t i) { return i < count && AtoI(parts[i]) != 0; };
+    out.clear();
+    if (recorded(1) && recorded(2)) {
+        out.append(parts[1]).append("/").append(parts[2]);
+        return true;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!recorded(i)) continue;
+        if (!out.empty()) out += '/';
+        out.append(parts[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string TextBetween(std::string text, std::string open, std::string close, int trim) {
@@ -57,6 +100,8 @@ std::string TextBetween(std::string text, std::string open, std::string close, i
 }
 
 std::string XmlDateToMonthDay(std::string date) {
+    std::string known;
+    if (KnownDateParts(date, known)) return known;
     if (MbcsCharCount(date) >= 6 &&
         (AtoI(date) >= 1900 || std::string_view(date).substr(0, 5) == "0000-")) {
         date = MbcsMidChars(date, 6, MbcsCharCount(date));

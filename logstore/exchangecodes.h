@@ -15,9 +15,12 @@
 // trailing white space from the result (leading white space stays).
 std::string TextBetween(std::string text, std::string open, std::string close, int trim);
 
-// "2005-06-15" and "0000-06-15" -> "06/15": a date of at least 6 characters
-// that starts with a year of 1900 or later, or with "0000-", loses its first
-// five characters; every "-" then becomes "/".
+// "2005-06-15" and "0000-06-15" -> "06/15": of a date of year, month and day
+// whose year is 1900 or later or "0000", the month and day. A part of 0 is
+// one nobody recorded and is left out: "2005-06-00" -> "2005/06", "2005-00-00"
+// -> "2005", "0000-00-00" -> "". Any other text of at least 6 characters that
+// starts with a year of 1900 or later, or with "0000-", loses its first five
+// characters; every "-" then becomes "/".
 std::string XmlDateToMonthDay(std::string date);
 
 // Part 1 (year, bytes 1-4), 2 (month, bytes 6-7) or 3 (day, bytes 9-10) of a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/numtext.h"
 #include "common/text.h"
@@ -54,6 +55,7 @@ void NormalizeExchangeTables(int fileKind, LogTables& t) {
     SortDrillingRows(t);
     SortCoreRqdRows(t);
     SortPropertyRows(t);
+    SortInsituRows(t);
     MarkRqdEnds(t);
     ConvertPropertyCodes(t);
     FillObservationTops(t);
@@ -63,6 +65,40 @@ void NormalizeExchangeTables(int fileKind, LogTables& t) {
 void SortCoreRqdRows(LogTables& t, int count) { SortRowsByDepth(t.CoreRqdTable, count, 4); }
 
 void SortPropertyRows(LogTables& t, int count) { SortRowsByDepth(t.PropertyTable, count, 9); }
+
+void SortInsituRows(LogTables& t) {
+    // The file lists the load tests and the other tests in groups of their
+    // own; the column reads them in the order they stand. Tests at one top
+    // depth keep the order of the file.
+    RecordTable& tests = t.InsituTestTable;
+    const RecordTable& view = tests;  // reading leaves the table unchanged
+    const int n = view.CountPresent();
+    bool inOrder = true;
+    for (int r = 2; r <= n && inOrder; ++r) {
+        inOrder = AtoF(view.At(r - 1, 1)) <= AtoF(view.At(r, 1));
+    }
+    if (inOrder) return;
+    struct Row {
+        double top = 0;
+        std::vector<std::string> fields;
+    };
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+        Row& row = rows[static_cast<size_t>(r - 1)];
+        row.top = AtoF(tests.At(r, 1));
+        for (int f = 1; f <= tests.FieldCount(); ++f) {
+            row.fields.push_back(std::move(tests.At(r, f)));
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.top < b.top; });
+    for (int r = 1; r <= n; ++r) {
+        std::vector<std::string>& fields = rows[static_cast<size_t>(r - 1)].fields;
+        for (int f = 1; f <= tests.FieldCount(); ++f) {
+            tests.At(r, f) = std::move(fields[static_cast<size_t>(f - 1)]);
+        }
+    }
+}
 
 void MarkRqdEnds(LogTables& t) {
     RecordTable& o = t.CoreRqdTable;

@@ -17,6 +17,11 @@ void NormalizeExchangeTables(int fileKind, LogTables& tables);
 void SortCoreRqdRows(LogTables& tables, int count = -1);
 void SortPropertyRows(LogTables& tables, int count = -1);
 
+// The InsituTestTable rows from 1 while field 1 is numeric in the order of
+// their top depth (field 1), every field moving with its row; rows of one
+// top keep their order.
+void SortInsituRows(LogTables& tables);
+
 // The first and the last CoreRqdTable row (1..200) whose depth and RQD are
 // both numeric get field 4 |= 8 and |= 16; rows without values between do not
 // stop the search.

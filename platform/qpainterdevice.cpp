@@ -869,11 +869,24 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
     if (!rasterScreen_ && painter_.hasClipping()) {
         // A page clips away what belongs to other pages, but a PDF would
         // still carry such a text, invisible, where a search finds it: a
-        // text whose cell lies wholly outside the clip is not written.
+        // text whose cell lies wholly outside the clip is not written, nor
+        // is one whose cell reaches into it only with the blank above or
+        // below its glyphs, or whose glyphs it shows only as a sliver that
+        // no reader takes for the text.
         const QRectF clip = painter_.clipBoundingRect();
         if (!TextCell(x, y, dx, dy, width >= 0 ? width : 1e9).intersects(clip)) return;
         if (width < 0) width = Advance(text, shaped);
         if (!TextCell(x, y, dx, dy, width).intersects(clip)) return;
+        // The part of its glyphs the clip shows, across its line (over the
+        // whole box for a text at a slant); none for a text without glyphs.
+        const QRectF ink = InkCell(x, y, dx, dy, text);
+        const QRectF shown = ink.intersected(clip);
+        const int turn = (Font().escapement % 3600 + 3600) % 3600;
+        double part = shown.width() * shown.height() / (ink.width() * ink.height());
+        if (turn == 0 || turn == 1800) part = shown.height() / ink.height();
+        if (turn == 900 || turn == 2700) part = shown.width() / ink.width();
+        constexpr double kLeastShown = 1.0 / 3;
+        if (!(part >= kLeastShown)) return;
     }
     if (turned) {
         painter_.save();
@@ -940,6 +953,14 @@ QRectF QPainterDevice::TextCell(int x, int y, double dx, double dy, double width
         .translate(x, y)
         .rotate(-Font().escapement / 10.0)
         .mapRect(QRectF(dx, dy, width, LineHeight()));
+}
+
+QRectF QPainterDevice::InkCell(int x, int y, double dx, double dy, std::string_view text) {
+    // The glyphs' box about the baseline's left end, which stands the ascent
+    // below the cell's top (dx, dy: as TextCell takes them).
+    const QRectF ink = Metrics().tightBoundingRect(ToQString(text)).translated(dx, dy + Ascent());
+    if (Font().escapement % 3600 == 0) return ink;
+    return QTransform().translate(x, y).rotate(-Font().escapement / 10.0).mapRect(ink);
 }
 
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {

@@ -142,6 +142,9 @@ private:
     // The cell of a text (left edge dx and top dy from (x, y) when turned,
     // else in the painter's coordinates) turned as DrawTurnedText turns it.
     QRectF TextCell(int x, int y, double dx, double dy, double width);
+    // The box of the text's glyphs, placed and turned as TextCell places
+    // and turns its cell.
+    QRectF InkCell(int x, int y, double dx, double dy, std::string_view text);
     // The metrics of the selected font on the painter's device.
     // Makes the font selected last into a Qt font with its height and
     // ascent, if it is not made yet. A font is made when a text first asks

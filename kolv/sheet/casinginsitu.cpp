@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
@@ -34,6 +35,28 @@ void PaintSection(SheetState& s, double x1, double x2, double top, double bottom
     SheetClipScope clip(s, x1, std::max(top, s.PageTop), x2 - 0.1, std::min(bottom, s.PageBottom));
     DrawPatternElementScaled(*s.Device, s.Transform, code, x1, top, x2, bottom, 1.0,
                              PatternPenWidth(s), 0, 0);
+}
+
+// The tests from row 1 up to the first without a top depth, in the order of
+// their tops; tests of one top keep the order of their rows. A log may list
+// its tests in any order (the load tests of an imported file came after the
+// others), and each note is pushed below the one before only where the two
+// would overlap, so the notes must be taken from the top down.
+std::vector<int> RowsByTopDepth(const RecordTable& tests, const TableNumbers& numbers) {
+    std::vector<int> rows;
+    for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
+        if (numbers.NumericStart(r, 1) < 1) break;
+        rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return numbers.F(a, 1) < numbers.F(b, 1); });
+    return rows;
+}
+
+// Whether a note of the column's data placement code stands on the bottom of
+// its interval (codes 1 to 3 on their baseline when the interval is short).
+bool StandsOnBottom(int placement) {
+    return placement == 0 || placement == 99 || (placement >= 1 && placement <= 3);
 }
 
 std::string DepthText(const SheetState& s, double depth) {
@@ -109,8 +132,8 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     const double room = x2 - x1 - 2 * kNoteInset;
     double next = 0.0;
     bool noteAbove = false;
-    for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
-        if (testNumbers.NumericStart(r, 1) < 1) break;
+    const bool standing = StandsOnBottom(s.Numbers.For(s.Style()).I(row, 20));
+    for (const int r : RowsByTopDepth(tests, testNumbers)) {
         if (testNumbers.NumericStart(r, 2) < 1) continue;
         const double top = testNumbers.F(r, 1);
         const double bottom = testNumbers.F(r, 2);
@@ -128,10 +151,14 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             mode == 3 ? FitToWidth(dc, s.Transform, room, note2, kSmallestColumnType) : TextFit{};
         const double h = H * fit.scale;
         const double note2Height = mode == 3 && !note2.empty() ? fit.Lines() * h : 0.0;
-        const double clear = noteAbove ? next + note2Height : next;
-        const bool pushed = DepthLess(top, clear);
-        const double textTop = pushed ? clear : top;
-        const double textBottom = pushed ? std::max(bottom, clear) : bottom;
+        // Where the test's texts reach up to at the test itself: note 2 stands
+        // above the top line, and a note that stands on the bottom of an
+        // interval shorter than itself rises above the top.
+        const double reach = std::min(top - note2Height, standing ? bottom - H : top);
+        const bool pushed = DepthLess(noteAbove ? reach : top, next);
+        const double textTop = pushed ? std::max(top, next + note2Height) : top;
+        const double textBottom =
+            pushed ? std::max(bottom, standing ? std::max(textTop, next + H) : textTop) : bottom;
         if (mode == 3 && fit.scale == 1.0) {
             DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
                         kAlignBottom, W, H, note2);
@@ -149,9 +176,10 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         }
         const double end =
             DrawItemText(s, 0, row, textTop, 0.0, textBottom, -1, W, H, tests.At(r, noteField));
-        // A text in an interval shorter than itself reaches a line below the
-        // interval's top whatever depth its placement reports.
-        next = std::max(end, textTop + H);
+        // A note standing on its bottom ends there; any other in an interval
+        // shorter than itself reaches a line below the interval's top
+        // whatever depth its placement reports.
+        next = standing ? std::max(end, textBottom) : std::max(end, textTop + H);
         noteAbove = true;
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {

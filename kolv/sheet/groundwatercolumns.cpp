@@ -29,6 +29,8 @@ constexpr int kDailyDash = 4;
 // Where a level written after the day's work stands on its baseline instead
 // of its bottom, so that it keeps clear of the level written before it.
 constexpr double kTightDay = 0.6;
+// How far below the start of its day the level before the day's work hangs.
+constexpr double kBeforeDrop = 0.04;
 
 bool IsNumber(std::string_view text) { return IsNumericStart(text) >= 1; }
 
@@ -70,33 +72,54 @@ void DrawDailyWaterLevelColumn(SheetState& s, int row, int mode) {
     const double h = s.CharHeight;
     const int pen = s.Settings->RuledLineWidth;
 
+    // A day above the page's top (a level above the collar, as imported
+    // files give them) would stand in the headings above the data area: on a
+    // page from the surface such days stand one under the other from the top
+    // of the data area, each in room for two lines and without a line of its
+    // own, and the days after them start below them.
+    const bool fromSurface = s.PageTop < 0.01;
+    const double room = 2 * h + kBeforeDrop;
+    double held = s.PageTop;  // where the days held in the data area end
     double previous = 0.0;
     if (days.IsNumber(1, 1) && days.F(1, 1) < 0) previous = days.F(1, 1) - 1.0;
     const int last = std::min(kDailyRows, dayTexts.RowBound());
     for (int r = 1; r <= last && days.IsNumber(r, 1); ++r) {
         const double d = days.F(r, 1);
-        if (mode == 1 && (days.I(r, 8) & 1)) {
+        const bool above = fromSurface && d < s.PageTop;
+        // A day whose depth lies within the room the days above took.
+        const bool pressed = fromSurface && !above && d < held;
+        double top = previous;
+        double bottom = d;
+        if (above || pressed) {
+            top = held;
+            bottom = held + room;
+            held = bottom;
+        }
+        if (above) {
+            // No line: its depth lies above the data area.
+        } else if (mode == 1 && (days.I(r, 8) & 1)) {
             WorldDashedLine(*s.Device, s.Transform, x1, d, x2, d, kDailyDash, kDailyDash, pen, 0);
         } else {
             WorldLine(*s.Device, s.Transform, x1, d, x2, d, kPenSolid, pen, 0);
         }
         auto box = [&](double anchor, int forced, const std::string& text) {
-            DrawBoxText(s, x1, x2, x, previous, anchor, d, flags, placement, forced, w, h, text);
+            DrawBoxText(s, x1, x2, x, top, anchor, bottom, flags, placement, forced, w, h, text);
         };
         if (mode == 1) {
-            box(d, -1, dayTexts.At(r, 2));
+            box(bottom, -1, dayTexts.At(r, 2));
         } else if (mode == 2) {
             if (days.IsNumber(r, 3)) {
-                box(previous + 0.04, kAlignTop, StrPrintf("%5.2f", days.F(r, 3)));
+                box(top + kBeforeDrop, kAlignTop, StrPrintf("%5.2f", days.F(r, 3)));
             }
             if (days.IsNumber(r, 4)) {
-                const bool tight = DepthLess(d - previous, kTightDay);
-                box(d, tight ? kAlignBaseline : kAlignBottom, StrPrintf("%5.2f", days.F(r, 4)));
+                const bool tight = DepthLess(bottom - top, kTightDay);
+                box(bottom, tight ? kAlignBaseline : kAlignBottom,
+                    StrPrintf("%5.2f", days.F(r, 4)));
             }
         } else if (mode == 3 && days.IsNumber(r, 6)) {
-            box(d, -1, StrPrintf("%5.2f", days.F(r, 6)));
+            box(bottom, -1, StrPrintf("%5.2f", days.F(r, 6)));
         }
-        previous = d;
+        previous = above || pressed ? held : d;
     }
 }
 

@@ -19,3 +19,22 @@ struct DepthLabel {
 // areaTop. A label that overlaps nothing stays where it is.
 std::vector<double> SpreadAlongDepth(const std::vector<DepthLabel>& labels, double areaTop,
                                      double areaBottom);
+
+// A stretch of depth no label may reach into (m), such as a mark that stands
+// in the labels' column.
+struct DepthSpan {
+    double top = 0;
+    double bottom = 0;
+};
+
+// The tops at which the labels stand, in the order given, with no label
+// reaching into any of `keepClear`: the labels stand one below the other in
+// the order given, each stretch of the area between two of `keepClear` takes
+// a run of them, spread within it as SpreadAlongDepth spreads them, and the
+// runs are chosen so that the labels move as little as they can (the sum of
+// the squares of their moves). A label that overlaps nothing where it wants
+// to be stays there. Empty when the labels do not fit between `keepClear`
+// within areaTop .. areaBottom.
+std::vector<double> SpreadClearOf(const std::vector<DepthLabel>& labels,
+                                  std::vector<DepthSpan> keepClear, double areaTop,
+                                  double areaBottom);

@@ -25,6 +25,10 @@ constexpr double kDegree = 0.01745327777777778;
 // How far in from the column edges the line to a moved boundary text bends (mm).
 constexpr double kLeaderBend = 0.6;
 
+// A text of a property row or a fracture band stands no farther than this
+// many lines off its depth.
+constexpr double kFarthestLines = 2.0;
+
 constexpr int kPropertyRows = 200;
 constexpr int kFractureBandRows = 40;
 
@@ -114,7 +118,12 @@ void AddDepthMarks(const SheetState& s, int mode, std::vector<BoundaryLabel>& la
 // texts of the depth and elevation columns come from the layer boundaries,
 // the property rows and the fracture bands alike and are spread together,
 // so that none overprints another; a depth that more than one of them
-// marks is written once.
+// marks is written once. Where they crowd so that a text of a property row
+// or a fracture band would stand more than two lines off its depth, the
+// texts of the boundaries come first and the others are written only where
+// they can stand near their depths (their lines stay): a rock log with
+// hundreds of property rows would otherwise push its texts, and the
+// boundaries' with them, a metre and more off their depths.
 std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
                                              const TextColumn& texts) {
     const RecordTable& layers = s.Tables->LayerTable;
@@ -157,9 +166,60 @@ std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
         if (!std::isnan(label.depth)) writtenDepths.insert(label.depth);
         wanted.push_back({label.depth - s.CharHeight, s.CharHeight});
     }
-    const std::vector<double> tops =
-        SpreadAlongDepth(wanted, s.PageTop, s.PageTop + s.DepthPerPage());
-    for (size_t k = 0; k < written.size(); ++k) written[k]->foot = tops[k] + s.CharHeight;
+    const double h = s.CharHeight;
+    const double T = s.PageTop;
+    const double B = s.PageTop + s.DepthPerPage();
+    const double farthest = kFarthestLines * h;
+    const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
+    bool crowded = false;
+    for (size_t k = 0; k < written.size(); ++k) {
+        written[k]->foot = tops[k] + h;
+        crowded = crowded || (written[k]->source != DepthMark::LayerBoundary &&
+                              DepthGreater(std::fabs(tops[k] - wanted[k].top), farthest));
+    }
+    if (!crowded) return labels;
+
+    // Crowded: the boundaries' texts are spread among themselves, and the
+    // others take the room between them from the top down, each between the
+    // texts of the depths around its own, below the one placed before it and
+    // as near its depth as that leaves it; one that would stand more than
+    // two lines off its depth is left out.
+    std::vector<BoundaryLabel*> boundaries;
+    std::vector<BoundaryLabel*> others;
+    wanted.clear();
+    for (BoundaryLabel* label : written) {
+        if (label->source == DepthMark::LayerBoundary) {
+            boundaries.push_back(label);
+            wanted.push_back({label->depth - h, h});
+        } else {
+            others.push_back(label);
+        }
+    }
+    const std::vector<double> boundaryTops = SpreadAlongDepth(wanted, T, B);
+    for (size_t k = 0; k < boundaries.size(); ++k) boundaries[k]->foot = boundaryTops[k] + h;
+    auto byDepth = [](const BoundaryLabel* a, const BoundaryLabel* b) {
+        return a->depth < b->depth;
+    };
+    std::stable_sort(boundaries.begin(), boundaries.end(), byDepth);
+    std::stable_sort(others.begin(), others.end(), byDepth);
+    double above = T;  // where the texts placed so far end
+    size_t next = 0;   // the first boundary deeper than the text in hand
+    for (BoundaryLabel* label : others) {
+        while (next < boundaries.size() && !(boundaries[next]->depth > label->depth)) {
+            above = std::max(above, boundaries[next]->foot);
+            ++next;
+        }
+        const double below = next < boundaries.size() ? boundaries[next]->foot - h : B;
+        const double top = std::max(above, std::min(label->depth - h, below - h));
+        if (DepthGreater(top + h, below) ||
+            DepthGreater(std::fabs(top + h - label->depth), farthest)) {
+            label->text = false;
+            label->foot = label->depth;
+            continue;
+        }
+        label->foot = top + h;
+        above = label->foot;
+    }
     return labels;
 }
 

@@ -25,23 +25,24 @@ constexpr double kSampleSkipAbove = 5.0;
 constexpr double kSampleStopBelow = 2.0;
 // Water levels higher than this above the collar are not drawn.
 constexpr double kWaterLevelHighest = -6.0;
-// Baselines of the lines above a water-level mark, in character heights
-// above the level: the level, the date, and a note alone in the level's place.
-constexpr double kLevelLine = 0.7;
-constexpr double kDateLine = 1.6;
-constexpr double kNoteLine = 0.8;
-// A note below the mark: on its baseline at this depth below the level (m),
-// or hanging from this depth.
-constexpr double kNoteBelowBaseline = 0.1;
+// Lines of a water level's texts follow each other at this part of a
+// character height.
+constexpr double kLinePitch = 0.9;
+// A note below the mark hangs from this depth below the level (m) when its
+// row asks for the lower place.
 constexpr double kNoteBelowTop = 0.2;
-// Lines of a water-level note that is wider than its column follow each
-// other at this part of a character height, as the level and its date do.
-constexpr double kNoteLineStep = kDateLine - kLevelLine;
 // Room a note leaves at each edge of its column (mm).
 constexpr double kNoteInset = 0.2;
 // How far the water-level mark reaches above and below its level (m).
 constexpr double kMarkAbove = 0.16;
 constexpr double kMarkBelow = 0.08;
+// Half the width of the mark (mm) and the step between marks that stand
+// side by side.
+constexpr double kMarkHalfWidth = 1.6;
+constexpr double kMarkStep = 2 * kMarkHalfWidth + 0.2;
+// How far a line that leads a moved text back to its mark bends in from the
+// column's edges (mm).
+constexpr double kLeaderBend = 0.6;
 // The part of a character height above the baseline.
 constexpr double kAscent = 0.8;
 constexpr double kMethodCircle = 0.5;    // radius in character heights
@@ -77,119 +78,81 @@ std::vector<std::string> NoteLines(SheetState& s, const std::string& note, doubl
 }
 
 struct LevelLine {
-    int align = 0;  // vertical alignment flag
-    double depth = 0;
+    int align = 0;  // vertical alignment flag: baseline, or top for a hanging line
     std::string text;
 };
 
-// The texts of one water level and the depths they span together.
-struct LevelTexts {
-    double level = 0;  // depth of the level
+// The texts of the water levels of one mark on one side of it, lines one
+// under the other: above the mark the level, the date above it and a note in
+// the lowest line left free; below it a note, where its row asks for that.
+struct LevelBlock {
+    double mark = 0;     // the depth its mark stands at
+    bool below = false;  // the block stands below the mark
+    double wanted = 0;   // where its top stands by the mark
     std::vector<LevelLine> lines;
-    double top = 0;
-    double bottom = 0;
 
-    void Add(int align, double depth, const std::string& text, double H) {
-        const double lineTop = align == kAlignTop ? depth : depth - kAscent * H;
-        const double lineBottom = lineTop + H;
-        top = lines.empty() ? lineTop : std::min(top, lineTop);
-        bottom = lines.empty() ? lineBottom : std::max(bottom, lineBottom);
-        lines.push_back({align, depth, text});
+    double Height(double H) const {
+        return lines.empty() ? 0 : (lines.size() - 1) * kLinePitch * H + H;
     }
 };
 
-// Where the texts of each level would stand, clear of the marks of the other
-// levels. Levels so close that the texts of one would run into the mark of
-// the level above form a group: the texts of the group stand one above the
-// other, in the order of the levels, above the mark of its first level. The
-// marks of a group then stand together below its texts, and no text stands
-// on another level's mark while the column leaves room.
-std::vector<DepthLabel> WantedLevelTexts(const std::vector<LevelTexts>& rows) {
-    std::vector<size_t> order(rows.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return rows[a].level < rows[b].level; });
-    struct Group {
-        size_t first = 0;  // positions in `order`
-        size_t last = 0;
-        double bottom = 0;  // where the texts of the first level end
-        double height = 0;  // all the texts of the group
-    };
-    auto markBottom = [&](const Group& g) { return rows[order[g.last]].level + kMarkBelow; };
-    std::vector<Group> groups;
-    for (size_t k = 0; k < order.size(); ++k) {
-        const LevelTexts& texts = rows[order[k]];
-        const double height = texts.bottom - texts.top;
-        if (!groups.empty() && DepthLess(texts.top, markBottom(groups.back()))) {
-            groups.back().last = k;
-            groups.back().height += height;
-        } else {
-            groups.push_back({k, k, texts.bottom, height});
-        }
-        // A group that has grown upward into the mark of the group above joins it.
-        while (groups.size() >= 2) {
-            const Group& g = groups.back();
-            const Group& above = groups[groups.size() - 2];
-            if (!DepthLess(g.bottom - g.height, markBottom(above))) break;
-            const Group joined{above.first, g.last, above.bottom, above.height + g.height};
-            groups.pop_back();
-            groups.back() = joined;
-        }
-    }
-    std::vector<DepthLabel> wanted(rows.size());
-    for (const Group& g : groups) {
-        double top = g.bottom - g.height;
-        for (size_t k = g.first; k <= g.last; ++k) {
-            const LevelTexts& texts = rows[order[k]];
-            wanted[order[k]] = {top, texts.bottom - texts.top};
-            top += texts.bottom - texts.top;
-        }
-    }
-    return wanted;
+// The depth at which a line of a block stands, for its alignment.
+double LineDepth(const LevelLine& line, size_t index, double top, double H) {
+    const double lineTop = top + index * kLinePitch * H;
+    return line.align == kAlignTop ? lineTop : lineTop + kAscent * H;
 }
 
-// The spread keeps the texts of the levels apart but knows nothing of the
-// marks, which stay at their levels: where it had to move a level's texts
-// onto a mark (texts of levels at the top of the page, which cannot rise
-// above it, pushed down onto the marks of deeper levels), they move on below
-// that mark, and the texts after them as far as they must. Texts the spread
-// left where they wanted to stand are already clear of the marks. Where the
-// column has too little room to keep every text off the marks, the texts
-// moved on past areaBottom would not be printed at all: the last ones move
-// back up, as little as they must and never above where the spread put them,
-// to end at areaBottom, standing over marks rather than off the page.
-void KeepTextsOffMarks(const std::vector<LevelTexts>& rows, const std::vector<DepthLabel>& wanted,
-                       const std::vector<double>& marks, double areaBottom,
-                       std::vector<double>& tops) {
-    const std::vector<double> spread = tops;
-    std::vector<size_t> order(rows.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return tops[a] < tops[b]; });
-    double previousBottom = -1e9;
-    for (size_t i : order) {
-        const double height = wanted[i].height;
-        double top = std::max(tops[i], previousBottom);
-        if (!SameDepth(top, wanted[i].top)) {
-            for (bool moved = true; moved;) {
-                moved = false;
-                for (double m : marks) {
-                    if (DepthLess(top, m + kMarkBelow) && DepthLess(m - kMarkAbove, top + height)) {
-                        top = m + kMarkBelow;
-                        moved = true;
-                    }
-                }
-            }
+// Marks a level's texts are laid out around, one per depth: where a mark
+// would run into the one above, it stands beside it, as far from the text
+// side as the column leaves room; a depth measured twice has one mark.
+struct LevelMarks {
+    std::vector<double> depths;
+    std::vector<double> xs;
+
+    void Add(double depth, double xq, double step, double left, double right) {
+        for (const double known : depths) {
+            if (SameDepth(known, depth)) return;
         }
-        tops[i] = top;
-        previousBottom = top + height;
+        double x = xq;
+        for (int slot = 0;; ++slot) {
+            x = xq + slot * step;
+            if (x - kMarkHalfWidth < left || x + kMarkHalfWidth > right) {
+                x = xq;  // no room beside: it stands over the other
+                break;
+            }
+            bool clear = true;
+            for (size_t k = 0; k < depths.size() && clear; ++k) {
+                clear = !SameDepth(xs[k], x) ||
+                        !DepthLess(std::fabs(depths[k] - depth), kMarkAbove + kMarkBelow);
+            }
+            if (clear) break;
+        }
+        depths.push_back(depth);
+        xs.push_back(x);
     }
+};
+
+// Where texts go that do not all fit between the marks on the page: they
+// are placed off the marks as if the column ran on below the page, and the
+// last of them then move back up, as little as they must, to end at the
+// page's foot, standing over marks rather than off the page. Texts longer
+// than the page together start at its top.
+std::vector<double> StackPastMarks(const std::vector<DepthLabel>& texts,
+                                   const std::vector<DepthSpan>& marks, double areaTop,
+                                   double areaBottom) {
+    double total = 0;
+    for (const DepthLabel& t : texts) total += t.height;
+    if (total > areaBottom - areaTop) return SpreadAlongDepth(texts, areaTop, areaBottom);
+    // Room below the page for every text and every mark.
+    const double runOn = areaBottom + total + (kMarkAbove + kMarkBelow) * marks.size();
+    std::vector<double> tops = SpreadClearOf(texts, marks, areaTop, runOn);
+    if (tops.size() != texts.size()) return SpreadAlongDepth(texts, areaTop, areaBottom);
     double limit = areaBottom;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const size_t i = *it;
-        tops[i] = std::max(spread[i], std::min(tops[i], limit - wanted[i].height));
+    for (size_t i = texts.size(); i-- > 0;) {
+        tops[i] = std::min(tops[i], limit - texts[i].height);
         limit = tops[i];
     }
+    return tops;
 }
 
 struct SampleRow {
@@ -385,82 +348,129 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     const double H = s.CharHeight;
     const double T = s.PageTop;
     const double B = s.PageTop + s.DepthPerPage();
+    const bool fromSurface = T < 0.01;
 
-    // The texts of one level stand in lines above its mark (the level, the
-    // date above it, a note in the lowest line left free) or, as the row's
-    // flags ask, a note below the mark. Where levels lie closer together than
-    // their texts are high, the texts of each level move together along the
-    // depth, clear of the others and below the top of the page; the marks
-    // stay at their levels.
-    std::vector<LevelTexts> rows;
-    std::vector<double> marks;
+    // Each level belongs to the page that holds it; a page from the surface
+    // also holds the levels above the collar. Its mark stands whole on that
+    // page, at its level or, for a level above the top of the data area or
+    // at its foot, as near it as the page allows; marks that would run into
+    // each other stand side by side. Its texts stand in lines above the mark
+    // (below it where the page leaves no room above, or where the row asks
+    // for its note there). Texts of levels close together move apart, off
+    // every mark, and a text moved off its mark has a line leading back to
+    // it.
+    LevelMarks marks;
+    std::vector<LevelBlock> blocks;
+    const double markStep = flags == kAlignRight ? -kMarkStep : kMarkStep;
+    auto blockOf = [&](double mark, bool below) -> LevelBlock& {
+        for (LevelBlock& b : blocks) {
+            if (b.below == below && SameDepth(b.mark, mark)) return b;
+        }
+        blocks.push_back({mark, below, 0, {}});
+        return blocks.back();
+    };
     for (int r = 1; r <= std::min(kWaterLevelRows, levels.RowBound()); ++r) {
         if (levelNumbers.NumericStart(r, 1) < 1) break;
-        const double d = -levelNumbers.F(r, 1);  // below the collar: positive depth
+        // Below the collar: positive depth ("0.00" is no level above it).
+        const double d = 0.0 - levelNumbers.F(r, 1);
         if (d < kWaterLevelHighest) continue;
+        if (!(DepthAtLeast(d, T) || fromSurface) || !DepthLess(d, B)) continue;
+        const double mark = std::clamp(d, T + kMarkAbove, std::max(T + kMarkAbove, B - kMarkBelow));
         const int bits = levelNumbers.I(r, 4);
-        if (bits & 1) {
-            DrawWaterLevelMark(s, xq, d);
-            marks.push_back(d);
-        }
+        if (bits & 1) marks.Add(mark, xq, markStep, box.left, box.right);
 
-        LevelTexts texts;
-        texts.level = d;
-        bool levelLine = false;
-        bool dateLine = false;
-        if (bits & 1) {
-            const std::string level = d >= 0 ? StrPrintf("%4.2f", d) : StrPrintf("%+4.2f", -d);
-            texts.Add(kAlignBaseline, d - kLevelLine * H, level, H);
-            levelLine = true;
-        }
-        if ((bits & 2) && !levels.At(r, 2).empty()) {
-            texts.Add(kAlignBaseline, d - kDateLine * H, levels.At(r, 2), H);
-            dateLine = true;
-        }
-        // A note wider than the column is written in lines that fit it: below
-        // the mark they run down from the note's place, above it they run up,
-        // so that the last line keeps the note's place next to the others.
+        std::vector<LevelLine> above;
         const std::string& note = levels.At(r, 3);
-        if (!note.empty()) {
-            const std::vector<std::string> parts =
-                NoteLines(s, note, box.right - box.left - 2 * kNoteInset);
-            const int n = static_cast<int>(parts.size());
-            for (int k = 0; k < n; ++k) {
-                const double down = k * kNoteLineStep * H;
-                const double up = (n - 1 - k) * kNoteLineStep * H;
-                if (bits & 8) {
-                    texts.Add(kAlignBaseline, d + kNoteBelowBaseline + down, parts[k], H);
-                } else if (bits & 16) {
-                    texts.Add(kAlignTop, d + kNoteBelowTop + down, parts[k], H);
-                } else if (!levelLine) {
-                    texts.Add(kAlignBaseline, d - kNoteLine * H - up, parts[k], H);
-                } else if (!dateLine) {
-                    texts.Add(kAlignBaseline, d - kDateLine * H - up, parts[k], H);
-                } else {
-                    texts.Add(kAlignBaseline, d - (2 * kDateLine - kLevelLine) * H - up,
-                              parts[k], H);
-                }
-            }
+        const std::vector<std::string> noteLines =
+            note.empty() ? std::vector<std::string>{}
+                         : NoteLines(s, note, box.right - box.left - 2 * kNoteInset);
+        const bool noteBelow = (bits & 8) || (bits & 16);
+        const bool levelLine = bits & 1;
+        const bool dateLine = (bits & 2) && !levels.At(r, 2).empty();
+        // Above the mark, top down: the note in the lowest line the level
+        // and its date leave free.
+        if (!noteBelow && levelLine) {
+            for (const std::string& line : noteLines) above.push_back({kAlignBaseline, line});
         }
-        // A level on another page keeps its texts there; on a page from the
-        // surface the levels above the collar are this page's.
-        const double highest = T < 0.01 ? kWaterLevelHighest : T;
-        if (!texts.lines.empty() && d >= highest && d < B) rows.push_back(texts);
+        if (dateLine) above.push_back({kAlignBaseline, levels.At(r, 2)});
+        if (!noteBelow && !levelLine) {
+            for (const std::string& line : noteLines) above.push_back({kAlignBaseline, line});
+        }
+        if (levelLine) {
+            above.push_back(
+                {kAlignBaseline, d >= 0 ? StrPrintf("%4.2f", d) : StrPrintf("%+4.2f", -d)});
+        }
+        if (!above.empty()) {
+            LevelBlock& b = blockOf(mark, false);
+            b.lines.insert(b.lines.end(), above.begin(), above.end());
+        }
+        if (noteBelow && !noteLines.empty()) {
+            // Hanging from 0.2 m below the level when the row asks for the
+            // lower place (bit 16 without bit 8), else under the mark.
+            LevelBlock& b = blockOf(mark, true);
+            const int align = (bits & 8) ? kAlignBaseline : kAlignTop;
+            if (b.lines.empty()) {
+                b.wanted = align == kAlignTop ? mark + kNoteBelowTop : mark + kMarkBelow;
+            }
+            for (const std::string& line : noteLines) b.lines.push_back({align, line});
+        }
     }
+    for (LevelBlock& b : blocks) {
+        if (!b.below) b.wanted = b.mark - kMarkAbove - b.Height(H);
+    }
+    // Texts with no room above their mark on the page stand below it, and
+    // texts with no room below stand above it, the block's lines in reading
+    // order. (Blocks are taken by index: moving lines may add a block.)
+    const size_t made = blocks.size();
+    for (size_t i = 0; i < made; ++i) {
+        if (blocks[i].below || blocks[i].lines.empty() || !DepthLess(blocks[i].wanted, T)) continue;
+        const std::vector<LevelLine> lines = std::move(blocks[i].lines);
+        blocks[i].lines.clear();
+        LevelBlock& under = blockOf(blocks[i].mark, true);
+        if (under.lines.empty()) under.wanted = under.mark + kMarkBelow;
+        under.lines.insert(under.lines.begin(), lines.begin(), lines.end());
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (!blocks[i].below || blocks[i].lines.empty() ||
+            !DepthGreater(blocks[i].wanted + blocks[i].Height(H), B)) {
+            continue;
+        }
+        const std::vector<LevelLine> lines = std::move(blocks[i].lines);
+        blocks[i].lines.clear();
+        LevelBlock& over = blockOf(blocks[i].mark, false);
+        over.lines.insert(over.lines.end(), lines.begin(), lines.end());
+        over.wanted = over.mark - kMarkAbove - over.Height(H);
+    }
+    std::erase_if(blocks, [](const LevelBlock& b) { return b.lines.empty(); });
+    // The texts read down the column in the order of their marks.
+    std::stable_sort(blocks.begin(), blocks.end(), [](const LevelBlock& a, const LevelBlock& b) {
+        return a.mark < b.mark || (a.mark == b.mark && !a.below && b.below);
+    });
 
-    // Texts move no higher than the top of the page, or than the texts of a
-    // level above the collar stand on a page from the surface.
-    double areaTop = T;
-    for (const LevelTexts& texts : rows) {
-        if (texts.level < T) areaTop = std::min(areaTop, texts.top);
-    }
-    const std::vector<DepthLabel> wanted = WantedLevelTexts(rows);
-    std::vector<double> tops = SpreadAlongDepth(wanted, areaTop, B);
-    KeepTextsOffMarks(rows, wanted, marks, B, tops);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const double shift = tops[i] - rows[i].top;
-        for (const LevelLine& line : rows[i].lines) {
-            Write(s, flags + line.align, box.x, line.depth + shift, line.text);
+    std::vector<DepthLabel> wanted;
+    for (const LevelBlock& b : blocks) wanted.push_back({b.wanted, b.Height(H)});
+    std::vector<DepthSpan> keepClear;
+    for (const double m : marks.depths) keepClear.push_back({m - kMarkAbove, m + kMarkBelow});
+    std::vector<double> tops = SpreadClearOf(wanted, keepClear, T, B);
+    if (tops.size() != blocks.size()) tops = StackPastMarks(wanted, keepClear, T, B);
+
+    for (size_t i = 0; i < marks.depths.size(); ++i)
+        DrawWaterLevelMark(s, marks.xs[i], marks.depths[i]);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const LevelBlock& b = blocks[i];
+        for (size_t k = 0; k < b.lines.size(); ++k) {
+            const LevelLine& line = b.lines[k];
+            Write(s, flags + line.align, box.x, LineDepth(line, k, tops[i], H), line.text);
+        }
+        if (!SameDepth(tops[i], b.wanted)) {
+            // The line runs along the side of the texts that faces the mark
+            // and bends back to it at the edge of the column on the mark's
+            // side (both edges for centred texts): many moved texts would
+            // otherwise fill both edges with lines.
+            const double edge = tops[i] >= b.mark ? tops[i] : tops[i] + b.Height(H);
+            DrawLeaderLine(s, box.left, box.right, flags == kAlignRight ? edge : b.mark, edge,
+                           flags == kAlignLeft ? edge : b.mark, kLeaderBend,
+                           s.Settings->RuledLineWidth);
         }
     }
 }

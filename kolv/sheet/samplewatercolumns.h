@@ -9,8 +9,10 @@
 // a circle, 4 the laboratory tests.
 void DrawSampleColumn(SheetState& s, int row, int kind);
 
-// Mark, level, date and note of each water level; levels more than 6 m above
-// the collar are left out.
+// Mark, level, date and note of each water level, on the page that holds the
+// level; levels above the collar stand at the top of the data area of the
+// page from the surface, and those more than 6 m above it are left out. No
+// mark stands on a text, and a text moved off its mark leads back to it.
 void DrawWaterLevelColumn(SheetState& s, int row, int mode);
 
 // A triangle standing on its point at the level, 0.16 m high, 1.6 mm wide.

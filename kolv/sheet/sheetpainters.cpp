@@ -129,8 +129,9 @@ SheetPainters MakeDefaultPainters() {
 void ClipToPage(SheetState& s, int, int) { ClipFrom(s, s.PageTop); }
 
 void ClipToPageFromWaterLevels(SheetState& s, int, int) {
-    // At the surface the water-level marks may stand above the log.
-    ClipFrom(s, s.PageTop < 0.01 ? -6.0 : s.PageTop);
+    // The levels above the collar stand at the top of the data area: nothing
+    // of the column reaches into the headings above it.
+    ClipFrom(s, s.PageTop);
 }
 
 void ClipToPageFromNValues(SheetState& s, int, int) {

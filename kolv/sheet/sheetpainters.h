@@ -62,9 +62,9 @@ struct SheetPainters {
 // The painters of the editor.
 const SheetPainters& DefaultSheetPainters();
 
-// The clip steps between the columns: the page from T to B; the page from
-// -6 m (water levels) or -2 m (N values, SPT columns) when it starts at the
-// surface; no clipping.
+// The clip steps between the columns: the page from T to B (also before the
+// water levels, which keep to the data area); the page from -2 m (N values,
+// SPT columns) when it starts at the surface; no clipping.
 void ClipToPage(SheetState& s, int row, int mode);
 void ClipToPageFromWaterLevels(SheetState& s, int row, int mode);
 void ClipToPageFromNValues(SheetState& s, int row, int mode);

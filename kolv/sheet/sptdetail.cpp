@@ -50,19 +50,52 @@ Band BandOf(double d, const PenetrationText& test, double h) {
     return b;
 }
 
-// Each text of a test is drawn whole on the one page that holds its middle:
-// a page break would otherwise cut the blow counts of the first test of every
-// page below the first (a test at 27.15 m on a 27 m page), or print half of an
-// N value at the foot of one page and half at the head of the next. Such a
-// text may reach past the page's top or foot by half a line, as texts reach
-// above the log at the surface; lines keep to the page.
+// A test's texts (its depth, blows, penetration and N value) are drawn
+// together and whole on the one page that holds the test's depth: a page
+// break would otherwise cut the depth of a test at 26.85 m on a 27 m page in
+// half, or leave its blows at the foot of one page and its N value at the
+// head of the next. A text that would reach past that page's top or foot
+// moves, as little as it must, to stand on it, clear of the test's own
+// lines; the lines keep to their depths.
 class PageTexts {
 public:
-    PageTexts(SheetState& s, double lineHeight) : s_(s), halfLine_(lineHeight / 2) {}
-    bool Holds(double middle) const {
-        return DepthLess(middle, s_.PageBottom) &&
-               (FirstPage() || DepthAtLeast(middle, s_.PageTop));
+    PageTexts(SheetState& s, double lineHeight)
+        : s_(s), h_(lineHeight), halfLine_(lineHeight / 2) {}
+
+    // Where the texts of the test at depth d with `band` stand.
+    struct Placement {
+        bool here = false;    // the test's texts are drawn on this page
+        double textLine = 0;  // between the blows and the penetration
+        double middle = 0;    // of the N value
+        int depthAlign = 0;   // the depth text stands on its line or hangs from it
+    };
+    Placement Place(double d, const Band& band) const {
+        Placement p;
+        p.here = DepthLess(d, s_.PageBottom) && (FirstPage() || DepthAtLeast(d, s_.PageTop));
+        const double T = s_.PageTop;
+        const double B = s_.PageBottom;
+        // The blows stand on the text line and the penetration hangs from it.
+        // Moved down from the page's top (the band is then shorter than the
+        // two texts), they stay clear of the band's bottom line: astride it
+        // as the blows over the penetration where the blows fit above it,
+        // else both below it.
+        p.textLine = band.textLine;
+        if (DepthLess(p.textLine - h_, T)) {
+            p.textLine =
+                DepthAtLeast(band.bottom - h_, T) ? band.bottom : std::max(T, band.bottom) + h_;
+        }
+        if (DepthGreater(p.textLine + h_, B)) p.textLine = B - h_;
+        p.middle = std::clamp(band.middle, T + h_ / 2, std::max(T + h_ / 2, B - h_ / 2));
+        // The depth stands on its line or hangs from it, as asked, unless
+        // only the other side has room on the page.
+        const bool above = s_.Settings->NValueDepthLabelPos == 0;
+        const bool roomAbove = DepthAtLeast(d - h_, T);
+        const bool roomBelow = DepthAtMost(d + h_, B);
+        p.depthAlign =
+            (above ? roomAbove || !roomBelow : !roomBelow && roomAbove) ? kAlignBottom : kAlignTop;
+        return p;
     }
+
     // For as long as it lives, widens the clip in force by half a line past
     // the page's top and foot when the text from depth `top` to `bottom`
     // comes within half a line of either (its font's cell may be taller than
@@ -101,9 +134,10 @@ public:
     };
 
 private:
-    // The first page lets its texts stand above the log already.
+    // Whatever lies above the first page is the first page's.
     bool FirstPage() const { return s_.PageTop < 0.01; }
     SheetState& s_;
+    double h_;
     double halfLine_;
 };
 
@@ -120,15 +154,16 @@ void Ruled(SheetState& s, double x1, double x2, double depth) {
 }
 
 // Blows standing on the text line, the rising line and the penetration
-// hanging below it, in the box left..right, each text on the page that holds
-// it. `withPenetration`: the line and the penetration text are drawn.
+// hanging below it, in the box left..right, on the page that PageTexts::Place
+// gave the test (the text line moved with the test's texts).
+// `withPenetration`: the line and the penetration text are drawn.
 void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left, double right,
                               int flags, double textLine, const BlowTexts& texts,
                               bool withPenetration) {
     const double w = s.CharWidth;
     const double h = s.CharHeight;
     const double x = PlaceInInterval(flags, left, right);
-    if (page.Holds(textLine - h / 2)) {
+    {
         const PageTexts::Widened widened(page, textLine - h, textLine);
         DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignBottom, w, h,
                     texts.Blows);
@@ -141,7 +176,6 @@ void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left,
     const DevColor colour = s.Fonts ? static_cast<DevColor>((*s.Fonts)[kBodyFontSlot].Color) : 0;
     WorldLine(*s.Device, s.Transform, start, textLine, end, textLine - kRise, kPenSolid,
               s.Settings->RuledLineWidth, colour);
-    if (!page.Holds(textLine + h / 2)) return;
     const PageTexts::Widened widened(page, textLine, textLine + h);
     DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignTop, w, h,
                 texts.PenetrationMm);
@@ -229,23 +263,28 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
             continue;
         }
         const Band band = BandOf(d, nTest, h);
+        const PageTexts::Placement placed = pageTexts.Place(d, band);
+        const double textLine = placed.textLine;
         switch (mode) {
             case 1: {
-                if (!pageTexts.Holds(band.middle)) break;
-                const PageTexts::Widened widened(pageTexts, band.middle - h / 2,
-                                                 band.middle + h / 2);
+                if (!placed.here) break;
+                const double middle = placed.middle;
+                const PageTexts::Widened widened(pageTexts, middle - h / 2, middle + h / 2);
                 const double n = nTest.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
-                DrawBoxText(s, x1, x2, x, band.middle - h / 2, band.middle, band.middle + h / 2,
-                            flags, CentredPlacement(flags), -1, w, h, NValueText(n));
+                DrawBoxText(s, x1, x2, x, middle - h / 2, middle, middle + h / 2, flags,
+                            CentredPlacement(flags), -1, w, h, NValueText(n));
                 break;
             }
             case 2: {
                 Ruled(s, x1, x2, d);
                 const int position = s.Settings->NValueDepthLabelPos;
                 std::string text;
-                if ((position == 0 || position == 1) &&
+                if (placed.here && (position == 0 || position == 1) &&
                     FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 0, 5, 2, 0)) {
-                    dc.SetTextAlign(flags | (position == 0 ? kAlignBottom : kAlignTop));
+                    const bool standing = placed.depthAlign == kAlignBottom;
+                    const PageTexts::Widened widened(pageTexts, standing ? d - h : d,
+                                                     standing ? d : d + h);
+                    dc.SetTextAlign(flags | placed.depthAlign);
                     WorldText(dc, s.Transform, x, d, text);
                 }
                 break;
@@ -260,9 +299,9 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                     // The N text always shows its penetration, 300 mm when
                     // the full length was driven; a step only when it stopped.
                     const bool below = texts.Numeric && (isN || texts.HasSlash);
-                    DrawBlowsOverPenetration(s, pageTexts, x1 + q * quarter,
-                                             x1 + (q + 1) * quarter, flags, band.textLine, texts,
-                                             below);
+                    if (!placed.here) continue;
+                    DrawBlowsOverPenetration(s, pageTexts, x1 + q * quarter, x1 + (q + 1) * quarter,
+                                             flags, textLine, texts, below);
                 }
                 Ruled(s, x1, x2, band.bottom);
                 break;
@@ -277,7 +316,8 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                 break;
             }
             case 6:
-                DrawBlowsOverPenetration(s, pageTexts, x1, x2, flags, band.textLine,
+                if (!placed.here) break;
+                DrawBlowsOverPenetration(s, pageTexts, x1, x2, flags, textLine,
                                          BlowTextsOfCell(tests, numbers, r, 2), true);
                 break;
             default:

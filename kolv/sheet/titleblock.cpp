@@ -124,26 +124,34 @@ double TitleRowY(const TitleBlockGeometry& g, int k) { return g.FrameTop + k * T
 
 std::string FormatEraDate(std::string_view era, std::string_view year, std::string_view month,
                           std::string_view day) {
-    // A month or day of 0 is how exchange files write a part nobody recorded
-    // ("1965-12-00", "0000-00-00"); printing it as 0月 or 0日 would state a
-    // date that never was, so such a part and its unit are left out. A date
-    // whose every part is 0 is wholly unknown: its year is not the era's first.
+    // A part nobody recorded is left out with its unit: an empty part, and a
+    // month or day of 0, which is how exchange files write one ("1965-12-00",
+    // "0000-00-00"); printing 0月 or a bare 年 would state a date that never
+    // was. A year of 0 is the era's first only in an era and in a date that
+    // holds more than its year: without an era it is a year nobody recorded,
+    // and a date whose every part is 0 is wholly unknown. The era stands
+    // only before its year.
     auto isZero = [](std::string_view part) {
         return IsNumericStart(part) >= 1 && AtoI(part) == 0;
     };
-    std::string text(era);
-    if (!(isZero(year) && isZero(month) && isZero(day))) {
-        text += DatePart(year, kYear, kFirstYear);
-    }
-    if (!isZero(month)) text += DatePart(month, kMonth, nullptr);
-    if (!isZero(day)) text += DatePart(day, kDay, nullptr);
+    const bool monthKnown = !month.empty() && !isZero(month);
+    const bool dayKnown = !day.empty() && !isZero(day);
+    const bool yearKnown =
+        !year.empty() && (!isZero(year) || (!era.empty() && !(isZero(month) && isZero(day))));
+    std::string text;
+    if (yearKnown) text = std::string(era) + DatePart(year, kYear, kFirstYear);
+    if (monthKnown) text += DatePart(month, kMonth, nullptr);
+    if (dayKnown) text += DatePart(day, kDay, nullptr);
     return text;
 }
 
 std::string SurveyPeriodText(const LogTables& t) {
     const auto& i = t.TitleItems;
-    return FormatEraDate(i[34], i[6], i[7], i[8]) + kPeriodJoin +
-           FormatEraDate(i[35], i[9], i[10], i[11]);
+    const std::string start = FormatEraDate(i[34], i[6], i[7], i[8]);
+    const std::string end = FormatEraDate(i[35], i[9], i[10], i[11]);
+    // A period with one end unknown still shows which end it is.
+    if (start.empty() && end.empty()) return {};
+    return start + kPeriodJoin + end;
 }
 
 std::string CoordinateText(const LogTables& t, int first) {

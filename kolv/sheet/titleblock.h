@@ -24,9 +24,10 @@ double TitleRowY(const TitleBlockGeometry& g, int k);
 double TitleRowStep(const TitleBlockGeometry& g);
 
 // A date in the era form: the era, then year, month and day each followed by
-// its unit. A part that starts numerically prints its integer (a year of 0
-// prints the first year of the era); any other part prints its first two
-// bytes, so an empty part still prints its unit. All four are CP932 texts.
+// its unit. A part that starts numerically prints its integer (a year of 0 in
+// an era prints the era's first year); any other part prints its first two
+// bytes. A part nobody recorded (empty, or a month or day of 0) prints
+// nothing, nor does the era without its year. All four are CP932 texts.
 std::string FormatEraDate(std::string_view era, std::string_view year, std::string_view month,
                           std::string_view day);
 

@@ -52,7 +52,14 @@ TEST(ExchangeCodes, XmlDateToMonthDay) {
                                   {"06-15", "06/15"},
                                   {"2005-6-5", "6/5"},
                                   {"2005-", "2005/"},
-                                  {"", ""}});
+                                  {"", ""},
+                                  // A part of 0 was not recorded: it prints nothing.
+                                  {"2005-00-00", "2005"},
+                                  {"2005-06-00", "2005/06"},
+                                  {"2005-6", "2005/6"},
+                                  {"0000-00-00", ""},
+                                  {"0000-06-00", "06"},
+                                  {"1899-00-00", "1899/00/00"}});
 }
 
 TEST(ExchangeCodes, XmlDatePartTakesFixedBytes) {

@@ -662,6 +662,41 @@ TEST(ExchangeMend, LoadTestEndingWithItsModulusIsWritten) {
     EXPECT_EQ(r.t.InsituTestTable.At(2, 8), "7");
 }
 
+// The file lists its load tests and its other in-situ tests in groups of
+// their own; the log keeps them in the order of their depths, each row whole,
+// and tests of one depth in the order of the file.
+TEST(ExchangeMend, InsituTestsStandInTheOrderOfTheirDepths) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><孔内水平載荷試験>"
+                       u8"<孔内水平載荷試験_試験深度>12.50</孔内水平載荷試験_試験深度>"
+                       u8"<孔内水平載荷試験_変形係数>8.1</孔内水平載荷試験_変形係数>"
+                       u8"</孔内水平載荷試験><その他原位置試験>"
+                       u8"<その他原位置試験_試験名>平板載荷試験</その他原位置試験_試験名>"
+                       u8"<その他原位置試験_上端深度>8.20</その他原位置試験_上端深度>"
+                       u8"<その他原位置試験_下端深度>9.20</その他原位置試験_下端深度>"
+                       u8"<その他原位置試験_試験結果>Eb=4098</その他原位置試験_試験結果>"
+                       u8"</その他原位置試験><その他原位置試験>"
+                       u8"<その他原位置試験_試験名>ベーンせん断試験</その他原位置試験_試験名>"
+                       u8"<その他原位置試験_上端深度>12.5</その他原位置試験_上端深度>"
+                       u8"<その他原位置試験_下端深度>13.0</その他原位置試験_下端深度>"
+                       u8"</その他原位置試験></コア情報>"));
+    ASSERT_TRUE(r.ok);
+    NormalizeExchangeTables(r.kind, r.t);
+    const RecordTable& g = r.t.InsituTestTable;
+    const std::vector<std::vector<std::string>> expected = {
+        {"8.20", "9.20", "平板載荷試験", "Eb=4098", "7"},
+        {"12.50", "12.50", "孔内載荷試験", "8.1", "7"},
+        {"12.5", "13.0", "ベーンせん断試験", "", "7"},
+    };
+    ASSERT_EQ(g.CountPresent(), 3);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ((std::vector<std::string>{g.At(row, 1), g.At(row, 2), g.At(row, 3), g.At(row, 4),
+                                            g.At(row, 8)}),
+                  expected[static_cast<size_t>(row - 1)])
+            << "row " << row;
+    }
+}
+
 TEST(ExchangeMend, AGroupThatComesAgainContinuesAfterThePresentRows) {
     std::u8string body = u8"<コア情報>";
     for (const char8_t* depth : {u8"1.0", u8"2.0"}) {

@@ -244,8 +244,10 @@ bool DarkAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y))
 }  // namespace
 
 // A page clips away what it does not show; a text wholly outside the clip
-// leaves nothing in the PDF's text layer, where a search would find it. A
-// text that the clip only cuts stays, as does one in a text box's own clip.
+// leaves nothing in the PDF's text layer, where a search would find it, nor
+// does one whose cell reaches into the clip only with the blank above its
+// glyphs or of whose glyphs it shows only a sliver. A text that the clip
+// only cuts stays, as does one in a text box's own clip.
 TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
     const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
         ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
@@ -255,8 +257,11 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
         dc.TextOut(400, 2000, "BELOW");
         dc.TextOut(4000, 200, "RIGHT");
         dc.TextOut(400, 950, "ACROSS");  // its cell reaches below the clip
+        dc.TextOut(1400, 992, "BLANKIN");  // only the blank above its capitals is in the clip
+        dc.TextOut(2200, 975, "SLIVER");   // only the top of its capitals is in the clip
         dc.SetTextAlign(kAlignRight);
         dc.TextOut(500, 400, "LEFTWARD");  // begins left of the clip
+        dc.TextOut(400, 600, "CUTSHORT");  // the clip shows its last characters whole
         dc.SetTextAlign(kAlignLeft);
         dc.DrawText(DevRect{400, 1500, 1500, 1700}, "BOXED", 0);
         ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 90));
@@ -267,10 +272,11 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
         dc.TextOut(400, 2500, "UNCLIPPED");
     });
     const QString& text = page.text;
-    for (const char* shown : {"INSIDE", "ACROSS", "LEFTWARD", "TURNEDIN", "UNCLIPPED"}) {
+    for (const char* shown :
+         {"INSIDE", "ACROSS", "LEFTWARD", "CUTSHORT", "TURNEDIN", "UNCLIPPED"}) {
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in " << text.toStdString();
     }
-    for (const char* hidden : {"BELOW", "RIGHT", "BOXED", "TURNEDOUT"}) {
+    for (const char* hidden : {"BELOW", "RIGHT", "BOXED", "TURNEDOUT", "BLANKIN", "SLIVER"}) {
         EXPECT_FALSE(text.contains(QLatin1String(hidden)))
             << hidden << " in " << text.toStdString();
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/numtext.h"
 
@@ -285,16 +286,43 @@ TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
             EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
         }
         if (mode == 3) {
-            // Note 2 of the second test stands on the line above its note 1,
-            // below the first test's note 1 and not over it.
+            // Note 2 of the second test stands below the first test's note 1
+            // (both stand on their lines) and not over it.
             const DrawRecord* firstNote = f.FindText("E1");
             const DrawRecord* secondResult = f.FindText("LLT2");
-            EXPECT_GE(secondResult->points[0].y - line, firstNote->points[0].y + line);
+            EXPECT_GE(secondResult->points[0].y - line, firstNote->points[0].y);
         }
-        // The pushed note keeps a leader back to 10.00 m; in mode 3 it starts
-        // a line lower, below the second test's note 2.
-        const double pushedTo = 10 + (mode == 3 ? 2 : 1) * f.s.CharHeight;
+        // The pushed note keeps a leader back to 10.00 m.
+        const double pushedTo = 10 + f.s.CharHeight;
         EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10), f.Px(5.6), f.Py(pushedTo)), 1) << "mode " << mode;
+    }
+}
+
+// A log may list its tests out of depth order (an imported file gave its
+// load tests first): each note still stands at its own test, and only a note
+// that would run into the one above it is pushed down, with its leader.
+TEST(InsituColumn, EachNoteStandsAtItsOwnTestWhateverTheRowOrder) {
+    for (int mode : {1, 3}) {
+        InsituSheet f(mode == 1 ? 3204 : 3202, 0);  // notes stand on the bottom
+        f.Test("12.50", "12.50", "LLT", "E=5", "64");
+        f.Test("8.20", "9.20", "PLT", "Eb=4", "64");
+        f.Test("8.20", "8.20", "VST", "c=20", "64");
+        DrawInsituColumn(f.s, f.row, mode);
+        const double H = f.s.CharHeight;
+        std::vector<std::pair<std::string, double>> feet = {
+            {"PLT", 9.2}, {"LLT", 12.5}, {"VST", 9.2 + H}};
+        if (mode == 3) {
+            feet.insert(feet.end(), {{"Eb=4", 8.2}, {"E=5", 12.5}, {"c=20", 9.2 + H}});
+        }
+        for (const auto& [text, foot] : feet) {
+            const DrawRecord* note = f.FindText(text);
+            ASSERT_NE(note, nullptr) << text;
+            EXPECT_EQ(note->align & kAlignBottom, kAlignBottom) << text;
+            EXPECT_EQ(note->points[0].y, f.Py(foot)) << text << " mode " << mode;
+        }
+        // The pushed note leads back to its test; the others stand at theirs.
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(8.2), f.Px(5.6), f.Py(9.2 + H)), 1) << "mode " << mode;
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(12.5), f.Px(25), f.Py(12.5)), 1) << "mode " << mode;
     }
 }
 

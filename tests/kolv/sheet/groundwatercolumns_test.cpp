@@ -18,16 +18,46 @@ void Day(RecordTable& t, int r, const char* depth, const char* date, const char*
     t.At(r, 8) = flags;
 }
 
-TEST(DailyWaterLevels, ANegativeFirstDepthStartsOneMetreAboveIt) {
+// Days above the collar stand one under the other from the top of the data
+// area of a page from the surface, without a line, never in the headings
+// above it, and the next day starts below them. On a page that starts
+// higher a first day above the collar still has a metre above it.
+TEST(DailyWaterLevels, DaysAboveTheCollarStandAtTheTopOfTheDataArea) {
+    for (int mode = 1; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        SheetFixture f;
+        const int row = f.AddColumn(3601, 20, 7);  // hanging from the top of the interval
+        Day(f.tables.DailyWaterLevelTable, 1, "-0.5", "4/1", "+0.50", "+0.50", "0.10");
+        Day(f.tables.DailyWaterLevelTable, 2, "-0.2", "4/2", "+0.20", "+0.20", "0.20");
+        Day(f.tables.DailyWaterLevelTable, 3, "0.30", "4/3", "-0.30", "-0.30", "0.30");
+        Day(f.tables.DailyWaterLevelTable, 4, "3.00", "4/4", "-3.00", "-3.00", "0.40");
+        DrawDailyWaterLevelColumn(f.s, row, mode);
+        const double room = 2 * f.s.CharHeight + 0.04;
+        for (const DrawRecord& r : f.device.Records()) {
+            for (const DevPoint& p : r.points) EXPECT_GE(p.y, f.Py(0)) << r.text;
+        }
+        // The third day lies within the room of the first two: it takes the
+        // next room, and the fourth starts below it.
+        const char* texts[][4] = {{"4/1", "4/2", "4/3", "4/4"},
+                                  {" 0.50", " 0.20", "-0.30", "-3.00"},
+                                  {" 0.10", " 0.20", " 0.30", " 0.40"}};
+        const double top = mode == 2 ? 0.04 : 0;
+        for (int day = 0; day < 4; ++day) {
+            const DrawRecord* text = f.FindText(texts[mode - 1][day]);
+            ASSERT_NE(text, nullptr) << day;
+            EXPECT_EQ(text->points[0].y, f.Py(day * room + top)) << day;
+        }
+        EXPECT_EQ(f.HorizontalLinesAt(f.Py(3.0)).size(), 1u);
+        EXPECT_EQ(f.HorizontalLinesAt(f.Py(0.3)).size(), 1u);
+        EXPECT_TRUE(f.HorizontalLinesAt(f.Py(room)).empty());
+    }
     SheetFixture f;
-    const int row = f.AddColumn(3601, 20, 7);  // hanging from the top of the interval
+    const int row = f.AddColumn(3601, 20, 7);
+    f.SetPage(-5);
     Day(f.tables.DailyWaterLevelTable, 1, "-0.5", "4/1");
-    Day(f.tables.DailyWaterLevelTable, 2, "3.00", "4/2");
     DrawDailyWaterLevelColumn(f.s, row, 1);
     ASSERT_NE(f.FindText("4/1"), nullptr);
     EXPECT_EQ(f.FindText("4/1")->points[0].y, f.Py(-1.5));
-    EXPECT_EQ(f.FindText("4/2")->points[0].y, f.Py(-0.5));
-    EXPECT_EQ(f.HorizontalLinesAt(f.Py(3.0)).size(), 1u);
 }
 
 TEST(DailyWaterLevels, LevelAfterWorkStandsOnItsBaselineInATightDay) {

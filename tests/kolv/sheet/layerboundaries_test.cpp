@@ -239,7 +239,9 @@ TEST(LayerBoundaries, AWindowLeavesOutOnlyMarksOutOfSight) {
 // layer boundaries meet those of the property rows and the fracture bands:
 // all of them are spread together, so that none overprints another and
 // none rises above the page; a depth marked twice is written once; a moved
-// text leads to its depth by a bent line; both columns agree.
+// text leads to its depth by a bent line; both columns agree; a text of a
+// property row or band that would stand more than two lines off its depth
+// is left out, and its line stays.
 struct DenseMarkCase {
     const char* name;
     std::vector<const char*> layers;                         // boundaries asking for line and texts
@@ -293,6 +295,17 @@ TEST_P(DenseDepthMarks, NoTextOverprintsAnotherAndEachLeadsToItsDepth) {
     for (const char* d : c.written) expected.push_back(StrPrintf("%5.2f", AtoF(d)));
     ASSERT_EQ(written, expected);
     ASSERT_EQ(elevations.size(), depths.size());
+    // A depth whose text is left out keeps its line across both columns.
+    for (const char* d : c.properties) {
+        if (std::find(c.written.begin(), c.written.end(), std::string(d)) != c.written.end()) {
+            continue;
+        }
+        for (int row : {f.elevation, f.depth}) {
+            const double left = f.s.ColumnEdgeX[row];
+            const int y = f.Py(AtoF(d));
+            EXPECT_GE(f.CountLines(f.Px(left), y, f.Px(f.Right(row)), y), 1) << d;
+        }
+    }
     for (size_t i = 0; i < depths.size(); ++i) {
         const int foot = depths[i].points[0].y;
         const double d = AtoF(depths[i].text);
@@ -323,11 +336,64 @@ INSTANTIATE_TEST_SUITE_P(Marks, DenseDepthMarks,
                                                          {},
                                                          {{"3.05", "3.10"}},
                                                          {"3.00", "3.05", "3.10", "9.00"}},
+                                           // No room at the top of the page: the boundary
+                                           // comes first, and the texts that would stand
+                                           // more than two lines off their depths are left
+                                           // out.
                                            DenseMarkCase{"all_three_at_the_page_top",
                                                          {"0.10"},
                                                          {"0.05", "0.10"},
                                                          {{"0.12", "0.20"}},
-                                                         {"0.05", "0.10", "0.12", "0.20"}}),
+                                                         {"0.10", "0.12"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A rock log whose property rows lie closer together than their texts are
+// high, over metres: every boundary's text is written; a property row's text
+// stands within two lines of its depth or is left out; none overprints
+// another; every row keeps its line across the depth column.
+TEST(LayerBoundaries, CrowdedPropertyRowsStayNearTheirDepths) {
+    BoundarySheet f;
+    f.AddColumn(1033, 10);
+    for (int r = 1; r <= 4; ++r) f.tables.LayerTable.At(r, 1).clear();
+    const char* layers[] = {"3.00", "5.00"};
+    for (int r = 0; r < 2; ++r) {
+        f.tables.LayerTable.At(r + 1, 1) = layers[r];
+        f.tables.LayerTable.At(r + 1, 7) = "65";
+    }
+    std::vector<double> properties;
+    for (int r = 1; r <= 80; ++r) {
+        properties.push_back(2.0 + 0.05 * r);
+        f.tables.PropertyTable.At(r, 1) = StrPrintf("%.2f", properties.back());
+        f.tables.PropertyTable.At(r, 9) = "3";
+    }
+    DrawLayerBoundaries(f.s, f.depth, 2);
+    DrawPropertyDepthMarks(f.s, 0, 1);
+    const double H = f.s.CharHeight;
+    const double left = f.s.ColumnEdgeX[f.depth];
+    std::vector<int> feet;
+    for (const DrawRecord& t : f.TextRecords()) {
+        if (t.points[0].x != f.Px(f.Right(f.depth) - 0.2)) continue;
+        const double d = AtoF(t.text);
+        const int foot = t.points[0].y;
+        feet.push_back(foot);
+        if (d == 3.0 || d == 5.0) continue;
+        EXPECT_LE(std::abs(foot - f.Py(d)), f.Py(2 * H) - f.Py(0) + 1) << t.text;
+    }
+    for (const char* d : layers) EXPECT_NE(f.FindText(StrPrintf("%5.2f", AtoF(d))), nullptr) << d;
+    std::sort(feet.begin(), feet.end());
+    for (size_t i = 1; i < feet.size(); ++i)
+        EXPECT_GE(feet[i] - feet[i - 1], f.Py(H) - f.Py(0) - 1);
+    EXPECT_GT(feet.size(), 10u);
+    EXPECT_LT(feet.size(), properties.size());
+    for (const double d : properties) {
+        const bool line = f.CountLines(f.Px(left), f.Py(d), f.Px(f.Right(f.depth)), f.Py(d)) >= 1;
+        bool leader = false;
+        for (const DrawRecord& r : f.Lines()) {
+            leader = leader || (r.points[0] == DevPoint{f.Px(left), f.Py(d)} &&
+                                r.points[1].x == f.Px(left + 0.6));
+        }
+        EXPECT_TRUE(line || leader) << d;
+    }
+}
 
 }  // namespace

@@ -211,7 +211,9 @@ struct ClipCase {
 
 class ColumnClip : public ::testing::TestWithParam<ClipCase> {};
 
-TEST_P(ColumnClip, WaterLevelsAndNValuesMayRiseAboveASurfacePage) {
+// N values may rise above a page from the surface; the water levels keep to
+// the data area on every page.
+TEST_P(ColumnClip, NValuesMayRiseAboveASurfacePage) {
     const ClipCase& c = GetParam();
     PageSheet f;
     f.AddColumn(1027, 10);
@@ -230,7 +232,7 @@ TEST_P(ColumnClip, WaterLevelsAndNValuesMayRiseAboveASurfacePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ColumnClip,
-    ::testing::Values(ClipCase{"water_at_surface", 0.0, "DrawWaterLevelColumn", -6.0},
+    ::testing::Values(ClipCase{"water_at_surface", 0.0, "DrawWaterLevelColumn", 0.0},
                       ClipCase{"nvalue_at_surface", 0.0, "DrawNValueGraph", -2.0},
                       ClipCase{"water_lower_page", 0.5, "DrawWaterLevelColumn", 0.5},
                       ClipCase{"nvalue_lower_page", 0.5, "DrawNValueGraph", 0.5}),

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numtext.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/observationcolumn.h"
+#include "kolv/sheet/sheetpainters.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -334,13 +336,62 @@ struct LevelSheet : SheetFixture {
         t.At(levels, 3) = note;
         t.At(levels, 4) = bits;
     }
+    // Device rows of a baseline-aligned line of text.
+    std::pair<int, int> Rows(const DrawRecord& text) const {
+        const double H = s.CharHeight;
+        const int y = text.points[0].y;
+        if ((text.align & kAlignBaseline) == kAlignBaseline) {
+            return {y - (Py(0.8 * H) - Py(0)), y + (Py(0.2 * H) - Py(0))};
+        }
+        return {y, y + Py(H) - Py(0)};
+    }
+    // The marks drawn: the point of each triangle (device pixels).
+    std::vector<DevPoint> Marks() const {
+        std::vector<DevPoint> points;
+        for (const DrawRecord& a : Lines()) {
+            for (const DrawRecord& b : Lines()) {
+                // The two sides of a triangle meet at its point, 0.16 m below
+                // the ends of its top side.
+                if (a.points[0] == b.points[0] && a.points[1].x < a.points[0].x &&
+                    b.points[1].x > b.points[0].x && a.points[1].y == b.points[1].y &&
+                    std::abs(a.points[0].y - a.points[1].y - (Py(0.16) - Py(0))) <= 1) {
+                    points.push_back(a.points[0]);
+                }
+            }
+        }
+        return points;
+    }
+    // Every text clear of every mark: no mark (0.16 m above its point to
+    // 0.08 m below, 1.6 mm either side) over any text (8 px a byte), and
+    // every text within the page.
+    void ExpectNoMarkOnAText() const {
+        const std::vector<DevPoint> marks = Marks();
+        for (const DrawRecord& t : TextRecords()) {
+            const auto [top, bottom] = Rows(t);
+            EXPECT_GE(top, Py(s.PageTop)) << t.text << " above the data area";
+            EXPECT_LE(bottom, Py(s.PageTop + s.DepthPerPage())) << t.text << " below the page";
+            const int left = t.points[0].x;
+            const int right = left + 8 * static_cast<int>(t.text.size());
+            for (const DevPoint& m : marks) {
+                const bool across = left < m.x + 16 && m.x - 16 < right;
+                const bool along =
+                    top < m.y + (Py(0.08) - Py(0)) && m.y - (Py(0.16) - Py(0)) < bottom;
+                EXPECT_FALSE(across && along) << t.text << " under the mark at " << m.y;
+            }
+        }
+    }
 };
 
+// Each level has its mark, a triangle on its point at the level with three
+// lines under it, and its level text just above the mark. A level above the
+// collar stands at the top of the data area, never above it, with its
+// level text under its mark; a level more than 6 m above is left out.
 struct LevelCase {
     const char* name;
     const char* level;
     const char* text;  // nullptr: nothing drawn
-    double depth;
+    double mark;       // where the mark stands
+    bool textBelow;
 };
 
 class WaterLevels : public ::testing::TestWithParam<LevelCase> {};
@@ -354,79 +405,104 @@ TEST_P(WaterLevels, MarkAndLevelTextByTheSideOfTheCollar) {
         EXPECT_TRUE(f.device.Records().empty());
         return;
     }
+    const double H = f.s.CharHeight;
     const DrawRecord* text = f.FindText(c.text);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->align, kAlignLeft | kAlignBaseline);
-    EXPECT_EQ(text->points[0], (DevPoint{f.Px(5.2), f.Py(c.depth - 0.21)}));
-    // The mark: triangle on its point at the level, three lines under it.
-    EXPECT_EQ(f.CountLines(f.Px(10), f.Py(c.depth), f.Px(9.2), f.Py(c.depth - 0.16)), 1);
-    EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(c.depth), f.Px(11.6), f.Py(c.depth)), 1);
-    EXPECT_EQ(f.CountLines(f.Px(9.2), f.Py(c.depth + 0.04), f.Px(10.8), f.Py(c.depth + 0.04)), 1);
-    EXPECT_EQ(f.CountLines(f.Px(9.8), f.Py(c.depth + 0.08), f.Px(10.2), f.Py(c.depth + 0.08)), 1);
-    EXPECT_EQ(f.Lines().size(), 6u);
+    const double baseline = c.textBelow ? c.mark + 0.08 + 0.8 * H : c.mark - 0.16 - 0.2 * H;
+    EXPECT_EQ(text->points[0], (DevPoint{f.Px(5.2), f.Py(baseline)}));
+    const double d = c.mark;
+    EXPECT_EQ(f.CountLines(f.Px(10), f.Py(d), f.Px(9.2), f.Py(d - 0.16)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(d), f.Px(11.6), f.Py(d)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(9.2), f.Py(d + 0.04), f.Px(10.8), f.Py(d + 0.04)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(9.8), f.Py(d + 0.08), f.Px(10.2), f.Py(d + 0.08)), 1);
+    EXPECT_EQ(f.Lines().size(), 6u);  // the mark alone: the text stands by it
+    f.ExpectNoMarkOnAText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WaterLevels,
-                         ::testing::Values(LevelCase{"below_the_collar", "-2.35", "2.35", 2.35},
-                                           LevelCase{"above_the_collar", "+0.50", "+0.50", -0.5},
-                                           LevelCase{"six_metres_above", "+6.00", "+6.00", -6.0},
-                                           LevelCase{"just_too_high", "+6.01", nullptr, 0},
-                                           LevelCase{"too_high", "+7.00", nullptr, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WaterLevels,
+    ::testing::Values(LevelCase{"below_the_collar", "-2.35", "2.35", 2.35, false},
+                      LevelCase{"at_the_collar", "0.00", "0.00", 0.16, true},
+                      LevelCase{"above_the_collar", "+0.50", "+0.50", 0.16, true},
+                      LevelCase{"six_metres_above", "+6.00", "+6.00", 0.16, true},
+                      LevelCase{"just_too_high", "+6.01", nullptr, 0, false},
+                      LevelCase{"too_high", "+7.00", nullptr, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Several levels above the collar: nothing of them reaches above the data
+// area (the column headings), one mark stands at its top, and every level
+// keeps its value, date and note under it.
+TEST(WaterLevelColumn, LevelsAboveTheCollarStandAtTheTopOfTheDataArea) {
+    LevelSheet f;
+    f.Level("+0.50", "3", "11/14", "清水位");
+    f.Level("+0.55", "3", "11/15", "清水位");
+    f.Level("+0.60", "3", "11/16", "清水位");
+    f.Level("-1.20", "3", "11/17", "清水位");
+    ClipToPageFromWaterLevels(f.s, 0, 0);
+    EXPECT_EQ(f.device.ClipRect().top, f.Py(0));
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    for (const DrawRecord& r : f.device.Records()) {
+        for (const DevPoint& p : r.points) EXPECT_GE(p.y, f.Py(0)) << r.text;
+    }
+    EXPECT_EQ(f.Marks(), (std::vector<DevPoint>{{f.Px(10), f.Py(0.16)}, {f.Px(10), f.Py(1.2)}}));
+    for (const char* text : {"+0.50", "+0.55", "+0.60", "11/14", "11/15", "11/16", "1.20"}) {
+        EXPECT_NE(f.FindText(text), nullptr) << text;
+    }
+    f.ExpectNoMarkOnAText();
+}
 
 TEST(WaterLevelColumn, EveryRowOfAFullTableIsDrawn) {
     LevelSheet f;
     const int rows = f.tables.WaterLevelTable.RowBound();
     for (int k = 1; k <= rows; ++k) f.Level(StrPrintf("-%.2f", 0.3 * k).c_str(), "1");
     DrawWaterLevelColumn(f.s, f.row, 0);
-    const double last = 0.3 * rows;
-    EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(last), f.Px(11.6), f.Py(last)), 1);
-    EXPECT_EQ(f.Lines().size(), 6u * rows);
+    EXPECT_EQ(f.Marks().size(), static_cast<size_t>(rows));
+    EXPECT_EQ(f.TextRecords().size(), static_cast<size_t>(rows));
 }
 
+// The lines above a mark, top down: a note, the date, the level; a note
+// takes the lowest line the level and its date leave free. A note asked
+// below the mark stands under it: under its lines (bit 8) or hanging from
+// 0.2 m below the level (bit 16); bit 8 wins.
 TEST(WaterLevelColumn, DateAndTheThreeNotePositions) {
     LevelSheet f;
     f.Level("-2.00", "2", "4/12", "N1");
     f.Level("-4.00", "8", "", "N2");
     f.Level("-6.00", "16", "", "N3");
-    f.Level("-8.00", "24", "", "N4");  // position 2 wins
+    f.Level("-8.00", "24", "", "N4");
+    f.Level("-10.00", "1", "", "N5");
+    f.Level("-12.00", "3", "4/13", "N6");
     DrawWaterLevelColumn(f.s, f.row, 0);
-    EXPECT_TRUE(f.Lines().empty());
-    EXPECT_EQ(f.FindText("4/12")->points[0].y, f.Py(2 - 1.6 * 0.3));
+    const double H = f.s.CharHeight;
+    const double pitch = 0.9 * H;
+    auto above = [&](double level, int line) { return level - 0.16 - 0.2 * H - line * pitch; };
     struct Expect {
         const char* text;
         double depth;
         int align;
     };
     for (const Expect e :
-         {Expect{"N1", 2 - 0.8 * 0.3, kAlignBaseline}, Expect{"N2", 4.1, kAlignBaseline},
-          Expect{"N3", 6.2, kAlignTop}, Expect{"N4", 8.1, kAlignBaseline}}) {
+         {Expect{"N1", above(2, 0), kAlignBaseline}, Expect{"4/12", above(2, 1), kAlignBaseline},
+          Expect{"N2", 4.08 + 0.8 * H, kAlignBaseline}, Expect{"N3", 6.2, kAlignTop},
+          Expect{"N4", 8.08 + 0.8 * H, kAlignBaseline},
+          Expect{"10.00", above(10, 0), kAlignBaseline}, Expect{"N5", above(10, 1), kAlignBaseline},
+          Expect{"12.00", above(12, 0), kAlignBaseline},
+          Expect{"4/13", above(12, 1), kAlignBaseline},
+          Expect{"N6", above(12, 2), kAlignBaseline}}) {
         const DrawRecord* r = f.FindText(e.text);
         ASSERT_NE(r, nullptr) << e.text;
-        EXPECT_EQ(r->points[0], (DevPoint{f.Px(5.2), f.Py(e.depth)})) << e.text;
-        EXPECT_EQ(r->align, e.align) << e.text;
+        EXPECT_EQ(r->points[0].x, f.Px(5.2)) << e.text;
+        EXPECT_NEAR(r->points[0].y, f.Py(e.depth), 1) << e.text;
+        EXPECT_EQ(r->align, kAlignLeft | e.align) << e.text;
     }
-}
-
-TEST(WaterLevelColumn, ALevelAndItsNoteNeverOverprint) {
-    LevelSheet f;
-    f.Level("-2.00", "1", "", "静水位");      // the note takes the date's line
-    f.Level("-6.00", "3", "4/12", "静水位");  // and above the date when there is one
-    DrawWaterLevelColumn(f.s, f.row, 0);
-    const double H = f.s.CharHeight;
-    EXPECT_EQ(f.FindText("2.00")->points[0].y, f.Py(2 - 0.7 * H));
-    EXPECT_EQ(f.FindText("6.00")->points[0].y, f.Py(6 - 0.7 * H));
-    EXPECT_EQ(f.FindText("4/12")->points[0].y, f.Py(6 - 1.6 * H));
-    std::vector<int> notes;
-    for (const DrawRecord& r : f.TextRecords()) {
-        if (r.text == "静水位") notes.push_back(r.points[0].y);
-    }
-    EXPECT_EQ(notes, (std::vector<int>{f.Py(2 - 1.6 * H), f.Py(6 - 2.5 * H)}));
+    f.ExpectNoMarkOnAText();
 }
 
 // A note wider than the column (5..25 mm, 19.6 mm for text; 1.6 mm a
-// character) is written in lines that fit it, in reading order, above the
-// date when it stands above the mark and below the mark when asked there.
+// character) is written in lines that fit it, in reading order, one pitch
+// apart, above the date when it stands above the mark and below the mark
+// when asked there.
 TEST(WaterLevelColumn, ANoteWiderThanTheColumnIsWrittenInLinesThatFitIt) {
     LevelSheet f;
     const std::string note = "清水位、被圧、掘削終了後の孔内水位";  // 17 characters
@@ -448,69 +524,19 @@ TEST(WaterLevelColumn, ANoteWiderThanTheColumnIsWrittenInLinesThatFitIt) {
             EXPECT_LE(r.points[0].x + 16 * static_cast<int>(r.text.size()) / 2, f.Px(24.8));
         }
         EXPECT_NEAR(parts[1].points[0].y - parts[0].points[0].y, f.Py(0.9 * H) - f.Py(0), 1);
+        const bool below = level == 12.0;
+        EXPECT_EQ(parts[0].points[0].y > f.Py(level), below) << level;
     }
-    // Above the mark the last line keeps the note's place above the date.
     const DrawRecord* date = f.FindText("4/12");
     ASSERT_NE(date, nullptr);
-    std::vector<int> above;
-    for (const DrawRecord& r : f.TextRecords()) {
-        if (r.points[0].y < date->points[0].y) above.push_back(r.points[0].y);
-    }
-    EXPECT_EQ(above, (std::vector<int>{f.Py(4 - 3.4 * H), f.Py(4 - 2.5 * H)}));
+    EXPECT_NEAR(date->points[0].y, f.Py(4 - 0.16 - 0.2 * H - 0.9 * H), 1);
+    f.ExpectNoMarkOnAText();
 }
 
-// Two readings whose texts would run into the mark above: both texts stand
-// above the first mark, in the order of the readings, and no text line
-// reaches into either mark (0.16 m above its level to 0.08 m below).
-TEST(WaterLevelColumn, NoTextStandsOnTheMarkOfAnotherReading) {
-    LevelSheet f;
-    f.Level("-10.00", "3", "2/13", "A1");
-    f.Level("-10.70", "3", "2/14", "B1");
-    DrawWaterLevelColumn(f.s, f.row, 0);
-    const double H = f.s.CharHeight;
-    std::vector<int> baselines;
-    for (const char* text : {"A1", "2/13", "10.00", "B1", "2/14", "10.70"}) {
-        const DrawRecord* r = f.FindText(text);
-        ASSERT_NE(r, nullptr) << text;
-        baselines.push_back(r->points[0].y);
-    }
-    for (size_t i = 0; i < baselines.size(); ++i) {
-        if (i > 0) { EXPECT_GT(baselines[i], baselines[i - 1]) << "out of order at " << i; }
-        const int top = baselines[i] - (f.Py(0.8 * H) - f.Py(0));
-        const int bottom = baselines[i] + (f.Py(0.2 * H) - f.Py(0));
-        for (double level : {10.0, 10.7}) {
-            EXPECT_TRUE(bottom <= f.Py(level - 0.16) || top >= f.Py(level + 0.08))
-                << "line " << i << " on the mark at " << level;
-        }
-    }
-}
-
-// Readings at the surface whose texts cannot rise above the page and are
-// pushed down onto the marks of deeper readings: no text line reaches into
-// any mark; the texts move on below the marks they would meet, in order.
-TEST(WaterLevelColumn, TextsPushedDownFromTheSurfaceStandOffTheMarks) {
-    LevelSheet f;
-    const char* levels[] = {"0.00", "0.00", "0.00", "-0.80", "-0.83", "-0.90"};
-    for (const char* level : levels) f.Level(level, "3", "6/25", "清水位");
-    DrawWaterLevelColumn(f.s, f.row, 0);
-    const double H = f.s.CharHeight;
-    const std::vector<DrawRecord> texts = f.TextRecords();
-    ASSERT_EQ(texts.size(), 3 * std::size(levels));
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const int top = texts[i].points[0].y - (f.Py(0.8 * H) - f.Py(0));
-        const int bottom = texts[i].points[0].y + (f.Py(0.2 * H) - f.Py(0));
-        EXPECT_GE(top, f.Py(0) - 1) << "rises above the page";
-        for (const char* level : levels) {
-            const double d = -AtoF(level);
-            EXPECT_TRUE(bottom <= f.Py(d - 0.16) + 1 || top >= f.Py(d + 0.08) - 1)
-                << "line " << i << " " << texts[i].text << " on the mark at " << d;
-        }
-    }
-}
-
-// Readings closer together than their texts are high: the texts of each
-// reading move together, clear of every other reading's texts and below the
-// top of the page; the marks stay at their levels.
+// Levels close together, in many arrangements: no text stands on a mark or
+// runs into another text; marks that would run into each other stand side
+// by side, each at its own level; a text that had to move leads back to its
+// mark, which it faces, and a text that stands by its mark has no such line.
 struct DenseCase {
     const char* name;
     std::vector<const char*> levels;
@@ -519,7 +545,12 @@ struct DenseCase {
 
 class DenseWaterLevels : public ::testing::TestWithParam<DenseCase> {};
 
-TEST_P(DenseWaterLevels, SpreadSoThatNoneOverprintsAnother) {
+// Where the mark of a level stands: at its level, but whole on its page.
+double MarkDepth(const char* level, double pageTop, double depthPerPage) {
+    return std::clamp(-AtoF(level), pageTop + 0.16, pageTop + depthPerPage - 0.08);
+}
+
+TEST_P(DenseWaterLevels, NoTextOnAMarkAndEachMovedTextLedBack) {
     const DenseCase& c = GetParam();
     LevelSheet f;
     f.SetPage(c.pageTop);
@@ -528,42 +559,106 @@ TEST_P(DenseWaterLevels, SpreadSoThatNoneOverprintsAnother) {
     const double H = f.s.CharHeight;
     const std::vector<DrawRecord> texts = f.TextRecords();
     ASSERT_EQ(texts.size(), 3 * c.levels.size());
-    // Lines of one reading stand 0.9 character heights apart, as the level
-    // and its date always did; no two lines come closer than that.
+    f.ExpectNoMarkOnAText();
+    // No two lines come closer than the pitch of the lines of one level.
     const int pitch = f.Py(0.9 * H) - f.Py(0) - 1;
     for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].align, kAlignLeft | kAlignBaseline);
-        EXPECT_GE(texts[i].points[0].y - (f.Py(0.8 * H) - f.Py(0)), f.Py(c.pageTop) - 1)
-            << texts[i].text << " rises above the page";
-        EXPECT_LE(texts[i].points[0].y + (f.Py(0.2 * H) - f.Py(0)),
-                  f.Py(c.pageTop + f.s.DepthPerPage()) + 1)
-            << texts[i].text << " falls below the page";
         for (size_t j = 0; j < i; ++j) {
             EXPECT_GE(std::abs(texts[i].points[0].y - texts[j].points[0].y), pitch)
                 << texts[i].text << " over " << texts[j].text;
         }
     }
+    // Each level has its mark at its level, and no two marks overlap.
+    const std::vector<DevPoint> marks = f.Marks();
     for (const char* level : c.levels) {
-        const double d = -AtoF(level);
-        EXPECT_EQ(f.CountLines(f.Px(8.4), f.Py(d), f.Px(11.6), f.Py(d)), 1) << level;
+        const double d = MarkDepth(level, c.pageTop, f.s.DepthPerPage());
+        const bool found = std::any_of(marks.begin(), marks.end(),
+                                       [&](const DevPoint& m) { return m.y == f.Py(d); });
+        EXPECT_TRUE(found) << level;
+    }
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            const bool across = std::abs(marks[i].x - marks[j].x) < f.Px(3.2) - f.Px(0);
+            const bool along = std::abs(marks[i].y - marks[j].y) < f.Py(0.24) - f.Py(0);
+            EXPECT_FALSE(across && along) << "marks at " << marks[i].y << " and " << marks[j].y;
+        }
+    }
+    // Each level text stands by its mark (its baseline 0.16 m and a fifth
+    // of a line above the mark's point) or has a line that leads from the
+    // column's left edge at its mark to its texts.
+    for (const char* level : c.levels) {
+        const double d = MarkDepth(level, c.pageTop, f.s.DepthPerPage());
+        const double value = 0.0 - AtoF(level);
+        const DrawRecord* text =
+            f.FindText(value >= 0 ? StrPrintf("%4.2f", value) : StrPrintf("%+4.2f", -value));
+        ASSERT_NE(text, nullptr) << level;
+        const int byMark = f.Py(d - 0.16 - 0.2 * H);
+        if (std::abs(text->points[0].y - byMark) <= 1) continue;
+        bool led = false;
+        for (const DrawRecord& line : f.Lines()) {
+            led = led ||
+                  (line.points[0] == DevPoint{f.Px(5), f.Py(d)} && line.points[1].x == f.Px(5.6));
+        }
+        EXPECT_TRUE(led) << level << " moved without a line back to its mark";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, DenseWaterLevels,
     ::testing::Values(DenseCase{"close_together", {"-3.27", "-3.35", "-3.60", "-4.19"}, 0},
+                      DenseCase{"five_centimetres_apart", {"-3.95", "-4.00", "-4.05"}, 0},
                       DenseCase{"out_of_order", {"-5.30", "-5.01", "-5.16"}, 0},
                       DenseCase{"near_the_surface", {"-0.10", "-0.30"}, 0},
+                      DenseCase{"at_and_above_the_surface",
+                                {"0.00", "0.00", "+0.20", "-0.45", "-0.46", "-0.81", "-0.92"},
+                                0},
                       DenseCase{"near_the_top_of_a_page", {"-20.05", "-20.20"}, 20},
-                      // More readings than the page has room for with every
-                      // text off the marks: the last texts stand over marks
-                      // rather than below the page, where they were lost.
-                      DenseCase{"more_than_the_column_keeps_off_the_marks",
+                      DenseCase{"at_the_foot_of_a_page", {"-39.70", "-39.95"}, 20},
+                      DenseCase{"marks_between_the_texts",
                                 {"-2.00", "-2.30", "-2.60", "-2.90", "-3.20", "-3.50", "-3.80",
-                                 "-4.10", "-4.40", "-4.70", "-5.00", "-5.30", "-5.60", "-5.90",
-                                 "-6.20", "-6.50", "-6.80", "-7.10", "-7.40", "-7.70", "-8.00",
-                                 "-8.30"},
+                                 "-4.10", "-4.40", "-4.70", "-5.00"},
                                 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// More readings than the column can keep off their marks: the texts keep
+// their order and clear of each other, and stay on the page, where some
+// stand over marks rather than being lost below the page.
+TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
+    LevelSheet f;
+    const int levels = 20;
+    for (int k = 0; k < levels; ++k) {
+        f.Level(StrPrintf("-%.2f", 2.0 + 0.3 * k).c_str(), "3", "6/01", "静水位");
+    }
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const double H = f.s.CharHeight;
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 3u * levels);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto [top, bottom] = f.Rows(texts[i]);
+        EXPECT_GE(top, f.Py(0)) << texts[i].text;
+        EXPECT_LE(bottom, f.Py(f.s.DepthPerPage())) << texts[i].text;
+        if (i > 0) {
+            EXPECT_GE(texts[i].points[0].y - texts[i - 1].points[0].y, f.Py(0.9 * H) - f.Py(0) - 1);
+        }
+    }
+    EXPECT_EQ(f.Marks().size(), static_cast<size_t>(levels));
+    // Only as many texts stand over marks as cannot stand off them: above
+    // the first mark there is room for two levels' texts, below the last for
+    // fourteen, so the texts of four levels (twelve lines) stand over marks,
+    // and those of the first two levels stand clear of every mark.
+    const std::vector<DevPoint> marks = f.Marks();
+    int struck = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto [top, bottom] = f.Rows(texts[i]);
+        bool on = false;
+        for (const DevPoint& m : marks) {
+            on =
+                on || (top < m.y + (f.Py(0.08) - f.Py(0)) && m.y - (f.Py(0.16) - f.Py(0)) < bottom);
+        }
+        EXPECT_FALSE(on && i < 6) << texts[i].text << " on a mark";
+        struck += on ? 1 : 0;
+    }
+    EXPECT_LE(struck, 12);
+}
 
 }  // namespace

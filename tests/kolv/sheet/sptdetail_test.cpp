@@ -216,10 +216,10 @@ std::pair<int, int> TextRows(const DrawRecord& t) {
     return {y, y + h};
 }
 
-// A page break cuts no test's texts: each is drawn whole on the one page
-// that holds its middle (the first test of a 20 m page below the first at
-// 20.15 m, an N value centred on the break, a refusal at the break, whose
-// texts stand above its depth), and only there; lines keep to the page.
+// A page break cuts no test's texts and parts none of them: the depth,
+// blows, penetration and N value of a test are drawn together and whole on
+// the one page that holds its depth, moved as far as they must to stand on
+// it, and on no other page; lines keep to the page.
 TEST(SptDetail, APageBreakCutsNoTestText) {
     struct Case {
         const char* depth;
@@ -228,25 +228,34 @@ TEST(SptDetail, APageBreakCutsNoTestText) {
         double pageTop;
         std::vector<std::string> shown;
     };
-    // Lines of 0.3 m: the text line of a 30 cm test is its depth.
+    // Lines of 0.3 m on 20 m pages: the text line of a 30 cm test is its depth.
     const Case cases[] = {
+        // The first test of the second page: its blows would stand above it.
         {"20.15", "30", 3, 0, {}},
         {"20.15", "30", 3, 20, {" 30", "300"}},
         {"20.15", "30", 6, 20, {" 30", "300"}},
         {"20.15", "30", 1, 20, {"30"}},
-        // Band 19.90..20.10: the N value stands on the break.
-        {"19.90", "50/20", 1, 0, {}},
-        {"19.90", "50/20", 1, 20, {"75"}},
-        {"20.00", "50/3", 3, 0, {" 50", "30"}},
-        {"20.00", "50/3", 3, 20, {}},
-        // Text line 19.94: the blows above the break, the penetration below.
-        {"20.15", "50/9", 3, 0, {" 50"}},
-        {"20.15", "50/9", 3, 20, {"90"}},
+        {"20.15", "30", 2, 20, {"20.15"}},
+        // Band 19.90..20.10: its N value would stand on the break.
+        {"19.90", "50/20", 1, 0, {"75"}},
+        {"19.90", "50/20", 1, 20, {}},
+        {"19.90", "50/20", 3, 0, {" 50", "200"}},
+        {"19.90", "50/20", 2, 0, {"19.90"}},
+        {"19.90", "50/20", 2, 20, {}},
+        // A refusal at the break, whose texts stand above its depth.
+        {"20.00", "50/3", 3, 0, {}},
+        {"20.00", "50/3", 3, 20, {" 50", "30"}},
+        {"20.00", "50/3", 1, 20, {"500"}},
+        // Text line 19.94: blows above the break, penetration below it.
+        {"20.15", "50/9", 3, 0, {}},
+        {"20.15", "50/9", 3, 20, {" 50", "90"}},
+        {"20.15", "50/9", 1, 20, {"166.7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.depth) + " " + c.test + " mode " + std::to_string(c.mode) +
                      " page " + std::to_string(c.pageTop));
-        SptSheet f(c.mode == 1 ? 3102 : c.mode == 6 ? 3105 : 3104);
+        SptSheet f(c.mode == 1 ? 3102 : c.mode == 2 ? 3103 : c.mode == 6 ? 3105 : 3104);
+        f.settings.NValueDepthLabelPos = 1;  // the depth hangs below its line
         f.Test(c.depth, c.test);
         f.SetPage(c.pageTop);
         ClipToPageFromNValues(f.s, 0, 0);
@@ -256,12 +265,21 @@ TEST(SptDetail, APageBreakCutsNoTestText) {
         DevRect last;
         for (const DrawnText& d : TextsWithTheirClip(f.device, last)) {
             std::string text = d.text.text;
-            while (!text.empty() && text.front() == ' ' && c.mode == 1) text.erase(0, 1);
+            while (!text.empty() && text.front() == ' ' && c.mode != 3 && c.mode != 6) {
+                text.erase(0, 1);
+            }
             shown.push_back(text);
             const auto [top, bottom] = TextRows(d.text);
             EXPECT_LE(d.clip.top, top) << d.text.text;
             EXPECT_GE(d.clip.bottom, bottom) << d.text.text;
-            EXPECT_GE(top, f.Py(c.pageTop - 1)) << d.text.text;
+            EXPECT_GE(top, f.Py(c.pageTop)) << d.text.text;
+            EXPECT_LE(bottom, f.Py(c.pageTop + f.settings.DepthPerPage)) << d.text.text;
+            // No line of the test strikes through a text of it.
+            for (const DrawRecord& line : f.Lines()) {
+                const int y = line.points[0].y;
+                if (line.points[1].y != y) continue;
+                EXPECT_FALSE(top < y && y < bottom) << d.text.text << " struck at " << y;
+            }
         }
         EXPECT_EQ(shown, c.shown);
         // What is drawn after the painter is clipped to the page as before.

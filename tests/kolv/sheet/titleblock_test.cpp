@@ -33,18 +33,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCase{"YearOne", "令和", "1", "12", "3", "令和1年12月3日"},
                     EraCase{"FirstYearWritten", "令和", "元", "5", "1", "令和元年5月1日"},
                     EraCase{"FullWidthMonthKeepsTwoBytes", "", "2", "１２", "1", "2年１月1日"},
-                    EraCase{"AllEmpty", "", "", "", "", "年月日"},
+                    // A part nobody recorded prints nothing, not even its unit.
+                    EraCase{"AllEmpty", "", "", "", "", ""},
+                    EraCase{"EmptyDayLeftOut", "", "1991", "3", "", "1991年3月"},
                     EraCase{"ZeroDayLeftOut", "", "1965", "12", "00", "1965年12月"},
                     EraCase{"ZeroMonthAndDayLeftOut", "昭和", "40", "0", "0", "昭和40年"},
                     EraCase{"AllZeroIsNoDate", "", "0000", "00", "00", ""},
+                    EraCase{"AllZeroInAnEraIsNoDate", "平成", "0", "0", "0", ""},
+                    EraCase{"ZeroYearWithoutEraLeftOut", "", "0000", "06", "15", "6月15日"},
+                    EraCase{"NoEraWithoutItsYear", "平成", "", "4", "1", "4月1日"},
                     // Two bytes would cut the full-width digit in half and eat
                     // the unit after it; a blank stands for the half.
-                    EraCase{"HalfCharacterNotKept", "", "a１", "", "", "a 年月日"}),
+                    EraCase{"HalfCharacterNotKept", "", "a１", "", "", "a 年"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TitleTexts, EmptyItemsGiveUnitsAndTemplates) {
+TEST(TitleTexts, EmptyItemsGiveTemplatesButNoDates) {
     LogTables t;
-    EXPECT_EQ(SurveyPeriodText(t), "年月日～年月日");
+    EXPECT_EQ(SurveyPeriodText(t), "");
     EXPECT_EQ(CoordinateText(t, 51), "　　゜　’　”");
     EXPECT_EQ(ElevationText(t), "");
     EXPECT_EQ(TotalLengthText(t), "");
@@ -63,6 +68,14 @@ TEST(TitleTexts, PeriodAndCoordinates) {
     i[10] = "6";
     i[11] = "14";
     EXPECT_EQ(SurveyPeriodText(t), "平成31年3月25日～令和元年6月14日");
+    // A survey whose start nobody recorded still shows when it ended.
+    i[6] = i[7] = i[8] = "";
+    i[34] = "";
+    i[35] = "";
+    i[9] = "1991";
+    i[10] = "3";
+    i[11] = "00";
+    EXPECT_EQ(SurveyPeriodText(t), "～1991年3月");
     i[54] = "139";
     i[55] = "41";
     i[56] = "30.5";
@@ -165,9 +178,10 @@ TEST(TitleBlock, EmptyItemsStillDrawEveryCaptionAndRule) {
     const std::string all = f.JoinedText();
     for (const char* caption : {"ボーリング名", "調査位置", "北緯", "発注機関", "調査期間", "東経",
                                 "調査業者名", "孔口標高", "試錐機", "総削孔長", "エンジン",
-                                "ポンプ", "年月日～年月日", "　　゜　’　”"}) {
+                                "ポンプ", "　　゜　’　”"}) {
         EXPECT_NE(all.find(caption), std::string::npos) << caption;
     }
+    EXPECT_EQ(all.find("～"), std::string::npos) << "a period of no dates";
     // The four vertical captions are written one character under the other.
     for (const char* ch :
          {"角", "度", "方", "位", "地", "盤", "勾", "配", "使", "用", "機", "種"}) {
