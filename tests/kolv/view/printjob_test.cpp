@@ -344,6 +344,39 @@ TEST(WindowPrint, APrintThatCannotWriteItsFileLeavesTheNextOneWhole) {
     }
 }
 
+// A log whose free notes take 30 mm below the log, with the page footer
+// "P-3", "P-4", ... 2 mm below them: the footer stands on every page, printed
+// from the command line and from a window that started with no log, each
+// working the depth per page out from this log (24 m on A3 at 1:100, where
+// the 27 m of a log without free notes would put the footer off the sheet).
+TEST(WindowPrint, TheFooterBelowHighFreeNotesPrintsOnEveryPage) {
+    const QString log =
+        QStringLiteral(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/footer-below-free-notes/log.kvw");
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), log});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({log}));
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(app.State().setup.Settings.DepthPerPage, 24);
+
+    for (const std::filesystem::path& pdf : {headless, window}) {
+        SCOPED_TRACE(pdf.filename().string());
+        ASSERT_EQ(PdfPages(pdf), 2);
+        EXPECT_NE(PdfText(pdf, 1).find("P-3"), std::string::npos);
+        EXPECT_NE(PdfText(pdf, 2).find("P-4"), std::string::npos);
+    }
+}
+
 // Dark pixels in the upper fifth of an image: the title block and headings
 // of a sheet page.
 int DarkPixelsAtTheTop(const QImage& image) {
