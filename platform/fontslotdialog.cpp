@@ -102,11 +102,16 @@ void FontSlotDialog::ChooseSlotFont(int slot) {
     // stands in for the stored face.
     QFont font(ToQString(DrawingFaceName(s.Face)));
     // Preset at size x dpi / 72 pixels, truncated as the height is.
-    font.setPixelSize(std::max(1, static_cast<int>(s.Size * dpi_ / 72.0)));
+    const int presetPx = std::max(1, static_cast<int>(s.Size * dpi_ / 72.0));
+    font.setPixelSize(presetPx);
     font.setUnderline(s.Underline != 0);
     QColor color = QColorOfValue(s.Color);
     if (!chooser_(font, color, this)) return;
-    s.Size = font.pixelSize() > 0 ? PointsFromPixels(font.pixelSize(), dpi_) : font.pointSizeF();
+    const bool inPixels = font.pixelSize() > 0;
+    const int chosenPx = inPixels ? font.pixelSize()
+                                  : static_cast<int>(std::lround(font.pointSizeF() * dpi_ / 72.0));
+    s.Size = KeptPointSize(s.Size, presetPx, chosenPx,
+                           inPixels ? PointsFromPixels(chosenPx, dpi_) : font.pointSizeF());
     s.Face = StoredFaceName(FromQString(font.family()), s.Face);
     s.Color = ValueOfQColor(color);
     s.Underline = font.underline() ? 1 : 0;

@@ -382,6 +382,23 @@ TEST_F(LabelDialogs, AFontIsChosenWithItsColourAndWritten) {
     EXPECT_EQ(ReadAll(frame->Setup().FilePath("MFontM2.ndx")), file);
 }
 
+// OK with nothing changed leaves the font's file byte for byte (its 7.0
+// points are not read back from the 9 pixels the dialog showed them at).
+TEST_F(LabelDialogs, AFontLeftAsItWasKeepsItsFile) {
+    const std::filesystem::path path = frame->Setup().FilePath("MFontM1.ndx");
+    ASSERT_TRUE(WriteFileAtomically(path, "7.0\r\nIPAMincho\r\n0\r\n0\r\n"));
+    frame->Setup().Fonts[1].PointSize = 7.0;
+    frame->Setup().Fonts[1].FaceName = "IPAMincho";
+    const std::string before = ReadAll(path);
+    WhenModal<QFontDialog>([](QFontDialog& dialog) {
+        WhenShown<QColorDialog>([](QColorDialog& colors) { colors.accept(); });
+        dialog.accept();
+    });
+    frame->View().OnJarFont();
+    EXPECT_DOUBLE_EQ(frame->Setup().Fonts[1].PointSize, 7.0);
+    EXPECT_EQ(ReadAll(path), before);
+}
+
 TEST_F(LabelDialogs, HelpListsTheLinesUnderThePathAndSaysWhenNothingOpensIt) {
     RecordingSink sink;
     const std::filesystem::path help = frame->Setup().FilePath("HelpM.txt");
