@@ -35,6 +35,7 @@ class ListControlModel;
 // counter is below 0 (an override cursor stands in for the counter).
 PointerCounter& SystemPointerCounter();
 
+
 class GridDialog : public QDialog {
 public:
     GridDialog(ListGridEditor& model, QWidget* parent);
@@ -85,6 +86,12 @@ protected:
 
 private:
     void Clicked(int id);
+    // Widens the model's columns to what their headings and widest values
+    // need in the list's font.
+    void FitColumns();
+    // Narrows the list, which then scrolls sideways, where the dialog would
+    // be wider than the screen.
+    void FitListToScreen();
     void Pull();
     void Push();
     void PushList();

@@ -34,6 +34,7 @@
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "platform/keyoptiondialog.h"
+#include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/tempdir.h"
@@ -85,6 +86,31 @@ TEST_F(LabelDialogs, JarDataOkStoresTheRowsAndTheTexts) {
     EXPECT_EQ(document.Jar.SurveyName, "A\r\nB");
     EXPECT_EQ(document.Jar.BoringName, "B-9");
     EXPECT_EQ(frame->View().Mode(), kJarLabels);
+}
+
+// The label program's grids show their headings and the widest values of
+// their fields whole: the jar rows' depth ranges ("14.15m ～ 14.45m" was
+// cut), the box list and the sheet sizes of both label kinds.
+TEST_F(LabelDialogs, EveryGridShowsItsHeadingsAndWidestValuesWhole) {
+    const auto check = [](GridDialog& dialog) {
+        EXPECT_EQ(TextsCutInList(dialog), std::vector<std::string>{});
+        Press(dialog, gridid::kCancel);
+    };
+    WhenModal<CJarDataDlg>([&check](CJarDataDlg& dialog) {
+        // The tests of the log beside the rows: a depth and an N value.
+        auto* tests = dialog.findChild<QTableWidget*>();
+        ASSERT_NE(tests, nullptr);
+        EXPECT_EQ(TextsCutInTable(*tests, {{QStringLiteral("3000.00")}, {QStringLiteral("999/29")}}),
+                  std::vector<std::string>{});
+        check(dialog);
+    });
+    frame->View().OnJarData();
+    WhenModal<CBoxDataDlg>(check);
+    frame->View().OnBoxData();
+    WhenModal<CSheetSizeDlg>(check);
+    frame->View().OnJarSheetSize();
+    WhenModal<CSheetSizeDlg>(check);
+    frame->View().OnBoxSheetSize();
 }
 
 TEST_F(LabelDialogs, JarDataCancelLeavesTheLabels) {
