@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +22,20 @@
 #include "resources/layouttexts.h"
 
 bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
+    // The dialog lists the faces under the names the font database gives
+    // them, which on a Japanese desktop are Japanese (IPAGothic is listed as
+    // its Japanese name), and would start on another face when given the
+    // name the program draws with. It starts on the face as listed, and a
+    // face left as it was comes back under the name it was given, so that
+    // its stored name is written back unchanged.
+    const QString given = font.family();
+    const QString listed = QFontInfo(font).family();
+    QFont start = font;
+    if (!listed.isEmpty()) start.setFamily(listed);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    QFont chosen = QFontDialog::getFont(&ok, start, parent);
     if (!ok) return false;
+    if (chosen.family() == listed) chosen.setFamily(given);
     font = chosen;
     AskColor(color, parent);
     return true;
