@@ -139,20 +139,18 @@ TEST(TakeScaleDepth, TooDeepAPageBecomesWhatFitsAndStaysSoAfterARestart) {
     }
 }
 
-// After the command the depth per page is the user's: the next log keeps it
-// where it fits instead of getting one worked out from the paper again.
+// After the command the depth per page is the user's, even where it is the
+// number worked out before: the next log keeps it where it fits, cut to what
+// fits otherwise, instead of getting one worked out from the paper again.
 TEST(TakeScaleDepth, TheDepthPerPageTakenIsNoLongerWorkedOutFromThePaper) {
     TakeFixture f;
     f.settings.DepthPerPage = 0;
     DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 0);
     ASSERT_EQ(f.settings.DepthPerPage, 15);
-    ScaleDepthValues v{100, 100, 0, 297, 15, 0, 0.0, 12, 0};
-    TakeScaleDepth(v, f.settings, f.view, f.a4, 11.0, 0, f.sink);
-    DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 0);
-    EXPECT_EQ(f.settings.DepthPerPage, 12);
-    v.depthPerPage = 15;
+    ScaleDepthValues v{100, 100, 0, 297, 15, 0, 0.0, 15, 0};
     TakeScaleDepth(v, f.settings, f.view, f.a4, 11.0, 0, f.sink);
     DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 20);  // 13 m fit
+    EXPECT_EQ(f.settings.DepthPerPage, 13);
     DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 0);
     EXPECT_EQ(f.settings.DepthPerPage, 13);
 }

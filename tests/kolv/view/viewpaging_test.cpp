@@ -323,6 +323,23 @@ TEST(DeriveDepthPerPage, WorkedOutAgainKeepsThePaging) {
     EXPECT_EQ(settings.PageOverlap, 2);
 }
 
+// Settings read anew (another data folder) hold a depth per page of their
+// own: it is the user's, also when it equals the number worked out before.
+TEST(DeriveDepthPerPage, SettingsReadAnewKeepTheirOwnDepthPerPage) {
+    SystemSettings settings = PagedSettings(0, 0);
+    settings.TopMarginMm = 5;
+    SheetState view;
+    const PaperPage a3 = PaperFromDevicePage(7016, 9921, 600, 600);
+    DeriveDepthPerPage(settings, view, a3, 11.0, 30);
+    ASSERT_EQ(settings.DepthPerPage, 24);
+    settings.DepthPerPage = 20;
+    DeriveDepthPerPage(settings, view, a3, 11.0, 0);
+    EXPECT_EQ(settings.DepthPerPage, 20);
+    settings.DepthPerPage = 24;
+    DeriveDepthPerPage(settings, view, a3, 11.0, 0);
+    EXPECT_EQ(settings.DepthPerPage, 24);
+}
+
 TEST(DeriveDepthPerPage, AFreeNoteAreaFarBelowZeroGivesAtMostThePapersLength) {
     // The area's height of a damaged log: the page is the whole draw length,
     // 265 mm at 1:100.
