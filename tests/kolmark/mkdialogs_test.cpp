@@ -413,8 +413,11 @@ TEST_F(LabelDialogs, AFontIsChosenWithItsColourAndWritten) {
 TEST_F(LabelDialogs, AFontLeftAsItWasKeepsItsFile) {
     const std::filesystem::path path = frame->Setup().FilePath("MFontM1.ndx");
     ASSERT_TRUE(WriteFileAtomically(path, "7.0\r\nIPAMincho\r\n0\r\n0\r\n"));
-    frame->Setup().Fonts[1].PointSize = 7.0;
-    frame->Setup().Fonts[1].FaceName = "IPAMincho";
+    LabelFontSlot& slot = frame->Setup().Fonts[1];
+    slot.PointSize = 7.0;
+    slot.FaceName = "IPAMincho";
+    slot.Color = 0;
+    slot.Underline = 0;
     const std::string before = ReadAll(path);
     WhenModal<QFontDialog>([](QFontDialog& dialog) {
         WhenShown<QColorDialog>([](QColorDialog& colors) { colors.accept(); });
