@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <functional>
 
@@ -17,6 +19,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "platform/griddialog.h"
+#include "kolv/entry/model/gwlogdatagrid.h"
 #include "kolv/layoutcommands.h"
 #include "kolv/sheet/viewpaging.h"
 #include "kolv/settingscommands.h"
@@ -292,6 +295,31 @@ TEST_F(DataCommands, EveryGridShowsItsHeadingsAndWidestValuesWhole) {
     OnLogStyle(state, sink, PaperPage{}, nullptr);
     checkWhenShown("phrase master");
     OnPhraseMaster(state, sink, nullptr);
+}
+
+// A list whose fitted columns leave the dialog on the screen shows them all
+// without scrolling sideways (the list is as wide as its fitted columns),
+// and a heading the dialog sets as it runs (the logging times) widens its
+// column too.
+TEST_F(DataCommands, ListsHoldTheirFittedColumnsAndFitHeadingsSetAnew) {
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<GridDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->ListView()->horizontalScrollBar()->maximum(), 0);
+        qobject_cast<QAbstractButton*>(dialog->Control(gridid::kCancel))->click();
+    });
+    RunDataCommand(datacmd::kBlankColumn, state, sink, nullptr);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<GridDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        qobject_cast<QLineEdit*>(dialog->Control(gwdataid::kTimes))
+            ->setText(QStringLiteral("12345.67,2"));
+        qobject_cast<QAbstractButton*>(dialog->Control(gwdataid::kApplyTimes))->click();
+        EXPECT_EQ(TextsCutInList(*dialog), std::vector<std::string>{});
+        qobject_cast<QAbstractButton*>(dialog->Control(gridid::kCancel))->click();
+    });
+    RunDataCommand(datacmd::kGwLogData, state, sink, nullptr);
 }
 
 }  // namespace
