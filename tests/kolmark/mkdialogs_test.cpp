@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,6 +34,7 @@
 #include "kolmark/viewerdlg.h"
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "platform/fontslotdialog.h"
 #include "platform/keyoptiondialog.h"
 #include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
@@ -426,6 +428,25 @@ TEST_F(LabelDialogs, AFontLeftAsItWasKeepsItsFile) {
     frame->View().OnJarFont();
     EXPECT_DOUBLE_EQ(frame->Setup().Fonts[1].PointSize, 7.0);
     EXPECT_EQ(ReadAll(path), before);
+}
+
+// The system font dialog lists faces under the names the font database
+// gives them (on a Japanese desktop the Japanese names of the installed
+// faces). A face given under another name, here the alias "monospace",
+// starts the dialog on the face as listed and comes back under the name it
+// was given when the user leaves it, so that the stored name is kept.
+TEST_F(LabelDialogs, AFaceLeftAsItWasComesBackUnderTheNameItWasGiven) {
+    QFont font(QStringLiteral("monospace"));
+    const QString listed = QFontInfo(font).family();
+    if (listed == font.family()) GTEST_SKIP() << "no alias resolves to another face here";
+    WhenModal<QFontDialog>([listed](QFontDialog& dialog) {
+        EXPECT_EQ(dialog.currentFont().family(), listed);
+        WhenShown<QColorDialog>([](QColorDialog& colors) { colors.accept(); });
+        dialog.accept();
+    });
+    QColor color;
+    ASSERT_TRUE(AskSystemFont(font, color, nullptr));
+    EXPECT_EQ(font.family(), QStringLiteral("monospace"));
 }
 
 TEST_F(LabelDialogs, HelpListsTheLinesUnderThePathAndSaysWhenNothingOpensIt) {
