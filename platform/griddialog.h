@@ -35,7 +35,6 @@ class ListControlModel;
 // counter is below 0 (an override cursor stands in for the counter).
 PointerCounter& SystemPointerCounter();
 
-
 class GridDialog : public QDialog {
 public:
     GridDialog(ListGridEditor& model, QWidget* parent);

@@ -434,8 +434,7 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
         // so that the last line keeps the note's place next to the others.
         const std::string& note = levels.At(r, 3);
         if (!note.empty()) {
-            const std::vector<std::string> parts =
-                NoteLines(s, note, NoteWidth(s, box));
+            const std::vector<std::string> parts = NoteLines(s, note, NoteWidth(s, box));
             const int n = static_cast<int>(parts.size());
             for (int k = 0; k < n; ++k) {
                 const double down = k * kNoteLineStep * H;

@@ -102,8 +102,9 @@ TEST_F(LabelDialogs, EveryGridShowsItsHeadingsAndWidestValuesWhole) {
         // The tests of the log beside the rows: a depth and an N value.
         auto* tests = dialog.findChild<QTableWidget*>();
         ASSERT_NE(tests, nullptr);
-        EXPECT_EQ(TextsCutInTable(*tests, {{QStringLiteral("3000.00")}, {QStringLiteral("999/29")}}),
-                  std::vector<std::string>{});
+        EXPECT_EQ(
+            TextsCutInTable(*tests, {{QStringLiteral("3000.00")}, {QStringLiteral("999/29")}}),
+            std::vector<std::string>{});
         check(dialog);
     });
     frame->View().OnJarData();

@@ -259,7 +259,8 @@ TEST_F(FileCommands, ALogWithoutAStyleOfItsOwnTakesTheInitialStyle) {
         return a.DisplayItemTable.At(0, 1) == b.DisplayItemTable.At(0, 1);
     };
     LogTables full;
-    ASSERT_TRUE(LoadLogDocument(kFullLog, full, MakeLogLoadServices(State().dictionary), sink).loaded);
+    ASSERT_TRUE(
+        LoadLogDocument(kFullLog, full, MakeLogLoadServices(State().dictionary), sink).loaded);
     ASSERT_FALSE(sameStyle(full, initial));
 
     for (const fs::path& file :

@@ -506,14 +506,16 @@ TEST(ListHelpers, PutListItemTextReportsARefusedRowButCarriesOn) {
 // 6 px of room around each.
 TEST(FitListColumns, EachColumnTakesItsHeadingAndItsWidestValue) {
     ListControl list;
-    list.InsertColumn(0, 40, "m", "3000.00");        // value 55
-    list.InsertColumn(1, 30, "heading", "");         // heading 76
-    list.InsertColumn(2, 200, "x", "12");            // already wide enough
+    list.InsertColumn(0, 40, "m", "3000.00");          // value 55
+    list.InsertColumn(1, 30, "heading", "");           // heading 76
+    list.InsertColumn(2, 200, "x", "12");              // already wide enough
     list.InsertColumn(3, 38, "a", "-1 x\n22 Wb_Mid");  // the second candidate: 69
-    list.InsertColumn(4, 8, "hidden", "3000.00");    // kept out of sight
-    list.InsertColumn(5, 30, "", "\n12345");         // an empty candidate counts for nothing: 41
+    list.InsertColumn(4, 8, "hidden", "3000.00");      // kept out of sight
+    list.InsertColumn(5, 30, "", "\n12345");           // an empty candidate counts for nothing: 41
     const ListTextMeasure measure{
-        [&list](int column) { return 10 * static_cast<int>(list.Column(column).header.size()) + 6; },
+        [&list](int column) {
+            return 10 * static_cast<int>(list.Column(column).header.size()) + 6;
+        },
         [](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; }};
     EXPECT_TRUE(FitListColumns(list, measure));
     std::vector<int> widths;

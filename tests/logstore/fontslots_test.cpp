@@ -180,10 +180,9 @@ TEST(KeptPointSize, TheStoredSizeStaysWhileTheHeightIsThePresetOne) {
         double kept;
     };
     const Case cases[] = {
-        {7.0, 9, 9, 6.75, 7.0},      // 9 px at 96 dpi read back would be 6.75
-        {7.0, 9, -9, 6.75, 7.0},     // a height given as a character height
-        {10.5, 14, 14, 10.5, 10.5},
-        {7.0, 9, 10, 7.5, 7.5},      // changed: the chosen size
+        {7.0, 9, 9, 6.75, 7.0},   // 9 px at 96 dpi read back would be 6.75
+        {7.0, 9, -9, 6.75, 7.0},  // a height given as a character height
+        {10.5, 14, 14, 10.5, 10.5}, {7.0, 9, 10, 7.5, 7.5},  // changed: the chosen size
         {7.0, 9, 8, 6.0, 6.0},
     };
     for (const Case& c : cases) {

@@ -58,8 +58,8 @@ inline std::vector<std::string> TextsCutInTable(QTableWidget& table,
     std::vector<std::string> cut;
     for (int c = 0; c < table.columnCount(); ++c) {
         const int width = table.columnWidth(c);
-        const std::string name = std::to_string(c) + " " +
-                                 table.horizontalHeaderItem(c)->text().toStdString();
+        const std::string name =
+            std::to_string(c) + " " + table.horizontalHeaderItem(c)->text().toStdString();
         if (table.horizontalHeader()->sectionSizeHint(c) > width) cut.push_back(name);
         if (c >= static_cast<int>(widest.size()) || table.rowCount() == 0) continue;
         if (table.item(0, c) == nullptr) table.setItem(0, c, new QTableWidgetItem);

@@ -95,7 +95,8 @@ TEST_F(SoilNamePatternDlg, OpensWithBothGridsAndPreviewsALinePattern) {
 // numbers of five digits and colour codes as the table file may hold them
 // (which hex digit is widest depends on the font).
 TEST_F(SoilNamePatternDlg, TheTablesShowTheirHeadingsAndWidestValuesWhole) {
-    CSoilNamePatternDlg dialog(dir.Path() / "WdtvKolv.mst", dir.Path() / "PtnvcJG.ndx", options, sink);
+    CSoilNamePatternDlg dialog(dir.Path() / "WdtvKolv.mst", dir.Path() / "PtnvcJG.ndx", options,
+                               sink);
     dialog.show();
     const QStringList number = {QStringLiteral("99999")};
     const QStringList colour = {QStringLiteral("0x00000000"), QStringLiteral("0x00bbbbbb"),

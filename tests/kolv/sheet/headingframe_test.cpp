@@ -225,8 +225,8 @@ TEST(GraphScales, CoreGraphsInPercentLabelTheGridLinesClearOfTheFullScale) {
     f.AddColumn(2301, 50);
     f.AddColumn(2302, 10);
     DrawGraphScales(f.s);
-    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "20", "40", "60", "80", "100", " 0",
-                                                   "20", "40", "100"}));
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "20", "40", "60", "80", "100", " 0", "20",
+                                                   "40", "100"}));
     const auto texts = f.device.RecordsOf(RecordKind::Text);
     EXPECT_EQ(texts[5].points[0].x, f.Px(54.6));  // 100 ends inside the first column
     EXPECT_EQ(texts[6].points[0].x, f.Px(55));    // " 0" on the border, its digit inside

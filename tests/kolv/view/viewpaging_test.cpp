@@ -278,9 +278,9 @@ TEST(DeriveDepthPerPage, FillsAMissingDepthPerPageFromThePaperAndResetsThePaging
 // notes, 24 m with a free-note area of 30 mm.
 struct A3Case {
     const char* name;
-    int stored;                   // the settings' depth per page at start
-    std::vector<int> areas;       // the free-note areas of the logs drawn in turn
-    std::vector<int> perPage;     // the depth per page each of them is drawn with
+    int stored;                // the settings' depth per page at start
+    std::vector<int> areas;    // the free-note areas of the logs drawn in turn
+    std::vector<int> perPage;  // the depth per page each of them is drawn with
 };
 
 class DeriveForEachLog : public ::testing::TestWithParam<A3Case> {};
