@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "platform/listtextmeasure.h"
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
 #include "kolmark/surveyedit.h"
@@ -42,9 +45,19 @@ CJarDataDlg::CJarDataDlg(LabelDocument& document, const JarDataOpening& opening,
 
     tests_ = new QTableWidget(static_cast<int>(grid.Tests().size()), 2, this);
     tests_->setHorizontalHeaderLabels({ToQString(t.testDepth), ToQString(t.testN)});
-    tests_->setColumnWidth(0, 50);
-    tests_->setColumnWidth(1, 50);
     tests_->verticalHeader()->hide();
+    // A test's depth and its N value, as wide as their widest values.
+    ListControl testColumns;
+    testColumns.InsertColumn(0, 50, t.testDepth, kWidestDepth);
+    testColumns.InsertColumn(1, 50, t.testN, "999/29");
+    tests_->ensurePolished();
+    tests_->horizontalHeader()->ensurePolished();
+    FitListColumns(testColumns, ViewTextMeasure(*tests_));
+    int testsWidth = 2 * tests_->frameWidth() + tests_->verticalScrollBar()->sizeHint().width() + 4;
+    for (int c = 0; c < 2; ++c) {
+        tests_->setColumnWidth(c, testColumns.Column(c).widthPx);
+        testsWidth += testColumns.Column(c).widthPx;
+    }
     tests_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tests_->setSelectionMode(QAbstractItemView::SingleSelection);
     tests_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,7 +65,7 @@ CJarDataDlg::CJarDataDlg(LabelDocument& document, const JarDataOpening& opening,
         tests_->setItem(r, 0, new QTableWidgetItem(ToQString(grid.Tests()[r].depth)));
         tests_->setItem(r, 1, new QTableWidgetItem(ToQString(grid.Tests()[r].nText)));
     }
-    tests_->setFixedWidth(130);
+    tests_->setFixedWidth(std::max(130, testsWidth));
     connect(tests_, &QTableWidget::cellClicked, this,
             [this](int row, int) { Run([this, row] { grid.OnNValueClick(row); }); });
     auto* testColumn = new QVBoxLayout;

@@ -166,7 +166,8 @@ void CMkView::OnCompanyName() {
 bool CMkView::ChooseLabelFont(int slot) {
     LabelFontSlot& font = setup_.Fonts[slot];
     QFont chosen(ToQString(DrawingFaceName(font.FaceName)));
-    chosen.setPixelSize(std::max(1, LabelFontHeightPx(font.PointSize, drawingDpiY_)));
+    const int presetPx = std::max(1, LabelFontHeightPx(font.PointSize, drawingDpiY_));
+    chosen.setPixelSize(presetPx);
     chosen.setUnderline(font.Underline != 0);
     QColor picked = QColorOfValue(font.Color);
     if (!AskSystemFont(chosen, picked, this)) return false;
@@ -174,8 +175,11 @@ bool CMkView::ChooseLabelFont(int slot) {
     const int heightPx = chosen.pixelSize() > 0
                              ? chosen.pixelSize()
                              : static_cast<int>(std::lround(chosen.pointSizeF() * drawingDpiY_ / 72.0));
+    const double storedSize = font.PointSize;
     font = LabelFontFromChoice(StoredFaceName(FromQString(chosen.family()), font.FaceName),
                                heightPx, drawingDpiY_, color, chosen.underline());
+    // A size the user left as it was stays as the file holds it.
+    font.PointSize = KeptPointSize(storedSize, presetPx, heightPx, font.PointSize);
     setup_.SaveFont(slot, sink_);
     return true;
 }

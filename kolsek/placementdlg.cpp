@@ -9,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,10 +20,6 @@
 
 namespace {
 constexpr int kFileEditMinWidthPx = 160;
-// The window manager's frame around a dialog, both sides together.
-constexpr int kWindowFramePx = 16;
-// Distance, file name and No. at least.
-constexpr int kNarrowestListPx = 360;
 }  // namespace
 
 CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
@@ -108,20 +102,4 @@ CLogPlacementDlg::CLogPlacementDlg(SectionState& state, MessageSink& sink,
     });
     grid.LoadSectionOptions(state.Line);
     Start(options);
-    FitListToScreen();
-}
-
-void CLogPlacementDlg::FitListToScreen() {
-    // Its eighteen columns make the list as wide as a screen of 1280 pixels:
-    // where the dialog would not fit, the list scrolls sideways instead, so
-    // that the fields and the buttons beside it stay on the screen.
-    const QScreen* shown = screen();
-    if (shown == nullptr) return;
-    QTableView* list = ListView();
-    const int listWidth = list->minimumWidth();
-    // The fields beside the list at their narrowest, as a dialog too wide for
-    // the screen shows them.
-    const int besideList = minimumSizeHint().width() - listWidth + kWindowFramePx;
-    const int room = shown->availableGeometry().width() - besideList;
-    if (listWidth > room) list->setFixedWidth(std::max(room, kNarrowestListPx));
 }

@@ -18,7 +18,4 @@ public:
                      QWidget* parent = nullptr);
 
     PlacementGrid& Grid() { return grid; }
-
-private:
-    void FitListToScreen();
 };

@@ -10,9 +10,10 @@ const std::string kEmpty;
 
 }  // namespace
 
-int ListControl::InsertColumn(int index, int widthPx, std::string header) {
+int ListControl::InsertColumn(int index, int widthPx, std::string header, std::string widest) {
     index = std::clamp(index, 0, ColumnCount());
-    columns_.insert(columns_.begin() + index, ListColumn{std::move(header), widthPx});
+    columns_.insert(columns_.begin() + index,
+                    ListColumn{std::move(header), widthPx, std::move(widest)});
     for (std::vector<std::string>& row : rows_) row.insert(row.begin() + index, std::string());
     ++revision_;
     return index;
@@ -26,7 +27,8 @@ void ListControl::SetColumnWidth(int index, int widthPx) {
 
 void ListControl::SetColumn(int index, int widthPx, std::string header) {
     if (index < 0 || index >= ColumnCount()) return;
-    columns_[index] = ListColumn{std::move(header), widthPx};
+    columns_[index].header = std::move(header);
+    columns_[index].widthPx = widthPx;
     ++revision_;
 }
 
@@ -172,9 +174,31 @@ int GetSelectedListRow(const ListControl& list) {
     return -1;
 }
 
-int InsertListColumn(ListControl& list, int index, int widthPx, const std::string& header) {
-    list.InsertColumn(index, widthPx, header);
+int InsertListColumn(ListControl& list, int index, int widthPx, const std::string& header,
+                     const std::string& widest) {
+    list.InsertColumn(index, widthPx, header, widest);
     return 1;
+}
+
+bool FitListColumns(ListControl& list, const ListTextMeasure& measure) {
+    bool changed = false;
+    for (int c = 0; c < list.ColumnCount(); ++c) {
+        const ListColumn& column = list.Column(c);
+        if (column.widthPx <= kHiddenColumnPx) continue;
+        int width = std::max(column.widthPx, measure.headingPx(c));
+        // Candidates one a line: which is widest depends on the font.
+        size_t from = 0;
+        while (from < column.widest.size()) {
+            const size_t end = std::min(column.widest.find('\n', from), column.widest.size());
+            width = std::max(width, measure.cellPx(column.widest.substr(from, end - from)));
+            from = end + 1;
+        }
+        if (width != column.widthPx) {
+            list.SetColumnWidth(c, width);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void SetPositionRadio(FormState& form, int position) {

@@ -6,6 +6,7 @@
 // drive them directly. Alongside, the list helpers that every grid dialog of
 // the suite calls. Rows and columns of a list are counted from 0 here.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ class MessageSink;
 struct ListColumn {
     std::string header;  // CP932
     int widthPx = 0;
+    // The widest value the column's field holds (CP932), which the window
+    // keeps room for; empty for a free text, which the field shows whole.
+    // Several candidates stand one a line where the font decides which is
+    // the widest.
+    std::string widest;
 };
 
 // A report-style list with single selection. Every row has one cell per
@@ -22,11 +28,12 @@ struct ListColumn {
 class ListControl {
 public:
     // Inserts a column at `index` (clamped to the end); -1 when refused.
-    int InsertColumn(int index, int widthPx, std::string header);
+    int InsertColumn(int index, int widthPx, std::string header, std::string widest = {});
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     const ListColumn& Column(int index) const { return columns_.at(index); }
     void SetColumnWidth(int index, int widthPx);
-    // Header and width of an existing column; nothing for one that does not exist.
+    // Header and width of an existing column (its widest value stays);
+    // nothing for one that does not exist.
     void SetColumn(int index, int widthPx, std::string header);
 
     // Inserts a row at `index` (past the end: at the end) with `text` in its
@@ -164,7 +171,25 @@ int PutListItemText(ListControl& list, int row, int column, const std::string& t
 int GetSelectedListRow(const ListControl& list);
 
 // Inserts a left-aligned column; returns 1 whether or not the list took it.
-int InsertListColumn(ListControl& list, int index, int widthPx, const std::string& header);
+int InsertListColumn(ListControl& list, int index, int widthPx, const std::string& header,
+                     const std::string& widest = {});
+
+// How a window measures the texts of a list, in px with the room it keeps
+// around a text: a column's heading and a value in a cell.
+struct ListTextMeasure {
+    std::function<int(int column)> headingPx;
+    std::function<int(const std::string& text)> cellPx;
+};
+
+// A column this narrow (px) is one the dialog keeps out of sight, or a mark
+// that the dialog sizes itself: it keeps its width.
+inline constexpr int kHiddenColumnPx = 8;
+
+// Widens every column of `list` so that its heading and the widest value of
+// its field show whole in the window's font: the widths the dialogs give
+// were chosen for another font, and are kept where they are wider. True
+// when a width changed.
+bool FitListColumns(ListControl& list, const ListTextMeasure& measure);
 
 // The three radios that place a value's label above, beside or below its
 // symbol (positions 0, 1, 2), shared by the grids that plot labelled values.

@@ -83,7 +83,7 @@ bool ListGridEditor::Load(const GridOptions& options) {
     const int nCols = spec_.ColumnCount();
     for (int k = 1; k <= nCols; ++k) {
         const GridColumnDef& def = spec_.columns[k - 1];
-        InsertListColumn(list_, k - 1, def.widthPx, def.header);
+        InsertListColumn(list_, k - 1, def.widthPx, def.header, def.widest ? def.widest : "");
     }
     lastFilled_ = 0;
     rowsAsRead_.clear();

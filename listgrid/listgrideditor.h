@@ -38,8 +38,16 @@ inline constexpr int kCancel = 2;
 
 struct GridColumnDef {
     const char* header;  // CP932; "_" or "" a derived column, "." a spacer
-    int widthPx;
+    int widthPx;         // for the dialog font of the Parts; the window widens it to fit
+    // The widest value the column's field holds (CP932), or nullptr for a
+    // free text: the list keeps room for it.
+    const char* widest = nullptr;
 };
+
+// The widest values of the fields most grids share (GridColumnDef::widest).
+inline constexpr const char* kWidestDepth = "3000.00";       // "%.2f" up to the depth limit
+inline constexpr const char* kWidestKeptDepth = "3000.000";  // typed with three decimals, kept
+inline constexpr const char* kWidestDate = "12/31";          // month/day
 
 struct GridFieldDef {
     int enterFlag;  // 0: Enter passes over the column in a cell edit

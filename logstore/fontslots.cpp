@@ -109,3 +109,7 @@ std::string FontSizeText(double size) {
 double PointsFromPixels(int pixelHeight, int dpi) {
     return dpi > 0 ? std::abs(pixelHeight) * 72.0 / dpi : 0.0;
 }
+
+double KeptPointSize(double storedPoints, int presetPx, int chosenPx, double chosenPoints) {
+    return std::abs(chosenPx) == presetPx ? storedPoints : chosenPoints;
+}

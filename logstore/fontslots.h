@@ -55,6 +55,13 @@ std::string FontSizeText(double size);
 // A font chosen at `pixelHeight` on a device of `dpi` dots per inch, in points.
 double PointsFromPixels(int pixelHeight, int dpi);
 
+// The size in points a font dialog's choice leaves in a slot that held
+// `storedPoints`, the dialog preset at `presetPx` pixels: the stored size
+// while the chosen height (`chosenPx`) is still the preset one, since a size
+// read back from whole pixels drifts (7.0 points preset at 9 px on a 96-dpi
+// screen would come back as 6.75 and be written "6.8"); else `chosenPoints`.
+double KeptPointSize(double storedPoints, int presetPx, int chosenPx, double chosenPoints);
+
 // The face to draw with for a stored face: the Windows Japanese faces become
 // the IPA faces installed here, any other face is returned unchanged. The
 // slots keep the stored face so that the font files round-trip.

@@ -276,11 +276,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
 
     // The staging copy starts empty but for the height of the free-note area,
-    // which a file of another kind than the current log keeps. Such a file
-    // keeps the log style and the legend notes too; they stay where they are
-    // (no reader of those kinds touches them) instead of being copied in and
-    // back, and the open log keeps them unchanged while a message shown
-    // during the load repaints the window.
+    // which a file of another kind than the current log keeps. The open log
+    // stays unchanged while a message shown during the load repaints the
+    // window.
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
     LeftOutRows leftOut;
@@ -311,16 +309,10 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);
-    if (kind == kFileLog) {
-        // A log file brings its own style and legend notes.
-        tables = std::move(staging);
-    } else {
-        for (RecordTable LogTables::*table : LogTables::DataTables()) {
-            tables.*table = std::move(staging.*table);
-        }
-        tables.TitleItems = std::move(staging.TitleItems);
-        tables.FreeNoteAreaHeight = staging.FreeNoteAreaHeight;
-    }
+    // A log file brings its own style and legend notes; a file of any other
+    // kind has none, and takes none from the log open before it: the view
+    // gives it the initial style, as it gives a new log.
+    tables = std::move(staging);
     tables.DisplayItemTable.At(0, 2) = pathText;
     return {true, kind};
 }

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +22,20 @@
 #include "resources/layouttexts.h"
 
 bool AskSystemFont(QFont& font, QColor& color, QWidget* parent) {
+    // The dialog lists the faces under the names the font database gives
+    // them, which on a Japanese desktop are Japanese (IPAGothic is listed as
+    // its Japanese name), and would start on another face when given the
+    // name the program draws with. It starts on the face as listed, and a
+    // face left as it was comes back under the name it was given, so that
+    // its stored name is written back unchanged.
+    const QString given = font.family();
+    const QString listed = QFontInfo(font).family();
+    QFont start = font;
+    if (!listed.isEmpty()) start.setFamily(listed);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    QFont chosen = QFontDialog::getFont(&ok, start, parent);
     if (!ok) return false;
+    if (chosen.family() == listed) chosen.setFamily(given);
     font = chosen;
     AskColor(color, parent);
     return true;
@@ -102,11 +114,16 @@ void FontSlotDialog::ChooseSlotFont(int slot) {
     // stands in for the stored face.
     QFont font(ToQString(DrawingFaceName(s.Face)));
     // Preset at size x dpi / 72 pixels, truncated as the height is.
-    font.setPixelSize(std::max(1, static_cast<int>(s.Size * dpi_ / 72.0)));
+    const int presetPx = std::max(1, static_cast<int>(s.Size * dpi_ / 72.0));
+    font.setPixelSize(presetPx);
     font.setUnderline(s.Underline != 0);
     QColor color = QColorOfValue(s.Color);
     if (!chooser_(font, color, this)) return;
-    s.Size = font.pixelSize() > 0 ? PointsFromPixels(font.pixelSize(), dpi_) : font.pointSizeF();
+    const bool inPixels = font.pixelSize() > 0;
+    const int chosenPx = inPixels ? font.pixelSize()
+                                  : static_cast<int>(std::lround(font.pointSizeF() * dpi_ / 72.0));
+    s.Size = KeptPointSize(s.Size, presetPx, chosenPx,
+                           inPixels ? PointsFromPixels(chosenPx, dpi_) : font.pointSizeF());
     s.Face = StoredFaceName(FromQString(font.family()), s.Face);
     s.Color = ValueOfQColor(color);
     s.Underline = font.underline() ? 1 : 0;

@@ -19,16 +19,22 @@
 #include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/listtextmeasure.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 
 namespace {
 
 constexpr int kRowHeightPx = 18;
+// The window manager's frame around a dialog, both sides together.
+constexpr int kWindowFramePx = 16;
+// A list made narrower for the screen keeps at least its first few columns.
+constexpr int kNarrowestListPx = 360;
 
 class QtPointerCounter : public PointerCounter {
 public:
@@ -271,12 +277,19 @@ void GridDialog::Start(const GridOptions& options) {
     list.SetWidthPx(list_->width() > 100 ? list_->width() : 400);
     model_.SetTableName(FromQString(windowTitle()));
     refused_ = !model_.Load(options);
+    // The header measures the headings of the columns it knows, in the fonts
+    // and style the shown list will have.
+    listModel_->Reset();
+    list_->ensurePolished();
+    list_->horizontalHeader()->ensurePolished();
+    FitColumns();
     // The model's column widths are the list's; the list is as wide as they are.
     int width = 0;
     for (int c = 0; c < list.ColumnCount(); ++c) width += list.Column(c).widthPx;
     width += list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth() + 4;
     list_->setFixedWidth(width);
     list.SetWidthPx(width);
+    FitListToScreen();
     Push();
 }
 
@@ -284,6 +297,23 @@ int GridDialog::exec() {
     // The model could not show a row and said so: the dialog does not open.
     if (refused_) return QDialog::Rejected;
     return QDialog::exec();
+}
+
+void GridDialog::FitListToScreen() {
+    // Columns wide enough for their texts can make a list as wide as a
+    // screen: where the dialog would not fit, the list scrolls sideways
+    // instead, so that the fields and buttons beside it stay on the screen.
+    const QScreen* shown = screen();
+    if (shown == nullptr) return;
+    const int listWidth = list_->minimumWidth();
+    // The fields beside the list at their narrowest, as a dialog too wide
+    // for the screen shows them.
+    const int besideList = minimumSizeHint().width() - listWidth + kWindowFramePx;
+    const int room = shown->availableGeometry().width() - besideList;
+    if (listWidth > room) {
+        list_->setFixedWidth(std::max(room, kNarrowestListPx));
+        model_.List().SetWidthPx(list_->width());
+    }
 }
 
 void GridDialog::Run(const std::function<void()>& operation) {
@@ -298,11 +328,15 @@ void GridDialog::Pull() {
     if (model_.Editor().visible) model_.Editor().text = FromQString(cellEdit_->text());
 }
 
+void GridDialog::FitColumns() { FitListColumns(model_.List(), ViewTextMeasure(*list_)); }
+
 void GridDialog::PushList() {
     ListControl& list = model_.List();
     if (list.Revision() != listRevision_) {
-        listRevision_ = list.Revision();
         listModel_->Reset();
+        // A dialog may set a column's width or heading anew as it runs.
+        FitColumns();
+        listRevision_ = list.Revision();
         for (int c = 0; c < list.ColumnCount(); ++c) {
             list_->setColumnWidth(c, list.Column(c).widthPx);
         }

@@ -87,6 +87,12 @@ protected:
 
 private:
     void Clicked(int id);
+    // Widens the model's columns to what their headings and widest values
+    // need in the list's font.
+    void FitColumns();
+    // Narrows the list, which then scrolls sideways, where the dialog would
+    // be wider than the screen.
+    void FitListToScreen();
     void Pull();
     void Push();
     void PushList();

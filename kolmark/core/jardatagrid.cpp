@@ -28,6 +28,13 @@ GridSpec JarDataGridSpec() {
                     {"N値", 50},  {"深度", 106},     {"層厚", 56}};
     grid.fields = {{1, jarid::kDate},    {1, jarid::kSamplingDepth}, {1, jarid::kSoilName},
                    {1, jarid::kNValue},  {1, jarid::kLayerRange},    {2, jarid::kThickness}};
+    // Ranges of depths or of elevations below the collar, an N value with its
+    // penetration in millimetres, a thickness.
+    const char* const range = "3000.00m ～ 3000.00m\n-3000.00m ～ -3000.00m";
+    grid.columns[1].widest = range;
+    grid.columns[3].widest = "999/300";
+    grid.columns[4].widest = range;
+    grid.columns[5].widest = "3000.00m";
     grid.keyCols = kJarFieldCount;
     grid.nFields = kJarFieldCount;
     grid.storeFields = kJarFieldCount;

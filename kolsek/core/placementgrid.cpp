@@ -47,6 +47,13 @@ GridSpec PlacementGridSpec() {
                        {1, placeid::kFrame1},     {1, placeid::kFrame2},     {1, placeid::kFrame3},
                        {1, placeid::kFrame4},     {1, placeid::kFlagPos},    {1, placeid::kFlagReversedText},
                        {1, placeid::kSamplePos},  {2, placeid::kInsituPos},  {2, placeid::kDetailItems}};
+    // The distance to 30 km, a water level with its date, the elevation and
+    // the depth of a log, and the frame names the detail dialogs give.
+    gridSpec.columns[0].widest = "30000.00";
+    gridSpec.columns[4].widest = "-3000.00  12/31";
+    gridSpec.columns[6].widest = "-3999.99";
+    gridSpec.columns[7].widest = kWidestDepth;
+    for (int c = 9; c <= 12; ++c) gridSpec.columns[c].widest = "グラフ１\n柱状図";
     gridSpec.keyCols = kPlacementColumns;
     gridSpec.nFields = kPlacementColumns;
     gridSpec.storeFields = kBoringFieldCount;

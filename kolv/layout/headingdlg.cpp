@@ -381,6 +381,7 @@ void CHeadingDlg::OnTwoLineSurvey() {
 }
 
 void CHeadingDlg::OnQualificationShown(bool shown) {
+    data_.qualificationChosen = true;
     SetText(headingid::kQualification, QualificationText(shown));
 }
 

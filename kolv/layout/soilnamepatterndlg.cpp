@@ -21,6 +21,7 @@
 #include "common/patternbitmap.h"
 #include "common/patterndispatch.h"
 #include "common/worldtransform.h"
+#include "platform/listtextmeasure.h"
 #include "platform/qpainterdevice.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
@@ -67,7 +68,12 @@ QTableWidget* MakeTable(const ListControl& list, QWidget* parent) {
     QStringList headers;
     for (int c = 0; c < list.ColumnCount(); ++c) headers << ToQString(list.Column(c).header);
     table->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < list.ColumnCount(); ++c) table->setColumnWidth(c, list.Column(c).widthPx);
+    // Wide enough for the headings and the widest values in the table's font.
+    table->ensurePolished();
+    table->horizontalHeader()->ensurePolished();
+    ListControl fitted = list;
+    FitListColumns(fitted, ViewTextMeasure(*table));
+    for (int c = 0; c < list.ColumnCount(); ++c) table->setColumnWidth(c, fitted.Column(c).widthPx);
     return table;
 }
 

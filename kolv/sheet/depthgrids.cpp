@@ -54,6 +54,13 @@ double InterpolateLinear(double value, double a, double b, double xa, double xb)
     return xa + (xb - xa) * (value - a) / (b - a);
 }
 
+double RightClearOfAreaEdgeTicks(const SheetState& s) {
+    constexpr double kTextClearance = 0.3;
+    const double areaRight = s.EdgeX(s.ColumnEdgeCount);
+    if (!s.ColumnDrawable(s.FindItem(1001))) return areaRight;
+    return areaRight - kAreaEdgeTickReach - kTextClearance;
+}
+
 void DrawDepthRuler(SheetState& s, int code) {
     const int row = s.FindItem(code);
     if (!s.ColumnDrawable(row)) return;

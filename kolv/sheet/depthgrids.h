@@ -17,6 +17,11 @@ void DrawDepthRuler(SheetState& s, int code);
 // that column keeps clear of it.
 inline constexpr double kAreaEdgeTickReach = 2.0;
 
+// The x (mm) up to which a text in the last column may reach and stay 0.3 mm
+// clear of those ticks; the column area's right edge when the style has no
+// ruler, so no ticks stand there.
+double RightClearOfAreaEdgeTicks(const SheetState& s);
+
 // 3101 and 3403: the N-value grid, full scale 50, 60 or 100 (NValueGraphMax
 // 0, 1, 2); fine lines in `fineColor` unless `division` is 1.
 void DrawNGraphGrid(SheetState& s, int code, DevColor standardColor, DevColor fineColor,

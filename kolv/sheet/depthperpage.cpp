@@ -10,8 +10,6 @@ namespace {
 
 // The part of the paper's length that is never drawn on.
 constexpr int kPaperUndrawnMm = 32;
-// A depth per page up to this many metres beyond what fits is accepted.
-constexpr int kDepthPerPageSlack = 10;
 
 }  // namespace
 
@@ -24,7 +22,7 @@ int LargestDepthPerPage(int paperLengthMm, double titleHeight, int depthScale,
 }
 
 int KeptDepthPerPage(int depthPerPage, int largest) {
-    return depthPerPage > largest + kDepthPerPageSlack ? largest : depthPerPage;
+    return largest >= 1 && depthPerPage > largest ? largest : depthPerPage;
 }
 
 RangeRefusal CheckScaleDepthRanges(const ScaleDepthValues& v) {
@@ -55,6 +53,7 @@ bool TakeScaleDepth(ScaleDepthValues& dialog, SystemSettings& settings, SheetSta
                                          freeNoteAreaHeightMm);
     settings.PageOverlap = dialog.overlap;
     settings.DepthPerPage = dialog.depthPerPage;
+    view.DerivedDepthPerPage = 0;
     bool runAgain = false;
     if (settings.PageOverlap >= settings.DepthPerPage) {
         settings.PageOverlap = 0;

@@ -15,10 +15,12 @@ class MessageSink;
 int LargestDepthPerPage(int paperLengthMm, double titleHeight, int depthScale,
                         int titleHeightUnit, int topMarginMm, int freeNoteAreaHeightMm);
 
-// The depth per page kept for `largest` metres that fit: a value more than
-// 10 m beyond it becomes `largest`; anything else is kept. The scale command
-// and the start of a run (the paper at the start scale) both apply it, so a
-// stored depth per page means the same after a restart as after the command.
+// The depth per page kept for `largest` metres that fit: a deeper one becomes
+// `largest`, since the log's foot, its free-note area and the page footer
+// below them would leave the paper; when not even one metre fits the value is
+// kept (printing then refuses the page). The scale command and every view
+// update apply it, so a stored depth per page means the same after a restart
+// as after the command.
 int KeptDepthPerPage(int depthPerPage, int largest);
 
 // The values of the scale dialog (integers unless said).
@@ -55,9 +57,10 @@ RangeRefusal CheckScaleDepthRanges(const ScaleDepthValues& values);
 // What the view does after OK of the scale dialog: the scales, start depth
 // and unit flag go into the view and the settings, the depth per page and
 // overlap into the settings. An overlap not below the depth per page becomes
-// 0 (in both) and the dialog is to run once more (true). A depth per page more
-// than 10 m beyond what fits becomes what fits, in both, with the message
-// "about %d m per page".
+// 0 (in both) and the dialog is to run once more (true). A depth per page
+// beyond what fits becomes what fits, in both, with the message "about %d m
+// per page". The depth per page is the user's from then on, no longer one
+// the view works out from the paper.
 bool TakeScaleDepth(ScaleDepthValues& dialog, SystemSettings& settings, SheetState& view,
                     const PaperPage& paper, double titleHeight, int freeNoteAreaHeightMm,
                     MessageSink& sink);

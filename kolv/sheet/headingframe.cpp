@@ -193,35 +193,33 @@ void DrawLogScaleLabels(SheetState& s, double xa, double xb, double y, double a,
 
 namespace {
 
-// How far the first and last label of a graph scale stand in from the border (mm).
+// How far the full-scale label of a graph scale ends inside the column's
+// right border (mm).
 constexpr double kScaleLabelInset = 0.4;
-// The least space between two labels of a graph scale (mm).
+// The least space between an inner label and the full-scale label (mm).
 constexpr double kScaleLabelGap = 0.5;
 
 // The labels 0, step, ... full of a linear graph scale across x0..x1, standing
-// on y. The inner ones are centred on their grid lines; the first starts and
-// the last ends just inside the column, so that no column border runs
-// through them. In a column too narrow for every label an inner label that
-// would run into its neighbour is left out, so the numbers never print over
-// each other; the ends are always labelled.
+// on y. Each value below the full scale is written "%2d", centred on its grid
+// line: the blank before the single "0" keeps that digit off the left border.
+// The full scale ends 0.4 mm inside the right border: centred there, as the
+// grid line would have it, half of it would stand over the next column. An
+// inner label is left out where it would reach past a border of the column
+// or run into the full-scale label, which stands left of its grid line.
 void DrawScaleLabels(SheetState& s, double x0, double x1, double y, int full, int step) {
     DrawDevice& dc = *s.Device;
     auto widthMm = [&](std::string_view text) {
         return dc.TextExtent(text).cx / s.Transform.HorizontalFactor;
     };
-    dc.SetTextAlign(kAlignBottom | kAlignLeft);
-    WorldText(dc, s.Transform, x0 + kScaleLabelInset, y, "0");
-    double freeFrom = x0 + kScaleLabelInset + widthMm("0") + kScaleLabelGap;
     const std::string last = StrPrintf("%d", full);
     const double lastStart = x1 - kScaleLabelInset - widthMm(last) - kScaleLabelGap;
     dc.SetTextAlign(kAlignBottom | kAlignCenter);
-    for (int v = step; v < full; v += step) {
+    for (int v = 0; v < full; v += step) {
         const std::string text = StrPrintf("%2d", v);
         const double x = x0 + v * (x1 - x0) / full;
-        const double half = widthMm(StrPrintf("%d", v)) / 2;
-        if (x - half < freeFrom || x + half > lastStart) continue;
+        const double half = widthMm(text) / 2;
+        if (v > 0 && (x - half < x0 || x + half > std::min(x1, lastStart))) continue;
         WorldText(dc, s.Transform, x, y, text);
-        freeFrom = x + half + kScaleLabelGap;
     }
     dc.SetTextAlign(kAlignBottom | kAlignRight);
     WorldText(dc, s.Transform, x1 - kScaleLabelInset, y, last);

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/layerboundaries.h"
@@ -75,6 +76,17 @@ std::vector<std::string> NoteLines(SheetState& s, const std::string& note, doubl
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
+}
+
+// The width a note may take in its column: the column less its insets and,
+// in the last column, no further right than the ruler's ticks on the column
+// area's edge, which a note written up to that edge would run through.
+double NoteWidth(const SheetState& s, const ColumnBox& box) {
+    const double from = box.left + kNoteInset;
+    const double to = std::min(box.right - kNoteInset, RightClearOfAreaEdgeTicks(s));
+    if (box.flags == kAlignLeft) return to - box.x;
+    if (box.flags == kAlignRight) return box.x - from;
+    return 2 * std::min(box.x - from, to - box.x);
 }
 
 struct LevelLine {
@@ -383,7 +395,7 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
         const std::string& note = levels.At(r, 3);
         const std::vector<std::string> noteLines =
             note.empty() ? std::vector<std::string>{}
-                         : NoteLines(s, note, box.right - box.left - 2 * kNoteInset);
+                         : NoteLines(s, note, NoteWidth(s, box));
         const bool noteBelow = (bits & 8) || (bits & 16);
         const bool levelLine = bits & 1;
         const bool dateLine = (bits & 2) && !levels.At(r, 2).empty();

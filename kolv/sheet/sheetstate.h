@@ -56,6 +56,9 @@ struct SheetState {
     int CurrentPage = 1;            // from 1
     double ScreenTopDepth = 0;      // m; set to PrintStartDepth by the master while printing
     double PrintStartDepth = 0;     // m, top of printed page 1
+    // The depth per page (m) the view last worked out from the paper for the
+    // log it drew; 0 while the settings hold one the user chose.
+    int DerivedDepthPerPage = 0;
     double DeepestDepth = 0;        // m, bottom of the last layer
 
     // --- Set by the master -----------------------------------------------

@@ -149,23 +149,24 @@ bool DepthPartFitsOnPaper(const SystemSettings& settings, const PaperPage& paper
 
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm) {
-    if (settings.DepthPerPage > 0) {
-        // The scale command's rule: a depth per page far beyond the paper at
-        // the scale shown is cut to what fits, so the stored value means the
-        // same after a restart as after the command.
-        settings.DepthPerPage = KeptDepthPerPage(
-            settings.DepthPerPage,
-            LargestDepthPerPage(paper.HeightMm, titleHeight, view.VerticalScale,
-                                settings.TitleHeightUnit, settings.TopMarginMm,
-                                freeNoteAreaHeightMm));
+    const int fits =
+        LargestDepthPerPage(paper.HeightMm, titleHeight, view.VerticalScale,
+                            settings.TitleHeightUnit, settings.TopMarginMm, freeNoteAreaHeightMm);
+    const bool derivedBefore =
+        view.DerivedDepthPerPage > 0 && settings.DepthPerPage == view.DerivedDepthPerPage;
+    if (settings.DepthPerPage > 0 && !derivedBefore) {
+        // The scale command's rule, so the stored value means the same after
+        // a restart as after the command.
+        settings.DepthPerPage = KeptDepthPerPage(settings.DepthPerPage, fits);
+        view.DerivedDepthPerPage = 0;
         return;
     }
-    const int usable =
-        UsableDrawLength(paper.DrawLengthMm, titleHeight, view.VerticalScale,
-                         settings.TitleHeightUnit, settings.TopMarginMm, freeNoteAreaHeightMm);
-    settings.DepthPerPage = view.VerticalScale * usable / 1000;
-    view.PrintStartDepth = 0;
-    view.ScreenTopDepth = 0;
-    settings.PageOverlap = 0;
-    view.CurrentPage = 1;
+    if (settings.DepthPerPage <= 0) {
+        view.PrintStartDepth = 0;
+        view.ScreenTopDepth = 0;
+        settings.PageOverlap = 0;
+        view.CurrentPage = 1;
+    }
+    settings.DepthPerPage = fits;
+    view.DerivedDepthPerPage = fits;
 }

@@ -82,16 +82,22 @@ struct PaperPage {
 // A resolution of 0 or less gives the page without a printer.
 PaperPage PaperFromDevicePage(int widthPx, int heightPx, int dpiX, int dpiY);
 
-// A depth per page of 0 or less is worked out from the paper: the usable
-// drawing length at the vertical scale, in whole metres; the print start,
-// screen top and overlap then go back to 0 and the page to 1. A positive
-// depth per page more than 10 m beyond what fits at the view's depth scale
-// becomes what fits (KeptDepthPerPage), as after the scale command. `titleHeight` is TitleBlockGeometry's.
 // Whether the page leaves room for the depth part below the title part and
 // within the margins: a title height (title item 81) or a margin as large as
 // the page in a damaged log would leave every page without its columns.
 bool DepthPartFitsOnPaper(const SystemSettings& settings, const PaperPage& paper,
                           double titleHeight, int depthScale, int freeNoteAreaHeightMm);
 
+// The depth per page for the log about to be drawn, whose free-note area is
+// `freeNoteAreaHeightMm` high; `titleHeight` is TitleBlockGeometry's.
+// A depth per page of 0 or less is worked out from the paper: the usable
+// drawing length at the vertical scale, in whole metres; the print start,
+// screen top and overlap then go back to 0 and the page to 1. One worked out
+// so for an earlier log (view.DerivedDepthPerPage) is worked out again for
+// this one, the paging kept: the first update of a window or a print job sees
+// no log yet, and a log with a higher free-note area has less room. A depth
+// per page the user chose is kept while it fits and otherwise becomes what
+// fits (KeptDepthPerPage), as after the scale command, so that the log, its
+// free-note area and the page footer below them stay on the paper.
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,7 +34,9 @@
 #include "kolmark/viewerdlg.h"
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "platform/fontslotdialog.h"
 #include "platform/keyoptiondialog.h"
+#include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/tempdir.h"
@@ -85,6 +88,32 @@ TEST_F(LabelDialogs, JarDataOkStoresTheRowsAndTheTexts) {
     EXPECT_EQ(document.Jar.SurveyName, "A\r\nB");
     EXPECT_EQ(document.Jar.BoringName, "B-9");
     EXPECT_EQ(frame->View().Mode(), kJarLabels);
+}
+
+// The label program's grids show their headings and the widest values of
+// their fields whole: the jar rows' depth ranges ("14.15m ～ 14.45m" was
+// cut), the box list and the sheet sizes of both label kinds.
+TEST_F(LabelDialogs, EveryGridShowsItsHeadingsAndWidestValuesWhole) {
+    const auto check = [](GridDialog& dialog) {
+        EXPECT_EQ(TextsCutInList(dialog), std::vector<std::string>{});
+        Press(dialog, gridid::kCancel);
+    };
+    WhenModal<CJarDataDlg>([&check](CJarDataDlg& dialog) {
+        // The tests of the log beside the rows: a depth and an N value.
+        auto* tests = dialog.findChild<QTableWidget*>();
+        ASSERT_NE(tests, nullptr);
+        EXPECT_EQ(
+            TextsCutInTable(*tests, {{QStringLiteral("3000.00")}, {QStringLiteral("999/29")}}),
+            std::vector<std::string>{});
+        check(dialog);
+    });
+    frame->View().OnJarData();
+    WhenModal<CBoxDataDlg>(check);
+    frame->View().OnBoxData();
+    WhenModal<CSheetSizeDlg>(check);
+    frame->View().OnJarSheetSize();
+    WhenModal<CSheetSizeDlg>(check);
+    frame->View().OnBoxSheetSize();
 }
 
 TEST_F(LabelDialogs, JarDataCancelLeavesTheLabels) {
@@ -380,6 +409,45 @@ TEST_F(LabelDialogs, AFontIsChosenWithItsColourAndWritten) {
     frame->View().OnBoxItemFont();
     EXPECT_EQ(frame->View().Mode(), kJarLabels);
     EXPECT_EQ(ReadAll(frame->Setup().FilePath("MFontM2.ndx")), file);
+}
+
+// OK with nothing changed leaves the font's file byte for byte (its 7.0
+// points are not read back from the 9 pixels the dialog showed them at).
+TEST_F(LabelDialogs, AFontLeftAsItWasKeepsItsFile) {
+    const std::filesystem::path path = frame->Setup().FilePath("MFontM1.ndx");
+    ASSERT_TRUE(WriteFileAtomically(path, "7.0\r\nIPAMincho\r\n0\r\n0\r\n"));
+    LabelFontSlot& slot = frame->Setup().Fonts[1];
+    slot.PointSize = 7.0;
+    slot.FaceName = "IPAMincho";
+    slot.Color = 0;
+    slot.Underline = 0;
+    const std::string before = ReadAll(path);
+    WhenModal<QFontDialog>([](QFontDialog& dialog) {
+        WhenShown<QColorDialog>([](QColorDialog& colors) { colors.accept(); });
+        dialog.accept();
+    });
+    frame->View().OnJarFont();
+    EXPECT_DOUBLE_EQ(frame->Setup().Fonts[1].PointSize, 7.0);
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+// The system font dialog lists faces under the names the font database
+// gives them (on a Japanese desktop the Japanese names of the installed
+// faces). A face given under another name, here the alias "monospace",
+// starts the dialog on the face as listed and comes back under the name it
+// was given when the user leaves it, so that the stored name is kept.
+TEST_F(LabelDialogs, AFaceLeftAsItWasComesBackUnderTheNameItWasGiven) {
+    QFont font(QStringLiteral("monospace"));
+    const QString listed = QFontInfo(font).family();
+    if (listed == font.family()) GTEST_SKIP() << "no alias resolves to another face here";
+    WhenModal<QFontDialog>([listed](QFontDialog& dialog) {
+        EXPECT_EQ(dialog.currentFont().family(), listed);
+        WhenShown<QColorDialog>([](QColorDialog& colors) { colors.accept(); });
+        dialog.accept();
+    });
+    QColor color;
+    ASSERT_TRUE(AskSystemFont(font, color, nullptr));
+    EXPECT_EQ(font.family(), QStringLiteral("monospace"));
 }
 
 TEST_F(LabelDialogs, HelpListsTheLinesUnderThePathAndSaysWhenNothingOpensIt) {

@@ -19,6 +19,7 @@
 #include "platform/qtext.h"
 #include "resources/sectiontexts.h"
 #include "resources/sketchtexts.h"
+#include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/windowsteps.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +48,21 @@ void Click(QWidget* widget) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
     ASSERT_NE(button, nullptr);
     button->click();
+}
+
+// The section's grids, the log placement list, the title notes and the
+// layer sketch, show their headings and the widest values of their fields
+// whole (a distance of 100 m once read "10...").
+TEST_F(SketchWindows, EveryGridShowsItsHeadingsAndWidestValuesWhole) {
+    CLogPlacementDlg placement(State(), sink, GridOptions{}, frame.get());
+    placement.show();
+    EXPECT_EQ(TextsCutInList(placement), std::vector<std::string>{});
+    frame->ShowTitleNoteDlg();
+    ASSERT_NE(frame->TitleNoteDlg(), nullptr);
+    EXPECT_EQ(TextsCutInList(*frame->TitleNoteDlg()), std::vector<std::string>{});
+    frame->Action(sekcmd::kLayerSketch)->trigger();
+    ASSERT_NE(frame->LayerDrawDlg(), nullptr);
+    EXPECT_EQ(TextsCutInList(*frame->LayerDrawDlg()), std::vector<std::string>{});
 }
 
 TEST_F(SketchWindows, TheDetailButtonRunsTheDialogOfTheBoringsKind) {

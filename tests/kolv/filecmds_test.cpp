@@ -31,6 +31,7 @@
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaultdlg.h"
 #include "logstore/filekind.h"
+#include "logstore/logdocument.h"
 #include "logstore/startupfiles.h"
 #include "platform/filefilters.h"
 #include "platform/messagebox.h"
@@ -230,6 +231,46 @@ TEST_F(FileCommands, NewEmptiesTheLogAndItsTitle) {
                       defaults.DisplayItemTable.At(row, field))
                 << row << " " << field;
         }
+    }
+}
+
+// A log without a style of its own (every kind but the log file) is drawn
+// in the initial style, whatever log was open before it; a log file keeps
+// the style it carries.
+TEST_F(FileCommands, ALogWithoutAStyleOfItsOwnTakesTheInitialStyle) {
+    Start();
+    LogTables initial;
+    RecordingSink sink;
+    ASSERT_TRUE(InitialStyleReader().Read(Paths().InitialStylePath, initial, sink));
+    ASSERT_GT(initial.CountDisplayItems(), 0);
+    const auto sameStyle = [](const LogTables& a, const LogTables& b) {
+        for (int row = 1; row <= 50; ++row) {
+            for (int field = 1; field <= 21; ++field) {
+                if (a.DisplayItemTable.At(row, field) != b.DisplayItemTable.At(row, field))
+                    return false;
+            }
+        }
+        for (int row = 1; row <= 12; ++row) {
+            for (int field = 1; field <= 10; ++field) {
+                if (a.LegendNoteTable.At(row, field) != b.LegendNoteTable.At(row, field))
+                    return false;
+            }
+        }
+        return a.DisplayItemTable.At(0, 1) == b.DisplayItemTable.At(0, 1);
+    };
+    LogTables full;
+    ASSERT_TRUE(
+        LoadLogDocument(kFullLog, full, MakeLogLoadServices(State().dictionary), sink).loaded);
+    ASSERT_FALSE(sameStyle(full, initial));
+
+    for (const fs::path& file :
+         {kFixtures / "exchange-versions/v400.xml", kFixtures / "older-rock-log/log.gdw",
+          kFixtures / "block-log/log.txt", kFixtures / "coded-log/log.txt"}) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(Frame().OpenDocumentFile(Q(kFullLog)));
+        EXPECT_TRUE(sameStyle(State().tables, full));
+        ASSERT_TRUE(Frame().OpenDocumentFile(Q(file)));
+        EXPECT_TRUE(sameStyle(State().tables, initial));
     }
 }
 

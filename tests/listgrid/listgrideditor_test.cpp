@@ -498,3 +498,34 @@ TEST(ListHelpers, PutListItemTextReportsARefusedRowButCarriesOn) {
 }
 
 }  // namespace
+
+// The widths of a list's columns in the window's font: a column is widened
+// to its heading and to the widest value of its field (the widest of several
+// candidates), never narrowed, and a column the dialog keeps out of sight
+// stays as it is. The measure here: 10 px a heading byte, 7 px a value byte,
+// 6 px of room around each.
+TEST(FitListColumns, EachColumnTakesItsHeadingAndItsWidestValue) {
+    ListControl list;
+    list.InsertColumn(0, 40, "m", "3000.00");          // value 55
+    list.InsertColumn(1, 30, "heading", "");           // heading 76
+    list.InsertColumn(2, 200, "x", "12");              // already wide enough
+    list.InsertColumn(3, 38, "a", "-1 x\n22 Wb_Mid");  // the second candidate: 69
+    list.InsertColumn(4, 8, "hidden", "3000.00");      // kept out of sight
+    list.InsertColumn(5, 30, "", "\n12345");           // an empty candidate counts for nothing: 41
+    const ListTextMeasure measure{
+        [&list](int column) {
+            return 10 * static_cast<int>(list.Column(column).header.size()) + 6;
+        },
+        [](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; }};
+    EXPECT_TRUE(FitListColumns(list, measure));
+    std::vector<int> widths;
+    for (int c = 0; c < list.ColumnCount(); ++c) widths.push_back(list.Column(c).widthPx);
+    EXPECT_EQ(widths, (std::vector<int>{55, 76, 200, 69, 8, 41}));
+    EXPECT_FALSE(FitListColumns(list, measure));  // fitted once, nothing more to do
+
+    // A heading set anew as the dialog runs keeps the column's widest value.
+    list.SetColumn(0, 40, "depth");
+    FitListColumns(list, measure);
+    EXPECT_EQ(list.Column(0).widthPx, 56);
+    EXPECT_EQ(list.Column(0).widest, "3000.00");
+}

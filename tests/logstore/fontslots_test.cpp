@@ -168,3 +168,25 @@ TEST(StoredFaceName, AFaceTheUserKeptIsWrittenBackAsTheFileHadIt) {
         EXPECT_EQ(StoredFaceName(DrawingFaceName(c.stored), c.stored), c.stored);
     }
 }
+
+// A font dialog closed with OK and the height as it was preset leaves the
+// stored size as the file had it; any other height is the user's size.
+TEST(KeptPointSize, TheStoredSizeStaysWhileTheHeightIsThePresetOne) {
+    struct Case {
+        double stored;
+        int preset;
+        int chosen;
+        double chosenPoints;
+        double kept;
+    };
+    const Case cases[] = {
+        {7.0, 9, 9, 6.75, 7.0},   // 9 px at 96 dpi read back would be 6.75
+        {7.0, 9, -9, 6.75, 7.0},  // a height given as a character height
+        {10.5, 14, 14, 10.5, 10.5}, {7.0, 9, 10, 7.5, 7.5},  // changed: the chosen size
+        {7.0, 9, 8, 6.0, 6.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(KeptPointSize(c.stored, c.preset, c.chosen, c.chosenPoints), c.kept)
+            << c.stored << " " << c.chosen;
+    }
+}

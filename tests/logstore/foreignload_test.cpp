@@ -41,7 +41,7 @@ std::string WithLineEnds(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(ForeignLoad, BlockLogLoadsIntoTheTablesAndKeepsTheStyle) {
+TEST(ForeignLoad, BlockLogLoadsIntoTheTablesWithoutTheStyleOfTheLogBefore) {
     RecordingSink sink;
     LogTables tables = OpenLog(sink);
     const LogTables before = tables;
@@ -81,8 +81,10 @@ TEST(ForeignLoad, BlockLogLoadsIntoTheTablesAndKeepsTheStyle) {
     ExpectRow(tables.WaterLevelTable, 2, {"0.0", "4/13", "", "2"});
     ExpectRow(tables.InsituTestTable, 1, {"4.00", "4.50", "孔内水平載荷試験", "LLT", "", "", "", "85"});
 
-    for (int f = 1; f <= 21; ++f) EXPECT_EQ(tables.DisplayItemTable.At(3, f), before.DisplayItemTable.At(3, f));
-    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), before.LegendNoteTable.At(1, 1));
+    // No style of its own, and none of the log open before it.
+    ASSERT_GT(before.CountDisplayItems(), 0);
+    EXPECT_EQ(tables.CountDisplayItems(), 0);
+    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(RouteSaveCommand(path, sink), SaveRoute::SaveAs);
 }

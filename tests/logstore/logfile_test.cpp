@@ -460,7 +460,9 @@ TEST(LoadLogDocument, LogFileReplacesTablesStyleAndLegendNotes) {
     EXPECT_EQ(tables.TitleItems[60], LogKindName(0));
 }
 
-TEST(LoadLogDocument, OlderKindKeepsStyleLegendNotesAndNoteAreaHeight) {
+// A log of another kind carries no style: it takes none from the log open
+// before it (the view gives it the initial style).
+TEST(LoadLogDocument, OlderKindDropsTheStyleAndLegendNotesAndKeepsTheNoteAreaHeight) {
     TempDir dir;
     const fs::path path = dir.Write("old.jdw", "$$_JQUARN500\r\n");
     LogTables tables = OpenLog();
@@ -470,10 +472,12 @@ TEST(LoadLogDocument, OlderKindKeepsStyleLegendNotesAndNoteAreaHeight) {
     EXPECT_TRUE(Load(path, tables, sink).loaded);
     EXPECT_EQ(tables.CountLayers(), 0);
     EXPECT_EQ(tables.TitleItems[5], "");
-    for (int f = 1; f <= 21; ++f) {
-        EXPECT_EQ(tables.DisplayItemTable.At(7, f), before.DisplayItemTable.At(7, f));
-    }
-    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), before.LegendNoteTable.At(1, 1));
+    ASSERT_GT(before.CountDisplayItems(), 0);
+    ASSERT_FALSE(before.LegendNoteTable.At(1, 1).empty());
+    EXPECT_EQ(tables.CountDisplayItems(), 0);
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
+    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(tables.FreeNoteAreaHeight, 45);
     EXPECT_EQ(tables.TitleItems[60], LogKindName(6));
 }
@@ -498,7 +502,7 @@ TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
 
 // A message shown while a file of another kind loads may repaint the window
 // from the open log: at every message the open log is still whole, style and
-// legend notes included, and afterwards it keeps that style and those notes.
+// legend notes included; afterwards the imported log has no style of its own.
 TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
     TempDir dir;
     // Version 5.00 warns before the import; bytes that are no CP932
@@ -530,15 +534,7 @@ TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
     EXPECT_EQ(sink.whole, (std::vector<bool>{true, true}));
     EXPECT_EQ(tables.TitleItems[5], "imported\x81\xAC");
     EXPECT_GT(before.CountDisplayItems(), 0);
-    for (int row = 0; row <= 50; ++row) {
-        for (int f = 1; f <= 21; ++f) {
-            if (row == 0 && f == 2) continue;  // the path
-            EXPECT_EQ(tables.DisplayItemTable.At(row, f), before.DisplayItemTable.At(row, f));
-        }
-    }
-    for (int row = 1; row <= 12; ++row) {
-        EXPECT_EQ(tables.LegendNoteTable.At(row, 1), before.LegendNoteTable.At(row, 1));
-    }
+    EXPECT_EQ(tables.CountDisplayItems(), 0);
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
 }
 

@@ -10,6 +10,7 @@ GridSpec CasingGridSpec() {
     gridSpec.maxRows = 30;
     gridSpec.columns = {{kCasingHeaders[0], 60}, {kCasingHeaders[1], 150}};
     gridSpec.fields = {{1, casingid::kDepth}, {2, casingid::kKind}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.keyCols = 2;
     gridSpec.nFields = 2;
     gridSpec.storeFields = 2;

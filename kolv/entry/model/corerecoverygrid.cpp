@@ -19,6 +19,7 @@ GridSpec CoreRecoveryGridSpec() {
                     {kCoreRecoveryHeaders[2], 40},
                     {kCoreRecoveryHeaders[3], 36}};
     gridSpec.fields = {{1, corerecid::kDepth}, {2, corerecid::kRate}, {2, 0}, {0, 0}};
+    gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.keyCols = 4;
     gridSpec.nFields = 4;
     gridSpec.storeFields = 4;

@@ -35,6 +35,7 @@ GridSpec CoreRqdGridSpec() {
                    {0, 0},
                    {0, 0},
                    {2, 0}};
+    gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.keyCols = 3;
     gridSpec.nFields = 7;
     gridSpec.storeFields = 4;

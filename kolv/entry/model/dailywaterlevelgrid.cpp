@@ -35,6 +35,12 @@ GridSpec DailyWaterLevelGridSpec() {
     gridSpec.fields = {{1, kDepth}, {1, kDate},   {1, kBefore}, {1, kAfter},
                        {1, kNote},  {1, kCasing}, {2, kYear},   {0, 0}};
     // Enter walks columns 1 to 7; the dashed flag is edited by double-click only.
+    gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[1].widest = kWidestDate;
+    gridSpec.columns[2].widest = kWidestDepth;
+    gridSpec.columns[3].widest = kWidestDepth;
+    gridSpec.columns[5].widest = kWidestDepth;
+    gridSpec.columns[6].widest = "2024";
     gridSpec.keyCols = 7;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = kColumns;

@@ -34,6 +34,8 @@ GridSpec DrillingGridSpec() {
     }
     gridSpec.fields.push_back({0, 0});  // the last value's mark
     gridSpec.fields.push_back({1, 0});  // the number, edited in place only
+    gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[1].widest = kWidestDate;
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 11;

@@ -31,6 +31,8 @@ GridSpec FractureBandGridSpec() {
     for (int k = 0; k < 10; ++k) gridSpec.columns.push_back({kFractureBandHeaders[k], widths[k]});
     gridSpec.fields = {{1, fractureid::kTop}, {0, 0}, {0, 0}, {1, fractureid::kBottom}, {0, 0},
                        {0, 0},  {2, fractureid::kZone}, {0, 0}, {0, 0}, {2, 0}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[3].widest = kWidestKeptDepth;
     gridSpec.keyCols = 10;
     gridSpec.nFields = 10;
     gridSpec.storeFields = 4;

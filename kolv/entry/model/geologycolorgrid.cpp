@@ -79,6 +79,7 @@ GridSpec GeologyColorGridSpec() {
     gridSpec.fields = {{1, kDepth},    {0, 0}, {1, kName},   {0, 0},     {1, kAuxName}, {0, 0},
                        {2, kColor},    {0, 0}, {1, kPattern1}, {0, 0},   {1, kPattern2}, {0, 0},
                        {1, kSymbol},   {1, kRatio}, {1, kPrefix}, {2, kSuffix}, {1, 0}};
+    gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 11;

@@ -30,6 +30,7 @@ GridSpec GwLogDataGridSpec() {
         gridSpec.columns.push_back({header, k == 0 ? 54 : kColumnWidth});
         gridSpec.fields.push_back({1, 0});
     }
+    gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.keyCols = kCols;
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

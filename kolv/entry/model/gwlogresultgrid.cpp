@@ -21,6 +21,8 @@ GridSpec GwLogResultGridSpec() {
                         {kGwLogResultHeaders[1], 56},
                         {kGwLogResultHeaders[2], 120}};
     gridSpec.fields = {{1, gwresultid::kTop}, {1, gwresultid::kBottom}, {2, gwresultid::kResult}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[1].widest = kWidestKeptDepth;
     gridSpec.keyCols = 3;
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

@@ -62,6 +62,8 @@ GridSpec InsituTestGridSpec() {
                        {0, 0},                {0, 0}, {0, 0}, {1, insituid::kNote1},
                        {1, insituid::kNote2}, {1, insituid::kPattern},
                        {2, insituid::kSymbol}, {0, 0}, {0, 0}};
+    gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[4].widest = kWidestDepth;
     gridSpec.keyCols = kCols;
     gridSpec.nFields = kCols;
     gridSpec.storeFields = 8;

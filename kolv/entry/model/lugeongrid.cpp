@@ -37,6 +37,8 @@ GridSpec LugeonGridSpec() {
                        {1, lugeonid::kStartP}, {1, lugeonid::kStartQ},
                        {1, lugeonid::kPMax},   {2, lugeonid::kQMax},
                        {0, 0},                 {0, lugeonid::kPqList}};
+    gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[1].widest = kWidestDepth;
     gridSpec.keyCols = kCols;
     gridSpec.nFields = kCols;
     gridSpec.storeFields = 10;

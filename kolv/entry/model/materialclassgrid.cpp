@@ -29,6 +29,7 @@ GridSpec MaterialClassGridSpec(int mode) {
     gridSpec.columns = {{kMaterialClassTexts.depthHeader, 60},
                         {kMaterialClassModes[m].valueHeader, 100}};
     gridSpec.fields = {{1, materialid::kDepth}, {1, materialid::kValue}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.keyCols = 2;
     gridSpec.nFields = 2;
     gridSpec.storeFields = 2;

@@ -16,6 +16,7 @@ GridSpec MiniRamGridSpec() {
     const int widths[4] = {60, 60, 5, 60};
     for (int k = 0; k < 4; ++k) gridSpec.columns.push_back({kMiniRamHeaders[k], widths[k]});
     gridSpec.fields = {{1, miniramid::kDepth}, {2, miniramid::kNd}, {1, miniramid::kThird}, {1, 0}};
+    gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.keyCols = 2;
     gridSpec.nFields = 4;
     gridSpec.storeFields = 4;

@@ -59,6 +59,11 @@ GridSpec NValueGridSpec() {
                    {2, nvalueid::kBlows30},
                    {1, nvalueid::kRemark},
                    {1, 0}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[1].widest = "999/29";
+    gridSpec.columns[2].widest = "99/10";
+    gridSpec.columns[3].widest = "99/10";
+    gridSpec.columns[4].widest = "99/10";
     gridSpec.keyCols = 2;
     gridSpec.nFields = 7;
     gridSpec.storeFields = 7;

@@ -35,6 +35,8 @@ GridSpec ObservationNoteGridSpec() {
                        {0, 0},  // the note: its edit is filled from the row, not the cell walk
                        {1, 0},  // the underline check
                        {0, observationid::kCarried}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[1].widest = kWidestKeptDepth;
     gridSpec.keyCols = 4;  // the carried column is never part of the cell walk
     gridSpec.nFields = 5;
     gridSpec.storeFields = 5;

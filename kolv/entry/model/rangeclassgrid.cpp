@@ -28,6 +28,8 @@ GridSpec RangeClassGridSpec(int mode) {
                         {kRangeClassHeaders[1], 52},
                         {kRangeClassModes[RangeClassModeOf(mode)].classHeader, 120}};
     gridSpec.fields = {{1, rangeclassid::kTop}, {1, rangeclassid::kBottom}, {1, rangeclassid::kClass}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[1].widest = kWidestKeptDepth;
     gridSpec.keyCols = 3;
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

@@ -12,6 +12,7 @@ GridSpec RelDensityGridSpec() {
                         {kRelDensityHeaders[2], 70}};
     gridSpec.fields = {
         {1, reldensityid::kDepth}, {1, reldensityid::kDensity}, {1, reldensityid::kConsistency}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.keyCols = 3;
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

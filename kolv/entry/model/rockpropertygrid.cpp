@@ -42,6 +42,7 @@ GridSpec RockPropertyGridSpec() {
                        {1, kHardness},   {0, 0},           {1, kCoreShape}, {0, 0},
                        {1, kCracks},     {0, 0},           {1, kWeathering}, {0, 0},
                        {1, kAlteration}, {0, 0},           {2, kRockClass}, {0, 0}, {2, 0}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 9;

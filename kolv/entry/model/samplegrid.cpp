@@ -35,6 +35,8 @@ GridSpec SampleGridSpec() {
     gridSpec.fields = {{1, sampleid::kTop},    {1, sampleid::kBottom}, {1, sampleid::kNumber},
                        {1, sampleid::kMethod}, {1, 0},                 {2, sampleid::kTests},
                        {1, 0},                 {1, 0},                 {1, 0}};
+    gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[1].widest = kWidestKeptDepth;
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 6;

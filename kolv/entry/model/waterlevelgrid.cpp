@@ -31,6 +31,8 @@ GridSpec WaterLevelGridSpec() {
     for (int k = 0; k < 6; ++k) gridSpec.columns.push_back({kWaterLevelHeaders[k], widths[k]});
     gridSpec.fields = {{1, waterid::kLevel}, {0, 0}, {1, waterid::kDate}, {0, 0},
                    {2, waterid::kNote},  {0, 0}};
+    gridSpec.columns[0].widest = "-3000.000";
+    gridSpec.columns[2].widest = kWidestDate;
     gridSpec.keyCols = 6;
     gridSpec.nFields = 6;
     gridSpec.storeFields = 4;

@@ -35,7 +35,7 @@ void HeadingData::ToLog(LogTables& tables) const {
     auto& t = tables.TitleItems;
     for (const HeadingField& field : kHeadingFields)
         if (field.item > 0) t[field.item] = items[field.item];
-    if (t[103].empty()) t[103] = kHiddenQualification;
+    if (qualificationChosen && t[103].empty()) t[103] = kHiddenQualification;
 }
 
 std::string PersonListLine(const std::string& name, const std::string& number) {

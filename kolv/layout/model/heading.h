@@ -76,14 +76,19 @@ struct HeadingData {
     std::string deepestDepth;  // "%.2f", shown only
     std::string xmlVersion;    // item 102, shown only
     std::string logKind;       // item 60, shown only
+    // Whether the user clicked the qualification check (1044): only then
+    // does an empty qualification mean "hide it".
+    bool qualificationChosen = false;
 
     // The view's opening: an empty contractor name (39) or telephone (40)
     // takes the settings' value in the log itself first, so it stays even
     // when the dialog is cancelled.
     static HeadingData FromLog(LogTables& tables, const SystemSettings& settings,
                                double deepestDepth);
-    // OK: every edited item back (not 102 and 60); an empty qualification
-    // (103) becomes the word that hides it.
+    // OK: every edited item back (not 102 and 60); a qualification (103)
+    // the user emptied with its check becomes the word that hides it, while
+    // one left untouched stays as it was, empty included (the sheet then
+    // shows the labels).
     void ToLog(LogTables& tables) const;
 };
 

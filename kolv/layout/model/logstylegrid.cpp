@@ -26,6 +26,16 @@ GridSpec LogStyleGridSpec() {
         grid.columns.push_back({kLogStyleHeaders[k], kLogStyleWidths[k]});
         grid.fields.push_back({k == kStyleColumns - 1 ? 2 : 1, kFieldIds[k]});
     }
+    // A column's width in mm, the alignment codes of the headings and the
+    // data placement codes as the style files hold them, the heading lines.
+    grid.columns[1].widest = "354.0";
+    for (int heading = 0; heading < 4; ++heading) {
+        const int first = 2 + 4 * heading;
+        grid.columns[first + 1].widest = "-1 非表示\n11 V_Top\n14 V_Eq\n31 E_Top";
+        grid.columns[first + 2].widest = "12";
+        grid.columns[first + 3].widest = "12";
+    }
+    grid.columns[19].widest = "-1 非表示\n-1 NoDsp\n22 Wb_Mid\n23 Wb_Btm\n31 E_Top";
     grid.keyCols = kStyleColumns;
     grid.nFields = kStyleColumns;
     grid.storeFields = kStyleColumns;

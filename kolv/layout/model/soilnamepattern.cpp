@@ -68,8 +68,16 @@ void SoilNamePatternEditor::Open() {
     static constexpr int kPatternWidths[] = {70, 60, 60, 40, 40};
     soil_.Reset();
     patterns_.Reset();
-    for (int c = 0; c < 6; ++c) InsertListColumn(soil_, c, kSoilWidths[c], t.soilColumns[c]);
-    for (int c = 0; c < 5; ++c) InsertListColumn(patterns_, c, kPatternWidths[c], t.patternColumns[c]);
+    // The widest pattern numbers and colour codes ("0x00BBGGRR" as the table
+    // file may hold them; which hex digit is widest depends on the font),
+    // which the window keeps room for.
+    static constexpr const char* kColour = "0x00000000\n0x00bbbbbb\n0x00dddddd";
+    static constexpr const char* kSoilWidest[] = {"", "", "", "", "99999", "99999"};
+    static constexpr const char* kPatternWidest[] = {"99999", kColour, kColour, "", ""};
+    for (int c = 0; c < 6; ++c)
+        InsertListColumn(soil_, c, kSoilWidths[c], t.soilColumns[c], kSoilWidest[c]);
+    for (int c = 0; c < 5; ++c)
+        InsertListColumn(patterns_, c, kPatternWidths[c], t.patternColumns[c], kPatternWidest[c]);
 
     // Options.
     for (int m = 0; m < 4; ++m) form_.SetChecked(soilid::kUseModeFirst + m, initial_.useMode == m);

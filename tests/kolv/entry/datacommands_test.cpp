@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <functional>
 
@@ -17,6 +19,11 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "platform/griddialog.h"
+#include "kolv/entry/model/gwlogdatagrid.h"
+#include "kolv/layoutcommands.h"
+#include "kolv/sheet/viewpaging.h"
+#include "kolv/settingscommands.h"
+#include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -267,6 +274,52 @@ TEST_F(DataCommands, FreeTextsComeBackFromTheFileInTheirFields) {
     }
     EXPECT_EQ(t.LugeonTable.At(1, 4), "12") << "the fields after it stay in place";
     EXPECT_EQ(t.InsituTestTable.At(1, 7), "1");
+}
+
+// Every grid dialog of the editor, data, style and phrase master alike,
+// shows its headings and the widest values of its fields whole.
+TEST_F(DataCommands, EveryGridShowsItsHeadingsAndWidestValuesWhole) {
+    const auto checkWhenShown = [](std::string name) {
+        QTimer::singleShot(0, [name] {
+            auto* dialog = dynamic_cast<GridDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << name;
+            EXPECT_EQ(TextsCutInList(*dialog), std::vector<std::string>{}) << name;
+            qobject_cast<QAbstractButton*>(dialog->Control(gridid::kCancel))->click();
+        });
+    };
+    for (const int id : datacmd::kAll) {
+        checkWhenShown("command " + std::to_string(id));
+        RunDataCommand(id, state, sink, nullptr);
+    }
+    checkWhenShown("log style");
+    OnLogStyle(state, sink, PaperPage{}, nullptr);
+    checkWhenShown("phrase master");
+    OnPhraseMaster(state, sink, nullptr);
+}
+
+// A list whose fitted columns leave the dialog on the screen shows them all
+// without scrolling sideways (the list is as wide as its fitted columns),
+// and a heading the dialog sets as it runs (the logging times) widens its
+// column too.
+TEST_F(DataCommands, ListsHoldTheirFittedColumnsAndFitHeadingsSetAnew) {
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<GridDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->ListView()->horizontalScrollBar()->maximum(), 0);
+        qobject_cast<QAbstractButton*>(dialog->Control(gridid::kCancel))->click();
+    });
+    RunDataCommand(datacmd::kBlankColumn, state, sink, nullptr);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<GridDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        qobject_cast<QLineEdit*>(dialog->Control(gwdataid::kTimes))
+            ->setText(QStringLiteral("12345.67,2"));
+        qobject_cast<QAbstractButton*>(dialog->Control(gwdataid::kApplyTimes))->click();
+        EXPECT_EQ(TextsCutInList(*dialog), std::vector<std::string>{});
+        qobject_cast<QAbstractButton*>(dialog->Control(gridid::kCancel))->click();
+    });
+    RunDataCommand(datacmd::kGwLogData, state, sink, nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,23 @@ TEST(FontSetDlg, ChosenFontIsShownStoredAndWritten) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The system font dialog closed with OK and nothing changed writes the size
+// the file held, not one read back from whole pixels.
+TEST(FontSetDlg, AFontLeftAsItWasKeepsItsSize) {
+    TestApp();
+    TempDir dir;
+    const ProgramPaths paths = ProgramPaths::Build(dir.Path());
+    FontSlots fonts;
+    for (int k = 1; k <= 8; ++k) fonts[k] = FontSlot{7.0, "IPAGothic", 0, 0};
+    RecordingSink sink;
+    CFontSetDlg dialog(fonts, paths, sink);
+    dialog.SetFontChooser([](QFont&, QColor&, QWidget*) { return true; });
+    dialog.ChooseSlotFont(2);
+    dialog.accept();
+    EXPECT_EQ(fonts[2].Size, 7.0);
+    EXPECT_EQ(ReadAll(paths.FontPaths[2]).substr(0, 5), "7.0\r\n");
+}
+
 TEST(FontSetDlg, CancelAsksOnlyAfterAFontWasChosen) {
     TestApp();
     TempDir dir;

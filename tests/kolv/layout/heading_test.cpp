@@ -30,7 +30,35 @@ TEST(HeadingDlg, ItemsComeFromTheLogAndGoBack) {
     data.ToLog(tables);
     EXPECT_EQ(t[13], "abc");
     EXPECT_EQ(t[102], "4.00");
-    EXPECT_EQ(t[103], "非表示");  // an empty qualification hides it
+    EXPECT_EQ(t[103], "");  // untouched, an empty qualification stays empty
+}
+
+// The qualification (103) on OK: only the user's click on its check decides;
+// an empty text the user chose hides the labels.
+TEST(HeadingDlg, TheQualificationIsWhatTheUserChose) {
+    struct Case {
+        const char* stored;
+        bool chosen;
+        const char* text;  // in the dialog on OK
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", false, "", ""},
+        {"地質調査技士登録番号", false, "地質調査技士登録番号", "地質調査技士登録番号"},
+        {"非表示", false, "非表示", "非表示"},
+        {"地質調査技士登録番号", true, "", "非表示"},
+        {"", true, "", "非表示"},
+        {"非表示", true, "地質調査技士登録番号", "地質調査技士登録番号"},
+    };
+    for (const Case& c : cases) {
+        LogTables tables;
+        tables.TitleItems[103] = c.stored;
+        HeadingData data = HeadingData::FromLog(tables, SystemSettings{}, 0);
+        data.qualificationChosen = c.chosen;
+        data.items[103] = c.text;
+        data.ToLog(tables);
+        EXPECT_EQ(tables.TitleItems[103], c.after) << c.stored << " " << c.chosen;
+    }
 }
 
 TEST(HeadingDlg, EveryEditedItemHasOneControl) {

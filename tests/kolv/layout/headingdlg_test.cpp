@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -200,6 +201,27 @@ TEST(HeadingDlg, OkStoresEvenABadElevationAfterTheWarning) {
     EXPECT_EQ(state.tables.TitleItems[13], "abc");
     EXPECT_EQ(state.tables.TitleItems[5], "B-1");
     EXPECT_EQ(state.tables.TitleItems[1], "line 1\r\nline 2");  // line breaks kept
+    // The qualification was not touched: it stays empty, the labels shown.
+    EXPECT_EQ(state.tables.TitleItems[103], "");
+}
+
+// Unticking the qualification check and OK hides the labels.
+TEST(HeadingDlg, UntickingTheQualificationHidesIt) {
+    TestApp();
+    RecordingSink sink;
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    state.tables.TitleItems[103] = QualificationText(true);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<CHeadingDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* check = dialog->findChild<QCheckBox*>();
+        ASSERT_NE(check, nullptr);
+        ASSERT_TRUE(check->isChecked());
+        check->click();
+        dialog->accept();
+    });
+    EXPECT_TRUE(OnHeading(state, sink, nullptr));
+    EXPECT_TRUE(state.tables.TitleItems[103].find(QualificationText(true)) == std::string::npos);
     EXPECT_FALSE(state.tables.TitleItems[103].empty());
 }
 

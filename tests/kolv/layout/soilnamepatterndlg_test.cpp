@@ -16,6 +16,7 @@
 #include "logstore/programpaths.h"
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
+#include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
@@ -88,6 +89,22 @@ TEST_F(SoilNamePatternDlg, OpensWithBothGridsAndPreviewsALinePattern) {
     dialog.grab().save(QString::fromStdString((dir.Path() / "window.png").string()));
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// Both tables show their headings and their widest values whole: pattern
+// numbers of five digits and colour codes as the table file may hold them
+// (which hex digit is widest depends on the font).
+TEST_F(SoilNamePatternDlg, TheTablesShowTheirHeadingsAndWidestValuesWhole) {
+    CSoilNamePatternDlg dialog(dir.Path() / "WdtvKolv.mst", dir.Path() / "PtnvcJG.ndx", options,
+                               sink);
+    dialog.show();
+    const QStringList number = {QStringLiteral("99999")};
+    const QStringList colour = {QStringLiteral("0x00000000"), QStringLiteral("0x00bbbbbb"),
+                                QStringLiteral("0x00dddddd")};
+    EXPECT_EQ(TextsCutInTable(*dialog.SoilTable(), {{}, {}, {}, {}, number, number}),
+              std::vector<std::string>{});
+    EXPECT_EQ(TextsCutInTable(*dialog.PatternTable(), {number, colour, colour}),
+              std::vector<std::string>{});
 }
 
 TEST_F(SoilNamePatternDlg, PreviewsABitmapAndNothingOfATruncatedOne) {

@@ -148,63 +148,8 @@ TEST(HeadingFrame, OpenHeadingColumnHasNoBorderInTheArea) {
     }
 }
 
-struct NScaleCase {
-    const char* name;
-    int graphMax;
-    std::vector<std::string> labels;
-    std::vector<double> xs;
-};
-
-class NValueScaleTest : public testing::TestWithParam<NScaleCase> {};
-
-// The N-value column at 15..65 mm.
-TEST_P(NValueScaleTest, LabelsTheGrid) {
-    FrameTestSheet f;
-    f.AddColumn(1003, 10);
-    f.AddColumn(3101, 50);
-    f.settings.NValueGraphMax = GetParam().graphMax;
-    DrawGraphScales(f.s);
-    const auto texts = f.device.RecordsOf(RecordKind::Text);
-    ASSERT_EQ(f.Texts(), GetParam().labels);
-    // The first label starts and the last ends inside the column, clear of
-    // its borders; the others are centred on their grid lines.
-    for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].points[0].x, f.Px(GetParam().xs[i])) << i;
-        EXPECT_EQ(texts[i].points[0].y, f.Py(0));
-        const int horizontal = i == 0 ? kAlignLeft
-                               : i + 1 == texts.size() ? kAlignRight
-                                                       : kAlignCenter;
-        EXPECT_EQ(texts[i].align, kAlignBottom | horizontal) << i;
-    }
-    EXPECT_EQ(f.device.TextAlign(), kAlignLeft);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NValueScaleTest,
-    testing::Values(
-        NScaleCase{"Fifty", 0, {"0", "10", "20", "30", "40", "50"}, {15.4, 25, 35, 45, 55, 64.6}},
-        NScaleCase{"Sixty",
-                   1,
-                   {"0", "10", "20", "30", "40", "50", "60"},
-                   {15.4, 15 + 50.0 / 6, 15 + 100.0 / 6, 40, 15 + 200.0 / 6, 15 + 250.0 / 6, 64.6}},
-        NScaleCase{
-            "Hundred", 2, {"0", "20", "40", "60", "80", "100"}, {15.4, 25, 35, 45, 55, 64.6}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GraphScales, MiniRamGraphAlwaysToFifty) {
-    FrameTestSheet f;
-    f.AddColumn(1003, 10);
-    f.AddColumn(1047, 50);  // 15..65 mm
-    f.settings.NValueGraphMax = 2;  // the N-value graph's setting does not apply
-    DrawGraphScales(f.s);
-    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"0", "10", "20", "30", "40", "50"}));
-    const auto texts = f.device.RecordsOf(RecordKind::Text);
-    EXPECT_EQ(texts[1].points[0].x, f.Px(25));
-    EXPECT_EQ(texts[5].points[0].x, f.Px(64.6));
-}
-
 // Left and right ends (device x) of each scale label as drawn, from its
-// alignment and the recording device's width of 8 px a digit.
+// alignment and the recording device's width of 8 px a digit or blank.
 std::vector<std::pair<int, int>> LabelSpans(const FrameTestSheet& f) {
     std::vector<std::pair<int, int>> spans;
     for (const DrawRecord& t : f.device.RecordsOf(RecordKind::Text)) {
@@ -219,28 +164,100 @@ std::vector<std::pair<int, int>> LabelSpans(const FrameTestSheet& f) {
     return spans;
 }
 
-// A core graph wide enough for its scale (the 2301 column, 5..55 mm) labels
-// every 20 %; a narrow one (2302, 55..65 mm) keeps its ends and only those
-// inner labels that leave room around them, so that no two numbers print over
-// each other.
-TEST(GraphScales, CoreGraphsInPercentLeaveOutCrowdedLabels) {
+struct NScaleCase {
+    const char* name;
+    int graphMax;
+    std::vector<std::string> labels;
+    std::vector<double> xs;
+};
+
+class NValueScaleTest : public testing::TestWithParam<NScaleCase> {};
+
+// The N-value column at 15..65 mm: every value below the full scale "%2d",
+// centred on its grid line (the blank of " 0" on the left border, the digit
+// inside the column); the full scale ends 0.4 mm inside the right border,
+// since centred there it would stand half in the next column.
+TEST_P(NValueScaleTest, LabelsTheGrid) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 10);
+    f.AddColumn(3101, 50);
+    f.AddColumn(1027, 10);
+    f.settings.NValueGraphMax = GetParam().graphMax;
+    DrawGraphScales(f.s);
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    ASSERT_EQ(f.Texts(), GetParam().labels);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].points[0].x, f.Px(GetParam().xs[i])) << i;
+        EXPECT_EQ(texts[i].points[0].y, f.Py(0));
+        const int horizontal = i + 1 == texts.size() ? kAlignRight : kAlignCenter;
+        EXPECT_EQ(texts[i].align, kAlignBottom | horizontal) << i;
+    }
+    // No digit stands over a border of the column.
+    const auto spans = LabelSpans(f);
+    EXPECT_GE(spans.front().first + 8, f.Px(15));  // the blank of " 0" may
+    EXPECT_LE(spans.back().second, f.Px(65));
+    EXPECT_EQ(f.device.TextAlign(), kAlignLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NValueScaleTest,
+    testing::Values(
+        NScaleCase{"Fifty", 0, {" 0", "10", "20", "30", "40", "50"}, {15, 25, 35, 45, 55, 64.6}},
+        NScaleCase{"Sixty",
+                   1,
+                   {" 0", "10", "20", "30", "40", "50", "60"},
+                   {15, 15 + 50.0 / 6, 15 + 100.0 / 6, 40, 15 + 200.0 / 6, 15 + 250.0 / 6, 64.6}},
+        NScaleCase{
+            "Hundred", 2, {" 0", "20", "40", "60", "80", "100"}, {15, 25, 35, 45, 55, 64.6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphScales, MiniRamGraphAlwaysToFifty) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 10);
+    f.AddColumn(1047, 50);  // 15..65 mm
+    f.settings.NValueGraphMax = 2;  // the N-value graph's setting does not apply
+    DrawGraphScales(f.s);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "10", "20", "30", "40", "50"}));
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    EXPECT_EQ(texts[1].points[0].x, f.Px(25));
+    EXPECT_EQ(texts[5].points[0].x, f.Px(64.6));
+}
+
+// The core graphs in per cent label every 20 % on its grid line (2301,
+// 5..55 mm). In a narrow column (2302, 55..65 mm) "100" ends 0.4 mm inside
+// the border, left of its grid line, and the inner labels that would run
+// into it are left out: "60" (60.2..61.8 mm) would reach within 0.5 mm of
+// its start at 62.2 mm.
+TEST(GraphScales, CoreGraphsInPercentLabelTheGridLinesClearOfTheFullScale) {
     FrameTestSheet f;
     f.AddColumn(2301, 50);
     f.AddColumn(2302, 10);
     DrawGraphScales(f.s);
-    const std::vector<std::string> wide = {"0", "20", "40", "60", "80", "100"};
-    std::vector<std::string> both = wide;
-    both.insert(both.end(), {"0", "40", "100"});
-    EXPECT_EQ(f.Texts(), both);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "20", "40", "60", "80", "100", " 0", "20",
+                                                   "40", "100"}));
     const auto texts = f.device.RecordsOf(RecordKind::Text);
     EXPECT_EQ(texts[5].points[0].x, f.Px(54.6));  // 100 ends inside the first column
-    EXPECT_EQ(texts[6].points[0].x, f.Px(55.4));  // 0 starts inside the second
-    EXPECT_EQ(texts[7].points[0].x, f.Px(59));    // 40 on its grid line
-    EXPECT_EQ(texts[8].points[0].x, f.Px(64.6));
+    EXPECT_EQ(texts[6].points[0].x, f.Px(55));    // " 0" on the border, its digit inside
+    EXPECT_EQ(texts[7].points[0].x, f.Px(57));    // 20 on its grid line
+    EXPECT_EQ(texts[9].points[0].x, f.Px(64.6));
     const auto spans = LabelSpans(f);
+    EXPECT_LE(spans[5].second, f.Px(55));
+    EXPECT_GE(spans[6].first + 8, f.Px(55));
     for (size_t i = 1; i < spans.size(); ++i) {
-        EXPECT_LT(spans[i - 1].second, spans[i].first) << f.Texts()[i];
+        EXPECT_LT(spans[i - 1].second, spans[i].first + (i == 6 ? 8 : 0)) << f.Texts()[i];
     }
+}
+
+// An inner label that would reach past the column's left border into the
+// neighbouring column is left out: the N-value graph to 60 at 15..19.5 mm
+// would put "10" (1.6 mm wide) on 15.75 mm.
+TEST(GraphScales, AnInnerLabelThatWouldReachTheNextColumnIsLeftOut) {
+    FrameTestSheet f;
+    f.AddColumn(1003, 10);
+    f.AddColumn(3101, 4.5);
+    f.settings.NValueGraphMax = 1;
+    DrawGraphScales(f.s);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 0", "60"}));
 }
 
 struct LogCase {

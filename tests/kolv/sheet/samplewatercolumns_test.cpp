@@ -533,6 +533,37 @@ TEST(WaterLevelColumn, ANoteWiderThanTheColumnIsWrittenInLinesThatFitIt) {
     f.ExpectNoMarkOnAText();
 }
 
+// The ruler (item 1001) draws ticks up to 2 mm long inward from the right
+// edge of the column area. A note in the last column is wrapped clear of
+// them (10 of its 12 characters, 1.6 mm each, fit between 10.2 and 27.7 mm);
+// in a column inside the sheet, or without a ruler, it keeps the column's
+// width (19.6 mm: one line).
+TEST(WaterLevelColumn, ANoteInTheLastColumnWrapsClearOfTheRulerTicks) {
+    struct Case {
+        const char* name;
+        bool ruler;
+        bool last;
+        size_t lines;
+    };
+    for (const Case& c : {Case{"last_with_ruler", true, true, 2}, Case{"inside", true, false, 1},
+                          Case{"no_ruler", false, true, 1}}) {
+        SheetFixture f;
+        f.AddColumn(c.ruler ? 1001 : 1005, 5);
+        const int row = f.AddColumn(1027, 20, 1);  // x 10..30
+        if (!c.last) f.AddColumn(1005, 10);
+        f.tables.WaterLevelTable.At(1, 1) = "-4.00";
+        f.tables.WaterLevelTable.At(1, 3) = "掘進終了後の孔内水位と";  // 12 characters
+        f.tables.WaterLevelTable.At(1, 4) = "8";
+        DrawWaterLevelColumn(f.s, row, 0);
+        const std::vector<DrawRecord> texts = f.TextRecords();
+        ASSERT_EQ(texts.size(), c.lines) << c.name;
+        for (const DrawRecord& r : texts) {
+            const int right = r.points[0].x + 16 * static_cast<int>(r.text.size()) / 2;
+            EXPECT_LE(right, f.Px(c.ruler && c.last ? 30 - kAreaEdgeTickReach : 29.8)) << c.name;
+        }
+    }
+}
+
 // Levels close together, in many arrangements: no text stands on a mark or
 // runs into another text; marks that would run into each other stand side
 // by side, each at its own level; a text that had to move leads back to its

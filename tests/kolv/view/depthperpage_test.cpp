@@ -46,11 +46,15 @@ TEST(LargestDepthPerPage, FromThePaperLength) {
     EXPECT_EQ(LargestDepthPerPage(120, 11.0, 50, 0, 5, 0), 0);
 }
 
-TEST(KeptDepthPerPage, UpToTenMetresBeyondWhatFits) {
+// A page deeper than what fits would put the log's foot, its free-note area
+// and the footer off the paper, however few metres it is deeper.
+TEST(KeptDepthPerPage, NoDeeperThanWhatFits) {
+    EXPECT_EQ(KeptDepthPerPage(40, 41), 40);
     EXPECT_EQ(KeptDepthPerPage(41, 41), 41);
-    EXPECT_EQ(KeptDepthPerPage(51, 41), 51);
-    EXPECT_EQ(KeptDepthPerPage(52, 41), 41);
+    EXPECT_EQ(KeptDepthPerPage(42, 41), 41);
     EXPECT_EQ(KeptDepthPerPage(400, 15), 15);
+    // Nothing fits: the value stays, and printing refuses the page.
+    EXPECT_EQ(KeptDepthPerPage(20, 0), 20);
 }
 
 struct RangeCase {
@@ -109,7 +113,7 @@ TEST(TakeScaleDepth, OverlapNotBelowTheDepthPerPageAsksForASecondRun) {
     EXPECT_TRUE(f.sink.messages.empty());
 }
 
-// A depth per page far beyond the paper becomes what fits, with the message,
+// A depth per page beyond the paper becomes what fits, with the message,
 // and a fresh start (the paper at the start scale) keeps the same number.
 TEST(TakeScaleDepth, TooDeepAPageBecomesWhatFitsAndStaysSoAfterARestart) {
     TakeFixture f;
@@ -120,7 +124,7 @@ TEST(TakeScaleDepth, TooDeepAPageBecomesWhatFitsAndStaysSoAfterARestart) {
     ASSERT_EQ(f.sink.messages.size(), 1u);
     EXPECT_NE(f.sink.messages[0].text.find("15"), std::string::npos);
 
-    for (int stored : {15, 25, 26, 400}) {
+    for (int stored : {14, 15, 16, 25, 400}) {
         SystemSettings restarted;
         restarted.TopMarginMm = 5;
         restarted.DepthPerPage = stored;
@@ -133,6 +137,22 @@ TEST(TakeScaleDepth, TooDeepAPageBecomesWhatFitsAndStaysSoAfterARestart) {
         TakeScaleDepth(command, byCommand, f.view, f.a4, 11.0, 0, quiet);
         EXPECT_EQ(restarted.DepthPerPage, byCommand.DepthPerPage) << stored;
     }
+}
+
+// After the command the depth per page is the user's, even where it is the
+// number worked out before: the next log keeps it where it fits, cut to what
+// fits otherwise, instead of getting one worked out from the paper again.
+TEST(TakeScaleDepth, TheDepthPerPageTakenIsNoLongerWorkedOutFromThePaper) {
+    TakeFixture f;
+    f.settings.DepthPerPage = 0;
+    DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 0);
+    ASSERT_EQ(f.settings.DepthPerPage, 15);
+    ScaleDepthValues v{100, 100, 0, 297, 15, 0, 0.0, 15, 0};
+    TakeScaleDepth(v, f.settings, f.view, f.a4, 11.0, 0, f.sink);
+    DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 20);  // 13 m fit
+    EXPECT_EQ(f.settings.DepthPerPage, 13);
+    DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 0);
+    EXPECT_EQ(f.settings.DepthPerPage, 13);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "kolv/mainframe.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
+#include "logstore/logfilewriter.h"
+#include "logstore/stylefile.h"
 #include "logstore/logtables.h"
 #include "platform/qtext.h"
 #include "resources/savemessages.h"
@@ -346,6 +348,82 @@ TEST(WindowPrint, APrintThatCannotWriteItsFileLeavesTheNextOneWhole) {
         EXPECT_EQ(ComparePdfPages(before, after), "");
         EXPECT_EQ(view.Sheet().PrintingFlag, 0);
     }
+}
+
+// A log whose free notes take 30 mm below the log, with the page footer
+// "P-3", "P-4", ... 2 mm below them: the footer stands on every page, printed
+// from the command line and from a window that started with no log, each
+// working the depth per page out from this log (24 m on A3 at 1:100, where
+// the 27 m of a log without free notes would put the footer off the sheet).
+TEST(WindowPrint, TheFooterBelowHighFreeNotesPrintsOnEveryPage) {
+    const QString log =
+        QStringLiteral(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/footer-below-free-notes/log.kvw");
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), log});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({log}));
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(app.State().setup.Settings.DepthPerPage, 24);
+
+    for (const std::filesystem::path& pdf : {headless, window}) {
+        SCOPED_TRACE(pdf.filename().string());
+        ASSERT_EQ(PdfPages(pdf), 2);
+        EXPECT_NE(PdfText(pdf, 1).find("P-3"), std::string::npos);
+        EXPECT_NE(PdfText(pdf, 2).find("P-4"), std::string::npos);
+    }
+}
+
+// The sample in the sixth shipped style, whose water levels stand in the
+// last column beside the ruler's ticks: the window prints the pages the
+// print form writes, and the note of the water level is wrapped clear of
+// the ticks on both, its first line shorter than the note.
+TEST(WindowPrint, TheSampleInStyleSixGivesThePagesOfThePrintForm) {
+    TempDir dir;
+    LogTables tables;
+    RecordingSink sink;
+    GeoNameDictionary dictionary;
+    ASSERT_TRUE(LoadLogDocument(KOLV_SOURCE_DIR "/samples/sample.kvw", tables,
+                                MakeLogLoadServices(dictionary), sink)
+                    .loaded);
+    StyleContent style = StyleContent::From(tables);
+    ASSERT_EQ(OpenStyleFile(std::filesystem::path(KOLV_SHIPPED_DATA_DIR) / "Style06.kvs",
+                            std::filesystem::path(KOLV_SHIPPED_DATA_DIR) / "Mst" / "ClmObh.mst",
+                            style, sink),
+              StyleOpenResult::Opened);
+    style.CommitTo(tables);
+    const std::filesystem::path log = dir.Path() / "style6.kvw";
+    ASSERT_TRUE(WriteLogFile(log, tables));
+    const QString note = ToQString(tables.WaterLevelTable.At(1, 3));
+    ASSERT_GE(note.size(), 5);
+
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run =
+        RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), ToQString(log.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({ToQString(log.string())}));
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+
+    EXPECT_EQ(ComparePdfPages(window, headless), "");
+    const QString first = QString::fromStdString(PdfText(headless, 1));
+    EXPECT_TRUE(first.contains(note.left(3)));
+    EXPECT_FALSE(first.contains(note));
 }
 
 // Dark pixels in the upper fifth of an image: the title block and headings

@@ -274,6 +274,72 @@ TEST(DeriveDepthPerPage, FillsAMissingDepthPerPageFromThePaperAndResetsThePaging
     EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 9);
 }
 
+// A3 at 1:100 with an 11.0 title: 388 - 5 - 110 mm = 27 m without free
+// notes, 24 m with a free-note area of 30 mm.
+struct A3Case {
+    const char* name;
+    int stored;                // the settings' depth per page at start
+    std::vector<int> areas;    // the free-note areas of the logs drawn in turn
+    std::vector<int> perPage;  // the depth per page each of them is drawn with
+};
+
+class DeriveForEachLog : public ::testing::TestWithParam<A3Case> {};
+
+TEST_P(DeriveForEachLog, FitsTheLogDrawn) {
+    const A3Case& c = GetParam();
+    SystemSettings settings = PagedSettings(c.stored, 0);
+    settings.TopMarginMm = 5;
+    SheetState view;
+    const PaperPage a3 = PaperFromDevicePage(7016, 9921, 600, 600);
+    for (size_t i = 0; i < c.areas.size(); ++i) {
+        DeriveDepthPerPage(settings, view, a3, 11.0, c.areas[i]);
+        EXPECT_EQ(settings.DepthPerPage, c.perPage[i]) << "log " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeriveForEachLog,
+    ::testing::Values(
+        // The first update of a window or print job sees no log; the log read
+        // after it has free notes 30 mm high.
+        A3Case{"worked_out_again_for_each_log", 0, {0, 30, 0}, {27, 24, 27}},
+        A3Case{"chosen_and_fitting_is_kept", 20, {0, 30, 0}, {20, 20, 20}},
+        A3Case{"chosen_too_deep_becomes_what_fits", 27, {0, 30, 0}, {27, 24, 24}},
+        A3Case{"chosen_ten_metres_deeper_is_no_longer_kept", 34, {0}, {27}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Worked out again, the depth per page keeps the paging the user moved to.
+TEST(DeriveDepthPerPage, WorkedOutAgainKeepsThePaging) {
+    SystemSettings settings = PagedSettings(0, 0);
+    settings.TopMarginMm = 5;
+    SheetState view;
+    const PaperPage a3 = PaperFromDevicePage(7016, 9921, 600, 600);
+    DeriveDepthPerPage(settings, view, a3, 11.0, 0);
+    view.PrintStartDepth = 3;
+    settings.PageOverlap = 2;
+    DeriveDepthPerPage(settings, view, a3, 11.0, 30);
+    EXPECT_EQ(settings.DepthPerPage, 24);
+    EXPECT_DOUBLE_EQ(view.PrintStartDepth, 3);
+    EXPECT_EQ(settings.PageOverlap, 2);
+}
+
+// Settings read anew (another data folder) hold a depth per page of their
+// own: it is the user's, also when it equals the number worked out before.
+TEST(DeriveDepthPerPage, SettingsReadAnewKeepTheirOwnDepthPerPage) {
+    SystemSettings settings = PagedSettings(0, 0);
+    settings.TopMarginMm = 5;
+    SheetState view;
+    const PaperPage a3 = PaperFromDevicePage(7016, 9921, 600, 600);
+    DeriveDepthPerPage(settings, view, a3, 11.0, 30);
+    ASSERT_EQ(settings.DepthPerPage, 24);
+    settings.DepthPerPage = 20;
+    DeriveDepthPerPage(settings, view, a3, 11.0, 0);
+    EXPECT_EQ(settings.DepthPerPage, 20);
+    settings.DepthPerPage = 24;
+    DeriveDepthPerPage(settings, view, a3, 11.0, 0);
+    EXPECT_EQ(settings.DepthPerPage, 24);
+}
+
 TEST(DeriveDepthPerPage, AFreeNoteAreaFarBelowZeroGivesAtMostThePapersLength) {
     // The area's height of a damaged log: the page is the whole draw length,
     // 265 mm at 1:100.
