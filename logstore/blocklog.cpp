@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view kKey = "RVM";
 constexpr int kHeaderLines = 20;
-constexpr int kLayerRows = 200;
-constexpr int kObservationRows = 200;
-constexpr int kNValueRows = 200;
-constexpr int kSampleRows = 200;
-constexpr int kAgeRows = 30;
-constexpr int kDrillingRows = 160;
 // Note lines that one observation row takes: the first row of a layer counts
 // from 2 (97 lines), a row opened by a "[depth]" line from 3 (96 lines).
 constexpr int kNoteStateLimit = 99;
@@ -147,6 +141,12 @@ void BlockFormatImport::CompleteHeader() {
     noteState_ = 1;
 }
 
+bool BlockFormatImport::Fits(const RecordTable& table, int row) {
+    if (row <= table.RowBound()) return true;
+    leftOut_.Count(table);
+    return false;
+}
+
 void BlockFormatImport::NextBlock(Block next) {
     block_ = next;
     row_ = 1;
@@ -162,7 +162,7 @@ void BlockFormatImport::ReadLayerLine(std::string_view line) {
             return;
         }
         if (IsBlankRecord(line)) return;
-        if (row_ <= kLayerRows) ReadLayerRecord(line);
+        if (Fits(tables_.LayerTable, row_)) ReadLayerRecord(line);
         // The note lines that follow belong to this layer, also when it lies
         // beyond the table and is not kept.
         noteState_ = 2;
@@ -185,9 +185,11 @@ void BlockFormatImport::ReadNoteLine(std::string_view line) {
     const RecordTable& layers = tables_.LayerTable;
     const int r = row_;
     const int o = noteRow_;
-    // Rows beyond either table are counted but not kept.
-    const bool keep = r <= kLayerRows && o <= kObservationRows;
-    if (noteState_ == 2 && keep) {
+    // Each layer opens an observation row, and each "[depth]" line another, so
+    // the row of a layer beyond the layer table lies beyond the notes too.
+    const bool keep = o <= notes.RowBound();
+    // The layer's first line opens its row: one left out is told once.
+    if (noteState_ == 2 && Fits(notes, o)) {
         notes.At(o, 1) = r == 1 ? std::string("0.0") : layers.At(r - 1, 1);
         notes.At(o, 2) = layers.At(r, 1);
     }
@@ -202,7 +204,7 @@ void BlockFormatImport::ReadNoteLine(std::string_view line) {
         const size_t close = MbcsFind(line, "]");
         const double depth = AtoF(line.substr(1));
         if (close != std::string_view::npos && close >= 2 && depth >= 0.01 && depth <= 1999.0) {
-            if (r <= kLayerRows && o < kObservationRows) {
+            if (Fits(notes, o + 1)) {
                 notes.At(o + 1, 1) = StrPrintf("%.2f", depth);
                 notes.At(o + 1, 2) = notes.At(o, 2);
                 notes.At(o + 1, 4) = FieldToText(line.substr(close + 1)) + kLineEnd;
@@ -226,7 +228,7 @@ void BlockFormatImport::ReadNValue(std::string_view line) {
         return;
     }
     if (IsBlankRecord(line)) return;
-    if (row_ <= kNValueRows) {
+    if (Fits(tables_.NValueTable, row_)) {
         RecordTable& n = tables_.NValueTable;
         n.At(row_, 1) = BlankField(line, 1);
         n.At(row_, 3) = BlowsWithPenetration(BlankField(line, 3), BlankField(line, 4));
@@ -243,7 +245,7 @@ void BlockFormatImport::ReadSample(std::string_view line) {
         return;
     }
     if (IsBlankRecord(line)) return;
-    if (row_ <= kSampleRows) {
+    if (Fits(tables_.SampleTable, row_)) {
         RecordTable& s = tables_.SampleTable;
         s.At(row_, 1) = BlankField(line, 1);
         s.At(row_, 2) = BlankField(line, 2);
@@ -259,7 +261,7 @@ void BlockFormatImport::ReadAge(std::string_view line) {
         return;
     }
     if (IsBlankRecord(line)) return;
-    if (row_ <= kAgeRows) {
+    if (Fits(tables_.GeoAgeTable, row_)) {
         RecordTable& a = tables_.GeoAgeTable;
         a.At(row_, 1) = BlankField(line, 1);
         a.At(row_, 2) = BlankField(line, 2);
@@ -275,7 +277,7 @@ void BlockFormatImport::ReadDrilling(std::string_view line) {
         return;
     }
     if (IsBlankRecord(line)) return;
-    if (row_ <= kDrillingRows) {
+    if (Fits(tables_.DrillingTable, row_)) {
         RecordTable& d = tables_.DrillingTable;
         d.At(row_, 1) = BlankField(line, 1);
         d.At(row_, 2) =
@@ -300,7 +302,7 @@ void BlockFormatImport::ReadCodedRecord(std::string_view line) {
             if (r == 2) items[28] = FieldToText(BlankField(line, 3));
             break;
         case 1200:
-            if (r <= tables_.WaterLevelTable.RowBound()) {
+            if (Fits(tables_.WaterLevelTable, r)) {
                 RecordTable& w = tables_.WaterLevelTable;
                 const std::string level = BlankField(line, 2);
                 w.At(r, 1) = IsNumericStart(level) == 1 ? NegatedLevel(level) : level;
@@ -316,7 +318,7 @@ void BlockFormatImport::ReadCodedRecord(std::string_view line) {
             }
             break;
         case 1300:
-            if (r <= tables_.InsituTestTable.RowBound()) {
+            if (Fits(tables_.InsituTestTable, r)) {
                 RecordTable& t = tables_.InsituTestTable;
                 t.At(r, 1) = BlankField(line, 2);
                 t.At(r, 2) = BlankField(line, 3);
@@ -325,7 +327,10 @@ void BlockFormatImport::ReadCodedRecord(std::string_view line) {
                 t.At(r, 8) = "85";
             }
             break;
-        case 1400:  // laboratory tests of the sample of the same row
+        case 1400:
+            // The laboratory tests of the sample of the same row. Beyond the
+            // table they belong to a sample already told as left out, or to
+            // a row without a depth, which no log shows.
             if (r <= tables_.SampleTable.RowBound())
                 tables_.SampleTable.At(r, 5) = FieldToText(BlankField(line, 2));
             break;
@@ -369,8 +374,9 @@ void BlockFormatImport::EndProcessing() {
 }
 
 bool ImportBlockLog(const std::vector<std::string>& lines, LogTables& staging,
-                    const LayerNameComposer& composeLayerName) {
+                    const LayerNameComposer& composeLayerName, LeftOutRows* leftOut) {
     BlockFormatImport reader(staging, composeLayerName);
     for (const std::string& line : lines) reader.ImportBlockFormatLine(line);
+    if (leftOut != nullptr) *leftOut = reader.LeftOut();
     return reader.ReachedEnd();
 }

@@ -37,6 +37,9 @@ public:
     // was cut short.
     bool ReachedEnd() const { return endDone_; }
 
+    // The rows beyond a table's bound, which the tables cannot hold.
+    const LeftOutRows& LeftOut() const { return leftOut_; }
+
 private:
     enum class Block { None, Header, Layers, NValues, Samples, Ages, Drilling, Coded };
 
@@ -51,6 +54,9 @@ private:
     void ReadDrilling(std::string_view line);
     void ReadCodedRecord(std::string_view line);
     void EndProcessing();
+    // True when `row` lies within `table`; otherwise the row is counted as
+    // left out.
+    bool Fits(const RecordTable& table, int row);
     // Closes the current block on its end record and moves to `next`.
     void NextBlock(Block next);
 
@@ -62,10 +68,12 @@ private:
     int noteRow_ = 1;    // the ObservationTable row that note lines go to
     bool endDone_ = false;
     int lastCode_ = 0;
+    LeftOutRows leftOut_;
 };
 
 // Reads the lines of a block log (from the key line on) into `staging`, which
 // the caller has cleared. False when the file ends before the end record of
-// its drilling block.
+// its drilling block. `leftOut`, when given, gets the rows the tables could
+// not hold.
 bool ImportBlockLog(const std::vector<std::string>& lines, LogTables& staging,
-                    const LayerNameComposer& composeLayerName = {});
+                    const LayerNameComposer& composeLayerName = {}, LeftOutRows* leftOut = nullptr);

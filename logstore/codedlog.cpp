@@ -17,7 +17,6 @@ constexpr int kHeader = 1000;
 constexpr int kIgnored = -1;
 constexpr int kHeaderLines = 20;
 constexpr int kFractureRows = 40;
-constexpr int kDailyLevelRows = 50;
 
 // Codes that open a block of their own.
 bool OpensBlock(int code) {
@@ -62,11 +61,14 @@ struct FieldRule {
     const char* constant = nullptr;
 };
 
-// Writes row `row` of `table` by the rules; false (nothing written) beyond
-// the table's bound.
-bool WriteRow(RecordTable& table, int row, const BlankFields& values,
+// Writes row `row` of `table` by the rules; false (nothing written, the row
+// counted in `leftOut`) beyond the table's bound.
+bool WriteRow(LeftOutRows& leftOut, RecordTable& table, int row, const BlankFields& values,
               std::initializer_list<FieldRule> rules) {
-    if (row > table.RowBound()) return false;
+    if (row > table.RowBound()) {
+        leftOut.Count(table);
+        return false;
+    }
     for (const FieldRule& rule : rules) {
         std::string& field = table.At(row, rule.field);
         switch (rule.from) {
@@ -95,6 +97,16 @@ void CodedFormatImport::DepthColumn::Set(int row, const std::string& depth) {
     value_[static_cast<size_t>(row)] = AtoF(depth);
 }
 
+void CodedFormatImport::DepthColumn::LeaveOut(const std::string& depth) {
+    const double value = AtoF(depth);
+    if (!std::isnan(value)) beyond_.insert(value);
+}
+
+bool CodedFormatImport::DepthColumn::LeftOut(double depth) const {
+    const auto near = beyond_.lower_bound(depth - 0.001);
+    return near != beyond_.end() && *near <= depth + 0.001;
+}
+
 void CodedFormatImport::SetDepth(RecordTable& table, DepthColumn& depths, int row,
                                  const std::string& depth) {
     table.At(row, 1) = depth;
@@ -106,6 +118,13 @@ int CodedFormatImport::FindDepth(const DepthColumn& depths, int count, double de
         if (std::fabs(depths.Value(r) - depth) < 0.001) return r;
     }
     return 0;
+}
+
+void CodedFormatImport::LeaveOut(const RecordTable& table, DepthColumn& depths,
+                                 const std::string& depth, bool byDepth) {
+    if (byDepth && depths.LeftOut(AtoF(depth))) return;
+    leftOut_.Count(table);
+    depths.LeaveOut(depth);
 }
 
 CodedFormatImport::CodedFormatImport(LogTables& tables, LayerNameComposer composeLayerName)
@@ -150,6 +169,8 @@ void CodedFormatImport::EnterBlock(int code) {
     switch (code) {
         case 2001:
             propertyCount_ = 0;
+            propertyDepths_.ForgetLeftOut();
+            leftOutNoteLines_.clear();
             break;
         case 2002:
             noteLineCount_ = 0;
@@ -260,7 +281,10 @@ void CodedFormatImport::ReadHeader(int code, const BlankFields& values) {
 
 void CodedFormatImport::ReadLayer(const BlankFields& values) {
     RecordTable& layers = tables_.LayerTable;
-    if (row_ > layers.RowBound()) return;
+    if (row_ > layers.RowBound()) {
+        LeaveOut(layers, layerDepths_, Value(values, 1), false);
+        return;
+    }
     SetDepth(layers, layerDepths_, row_, Value(values, 1));
     layers.At(row_, 2) = TextValue(values, 2);
     CompleteForeignLayerRow(layers, row_, composeLayerName_);
@@ -270,13 +294,20 @@ void CodedFormatImport::ReadLayer(const BlankFields& values) {
 void CodedFormatImport::ReadRockProperty(const BlankFields& values) {
     RecordTable& properties = tables_.PropertyTable;
     const int r = row_;
-    if (r > properties.RowBound()) return;
     const std::string depth = Value(values, 1);
+    if (r > properties.RowBound()) {
+        LeaveOut(properties, propertyDepths_, depth, false);
+        // Its notes still come, and are told by the rows they would fill.
+        leftOutNoteLines_.push_back(AtoI(M1Value(values, 10)));
+        return;
+    }
     SetDepth(properties, propertyDepths_, r, depth);
 
     const std::string fracture = TextValue(values, 2);
-    if (fractureCount_ + 1 <= kFractureRows && !fracture.empty()) {
-        RecordTable& bands = tables_.FractureBandTable;
+    RecordTable& bands = tables_.FractureBandTable;
+    if (!fracture.empty() && fractureCount_ + 1 > kFractureRows) {
+        leftOut_.Count(bands);
+    } else if (!fracture.empty()) {
         const int f = ++fractureCount_;
         bands.At(f, 1) = r == 1 ? std::string("0.00") : properties.At(r - 1, 1);
         bands.At(f, 2) = depth;
@@ -293,7 +324,8 @@ void CodedFormatImport::ReadRockProperty(const BlankFields& values) {
     const std::string colour = TextValue(values, 3);
     if (!colour.empty()) {
         RecordTable& layers = tables_.LayerTable;
-        for (int j = 1; j <= layers.RowBound(); ++j) {
+        int j = 1;
+        for (; j <= layers.RowBound(); ++j) {
             const bool free = !layerDepths_.Numeric(j);
             if (!free && std::fabs(layerDepths_.Value(j) - propertyDepths_.Value(r)) > 0.001)
                 continue;
@@ -302,6 +334,8 @@ void CodedFormatImport::ReadRockProperty(const BlankFields& values) {
             SetBit(layers.At(j, 7), 32);
             break;
         }
+        // The layer of its own that the colour would make finds no room.
+        if (j > layers.RowBound()) LeaveOut(layers, layerDepths_, depth, true);
     }
     ++propertyCount_;
     ++row_;
@@ -311,7 +345,19 @@ void CodedFormatImport::ReadObservationNote(const BlankFields& values) {
     RecordTable& notes = tables_.ObservationTable;
     RecordTable& properties = tables_.PropertyTable;
     const int r = row_;
-    if (r > notes.RowBound()) return;
+    if (r > notes.RowBound()) {
+        // Beyond the table the records still make rows, each of as many
+        // records as its property row (left out as well) announced: each
+        // row is told once.
+        const size_t beyond = static_cast<size_t>(r - notes.RowBound() - 1);
+        const int lines = beyond < leftOutNoteLines_.size() ? leftOutNoteLines_[beyond] : 0;
+        if (noteLineCount_ == 0) leftOut_.Count(notes);
+        if (++noteLineCount_ >= std::max(1, lines)) {
+            noteLineCount_ = 0;
+            ++row_;
+        }
+        return;
+    }
     notes.At(r, 1) = r == 1 ? std::string("0.00") : notes.At(r - 1, 2);
     notes.At(r, 2) = properties.At(r, 1);
     notes.At(r, 4) += FieldToText(values.Text()) + kLineEnd;
@@ -329,12 +375,12 @@ void CodedFormatImport::ReadTestRecord(const BlankFields& values) {
     bool written = false;
     switch (block_) {
         case 3000:
-            written = WriteRow(t.CoreRqdTable, row_, values,
+            written = WriteRow(leftOut_, t.CoreRqdTable, row_, values,
                                {{1, From::Raw, 1}, {2, From::M1, 2}, {3, From::M1, 3},
                                 {4, From::Constant, 0, "1"}});
             break;
         case 3010:
-            written = WriteRow(t.CoreRecoveryTable, row_, values,
+            written = WriteRow(leftOut_, t.CoreRecoveryTable, row_, values,
                                {{1, From::Raw, 1}, {2, From::M1, 2}, {3, From::Constant, 0, "2"},
                                 {4, From::Constant, 0, "0"}});
             break;
@@ -343,25 +389,28 @@ void CodedFormatImport::ReadTestRecord(const BlankFields& values) {
             // is no number is no level at all (not a level at the ground).
             const std::string level = Value(values, 1);
             if (!ReadsAsNumber(level) || AtoF(level) >= 9000.0) return;
-            written = WriteRow(t.WaterLevelTable, row_, values,
+            written = WriteRow(leftOut_, t.WaterLevelTable, row_, values,
                                {{2, From::Date, 2}, {3, From::Constant, 0, ""},
                                 {4, From::Constant, 0, "3"}});
             if (written) t.WaterLevelTable.At(row_, 1) = NegatedLevel(level);
             break;
         }
         case 3030:
-            written = WriteRow(t.InsituTestTable, row_, values,
+            written = WriteRow(leftOut_, t.InsituTestTable, row_, values,
                                {{1, From::Raw, 1}, {2, From::Text, 2}, {3, From::Text, 3},
                                 {6, From::Constant, 0, "3"}});
             break;
         case 3040:
         case 3050:
-            written = WriteRow(block_ == 3040 ? t.SampleTable : t.GeoAgeTable, row_, values,
-                               {{1, From::Raw, 1}, {2, From::Text, 2}, {3, From::Text, 3}});
+            written = WriteRow(leftOut_, block_ == 3040 ? t.SampleTable : t.GeoAgeTable, row_,
+                               values, {{1, From::Raw, 1}, {2, From::Text, 2}, {3, From::Text, 3}});
             break;
         case 4000: {
             RecordTable& n = t.NValueTable;
-            if (row_ > n.RowBound()) return;
+            if (row_ > n.RowBound()) {
+                leftOut_.Count(n);
+                return;
+            }
             n.At(row_, 1) = Value(values, 1);
             n.At(row_, 3) = BlowsWithPenetration(Value(values, 6), Value(values, 3));
             n.At(row_, 4) = BlowsWithPenetration(Value(values, 7), Value(values, 4));
@@ -373,7 +422,7 @@ void CodedFormatImport::ReadTestRecord(const BlankFields& values) {
         case 4010:
             // P and Q maximum, Q start, limit pressure, Lugeon value, P start;
             // field 0 carries the number of P-Q records of the row (never saved).
-            written = WriteRow(t.LugeonTable, row_, values,
+            written = WriteRow(leftOut_, t.LugeonTable, row_, values,
                                {{1, From::Raw, 1}, {2, From::Text, 2}, {7, From::M1, 3},
                                 {8, From::M1, 4}, {6, From::Text, 5}, {3, From::Text, 6},
                                 {4, From::Text, 7}, {5, From::Text, 8}, {0, From::Text, 9}});
@@ -395,7 +444,12 @@ void CodedFormatImport::ReadRockClass(const BlankFields& values) {
         SetBit(properties.At(match, 9), 256);
         return;
     }
-    if (++row_ > properties.RowBound()) return;
+    if (++row_ > properties.RowBound()) {
+        // The class of a property row left out would go into that row. A
+        // row of a class alone is not searched by the classes after it.
+        if (!propertyDepths_.LeftOut(AtoF(depth))) leftOut_.Count(properties);
+        return;
+    }
     SetDepth(properties, propertyDepths_, row_, depth);
     properties.At(row_, 8) = rockClass;
     properties.At(row_, 9) = "256";
@@ -404,6 +458,7 @@ void CodedFormatImport::ReadRockClass(const BlankFields& values) {
 void CodedFormatImport::ReadPqData(const BlankFields& values) {
     RecordTable& lugeon = tables_.LugeonTable;
     const int r = row_;
+    // The values of a Lugeon row left out, which its own record told.
     if (r > lugeon.RowBound()) return;
     // The list keeps as many values as the log file reads back.
     std::string& list = lugeon.At(r, 10);
@@ -422,12 +477,15 @@ void CodedFormatImport::ReadDrilling(const BlankFields& values) {
     // brought them, so that no record overwrites another's row: date, speed,
     // feed pressure, rotation, water pressure, water fed, drilling water,
     // water returned.
-    if (WriteRow(tables_.DrillingTable, drillingCount_ + 1, values,
+    if (WriteRow(leftOut_, tables_.DrillingTable, drillingCount_ + 1, values,
                  {{1, From::Raw, 1}, {2, From::Date, 2}, {3, From::Text, 4}, {4, From::Text, 5},
                   {5, From::Text, 6}, {6, From::Text, 7}, {7, From::Text, 8}, {9, From::Text, 9},
                   {8, From::Text, 10}})) {
         ++drillingCount_;
         drillingDepths_.Set(drillingCount_, tables_.DrillingTable.At(drillingCount_, 1));
+    } else {
+        // Records by depth after it would fill the row left out.
+        drillingDepths_.LeaveOut(Value(values, 1));
     }
 }
 
@@ -437,7 +495,10 @@ void CodedFormatImport::ReadDrillingSpeed(const BlankFields& values) {
     for (int i = 0; i < 4; ++i) v[i] = TextValue(values, 1 + i);
     if (std::all_of(std::begin(v), std::end(v), [](const std::string& s) { return s.empty(); }))
         return;
-    if (drillingCount_ + 1 > d.RowBound()) return;
+    if (drillingCount_ + 1 > d.RowBound()) {
+        LeaveOut(d, drillingDepths_, v[0], false);
+        return;
+    }
     const int r = ++drillingCount_;
     SetDepth(d, drillingDepths_, r, v[0]);
     d.At(r, 3) = v[1];
@@ -450,7 +511,10 @@ void CodedFormatImport::ReadCoreTube(const BlankFields& values) {
     const std::string depth = Value(values, 1);
     const std::string tube = Value(values, 2);
     if (depth.empty() && tube.empty()) return;
-    if (holeWallCount_ + 1 > walls.RowBound()) return;
+    if (holeWallCount_ + 1 > walls.RowBound()) {
+        LeaveOut(walls, holeWallDepths_, depth, false);
+        return;
+    }
     const int r = ++holeWallCount_;
     SetDepth(walls, holeWallDepths_, r, depth);
     walls.At(r, 6) = tube;
@@ -486,9 +550,13 @@ void CodedFormatImport::ReadByDepth(const BlankFields& values) {
                                      [](const auto& f) { return !f.second.empty(); });
     const std::string depth = Value(values, 1);
     int target = FindDepth(depths, count, AtoF(depth));
-    if (target == 0 && (anyValue || block_ == 5010) && count + 1 <= table.RowBound()) {
-        target = ++count;
-        SetDepth(table, depths, target, depth);
+    if (target == 0 && (anyValue || block_ == 5010)) {
+        if (count + 1 <= table.RowBound()) {
+            target = ++count;
+            SetDepth(table, depths, target, depth);
+        } else {
+            LeaveOut(table, depths, depth, true);
+        }
     } else if (target != 0 && block_ == 5050 && !anyValue) {
         target = 0;
     }
@@ -499,18 +567,21 @@ void CodedFormatImport::ReadByDepth(const BlankFields& values) {
 }
 
 void CodedFormatImport::ReadDailyWaterLevel(const BlankFields& values) {
-    if (row_ > kDailyLevelRows) return;
     const std::string a = Value(values, 1);
     const std::string b = M1Value(values, 2);
     const std::string c = M1Value(values, 3);
     if (a.empty() && b.empty() && c.empty()) return;
+    RecordTable& daily = tables_.DailyWaterLevelTable;
+    if (row_ > daily.RowBound()) {
+        leftOut_.Count(daily);
+        return;
+    }
     // Levels of 9000 m or more were not measured; a level that is no number
     // stays empty rather than becoming a level at the ground.
     auto level = [&](int n) {
         const std::string v = Value(values, n);
         return ReadsAsNumber(v) && AtoF(v) < 9000.0 ? NegatedLevel(v) : std::string();
     };
-    RecordTable& daily = tables_.DailyWaterLevelTable;
     daily.At(row_, 1) = a;
     daily.At(row_, 2) = b + "/" + c;
     daily.At(row_, 3) = level(4);  // before the day's work
@@ -549,7 +620,8 @@ void CodedFormatImport::EndOfLine() {
 }
 
 void ImportCodedLog(const std::vector<std::string>& lines, LogTables& staging,
-                    const LayerNameComposer& composeLayerName) {
+                    const LayerNameComposer& composeLayerName, LeftOutRows* leftOut) {
     CodedFormatImport reader(staging, composeLayerName);
     for (const std::string& line : lines) reader.ImportCodedFormatLine(line);
+    if (leftOut != nullptr) *leftOut = reader.LeftOut();
 }

@@ -10,6 +10,7 @@
 // Records of one table stand together; a record whose code opens no table is
 // read as a record of the table it follows.
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // the import; a later line holding it is data like any other.
     void ImportCodedFormatLine(std::string_view line);
 
+    // The rows beyond a table's bound, which the tables cannot hold.
+    const LeftOutRows& LeftOut() const { return leftOut_; }
+
 private:
     void EnterBlock(int code);
     void ReadRecord(int code, const BlankFields& values);
@@ -48,20 +52,31 @@ private:
     void EndOfLine();
 
     // The numbers of the depths (field 1) the reader has written into a
-    // table, so that the searches by depth read each depth once.
+    // table, so that the searches by depth read each depth once, and of the
+    // rows it left out beyond the table's bound.
     class DepthColumn {
     public:
         explicit DepthColumn(int rowBound);
         void Set(int row, const std::string& depth);
         bool Numeric(int row) const { return numeric_[static_cast<size_t>(row)]; }
         double Value(int row) const { return value_[static_cast<size_t>(row)]; }
+        void LeaveOut(const std::string& depth);
+        // Whether a row left out lies within 0.001 m of `depth`.
+        bool LeftOut(double depth) const;
+        void ForgetLeftOut() { beyond_.clear(); }
 
     private:
         std::vector<bool> numeric_;
         std::vector<double> value_;
+        std::set<double> beyond_;
     };
     // Writes field 1 of `row` and keeps its number.
     static void SetDepth(RecordTable& table, DepthColumn& depths, int row, const std::string& depth);
+    // Counts a row of `table` at `depth` that finds no room. A record that
+    // goes into the row of its depth (`byDepth`) goes into a row left out
+    // before when there is one: that row was counted already.
+    void LeaveOut(const RecordTable& table, DepthColumn& depths, const std::string& depth,
+                  bool byDepth);
     // The first of rows 1..count whose depth differs from `depth` by less than 0.001 m, or 0.
     static int FindDepth(const DepthColumn& depths, int count, double depth);
 
@@ -81,9 +96,14 @@ private:
     int drillingCount_ = 0;  // DrillingTable rows in use
     bool depthsDone_ = false;
     bool observationsDone_ = false;
+    LeftOutRows leftOut_;
+    // The note records that each property row left out announced (value 10),
+    // which part the note records beyond the table into their rows.
+    std::vector<int> leftOutNoteLines_;
 };
 
 // Reads the lines of a coded log (from the key line on) into `staging`, which
-// the caller has cleared. Reading itself never fails.
+// the caller has cleared. Reading itself never fails. `leftOut`, when given,
+// gets the rows the tables could not hold.
 void ImportCodedLog(const std::vector<std::string>& lines, LogTables& staging,
-                    const LayerNameComposer& composeLayerName = {});
+                    const LayerNameComposer& composeLayerName = {}, LeftOutRows* leftOut = nullptr);

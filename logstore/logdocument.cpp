@@ -72,9 +72,9 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer&
         if (kind == kFileBlockLog) {
             // The drilling block's end record completes the observation rows
             // and the total depth: without it the file was cut short.
-            if (!ImportBlockLog(lines, staging, composer)) return kMessageLogFileDamaged;
+            if (!ImportBlockLog(lines, staging, composer, &leftOut)) return kMessageLogFileDamaged;
         } else {
-            ImportCodedLog(lines, staging, composer);
+            ImportCodedLog(lines, staging, composer, &leftOut);
         }
         if (!HasAnyDataRow(staging)) return kMessageForeignLogEmpty;
         // A log of tests alone is a real log; the user only learns that it

@@ -797,7 +797,8 @@ TEST(ExchangeMend, ValueListsAreCappedWithAWarning) {
     EXPECT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
 }
 
-TEST(ExchangeMend, RowsBeyondTheBoundAreDroppedWithAWarning) {
+// A version 1.10 file with one layer more than the layer table holds.
+std::string LayersBeyondTheBound() {
     std::u8string body = u8"<コア情報>";
     for (int i = 1; i <= 201; ++i) {
         const std::string depth = FormatInt(i);
@@ -805,8 +806,12 @@ TEST(ExchangeMend, RowsBeyondTheBoundAreDroppedWithAWarning) {
                 u8"</地質区分_深度></地質区分>";
     }
     body += u8"</コア情報>";
+    return Document(body, u8"1.10");
+}
+
+TEST(ExchangeMend, RowsBeyondTheBoundAreDroppedWithAWarning) {
     Imported r;
-    Import(r, Document(body, u8"1.10"));
+    Import(r, LayersBeyondTheBound());
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.t.CountLayers(), 200);
     EXPECT_EQ(r.t.LayerTable.At(200, 1), "200");
@@ -1182,6 +1187,18 @@ TEST(ExchangeImport, ValuesOfRealFilesLandInTheirTargets) {
         EXPECT_EQ(table.At(row, c.field), c.value)
             << table.Section() << " row " << row << " field " << c.field;
     }
+}
+
+// The import tells its own cut: the load path adds no count of rows to it.
+TEST(ExchangeLoadPath, RowsBeyondTheBoundAreToldOnce) {
+    TempDir dir;
+    const fs::path path = dir.Write("long.xml", LayersBeyondTheBound());
+    GeoNameDictionary dictionary;
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink).loaded);
+    EXPECT_EQ(tables.CountLayers(), 200);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageXmlOverflow});
 }
 
 TEST(ExchangeLoadPath, MalformedFileLeavesTheOpenLogAndSaysWhere) {

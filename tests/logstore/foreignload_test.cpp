@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/messagesink.h"
@@ -221,6 +222,124 @@ TEST(ForeignLoad, OverFullBlocksLoadToTheEndOfTheFile) {
     EXPECT_EQ(tables.DrillingTable.At(1, 2), "4/12");
     EXPECT_EQ(tables.WaterLevelTable.At(1, 1), "-2.35");
 }
+
+// Rows of a file that their table cannot hold: loading names each table that
+// lost rows and how many, as for a log file, and a record that would have
+// gone into a row already left out is not told twice.
+struct LeftOutCase {
+    const char* name;
+    const char* fixture;
+    // Lines put after the fixture's line (or lines) `after`, in file order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> insertions;
+    std::string told;  // the message's lines; empty when nothing is told
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
+
+// The lines of `patterns` for the numbers from..from+count-1, a "#" in a
+// line replaced by the number.
+std::vector<std::string> Numbered(std::vector<std::string> patterns, int from, int count) {
+    std::vector<std::string> lines;
+    for (int n = from; n < from + count; ++n) {
+        for (std::string line : patterns) {
+            const size_t mark = line.find('#');
+            if (mark != std::string::npos) line.replace(mark, 1, std::to_string(n));
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class ForeignRowsLeftOut : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(ForeignRowsLeftOut, AreToldByTableAndCount) {
+    const LeftOutCase& c = GetParam();
+    std::string bytes = ReadAll(kFixtures / c.fixture);
+    for (const auto& [after, lines] : c.insertions) {
+        const size_t at = bytes.find("\r\n" + after + "\r\n");
+        ASSERT_NE(at, std::string::npos) << after;
+        bytes.insert(at + after.size() + 4, WithLineEnds(lines));
+    }
+    TempDir dir;
+    const fs::path path = dir.Write("long.txt", bytes);
+    RecordingSink sink;
+    LogTables tables;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    if (c.told.empty()) {
+        EXPECT_TRUE(sink.Ids().empty());
+    } else {
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+        EXPECT_EQ(sink.messages[0].argument, c.told);
+    }
+}
+
+const char kBlock[] = "block-log/log.txt";
+const char kCoded[] = "coded-log/log.txt";
+// The block fixture's last layer with its end line, and its three layers
+// with four observation rows.
+const char kBlockLastLayer[] = "6.00 砂(礫混じり) 褐色\r\n-1";
+// The coded fixture's last property row, whose notes end on the third note
+// record's row; its 2001 records announce 2, 1 and no note records.
+const char kCodedLastProperty[] = "2001 8.00 @ 灰 A II 少 弱 弱 0 -1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignRowsLeftOut,
+    ::testing::Values(
+        // Each layer opens an observation row, and a "[depth]" line one more:
+        // the notes are full one layer before the layers.
+        LeftOutCase{"BlockLayersAndTheirNotes",
+                    kBlock,
+                    {{kBlockLastLayer, Numbered({"#.00 砂 灰", "-1"}, 7, 198)}},
+                    "記事 2 行 ( 上限 200 行 )\n地質 色調 1 行 ( 上限 200 行 )"},
+        LeftOutCase{"BlockLayersWithinTheBound",
+                    kBlock,
+                    {{kBlockLastLayer, Numbered({"#.00 砂 灰", "-1"}, 7, 196)}},
+                    ""},
+        LeftOutCase{"BlockAges",
+                    kBlock,
+                    {{"0.00 6.00 新第三紀", Numbered({"#.00 7.00 第四紀"}, 1, 30)}},
+                    "地質時代 1 行 ( 上限 30 行 )"},
+        LeftOutCase{"BlockWaterLevelRecords",
+                    kBlock,
+                    {{"1200 2.35 4 12", Numbered({"1200 #.50 4 12"}, 1, 49)}},
+                    "水位 1 行 ( 上限 50 行 )"},
+        // The colour of 3.20 m makes a layer of its own.
+        LeftOutCase{"CodedLayersAndALayerOfAColour",
+                    kCoded,
+                    {{"2000 5.00 泥岩", Numbered({"2000 #.00 砂岩"}, 10, 198)}},
+                    "地質 色調 2 行 ( 上限 200 行 )"},
+        LeftOutCase{"CodedColourOfALayerLeftOut",
+                    kCoded,
+                    {{"2000 5.00 泥岩", Numbered({"2000 #.00 砂岩"}, 10, 197) +
+                                            std::vector<std::string>{"2000 3.20 砂岩"}}},
+                    "地質 色調 1 行 ( 上限 200 行 )"},
+        LeftOutCase{"CodedLayersWithinTheBound",
+                    kCoded,
+                    {{"2000 5.00 泥岩", Numbered({"2000 #.00 砂岩"}, 10, 196)}},
+                    ""},
+        // Property 201 announces three note records, which make one row; the
+        // record after them another. Its depth takes the class of 6.50 m.
+        LeftOutCase{
+            "CodedPropertiesTheirNotesAndClasses",
+            kCoded,
+            {{kCodedLastProperty, Numbered({"2001 #.00 @ @ @ @ @ @ @ 0 1"}, 10, 197) +
+                                      std::vector<std::string>{"2001 6.50 @ @ @ @ @ @ @ 0 3"}},
+             {"2002 破砕質", Numbered({"2002 記事#"}, 3, 198) +
+                                 std::vector<std::string>{"2002 a", "2002 b", "2002 c", "2002 d"}}},
+            "性状 1 行 ( 上限 200 行 )\n記事 2 行 ( 上限 200 行 )"},
+        // The drilling speed of 2.00 m finds no row; the dates of that depth
+        // would go into the same row.
+        LeftOutCase{
+            "CodedDrillingRowsByDepth",
+            kCoded,
+            {{"5000 1.00 5 10 30 2.0 150 1.5 20 w2 18", Numbered({"5000 #.00 5 10"}, 10, 160)}},
+            "削孔状況 2 行 ( 上限 160 行 )"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ForeignLoad, SavedAsLogFileReloadsToTheSameTablesWithoutFieldZero) {
     for (const char* fixture : {"block-log/log.txt", "coded-log/log.txt"}) {
