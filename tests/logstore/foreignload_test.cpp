@@ -332,13 +332,17 @@ INSTANTIATE_TEST_SUITE_P(
              {"2002 破砕質", Numbered({"2002 記事#"}, 3, 198) +
                                  std::vector<std::string>{"2002 a", "2002 b", "2002 c", "2002 d"}}},
             "性状 1 行 ( 上限 200 行 )\n記事 2 行 ( 上限 200 行 )"},
-        // The drilling speed of 2.00 m finds no row; the dates of that depth
-        // would go into the same row.
-        LeftOutCase{
-            "CodedDrillingRowsByDepth",
-            kCoded,
-            {{"5000 1.00 5 10 30 2.0 150 1.5 20 w2 18", Numbered({"5000 #.00 5 10"}, 10, 160)}},
-            "削孔状況 2 行 ( 上限 160 行 )"}),
+        // Drilling rows 161 and 162 lie at 2.00 m and 3.50 m. The drilling
+        // speed of 2.00 m makes a row of its own, also left out; the dates of
+        // 2.00 m and the drilling water of 3.50 m would go into the rows of
+        // their depths.
+        LeftOutCase{"CodedDrillingRowsByDepth",
+                    kCoded,
+                    {{"5000 1.00 5 10 30 2.0 150 1.5 20 w2 18",
+                      Numbered({"5000 #.00 5 10"}, 10, 159) +
+                          std::vector<std::string>{"5000 2.00 5 10", "5000 3.50 5 10"}},
+                     {"5040 1.00 1.2 15 w3 12", {"5040 3.50 1.2 15 w3 12"}}},
+                    "削孔状況 3 行 ( 上限 160 行 )"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ForeignLoad, SavedAsLogFileReloadsToTheSameTablesWithoutFieldZero) {
