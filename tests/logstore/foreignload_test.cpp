@@ -291,15 +291,23 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ForeignRowsLeftOut,
     ::testing::Values(
         // Each layer opens an observation row, and a "[depth]" line one more:
-        // the notes are full one layer before the layers.
+        // the notes are full one layer before the layers. A row is told once
+        // however many note lines it has.
         LeftOutCase{"BlockLayersAndTheirNotes",
                     kBlock,
-                    {{kBlockLastLayer, Numbered({"#.00 砂 灰", "-1"}, 7, 198)}},
+                    {{kBlockLastLayer, Numbered({"#.00 砂 灰", "記事", "-1"}, 7, 198)}},
                     "記事 2 行 ( 上限 200 行 )\n地質 色調 1 行 ( 上限 200 行 )"},
         LeftOutCase{"BlockLayersWithinTheBound",
                     kBlock,
-                    {{kBlockLastLayer, Numbered({"#.00 砂 灰", "-1"}, 7, 196)}},
+                    {{kBlockLastLayer, Numbered({"#.00 砂 灰", "記事", "-1"}, 7, 196)}},
                     ""},
+        // The "[depth]" line of layer 199 opens observation row 201.
+        LeftOutCase{"BlockRowOfADepthLine",
+                    kBlock,
+                    {{kBlockLastLayer,
+                      Numbered({"#.00 砂 灰", "記事", "-1"}, 7, 195) +
+                          std::vector<std::string>{"202.00 砂 灰", "上部", "[201.5]下部", "-1"}}},
+                    "記事 1 行 ( 上限 200 行 )"},
         LeftOutCase{"BlockAges",
                     kBlock,
                     {{"0.00 6.00 新第三紀", Numbered({"#.00 7.00 第四紀"}, 1, 30)}},
