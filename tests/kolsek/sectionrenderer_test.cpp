@@ -393,7 +393,14 @@ TEST_F(RendererTest, TheFirstPrintedPageHoldsTheFlagWhole) {
             }
         }
         EXPECT_EQ(flagTexts, 3);
+        // The drawing tells the move commands how high the figure reaches.
+        EXPECT_TRUE(figure_.HasTop);
+        EXPECT_NEAR(figure_.Top, plan.figureTop, 1e-9);
     }
+    // Rulers alone give no such top.
+    rows_[1][2].clear();
+    Draw();
+    EXPECT_FALSE(figure_.HasTop);
 }
 
 TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
