@@ -289,6 +289,11 @@ TEST_F(Paging, FlagsAboveTheStoredTopStayInSight) {
     EXPECT_TRUE(OnSectionKey(SectionKey::PageUp, page, line, figure));
     EXPECT_DOUBLE_EQ(page.ScreenTopY, -19.0);
     EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    // A screen above that (placed while the figure reached higher) stays.
+    page.ScreenTopY = -25.0;
+    EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, -25.0);
+    page.ScreenTopY = -19.0;
 
     EXPECT_FALSE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
     EXPECT_DOUBLE_EQ(line.FigureTopElevation, 15.0);
