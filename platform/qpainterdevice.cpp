@@ -339,6 +339,18 @@ QPainterDevice::QPainterDevice(QPainter& painter, int dpiX, int dpiY)
     qfont_.setPixelSize(std::max(1, 16 * dpiY_ / 96));
     QPaintEngine* engine = painter_.paintEngine();
     QPaintDevice* device = painter_.device();
+    if (engine != nullptr && !engine->isExtended()) {
+        // A printer keeps its engine from one print to the next, and the
+        // engine keeps the pen, brush and background the last print ended
+        // with, while a painter begun anew starts from the defaults and
+        // passes on only what differs from them: black text drawn before
+        // any line would print in the colour of the last print's last line.
+        // The painter's pen, brush and background go to the engine with the
+        // first drawing (its clip goes with the first clip this device sets).
+        engine->setDirty(QPaintEngine::DirtyPen | QPaintEngine::DirtyBrush |
+                         QPaintEngine::DirtyBrushOrigin | QPaintEngine::DirtyBackground |
+                         QPaintEngine::DirtyBackgroundMode);
+    }
     transform_ = painter_.deviceTransform();
     rasterScreen_ = engine != nullptr && device != nullptr &&
                     engine->type() == QPaintEngine::Raster &&

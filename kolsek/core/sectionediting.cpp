@@ -266,12 +266,7 @@ void SectionPageWindow::ShowFigureStart(const SectionState& state,
     ResetFrom(line);
     const SectionPrintPlan plan = PlanSectionPrint(state, line);
     ScreenPageStart = plan.LeftOf(1);
-    const double top = line.FigureTopElevation;
-    const bool topOnPage =
-        plan.highestGround <= top && plan.highestGround >= top - line.DepthPerPage;
-    if (plan.hasBoring && !topOnPage) {
-        ScreenTopY = -(static_cast<int>(plan.highestGround + 0.5) + 5.0);
-    }
+    if (plan.hasBoring) ScreenTopY = -plan.TopOf(1);
 }
 
 bool OnSectionKey(SectionKey key, SectionPageWindow& page, const SectionSettingsLine& line,
@@ -280,10 +275,15 @@ bool OnSectionKey(SectionKey key, SectionPageWindow& page, const SectionSettings
     const double pageStep = line.DistancePerPage - line.DistanceOverlap;
     switch (key) {
         case SectionKey::Up:
-        case SectionKey::PageUp:
-            if (std::fabs(page.ScreenTopY - storedTop) < 0.0001) return false;
-            page.ScreenTopY = std::max(page.ScreenTopY - 10.0, storedTop);
+        case SectionKey::PageUp: {
+            // Up to the stored top, or to the whole metre above the figure
+            // where it reaches above that top (where prints start then).
+            const double highest =
+                figure.HasTop && figure.Top > -storedTop ? -std::ceil(figure.Top) : storedTop;
+            if (page.ScreenTopY <= highest + 0.0001) return false;
+            page.ScreenTopY = std::max(page.ScreenTopY - 10.0, highest);
             return true;
+        }
         case SectionKey::Down:
         case SectionKey::PageDown:
             // The page goes down no further once its top has passed the
@@ -326,7 +326,9 @@ bool MoveFigure(FigureMove move, SectionPageWindow& page, SectionSettingsLine& l
             allowed = figure.FirstDistance + 5.0 < page.ScreenPageStart + line.DistancePerPage;
             break;
         case FigureMove::Up:
-            allowed = top > figure.RulerBottom + 5.0;
+            // The figure goes no higher than keeps its top on the page.
+            allowed = top > figure.RulerBottom + 5.0 &&
+                      (!figure.HasTop || top - step >= figure.Top);
             break;
         case FigureMove::Down:
             allowed = figure.RulerTop - 5.0 > top - line.DepthPerPage;

@@ -119,11 +119,9 @@ struct SectionPageWindow {
     // From the settings line, whenever it is read or changed.
     void ResetFrom(const SectionSettingsLine& line);
     // Where the screen starts when a section is opened, placed or scaled:
-    // the stored page start and figure top, unless they would leave the
-    // elevation ruler or the highest boring top off the page (values kept
-    // from a section set up before, or typed in). Then the page starts at
-    // the first page a print takes along the distance, and 5 m above the
-    // highest top as the automatic ruler set-up puts it.
+    // on the first page a print takes, which is the stored page start and
+    // figure top unless they would leave a part of the figure (a boring's
+    // flag or captions, the elevation ruler beside it) off the page.
     void ShowFigureStart(const SectionState& state, const SectionSettingsLine& line);
 };
 
@@ -134,6 +132,10 @@ struct FigureExtent {
     double RulerTop = 0.0;
     double RulerBottom = 0.0;
     double LastDistanceForPaging = 0.0;  // the last boring's distance
+    // The highest elevation the borings' drawing reaches (their flags, as a
+    // rule), when a boring is placed.
+    bool HasTop = false;
+    double Top = 0.0;
 };
 
 enum class SectionKey { Up, PageUp, Down, PageDown, Left, Right, Other };

@@ -337,3 +337,18 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
     }
     return places;
 }
+
+SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
+                       const SectionTransform& st) {
+    const BoringTable& borings = state.Borings;
+    last = std::min(last, static_cast<int>(rulers.size()) - 1);
+    SectionBox figure;
+    for (int row = 0; row <= last; ++row) {
+        if (borings.HasLog(row)) figure.Add(BoringCover(state, row, st));
+    }
+    const bool anyBoring = !figure.empty;
+    for (int row = 0; row <= last; ++row) {
+        if (!borings.HasLog(row) && (!anyBoring || rulers[row].moved)) figure.Add(rulers[row].cover);
+    }
+    return figure;
+}

@@ -103,3 +103,10 @@ struct RulerPlace {
 // and an empty cover.
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
                                     const SectionTransform& st);
+
+// What the figure of rows 0..last covers: its borings with their frames,
+// captions, flags and marks, and the rulers moved beside them (`rulers` as
+// PlaceRulers places them); without a boring, its rulers. Empty when no row
+// is placed.
+SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
+                       const SectionTransform& st);

@@ -52,6 +52,11 @@ double BoringNumber(const std::string& text) { return SectionNumber(text); }
 
 }  // namespace
 
+double PrintedFigureTop(double storedTop, double figureTop, int depthPerPage) {
+    if (storedTop >= figureTop && storedTop - figureTop < depthPerPage) return storedTop;
+    return std::ceil(figureTop);
+}
+
 int SectionPrintPlan::Pages() const {
     const double pages = static_cast<double>(columns) * bands;
     return pages >= INT_MAX ? INT_MAX : static_cast<int>(pages);
@@ -67,33 +72,27 @@ double SectionPrintPlan::TopOf(int page) const {
 
 namespace {
 
-// The figure's extent along the section in m: the borings with their
-// frames, captions, flags and marks, and the rulers placed beside them.
-// Without a boring the rulers are the figure. Empty when no row is placed.
+// The figure's extent in m: along the section its borings with their
+// frames, captions, flags and marks, and the rulers placed beside them
+// (without a boring the rulers are the figure); up, the highest point they
+// reach. Empty when no row is placed.
 struct FigureSpan {
     bool any = false;
     double left = 0;
     double right = 0;
+    double top = 0;
 };
 
 FigureSpan SpanOfFigure(const SectionState& state, const SectionSettingsLine& line, int last) {
-    const BoringTable& borings = state.Borings;
-    FigureSpan span;
     SectionTransform st;
     st.DistanceScale = line.DistanceScale;
     st.DepthScale = line.DepthScale;
-    SectionBox figure;
-    for (int row = 0; row <= last; ++row) {
-        if (borings.HasLog(row)) figure.Add(BoringCover(state, row, st));
-    }
-    const bool anyBoring = !figure.empty;
-    const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st);
-    for (int row = 0; row <= last; ++row) {
-        if (!borings.HasLog(row) && (!anyBoring || rulers[row].moved)) figure.Add(rulers[row].cover);
-    }
+    const SectionBox figure = FigureCover(state, PlaceRulers(state, line, st), last, st);
+    FigureSpan span;
     span.any = !figure.empty;
     span.left = figure.left / 10;
     span.right = figure.right / 10;
+    span.top = -figure.top;
     return span;
 }
 
@@ -112,13 +111,10 @@ SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettin
     if (last < 0) return plan;
 
     bool anyBoring = false;
-    double high = 0;
     double low = 0;
     for (int row = 0; row <= last; ++row) {
         if (!borings.HasLog(row)) continue;
-        const double ground = BoringNumber(borings.At(row, 7));
-        const double bottom = ground - BoringNumber(borings.At(row, 8));
-        high = anyBoring ? std::max(high, ground) : ground;
+        const double bottom = BoringNumber(borings.At(row, 7)) - BoringNumber(borings.At(row, 8));
         low = anyBoring ? std::min(low, bottom) : bottom;
         anyBoring = true;
     }
@@ -143,19 +139,16 @@ SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettin
     plan.firstLeft = origin + firstColumn * step;
     plan.columns = ClampCount(lastColumn - firstColumn + 1);
 
-    // Bands k = 0, 1, ... down from the figure top; the first holds the
-    // highest ground, the last the deepest bottom. Without a boring the band
-    // at the figure top is the figure.
+    // Bands k = 0, 1, ... down from the top the print starts at, the last
+    // holding the deepest bottom. Without a boring the band at the figure
+    // top is the figure.
     if (!anyBoring) return plan;
     plan.hasBoring = true;
-    plan.highestGround = high;
-    const double top = line.FigureTopElevation;
-    const double bandStep = plan.bandStep;
-    double firstBand = std::floor((top - high) / bandStep);
-    if (top - high < line.DepthPerPage) firstBand = std::min(0.0, firstBand);
-    const double lastBand = std::max(firstBand, std::ceil((top - line.DepthPerPage - low) / bandStep));
-    plan.firstTop = top - firstBand * bandStep;
-    plan.bands = ClampCount(lastBand - firstBand + 1);
+    plan.figureTop = span.top;
+    const double top = PrintedFigureTop(line.FigureTopElevation, span.top, line.DepthPerPage);
+    const double lastBand = std::max(0.0, std::ceil((top - line.DepthPerPage - low) / plan.bandStep));
+    plan.firstTop = top;
+    plan.bands = ClampCount(lastBand + 1);
     return plan;
 }
 PaperMm SectionStartPaperMm(const SectionSystemSettings& system) {

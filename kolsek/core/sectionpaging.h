@@ -38,11 +38,11 @@ int SectionPageCount(double last, int start, int perPage, int overlap);
 // own; without a boring the rulers are the figure). They count from the page
 // start, or from the whole metre before the figure when it begins before the
 // start, so that the first boring is printed whole. Bands run down from the
-// band that holds the highest boring top to the band that holds the deepest
-// boring bottom. So every boring placed is printed from its top to its
-// bottom whatever the page start and figure top say, and every page carries
-// a part of the figure. A page span of 0 or less, or an overlap not below its
-// span, steps by the whole span.
+// top PrintedFigureTop gives to the band that holds the deepest boring
+// bottom. So every boring placed is printed whole, its flag and captions
+// included, whatever the page start and figure top say, and every page
+// carries a part of the figure. A page span of 0 or less, or an overlap not
+// below its span, steps by the whole span.
 struct SectionPrintPlan {
     // The first column's left edge in m and the step to the next column.
     double firstLeft = 0;
@@ -52,10 +52,10 @@ struct SectionPrintPlan {
     double firstTop = 0;
     double bandStep = 1;
     int bands = 1;
-    // Whether a boring with a log is placed, and the highest ground elevation
-    // of those borings in m.
+    // Whether a boring with a log is placed, and the highest elevation in m
+    // that the figure reaches (a flag's texts, as a rule).
     bool hasBoring = false;
-    double highestGround = 0;
+    double figureTop = 0;
     // Every page of the plan, at most INT_MAX.
     int Pages() const;
     // The left edge and the top of printed page `page` (from 1; band by
@@ -64,6 +64,13 @@ struct SectionPrintPlan {
     double TopOf(int page) const;
 };
 SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettingsLine& line);
+
+// The top elevation in m that a print starts from, and the screen when the
+// section is opened, placed or scaled: the figure top of the settings line
+// while the figure's highest point (`figureTop`, in m) lies on its first
+// page; else, when that point lies above it or a page or more below it, the
+// whole metre above that point.
+double PrintedFigureTop(double storedTop, double figureTop, int depthPerPage);
 
 // The paper found on the printer: its page in device pixels and its
 // resolution. A resolution of 0 or less (or no page at all) gives the 280 x

@@ -200,6 +200,12 @@ void SectionDrawing::Run() {
         figure->RulerTop = line_.RulerTop;
         figure->RulerBottom = line_.RulerBottom;
         figure->LastDistanceForPaging = LastBoringDistance(s_.Borings);
+        // How high the borings reach, which the move commands keep on the page.
+        const int last = LastBoringRow(s_.Borings);
+        bool anyBoring = false;
+        for (int row = 0; row <= last; ++row) anyBoring = anyBoring || s_.Borings.HasLog(row);
+        figure->HasTop = anyBoring && !rulers_.empty();
+        if (figure->HasTop) figure->Top = -FigureCover(s_, rulers_, last, st).top;
     }
 }
 

@@ -274,6 +274,63 @@ TEST_F(Paging, UpAndDownStayBetweenTheStoredTopAndTheRulersEnd) {
     EXPECT_FALSE(OnSectionKey(SectionKey::Other, page, line, figure));
 }
 
+// A figure whose flags reach above the stored top (to 18.3 m) is shown as it
+// prints, from the whole metre above them: the Up key comes back there and
+// goes no higher, and the figure does not move up so far that its flags
+// leave the page.
+TEST_F(Paging, FlagsAboveTheStoredTopStayInSight) {
+    figure.HasTop = true;
+    figure.Top = 18.3;
+    page.ScreenTopY = -19.0;
+    EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Down, page, line, figure));
+    EXPECT_TRUE(OnSectionKey(SectionKey::Up, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, -9.0);
+    EXPECT_TRUE(OnSectionKey(SectionKey::PageUp, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, -19.0);
+    EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    // A screen above that (placed while the figure reached higher) stays.
+    page.ScreenTopY = -25.0;
+    EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
+    EXPECT_DOUBLE_EQ(page.ScreenTopY, -25.0);
+    page.ScreenTopY = -19.0;
+
+    EXPECT_FALSE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 15.0);
+    EXPECT_TRUE(MoveFigure(FigureMove::Down, page, line, figure, kMoveStep, sink));
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 23.0);
+    EXPECT_TRUE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
+    EXPECT_DOUBLE_EQ(line.FigureTopElevation, 19.0);
+    EXPECT_FALSE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{4031, 4031}));
+}
+
+// The screen starts on the first page a print takes: at 1:300 the flag of a
+// boring whose ground lies at 12 m reaches 21.15 m, above the figure top of
+// 17 m, which holds it at 1:100.
+TEST(SectionPageStart, IsTheFirstPrintedPage) {
+    SectionState state;
+    state.Borings.At(0, 1) = "0";
+    state.Borings.At(1, 1) = "10";
+    state.Borings.At(1, 2) = "log.kvw";
+    state.Borings.At(1, 7) = "12.00";
+    state.Borings.At(1, 8) = "30.00";
+    state.Borings.At(2, 1) = "40";
+    for (const auto& [scale, top] : {std::pair{100, -17.0}, std::pair{300, -22.0}}) {
+        SectionSettingsLine line;
+        line.DistanceScale = scale;
+        line.DepthScale = scale;
+        line.PageStartDistance = -2;
+        line.DistancePerPage = 40;
+        line.FigureTopElevation = 17;
+        line.DepthPerPage = 50;
+        SectionPageWindow page;
+        page.ShowFigureStart(state, line);
+        EXPECT_DOUBLE_EQ(page.ScreenTopY, top) << scale;
+        EXPECT_DOUBLE_EQ(page.ScreenPageStart, -2.0) << scale;
+    }
+}
+
 TEST_F(Paging, MoveCommandsShiftTheStoredFigureOrRefuseNearItsEnd) {
     EXPECT_TRUE(MoveFigure(FigureMove::Left, page, line, figure, kMoveStep, sink));
     EXPECT_EQ(line.PageStartDistance, 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -331,6 +332,75 @@ TEST_F(RendererTest, AFigureBeginningBeforeThePageStartIsPrintedWhole) {
     for (const DrawRecord& r : Texts(dc.Records())) {
         if (r.align == (kAlignRight | kAlignTop)) EXPECT_GE(TextBox(r).left, page.left) << r.text;
     }
+}
+
+// The top of a text's cell as the recording device measures it (half the
+// font's height a byte), turned by its font about its reference point.
+double TurnedTextTop(const DrawRecord& r) {
+    const double h = r.font.height;
+    const double w = static_cast<double>(r.text.size()) * h / 2;
+    const int horizontal = r.align & kAlignCenter;
+    const double left = horizontal == kAlignCenter ? -w / 2 : horizontal == kAlignRight ? -w : 0;
+    const double top = (r.align & kAlignBottom) ? -h : 0;
+    const double a = r.font.escapement / 10.0 * 3.14159265358979 / 180;
+    double highest = 0;
+    bool first = true;
+    for (const double x : {left, left + w}) {
+        for (const double y : {top, top + h}) {
+            const double turned = r.points[0].y - x * std::sin(a) + y * std::cos(a);
+            highest = first ? turned : std::min(highest, turned);
+            first = false;
+        }
+    }
+    return highest;
+}
+
+// Placing the logs leaves 5 m above the ruler's top. At 1:300 and 1:500 a
+// boring's flag with its texts and the captions over its graph reach higher
+// above the ground: the first printed page starts above them, so that
+// nothing of the boring lies above the page's top; at 1:100 the 5 m hold it.
+TEST_F(RendererTest, TheFirstPrintedPageHoldsTheFlagWhole) {
+    rows_[1][28] = "N";  // a caption over the graph
+    for (const int scale : {100, 300, 500}) {
+        SCOPED_TRACE(scale);
+        state_.Line.DistanceScale = scale;
+        state_.Line.DepthScale = scale;
+        state_.Line.DistancePerPage = 40 * scale / 100;
+        state_.Line.DepthPerPage = 30 * scale / 100;
+        state_.Line.FigureTopElevation = state_.Line.RulerTop + 5;
+        FillBorings();
+        const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
+        if (scale == 100) {
+            EXPECT_DOUBLE_EQ(plan.TopOf(1), 15);
+        } else {
+            EXPECT_GT(plan.TopOf(1), 15);
+        }
+        WriteMain();
+        RecordingDevice dc(96, 96);
+        DrawPrintedSectionPage(dc, state_, plan, 1, context_);
+        const std::vector<DrawRecord>& records = dc.Records();
+        const auto clip = std::find_if(records.begin(), records.end(),
+                                       [](const DrawRecord& r) { return r.kind == RecordKind::Clip; });
+        ASSERT_NE(clip, records.end());
+        const int pageTop = clip->rect.top;
+        int flagTexts = 0;
+        for (const DrawRecord& r : records) {
+            if (r.kind == RecordKind::Text) {
+                EXPECT_GE(TurnedTextTop(r), pageTop) << r.text;
+                flagTexts += r.font.escapement != 0;
+            } else if (r.kind == RecordKind::Line || r.kind == RecordKind::Polyline) {
+                EXPECT_GE(BoxOf(r).top, pageTop);
+            }
+        }
+        EXPECT_EQ(flagTexts, 3);
+        // The drawing tells the move commands how high the figure reaches.
+        EXPECT_TRUE(figure_.HasTop);
+        EXPECT_NEAR(figure_.Top, plan.figureTop, 1e-9);
+    }
+    // Rulers alone give no such top.
+    rows_[1][2].clear();
+    Draw();
+    EXPECT_FALSE(figure_.HasTop);
 }
 
 TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {

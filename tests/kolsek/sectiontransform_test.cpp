@@ -171,10 +171,10 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
         // metre before it; one far before prints the columns that hold it.
         {"StartAfterTheRows", 500, 18, 0, 17, 26, 0, -1, 6, 17, 2},
         {"StartFarBefore", -2000, 18, 0, 17, 26, 0, -2, 6, 17, 2},
-        // A figure top far above, or below the ground, prints the bands that
-        // hold the borings.
-        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 6, 15, 2},
-        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 6, 26, 2},
+        // A figure top a page or more above the figure, or below its top,
+        // prints from the whole metre above the flags' top (15.05 m).
+        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 6, 16, 2},
+        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 6, 16, 2},
         // An overlap as long as the page steps by the whole page.
         {"OverlapNotBelowThePage", -2, 18, 18, 17, 26, 30, -2, 6, 17, 2},
         {"Overlaps", -2, 40, 5, 17, 26, 6, -2, 3, 17, 2},
@@ -219,6 +219,44 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
         EXPECT_TRUE(holdsABoring(plan.columns));
         EXPECT_GE(plan.TopOf(1), 12.0);
         EXPECT_LE(plan.TopOf(plan.Pages()) - c.depthPerPage, -18.0);
+    }
+}
+
+// A boring's flag stands 18 mm high with its line 25 mm long at 30 degrees
+// (the fixture's fonts have no size, so no text reaches past the line): its
+// top lies 30.5 mm above the ground on the paper, 3.05 m at 1:100, 9.15 m at
+// 1:300, 15.25 m at 1:500. A print starts at the figure top while that holds
+// the flag, and else at the whole metre above it.
+TEST(SectionPaging, PrintsStartWhereTheFlagsAreWhole) {
+    struct Case {
+        int scale;
+        double top;
+        double firstTop;
+    };
+    const Case cases[] = {
+        {100, 17, 17},  // 5 m above the ground, as placing the logs sets it
+        {300, 17, 22}, {500, 17, 28},
+        {300, 22, 22},  // a top that holds the flag stays
+        {300, 21, 22},  // one just below the flag's top does not
+        {300, 71, 71},  // nor one a page or more above it
+        {300, 72.2, 22},
+    };
+    const SectionState state = FourBorings();
+    for (const Case& c : cases) {
+        SectionSettingsLine line;
+        line.DistanceScale = c.scale;
+        line.DepthScale = c.scale;
+        line.PageStartDistance = -10;
+        line.DistancePerPage = 120;
+        line.FigureTopElevation = c.top;
+        line.DepthPerPage = 50;
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        SCOPED_TRACE(testing::Message() << "1:" << c.scale << " top " << c.top);
+        EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
+        EXPECT_NEAR(plan.figureTop, 12 + 30.5 * c.scale / 1000, 1e-4);
+        // The bands reach down to the deepest bottom, -18 m.
+        EXPECT_LE(plan.TopOf(plan.Pages()) - line.DepthPerPage, -18.0);
+        EXPECT_GT(plan.TopOf(plan.Pages()), -18.0);
     }
 }
 

@@ -121,14 +121,17 @@ protected:
     // command does once the dialog is accepted) and by the built program's
     // print form from `section`, which writes without the print system: the
     // same pages, each on the same paper with the same drawing and text in
-    // the same order and fonts.
+    // the same order, colours and fonts. The window prints twice, as one who
+    // prints again does: its printer keeps what the first print left in it.
     void ExpectTheFormPrintsTheWindowsPages(const fs::path& section, int pages) {
         const fs::path window = files.Path() / "window.pdf";
         QPrinter& printer = frame->View()->Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(window.string()));
         EXPECT_EQ(frame->View()->PageCount(), pages);
-        ASSERT_TRUE(frame->View()->PrintPages(printer, 1, frame->View()->PageCount()));
+        for (const char* name : {"first.pdf", "window.pdf"}) {
+            printer.setOutputFileName(QString::fromStdString((files.Path() / name).string()));
+            ASSERT_TRUE(frame->View()->PrintPages(printer, 1, frame->View()->PageCount()));
+        }
 
         const fs::path form = files.Path() / "form.pdf";
         const ProgramRun run = RunHeadless(

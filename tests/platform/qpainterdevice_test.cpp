@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <cmath>
 #include <cstdlib>
@@ -173,6 +174,50 @@ TEST(QPainterDevicePdf, TextCanBeReadBack) {
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("12.50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(ToQString(kNihon))) << text.toStdString();
+}
+
+// A printer keeps its engine from one print to the next, as a window's
+// printer does: a black text drawn first in the second print (before any
+// line, which waits on a PDF) is black, not the grey of the first print's
+// last line.
+TEST(QPainterDevicePdf, EachPrintOfAPrinterDrawsInItsOwnColours) {
+    TestApp();
+    TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setFullPage(true);
+    const auto print = [&](const char* name, DevColor lineColor) {
+        const QString path = QString::fromStdString((dir.Path() / name).string());
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        QPainterDevice dc(painter);
+        EXPECT_TRUE(CreateDrawFont(dc, 0, 200, "IPAMincho", 0));
+        dc.SetTransparentBackground(true);
+        dc.SetTextAlign(kAlignLeft | kAlignTop);
+        dc.TextOut(100, 100, "44");
+        DrawDevLine(dc, 100, 400, 1000, 400, kPenSolid, 3, lineColor);
+        return path;
+    };
+    print("first.pdf", 0x808080);
+    const QString second = print("second.pdf", 0x808080);
+
+    const QString png = QString::fromStdString((dir.Path() / "second").string());
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-x"),
+                  QStringLiteral("100"), QStringLiteral("-y"), QStringLiteral("100"),
+                  QStringLiteral("-W"), QStringLiteral("300"), QStringLiteral("-H"),
+                  QStringLiteral("250"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), second, png});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QImage text(png + QStringLiteral(".png"));
+    ASSERT_FALSE(text.isNull());
+    int darkest = 255;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) darkest = std::min(darkest, qGray(text.pixel(x, y)));
+    }
+    EXPECT_LT(darkest, 40) << "the text's darkest pixel";
 }
 
 
