@@ -48,7 +48,7 @@ CJarDataDlg::CJarDataDlg(LabelDocument& document, const JarDataOpening& opening,
     tests_->verticalHeader()->hide();
     // A test's depth and its N value, as wide as their widest values.
     ListControl testColumns;
-    testColumns.InsertColumn(0, 50, t.testDepth, kWidestDepth);
+    testColumns.InsertColumn(0, 50, t.testDepth, kWidestKeptDepth);  // as the log keeps it
     testColumns.InsertColumn(1, 50, t.testN, "999/29");
     tests_->ensurePolished();
     tests_->horizontalHeader()->ensurePolished();

@@ -55,6 +55,17 @@ std::string SameRowsWarning(const char* heading, const std::vector<std::string>&
     return lines.Pairs() > 0 ? lines.Text() : std::string();
 }
 
+std::string WidestOf(const char* const* texts, size_t count) {
+    std::string candidates;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) candidates += '\n';
+        candidates += texts[i];
+    }
+    return candidates;
+}
+
+std::string AllBitsText(size_t bits) { return FormatInt((1 << bits) - 1); }
+
 std::string DepthText2(const std::string& text) { return FormatFixed(AtoF(text), 2); }
 
 bool HasThreeDecimals(const std::string& text) {
@@ -83,7 +94,7 @@ bool ListGridEditor::Load(const GridOptions& options) {
     const int nCols = spec_.ColumnCount();
     for (int k = 1; k <= nCols; ++k) {
         const GridColumnDef& def = spec_.columns[k - 1];
-        InsertListColumn(list_, k - 1, def.widthPx, def.header, def.widest ? def.widest : "");
+        InsertListColumn(list_, k - 1, def.widthPx, def.header, def.widest);
     }
     lastFilled_ = 0;
     rowsAsRead_.clear();

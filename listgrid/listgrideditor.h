@@ -16,6 +16,7 @@
 // list columns from 0. Depths are texts; "%.2f" where the grid computes one.
 // Everything runs on the one user-interface thread.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,35 @@ inline constexpr int kCancel = 2;
 struct GridColumnDef {
     const char* header;  // CP932; "_" or "" a derived column, "." a spacer
     int widthPx;         // for the dialog font of the Parts; the window widens it to fit
-    // The widest value the column's field holds (CP932), or nullptr for a
-    // free text: the list keeps room for it.
-    const char* widest = nullptr;
+    // The widest value the column's field holds (CP932), several candidates
+    // one a line where the font decides which is the widest; empty for a
+    // free text (a name, a note), which the field shows whole.
+    std::string widest = {};
 };
 
 // The widest values of the fields most grids share (GridColumnDef::widest).
 inline constexpr const char* kWidestDepth = "3000.00";       // "%.2f" up to the depth limit
 inline constexpr const char* kWidestKeptDepth = "3000.000";  // typed with three decimals, kept
 inline constexpr const char* kWidestDate = "12/31";          // month/day
+inline constexpr const char* kWidestFlag = "1";              // a check kept as 0 or 1
+inline constexpr const char* kWidestPercent = "100";
+// A colour as "0x%06lx" writes it, or typed in capitals; which hex digit is
+// the widest depends on the font.
+inline constexpr const char* kWidestColour = "0x000000\n0xbbbbbb\n0xdddddd\n0xBBBBBB\n0xDDDDDD";
+
+// The texts as candidates of GridColumnDef::widest: the values a field takes
+// from a fixed list, or the marks a derived column shows.
+std::string WidestOf(const char* const* texts, size_t count);
+inline std::string WidestOf(std::initializer_list<const char*> texts) {
+    return WidestOf(texts.begin(), texts.size());
+}
+template <size_t N>
+std::string WidestOf(const char* const (&texts)[N]) {
+    return WidestOf(texts, N);
+}
+
+// The attribute number with all of its `bits` flags set, as the grids write it.
+std::string AllBitsText(size_t bits);
 
 struct GridFieldDef {
     int enterFlag;  // 0: Enter passes over the column in a cell edit

@@ -17,6 +17,8 @@ class MessageSink;
 // Longest name and symbol the editor accepts, in CP932 bytes.
 inline constexpr int kMaxSoilNameBytes = 32;
 inline constexpr int kMaxSoilSymbolBytes = 8;
+// The largest line or bitmap pattern number the editor accepts.
+inline constexpr long kLargestSoilPattern = 999999;
 
 // One row of the soil-name grid. The class marks are "o" (the name takes the
 // class) or "-" when edited, empty when the row came from a pattern field

@@ -120,6 +120,10 @@ GridDialog::GridDialog(ListGridEditor& model, QWidget* parent) : QDialog(parent)
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(kRowHeightPx);
     list_->horizontalHeader()->setStretchLastSection(false);
+    // A column the dialog keeps out of sight is as narrow as the model says:
+    // the columns after it stand where the model places its cell editor, and
+    // the list is as wide as the model's columns.
+    list_->horizontalHeader()->setMinimumSectionSize(0);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int header = list_->horizontalHeader()->sizeHint().height();
     const int scrollBar = list_->horizontalScrollBar()->sizeHint().height();

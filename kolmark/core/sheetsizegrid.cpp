@@ -45,6 +45,9 @@ GridSpec SheetSizeGridSpec() {
     grid.columns = {{"用紙名", 160}, {"ﾄｯﾌﾟﾏｰｼﾞﾝ", 52}, {"ﾚﾌﾄﾏｰｼﾞﾝ", 56},
                     {"縦間隔", 52},  {"横間隔", 56},     {"縦幅", 52},
                     {"横幅", 56},    {"縦枚数", 54},     {"横枚数", 54}};
+    // The labels to a side the add and overwrite checks take.
+    grid.columns[kSheetRows - 1].widest = FormatInt(kMaxSheetLabelsPerSide);
+    grid.columns[kSheetColumns - 1].widest = FormatInt(kMaxSheetLabelsPerSide);
     const std::vector<int>& ids = SheetFieldIds();
     for (size_t i = 0; i < ids.size(); ++i) {
         grid.fields.push_back({i + 1 < ids.size() ? 1 : 2, ids[i]});

@@ -27,6 +27,10 @@ GridSpec LayerSketchGridSpec() {
     GridSpec gridSpec;
     gridSpec.maxRows = kSketchLayerCount;
     gridSpec.columns = {{"№", 24}, {"構成点", 190}, {"色", 58}, {"ﾊｯﾁ", 38}, {"線", 22}};
+    gridSpec.columns[0].widest = FormatInt(kSketchLayerCount);
+    gridSpec.columns[2].widest = kWidestColour;
+    gridSpec.columns[3].widest = WidestOf(kHatchEntries);
+    gridSpec.columns[4].widest = kWidestFlag;
     gridSpec.fields = {{0, layerid::kNo}, {0, layerid::kOutline}, {1, layerid::kColour},
                        {1, layerid::kHatch}, {2, layerid::kLineText}};
     gridSpec.keyCols = kColumns;

@@ -1,5 +1,7 @@
 #include "kolsek/core/placementgrid.h"
 
+#include <iterator>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -16,8 +18,9 @@ namespace {
 constexpr int kDetailColumn = 18;  // fields 18..53 as one text
 constexpr int kFirstDetailField = 18;
 constexpr int kReversedColumn = 15;
-constexpr double kMinDistance = -0.1;
-constexpr double kMaxDistance = 30000.0;
+// The log kinds a boring shows as its version.
+constexpr int kFirstKnownKind = 10;
+constexpr int kLastKnownKind = 698;
 
 constexpr const char* kDefaultFrame1 = "柱状図";
 constexpr const char* kDistanceWord = "距離";
@@ -47,18 +50,27 @@ GridSpec PlacementGridSpec() {
                        {1, placeid::kFrame1},     {1, placeid::kFrame2},     {1, placeid::kFrame3},
                        {1, placeid::kFrame4},     {1, placeid::kFlagPos},    {1, placeid::kFlagReversedText},
                        {1, placeid::kSamplePos},  {2, placeid::kInsituPos},  {2, placeid::kDetailItems}};
-    // The distance to 30 km, a water level with its date, the elevation and
-    // the depth of a log, and the frame names the detail dialogs give.
-    gridSpec.columns[0].widest = "30000.00";
+    // The distance, a water level with its date, the elevation and the
+    // depth of a log, its kind, the frame names and the positions the
+    // detail dialogs give.
+    gridSpec.columns[0].widest = FormatFixed(kMaxPlacementDistance, 2);
+    // The water mark's last position with a width of the whole graph.
+    gridSpec.columns[3].widest =
+        FormatInt(std::size(detailid::kWaterRadios) - 1) + "." + kWidestPercent;
     gridSpec.columns[4].widest = "-3000.00  12/31";
     gridSpec.columns[6].widest = "-3999.99";
     gridSpec.columns[7].widest = kWidestDepth;
+    gridSpec.columns[8].widest = FormatInt(kLastKnownKind);
     for (int c = 9; c <= 12; ++c) gridSpec.columns[c].widest = "グラフ１\n柱状図";
+    gridSpec.columns[13].widest = FormatInt(std::size(detailid::kFlagRadios) - 1);
+    gridSpec.columns[kReversedColumn - 1].widest = kWidestFlag;
+    gridSpec.columns[15].widest = FormatInt(std::size(detailid::kSampleRadios) - 1);
+    gridSpec.columns[16].widest = FormatInt(std::size(detailid::kInsituRadios) - 1);
     gridSpec.keyCols = kPlacementColumns;
     gridSpec.nFields = kPlacementColumns;
     gridSpec.storeFields = kBoringFieldCount;
-    gridSpec.minDepth = kMinDistance;
-    gridSpec.maxDepth = kMaxDistance;
+    gridSpec.minDepth = kMinPlacementDistance;
+    gridSpec.maxDepth = kMaxPlacementDistance;
     gridSpec.depthFieldId = placeid::kDistance;
     gridSpec.overwriteFormatsDepth = true;
     gridSpec.scrollsToLastRow = false;
@@ -157,7 +169,7 @@ bool PlacementGrid::ValidateFields(int count, bool show) {
         return false;
     }
     const double value = AtoF(distance);
-    if (value < kMinDistance || value > kMaxDistance) {
+    if (value < kMinPlacementDistance || value > kMaxPlacementDistance) {
         if (show) Sink().Show(4007);
         return false;
     }
@@ -206,7 +218,7 @@ void PlacementGrid::OnOpenLog() {
         Form().SetText(placeid::kElevationKind, h.elevationKind);
         Form().SetText(placeid::kElevation, h.elevation);
         Form().SetText(placeid::kDepth, h.depth);
-        const bool known = h.kind >= 10 && h.kind <= 698;
+        const bool known = h.kind >= kFirstKnownKind && h.kind <= kLastKnownKind;
         Form().SetText(placeid::kVersion, known ? FormatInt(h.kind) : std::string());
         // A boring without detail settings, or one that now shows another
         // kind of log, takes the example settings of the kind, so it draws

@@ -47,6 +47,9 @@ inline constexpr int kDetail = 1021;
 }  // namespace placeid
 
 inline constexpr int kPlacementColumns = 18;
+// The distances a boring may be placed at, in m.
+inline constexpr double kMinPlacementDistance = -0.1;
+inline constexpr double kMaxPlacementDistance = 30000.0;
 inline constexpr int kRulerTitleLimit = 20;
 
 GridSpec PlacementGridSpec();

@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "kolsek/core/placementgrid.h"
 #include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectionfile.h"
 #include "logstore/logtables.h"
@@ -50,6 +51,13 @@ GridSpec TitleNoteGridSpec() {
     GridSpec gridSpec;
     gridSpec.maxRows = kTitleNoteCount;
     gridSpec.columns = {{"記事", 120}, {"X m", 46}, {"Z m", 46}, {"Font", 38}, {"", 6}};
+    // X is ten times the distance along the section, Z the negated
+    // elevation; a note further left or higher up than the empty mark is
+    // not listed.
+    const std::string lowest = FormatFixed(kEmptyCoordinateLimit, 2);
+    gridSpec.columns[1].widest = FormatFixed(10 * kMaxPlacementDistance, 2) + "\n" + lowest;
+    gridSpec.columns[2].widest = lowest;
+    gridSpec.columns[3].widest = WidestOf({"1", "2"});
     gridSpec.fields = {{1, noteid::kText}, {1, noteid::kX}, {1, noteid::kZ}, {1, noteid::kFont},
                        {2, noteid::kSpacer}};
     gridSpec.keyCols = 5;

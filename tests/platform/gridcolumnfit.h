@@ -1,7 +1,8 @@
 #pragma once
-// Whether a grid dialog's list shows its texts whole: every heading within its
-// column as the header sizes it, and the widest value of every column's field
-// within its cell as the list sizes a cell that shows it.
+// Whether a grid dialog's list shows its texts whole: every column at the
+// width the model gives it, every heading within its column as the header
+// sizes it, and the widest value of every column's field within its cell as
+// the list sizes a cell that shows it.
 
 #include <QHeaderView>
 #include <QStringList>
@@ -22,9 +23,15 @@ inline std::vector<std::string> TextsCutInList(GridDialog& dialog) {
     std::vector<std::string> cut;
     for (int c = 0; c < list.ColumnCount(); ++c) {
         const ListColumn& column = list.Column(c);
-        if (column.widthPx <= kHiddenColumnPx) continue;
         const std::string name = std::to_string(c) + " " + ToQString(column.header).toStdString();
         const int width = view->columnWidth(c);
+        // A column the dialog keeps narrow stays so: the columns after it
+        // stand where the list and its cell editor place them.
+        if (width != column.widthPx) {
+            cut.push_back(name + " shown " + std::to_string(width) + " px, not " +
+                          std::to_string(column.widthPx));
+        }
+        if (column.widthPx <= kHiddenColumnPx) continue;
         if (view->horizontalHeader()->sectionSizeHint(c) > width) cut.push_back(name);
         if (list.ItemCount() == 0) continue;
         const std::string kept = list.ItemText(0, c);

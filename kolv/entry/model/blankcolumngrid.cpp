@@ -24,6 +24,7 @@ GridSpec BlankColumnGridSpec() {
                         {kBlankColumnHeaders[2], 38}};
     gridSpec.fields = {{1, blankid::kDepth}, {1, blankid::kRemark}, {0, blankid::kUnderlineText}};
     gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[2].widest = kWidestFlag;
     gridSpec.keyCols = 2;  // Enter walks depth and remark; the flag only by double-click
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

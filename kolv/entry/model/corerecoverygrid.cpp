@@ -1,5 +1,7 @@
 #include "kolv/entry/model/corerecoverygrid.h"
 
+#include <iterator>
+
 #include "common/numtext.h"
 #include "common/text.h"
 #include "logstore/logtables.h"
@@ -20,6 +22,9 @@ GridSpec CoreRecoveryGridSpec() {
                     {kCoreRecoveryHeaders[3], 36}};
     gridSpec.fields = {{1, corerecid::kDepth}, {2, corerecid::kRate}, {2, 0}, {0, 0}};
     gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[1].widest = kWidestPercent;
+    gridSpec.columns[2].widest = WidestOf(kCoreRecoveryPositionWords);
+    gridSpec.columns[3].widest = AllBitsText(std::size(kOptionIds));
     gridSpec.keyCols = 4;
     gridSpec.nFields = 4;
     gridSpec.storeFields = 4;

@@ -1,5 +1,7 @@
 #include "kolv/entry/model/corerqdgrid.h"
 
+#include <iterator>
+
 #include "common/numtext.h"
 #include "common/text.h"
 #include "logstore/logtables.h"
@@ -36,6 +38,9 @@ GridSpec CoreRqdGridSpec() {
                    {0, 0},
                    {2, 0}};
     gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[2].widest = kWidestPercent;
+    for (int bit = 3; bit <= 5; ++bit) gridSpec.columns[bit].widest = RqdMark(~0, bit);
+    gridSpec.columns[6].widest = AllBitsText(std::size(kOptionIds));
     gridSpec.keyCols = 3;
     gridSpec.nFields = 7;
     gridSpec.storeFields = 4;

@@ -41,6 +41,7 @@ GridSpec DailyWaterLevelGridSpec() {
     gridSpec.columns[3].widest = kWidestDepth;
     gridSpec.columns[5].widest = kWidestDepth;
     gridSpec.columns[6].widest = "2024";
+    gridSpec.columns[7].widest = kWidestFlag;
     gridSpec.keyCols = 7;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = kColumns;

@@ -36,6 +36,8 @@ GridSpec DrillingGridSpec() {
     gridSpec.fields.push_back({1, 0});  // the number, edited in place only
     gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.columns[1].widest = kWidestDate;
+    for (int v = 0; v < 8; ++v) gridSpec.columns[MarkColumn(v)].widest = Mark(kAllFlags, v);
+    gridSpec.columns[kFlagsColumn].widest = FormatInt(kAllFlags);
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 11;

@@ -33,6 +33,9 @@ GridSpec FractureBandGridSpec() {
                        {0, 0},  {2, fractureid::kZone}, {0, 0}, {0, 0}, {2, 0}};
     gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.columns[3].widest = kWidestKeptDepth;
+    for (int b = 0; b < 6; ++b) gridSpec.columns[kMarkColumns[b]].widest = kMarks[b];
+    gridSpec.columns[6].widest = WidestOf(kFractureZoneKinds);
+    gridSpec.columns[9].widest = AllBitsText(kChecks.size());
     gridSpec.keyCols = 10;
     gridSpec.nFields = 10;
     gridSpec.storeFields = 4;

@@ -1,6 +1,7 @@
 #include "kolv/entry/model/geologycolorgrid.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -9,6 +10,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logtables.h"
 #include "logstore/phrasemaster.h"
+#include "logstore/soilnamemaster.h"
 #include "resources/layerdialogtexts.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kColumns = 17;
 constexpr int kFlagsColumn = 17;
 constexpr int kMsgRatioOfTopsoil = 4013;
 constexpr int kPatternSet = 1;  // the bitmap patterns the table stores
+constexpr int kBothClasses = 3;  // the class digit of a name shown with both classes
 constexpr int kListNameBytes = 32;
 constexpr int kListSymbolBytes = 8;
 
@@ -80,6 +83,16 @@ GridSpec GeologyColorGridSpec() {
                        {2, kColor},    {0, 0}, {1, kPattern1}, {0, 0},   {1, kPattern2}, {0, 0},
                        {1, kSymbol},   {1, kRatio}, {1, kPrefix}, {2, kSuffix}, {1, 0}};
     gridSpec.columns[0].widest = kWidestDepth;
+    for (const FlagColumn& flag : kFlagColumns)
+        gridSpec.columns[flag.column - 1].widest = Mark(~0, flag.bit);
+    // The bitmap numbers of the soil-name master with the class digit.
+    const std::string widestPattern = PatternText(kLargestSoilPattern, kBothClasses);
+    gridSpec.columns[8].widest = widestPattern;
+    gridSpec.columns[10].widest = widestPattern;
+    gridSpec.columns[13].widest = kWidestPercent;
+    gridSpec.columns[14].widest = WidestOf(kGeologyPrefixes);
+    gridSpec.columns[15].widest = WidestOf(kGeologySuffixes);
+    gridSpec.columns[kFlagsColumn - 1].widest = AllBitsText(std::size(kFlagChecks));
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 11;

@@ -31,6 +31,7 @@ GridSpec GwLogDataGridSpec() {
         gridSpec.fields.push_back({1, 0});
     }
     gridSpec.columns[0].widest = kWidestKeptDepth;
+    gridSpec.columns[1].widest = kWidestFlag;  // 1 draws a dividing line
     gridSpec.keyCols = kCols;
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

@@ -23,6 +23,7 @@ GridSpec GwLogResultGridSpec() {
     gridSpec.fields = {{1, gwresultid::kTop}, {1, gwresultid::kBottom}, {2, gwresultid::kResult}};
     gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.columns[1].widest = kWidestKeptDepth;
+    gridSpec.columns[2].widest = WidestOf(kGwLogResults);
     gridSpec.keyCols = 3;
     gridSpec.nFields = 3;
     gridSpec.storeFields = 3;

@@ -39,6 +39,7 @@ GridSpec HoleProtectGridSpec() {
     gridSpec.fields = {{1, kDepth}, {1, kDiameter}, {0, 0}, {1, kKind},  {0, 0}, {1, kReason},
                        {0, 0},      {1, kWater},    {0, 0}, {1, kTube},  {0, 0}, {2, 0}};
     gridSpec.columns[0].widest = kWidestKeptDepth;
+    SetUnderlineWidest(gridSpec, HoleProtectLayout());
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 7;

@@ -34,6 +34,7 @@ constexpr int kColTop = 1;
 constexpr int kColSpacer = 4;
 constexpr int kColBottom = 5;
 constexpr int kColPattern = 11;
+constexpr int kColSymbol = 12;
 constexpr int kColPosition = 13;
 constexpr int kColAttr = 14;
 constexpr int kCols = 14;
@@ -64,6 +65,15 @@ GridSpec InsituTestGridSpec() {
                        {2, insituid::kSymbol}, {0, 0}, {0, 0}};
     gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.columns[4].widest = kWidestDepth;
+    int allBits = 0;
+    for (int i = 0; i < 5; ++i) {
+        gridSpec.columns[kMarkColumns[i] - 1].widest = Mark(~0, i);
+        allBits |= 1 << kChecks[i].bit;
+    }
+    gridSpec.columns[kColPattern - 1].widest = WidestOf(kInsituPatterns);
+    gridSpec.columns[kColSymbol - 1].widest = WidestOf(kInsituSymbols);
+    gridSpec.columns[kColPosition - 1].widest = WidestOf(kInsituPositionMarks);
+    gridSpec.columns[kColAttr - 1].widest = FormatInt(allBits);
     gridSpec.keyCols = kCols;
     gridSpec.nFields = kCols;
     gridSpec.storeFields = 8;

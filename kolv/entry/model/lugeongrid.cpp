@@ -39,6 +39,8 @@ GridSpec LugeonGridSpec() {
                        {0, 0},                 {0, lugeonid::kPqList}};
     gridSpec.columns[0].widest = kWidestDepth;
     gridSpec.columns[1].widest = kWidestDepth;
+    for (int b = 0; b < 4; ++b) gridSpec.columns[kMarkColumns[b] - 1].widest = kMarks[b];
+    gridSpec.columns[kColAttr - 1].widest = AllBitsText(kChecks.size());
     gridSpec.keyCols = kCols;
     gridSpec.nFields = kCols;
     gridSpec.storeFields = 10;

@@ -17,6 +17,7 @@ GridSpec MiniRamGridSpec() {
     for (int k = 0; k < 4; ++k) gridSpec.columns.push_back({kMiniRamHeaders[k], widths[k]});
     gridSpec.fields = {{1, miniramid::kDepth}, {2, miniramid::kNd}, {1, miniramid::kThird}, {1, 0}};
     gridSpec.columns[0].widest = kWidestDepth;
+    gridSpec.columns[3].widest = kWidestFlag;
     gridSpec.keyCols = 2;
     gridSpec.nFields = 4;
     gridSpec.storeFields = 4;

@@ -64,6 +64,7 @@ GridSpec NValueGridSpec() {
     gridSpec.columns[2].widest = "99/10";
     gridSpec.columns[3].widest = "99/10";
     gridSpec.columns[4].widest = "99/10";
+    gridSpec.columns[6].widest = kWidestFlag;
     gridSpec.keyCols = 2;
     gridSpec.nFields = 7;
     gridSpec.storeFields = 7;

@@ -37,6 +37,7 @@ GridSpec ObservationNoteGridSpec() {
                        {0, observationid::kCarried}};
     gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.columns[1].widest = kWidestKeptDepth;
+    gridSpec.columns[kUnderlineColumn].widest = kWidestFlag;
     gridSpec.keyCols = 4;  // the carried column is never part of the cell walk
     gridSpec.nFields = 5;
     gridSpec.storeFields = 5;

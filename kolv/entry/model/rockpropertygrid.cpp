@@ -43,6 +43,7 @@ GridSpec RockPropertyGridSpec() {
                        {1, kCracks},     {0, 0},           {1, kWeathering}, {0, 0},
                        {1, kAlteration}, {0, 0},           {2, kRockClass}, {0, 0}, {2, 0}};
     gridSpec.columns[0].widest = kWidestKeptDepth;
+    SetUnderlineWidest(gridSpec, RockPropertyLayout());
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 9;

@@ -37,6 +37,11 @@ GridSpec SampleGridSpec() {
                        {1, 0},                 {1, 0},                 {1, 0}};
     gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.columns[1].widest = kWidestKeptDepth;
+    gridSpec.columns[3].widest = WidestOf(kSampleMethods);
+    gridSpec.columns[4].widest = DisturbedMark(1);
+    gridSpec.columns[6].widest = LineMark(true);
+    gridSpec.columns[7].widest = LineMark(true);
+    gridSpec.columns[kFlagsColumn - 1].widest = AllBitsText(3);  // disturbed, top and bottom line
     gridSpec.keyCols = kColumns;
     gridSpec.nFields = kColumns;
     gridSpec.storeFields = 6;

@@ -6,6 +6,15 @@
 #include "logstore/phrasemaster.h"
 #include "logstore/recordtable.h"
 
+void SetUnderlineWidest(GridSpec& gridSpec, const UnderlineLayout& layout) {
+    int flags = layout.rememberedBits;
+    for (const UnderlineMark& mark : layout.marks) {
+        gridSpec.columns.at(mark.column - 1).widest = mark.set;
+        flags |= mark.bit;
+    }
+    gridSpec.columns.at(layout.flagsColumn - 1).widest = FormatInt(flags);
+}
+
 UnderlineGrid::UnderlineGrid(GridSpec gridSpec, UnderlineLayout layout, RecordTable& table,
                              MessageSink& sink, PointerCounter& pointer,
                              std::vector<std::filesystem::path> masterPaths)

@@ -36,6 +36,10 @@ struct UnderlineLayout {
     std::vector<UnderlinePhraseList> phraseLists;
 };
 
+// The widest values of the layout's mark columns and of its flags column,
+// which holds every bit at most.
+void SetUnderlineWidest(GridSpec& gridSpec, const UnderlineLayout& layout);
+
 class UnderlineGrid : public ListGridEditor {
 public:
     // `masterPaths`: the phrase master of each of layout.phraseLists, in order.

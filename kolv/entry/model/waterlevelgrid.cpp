@@ -1,5 +1,7 @@
 #include "kolv/entry/model/waterlevelgrid.h"
 
+#include <iterator>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -32,7 +34,10 @@ GridSpec WaterLevelGridSpec() {
     gridSpec.fields = {{1, waterid::kLevel}, {0, 0}, {1, waterid::kDate}, {0, 0},
                    {2, waterid::kNote},  {0, 0}};
     gridSpec.columns[0].widest = "-3000.000";
+    gridSpec.columns[1].widest = Mark(true);
     gridSpec.columns[2].widest = kWidestDate;
+    gridSpec.columns[3].widest = Mark(true);
+    gridSpec.columns[5].widest = FormatInt(std::size(gridid::kPositionRadios) - 1);
     gridSpec.keyCols = 6;
     gridSpec.nFields = 6;
     gridSpec.storeFields = 4;

@@ -13,9 +13,21 @@ constexpr int kFieldIds[kStyleColumns] = {
     styleid::kItem, styleid::kWidth, 1018, 1173, 1128, 1139, 1019, 1174, 1129, 1140, 1020,
     1175,           1130,            1141, 1021, 1176, 1131, 1142, 1206, 1177, 1133};
 
+// The last of the heading lines a heading may end on.
+constexpr int kLastHeadingLine = 13;
+
 bool IsNumber(std::string_view text) { return IsNumericStart(text) >= 1; }
 
 std::string G(double value) { return StrPrintf("%g", value); }
+
+// The codes of a preset list as a field keeps them once it is left (the
+// part before the dot), one a line.
+template <size_t N>
+std::string PresetCodes(const char* const (&presets)[N]) {
+    std::string codes;
+    for (const char* preset : presets) codes += CutBeforeDot(preset) + '\n';
+    return codes;
+}
 
 }  // namespace
 
@@ -27,15 +39,17 @@ GridSpec LogStyleGridSpec() {
         grid.fields.push_back({k == kStyleColumns - 1 ? 2 : 1, kFieldIds[k]});
     }
     // A column's width in mm, the alignment codes of the headings and the
-    // data placement codes as the style files hold them, the heading lines.
+    // data placement codes as the presets give them, the heading lines.
     grid.columns[1].widest = "354.0";
     for (int heading = 0; heading < 4; ++heading) {
         const int first = 2 + 4 * heading;
-        grid.columns[first + 1].widest = "-1 非表示\n11 V_Top\n14 V_Eq\n31 E_Top";
-        grid.columns[first + 2].widest = "12";
-        grid.columns[first + 3].widest = "12";
+        grid.columns[first + 1].widest = PresetCodes(kAlignmentPresets);
+        grid.columns[first + 2].widest = FormatInt(kLastHeadingLine);
+        grid.columns[first + 3].widest = FormatInt(kLastHeadingLine);
     }
-    grid.columns[19].widest = "-1 非表示\n-1 NoDsp\n22 Wb_Mid\n23 Wb_Btm\n31 E_Top";
+    grid.columns[19].widest = PresetCodes(kPlacementPresets);
+    // A group head counts the rows after it.
+    grid.columns[20].widest = FormatInt(kStyleItemRows - 1);
     grid.keyCols = kStyleColumns;
     grid.nFields = kStyleColumns;
     grid.storeFields = kStyleColumns;
@@ -176,7 +190,7 @@ void LogStyleGrid::OnControlKillFocus(int id) {
     }
     if (id >= styleid::kEnd1 && id < styleid::kEnd1 + 4) {
         const int line = AtoI(Form().Text(id));
-        if (line < 0 || line > 13) Sink().Show(903);
+        if (line < 0 || line > kLastHeadingLine) Sink().Show(903);
     }
     if (id == styleid::kHeading1) {
         // Heading text 1 keeps the design's role of the key field for the add button.

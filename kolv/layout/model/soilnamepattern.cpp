@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "listgrid/listgrideditor.h"
 #include "logstore/programpaths.h"
 #include "resources/soilpatterntexts.h"
 
@@ -68,14 +69,17 @@ void SoilNamePatternEditor::Open() {
     static constexpr int kPatternWidths[] = {70, 60, 60, 40, 40};
     soil_.Reset();
     patterns_.Reset();
-    // The widest pattern numbers and colour codes ("0x00BBGGRR" as the table
-    // file may hold them; which hex digit is widest depends on the font),
-    // which the window keeps room for.
-    static constexpr const char* kColour = "0x00000000\n0x00bbbbbb\n0x00dddddd";
-    static constexpr const char* kSoilWidest[] = {"", "", "", "", "99999", "99999"};
+    // The class marks, the widest pattern numbers and colour codes
+    // ("0x00BBGGRR" as the table file may hold them, in either case; which
+    // hex digit is widest depends on the font), which the window keeps room for.
+    static constexpr const char* kColour =
+        "0x00000000\n0x00bbbbbb\n0x00dddddd\n0x00BBBBBB\n0x00DDDDDD";
+    const std::string marks = WidestOf({kMark, kNoMark});
+    const std::string number = StrPrintf("%ld", kLargestSoilPattern);
+    const std::string soilWidest[] = {"", "", marks, marks, number, number};
     static constexpr const char* kPatternWidest[] = {"99999", kColour, kColour, "", ""};
     for (int c = 0; c < 6; ++c)
-        InsertListColumn(soil_, c, kSoilWidths[c], t.soilColumns[c], kSoilWidest[c]);
+        InsertListColumn(soil_, c, kSoilWidths[c], t.soilColumns[c], soilWidest[c]);
     for (int c = 0; c < 5; ++c)
         InsertListColumn(patterns_, c, kPatternWidths[c], t.patternColumns[c], kPatternWidest[c]);
 
@@ -259,7 +263,7 @@ bool SoilNamePatternEditor::ValidateEntry() {
     }
     if (IsNumericStart(field) < 1) return RefuseAt(kUnsuitable, tested);
     const double value = AtoF(field);
-    if (value < 0 || value > 999999) return RefuseAt(kBadNumber, tested);
+    if (value < 0 || value > kLargestSoilPattern) return RefuseAt(kBadNumber, tested);
     if (IsMixtureWord(name) && !(value < 10)) return RefuseAt(kUnsuitable, tested);
     if (IsQualityWord(name) && !(value >= 10 && value <= 90)) return RefuseAt(kUnsuitable, tested);
     return true;
