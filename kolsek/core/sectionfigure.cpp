@@ -206,9 +206,10 @@ Flag LayOutFlag(const BoringTable& b, int row, const SectionSystemSettings& sys,
     flag.reversed = AtoI(b.At(row, 15)) != 0;
     flag.angle = flag.reversed ? 360 - sys.FlagAngle : sys.FlagAngle;
     const double radians = flag.angle * 3.14159 / 180;
+    // The lines step down across the turned texts: to the right of the pole,
+    // or to its left on a reversed flag, whose texts end at the pole.
     const double c = std::cos(radians);
-    double sn = std::sin(radians);
-    if (flag.reversed) sn = -sn;
+    const double sn = std::sin(radians);
     flag.x = 10 * SectionNumber(b.At(row, 1));
     const double E = SectionNumber(b.At(row, 7));
     flag.top = -E;

@@ -68,6 +68,9 @@ TEST_F(ColumnTest, PatternClassesMakeTheirElements) {
         {"1234.0", 0, {{1200, 100, 110, 1, 1}, {30, 100, 110, 1, 0}, {4, 100, 110, 1, 0}}},
         {"1234.0", 1, {{1200, 100, 110, 1, 0}, {30, 100, 110, 1, 0}, {4, 100, 110, 1, 0}}},
         {"1200.0", 0, {{1200, 100, 110, 1, 0}}},
+        // The mixed-soil mark goes with the tens' element.
+        {"1204.0", 0, {{1200, 100, 110, 1, 0}, {4, 100, 110, 1, 0}}},
+        {"1230.0", 0, {{1200, 100, 110, 1, 1}, {30, 100, 110, 1, 0}}},
         {"91234.0", 0, {{1200, 100, 110, 1, 0}, {3400, 110, 110, 1, 0}}},
         {"10500.0", 0, {{10500, 100, 110, 1, 0}}},
     };
@@ -80,14 +83,33 @@ TEST_F(ColumnTest, PatternClassesMakeTheirElements) {
     }
 }
 
+// Two names share the column by the first one's share (outside 1..99: half
+// and half); the second fills what is left of 0.99 of it. A second name
+// without a pattern (0) leaves the first name the whole column.
 TEST_F(ColumnTest, TwoNamesShareTheColumn) {
-    Layer(1, "5.00", "砂", "礫", "1200.0", "1300.0", "70");
-    Column();
-    ASSERT_EQ(elements_.size(), 2u);
-    EXPECT_EQ(elements_[0], (Element{1200, 100, 107, 0.7, 0}));
-    EXPECT_EQ(elements_[1].code, 1300);
-    EXPECT_DOUBLE_EQ(elements_[1].x1, 107);
-    EXPECT_NEAR(elements_[1].fill, 0.29, 1e-12);
+    const struct {
+        const char* second;
+        const char* share;
+        std::vector<Element> expected;
+    } cases[] = {
+        {"1300.0", "70", {{1200, 100, 107, 0.7, 0}, {1300, 107, 110, 0.29, 0}}},
+        {"1.0", "1", {{1200, 100, 100.1, 0.01, 0}, {1, 100.1, 110, 0.98, 0}}},
+        {"1300.0", "100", {{1200, 100, 105, 0.5, 0}, {1300, 105, 110, 0.49, 0}}},
+        {"1300.0", "0", {{1200, 100, 105, 0.5, 0}, {1300, 105, 110, 0.49, 0}}},
+        {"0", "70", {{1200, 100, 110, 0.7, 0}}},
+    };
+    for (const auto& c : cases) {
+        elements_.clear();
+        Layer(1, "5.00", "砂", "礫", "1200.0", c.second, c.share);
+        Column();
+        ASSERT_EQ(elements_.size(), c.expected.size()) << c.second << " " << c.share;
+        for (size_t i = 0; i < elements_.size(); ++i) {
+            EXPECT_EQ(elements_[i].code, c.expected[i].code) << c.second << " " << c.share;
+            EXPECT_NEAR(elements_[i].x1, c.expected[i].x1, 1e-9) << c.second << " " << c.share;
+            EXPECT_NEAR(elements_[i].x2, c.expected[i].x2, 1e-9) << c.second << " " << c.share;
+            EXPECT_NEAR(elements_[i].fill, c.expected[i].fill, 1e-9) << c.second << " " << c.share;
+        }
+    }
 }
 
 // A deep layer on a printed band: its patterns and the lines at the edges of
@@ -142,24 +164,38 @@ TEST_F(ColumnTest, SectionOverridesAndUnknownCodes) {
 // The section's own line sets draw slanted rows whose pitch follows the
 // column's width (at equal scales across and down): 20001 every 0.33 widths
 // from half a pitch above the top, 20002 crossed every 0.5 from the top,
-// 20003 every 1.6 from 0.16 above the top.
+// 20003 every 1.6 from 0.16 above the top. Each line runs from the fill
+// fraction's part of the width back to the left edge, a whole width down
+// for the whole width (the crossing line of 20002 the other way).
 TEST_F(ColumnTest, OwnLineSetsSpaceTheirRowsByTheColumnWidth) {
     const struct {
         int code;
         int linesPerRow;
         double pitch;  // in column widths
         double first;  // the first row below the top, in column widths
-    } cases[] = {{20001, 1, 0.33, -0.165}, {20002, 2, 0.5, 0}, {20003, 1, 1.6, -0.16}};
+        double fill;
+    } cases[] = {{20001, 1, 0.33, -0.165, 1}, {20002, 2, 0.5, 0, 0.5}, {20003, 1, 1.6, -0.16, 1}};
     SectionTransform st;
     st.SetDevice(600, 600, 100, 100, 10, 10);  // 1:100 both ways at 600 dpi
     st.YOrigin = 10;
     for (const auto& c : cases) {
         RecordingDevice dc;
         // A column 2 m wide (x in tenths of a metre) and 20 m deep.
-        DrawSectionPatternElement(dc, st, c.code, 100, 1, 120, 21, 1, 1, 0, 0);
+        DrawSectionPatternElement(dc, st, c.code, 100, 1, 120, 21, c.fill, 1, 0, 0);
         const std::vector<DrawRecord> lines = dc.RecordsOf(RecordKind::Line);
         ASSERT_GE(lines.size(), 2u * c.linesPerRow) << c.code;
         const double width = st.XToDevice(120) - st.XToDevice(100);  // some 470 pixels
+        const int filled = st.XToDevice(100 + 20 * c.fill);
+        const double drop = (lines[0].points[1].y - lines[0].points[0].y) / width;
+        EXPECT_NEAR(lines[0].points[0].x, filled, 1) << c.code;
+        EXPECT_NEAR(lines[0].points[1].x, st.XToDevice(100), 1) << c.code;
+        EXPECT_NEAR(drop, c.fill, 1.5 / width) << c.code;
+        if (c.linesPerRow == 2) {
+            EXPECT_NEAR(lines[1].points[0].x, st.XToDevice(100), 1);
+            EXPECT_NEAR(lines[1].points[1].x, filled, 1);
+            EXPECT_EQ(lines[1].points[0].y, lines[0].points[0].y);
+            EXPECT_EQ(lines[1].points[1].y, lines[0].points[1].y);
+        }
         const double firstY = lines[0].points[0].y;
         const double secondY = lines[c.linesPerRow].points[0].y;
         EXPECT_NEAR((secondY - firstY) / width, c.pitch, 1.5 / width) << c.code;
@@ -167,6 +203,60 @@ TEST_F(ColumnTest, OwnLineSetsSpaceTheirRowsByTheColumnWidth) {
         const double lastY = lines.back().points[0].y;
         EXPECT_LE(lastY, st.YToDevice(21)) << c.code;
         EXPECT_GT(lastY + c.pitch * width, st.YToDevice(21) - 1) << c.code;
+    }
+}
+
+// The section's symbol rows, in column widths: 20100 three circles a row
+// from 1/6.6 of the width, 2.3/6.6 apart, and two from 1.8/6.6 in the rows
+// between, rows 0.75/4 apart from 1/4 below the top, circles 0.1 wide each
+// side; 20400 one circle a row at the middle and at 0.9 by turns, rows a
+// whole width apart from 2/3 below the top, circles a third wide each side.
+TEST_F(ColumnTest, OwnSymbolRows) {
+    const struct {
+        int code;
+        std::vector<int> counts;
+        std::vector<double> firstX;
+        double spacing;
+        double firstY;
+        double pitch;
+        double radius;
+    } cases[] = {
+        {20100, {3, 2, 3}, {1 / 6.6, 1.8 / 6.6, 1 / 6.6}, 2.3 / 6.6, 0.25, 0.75 / 4, 0.1},
+        {20400, {1, 1}, {0.5, 0.9}, 0, 2.0 / 3, 1, 1.0 / 3},
+    };
+    SectionTransform st;
+    st.SetDevice(600, 600, 100, 100, 10, 10);
+    st.YOrigin = 10;
+    for (const auto& c : cases) {
+        RecordingDevice dc;
+        // A column 2 m wide and 4 m deep.
+        EXPECT_EQ(DrawSectionPatternElement(dc, st, c.code, 100, 1, 120, 5, 1, 1, 0, 0), 1);
+        const double width = st.XToDevice(120) - st.XToDevice(100);
+        // The circles row by row, as centres and radii in widths.
+        std::vector<std::vector<std::pair<double, double>>> rows;
+        double rowY = -1;
+        for (const DrawRecord& r : dc.RecordsOf(RecordKind::Arc)) {
+            const double x = ((r.rect.left + r.rect.right) / 2.0 - st.XToDevice(100)) / width;
+            const double y = ((r.rect.top + r.rect.bottom) / 2.0 - st.YToDevice(1)) / width;
+            EXPECT_NEAR((r.rect.right - r.rect.left) / 2.0 / width, c.radius, 2 / width) << c.code;
+            if (rows.empty() || std::fabs(y - rowY) > 0.01) rows.emplace_back();
+            if (rows.size() == 1 && rows.back().empty()) {
+                EXPECT_NEAR(y, c.firstY, 2 / width) << c.code;
+            }
+            if (rows.size() == 2 && rows.back().empty()) {
+                EXPECT_NEAR(y - rowY, c.pitch, 2 / width) << c.code;
+            }
+            rowY = y;
+            rows.back().emplace_back(x, y);
+        }
+        ASSERT_GE(rows.size(), c.counts.size()) << c.code;
+        for (size_t i = 0; i < c.counts.size(); ++i) {
+            ASSERT_EQ(rows[i].size(), static_cast<size_t>(c.counts[i])) << c.code << " row " << i;
+            EXPECT_NEAR(rows[i][0].first, c.firstX[i], 2 / width) << c.code << " row " << i;
+            if (rows[i].size() > 1) {
+                EXPECT_NEAR(rows[i][1].first - rows[i][0].first, c.spacing, 2 / width) << c.code;
+            }
+        }
     }
 }
 
@@ -218,6 +308,108 @@ TEST_F(ColumnTest, BitmapSourceFallsBackToLinePatterns) {
     EXPECT_TRUE(dc_.RecordsOf(RecordKind::Image).empty());
 }
 
+// The sources a layer's pattern is taken from, in order (line patterns,
+// then bitmaps for source 1, the other way for 2), the next tried only when
+// nothing was drawn; the bitmaps from the pattern folder, or from its "01"
+// sibling in black and white.
+TEST_F(ColumnTest, PatternSourcesAndBitmapFolders) {
+    Layer(1, "5.00", "砂", "", "1200.0");
+    state_.Logs.Layers.At(1, 5) = "1300.0";
+    state_.System.PatternFolderSetting = "/patterns/J";
+    std::vector<std::string> asked;
+    bool loads = false;
+    context_.LoadBitmap = [&](const std::filesystem::path& path) -> std::optional<DevImage> {
+        asked.push_back(path.string());
+        if (!loads) return std::nullopt;
+        return DevImage{2, 2, std::vector<std::uint32_t>(4, 0)};
+    };
+    const struct {
+        int source;
+        bool loads;
+        int mono;
+        std::vector<int> codes;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {0, true, 0, {1200}, {}},
+        {1, true, 0, {1200}, {}},
+        {2, false, 0, {1300, 1200}, {"/patterns/J/J1300.BMP"}},
+        {2, true, 0, {1300}, {"/patterns/J/J1300.BMP"}},
+        {3, false, 0, {1300}, {"/patterns/J/J1300.BMP"}},
+        {3, true, 1, {1300}, {"/patterns/J01/J1300.BMP"}},
+    };
+    for (const auto& c : cases) {
+        state_.System.PatternSource = c.source;
+        state_.System.PatternMono = c.mono;
+        loads = c.loads;
+        asked.clear();
+        elements_.clear();
+        Column();
+        std::vector<int> codes;
+        for (const Element& e : elements_) codes.push_back(e.code);
+        EXPECT_EQ(codes, c.codes) << "source " << c.source;
+        EXPECT_EQ(asked, c.asked) << "source " << c.source;
+    }
+}
+
+// Bitmaps are left out in the edit modes 1 to 8 and 99, and in the other
+// modes while a press is under way; printing draws them whatever the mode.
+TEST_F(ColumnTest, BitmapsLeftOutWhileEditing) {
+    state_.System.PatternSource = 3;
+    Layer(1, "5.00", "砂", "", "");
+    state_.Logs.Layers.At(1, 5) = "1200.0";
+    context_.LoadBitmap = [](const std::filesystem::path&) -> std::optional<DevImage> {
+        return DevImage{2, 2, std::vector<std::uint32_t>(4, 0)};
+    };
+    const struct {
+        int printing;
+        int mode;
+        bool pressed;
+        bool drawn;
+    } cases[] = {
+        {0, 0, false, true},  {0, 1, false, false}, {0, 8, false, false}, {0, 9, false, true},
+        {0, 9, true, false},  {0, 99, false, false}, {0, 13, true, false}, {0, 25, false, true},
+        {1, 8, false, true},  {1, 13, true, true},
+    };
+    for (const auto& c : cases) {
+        state_.PrintingFlag = c.printing;
+        state_.MouseEditMode = c.mode;
+        context_.ButtonHeld = c.pressed;
+        dc_.Clear();
+        Column();
+        EXPECT_EQ(!dc_.RecordsOf(RecordKind::Image).empty(), c.drawn)
+            << "printing " << c.printing << " mode " << c.mode << (c.pressed ? " pressed" : "");
+    }
+}
+
+// The line between the two parts of a layer is left out of an alternation
+// (a name with "互層", or a bitmap number from 90001) unless the section
+// draws alternation lines.
+TEST_F(ColumnTest, AlternationsLeaveOutTheLineBetweenTheirParts) {
+    const struct {
+        const char* names;
+        const char* bitmap;
+        int alternationLines;
+        bool line;
+    } cases[] = {
+        {"", "", 0, true},           {"砂・礫互層", "", 0, false}, {"砂・礫互層", "", 1, true},
+        {"", "90001.0", 0, false},   {"", "90000.0", 0, true},   {"", "90001.0", 1, true},
+    };
+    for (const auto& c : cases) {
+        Layer(1, "5.00", "砂", "礫", "1200.0", "1300.0", "50");
+        state_.Logs.Layers.At(1, 11) = c.names;
+        state_.Logs.Layers.At(1, 5) = c.bitmap;
+        state_.Line.AlternationLines = c.alternationLines;
+        dc_.Clear();
+        Column();
+        bool line = false;
+        for (const DrawRecord& r : dc_.RecordsOf(RecordKind::Line)) {
+            line = line || (r.points[0].x == st_.XToDevice(105) && r.points[1].x == r.points[0].x &&
+                            r.points[0].y == st_.YToDevice(0) && r.points[1].y == st_.YToDevice(5));
+        }
+        EXPECT_EQ(line, c.line) << c.names << " " << c.bitmap << " " << c.alternationLines;
+    }
+}
+
 // The fall-back source draws the second name's pattern even without a first
 // one once the first source had a number; a layer without any first number
 // draws nothing.
@@ -265,12 +457,16 @@ TEST_F(ColumnTest, BitmapElementsOfALayerAreAndedIntoOneImage) {
 
 TEST_F(ColumnTest, DeepestLayerNearTheBoringDepthIsDrawnToIt) {
     struct Case {
+        const char* above;
         const char* bottom;
         double drawnTo;
     };
-    for (const Case c : {Case{"4.20", 5.0}, Case{"3.50", 3.5}}) {
+    // The boring is 5 m deep: within 1.01 m of it, and below the layer above.
+    for (const Case c : {Case{"1.00", "4.20", 5.0}, Case{"1.00", "3.50", 3.5},
+                         Case{"1.00", "6.01", 5.0}, Case{"1.00", "6.02", 6.02},
+                         Case{"5.20", "5.80", 5.8}}) {
         dc_.Clear();
-        Layer(1, "1.00", "砂", "", "1200.0");
+        Layer(1, c.above, "砂", "", "1200.0");
         Layer(2, c.bottom, "粘土", "", "1300.0");
         state_.Logs.Layers.At(2, 7) = "4";  // boundary under the layer
         Column();
@@ -317,6 +513,16 @@ TEST_F(ColumnTest, LayerMarkSpans) {
     EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).markKind, 1);
     t.At(3, 13) = "1300.0";
     EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).secondPattern, 1300);
+    // A second name without a pattern still takes its part of the column.
+    t.At(3, 13) = "0";
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).markKind, 2);
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).secondPattern, 0);
+    // The bitmap fields (5 and 6) for bitmap patterns.
+    t.At(3, 5) = "10001.0";
+    t.At(3, 6) = "-1";
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 1, 0).markKind, 1);
+    t.At(3, 12) = "1200.0";
+    EXPECT_EQ(FindLayerMarkRange(t, 3, 250, 0, 0).markKind, 0) << "no mark among the line patterns";
 }
 
 TEST_F(ColumnTest, FractureBandSymbols) {

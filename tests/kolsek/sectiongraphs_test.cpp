@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/recordingdevice.h"
+#include "kolsek/core/sectioncolumn.h"
 #include "kolsek/core/sectiongraphs.h"
 
 namespace {
@@ -48,6 +49,7 @@ TEST(SectionGraphKinds, NValuesAndTheirFigures) {
     EXPECT_DOUBLE_EQ(ParseNValue("10/10", 20), 20);
     EXPECT_DOUBLE_EQ(ParseNValue("5/0", 30), 2999.99);
     EXPECT_DOUBLE_EQ(ParseNValue("999/1", 30), 2999.99);
+    EXPECT_DOUBLE_EQ(ParseNValue("0/0", 30), 2999.99) << "no penetration at all";
     EXPECT_EQ(NValueText("50/10"), "50/100");
     EXPECT_EQ(NValueText("12"), "12");
     EXPECT_EQ(NValueText("abc"), "");
@@ -100,6 +102,59 @@ TEST_F(GraphTest, NMarksByValue) {
         if (std::string(c.text) == "0/45") {
             EXPECT_GT(lines[0].points[1].x, lines[0].points[0].x) << "towards the far side";
         }
+    }
+}
+
+// Where the figures of an N curve stand: at the zero side (1, 3) or the far
+// side (2, 4) of the frame, written away from its edge (1 and 4 on the zero
+// side's, 2 and 3 on the other) or, in a frame too narrow for a curve, as a
+// reversed frame writes them. Position 0 writes none.
+TEST_F(GraphTest, NFiguresByTheirPosition) {
+    state_.Logs.NValues.At(1, 1) = "5.00";
+    state_.Logs.NValues.At(1, 2) = "20";
+    const struct {
+        int position;
+        bool reversed;
+        double xLeft;
+        double xRight;
+        double x;
+        int align;
+    } cases[] = {
+        {1, false, 100, 120, 100, kAlignLeft},   {1, true, 100, 120, 120, kAlignRight},
+        {2, false, 100, 120, 120, kAlignRight},  {2, true, 100, 120, 100, kAlignLeft},
+        {3, false, 100, 120, 100, kAlignRight},  {3, true, 100, 120, 120, kAlignLeft},
+        {4, false, 100, 120, 120, kAlignLeft},   {4, true, 100, 120, 100, kAlignRight},
+        {2, false, 100, 100.005, 100.005, kAlignLeft},
+        {3, true, 100, 100.005, 100.005, kAlignRight},
+    };
+    for (const auto& c : cases) {
+        dc_.Clear();
+        DrawGraphN(paint_, GraphFrame{c.xLeft, c.xRight, 50, c.reversed, 0, 0.3}, c.position, 1,
+                   510, 0);
+        const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
+        ASSERT_EQ(texts.size(), 1u) << c.position;
+        EXPECT_EQ(texts[0].points[0].x, st_.XToDevice(c.x)) << c.position << " " << c.reversed;
+        EXPECT_EQ(texts[0].align, c.align | kAlignTop) << c.position << " " << c.reversed;
+        EXPECT_EQ(texts[0].points[0].y, st_.YToDevice(5.15 - 0.15));
+    }
+    dc_.Clear();
+    DrawGraphN(paint_, Frame(50), 0, 1, 510, 0);
+    EXPECT_TRUE(dc_.RecordsOf(RecordKind::Text).empty());
+}
+
+// The N curve of a Swedish sounding joins every reading: the step flags its
+// rows carry in field 6 break only the curve of a log.
+TEST_F(GraphTest, OnlyALogsNCurveBreaksAtItsFlag) {
+    const char* rows[][2] = {{"1.00", "2"}, {"2.00", "4"}, {"3.00", "6"}};
+    for (int r = 0; r < 3; ++r) {
+        state_.Logs.NValues.At(r + 1, 1) = rows[r][0];
+        state_.Logs.NValues.At(r + 1, 2) = rows[r][1];
+    }
+    state_.Logs.NValues.At(2, 6) = "1";
+    for (const auto& [kind, joins] : {std::pair{300, 2u}, {302, 2u}, {510, 1u}}) {
+        dc_.Clear();
+        DrawGraphN(paint_, Frame(50), 0, 1, kind, 0);
+        EXPECT_EQ(dc_.RecordsOf(RecordKind::Line).size(), joins) << kind;
     }
 }
 
@@ -185,38 +240,138 @@ TEST_F(GraphTest, SwedishCurveSteps) {
     EXPECT_EQ(texts[0].text, ">");
 }
 
+// Which samples are disturbed, by the log's kind: bit 1 of field 6 (510),
+// field 6 not 0 (500), field 5 not 0 (older kinds). Disturbed ones are
+// outlined and undisturbed ones filled here; a third mark setting draws none.
 TEST_F(GraphTest, SampleMarksByKind) {
-    state_.Logs.Samples.At(1, 1) = "1.00";
-    state_.Logs.Samples.At(1, 2) = "1.80";
-    state_.Logs.Samples.At(1, 6) = "1";  // disturbed
-    state_.Logs.Samples.At(2, 1) = "3.00";
-    state_.Logs.Samples.At(2, 2) = "3.80";
+    RecordTable& t = state_.Logs.Samples;
+    const char* rows[][4] = {{"1.00", "1.80", "0", "3"}, {"3.00", "3.80", "1", "2"}};
+    for (int r = 0; r < 2; ++r) {
+        t.At(r + 1, 1) = rows[r][0];
+        t.At(r + 1, 2) = rows[r][1];
+        t.At(r + 1, 5) = rows[r][2];
+        t.At(r + 1, 6) = rows[r][3];
+    }
     state_.System.DisturbedSampleMark = 0;
     state_.System.UndisturbedSampleMark = 1;
-    DrawSampleMarks(paint_, 90, 95, 0, 510);
-    EXPECT_EQ(dc_.RecordsOf(RecordKind::Polyline).size(), 1u);
-    EXPECT_EQ(dc_.RecordsOf(RecordKind::Rectangle).size(), 1u);
+    const struct {
+        int kind;
+        std::vector<double> outlined;
+        std::vector<double> filled;
+    } cases[] = {{510, {1}, {3}}, {500, {1, 3}, {}}, {490, {3}, {1}}, {480, {3}, {1}}};
+    for (const auto& c : cases) {
+        dc_.Clear();
+        DrawSampleMarks(paint_, 90, 95, 0, c.kind);
+        std::vector<double> outlined;
+        for (const DrawRecord& r : dc_.RecordsOf(RecordKind::Polyline)) {
+            outlined.push_back(st_.DeviceToY(r.points[0].y));
+            EXPECT_EQ(r.pen.width, state_.System.BoundaryLineWidth);
+        }
+        std::vector<double> filled;
+        for (const DrawRecord& r : dc_.RecordsOf(RecordKind::Rectangle)) {
+            filled.push_back(st_.DeviceToY(r.rect.top));
+        }
+        ASSERT_EQ(outlined.size(), c.outlined.size()) << c.kind;
+        ASSERT_EQ(filled.size(), c.filled.size()) << c.kind;
+        for (size_t i = 0; i < outlined.size(); ++i) EXPECT_NEAR(outlined[i], c.outlined[i], 0.02);
+        for (size_t i = 0; i < filled.size(); ++i) EXPECT_NEAR(filled[i], c.filled[i], 0.02);
+    }
+    state_.System.DisturbedSampleMark = 2;
+    state_.System.UndisturbedSampleMark = 2;
     dc_.Clear();
-    DrawSampleMarks(paint_, 90, 95, 0, 490);  // field 5 tells the kind: both undisturbed
-    EXPECT_EQ(dc_.RecordsOf(RecordKind::Rectangle).size(), 2u);
+    DrawSampleMarks(paint_, 90, 95, 0, 510);
+    EXPECT_TRUE(dc_.Records().empty());
 }
 
-TEST_F(GraphTest, InsituMarksPlaceTheirSymbolAndRange) {
+// The fields of an in-situ row by the log's kind (symbol, position, flags,
+// range bottom and range kind): every other field holds a decoy, so a field
+// read in the wrong place shows. Older kinds have no range; other kinds draw
+// nothing.
+TEST_F(GraphTest, InsituMarksReadTheirFieldsByKind) {
     state_.System.InsituPatternRange = 1;
-    RecordTable& t = state_.Logs.Insitu;
-    t.At(1, 1) = "2.00";
-    t.At(1, 2) = "3.00";
-    t.At(1, 5) = "1";
-    t.At(1, 6) = "◎";
-    t.At(1, 7) = "1";
-    t.At(1, 8) = "1";
-    DrawInsituMarks(paint_, 100, 97, 99, 98, 0, 0.4, kAlignRight, 510);
-    const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].align, kAlignRight | kAlignTop);
-    EXPECT_EQ(texts[0].points[0].y, st_.YToDevice(2.0 - 0.2)) << "centred on the depth";
-    EXPECT_EQ(dc_.RecordsOf(RecordKind::Polyline).size(), 1u) << "the range strip";
-    EXPECT_GT(dc_.RecordsOf(RecordKind::Line).size(), 2u) << "the line to the text and the hatch";
+    const struct {
+        int kind;
+        int bottom, range, symbol, position, flags;  // 0: none
+    } cases[] = {
+        {480, 2, 0, 4, 5, 6}, {490, 2, 0, 4, 5, 6}, {500, 7, 8, 5, 6, 4},
+        {510, 2, 5, 6, 7, 8}, {300, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        RecordTable& t = state_.Logs.Insitu;
+        t.Clear();
+        t.At(1, 1) = "2.00";
+        for (int f = 2; f <= 8; ++f) t.At(1, f) = "X";
+        if (c.kind != 300) {
+            t.At(1, c.bottom) = "3.00";
+            if (c.range) t.At(1, c.range) = "2";
+            t.At(1, c.symbol) = "◎";
+            t.At(1, c.position) = "1";
+            t.At(1, c.flags) = "1";
+        }
+        dc_.Clear();
+        DrawInsituMarks(paint_, 100, 97, 99, 98, 0, 0.4, kAlignRight, c.kind);
+        const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
+        if (c.kind == 300) {
+            EXPECT_TRUE(dc_.Records().empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u) << c.kind;
+        EXPECT_EQ(texts[0].text, "◎") << c.kind;
+        EXPECT_EQ(texts[0].align, kAlignRight | kAlignTop) << c.kind;
+        EXPECT_EQ(texts[0].points[0].y, st_.YToDevice(2.0 - 0.2)) << c.kind << ": centred on the depth";
+        const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
+        ASSERT_FALSE(lines.empty()) << c.kind;
+        EXPECT_EQ(lines[0].points[0].x, st_.XToDevice(100)) << c.kind << ": the line to the text";
+        EXPECT_EQ(lines[0].points[1].x, st_.XToDevice(97)) << c.kind;
+        EXPECT_EQ(dc_.RecordsOf(RecordKind::Polyline).size(), c.range ? 1u : 0u) << c.kind;
+    }
+}
+
+// A 510 row's symbol by its position (below, centred on or above its depth)
+// and its range strip (outlined with the frame pen and hatched with 20003)
+// by the range kind and the range's length.
+TEST_F(GraphTest, InsituSymbolPositionsAndRanges) {
+    const double h5 = 0.4;
+    const struct {
+        const char* position;
+        const char* range;
+        const char* bottom;
+        int setting;
+        int vertical;
+        double offset;
+        bool strip;
+    } cases[] = {
+        {"0", "1", "3.00", 1, kAlignBottom, 0, true},  {"1", "3", "3.00", 1, kAlignTop, h5 / 2, true},
+        {"2", "4", "3.00", 1, kAlignTop, 0, false},    {"", "0", "3.00", 1, kAlignBottom, 0, false},
+        {"1", "2", "2.00", 1, kAlignTop, h5 / 2, false}, {"1", "2", "3.00", 0, kAlignTop, h5 / 2, false},
+        {"1", "2", "", 1, kAlignTop, h5 / 2, false},
+    };
+    for (const auto& c : cases) {
+        state_.System.InsituPatternRange = c.setting;
+        RecordTable& t = state_.Logs.Insitu;
+        t.Clear();
+        const char* const fields[] = {"2.00", c.bottom, "", "", c.range, "SPT", c.position, "0"};
+        for (int f = 0; f < 8; ++f) t.At(1, f + 1) = fields[f];
+        dc_.Clear();
+        DrawInsituMarks(paint_, 100, 103, 101, 102, 0, h5, kAlignLeft, 510);
+        const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].align, kAlignLeft | c.vertical) << c.position;
+        EXPECT_EQ(texts[0].points[0].y, st_.YToDevice(2.0 - c.offset)) << c.position;
+        EXPECT_TRUE(dc_.RecordsOf(RecordKind::Line).empty() || c.strip) << "no line without flag 1";
+        const std::vector<DrawRecord> strips = dc_.RecordsOf(RecordKind::Polyline);
+        ASSERT_EQ(strips.size(), c.strip ? 1u : 0u) << c.range << " " << c.bottom;
+        if (!c.strip) continue;
+        EXPECT_EQ(strips[0].pen.width, state_.System.FrameLineWidth);
+        EXPECT_EQ(strips[0].points[0].x, st_.XToDevice(101));
+        EXPECT_EQ(strips[0].points[1].x, st_.XToDevice(102));
+        EXPECT_EQ(strips[0].points[2].y, st_.YToDevice(3));
+        // The hatch of 20003: one slanted line every 1.6 strip widths.
+        RecordingDevice hatch;
+        SectionTransform st = st_;
+        DrawSectionPatternElement(hatch, st, 20003, 101, 2, 102, 3, 1, 1, 0, 0);
+        EXPECT_EQ(dc_.RecordsOf(RecordKind::Line).size(), hatch.RecordsOf(RecordKind::Line).size());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "common/messagesink.h"
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
 #include "kolsek/core/sectionpaging.h"
@@ -60,11 +62,12 @@ protected:
         f[16] = "9";
         f[17] = "9";
     }
-    // Writes the main work file: each block's fields and, for a boring, its log.
+    // Writes the main work file: each block's fields and, for a boring, its
+    // log; the rows from 0 while they have a distance.
     void WriteMain() {
         std::string text;
         AppendLine(text, "$$_ZKOLVZ100");
-        for (int row = 0; row < 3; ++row) {
+        for (size_t row = 0; row < rows_.size() && !rows_[row][1].empty(); ++row) {
             AppendLine(text, "$$Z" + std::to_string(row));
             for (int f = 1; f <= 53; ++f) AppendLine(text, rows_[row][f]);
             if (!rows_[row][2].empty()) text += EmbeddedLogText(logs_);
@@ -101,7 +104,7 @@ protected:
     // The rows as the main work file holds them, for what reads the table
     // before a drawing (the print plan).
     void FillBorings() {
-        for (int row = 0; row < 3; ++row) {
+        for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
             for (int f = 1; f <= 53; ++f) state_.Borings.At(row, f) = rows_[row][f];
         }
     }
@@ -118,6 +121,27 @@ protected:
         const int top = (r.align & kAlignBottom) ? p.y - h : p.y;
         return DevRect{left, top, left + w, top + h};
     }
+    // The corners of a text record turned by its escapement (degrees x 10,
+    // counter-clockwise), by the recording device's metrics.
+    static std::vector<std::pair<double, double>> TextCorners(const DrawRecord& r) {
+        const double h = r.font.height;
+        const double w = static_cast<double>(r.text.size()) * h / 2;
+        const double a = r.font.escapement / 10.0 * 3.14159265358979 / 180;
+        const double ax = std::cos(a), ay = -std::sin(a);  // along the text
+        const double ux = -std::sin(a), uy = -std::cos(a);  // towards its top
+        const int horizontal = r.align & kAlignCenter;
+        const double from = horizontal == kAlignCenter ? -w / 2 : horizontal == kAlignRight ? -w : 0;
+        const int vertical = r.align & (kAlignBottom | kAlignBaseline);
+        const double low = vertical == kAlignBottom ? 0 : vertical == kAlignBaseline ? -h / 4 : -h;
+        std::vector<std::pair<double, double>> corners;
+        for (const double along : {from, from + w}) {
+            for (const double up : {low, low + h}) {
+                corners.emplace_back(r.points[0].x + along * ax + up * ux,
+                                     r.points[0].y + along * ay + up * uy);
+            }
+        }
+        return corners;
+    }
     static bool Meet(const DevRect& a, const DevRect& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
@@ -130,6 +154,14 @@ protected:
             box.bottom = std::max(box.bottom, p.y);
         }
         return box;
+    }
+    static std::vector<DrawRecord> RecordsOf(const std::vector<DrawRecord>& records,
+                                             RecordKind kind) {
+        std::vector<DrawRecord> out;
+        for (const DrawRecord& r : records) {
+            if (r.kind == kind) out.push_back(r);
+        }
+        return out;
     }
     const DrawRecord* TextOf(const std::vector<DrawRecord>& records, const std::string& text) {
         for (const DrawRecord& r : records) {
@@ -144,7 +176,7 @@ protected:
     SectionTransform st_;
     SectionDrawContext context_;
     FigureExtent figure_;
-    std::array<std::array<std::string, 54>, 3> rows_{};
+    std::array<std::array<std::string, 54>, 4> rows_{};
 };
 
 TEST_F(RendererTest, FrameRowColumnAndRockClassTouch) {
@@ -577,24 +609,218 @@ TEST_F(RendererTest, RulersAndElevationLinesLeaveTheBodiesOut) {
     EXPECT_DOUBLE_EQ(figure_.LastDistanceForPaging, 30);
 }
 
+// What a boring covers (the reach the print plan and the rulers go by) holds
+// everything its drawing puts on the page: frames, captions and scale
+// figures, the flag and its turned texts, the sample and in-situ marks and
+// the water mark, on either side of the frames and with the flag either way.
+TEST_F(RendererTest, ABoringsCoverHoldsAllItDraws) {
+    state_.System.NValueTextPos = 2;
+    state_.System.RqdValueShown = 1;
+    state_.System.InsituPatternRange = 1;
+    logs_.NValues.At(1, 1) = "2.00";
+    logs_.NValues.At(1, 2) = "50/10";
+    logs_.NValues.At(2, 1) = "4.00";
+    logs_.NValues.At(2, 2) = "0/45";
+    logs_.CoreRqd.At(1, 1) = "3.00";
+    logs_.CoreRqd.At(1, 3) = "95";
+    logs_.Samples.At(1, 1) = "1.00";
+    logs_.Samples.At(1, 2) = "2.00";
+    const char* insitu[][8] = {{"5.00", "6.00", "", "", "1", "ＰＭ", "0", "1"},
+                               {"8.00", "9.00", "", "", "2", "LLT", "2", "1"}};
+    for (int r = 0; r < 2; ++r) {
+        for (int f = 0; f < 8; ++f) logs_.Insitu.At(r + 1, f + 1) = insitu[r][f];
+    }
+    state_.System.ElevLineWidth = 0;
+    const struct {
+        const char* flag;
+        const char* reversed;
+        const char* sample;
+        const char* insitu;
+        const char* water;
+    } cases[] = {
+        {"0", "0", "0", "1", "0.5"},  {"3", "1", "2", "7", "3.20"},
+        {"7", "0", "6", "4", "4.90"}, {"1", "1", "5", "0", "5.10"},
+    };
+    for (const auto& c : cases) {
+        rows_ = {};
+        Boring(0, "10");
+        std::array<std::string, 54>& f = rows_[0];
+        f[4] = c.water;
+        f[5] = "-2.00";
+        f[13] = "２";
+        f[14] = c.flag;
+        f[15] = c.reversed;
+        f[16] = c.sample;
+        f[17] = c.insitu;
+        const char* graphs[][2] = {{"19", "N値"},        {"23", "50"},  {"28", "N値（回／30cm）"},
+                                   {"29", "0"},          {"30", "50"},  {"31", "10"},
+                                   {"20", "RQD"},        {"24", "100"}, {"32", "RQD (%)"},
+                                   {"33", "0"},          {"34", "100"}, {"35", "20"},
+                                   {"46", "Lu"},         {"47", "0"},   {"48", "10"},
+                                   {"49", "2"},          {"50", "Nd 打撃回数"}};
+        for (const auto& [field, text] : graphs) f[std::stoi(field)] = text;
+        const std::vector<DrawRecord> records = Draw();
+        const SectionBox cover = BoringCover(state_, 0, st_);
+        ASSERT_FALSE(cover.empty);
+        const DevRect box{st_.XToDevice(cover.left) - 1, st_.YToDevice(cover.top) - 1,
+                          st_.XToDevice(cover.right) + 1, st_.YToDevice(cover.bottom) + 1};
+        const auto inside = [&](double x, double y) {
+            return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+        };
+        const std::string trace = std::string("flag ") + c.flag + (c.reversed[0] == '1' ? " reversed" : "");
+        int checked = 0;
+        for (const DrawRecord& r : records) {
+            if (r.pen.color == 0xFFFF00u && r.kind == RecordKind::Polyline) continue;  // the page
+            std::vector<std::pair<double, double>> corners;
+            switch (r.kind) {
+                case RecordKind::Line:
+                case RecordKind::Polyline:
+                case RecordKind::Polygon:
+                    for (const DevPoint& pt : r.points) corners.emplace_back(pt.x, pt.y);
+                    break;
+                case RecordKind::Rectangle:
+                case RecordKind::Ellipse:
+                case RecordKind::Arc:
+                case RecordKind::TextInRect:
+                    corners = {{r.rect.left, r.rect.top}, {r.rect.right, r.rect.bottom}};
+                    break;
+                case RecordKind::Text:
+                    corners = TextCorners(r);
+                    break;
+                default:
+                    continue;
+            }
+            ++checked;
+            for (const auto& [x, y] : corners) {
+                EXPECT_TRUE(inside(x, y)) << trace << ": " << static_cast<int>(r.kind) << " "
+                                          << r.text << " at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(checked, 30) << trace;
+    }
+}
+
+// Without a main work file only the page frame, the sketch and the title
+// notes are drawn. A note stands with its top-left corner on its point, in
+// the first notes font for font number 1 or less (or none) and in the second
+// for 2; a note that lacks either coordinate, or has another font number, is
+// not drawn.
+// The elevation lines run from the first row to the last and leave out the
+// body of every boring they pass (its frames when the lines do not cross the
+// graphs): a body inside another leaves the line out to the outer body's
+// end, and the body of a last boring that begins right of its distance (its
+// flag names a frame it does not have) adds nothing beyond the last row.
+TEST_F(RendererTest, ElevationLinesLeaveOutEveryBodyUpToTheLastRow) {
+    state_.System.ElevLineWidth = 1;
+    state_.System.ElevLineAcrossGraphs = 0;
+    const auto frames = [&](int row, std::vector<const char*> names, const char* flag) {
+        for (int k = 0; k < 4; ++k) rows_[row][10 + k] = k < static_cast<int>(names.size()) ? names[k] : "";
+        rows_[row][14] = flag;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> place;
+        std::vector<std::pair<double, double>> segments;  // at elevation 0
+    } cases[] = {
+        {"a column inside a body",
+         [&] {
+             Boring(2, "11");
+             frames(2, {"柱"}, "0");
+             Row(3, "30");
+         },
+         {{0, 100}, {138.3, 300}}},
+        {"the last boring right of its distance",
+         [&] {
+             frames(1, {"柱"}, "6");
+             rows_[2] = {};
+         },
+         {{0, 100}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        rows_[3] = {};
+        c.place();
+        std::vector<std::pair<double, double>> segments;
+        for (const DrawRecord& r : Draw()) {
+            if (r.kind == RecordKind::Line && r.pen.color == 0x808080u &&
+                r.points[0].y == st_.YToDevice(0) && r.points[1].y == r.points[0].y) {
+                segments.emplace_back(st_.DeviceToX(r.points[0].x), st_.DeviceToX(r.points[1].x));
+            }
+        }
+        ASSERT_EQ(segments.size(), c.segments.size()) << c.name;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            EXPECT_NEAR(segments[i].first, c.segments[i].first, 0.3) << c.name;
+            EXPECT_NEAR(segments[i].second, c.segments[i].second, 0.3) << c.name;
+        }
+    }
+}
+
 TEST_F(RendererTest, WithoutAMainWorkFileOnlyFrameSketchAndNotes) {
-    state_.Notes[1].x = 50;
-    state_.Notes[1].y = -5;
-    state_.Notes[1].text = "断面 A-A'";
-    state_.Notes[1].fontNo = "1";
-    state_.Notes[2].x = 60;
-    state_.Notes[2].y = -5;
-    state_.Notes[2].text = "注記";
-    state_.Notes[2].fontNo = "2";
+    state_.Fonts[1].Size = 9;
     state_.Fonts[6].Size = 14;
+    state_.Fonts[6].Underline = 1;
+    const struct {
+        double x;
+        double y;
+        const char* font;
+        int height;  // 0: not drawn
+        bool underline;
+    } cases[] = {
+        {50, -5, "1", 12, false},   {60, -5, "2", 18, true},  {70, -5, "", 12, false},
+        {80, -5, "0", 12, false},   {90, -5, "3", 0, false},  {100, kEmptyCoordinate, "1", 0, false},
+        {kEmptyCoordinate, -5, "1", 0, false},                {110, -9998.9, "2", 18, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        ++n;
+        state_.Notes[n] = TitleNote{c.x, c.y, "note " + std::to_string(n), c.font};
+    }
     RecordingDevice dc;
     SetSectionDevice(st_, state_, 96, 96);
     DrawSection(dc, state_, st_, context_);
-    const std::vector<DrawRecord> texts = dc.RecordsOf(RecordKind::Text);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, "断面 A-A'");
-    EXPECT_EQ(texts[0].align, kAlignLeft | kAlignTop);
-    EXPECT_EQ(texts[1].font.height, 14 * 96 / 72);
+    const std::vector<DrawRecord> records = dc.Records();
+    for (int k = 0; k < n; ++k) {
+        const DrawRecord* text = TextOf(records, "note " + std::to_string(k + 1));
+        if (cases[k].height == 0) {
+            EXPECT_EQ(text, nullptr) << k + 1;
+            continue;
+        }
+        ASSERT_NE(text, nullptr) << k + 1;
+        EXPECT_EQ(text->font.height, cases[k].height) << k + 1;
+        EXPECT_EQ(text->font.underline, cases[k].underline) << k + 1;
+        EXPECT_EQ(text->align, kAlignLeft | kAlignTop) << k + 1;
+        EXPECT_EQ(text->points[0].x, st_.XToDevice(cases[k].x)) << k + 1;
+        EXPECT_EQ(text->points[0].y, st_.YToDevice(cases[k].y)) << k + 1;
+    }
+    for (const DrawRecord& r : records) {
+        EXPECT_TRUE(r.kind == RecordKind::Text || r.kind == RecordKind::Polyline ||
+                    r.kind == RecordKind::Clip || r.kind == RecordKind::ResetClip)
+            << "only the frame and the notes";
+    }
+}
+
+// The sketch points' markers and numbers are drawn on the screen in an edit
+// mode, the numbers in the points' font (slot 7); a print made while the mode
+// is on shows none of them.
+TEST_F(RendererTest, EditMarkersOnTheScreenOnly) {
+    state_.Fonts[7].Size = 12;
+    state_.Points[1] = SketchPoint{50, -5};
+    state_.MouseEditMode = 11;
+    state_.CurrentPointNo = 1;
+    const DrawRecord* number = nullptr;
+    const std::vector<DrawRecord> screen = Draw();
+    number = TextOf(screen, "1");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->font.height, 16);
+    EXPECT_EQ(number->points[0].x, st_.XToDevice(50));
+    EXPECT_FALSE(RecordsOf(screen, RecordKind::Ellipse).empty());
+
+    state_.PrintingFlag = 1;
+    const std::vector<DrawRecord> printed = Draw();
+    state_.PrintingFlag = 0;
+    EXPECT_EQ(TextOf(printed, "1"), nullptr);
+    EXPECT_TRUE(RecordsOf(printed, RecordKind::Ellipse).empty());
+    EXPECT_EQ(state_.MouseEditMode, 11);
 }
 
 // A placement whose main work file could not be written is drawn from the
@@ -614,6 +840,15 @@ TEST_F(RendererTest, AMainTextWhoseWriteFailedIsDrawnInsteadOfTheOlderFile) {
     const std::vector<DrawRecord> frames = Frames(dc.Records());
     ASSERT_EQ(frames.size(), 3u);
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].points, moved[i].points);
+
+    // Once the text is no longer kept (another section opened), the file on
+    // disk is drawn again, though it has not changed since.
+    state_.Unwritten.Main.reset();
+    RecordingDevice again(96, 96);
+    DrawSection(again, state_, st_, context_);
+    const std::vector<DrawRecord> onDisk = Frames(again.Records());
+    ASSERT_EQ(onDisk.size(), 3u);
+    EXPECT_EQ(onDisk[0].points[0].x, st_.XToDevice(100));
 }
 
 // The main work file is read and its logs imported once per change of the
@@ -695,6 +930,27 @@ TEST_F(RendererTest, RowsThePageCannotShowAreLeftOut) {
                             r.points[1].x == st_.XToDevice(300));
     }
     EXPECT_TRUE(across);
+}
+
+// A device may write a ruler's labels wider than half an em a byte: a ruler
+// is still drawn when its labels, two ems of the ruler font wider, could
+// reach the page, though its cover does not.
+TEST_F(RendererTest, ARulerJustOffThePageIsDrawnWhereItsLabelsMayReach) {
+    state_.Fonts[1].Size = 1;
+    state_.Fonts[2].Size = 9;  // two ems: 6.35 mm of paper, 6.35 x units at 1:100
+    // The page ends 5 x units (the 2 mm the pens may reach and 3) before the
+    // ruler at 30 m.
+    context_.Window.ScreenPageStart = -10.5;
+    WriteMain();
+    SetSectionDevice(st_, state_, 96, 96);
+    LeavingOutRecording dc(96, 96);
+    DrawSection(dc, state_, st_, context_);
+    bool ruler = false;
+    for (const DrawRecord& r : dc.Records()) {
+        ruler = ruler || (r.kind == RecordKind::Line && r.points[0].x == st_.XToDevice(300) &&
+                          r.points[1].x == r.points[0].x);
+    }
+    EXPECT_TRUE(ruler);
 }
 
 TEST_F(RendererTest, WaterMarkSidesFollowTheFlag) {

@@ -87,6 +87,10 @@ TEST_F(SketchTest, OutlinesStopAtAnUnknownNumberAndSkipEmptyPoints) {
     EXPECT_TRUE(Draw().empty()) << "a polygon of one placed point";
     Layer(1, "0", "1", "1", "2,");
     EXPECT_TRUE(Draw().empty()) << "a line of one point";
+    // The last point number there is.
+    state_.Points[200] = SketchPoint{70, 7};
+    Layer(1, "0", "1", "1", "1,200,201,2,");
+    EXPECT_EQ(Draw()[0].points, (std::vector<DevPoint>{At(1), At(200)}));
 }
 
 TEST_F(SketchTest, LongOutlinesAreDrawnWhole) {
@@ -134,6 +138,10 @@ TEST_F(SketchTest, EditMarkersByMode) {
         EXPECT_EQ(discs[1].brush.color, c.chosenFill) << c.mode << " " << c.chosen;
         EXPECT_EQ(discs[0].brush.color, cyan);
         EXPECT_EQ(discs[0].pen, (DevPen{kPenSolid, 2, 0xFF0000}));
+        // A disc 1.5 mm of paper in radius around the point, its number on it.
+        EXPECT_EQ(discs[0].rect.bottom - discs[0].rect.top, 2 * st_.HeightToDevice(0.15));
+        EXPECT_EQ((discs[0].rect.left + discs[0].rect.right) / 2, At(1).x);
+        EXPECT_EQ(dc.RecordsOf(RecordKind::Text)[0].points[0], At(1));
     }
     // Title notes: modes 1, 3, 4, 8.
     state_.Notes[5].x = 3;
@@ -155,6 +163,14 @@ TEST_F(SketchTest, DragCrossOnlyWithADragPosition) {
     EXPECT_EQ(lines[0].pen, (DevPen{kPenSolid, 2, 0x808080}));
     // 1 mm across on the paper at 96 dpi: about 3.8 pixels.
     EXPECT_NEAR(lines[0].points[1].x - lines[0].points[0].x, 3.78, 1.0);
+    // The pixels it may touch: its ends, a pixel of rounding and its pen on
+    // every side; none for no position.
+    const DevRect area = DragCrossDeviceRect(st_, 50, 2);
+    EXPECT_EQ(area.left, lines[0].points[0].x - 3);
+    EXPECT_EQ(area.right, lines[0].points[1].x + 4);
+    EXPECT_EQ(area.top, lines[1].points[0].y - 3);
+    EXPECT_EQ(area.bottom, lines[1].points[1].y + 4);
+    EXPECT_EQ(DragCrossDeviceRect(st_, 50, -9999.99), DevRect{});
 }
 
 }  // namespace

@@ -55,6 +55,32 @@ TEST(SectionTransform, PatternCoordinatesLandOnTheSamePixels) {
     }
 }
 
+// Each axis keeps its own scale and margin, the pattern transform and the
+// mouse's way back included; lengths beyond what an int holds are held to it.
+TEST(SectionTransform, EachAxisKeepsItsScaleAndMargin) {
+    SectionTransform st;
+    st.SetDevice(96, 96, 200, 500, 10, 20);
+    st.XOrigin = -50;
+    st.YOrigin = 3;
+    EXPECT_NEAR(st.HorizontalFactor, 100.0 / 200 * 96 / 25.4, 1e-9);
+    EXPECT_NEAR(st.VerticalFactor, 1000.0 / 500 * 96 / 25.4, 1e-9);
+    EXPECT_EQ(st.XToDevice(50), 37);  // the left margin, 10 mm
+    EXPECT_EQ(st.YToDevice(-3), 75);  // the top margin, 20 mm
+    for (const double x : {-12.5, 50.0, 377.7}) {
+        EXPECT_NEAR(st.DeviceToX(st.XToDevice(x)), x, 1 / st.HorizontalFactor) << x;
+    }
+    for (const double y : {-3.0, 0.4, 28.25}) {
+        EXPECT_NEAR(st.DeviceToY(st.YToDevice(y)), y, 1 / st.VerticalFactor) << y;
+    }
+    const WorldTransform wt = SectionPatternWorld(st);
+    for (const double x : {50.0, 61.3}) EXPECT_EQ(wt.XToDevice(PatternWorldX(st, x)), st.XToDevice(x));
+    for (const double y : {-3.0, 7.77}) EXPECT_EQ(wt.DepthToDevice(PatternWorldY(st, y)), st.YToDevice(y));
+    EXPECT_EQ(st.WidthToDevice(1e12), INT_MAX);
+    EXPECT_EQ(st.HeightToDevice(-1e12), -INT_MAX);
+    EXPECT_EQ(st.WidthToDevice(std::nan("")), 0);
+    EXPECT_EQ(st.WidthToDevice(-10), -18);  // truncated toward zero
+}
+
 TEST(SectionTransform, PaperLengthsAndSpans) {
     const SectionTransform st = Transform96(200, 500);
     EXPECT_DOUBLE_EQ(st.PaperMmToSectionX(1.2), 2.4);
@@ -127,7 +153,9 @@ TEST(SectionPaging, PageCounts) {
     };
     for (const Case c : {Case{78, -2, 40, 0, 3}, Case{38, -2, 40, 0, 2}, Case{0, -2, 40, 0, 1},
                          Case{100, 0, 40, 40, 1}, Case{100, 0, 40, 50, 1}, Case{100, 0, 0, 0, 1},
-                         Case{-50, 0, 40, 0, 1}, Case{68, -2, 40, 5, 3}}) {
+                         Case{-50, 0, 40, 0, 1}, Case{68, -2, 40, 5, 3},
+                         // A page more only for a figure within a hundredth of a page of its edge.
+                         Case{60, -2, 40, 0, 2}, Case{77.7, -2, 40, 0, 3}, Case{77.5, -2, 40, 0, 2}}) {
         EXPECT_EQ(SectionPageCount(c.last, c.start, c.perPage, c.overlap), c.pages)
             << c.last << " " << c.start << " " << c.perPage << " " << c.overlap;
     }
@@ -220,6 +248,15 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
         EXPECT_GE(plan.TopOf(1), 12.0);
         EXPECT_LE(plan.TopOf(plan.Pages()) - c.depthPerPage, -18.0);
     }
+    // The deepest boring, not the first, sets the last band.
+    SectionState deeper = FourBorings();
+    deeper.Borings.At(3, 8) = "60.00";
+    SectionSettingsLine line;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 18;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 26;
+    EXPECT_EQ(PlanSectionPrint(deeper, line).bands, 3);
 }
 
 // A boring's flag stands 18 mm high with its line 25 mm long at 30 degrees
@@ -313,6 +350,9 @@ TEST(SectionPaging, LastBoring) {
     borings.At(2, 1) = "78.5";
     borings.At(4, 1) = "99";  // after a gap: not counted
     EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 78.5);
+    // Every row of borings placed: the 25th is the last, the row after it no boring.
+    for (int row = 1; row <= kMaxBorings + 1; ++row) borings.At(row, 1) = FormatInt(10 * row);
+    EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 250);
 }
 
 TEST(SectionPaging, PrinterPageAndItsFallback) {
@@ -327,6 +367,10 @@ TEST(SectionPaging, PrinterPageAndItsFallback) {
     EXPECT_EQ(state.Line.PageStartDistance, -2);
     EXPECT_EQ(state.Line.DepthPerPage, 55);
     EXPECT_TRUE(sink.messages.empty());
+    // Each side by its own resolution: A4 portrait at 300 x 600 dpi.
+    EXPECT_TRUE(ApplyPrinterPage(state, 2480, 7016, 300, 600, &sink));
+    EXPECT_EQ(state.SectionPaperWidthMm, 209);
+    EXPECT_EQ(state.SectionPaperHeightMm, 297);
 
     SectionState fallback;
     EXPECT_FALSE(ApplyPrinterPage(fallback, 1000, 1000, 0, 600, &sink));
@@ -346,7 +390,9 @@ TEST(SectionPaging, ScrollSizesByScreenWidth) {
     EXPECT_EQ(SectionScrollSizes(2267).page, 566);
     EXPECT_EQ(SectionScrollSizes(2267).line, 141);
     EXPECT_EQ(SectionScrollSide(799), static_cast<int>(440 * 3.779527559055118));
+    EXPECT_EQ(SectionScrollSide(800), static_cast<int>(500 * 3.779527559055118));
     EXPECT_EQ(SectionScrollSide(999), static_cast<int>(500 * 3.779527559055118));
+    EXPECT_EQ(SectionScrollSide(1000), static_cast<int>(600 * 3.779527559055118));
 }
 
 }  // namespace

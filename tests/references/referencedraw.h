@@ -14,6 +14,7 @@ class LabelSetup;
 enum LabelKind : int;
 class MessageSink;
 struct LabelDocument;
+struct SectionState;
 
 // Every page at the resolution of the PDF jobs, so that a mark that moves by
 // a tenth of a millimetre moves in the record.
@@ -39,6 +40,9 @@ std::optional<DevImage> StripeBitmap(const std::filesystem::path& file);
 // into `folder`; `file` is the section file.
 bool WriteSectionFixture(const std::filesystem::path& folder, std::filesystem::path& file,
                          std::string& error);
+// Every option of the section's drawing that the shipped settings and the
+// fixture's settings line leave at one value set to another.
+void SetOtherSectionOptions(SectionState& state);
 
 // A jar and a box page of the label fixture (referencelabels.cpp).
 void LabelFixturePages(const PageOut& out, std::string& error);

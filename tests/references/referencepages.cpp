@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -28,8 +29,10 @@ namespace {
 
 // How a section's pages are drawn beyond its own settings.
 struct SectionPageOptions {
-    bool figures = false;  // the values beside every curve shown
-    bool bitmaps = false;  // the layers in pattern bitmaps (the first page only)
+    bool figures = false;  // the values beside every curve shown; curves and grids in colours
+    bool bitmaps = false;  // the layers in pattern bitmaps
+    bool others = false;   // every option at the other value (SetOtherSectionOptions)
+    std::vector<int> pages;  // the pages drawn; empty: every page
 };
 
 // Every page of a section file on the paper its settings give, as the PDF
@@ -45,6 +48,12 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
         state.System.RqdValueShown = 1;
         state.System.CoreLengthValueShown = 1;
         state.System.LugeonValueMode = 2;
+        state.System.GridLineColor = "0xB0B0E0";
+        state.System.NValueColor = "0x800000";
+        state.System.RqdColor = "0x008000";
+        state.System.CoreLengthColor = "0x000080";
+        state.System.LugeonColor = "0x808000";
+        state.System.SwedishColor = "0x800080";
     }
     const auto work = WorkFolder::CreatePrivate();
     if (!work) {
@@ -58,6 +67,7 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
     }
     ReadSectionSettingsLine(state.Line, state.Work.Settings);
     LoadSketchData(state, state.Work);
+    if (options.others) SetOtherSectionOptions(state);
     const PaperMm paper = SectionStartPaperMm(state.System);
     ApplyPaperMm(state, paper.width, paper.height);
     state.Line = LineForPaper(state.Line, state.System, paper);
@@ -68,8 +78,11 @@ void SectionFilePages(const fs::path& file, const std::string& prefix,
         state.System.PatternSource = 3;
         context.LoadBitmap = StripeBitmap;
     }
-    const int pages = options.bitmaps ? 1 : plan.Pages();
-    for (int page = 1; page <= pages; ++page) {
+    std::vector<int> pages = options.pages;
+    if (pages.empty()) {
+        for (int page = 1; page <= plan.Pages(); ++page) pages.push_back(page);
+    }
+    for (const int page : pages) {
         RecordingDevice device(kReferenceDpi, kReferenceDpi);
         DrawPrintedSectionPage(device, state, plan, page, context);
         out(DrawnPage{prefix + StrPrintf("-p%02d.rec", page),
@@ -87,9 +100,15 @@ void SectionFixturePages(const PageOut& out, std::string& error) {
     if (!folder) {
         error = "no folder for the section fixture";
     } else if (WriteSectionFixture(folder->Path(), file, error)) {
-        SectionFilePages(file, "section-fixture", {.figures = true}, out, error);
-        SectionFilePages(file, "section-fixture-bitmaps", {.figures = true, .bitmaps = true}, out,
+        SectionFilePages(file, "section-fixture", {.figures = true, .pages = {}}, out,
                          error);
+        SectionFilePages(file, "section-fixture-bitmaps",
+                         {.figures = true, .bitmaps = true, .pages = {1}}, out, error);
+        // The first page (the first ruler, the pattern log between two
+        // alternation logs) and the fourth (the second sample, both soundings
+        // and the last ruler).
+        SectionFilePages(file, "section-fixture-options",
+                         {.others = true, .pages = {1, 4}}, out, error);
     }
 }
 
