@@ -362,7 +362,9 @@ TEST_F(RendererTest, AFigureBeginningBeforeThePageStartIsPrintedWhole) {
     }
     EXPECT_EQ(frames, 3);
     for (const DrawRecord& r : Texts(dc.Records())) {
-        if (r.align == (kAlignRight | kAlignTop)) EXPECT_GE(TextBox(r).left, page.left) << r.text;
+        if (r.align == (kAlignRight | kAlignTop)) {
+            EXPECT_GE(TextBox(r).left, page.left) << r.text;
+        }
     }
 }
 
