@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolsek/core/sectionsketch.h"
 
 namespace {
 
@@ -339,17 +340,53 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
     return places;
 }
 
-SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
-                       const SectionTransform& st) {
+std::vector<SectionBox> FigureParts(const SectionState& state, const std::vector<RulerPlace>& rulers,
+                                    int last, const SectionTransform& st) {
     const BoringTable& borings = state.Borings;
     last = std::min(last, static_cast<int>(rulers.size()) - 1);
+    std::vector<SectionBox> parts;
+    for (int row = 0; row <= last; ++row) {
+        if (borings.HasLog(row)) parts.push_back(BoringCover(state, row, st));
+    }
+    const bool anyBoring = !parts.empty();
+    for (int row = 0; row <= last; ++row) {
+        if (!borings.HasLog(row) && (!anyBoring || rulers[row].moved)) {
+            parts.push_back(rulers[row].cover);
+        }
+    }
+    return parts;
+}
+
+SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
+                       const SectionTransform& st) {
     SectionBox figure;
-    for (int row = 0; row <= last; ++row) {
-        if (borings.HasLog(row)) figure.Add(BoringCover(state, row, st));
-    }
-    const bool anyBoring = !figure.empty;
-    for (int row = 0; row <= last; ++row) {
-        if (!borings.HasLog(row) && (!anyBoring || rulers[row].moved)) figure.Add(rulers[row].cover);
-    }
+    for (const SectionBox& part : FigureParts(state, rulers, last, st)) figure.Add(part);
     return figure;
+}
+
+std::vector<SectionBox> SketchAndNoteCovers(const SectionState& state, const SectionTransform& st) {
+    std::vector<SectionBox> covers;
+    const int layers = PresentSketchLayers(state.Layers);
+    for (int row = 1; row <= layers; ++row) {
+        // A line or an area needs two points; one alone draws nothing.
+        const std::vector<SketchPoint> points = OutlineSectionPoints(state, state.Layers.At(row, 5));
+        if (points.size() < 2) continue;
+        SectionBox box;
+        for (const SketchPoint& p : points) box.Add(p.x, p.y);
+        covers.push_back(box);
+    }
+    for (int n = 1; n <= kTitleNoteCount; ++n) {
+        const TitleNote& note = state.Notes[n];
+        const int font = AtoI(note.fontNo);
+        const bool placed = note.x > kEmptyCoordinateLimit && note.y > kEmptyCoordinateLimit;
+        if (!placed || note.text.empty() || font > 2) continue;
+        // Written from its top-left corner in slot 1, or slot 6 for font 2.
+        const int slot = font == 2 ? 6 : 1;
+        SectionBox box;
+        box.Add(note.x, note.y);
+        box.Add(note.x + st.PaperMmToSectionX(TextMm(state, slot, note.text)),
+                note.y + st.PaperMmToSectionY(SlotMm(state, slot)));
+        covers.push_back(box);
+    }
+    return covers;
 }

@@ -104,9 +104,16 @@ struct RulerPlace {
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
                                     const SectionTransform& st);
 
-// What the figure of rows 0..last covers: its borings with their frames,
-// captions, flags and marks, and the rulers moved beside them (`rulers` as
-// PlaceRulers places them); without a boring, its rulers. Empty when no row
-// is placed.
+// The parts of the figure of rows 0..last: each boring's cover with its
+// frames, captions, flags and marks, and the cover of each ruler moved beside
+// them (`rulers` as PlaceRulers places them); without a boring, its rulers'.
+std::vector<SectionBox> FigureParts(const SectionState& state, const std::vector<RulerPlace>& rulers,
+                                    int last, const SectionTransform& st);
+// What those parts cover together. Empty when no row is placed.
 SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
                        const SectionTransform& st);
+
+// What is drawn over the figure apart from the rows: each present sketch
+// layer of two placed points or more covers the box of its points, each title
+// note that is drawn (placed, with a text, in font 1 or 2) its text.
+std::vector<SectionBox> SketchAndNoteCovers(const SectionState& state, const SectionTransform& st);

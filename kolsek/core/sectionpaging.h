@@ -2,6 +2,9 @@
 // Pages of the section figure along the distance axis, and the paper the
 // per-page spans are taken from.
 
+#include <utility>
+#include <vector>
+
 #include "kolsek/core/sectiontables.h"
 
 // A paper in whole mm.
@@ -40,9 +43,19 @@ int SectionPageCount(double last, int start, int perPage, int overlap);
 // start, so that the first boring is printed whole. Bands run down from the
 // top PrintedFigureTop gives to the band that holds the deepest boring
 // bottom. So every boring placed is printed whole, its flag and captions
-// included, whatever the page start and figure top say, and every page
-// carries a part of the figure. A page span of 0 or less, or an overlap not
-// below its span, steps by the whole span.
+// included, whatever the page start and figure top say.
+//
+// Of that grid only the pages that carry a part of the figure print: a page
+// that a boring's cover or a ruler moved beside one reaches, or a drawn
+// sketch layer or title note (a page under a shallow boring, there only
+// because a deep one needs another band, holds nothing but elevation lines;
+// neither does one between borings far apart, unless the sketch reaches it).
+// Sketch layers and notes open no column or band of their own: what lies
+// off the grid is not printed. Without a boring every page of the grid
+// prints. The printed pages count band by band, left to right in a band.
+//
+// A page span of 0 or less, or an overlap not below its span, steps by the
+// whole span.
 struct SectionPrintPlan {
     // The first column's left edge in m and the step to the next column.
     double firstLeft = 0;
@@ -56,10 +69,21 @@ struct SectionPrintPlan {
     // that the figure reaches (a flag's texts, as a rule).
     bool hasBoring = false;
     double figureTop = 0;
-    // Every page of the plan, at most INT_MAX.
+    // Bands firstBand.. (bandCount of them) whose printed pages are the same
+    // columns: ranges of columns (first, last, counted from 0), left to
+    // right. Empty: every page of the grid prints.
+    struct Run {
+        int firstBand = 0;
+        int bandCount = 0;
+        std::vector<std::pair<int, int>> spans;
+        long long perBand = 0;    // pages in each of its bands
+        long long firstPage = 0;  // pages printed before it
+    };
+    std::vector<Run> runs;
+    // The printed pages, at most INT_MAX.
     int Pages() const;
-    // The left edge and the top of printed page `page` (from 1; band by
-    // band, left to right in a band).
+    // The left edge and the top of printed page `page` (from 1; held to the
+    // first and the last page).
     double LeftOf(int page) const;
     double TopOf(int page) const;
 };

@@ -20,21 +20,12 @@ constexpr int kCrossPenWidth = 2;
 
 bool IsPlaced(double x, double y) { return x >= kEmptyCoordinateLimit && y >= kEmptyCoordinateLimit; }
 
-// The placed points an outline names, mapped to the device: numbers 1..200 in
-// list order (the first other number ends the list), empty points skipped.
+// The placed points an outline names, mapped to the device.
 std::vector<DevPoint> OutlinePoints(const SectionTransform& st, const SectionState& state,
                                     std::string_view outline) {
     std::vector<DevPoint> points;
-    std::string field;
-    std::string_view rest = outline;
-    while (true) {
-        const int used = NextCsvField(field, rest);
-        const int number = AtoI(field);
-        if (number < 1 || number > kSketchPointCount) break;
-        const SketchPoint& p = state.Points[number];
-        if (IsPlaced(p.x, p.y)) points.push_back({st.XToDevice(p.x), st.YToDevice(p.y)});
-        if (used <= 0) break;
-        rest.remove_prefix(static_cast<size_t>(used));
+    for (const SketchPoint& p : OutlineSectionPoints(state, outline)) {
+        points.push_back({st.XToDevice(p.x), st.YToDevice(p.y)});
     }
     return points;
 }
@@ -45,6 +36,31 @@ void Marker(DrawDevice& dc, const SectionTransform& st, double x, double y, doub
 }
 
 }  // namespace
+
+std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::string_view outline) {
+    std::vector<SketchPoint> points;
+    std::string field;
+    std::string_view rest = outline;
+    while (true) {
+        const int used = NextCsvField(field, rest);
+        const int number = AtoI(field);
+        if (number < 1 || number > kSketchPointCount) break;
+        const SketchPoint& p = state.Points[number];
+        if (IsPlaced(p.x, p.y)) points.push_back(p);
+        if (used <= 0) break;
+        rest.remove_prefix(static_cast<size_t>(used));
+    }
+    return points;
+}
+
+int PresentSketchLayers(const SketchLayerTable& layers) {
+    int rows = 0;
+    while (rows < kSketchLayerCount && IsNumericStart(layers.At(rows + 1, 1)) == 1 &&
+           AtoI(layers.At(rows + 1, 1)) > 0) {
+        ++rows;
+    }
+    return rows;
+}
 
 int SketchLayerHatch(int code) {
     switch (code) {
@@ -69,8 +85,8 @@ int SketchLayerHatch(int code) {
 
 void DrawSketchLayers(DrawDevice& dc, const SectionTransform& st, const SectionState& state) {
     const SketchLayerTable& layers = state.Layers;
-    for (int row = 1; row <= kSketchLayerCount; ++row) {
-        if (IsNumericStart(layers.At(row, 1)) != 1 || AtoI(layers.At(row, 1)) <= 0) break;
+    const int present = PresentSketchLayers(layers);
+    for (int row = 1; row <= present; ++row) {
         const DevColor color = static_cast<DevColor>(StrToLAuto(layers.At(row, 2)));
         const std::string& hatchText = layers.At(row, 3);
         const int code = AtoI(hatchText);

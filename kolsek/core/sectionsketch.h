@@ -4,6 +4,9 @@
 // editor has put the view into an editing mode, and the cross that follows
 // the pointer while a note or point is dragged.
 
+#include <string_view>
+#include <vector>
+
 #include "common/drawdevice.h"
 #include "kolsek/core/sectiontables.h"
 #include "kolsek/core/sectiontransform.h"
@@ -11,6 +14,15 @@
 // The brush hatch (DrawDevice's kHatch..., kHatchSolid) of a layer's hatch
 // code 0..6; any other code is the horizontal hatch.
 int SketchLayerHatch(int code);
+
+// The placed points (both coordinates set) that a layer's outline names
+// ("3,4,12," : numbers 1..200 in list order, the first other number ends the
+// list), in section coordinates.
+std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::string_view outline);
+
+// The rows 1..n of the present layers: the first row whose No. is no number
+// or not positive ends them.
+int PresentSketchLayers(const SketchLayerTable& layers);
 
 // The present layers in row order, stopping at the first row whose No. is no
 // number or not positive.
