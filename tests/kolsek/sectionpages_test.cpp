@@ -115,6 +115,21 @@ TEST_F(SectionPages, TheSampleSectionDrawsTheSamePixels) {
     ExpectTheSamePixels();
 }
 
+// Its first column's boring goes deep enough to need a second band, which
+// the shallow boring of the last column does not reach: that page would
+// hold only elevation lines and the ruler, and is not printed.
+TEST_F(SectionPages, TheSampleSectionPrintsNoPageOfElevationLinesAlone) {
+    Open(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw");
+    const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+    ASSERT_EQ(plan.columns, 4);
+    ASSERT_EQ(plan.bands, 2);
+    ASSERT_EQ(plan.Pages(), 7);
+    EXPECT_DOUBLE_EQ(plan.LeftOf(4), plan.firstLeft + 3 * plan.columnStep);
+    EXPECT_DOUBLE_EQ(plan.TopOf(4), plan.firstTop);
+    EXPECT_DOUBLE_EQ(plan.LeftOf(7), plan.firstLeft + 2 * plan.columnStep);
+    EXPECT_DOUBLE_EQ(plan.TopOf(7), plan.firstTop - plan.bandStep);
+}
+
 TEST_F(SectionPages, TheFixtureDrawsTheSamePixelsInPatternsAndInBitmaps) {
     fs::path file;
     std::string error;

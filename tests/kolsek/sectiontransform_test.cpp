@@ -3,10 +3,13 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/recordingdevice.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionprimitives.h"
 #include "kolsek/core/sectiontransform.h"
@@ -222,29 +225,27 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
         EXPECT_EQ(plan.columns, c.columns);
         EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
         EXPECT_EQ(plan.bands, c.bands);
-        // Each boring lies on a page, and the first and the last page across
-        // hold a boring's flag or marks (the pages between hold the section
-        // between the borings).
-        const auto covered = [&](int column, double from, double to) {
-            const double left = plan.LeftOf(column);
+        // Each boring lies on a printed page, and every printed page holds
+        // a boring's flag or marks.
+        const auto covered = [&](int page, double from, double to) {
+            const double left = plan.LeftOf(page);
             return from < left + c.perPage && left <= to;
         };
-        const auto holdsABoring = [&](int column) {
+        const auto holdsABoring = [&](int page) {
             bool holds = false;
             for (int row = 1; row <= 4; ++row) {
                 const double x = AtoF(state.Borings.At(row, 1));
-                holds = holds || covered(column, x - 0.0774, x + 2.165);
+                holds = holds || covered(page, x - 0.0774, x + 2.165);
             }
             return holds;
         };
         for (int row = 1; row <= 4; ++row) {
             const double x = AtoF(state.Borings.At(row, 1));
             bool onPage = false;
-            for (int page = 1; page <= plan.columns; ++page) onPage = onPage || covered(page, x, x);
+            for (int page = 1; page <= plan.Pages(); ++page) onPage = onPage || covered(page, x, x);
             EXPECT_TRUE(onPage) << row;
         }
-        EXPECT_TRUE(holdsABoring(1));
-        EXPECT_TRUE(holdsABoring(plan.columns));
+        for (int page = 1; page <= plan.Pages(); ++page) EXPECT_TRUE(holdsABoring(page)) << page;
         EXPECT_GE(plan.TopOf(1), 12.0);
         EXPECT_LE(plan.TopOf(plan.Pages()) - c.depthPerPage, -18.0);
     }
@@ -257,6 +258,120 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
     line.FigureTopElevation = 17;
     line.DepthPerPage = 26;
     EXPECT_EQ(PlanSectionPrint(deeper, line).bands, 3);
+}
+
+// Which pages of the grid print: those that a part of the figure reaches,
+// band by band and left to right in a band. The fixture's borings cover from
+// 0.0774 m left of their distance to 2.165 m right of it, from the flags'
+// top at 15.05 m down to their bottom; with 26 m a band from 17 m the bands
+// end at -9, -35 and -61 m.
+TEST(SectionPaging, PagesThatNoPartOfTheFigureReachesAreNotPrinted) {
+    struct Cell {
+        int column, band;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(SectionState&)> edit;
+        int perPage, overlap;
+        int columns, bands;
+        std::vector<Cell> printed;
+    };
+    // Borings only at 0 and 100 m: the rows between are rulers that stand
+    // apart, so the pages between them hold only elevation lines.
+    const auto farApart = [](SectionState& s) {
+        s.Borings.At(2, 2) = "";
+        s.Borings.At(3, 2) = "";
+    };
+    const auto point = [](SectionState& s, int n, double metres, double elevation) {
+        s.Points[n] = SketchPoint{10 * metres, -elevation};
+    };
+    const Case cases[] = {
+        // The boring at 0 m goes 60 m deep and needs a third band, which
+        // only its column prints.
+        {"DeepBoringUnderTheFirstColumn",
+         [](SectionState& s) { s.Borings.At(1, 8) = "60.00"; }, 40, 0, 3, 3,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
+        {"BoringsFarApart", farApart, 18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {5, 1}}},
+        // A sketch layer from 20 to 60 m at 5 m reaches the pages between in
+        // the first band; a title note at 50 m and -20 m one in the second.
+        {"ASketchLayerReachesThePagesBetween",
+         [&](SectionState& s) {
+             farApart(s);
+             point(s, 1, 20, 5);
+             point(s, 7, 60, 5);
+             s.Layers.At(1, 1) = "1";
+             s.Layers.At(1, 4) = "1";
+             s.Layers.At(1, 5) = "1,7,";
+         },
+         18, 0, 6, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {0, 1}, {5, 1}}},
+        {"ATitleNoteReachesAPage",
+         [&](SectionState& s) {
+             farApart(s);
+             s.Notes[3] = TitleNote{500, 20, "note", "2"};
+         },
+         18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {2, 1}, {5, 1}}},
+        // A layer of one placed point, a layer after one without a No., a
+        // note without a text or in no font drawn reach no page.
+        {"WhatIsNotDrawnReachesNoPage",
+         [&](SectionState& s) {
+             farApart(s);
+             point(s, 1, 50, 5);
+             point(s, 2, 60, 5);
+             s.Layers.At(1, 1) = "1";
+             s.Layers.At(1, 5) = "1,3,";
+             s.Layers.At(3, 1) = "3";
+             s.Layers.At(3, 5) = "1,2,";
+             s.Notes[1] = TitleNote{500, -5, "", "1"};
+             s.Notes[2] = TitleNote{500, -5, "note", "3"};
+         },
+         18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {5, 1}}},
+        // Pages 13 m apart: a note at 14 m lies on the first two, the
+        // boring at 100 m on the pages from 89 and 102 m.
+        {"OverlappingPages",
+         [&](SectionState& s) {
+             farApart(s);
+             s.Notes[1] = TitleNote{140, 0, "note", "1"};
+         },
+         18, 5, 9, 2, {{0, 0}, {1, 0}, {7, 0}, {8, 0}, {0, 1}, {7, 1}, {8, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionState state = FourBorings();
+        c.edit(state);
+        SectionSettingsLine line;
+        line.PageStartDistance = -2;
+        line.DistancePerPage = c.perPage;
+        line.DistanceOverlap = c.overlap;
+        line.FigureTopElevation = 17;
+        line.DepthPerPage = 26;
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        ASSERT_EQ(plan.columns, c.columns);
+        ASSERT_EQ(plan.bands, c.bands);
+        ASSERT_EQ(plan.Pages(), static_cast<int>(c.printed.size()));
+        for (int page = 1; page <= plan.Pages(); ++page) {
+            const Cell cell = c.printed[page - 1];
+            EXPECT_DOUBLE_EQ(plan.LeftOf(page), plan.firstLeft + cell.column * plan.columnStep)
+                << page;
+            EXPECT_DOUBLE_EQ(plan.TopOf(page), plan.firstTop - cell.band * plan.bandStep) << page;
+        }
+        // Every printed page carries a part of the figure.
+        SectionTransform st;
+        std::vector<SectionBox> parts = FigureParts(state, PlaceRulers(state, line, st), 5, st);
+        for (const SectionBox& part : SketchAndNoteCovers(state, st)) parts.push_back(part);
+        for (int page = 1; page <= plan.Pages(); ++page) {
+            const double left = 10 * plan.LeftOf(page);
+            const double top = -plan.TopOf(page);
+            bool carries = false;
+            for (const SectionBox& part : parts) {
+                carries = carries || (part.left <= left + 10 * c.perPage && part.right >= left &&
+                                      part.top <= top + 26 && part.bottom >= top);
+            }
+            EXPECT_TRUE(carries) << page;
+        }
+        // Pages past either end are the first and the last.
+        EXPECT_DOUBLE_EQ(plan.LeftOf(0), plan.LeftOf(1));
+        EXPECT_DOUBLE_EQ(plan.TopOf(plan.Pages() + 1), plan.TopOf(plan.Pages()));
+    }
 }
 
 // A boring's flag stands 18 mm high with its line 25 mm long at 30 degrees

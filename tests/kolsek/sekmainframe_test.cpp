@@ -712,7 +712,7 @@ std::vector<DevRect> FrameOutlines(const std::vector<DrawRecord>& page, int fram
 // settings, whatever the tests before changed in them.
 TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
-    ExpectTheFormPrintsTheWindowsPages(kSample, 8);
+    ExpectTheFormPrintsTheWindowsPages(kSample, 7);
 }
 
 // Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page
