@@ -78,8 +78,9 @@ TEST(SectionPrintJob, TheSampleSectionIsDrawnPageByPage) {
     const ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), kSample}, temp.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // Four pages along the section, and a second band for the borings' last
-    // metres below the first (30 m borings, 27 m a page).
-    EXPECT_EQ(PdfPages(pdf), 8);
+    // metres below the first (30 m borings, 27 m a page), which the shallow
+    // boring of the last column does not reach: its page there is not printed.
+    EXPECT_EQ(PdfPages(pdf), 7);
     // The flags are turned, so the text is read as it is stored.
     const std::string text =
         ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Q(pdf), QStringLiteral("-")});
@@ -127,7 +128,7 @@ TEST(SectionPrintJob, ValuesTheSettingsLineCannotHoldAreToldAndNotUsed) {
         u"\u9805\u76ee 10 \u300c1e300\u300d");
     EXPECT_TRUE(QString::fromStdString(run.errors).contains(told)) << run.errors;
     // The pages across and down that the paper holds, as for the sample.
-    EXPECT_EQ(PdfPages(pdf), 8);
+    EXPECT_EQ(PdfPages(pdf), 7);
 }
 
 TEST(SectionPrintJob, WhatCannotBePrintedLeavesNoPdf) {
