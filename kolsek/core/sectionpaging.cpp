@@ -140,7 +140,8 @@ std::vector<SectionPrintPlan::Run> PrintedRuns(const SectionPrintPlan& plan,
         // Bands counted down from the first band's top.
         const auto [b0, b1] = PagesReached(plan.firstTop + part.top, plan.firstTop + part.bottom,
                                            0, line.DepthPerPage, plan.bandStep);
-        if (c1 < 0 || c0 > plan.columns - 1 || b1 < 0 || b0 > plan.bands - 1) continue;
+        // Off the grid it reaches no page.
+        if (!(c1 >= 0 && c0 <= plan.columns - 1 && b1 >= 0 && b0 <= plan.bands - 1)) continue;
         const Cells c{static_cast<int>(std::max(c0, 0.0)),
                       static_cast<int>(std::min(c1, plan.columns - 1.0)),
                       static_cast<int>(std::max(b0, 0.0)),

@@ -291,9 +291,13 @@ TEST(SectionPaging, PagesThatNoPartOfTheFigureReachesAreNotPrinted) {
         {"DeepBoringUnderTheFirstColumn",
          [](SectionState& s) { s.Borings.At(1, 8) = "60.00"; }, 40, 0, 3, 3,
          {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
+        {"DeepBoringUnderTheLastColumn",
+         [](SectionState& s) { s.Borings.At(4, 8) = "60.00"; }, 40, 0, 3, 3,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}}},
         {"BoringsFarApart", farApart, 18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {5, 1}}},
         // A sketch layer from 20 to 60 m at 5 m reaches the pages between in
-        // the first band; a title note at 50 m and -20 m one in the second.
+        // the first band (a note at 40 m on one of them adds no page); a
+        // title note at 50 m and -20 m one in the second.
         {"ASketchLayerReachesThePagesBetween",
          [&](SectionState& s) {
              farApart(s);
@@ -302,6 +306,7 @@ TEST(SectionPaging, PagesThatNoPartOfTheFigureReachesAreNotPrinted) {
              s.Layers.At(1, 1) = "1";
              s.Layers.At(1, 4) = "1";
              s.Layers.At(1, 5) = "1,7,";
+             s.Notes[1] = TitleNote{400, -5, "note", "1"};
          },
          18, 0, 6, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {0, 1}, {5, 1}}},
         {"ATitleNoteReachesAPage",
