@@ -640,7 +640,8 @@ TEST_F(ColumnTest, RockClassVerticalMode) {
 // Each row of the vertical mode takes the room its texts need below the one
 // before (a row at 1 m holding "CH"): a range sign 0.3 m (the text height)
 // with its bracket in the middle, an empty row a tenth of a metre, texts a
-// line each (16 pixels of the recording device) with the bracket of a range
+// line each (16 pixels of the recording device), wrapped to the frame's
+// width, with the bracket of a range
 // between them. The flagged boundary steps down from its depth to that room's
 // bottom.
 TEST_F(ColumnTest, RockClassVerticalRoomOfEachRow) {
@@ -663,6 +664,8 @@ TEST_F(ColumnTest, RockClassVerticalRoomOfEachRow) {
         {"1.00", "", none, 1.1, {}},
         {"1.50", "", none, 1.5, {}},
         {"1.05", "CM～", 1 + line + h / 2, 1 + line + h, {{"CM", 1}}},
+        // Three full-width characters are wider than the frame: two lines.
+        {"1.05", "ＣＬ岩", none, 1 + 2 * line, {{"ＣＬ岩", 1}}},
         {"3.00", "CM～CH", 3 - line - 0.45 * h, 3, {{"CM", 3 - 2 * line - 0.9 * h}, {"CH", 3 - line}}},
     };
     for (const auto& c : cases) {
