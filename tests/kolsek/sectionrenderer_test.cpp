@@ -521,6 +521,35 @@ TEST_F(RendererTest, GraphGridLinesEveryPercentUpToAHundred) {
     }
 }
 
+// In colour mode 1 each graph's grid is drawn in its own style (0 solid, 1
+// dotted, 2 dashed), otherwise solid: at 50 % one line in the middle of
+// graph 1 (118.3 to 138.3) and of graph 2 (139.2 to 159.2).
+TEST_F(RendererTest, EachGraphsGridInItsOwnStyle) {
+    rows_[1][13] = "２";
+    rows_[1][27] = "50";
+    rows_[1][45] = "50";
+    const struct {
+        int colorMode, style1, style2;
+        int pen1, pen2;
+    } cases[] = {{1, 0, 1, kPenSolid, kPenDot},
+                 {1, 2, 0, kPenDash, kPenSolid},
+                 {1, 1, 2, kPenDot, kPenDash},
+                 {0, 1, 2, kPenSolid, kPenSolid}};
+    for (const auto& c : cases) {
+        state_.System.ColorMode = c.colorMode;
+        state_.System.Graph1GridStyle = c.style1;
+        state_.System.Graph2GridStyle = c.style2;
+        std::vector<int> pens;
+        for (const DrawRecord& r : Draw()) {
+            const bool grid = r.kind == RecordKind::Line && r.points[0].x == r.points[1].x &&
+                              (r.points[0].x == st_.XToDevice(128.3) || r.points[0].x == st_.XToDevice(149.2));
+            if (grid) pens.push_back(r.pen.style);
+        }
+        EXPECT_EQ(pens, (std::vector<int>{c.pen1, c.pen2}))
+            << c.colorMode << ": " << c.style1 << " " << c.style2;
+    }
+}
+
 TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
     state_.Line.DistanceOverlap = 5;
     state_.Borings.At(0, 1) = "0";
