@@ -455,6 +455,33 @@ TEST_F(ColumnTest, BitmapElementsOfALayerAreAndedIntoOneImage) {
     EXPECT_EQ(images[0].rect.bottom, st_.YToDevice(0) + st_.HeightToDevice(5));
 }
 
+// A layer without a name and without a pattern is taken into the one below,
+// which is then drawn from the top of both; a named layer, or one with a
+// pattern, keeps its own part of the column.
+TEST_F(ColumnTest, AnUnnamedLayerWithoutAPatternJoinsTheOneBelow) {
+    const struct {
+        const char* name;
+        const char* pattern;
+        double secondFrom;
+    } cases[] = {{"", "", 0}, {"砂", "", 1}, {"", "1200.0", 1}, {"砂", "1200.0", 1}};
+    for (const auto& c : cases) {
+        state_.Logs.Layers.Clear();
+        Layer(1, "1.00", c.name, "", c.pattern);
+        Layer(2, "2.00", "粘土", "", "1300.0");
+        dc_.Clear();
+        Column();
+        // The left edge of the second layer's pattern runs from its top to 2 m.
+        int from = st_.YToDevice(2);
+        for (const DrawRecord& r : dc_.RecordsOf(RecordKind::Line)) {
+            if (r.points[0].x == st_.XToDevice(100) && r.points[1].x == r.points[0].x &&
+                r.points[1].y == st_.YToDevice(2)) {
+                from = std::min(from, r.points[0].y);
+            }
+        }
+        EXPECT_EQ(from, st_.YToDevice(c.secondFrom)) << "'" << c.name << "' '" << c.pattern << "'";
+    }
+}
+
 TEST_F(ColumnTest, DeepestLayerNearTheBoringDepthIsDrawnToIt) {
     struct Case {
         const char* above;
@@ -608,6 +635,82 @@ TEST_F(ColumnTest, RockClassVerticalMode) {
     const DrawRecord& step = lines[11];
     EXPECT_EQ(step.points[0].y, st_.YToDevice(3.10));
     EXPECT_GT(step.points[1].y, st_.YToDevice(3.10));
+}
+
+// Each row of the vertical mode takes the room its texts need below the one
+// before (a row at 1 m holding "CH"): a range sign 0.3 m (the text height)
+// with its bracket in the middle, an empty row a tenth of a metre, texts a
+// line each (16 pixels of the recording device), wrapped to the frame's
+// width, with the bracket of a range
+// between them. The flagged boundary steps down from its depth to that room's
+// bottom.
+TEST_F(ColumnTest, RockClassVerticalRoomOfEachRow) {
+    const double h = 0.3;
+    const double line = 16 / st_.VerticalFactor;
+    const double none = -1;
+    struct Block {
+        std::string text;
+        double top;
+    };
+    const struct {
+        const char* depth;
+        const char* text;
+        double bracket;  // the bracket's middle, or none
+        double bottom;
+        std::vector<Block> blocks;
+    } cases[] = {
+        {"1.05", "N", 1 + h / 2, 1 + h, {}},
+        {"2.00", "N", 2 - h / 2, 2, {}},
+        {"1.00", "", none, 1.1, {}},
+        {"1.50", "", none, 1.5, {}},
+        {"1.05", "CM～", 1 + line + h / 2, 1 + line + h, {{"CM", 1}}},
+        // Three full-width characters are wider than the frame: two lines.
+        {"1.05", "ＣＬ岩", none, 1 + 2 * line, {{"ＣＬ岩", 1}}},
+        {"3.00", "CM～CH", 3 - line - 0.45 * h, 3, {{"CM", 3 - 2 * line - 0.9 * h}, {"CH", 3 - line}}},
+    };
+    for (const auto& c : cases) {
+        RecordTable& t = state_.Logs.Properties;
+        t.Clear();
+        t.At(1, 1) = "1.00";
+        t.At(1, 8) = "CH";
+        t.At(2, 1) = c.depth;
+        t.At(2, 8) = c.text;
+        t.At(2, 9) = "256";
+        dc_.Clear();
+        DrawRockClassFrame(paint_, 100, 110, 0, h, 1, 1);
+        const std::string trace = std::string(c.depth) + " '" + c.text + "'";
+        std::vector<Block> expected = {{"CH", 1 - line}};
+        expected.insert(expected.end(), c.blocks.begin(), c.blocks.end());
+        std::vector<DrawRecord> blocks;
+        for (const DrawRecord& r : dc_.RecordsOf(RecordKind::TextInRect)) {
+            if (!(r.format & kDtCalcRect)) blocks.push_back(r);
+        }
+        ASSERT_EQ(blocks.size(), expected.size()) << trace;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i].text, expected[i].text) << trace;
+            // The text's rectangle stands a pixel inside the one it was given.
+            EXPECT_NEAR(blocks[i].rect.top - 1, st_.YToDevice(expected[i].top), 1)
+                << trace << " " << expected[i].text;
+        }
+        // The bracket is drawn from its upper right end, 0.1 above its middle.
+        const int bracketX = st_.XToDevice(100 + 5 * h + 0.1);
+        const DrawRecord* bracket = nullptr;
+        const DrawRecord* step = nullptr;
+        const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
+        for (const DrawRecord& r : lines) {
+            if (!bracket && r.points[0].x == bracketX) bracket = &r;
+            if (!step && r.points[0].x == st_.XToDevice(100) && r.points[1].x == st_.XToDevice(100.5)) {
+                step = &r;
+            }
+        }
+        ASSERT_EQ(bracket != nullptr, c.bracket != none) << trace;
+        if (bracket) {
+            EXPECT_NEAR(bracket->points[0].y, st_.YToDevice(c.bracket - 0.1), 1) << trace;
+        }
+        ASSERT_NE(step, nullptr) << trace;
+        EXPECT_EQ(step->points[0].y, st_.YToDevice(std::stod(c.depth))) << trace;
+        EXPECT_NEAR(step->points[1].y, st_.YToDevice(c.bottom), 1) << trace;
+    }
 }
 
 }  // namespace

@@ -274,4 +274,61 @@ TEST_F(FigureTest, RulersMoveClearOfTheBoringsTheyStandOn) {
     EXPECT_TRUE(places[1].cover.empty);
 }
 
+// A ruler beside a boring keeps 1 mm of paper clear of it: one standing
+// closer moves out to that millimetre (the first ruler, labelled on its left,
+// to the boring's left; the others to its right), one farther off stays.
+TEST_F(FigureTest, RulersKeepAMillimetreClearOfTheBoringBesideThem) {
+    SectionSettingsLine line;
+    line.RulerTop = 10;
+    line.RulerBottom = -10;
+    line.RulerStep = 5;
+    const SectionBox boring = BoringCover(state_, 1, st_);
+    const struct {
+        int row;
+        double off;  // from the boring's near edge, away from it
+        bool moved;
+    } cases[] = {{0, 0.5, true}, {0, 1.5, false}, {2, 0.5, true}, {2, 1.5, false}};
+    for (const auto& c : cases) {
+        // Without a title the ruler's line is its edge towards the boring.
+        const double x = c.row == 0 ? boring.left - c.off : boring.right + c.off;
+        state_.Borings.At(0, 1) = std::to_string(c.row == 0 ? x / 10 : -20.0);
+        state_.Borings.At(2, 1) = std::to_string(c.row == 2 ? x / 10 : 40.0);
+        const std::vector<RulerPlace> places = PlaceRulers(state_, line, st_);
+        const RulerPlace& place = places[c.row];
+        const std::string trace = std::to_string(c.row) + " off " + std::to_string(c.off);
+        EXPECT_EQ(place.moved, c.moved) << trace;
+        if (c.row == 0) {
+            EXPECT_NEAR(place.cover.right, c.moved ? boring.left - 1 : x, 1e-4) << trace;
+        } else {
+            EXPECT_NEAR(place.cover.left, c.moved ? boring.right + 1 : x, 1e-4) << trace;
+        }
+    }
+}
+
+// A ruler drawn as a double line has its ticks and labels on a second line
+// 1.2 mm out, on the side of its labels: the first ruler's left, the
+// others' right. Its widest label is "-10".
+TEST_F(FigureTest, ADoubleRulerCoversItsOuterLine) {
+    SectionSettingsLine line;
+    line.RulerTop = 10;
+    line.RulerBottom = -10;
+    line.RulerStep = 5;
+    state_.Borings.At(0, 1) = "-20";
+    state_.Borings.At(2, 1) = "40";
+    const double label = 0.8 + 3 * 0.5 * 9 * 25.4 / 72;  // and 0.1 more on the right
+    const struct {
+        int doubleLine;
+        double left0, right2;
+    } cases[] = {{0, -200 - label, 400 + 0.1 + label}, {1, -200 - 1.2 - label, 400 + 1.2 + 0.1 + label}};
+    for (const auto& c : cases) {
+        state_.System.RulerDoubleLine = c.doubleLine;
+        const std::vector<RulerPlace> places = PlaceRulers(state_, line, st_);
+        EXPECT_FALSE(places[0].moved || places[2].moved);
+        EXPECT_NEAR(places[0].cover.left, c.left0, 1e-9) << c.doubleLine;
+        EXPECT_NEAR(places[0].cover.right, -200, 1e-9) << c.doubleLine;
+        EXPECT_NEAR(places[2].cover.left, 400, 1e-9) << c.doubleLine;
+        EXPECT_NEAR(places[2].cover.right, c.right2, 1e-9) << c.doubleLine;
+    }
+}
+
 }  // namespace

@@ -105,6 +105,39 @@ TEST_F(GraphTest, NMarksByValue) {
     }
 }
 
+// The Nd of a dynamic cone test counts its blows over 20 cm, the cone Nd of
+// a sounding over 30 cm; a reading without its drive takes that standard
+// drive. The Nd point stands halfway down the drive, the cone Nd's at its
+// depth. Full scale 50 over the frame's 20 units.
+TEST_F(GraphTest, NdAndConeNdByTheirStandardDrives) {
+    const struct {
+        bool cone;
+        const char* text;
+        double x;
+        double depth;
+    } cases[] = {
+        {false, "10/10", 100 + 20.0 * 20 / 50, 5.05}, {false, "6", 100 + 6.0 * 20 / 50, 5.10},
+        {true, "10/10", 100 + 30.0 * 20 / 50, 5.00},  {true, "6", 100 + 6.0 * 20 / 50, 5.00},
+    };
+    for (const auto& c : cases) {
+        state_.Logs.MiniRam.Clear();
+        state_.Logs.MiniRam.At(1, 1) = "5.00";
+        state_.Logs.MiniRam.At(1, 2) = c.text;
+        dc_.Clear();
+        if (c.cone) {
+            DrawGraphConeNd(paint_, Frame(50), 0, 1, 0);
+        } else {
+            DrawGraphNd(paint_, Frame(50), 0, 1);
+        }
+        const std::vector<DrawRecord> discs = dc_.RecordsOf(RecordKind::Ellipse);
+        ASSERT_EQ(discs.size(), 1u) << c.text;
+        const DevRect& r = discs[0].rect;
+        const std::string trace = std::string(c.cone ? "cone " : "") + c.text;
+        EXPECT_NEAR((r.left + r.right) / 2.0, st_.XToDevice(c.x), 1) << trace;
+        EXPECT_NEAR((r.top + r.bottom) / 2.0, st_.YToDevice(c.depth), 1) << trace;
+    }
+}
+
 // Where the figures of an N curve stand: at the zero side (1, 3) or the far
 // side (2, 4) of the frame, written away from its edge (1 and 4 on the zero
 // side's, 2 and 3 on the other) or, in a frame too narrow for a curve, as a
@@ -218,6 +251,32 @@ TEST_F(GraphTest, RqdAndLugeonFiguresAlignBySideAndValue) {
     EXPECT_EQ(dc_.RecordsOf(RecordKind::Text)[1].text, "10以上");
 }
 
+// An RQD curve starts at its first row's value, or from the zero side when
+// that row carries flag 8; flag 16 closes the row back to the zero side.
+// Value 50 of 100 stands at 110.
+TEST_F(GraphTest, RqdCurveStartsFromTheZeroSideOnFlag8) {
+    const struct {
+        const char* flags;
+        double from;
+        bool closed;
+    } cases[] = {{"0", 110, false}, {"8", 100, false}, {"4", 110, false}, {"24", 100, true}};
+    for (const auto& c : cases) {
+        state_.Logs.CoreRqd.Clear();
+        state_.Logs.CoreRqd.At(1, 1) = "2.00";
+        state_.Logs.CoreRqd.At(1, 3) = "50";
+        state_.Logs.CoreRqd.At(1, 4) = c.flags;
+        dc_.Clear();
+        DrawGraphRqd(paint_, Frame(100), 0, 1);
+        const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
+        ASSERT_EQ(lines.size(), c.closed ? 3u : 2u) << c.flags;
+        // Along the top of the row (a metre above its depth), then down it.
+        EXPECT_EQ(lines[0].points[0].x, st_.XToDevice(c.from)) << c.flags;
+        EXPECT_EQ(lines[0].points[0].y, st_.YToDevice(1)) << c.flags;
+        EXPECT_EQ(lines[0].points[1].x, st_.XToDevice(110)) << c.flags;
+        EXPECT_EQ(lines[1].points[1].y, st_.YToDevice(2)) << c.flags;
+    }
+}
+
 TEST_F(GraphTest, SwedishCurveSteps) {
     // Depth, Wsw and Nsw of three rows; the second exceeds the scale.
     const char* rows[][3] = {{"0.25", "0.75", "0"}, {"0.50", "1.00", "900"}, {"0.75", "1.00", "0"}};
@@ -226,18 +285,34 @@ TEST_F(GraphTest, SwedishCurveSteps) {
         state_.Logs.NValues.At(r + 1, 4) = rows[r][1];
         state_.Logs.NValues.At(r + 1, 5) = rows[r][2];
     }
-    DrawGraphSwedish(paint_, Frame(400), 2, 1, 1);
-    const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
-    ASSERT_EQ(lines.size(), 6u);
-    // The first step: from the ground down to 0.25 m at t = 75 / 200 x 0.6135.
-    EXPECT_EQ(lines[1].points[0].x, st_.XToDevice(100 + 20 * 75.0 / 200 * 0.6135));
-    EXPECT_EQ(lines[1].points[0].y, st_.YToDevice(0));
-    EXPECT_EQ(lines[1].points[1].y, st_.YToDevice(0.25));
-    // Over the maximum: held at the far edge with ">".
-    EXPECT_EQ(lines[3].points[0].x, st_.XToDevice(120));
-    const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, ">");
+    // Over the maximum the step is held at the far edge, with ">" or "→" by
+    // the setting, or, with setting 0, drawn where its value lies.
+    const struct {
+        int overMax;
+        double x;
+        const char* sign;
+    } cases[] = {
+        {0, 100 + 20 * SwedishScalePosition(1000, 400), nullptr},
+        {1, 120, nullptr},
+        {2, 120, ">"},
+        {3, 120, "→"},
+    };
+    for (const auto& c : cases) {
+        dc_.Clear();
+        DrawGraphSwedish(paint_, Frame(400), c.overMax, 1, 1);
+        const std::vector<DrawRecord> lines = dc_.RecordsOf(RecordKind::Line);
+        ASSERT_EQ(lines.size(), 6u);
+        // The first step: from the ground down to 0.25 m at t = 75 / 200 x 0.6135.
+        EXPECT_EQ(lines[1].points[0].x, st_.XToDevice(100 + 20 * 75.0 / 200 * 0.6135));
+        EXPECT_EQ(lines[1].points[0].y, st_.YToDevice(0));
+        EXPECT_EQ(lines[1].points[1].y, st_.YToDevice(0.25));
+        EXPECT_EQ(lines[3].points[0].x, st_.XToDevice(c.x)) << c.overMax;
+        const std::vector<DrawRecord> texts = dc_.RecordsOf(RecordKind::Text);
+        ASSERT_EQ(texts.size(), c.sign ? 1u : 0u) << c.overMax;
+        if (c.sign) {
+            EXPECT_EQ(texts[0].text, c.sign);
+        }
+    }
 }
 
 // Which samples are disturbed, by the log's kind: bit 1 of field 6 (510),

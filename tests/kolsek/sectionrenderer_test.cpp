@@ -521,6 +521,35 @@ TEST_F(RendererTest, GraphGridLinesEveryPercentUpToAHundred) {
     }
 }
 
+// In colour mode 1 each graph's grid is drawn in its own style (0 solid, 1
+// dotted, 2 dashed), otherwise solid: at 50 % one line in the middle of
+// graph 1 (118.3 to 138.3) and of graph 2 (139.2 to 159.2).
+TEST_F(RendererTest, EachGraphsGridInItsOwnStyle) {
+    rows_[1][13] = "２";
+    rows_[1][27] = "50";
+    rows_[1][45] = "50";
+    const struct {
+        int colorMode, style1, style2;
+        int pen1, pen2;
+    } cases[] = {{1, 0, 1, kPenSolid, kPenDot},
+                 {1, 2, 0, kPenDash, kPenSolid},
+                 {1, 1, 2, kPenDot, kPenDash},
+                 {0, 1, 2, kPenSolid, kPenSolid}};
+    for (const auto& c : cases) {
+        state_.System.ColorMode = c.colorMode;
+        state_.System.Graph1GridStyle = c.style1;
+        state_.System.Graph2GridStyle = c.style2;
+        std::vector<int> pens;
+        for (const DrawRecord& r : Draw()) {
+            const bool grid = r.kind == RecordKind::Line && r.points[0].x == r.points[1].x &&
+                              (r.points[0].x == st_.XToDevice(128.3) || r.points[0].x == st_.XToDevice(149.2));
+            if (grid) pens.push_back(r.pen.style);
+        }
+        EXPECT_EQ(pens, (std::vector<int>{c.pen1, c.pen2}))
+            << c.colorMode << ": " << c.style1 << " " << c.style2;
+    }
+}
+
 TEST_F(RendererTest, PrintedPageThreeStartsAtSixtyEightMetres) {
     state_.Line.DistanceOverlap = 5;
     state_.Borings.At(0, 1) = "0";
@@ -639,11 +668,20 @@ TEST_F(RendererTest, ABoringsCoverHoldsAllItDraws) {
         const char* sample;
         const char* insitu;
         const char* water;
+        int flagAngle, flagHeight, flagLength;
     } cases[] = {
-        {"0", "0", "0", "1", "0.5"},  {"3", "1", "2", "7", "3.20"},
-        {"7", "0", "6", "4", "4.90"}, {"1", "1", "5", "0", "5.10"},
+        {"0", "0", "0", "1", "0.5", 30, 18, 25},  {"3", "1", "2", "7", "3.20", 30, 18, 25},
+        {"7", "0", "6", "4", "4.90", 30, 18, 25}, {"1", "1", "5", "0", "5.10", 30, 18, 25},
+        // A short flag line, below the first text's far end; the in-situ
+        // symbols outside the column's left edge.
+        {"0", "0", "9", "0", "0.5", 30, 18, 10},
+        // A low level flag: the graphs' captions stand highest.
+        {"7", "0", "9", "9", "0.5", 0, 5, 10},
     };
     for (const auto& c : cases) {
+        state_.System.FlagAngle = c.flagAngle;
+        state_.System.FlagHeight = c.flagHeight;
+        state_.System.FlagLength = c.flagLength;
         rows_ = {};
         Boring(0, "10");
         std::array<std::string, 54>& f = rows_[0];
@@ -669,7 +707,8 @@ TEST_F(RendererTest, ABoringsCoverHoldsAllItDraws) {
         const auto inside = [&](double x, double y) {
             return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
         };
-        const std::string trace = std::string("flag ") + c.flag + (c.reversed[0] == '1' ? " reversed" : "");
+        const std::string trace = std::string("flag ") + c.flag + (c.reversed[0] == '1' ? " reversed" : "") +
+                                  " at " + std::to_string(c.flagAngle) + " insitu " + c.insitu;
         int checked = 0;
         for (const DrawRecord& r : records) {
             if (r.pen.color == 0xFFFF00u && r.kind == RecordKind::Polyline) continue;  // the page
@@ -858,7 +897,11 @@ TEST_F(RendererTest, AMainTextWhoseWriteFailedIsDrawnInsteadOfTheOlderFile) {
 // draws the same; a write of the section, or a file changed from outside,
 // is read by the next drawing.
 TEST_F(RendererTest, TheSectionIsReadOncePerChange) {
+    // Graph 2 with its second scale line, which reads the row's last field.
+    const char* graph2[][2] = {{"13", "２"}, {"50", "Nd"}, {"51", "0"}, {"52", "50"}, {"53", "10"}};
+    for (const auto& [field, text] : graph2) rows_[1][std::stoi(field)] = text;
     const std::vector<DrawRecord> first = Draw();
+    ASSERT_NE(TextOf(first, "50"), nullptr) << "the second scale line's last figure";
     EXPECT_EQ(state_.Figure.Reads(), 1);
     RecordingDevice again(96, 96);
     DrawSection(again, state_, st_, context_);
@@ -879,7 +922,7 @@ TEST_F(RendererTest, TheSectionIsReadOncePerChange) {
     Boring(1, "20");
     const std::vector<DrawRecord> moved = Frames(Draw());
     EXPECT_EQ(state_.Figure.Reads(), 2);
-    ASSERT_EQ(moved.size(), 3u);
+    ASSERT_EQ(moved.size(), 4u);
     EXPECT_NE(moved[0].points, Frames(first)[0].points);
 
     // Written by something else (a longer boring number), read again.
