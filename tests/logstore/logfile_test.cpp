@@ -17,6 +17,7 @@
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/logsections.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -578,20 +579,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
 
 // --------------------------------------------------- rows after a bad depth
-
-// The lines of one section of a log file, its marker excluded.
-std::vector<std::string> SectionLines(const std::string& bytes, const std::string& marker) {
-    std::vector<std::string> lines;
-    bool in = false;
-    for (const std::string& line : SplitLines(bytes)) {
-        if (line.rfind("$$", 0) == 0) {
-            in = line == marker;
-            continue;
-        }
-        if (in) lines.push_back(line);
-    }
-    return lines;
-}
 
 struct BadDepthCase {
     const char* name;

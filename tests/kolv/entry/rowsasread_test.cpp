@@ -39,6 +39,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "tests/listgrid/gridtesting.h"
+#include "tests/support/logsections.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -116,20 +117,6 @@ std::vector<DialogCase> Dialogs() {
         {"WaterLevel", "$$W_", 1, Make<WaterLevelGrid>()},
         {"DailyWaterLevel", "$$w_", 1, Make<DailyWaterLevelGrid>()},
     };
-}
-
-// The lines of one section of a log file, its marker excluded.
-std::vector<std::string> SectionLines(const std::string& bytes, const std::string& marker) {
-    std::vector<std::string> lines;
-    bool in = false;
-    for (const std::string& line : SplitLines(bytes)) {
-        if (line.rfind("$$", 0) == 0) {
-            in = line == marker;
-            continue;
-        }
-        if (in) lines.push_back(line);
-    }
-    return lines;
 }
 
 // The full log with the depth (the text before the first comma) of line

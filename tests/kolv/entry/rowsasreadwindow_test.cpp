@@ -18,25 +18,12 @@
 #include "logstore/logfilewriter.h"
 #include "tests/kolv/entry/gridwindowtesting.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/logsections.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The lines of the layer section of a log file.
-std::vector<std::string> LayerLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    bool in = false;
-    for (const std::string& line : SplitLines(bytes)) {
-        if (line.rfind("$$", 0) == 0) {
-            in = line == "$$A_";
-            continue;
-        }
-        if (in) lines.push_back(line);
-    }
-    return lines;
-}
 
 class RowsAsReadWindows : public ::testing::Test {
 protected:
@@ -69,7 +56,7 @@ TEST_F(RowsAsReadWindows, TheLayerDialogShowsTheRowAsWrittenAndOkKeepsIt) {
     EXPECT_EQ(shown, "abc");
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_TRUE(SaveLogDocument(path, state.tables, sink));
-    EXPECT_EQ(LayerLines(ReadAll(path)), LayerLines(bytes));
+    EXPECT_EQ(SectionLines(ReadAll(path), "$$A_"), SectionLines(bytes, "$$A_"));
 }
 
 TEST_F(RowsAsReadWindows, AGridThatCannotShowARowDoesNotOpen) {
