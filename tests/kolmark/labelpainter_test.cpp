@@ -319,10 +319,10 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
     // The field takes 28 half-width characters at the label's size (7 points).
     const std::string a(28, 'a');
     const Case cases[] = {
-        {"short", "survey", 1, true, true},
-        {"a little too wide: smaller type, one line", std::string(29, 'x'), 1, false, true},
-        {"two typed lines stay two", "a\r\nb", 2, true, true},
-        {"far too wide: three lines below the floor, whole", std::string(400, 'x'), 3, false, false},
+        {"short", "survey", 1, true, true, {}},
+        {"a little too wide: smaller type, one line", std::string(29, 'x'), 1, false, true, {}},
+        {"two typed lines stay two", "a\r\nb", 2, true, true, {}},
+        {"far too wide: three lines below the floor, whole", std::string(400, 'x'), 3, false, false, {}},
         {"a blank at half the line: the word after it moves whole",
          std::string(13, 'a') + " " + std::string(25, 'b'), 2, true, true,
          {std::string(13, 'a') + " ", std::string(25, 'b')}},
