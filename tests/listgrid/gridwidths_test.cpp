@@ -80,17 +80,17 @@ struct GridCase {
 void PrintTo(const GridCase& grid, std::ostream* out) { *out << grid.name; }
 
 // The list a grid's Load makes of its columns.
-ListControl ListOf(const GridSpec& spec) {
+ListControl ListOf(const GridSpec& layout) {
     ListControl list;
-    for (int c = 0; c < spec.ColumnCount(); ++c) {
-        const GridColumnDef& def = spec.columns[c];
+    for (int c = 0; c < layout.ColumnCount(); ++c) {
+        const GridColumnDef& def = layout.columns[c];
         InsertListColumn(list, c, def.widthPx, def.header, def.widest);
     }
     return list;
 }
 
-std::function<ListControl()> Spec(GridSpec (*spec)()) {
-    return [spec] { return ListOf(spec()); };
+std::function<ListControl()> Grid(GridSpec (*layout)()) {
+    return [layout] { return ListOf(layout()); };
 }
 
 // The soil-name and pattern table editor opened without its files.
@@ -119,25 +119,25 @@ const std::vector<std::string> kAlignments = {"1  HL",         "2  HC",    "3  H
 const std::vector<GridCase>& Cases() {
     static const std::vector<GridCase> cases = {
         // The editor's data dialogs.
-        {"blank column", Spec(BlankColumnGridSpec), {{{0}, kDepth}, {{2}, kFlag}}},
-        {"casing", Spec(CasingGridSpec), {{{0}, kKeptDepth}}},
+        {"blank column", Grid(BlankColumnGridSpec), {{{0}, kDepth}, {{2}, kFlag}}},
+        {"casing", Grid(CasingGridSpec), {{{0}, kKeptDepth}}},
         {"core recovery",
-         Spec(CoreRecoveryGridSpec),
+         Grid(CoreRecoveryGridSpec),
          {{{0}, kDepth}, {{1}, kPercent}, {{2}, {"0 上", "1 横", "2 下"}}, {{3}, {"7"}}}},
         {"core RQD",
-         Spec(CoreRqdGridSpec),
+         Grid(CoreRqdGridSpec),
          {{{0}, kDepth}, {{2}, kPercent}, {{3}, {"-"}}, {{4}, {"_"}}, {{5}, {"o"}}, {{6}, {"63"}}}},
         {"daily water level",
-         Spec(DailyWaterLevelGridSpec),
+         Grid(DailyWaterLevelGridSpec),
          {{{0, 2, 3, 5}, {"3000.00", "-99.00"}}, {{1}, kDate}, {{6}, {"2024"}}, {{7}, kFlag}}},
         {"drilling",
-         Spec(DrillingGridSpec),
+         Grid(DrillingGridSpec),
          {{{0}, kDepth},
           {{1}, kDate},
           {{2, 4, 6, 8, 10, 12, 14, 16}, kUnderline},
           {{17}, {"255"}}}},
         {"fracture bands",
-         Spec(FractureBandGridSpec),
+         Grid(FractureBandGridSpec),
          {{{0, 3}, kKeptDepth},
           {{1, 4, 7, 8}, kUnderline},
           {{2, 5}, {"o"}},
@@ -146,7 +146,7 @@ const std::vector<GridCase>& Cases() {
             "カタクラサイト"}},
           {{9}, {"63"}}}},
         {"geology and colour",
-         Spec(GeologyColorGridSpec),
+         Grid(GeologyColorGridSpec),
          {{{0}, kDepth},
           {{1, 3, 5, 7, 9, 11}, kUnderline},
           {{8, 10}, kPattern},
@@ -154,16 +154,16 @@ const std::vector<GridCase>& Cases() {
           {{14}, {"と ", "（", "／"}},
           {{15}, {"の互層", "互層", "）"}},
           {{16}, {"511"}}}},
-        {"groundwater logging data", Spec(GwLogDataGridSpec), {{{0}, kKeptDepth}, {{1}, kFlag}}},
+        {"groundwater logging data", Grid(GwLogDataGridSpec), {{{0}, kKeptDepth}, {{1}, kFlag}}},
         {"groundwater logging result",
-         Spec(GwLogResultGridSpec),
+         Grid(GwLogResultGridSpec),
          {{{0, 1}, kKeptDepth},
           {{2}, {"流入検出", "上昇流状検出", "下降流状検出", "非検出", "その他"}}}},
         {"hole wall",
-         Spec(HoleProtectGridSpec),
+         Grid(HoleProtectGridSpec),
          {{{0}, kKeptDepth}, {{2, 4, 6, 10}, kUnderline}, {{11}, {"63"}}}},
         {"in-situ tests",
-         Spec(InsituTestGridSpec),
+         Grid(InsituTestGridSpec),
          {{{0, 4}, kDepth},
           {{1, 2, 5, 6}, kUnderline},
           {{7}, {"o"}},
@@ -172,33 +172,33 @@ const std::vector<GridCase>& Cases() {
           {{12}, {"上", "中", "下"}},
           {{13}, {"117"}}}},
         {"Lugeon",
-         Spec(LugeonGridSpec),
+         Grid(LugeonGridSpec),
          {{{0, 1}, kDepth}, {{3, 6}, {"以上"}}, {{4, 7}, {"( )"}}, {{12}, {"15"}}}},
         {"material class", [] { return ListOf(MaterialClassGridSpec(0)); }, {{{0}, kKeptDepth}}},
         {"core mass", [] { return ListOf(MaterialClassGridSpec(1)); }, {{{0}, kKeptDepth}}},
-        {"mini-ram", Spec(MiniRamGridSpec), {{{0}, kDepth}, {{3}, kFlag}}},
+        {"mini-ram", Grid(MiniRamGridSpec), {{{0}, kDepth}, {{3}, kFlag}}},
         {"N value",
-         Spec(NValueGridSpec),
+         Grid(NValueGridSpec),
          {{{0}, kKeptDepth}, {{1}, {"999/29", "50"}}, {{2, 3, 4}, {"99/10"}}, {{6}, kFlag}}},
-        {"observation notes", Spec(ObservationNoteGridSpec), {{{0, 1}, kKeptDepth}, {{3}, kFlag}}},
+        {"observation notes", Grid(ObservationNoteGridSpec), {{{0, 1}, kKeptDepth}, {{3}, kFlag}}},
         {"depth-range class", [] { return ListOf(RangeClassGridSpec(0)); }, {{{0, 1}, kKeptDepth}}},
-        {"relative density", Spec(RelDensityGridSpec), {{{0}, kKeptDepth}}},
+        {"relative density", Grid(RelDensityGridSpec), {{{0}, kKeptDepth}}},
         {"rock and core properties",
-         Spec(RockPropertyGridSpec),
+         Grid(RockPropertyGridSpec),
          {{{0}, kKeptDepth}, {{1, 6, 8, 10, 12, 14, 16}, {"_"}}, {{2}, {"o"}}, {{17}, {"511"}}}},
         {"samples",
-         Spec(SampleGridSpec),
+         Grid(SampleGridSpec),
          {{{0, 1}, kKeptDepth},
           {{3}, {"T", "D", "-", "F", "A"}},
           {{4}, kFlag},
           {{6, 7}, {"-", "."}},
           {{8}, {"7"}}}},
         {"water levels",
-         Spec(WaterLevelGridSpec),
+         Grid(WaterLevelGridSpec),
          {{{0}, {"-3000.000", "+100.00"}}, {{1, 3}, {"o"}}, {{2}, kDate}, {{5}, {"2"}}}},
         // The editor's style and soil-name tables.
         {"log style",
-         Spec(LogStyleGridSpec),
+         Grid(LogStyleGridSpec),
          {{{1}, {"354.0"}},
           {{3, 7, 11, 15}, kAlignments},
           {{4, 5, 8, 9, 12, 13, 16, 17}, {"13", "0"}},
@@ -210,7 +210,7 @@ const std::vector<GridCase>& Cases() {
          {{{0}, {"99999"}}, {{1, 2}, {"0x00ffffff", "0x00FFFFFF"}}}},
         // The section program.
         {"log placement",
-         Spec(PlacementGridSpec),
+         Grid(PlacementGridSpec),
          {{{0}, {"30000.00", "-0.10"}},
           {{3}, {"5.100", "0.9"}},
           {{4}, {"-3000.00  12/31"}},
@@ -223,21 +223,21 @@ const std::vector<GridCase>& Cases() {
           {{15, 16}, {"8"}}}},
         // A note's X is ten times its distance along the section.
         {"title notes",
-         Spec(TitleNoteGridSpec),
+         Grid(TitleNoteGridSpec),
          {{{1}, {"300000.00", "-9999.00"}}, {{2}, {"-9999.00", "3999.99"}}, {{3}, {"1", "2"}}}},
         {"layer sketch",
-         Spec(LayerSketchGridSpec),
+         Grid(LayerSketchGridSpec),
          {{{0}, {"20"}},
           {{2}, {"0xffffff", "0xFFFFFF"}},
           {{3}, {"1 ／", "2 ＼", "3 ×", "4 ┼", "5 ─", "6 │", "0 ■"}},
           {{4}, kFlag}}},
         // The label program.
         {"jar data",
-         Spec(JarDataGridSpec),
+         Grid(JarDataGridSpec),
          {{{1, 4}, {"3000.00m ～ 3000.00m", "-3000.00m ～ -3000.00m"}},
           {{3}, {"999/300"}},
           {{5}, {"3000.00m"}}}},
-        {"sheet sizes", Spec(SheetSizeGridSpec), {{{7, 8}, {"100"}}}},
+        {"sheet sizes", Grid(SheetSizeGridSpec), {{{7, 8}, {"100"}}}},
     };
     return cases;
 }
