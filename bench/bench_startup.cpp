@@ -24,6 +24,11 @@
 // each of the six fonts an empty log's first page draws in: what Qt and the
 // font configuration ask for those fonts alone.
 //
+// An eighth, editor_frame, is qt_frame whose window writes that message in
+// the same six fonts: a window of Qt alone with the editor's menus, bars and
+// fonts. The editor's start against it is what the editor's own code asks
+// for beyond what the toolkit and the font configuration ask for its window.
+//
 // BM_StartUpInstructions counts the instructions of the same starts under
 // valgrind's callgrind, from the application's making to the first paint,
 // each against bare_text (goal: the editor at most 1.5 times). Counts do not
@@ -192,7 +197,9 @@ void SheetFontsWindow() {
     window->show();
 }
 
-void QtFrameWindow() {
+// The editor's menu titles, a tool bar of its seven standard icons and a
+// status-bar message around `central`.
+void ShowQtFrame(QWidget* central) {
     auto* window = new QMainWindow;
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->setGeometry(MainFrameGeometry(screen->geometry().size(), screen->availableGeometry()));
@@ -205,9 +212,13 @@ void QtFrameWindow() {
         tools->addAction(window->style()->standardIcon(icon), QString());
     }
     window->statusBar()->showMessage(StringQ(kIdleMessageStringId));
-    window->setCentralWidget(new QWidget);
+    window->setCentralWidget(central);
     window->show();
 }
+
+void QtFrameWindow() { ShowQtFrame(new QWidget); }
+
+void EditorFrameWindow() { ShowQtFrame(new SheetFontsText); }
 
 void KolvWindow() {
     static CKolvApp* kolv = nullptr;
@@ -233,9 +244,13 @@ struct Start {
 };
 
 // The bare window first: the others are measured against it.
-constexpr Start kStarts[] = {{"bare", BareWindow},         {"kolv", KolvWindow},
-                             {"kolsek", KolsekWindow},     {"kolmark", KolmarkWindow},
-                             {"qt_frame", QtFrameWindow},  {"sheet_fonts", SheetFontsWindow},
+constexpr Start kStarts[] = {{"bare", BareWindow},
+                             {"kolv", KolvWindow},
+                             {"kolsek", KolsekWindow},
+                             {"kolmark", KolmarkWindow},
+                             {"qt_frame", QtFrameWindow},
+                             {"sheet_fonts", SheetFontsWindow},
+                             {"editor_frame", EditorFrameWindow},
                              {"bare_text", BareTextWindow}};
 
 // One iteration starts each window once, in turn, so that a busy machine

@@ -244,6 +244,74 @@ struct Detection {
     int classIndex = 0;
 };
 
+// The opening elements that start a group, in the order in which they are
+// looked for, with the group each starts, its bound of records and the row
+// buffer slots its opening empties. A penetration test and a water level find
+// their group by the file's version. A judgement table and a class's data
+// stand for one element a property class: the class's name followed by the
+// row's name, the group the class's. The load tests are found by their
+// opening tag like every other group, so that their closing tag ends the
+// record instead of starting the group again.
+struct DetectionRow {
+    const char* name;
+    DetectKind kind;
+    int groupId;
+    int rowLimit;
+    int slotCount;
+};
+
+const DetectionRow kDetectionRows[] = {
+    {"工学的地質区分名現場土質名", DetectKind::Group, 1001, 200, 12},
+    {"岩石土区分", DetectKind::Group, 1002, 200, 12},
+    {"土質岩種区分", DetectKind::Group, 1003, 200, 12},
+    {"地質区分", DetectKind::Group, 1004, 200, 12},
+    {"色調", DetectKind::Group, 1005, 200, 10},
+    {"観察記事", DetectKind::Group, 1006, 200, 10},
+    {"観察記事枠線", DetectKind::Group, 1007, 200, 4},
+    {"標準貫入試験", DetectKind::PenetrationTest, 0, 200, 12},
+    {"標準貫入試験詳細データ", DetectKind::Group, 0, 1, 1},
+    {"相対密度稠度", DetectKind::Group, 1012, 200, 10},
+    {"ルジオン試験", DetectKind::Group, 1010, 30, 12},
+    {"ルジオン試験詳細データ", DetectKind::Group, 1011, 40, 4},
+    {"判定表", DetectKind::JudgeTable, 0, 200, 10},
+    {"", DetectKind::ClassData, 0, 200, 10},
+    {"破砕度判定表_判定", DetectKind::Group, 1051, 40, 10},
+    {"破砕度", DetectKind::Group, 1052, 40, 10},
+    {"試料採取", DetectKind::Group, 1013, 200, 10},
+    {"採取試料", DetectKind::Group, 1013, 200, 10},  // version 1.10
+    {"地盤材料の工学的分類", DetectKind::Group, 1014, 25, 10},
+    {"地質時代", DetectKind::Group, 1021, 30, 4},
+    {"地層岩体区分", DetectKind::Group, 1022, 30, 4},
+    {"孔内載荷試験", DetectKind::Group, 1015, 100, 10},
+    {"孔内水平載荷試験", DetectKind::Group, 1016, 100, 10},
+    {"透水試験", DetectKind::Group, 1017, 1, 10},
+    {"P波試験", DetectKind::Group, 1018, 1, 10},
+    {"S波試験", DetectKind::Group, 1019, 1, 10},
+    {"その他原位置試験", DetectKind::Group, 1020, 100, 10},
+    {"孔内水位", DetectKind::WaterLevel, 0, 50, 10},
+    {"削孔工程", DetectKind::Group, 1025, 160, 6},
+    {"掘削工程", DetectKind::Group, 1026, 160, 10},
+    {"断層破砕帯区分", DetectKind::Group, 1027, 40, 4},
+    {"孔径孔壁保護", DetectKind::Group, 1028, 100, 10},
+    {"コアチューブビット", DetectKind::Group, 1029, 100, 10},
+    {"削孔速度", DetectKind::Group, 1030, 160, 4},
+    {"掘進速度", DetectKind::Group, 1031, 160, 4},
+    {"給圧条件", DetectKind::Group, 1032, 160, 4},
+    {"回転数", DetectKind::Group, 1033, 160, 4},
+    {"送水条件", DetectKind::Group, 1034, 160, 6},
+    {"コア採取率", DetectKind::Group, 1035, 200, 4},
+    {"最大コア長", DetectKind::Group, 1036, 200, 4},
+    {"RQD", DetectKind::Group, 1037, 200, 4},
+    {"コア質量", DetectKind::Group, 1038, 100, 4},
+    {"保孔管", DetectKind::Group, 1053, 30, 6},
+    {"計測機器", DetectKind::Group, 1054, 20, 6},
+    {"トレーサーによる地下水流動層検層", DetectKind::Group, 1055, 1, 10},
+    {"トレーサーによる地下水流動層検層詳細データ", DetectKind::Group, 1056, 30, 10},
+    {"トレーサーによる地下水流動層検層判定結果", DetectKind::Group, 1057, 40, 10},
+    {"備考", DetectKind::Group, 1058, 20, 6},
+    {"X", DetectKind::Group, 99, 1, 10},
+};
+
 class Grammar {
 public:
     static const Grammar& Get() {
@@ -350,67 +418,18 @@ private:
     }
 
     void Add(const std::string& name, Detection d) { detectionByName_[Intern(name)] = d; }
-    void AddGroup(const char* name, int groupId, int rowLimit, int slotCount) {
-        Add(name, {DetectKind::Group, groupId, rowLimit, slotCount, 0});
-    }
 
-    // The opening elements that start a group. The load tests are found by
-    // their opening tag like every other group, so that their closing tag
-    // ends the record instead of starting the group again.
     void BuildDetections() {
-        AddGroup("工学的地質区分名現場土質名", 1001, 200, 12);
-        AddGroup("岩石土区分", 1002, 200, 12);
-        AddGroup("土質岩種区分", 1003, 200, 12);
-        AddGroup("地質区分", 1004, 200, 12);
-        AddGroup("色調", 1005, 200, 10);
-        AddGroup("観察記事", 1006, 200, 10);
-        AddGroup("観察記事枠線", 1007, 200, 4);
-        Add("標準貫入試験", {DetectKind::PenetrationTest, 0, 200, 12, 0});
-        AddGroup("標準貫入試験詳細データ", 0, 1, 1);
-        AddGroup("相対密度稠度", 1012, 200, 10);
-        AddGroup("ルジオン試験", 1010, 30, 12);
-        AddGroup("ルジオン試験詳細データ", 1011, 40, 4);
-        for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
-            Add(classNames_[i] + "判定表", {DetectKind::JudgeTable, classIds_[i], 200, 10, i});
+        for (const DetectionRow& row : kDetectionRows) {
+            if (row.kind != DetectKind::JudgeTable && row.kind != DetectKind::ClassData) {
+                Add(row.name, {row.kind, row.groupId, row.rowLimit, row.slotCount, 0});
+                continue;
+            }
+            for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
+                Add(classNames_[i] + row.name,
+                    {row.kind, classIds_[i], row.rowLimit, row.slotCount, i});
+            }
         }
-        for (int i = 1; i <= kXmlPropertyClassCount; ++i) {
-            Add(classNames_[i], {DetectKind::ClassData, classIds_[i], 200, 10, i});
-        }
-        AddGroup("破砕度判定表_判定", 1051, 40, 10);
-        AddGroup("破砕度", 1052, 40, 10);
-        AddGroup("試料採取", 1013, 200, 10);
-        AddGroup("採取試料", 1013, 200, 10);  // version 1.10
-        AddGroup("地盤材料の工学的分類", 1014, 25, 10);
-        AddGroup("地質時代", 1021, 30, 4);
-        AddGroup("地層岩体区分", 1022, 30, 4);
-        AddGroup("孔内載荷試験", 1015, 100, 10);
-        AddGroup("孔内水平載荷試験", 1016, 100, 10);
-        AddGroup("透水試験", 1017, 1, 10);
-        AddGroup("P波試験", 1018, 1, 10);
-        AddGroup("S波試験", 1019, 1, 10);
-        AddGroup("その他原位置試験", 1020, 100, 10);
-        Add("孔内水位", {DetectKind::WaterLevel, 0, 50, 10, 0});
-        AddGroup("削孔工程", 1025, 160, 6);
-        AddGroup("掘削工程", 1026, 160, 10);
-        AddGroup("断層破砕帯区分", 1027, 40, 4);
-        AddGroup("孔径孔壁保護", 1028, 100, 10);
-        AddGroup("コアチューブビット", 1029, 100, 10);
-        AddGroup("削孔速度", 1030, 160, 4);
-        AddGroup("掘進速度", 1031, 160, 4);
-        AddGroup("給圧条件", 1032, 160, 4);
-        AddGroup("回転数", 1033, 160, 4);
-        AddGroup("送水条件", 1034, 160, 6);
-        AddGroup("コア採取率", 1035, 200, 4);
-        AddGroup("最大コア長", 1036, 200, 4);
-        AddGroup("RQD", 1037, 200, 4);
-        AddGroup("コア質量", 1038, 100, 4);
-        AddGroup("保孔管", 1053, 30, 6);
-        AddGroup("計測機器", 1054, 20, 6);
-        AddGroup("トレーサーによる地下水流動層検層", 1055, 1, 10);
-        AddGroup("トレーサーによる地下水流動層検層詳細データ", 1056, 30, 10);
-        AddGroup("トレーサーによる地下水流動層検層判定結果", 1057, 40, 10);
-        AddGroup("備考", 1058, 20, 6);
-        AddGroup("X", 99, 1, 10);
     }
 
     std::unordered_map<std::string, int> ids_;
@@ -429,6 +448,66 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// How a closed record becomes a row: which row of its table, and where each
+// field of the row comes from.
+
+enum class RowPlace {
+    Append,  // after the rows in use
+    Merge,   // the row of the record's depth, else the first row without a depth
+};
+
+struct FieldSource {
+    enum class From {
+        End,        // the fields before it are all
+        Slot,       // the record's slot
+        MovedSlot,  // the slot moved: a long name that the record does not read again
+        Text,       // a fixed text
+        Empty,      // the empty text
+        Converted,  // the slot through a code conversion
+        Date,       // the record's date as month and day (RecordDate)
+        Flag,       // `bit` set in the flags the field holds
+    };
+    From from = From::End;
+    int field = 0;
+    int slot = 0;
+    int bit = 0;
+    const char* text = nullptr;
+    std::string (*convert)(std::string) = nullptr;
+};
+
+constexpr FieldSource FromSlot(int field, int slot) {
+    return {.from = FieldSource::From::Slot, .field = field, .slot = slot};
+}
+constexpr FieldSource MovedSlot(int field, int slot) {
+    return {.from = FieldSource::From::MovedSlot, .field = field, .slot = slot};
+}
+constexpr FieldSource FixedText(int field, const char* text) {
+    return {.from = FieldSource::From::Text, .field = field, .text = text};
+}
+constexpr FieldSource EmptyText(int field) {
+    return {.from = FieldSource::From::Empty, .field = field};
+}
+constexpr FieldSource ConvertedSlot(int field, int slot, std::string (*convert)(std::string)) {
+    return {.from = FieldSource::From::Converted, .field = field, .slot = slot, .convert = convert};
+}
+constexpr FieldSource RecordDateOf(int field) {
+    return {.from = FieldSource::From::Date, .field = field};
+}
+constexpr FieldSource FlagBit(int field, int bit) {
+    return {.from = FieldSource::From::Flag, .field = field, .bit = bit};
+}
+
+// An observation's note in which every line break written as a backslash and
+// "n" becomes CR LF.
+std::string NoteText(std::string note) {
+    // Most notes hold no written line break: without its first byte there is
+    // none to replace.
+    if (note.find(kNoteBreak[0]) == std::string::npos) return note;
+    return ReplaceAll(note, kNoteBreak, "\r\n");
+}
+
+// A water level as the log keeps it: its depth below the ground, negated.
+std::string WaterLevelText(std::string depth) { return StrPrintf("%+.2f", -AtoF(depth)); }
 
 class Importer {
 public:
@@ -457,6 +536,31 @@ private:
     void OpenRecord();
     void CloseRecord();
     void WriteRecord();
+    // What the fields of a group's row do not say: the layer patterns, the
+    // penetrations, flags made from several fields, the daily water level.
+    using RowFinish = void (Importer::*)(RecordTable& table, int row);
+    struct RecordRule {
+        int firstGroup;  // the groups firstGroup..lastGroup write their records so
+        int lastGroup;
+        RecordTable LogTables::*table;
+        RowPlace place;
+        FieldSource fields[10];  // written in order, up to the first End
+        int rowLimit = 0;        // 0: the bound of the group
+        RowFinish finish = nullptr;
+        int numericSlot = 0;  // when given, written only when this slot is a number
+        int filledSlot = 0;   // when given, written only when this slot is not empty
+    };
+    static const RecordRule kRecordRules[];
+    void WriteRow(const RecordRule& rule);
+    void LayerPatterns(RecordTable& a, int row);
+    void Penetrations(RecordTable& c, int row);
+    void CountLoadTestRow(RecordTable& gt, int row);
+    void DailyWaterLevel(RecordTable& w, int row);
+    void WaterLevelKind(RecordTable& w, int row);
+    void HoleWallFlags(RecordTable& h, int row);
+    void CoreTubeBit(RecordTable& h, int row);
+    void DrillingWaterFlags(RecordTable& j, int row);
+    void JudgedFractureDegree(RecordTable& v, int row);
     void WriteJudgePair();
     void WriteClassData();
     std::string TranslateByJudgement(const std::string& code) const;
@@ -875,6 +979,106 @@ const std::string& Importer::Pattern(const std::string& name) {
     return it->second;
 }
 
+// One rule a group; the groups that need more than their fields say finish
+// the row in a function of their own.
+// clang-format off
+const Importer::RecordRule Importer::kRecordRules[] = {
+    {1001, 1002, &LogTables::LayerTable, RowPlace::Append,
+     {FromSlot(1, 1), MovedSlot(2, 2), MovedSlot(8, 8), FixedText(7, "471"),
+      FixedText(11, kLayerNameSeparator)},
+     0, &Importer::LayerPatterns},
+    {1003, 1004, &LogTables::LayerTable, RowPlace::Append,
+     {FromSlot(1, 1), MovedSlot(2, 2), MovedSlot(3, 3), MovedSlot(8, 8), FixedText(7, "471"),
+      FixedText(11, kLayerNameSeparator)},
+     0, &Importer::LayerPatterns},
+    {1005, 1005, &LogTables::LayerTable, RowPlace::Merge,
+     {MovedSlot(4, 2), FlagBit(7, 32)}},
+    {1006, 1006, &LogTables::ObservationTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), ConvertedSlot(4, 4, NoteText), FixedText(5, "0")}},
+    {1008, 1009, &LogTables::NValueTable, RowPlace::Append,
+     {FromSlot(1, 1), FixedText(6, "0")},
+     0, &Importer::Penetrations},
+    {1010, 1010, &LogTables::LugeonTable, RowPlace::Append,
+     {FromSlot(0, 10), FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3), FromSlot(4, 4),
+      FromSlot(5, 5), FromSlot(6, 6), FromSlot(7, 7), FromSlot(8, 8),
+      ConvertedSlot(9, 9, LugeonValueMark)},
+     0, nullptr, 10},
+    {1012, 1012, &LogTables::RelDensityTable, RowPlace::Append,
+     {FromSlot(1, 1), ConvertedSlot(2, 2, RelDensityClass),
+      ConvertedSlot(3, 3, RelConsistencyClass)}},
+    {1013, 1013, &LogTables::SampleTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3), ConvertedSlot(4, 4, SamplingMethodLetter),
+      FromSlot(5, 6), EmptyText(6)}},
+    {1014, 1014, &LogTables::EngClassTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2)},
+     0, nullptr, 0, 2},
+    {1015, 1016, &LogTables::InsituTestTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 1), FixedText(3, kLoadTestName), FromSlot(4, 3), EmptyText(5),
+      EmptyText(6), EmptyText(7), FixedText(8, "7")},
+     0, &Importer::CountLoadTestRow},
+    {1020, 1020, &LogTables::InsituTestTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3), FromSlot(4, 4), EmptyText(5),
+      EmptyText(6), EmptyText(7), FixedText(8, "7")},
+     0, &Importer::CountLoadTestRow},
+    {1021, 1021, &LogTables::GeoAgeTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3)}},
+    {1022, 1022, &LogTables::RockBodyTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3)}},
+    {1023, 1023, &LogTables::WaterLevelTable, RowPlace::Append,
+     {ConvertedSlot(1, 1, WaterLevelText), RecordDateOf(2), FromSlot(3, 3), FixedText(4, "7")},
+     0, &Importer::DailyWaterLevel},
+    {1024, 1024, &LogTables::WaterLevelTable, RowPlace::Append,
+     {ConvertedSlot(1, 1, WaterLevelText), RecordDateOf(2), FixedText(4, "7")},
+     0, &Importer::WaterLevelKind},
+    {1025, 1025, &LogTables::DrillingTable, RowPlace::Append,
+     {FromSlot(1, 1), RecordDateOf(2), FixedText(10, "1")},
+     160},
+    {1026, 1026, &LogTables::DrillingTable, RowPlace::Append,
+     {FromSlot(1, 1), RecordDateOf(2), FixedText(11, "1")},
+     160},
+    {1027, 1027, &LogTables::FractureBandTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), ConvertedSlot(3, 3, FaultZonePropertyText),
+      FixedText(4, "48")}},
+    {1028, 1028, &LogTables::HoleWallTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), ConvertedSlot(3, 3, HoleProtectionCode), FromSlot(4, 4)},
+     100, &Importer::HoleWallFlags},
+    {1029, 1029, &LogTables::HoleWallTable, RowPlace::Merge,
+     {},
+     0, &Importer::CoreTubeBit},
+    {1030, 1031, &LogTables::DrillingTable, RowPlace::Merge,
+     {FromSlot(3, 2), FlagBit(10, 2)}},
+    {1032, 1032, &LogTables::DrillingTable, RowPlace::Merge,
+     {FromSlot(4, 2), FlagBit(10, 4)}},
+    {1033, 1033, &LogTables::DrillingTable, RowPlace::Merge,
+     {FromSlot(5, 2), FlagBit(10, 8)}},
+    {1034, 1034, &LogTables::DrillingTable, RowPlace::Merge,
+     {FromSlot(6, 2), FromSlot(7, 3), FromSlot(8, 4), ConvertedSlot(9, 5, DrillingWaterCode)},
+     0, &Importer::DrillingWaterFlags},
+    {1035, 1035, &LogTables::CoreRecoveryTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FixedText(3, "2"), FixedText(4, "0")}},
+    {1036, 1036, &LogTables::CoreRqdTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FixedText(4, "32")}},
+    {1037, 1037, &LogTables::CoreRqdTable, RowPlace::Merge,
+     {FromSlot(3, 2), FixedText(4, "32")},
+     0, nullptr, 2},
+    {1038, 1038, &LogTables::CoreMassTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2)}},
+    {1052, 1052, &LogTables::FractureDegreeTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2)},
+     0, &Importer::JudgedFractureDegree},
+    {1053, 1053, &LogTables::CasingTable, RowPlace::Append,
+     {FromSlot(1, 1), ConvertedSlot(2, 2, CasingKindText)}},
+    {1054, 1054, &LogTables::InstrumentTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3)}},
+    {1056, 1056, &LogTables::LoggingDataTable, RowPlace::Append,
+     {FromSlot(1, 1), EmptyText(2), FromSlot(3, 2)}},
+    {1057, 1057, &LogTables::LoggingResultTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FromSlot(3, 3)}},
+    {1058, 1058, &LogTables::BlankColumnTable, RowPlace::Append,
+     {FromSlot(1, 1), FromSlot(2, 2), FixedText(3, "1")}},
+};
+// clang-format on
+
 void Importer::WriteRecord() {
     const int need =
         (groupId_ == 1025 || groupId_ == 1026 || (groupId_ >= 1030 && groupId_ <= 1034)) ? 2 : 1;
@@ -882,48 +1086,9 @@ void Importer::WriteRecord() {
     const bool observation = groupId_ == 1006;
     if (observation ? !(IsNumeric(S(1)) || IsNumeric(S(2))) : !IsNumeric(S(1))) return;
 
-    int row = 0;
     switch (groupId_) {
-        case 1001:
-        case 1002:
-        case 1003:
-        case 1004: {
-            RecordTable& a = t_.LayerTable;
-            if (!(row = AppendRow(a, rowLimit_))) return;
-            // The record's values are not read again: the long names move.
-            a.At(row, 1) = S(1);
-            a.At(row, 2) = std::move(slots_[2]);
-            if (groupId_ >= 1003) a.At(row, 3) = std::move(slots_[3]);
-            a.At(row, 8) = std::move(slots_[8]);
-            a.At(row, 7) = "471";
-            a.At(row, 11) = kLayerNameSeparator;
-            a.At(row, 5) = Pattern(a.At(row, 2));
-            if (!a.At(row, 3).empty()) a.At(row, 6) = Pattern(a.At(row, 3));
-            return;
-        }
-        case 1005: {
-            RecordTable& a = t_.LayerTable;
-            if (!(row = MergeRow(a, rowLimit_, S(1)))) return;
-            a.At(row, 4) = std::move(slots_[2]);
-            SetBits(a.At(row, 7), 32);
-            return;
-        }
-        case 1006: {
-            RecordTable& k = t_.ObservationTable;
-            if (!(row = AppendRow(k, rowLimit_))) return;
-            k.At(row, 1) = S(1);
-            k.At(row, 2) = S(2);
-            // Most notes hold no written line break: without its first byte
-            // there is none to replace.
-            if (S(4).find(kNoteBreak[0]) == std::string::npos) {
-                k.At(row, 4) = S(4);
-            } else {
-                k.At(row, 4) = ReplaceAll(S(4), kNoteBreak, "\r\n");
-            }
-            k.At(row, 5) = "0";
-            return;
-        }
         case 1007: {
+            // The framed observation: the row of its depth is marked.
             RecordTable& k = t_.ObservationTable;
             const double wanted = AtoF(S(1));
             DepthColumn& depths = DepthsOf(k, 2);
@@ -937,45 +1102,8 @@ void Importer::WriteRecord() {
             }
             return;
         }
-        case 1008:
-        case 1009: {
-            std::array<std::string, kSlotCount> s = slots_;
-            if (groupId_ == 1008) {
-                // Millimetres to whole centimetres; a penetration that is not
-                // given stays empty rather than becoming a zero penetration.
-                // A value that is no finite number is not given either; one
-                // beyond nine digits of centimetres is held there.
-                constexpr long kLongestPenetrationCm = 999999999;
-                for (int n : {3, 5, 7, 9}) {
-                    if (s[n].empty()) continue;
-                    const double mm = AtoF(s[n]);
-                    s[n] = std::isfinite(mm) ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
-                                                                     kLongestPenetrationCm, 0))
-                                             : std::string();
-                }
-            }
-            RecordTable& c = t_.NValueTable;
-            if (!(row = AppendRow(c, rowLimit_))) return;
-            c.At(row, 1) = s[1];
-            c.At(row, 2) = s[8] + "/" + s[9];
-            for (int f = 3; f <= 5; ++f) {
-                const std::string& blows = s[2 * (f - 2)];
-                const std::string& depth = s[2 * (f - 2) + 1];
-                if (!blows.empty() || !depth.empty()) c.At(row, f) = blows + "/" + depth;
-            }
-            c.At(row, 6) = "0";
-            return;
-        }
-        case 1010: {
-            if (!IsNumeric(S(10))) return;
-            RecordTable& p = t_.LugeonTable;
-            if (!(row = AppendRow(p, rowLimit_))) return;
-            p.At(row, 0) = S(10);
-            for (int f = 1; f <= 8; ++f) p.At(row, f) = S(f);
-            p.At(row, 9) = LugeonValueMark(S(9));
-            return;
-        }
         case 1011: {
+            // A Lugeon test's P-Q pair, added to the values of its test.
             if (!IsNumeric(S(3)) || !IsNumeric(S(2))) return;
             RecordTable& p = t_.LugeonTable;
             const int test = AtoI(S(3));
@@ -991,220 +1119,125 @@ void Importer::WriteRecord() {
             }
             return;
         }
-        case 1012: {
-            RecordTable& e = t_.RelDensityTable;
-            if (!(row = AppendRow(e, rowLimit_))) return;
-            e.At(row, 1) = S(1);
-            e.At(row, 2) = RelDensityClass(S(2));
-            e.At(row, 3) = RelConsistencyClass(S(3));
-            return;
-        }
-        case 1013: {
-            RecordTable& e = t_.SampleTable;
-            if (!(row = AppendRow(e, rowLimit_))) return;
-            e.At(row, 1) = S(1);
-            e.At(row, 2) = S(2);
-            e.At(row, 3) = S(3);
-            e.At(row, 4) = SamplingMethodLetter(S(4));
-            e.At(row, 5) = S(6);
-            e.At(row, 6).clear();
-            return;
-        }
-        case 1014: {
-            if (S(2).empty()) return;
-            RecordTable& i = t_.EngClassTable;
-            if (!(row = AppendRow(i, rowLimit_))) return;
-            i.At(row, 1) = S(1);
-            i.At(row, 2) = S(2);
-            return;
-        }
-        case 1015:
-        case 1016:
-        case 1020: {
-            RecordTable& gt = t_.InsituTestTable;
-            if (!(row = AppendRow(gt, rowLimit_))) return;
-            const bool load = groupId_ != 1020;
-            gt.At(row, 1) = S(1);
-            gt.At(row, 2) = load ? S(1) : S(2);
-            gt.At(row, 3) = load ? std::string(kLoadTestName) : S(3);
-            gt.At(row, 4) = load ? S(3) : S(4);
-            gt.At(row, 5).clear();
-            gt.At(row, 6).clear();
-            gt.At(row, 7).clear();
-            gt.At(row, 8) = "7";
-            ++loadTestRows_;
-            return;
-        }
-        case 1021:
-        case 1022: {
-            RecordTable& n = groupId_ == 1021 ? t_.GeoAgeTable : t_.RockBodyTable;
-            if (!(row = AppendRow(n, rowLimit_))) return;
-            for (int f = 1; f <= 3; ++f) n.At(row, f) = S(f);
-            return;
-        }
-        case 1023:
-        case 1024: {
-            RecordTable& w = t_.WaterLevelTable;
-            if (!(row = AppendRow(w, rowLimit_))) return;
-            w.At(row, 1) = StrPrintf("%+.2f", -AtoF(S(1)));
-            w.At(row, 2) = XmlDateToMonthDay(RecordDate());
-            if (groupId_ == 1023) {
-                w.At(row, 3) = S(3);
-            } else {
-                w.At(row, 3) = S(3).empty() && !S(4).empty() ? S(4) : WaterLevelKindText(S(3));
-            }
-            w.At(row, 4) = "7";
-            if (groupId_ == 1023) {
-                RecordTable& d = t_.DailyWaterLevelTable;
-                d.At(row, 1) = S(1);
-                d.At(row, 2) = w.At(row, 2);
-                d.At(row, 3) = w.At(row, 1);
-                d.At(row, 4) = w.At(row, 1);
-                d.At(row, 5) = w.At(row, 3);
-                d.At(row, 6).clear();
-                d.At(row, 7) = XmlDatePart(S(2), 1);
-                d.At(row, 8).clear();
-            }
-            return;
-        }
-        case 1025:
-        case 1026: {
-            RecordTable& j = t_.DrillingTable;
-            if (!(row = AppendRow(j, 160))) return;
-            j.At(row, 1) = S(1);
-            j.At(row, 2) = XmlDateToMonthDay(RecordDate());
-            j.At(row, groupId_ == 1025 ? 10 : 11) = "1";
-            return;
-        }
-        case 1027: {
-            RecordTable& v = t_.FractureBandTable;
-            if (!(row = AppendRow(v, rowLimit_))) return;
-            v.At(row, 1) = S(1);
-            v.At(row, 2) = S(2);
-            v.At(row, 3) = FaultZonePropertyText(S(3));
-            v.At(row, 4) = "48";
-            return;
-        }
-        case 1028: {
-            RecordTable& h = t_.HoleWallTable;
-            if (!(row = AppendRow(h, 100))) return;
-            h.At(row, 1) = S(1);
-            h.At(row, 2) = S(2);
-            h.At(row, 3) = HoleProtectionCode(S(3));
-            h.At(row, 4) = S(4);
-            h.At(row, 7) =
-                FormatInt((h.At(row, 2).empty() ? 0 : 2) + (h.At(row, 3).empty() ? 0 : 4) +
-                          (h.At(row, 4).empty() ? 0 : 8));
-            return;
-        }
-        case 1029: {
-            RecordTable& h = t_.HoleWallTable;
-            if (!(row = MergeRow(h, rowLimit_, S(1)))) return;
-            h.At(row, 6) = CoreTubeBitText(S(2), S(3));
-            if (!h.At(row, 6).empty()) SetBits(h.At(row, 7), 32);
-            return;
-        }
-        case 1030:
-        case 1031:
-        case 1032:
-        case 1033:
-        case 1034: {
-            RecordTable& j = t_.DrillingTable;
-            if (!(row = MergeRow(j, rowLimit_, S(1)))) return;
-            if (groupId_ <= 1031) {
-                j.At(row, 3) = S(2);
-                SetBits(j.At(row, 10), 2);
-            } else if (groupId_ == 1032) {
-                j.At(row, 4) = S(2);
-                SetBits(j.At(row, 10), 4);
-            } else if (groupId_ == 1033) {
-                j.At(row, 5) = S(2);
-                SetBits(j.At(row, 10), 8);
-            } else {
-                j.At(row, 6) = S(2);
-                j.At(row, 7) = S(3);
-                j.At(row, 8) = S(4);
-                j.At(row, 9) = DrillingWaterCode(S(5));
-                SetBits(j.At(row, 10), (S(2).empty() ? 0 : 16) + (S(3).empty() ? 0 : 32) +
-                                           (S(4).empty() ? 0 : 64) +
-                                           (j.At(row, 9).empty() ? 0 : 128));
-            }
-            return;
-        }
-        case 1035: {
-            RecordTable& o = t_.CoreRecoveryTable;
-            if (!(row = AppendRow(o, rowLimit_))) return;
-            o.At(row, 1) = S(1);
-            o.At(row, 2) = S(2);
-            o.At(row, 3) = "2";
-            o.At(row, 4) = "0";
-            return;
-        }
-        case 1036: {
-            RecordTable& o = t_.CoreRqdTable;
-            if (!(row = AppendRow(o, rowLimit_))) return;
-            o.At(row, 1) = S(1);
-            o.At(row, 2) = S(2);
-            o.At(row, 4) = "32";
-            return;
-        }
-        case 1037: {
-            if (!IsNumeric(S(2))) return;
-            RecordTable& o = t_.CoreRqdTable;
-            if (!(row = MergeRow(o, rowLimit_, S(1)))) return;
-            o.At(row, 3) = S(2);
-            o.At(row, 4) = "32";
-            return;
-        }
-        case 1038:
-        case 1054:
-        case 1057: {
-            RecordTable& m = groupId_ == 1038   ? t_.CoreMassTable
-                             : groupId_ == 1054 ? t_.InstrumentTable
-                                                : t_.LoggingResultTable;
-            if (!(row = AppendRow(m, rowLimit_))) return;
-            const int fields = groupId_ == 1038 ? 2 : 3;
-            for (int f = 1; f <= fields; ++f) m.At(row, f) = S(f);
-            return;
-        }
-        case 1052: {
-            RecordTable& v = t_.FractureDegreeTable;
-            if (!(row = AppendRow(v, rowLimit_))) return;
-            v.At(row, 1) = S(1);
-            v.At(row, 2) = S(2);
-            v.At(row, 3) = TranslateByJudgement(S(3));
-            return;
-        }
-        case 1053: {
-            RecordTable& tt = t_.CasingTable;
-            if (!(row = AppendRow(tt, rowLimit_))) return;
-            tt.At(row, 1) = S(1);
-            tt.At(row, 2) = CasingKindText(S(2));
-            return;
-        }
         case 1055:
             if (rowCount_ == 0) t_.TitleItems[73] = S(1);
             rowCount_ = 1;
             return;
-        case 1056: {
-            RecordTable& r = t_.LoggingDataTable;
-            if (!(row = AppendRow(r, rowLimit_))) return;
-            r.At(row, 1) = S(1);
-            r.At(row, 2).clear();
-            r.At(row, 3) = S(2);
-            return;
-        }
-        case 1058: {
-            RecordTable& k = t_.BlankColumnTable;
-            if (!(row = AppendRow(k, rowLimit_))) return;
-            k.At(row, 1) = S(1);
-            k.At(row, 2) = S(2);
-            k.At(row, 3) = "1";
-            return;
-        }
         default:
-            return;
+            break;
     }
+    for (const RecordRule& rule : kRecordRules) {
+        if (groupId_ >= rule.firstGroup && groupId_ <= rule.lastGroup) {
+            WriteRow(rule);
+            return;
+        }
+    }
+}
+
+void Importer::WriteRow(const RecordRule& rule) {
+    if (rule.numericSlot > 0 && !IsNumeric(S(rule.numericSlot))) return;
+    if (rule.filledSlot > 0 && S(rule.filledSlot).empty()) return;
+    RecordTable& table = t_.*rule.table;
+    const int limit = rule.rowLimit > 0 ? rule.rowLimit : rowLimit_;
+    const int row =
+        rule.place == RowPlace::Merge ? MergeRow(table, limit, S(1)) : AppendRow(table, limit);
+    if (row == 0) return;
+    using From = FieldSource::From;
+    for (const FieldSource& source : rule.fields) {
+        if (source.from == From::End) break;
+        std::string& field = table.At(row, source.field);
+        switch (source.from) {
+            case From::Slot:
+                field = S(source.slot);
+                break;
+            case From::MovedSlot:
+                field = std::move(slots_[static_cast<size_t>(source.slot)]);
+                break;
+            case From::Text:
+                field = source.text;
+                break;
+            case From::Empty:
+                field.clear();
+                break;
+            case From::Converted:
+                field = source.convert(S(source.slot));
+                break;
+            case From::Date:
+                field = XmlDateToMonthDay(RecordDate());
+                break;
+            case From::Flag:
+                SetBits(field, source.bit);
+                break;
+            case From::End:
+                break;
+        }
+    }
+    if (rule.finish) (this->*rule.finish)(table, row);
+}
+
+void Importer::LayerPatterns(RecordTable& a, int row) {
+    a.At(row, 5) = Pattern(a.At(row, 2));
+    if (!a.At(row, 3).empty()) a.At(row, 6) = Pattern(a.At(row, 3));
+}
+
+// The blows and penetration of the whole test (field 2) and of its three
+// intervals (fields 3 to 5), each "blows/penetration".
+void Importer::Penetrations(RecordTable& c, int row) {
+    // Version 4.00 gives penetrations in millimetres: they are kept in whole
+    // centimetres. A penetration that is not given stays empty rather than
+    // becoming a zero penetration. A value that is no finite number is not
+    // given either; one beyond nine digits of centimetres is held there.
+    auto penetration = [&](int n) {
+        if (groupId_ != 1008 || S(n).empty()) return S(n);
+        constexpr long kLongestPenetrationCm = 999999999;
+        const double mm = AtoF(S(n));
+        return std::isfinite(mm) ? FormatInt(ClampToLong(mm * 0.1, -kLongestPenetrationCm,
+                                                         kLongestPenetrationCm, 0))
+                                 : std::string();
+    };
+    c.At(row, 2) = S(8) + "/" + penetration(9);
+    for (int f = 3; f <= 5; ++f) {
+        const std::string& blows = S(2 * (f - 2));
+        const std::string depth = penetration(2 * (f - 2) + 1);
+        if (!blows.empty() || !depth.empty()) c.At(row, f) = blows + "/" + depth;
+    }
+}
+
+void Importer::CountLoadTestRow(RecordTable&, int) { ++loadTestRows_; }
+
+void Importer::DailyWaterLevel(RecordTable& w, int row) {
+    RecordTable& d = t_.DailyWaterLevelTable;
+    d.At(row, 1) = S(1);
+    d.At(row, 2) = w.At(row, 2);
+    d.At(row, 3) = w.At(row, 1);
+    d.At(row, 4) = w.At(row, 1);
+    d.At(row, 5) = w.At(row, 3);
+    d.At(row, 6).clear();
+    d.At(row, 7) = XmlDatePart(S(2), 1);
+    d.At(row, 8).clear();
+}
+
+void Importer::WaterLevelKind(RecordTable& w, int row) {
+    w.At(row, 3) = S(3).empty() && !S(4).empty() ? S(4) : WaterLevelKindText(S(3));
+}
+
+void Importer::HoleWallFlags(RecordTable& h, int row) {
+    h.At(row, 7) = FormatInt((h.At(row, 2).empty() ? 0 : 2) + (h.At(row, 3).empty() ? 0 : 4) +
+                             (h.At(row, 4).empty() ? 0 : 8));
+}
+
+void Importer::CoreTubeBit(RecordTable& h, int row) {
+    h.At(row, 6) = CoreTubeBitText(S(2), S(3));
+    if (!h.At(row, 6).empty()) SetBits(h.At(row, 7), 32);
+}
+
+void Importer::DrillingWaterFlags(RecordTable& j, int row) {
+    SetBits(j.At(row, 10), (S(2).empty() ? 0 : 16) + (S(3).empty() ? 0 : 32) +
+                               (S(4).empty() ? 0 : 64) + (j.At(row, 9).empty() ? 0 : 128));
+}
+
+void Importer::JudgedFractureDegree(RecordTable& v, int row) {
+    v.At(row, 3) = TranslateByJudgement(S(3));
 }
 
 // The DTD_version of a root start tag found in the text itself, for a file

@@ -223,3 +223,8 @@ void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, 
     WorldLine(dc, wt, left + bend, textDepth, right - bend, textDepth, kPenSolid, penWidth, 0);
     WorldLine(dc, wt, right - bend, textDepth, right, rightDepth, kPenSolid, penWidth, 0);
 }
+
+void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth) {
+    DrawLeaderLine(s, box.left, box.right, edgeDepth, textDepth, edgeDepth, 0.6,
+                   s.Settings->RuledLineWidth);
+}

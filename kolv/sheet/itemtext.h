@@ -21,6 +21,8 @@
 
 #include "kolv/sheet/sheetstate.h"
 
+struct ColumnBox;
+
 // In the column of display row `row` (1..50, laid out), with the row's text
 // alignment and placement code; codes 99 of items 1023, 1025, 1026 and 3804
 // are resolved by the text (ResolveAutoPlacement with 2 and 12). Returns 0.0
@@ -55,6 +57,9 @@ double DrawVerticalColumnText(SheetState& s, double left, double top, double rig
 // edge depths.
 void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, double textDepth,
                     double rightDepth, double bend, int penWidth);
+
+// A leader line across the box bent 0.6 mm in from the edges, RuledLineWidth.
+void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth);
 
 // Code 99 with a text: `doubleByteCode` when the text starts with a
 // double-byte character, else `singleByteCode`; other codes unchanged.

@@ -5,7 +5,6 @@
 #include "common/numtext.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
-#include "kolv/sheet/itemtext.h"
 
 bool ColumnPainterRow(const SheetState& s, int row) {
     return row >= 1 && row <= 49 && s.ColumnDrawable(row);
@@ -33,11 +32,6 @@ ColumnBox ColumnBoxOf(const SheetState& s, int row) {
 int StyleTextAlign(const SheetState& s, int row, int raw) {
     if (row < 1 || row > 50) return 0;
     return TextAlignForPlacement(s.Numbers.For(s.Style()).I(row, 20), raw);
-}
-
-void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth) {
-    DrawLeaderLine(s, box.left, box.right, edgeDepth, textDepth, edgeDepth, 0.6,
-                   s.Settings->RuledLineWidth);
 }
 
 SheetClipScope::SheetClipScope(SheetState& s, double x1, double depth1, double x2, double depth2)

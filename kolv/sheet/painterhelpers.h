@@ -33,9 +33,6 @@ ColumnBox ColumnBoxOf(const SheetState& s, int row);
 // ColumnTextAlign of display row `row` of the style, from its parsed numbers.
 int StyleTextAlign(const SheetState& s, int row, int raw);
 
-// A leader line across the box bent 0.6 mm in from the edges, RuledLineWidth.
-void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth);
-
 // Intersects the clip with a world rectangle for as long as it lives, then
 // puts back exactly the clip the device had before.
 class SheetClipScope {

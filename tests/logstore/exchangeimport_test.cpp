@@ -883,6 +883,28 @@ TEST(ExchangeImport, ClassCodesAreTranslatedByTheirJudgementTable) {
     EXPECT_TRUE(r.sink.messages.empty());
 }
 
+// The fracture degree takes its symbols from the judgement table before it;
+// a code the table does not list stays as it is.
+TEST(ExchangeImport, FractureDegreesAreTranslatedByTheirJudgementTable) {
+    Imported r;
+    Import(r, Document(u8"<コア情報><破砕度判定表_判定><破砕度判定表_コード>1</破砕度判定表_コード>"
+                       u8"<破砕度判定表_記号>a</破砕度判定表_記号></破砕度判定表_判定>"
+                       u8"<破砕度判定表_判定><破砕度判定表_コード>2</破砕度判定表_コード>"
+                       u8"<破砕度判定表_記号>b</破砕度判定表_記号></破砕度判定表_判定>"
+                       u8"<破砕度><破砕度_上端深度>0.00</破砕度_上端深度>"
+                       u8"<破砕度_下端深度>1.00</破砕度_下端深度>"
+                       u8"<破砕度_破砕度>02</破砕度_破砕度></破砕度>"
+                       u8"<破砕度><破砕度_上端深度>1.00</破砕度_上端深度>"
+                       u8"<破砕度_下端深度>2.00</破砕度_下端深度>"
+                       u8"<破砕度_破砕度>7</破砕度_破砕度></破砕度></コア情報>"));
+    ASSERT_TRUE(r.ok);
+    const RecordTable& v = r.t.FractureDegreeTable;
+    ASSERT_EQ(v.CountPresent(), 2);
+    EXPECT_EQ((std::vector<std::string>{v.At(1, 1), v.At(1, 2), v.At(1, 3)}),
+              (std::vector<std::string>{"0.00", "1.00", "b"}));
+    EXPECT_EQ(v.At(2, 3), "7");
+}
+
 TEST(ExchangeImport, RockClassWithoutItsJudgementTableWarnsAtTheEnd) {
     Imported r;
     Import(r, Document(u8"<コア情報><岩級区分><岩級区分_下端深度>1.95</岩級区分_下端深度>"
@@ -952,6 +974,49 @@ TEST(ExchangeImport, ColourTonesJoinALayerWithinAMillimetre) {
     EXPECT_EQ(r.t.LayerTable.At(3, 1), "3.5515");
     EXPECT_EQ(r.t.LayerTable.At(3, 4), "暗灰");
 }
+
+// A record that lacks the value its group needs writes no row: a Lugeon test
+// without its number (which its detail data are found by), an RQD that is no
+// number, a classification without its symbol. The same record with the
+// value writes one row.
+struct NeededValueCase {
+    const char* name;
+    const char8_t* record;  // "{}" stands for the value
+    const char8_t* value;
+    const char8_t* lacking;
+    RecordTable LogTables::*table;
+};
+
+const NeededValueCase kNeededValueCases[] = {
+    {"lugeon_test_number",
+     u8"<ルジオン試験><ルジオン試験_試験番号>{}</ルジオン試験_試験番号>"
+     u8"<ルジオン試験_上端深度>1.00</ルジオン試験_上端深度>"
+     u8"<ルジオン試験_下端深度>2.00</ルジオン試験_下端深度></ルジオン試験>",
+     u8"1", u8"A", &LogTables::LugeonTable},
+    {"rqd_value", u8"<RQD><RQD_下端深度>1.00</RQD_下端深度><RQD_RQD>{}</RQD_RQD></RQD>", u8"85",
+     u8"x", &LogTables::CoreRqdTable},
+    {"classification_symbol",
+     u8"<地盤材料の工学的分類><地盤分類_下端深度>1.00</地盤分類_下端深度>"
+     u8"<地盤分類_工学的分類記号>{}</地盤分類_工学的分類記号></地盤材料の工学的分類>",
+     u8"S", u8"", &LogTables::EngClassTable},
+};
+
+class ExchangeNeededValue : public ::testing::TestWithParam<NeededValueCase> {};
+
+TEST_P(ExchangeNeededValue, WritesARowOnlyWithTheValue) {
+    const NeededValueCase& c = GetParam();
+    for (const bool given : {true, false}) {
+        std::u8string record = c.record;
+        record.replace(record.find(u8"{}"), 2, given ? c.value : c.lacking);
+        Imported r;
+        Import(r, Document(u8"<コア情報>" + record + u8"</コア情報>"));
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ((r.t.*c.table).CountPresent(), given ? 1 : 0) << (given ? "given" : "lacking");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExchangeNeededValue, ::testing::ValuesIn(kNeededValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Real files, each checked against counts taken from the file by a plain
