@@ -277,8 +277,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
 
     // The staging copy starts empty but for the height of the free-note area,
     // which a file of another kind than the current log keeps. The open log
-    // stays unchanged while a message shown during the load repaints the
-    // window.
+    // (its style included) stays unchanged while a message shown during the
+    // load repaints the window.
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
     LeftOutRows leftOut;
@@ -309,9 +309,15 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);
-    // A log file brings its own style and legend notes; a file of any other
-    // kind has none, and takes none from the log open before it: the view
-    // gives it the initial style, as it gives a new log.
+    // A log file brings its own style and legend notes. A file of any other
+    // kind has none: it is drawn in the style in use, so that an engineer who
+    // chose a style (a rock log, say) opens exchange files and older logs
+    // into it. Only when no style is in use (a first file of a fresh start)
+    // does the view give the initial style, as it gives a new log.
+    if (kind != kFileLog) {
+        staging.DisplayItemTable = std::move(tables.DisplayItemTable);
+        staging.LegendNoteTable = std::move(tables.LegendNoteTable);
+    }
     tables = std::move(staging);
     tables.DisplayItemTable.At(0, 2) = pathText;
     return {true, kind};

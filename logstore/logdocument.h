@@ -77,9 +77,8 @@ struct LoadOutcome {
 };
 
 // Loads `path` into `tables` as described above. On success the tables hold
-// the file (for a kind other than the current log file, with no log style
-// and no legend notes, which the view then gives it from the initial style,
-// and the free-note area height kept from before), DisplayItemTable
+// the file (for a kind other than the current log file, with the log style,
+// legend notes and free-note area height kept from before), DisplayItemTable
 // row 0 field 2 holds the path, title item 60 the log-kind name and item 102
 // the exchange version tag. On failure `tables` is untouched and one message
 // was shown: 32790 (missing), kMessageOpenFolder, kMessageOpenNoPermission or

@@ -16,6 +16,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "tests/logstore/foreigntestutil.h"
+#include "tests/support/logstyle.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ std::string WithLineEnds(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(ForeignLoad, BlockLogLoadsIntoTheTablesWithoutTheStyleOfTheLogBefore) {
+TEST(ForeignLoad, BlockLogLoadsIntoTheTablesAndKeepsTheStyle) {
     RecordingSink sink;
     LogTables tables = OpenLog(sink);
     const LogTables before = tables;
@@ -82,10 +83,9 @@ TEST(ForeignLoad, BlockLogLoadsIntoTheTablesWithoutTheStyleOfTheLogBefore) {
     ExpectRow(tables.WaterLevelTable, 2, {"0.0", "4/13", "", "2"});
     ExpectRow(tables.InsituTestTable, 1, {"4.00", "4.50", "孔内水平載荷試験", "LLT", "", "", "", "85"});
 
-    // No style of its own, and none of the log open before it.
+    // No style of its own: the style in use stays.
     ASSERT_GT(before.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+    EXPECT_EQ(StyleLines(tables), StyleLines(before));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(RouteSaveCommand(path, sink), SaveRoute::SaveAs);
 }

@@ -18,6 +18,7 @@
 #include "logstore/openfolderfile.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
+#include "tests/support/logstyle.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -461,27 +462,49 @@ TEST(LoadLogDocument, LogFileReplacesTablesStyleAndLegendNotes) {
     EXPECT_EQ(tables.TitleItems[60], LogKindName(0));
 }
 
-// A log of another kind carries no style: it takes none from the log open
-// before it (the view gives it the initial style).
-TEST(LoadLogDocument, OlderKindDropsTheStyleAndLegendNotesAndKeepsTheNoteAreaHeight) {
+// A file of any kind but the log file carries no style: it is loaded into
+// the style and legend notes in use, and keeps the free-note area height.
+struct KeptStyleCase {
+    const char* name;
+    const char* fileName;
+    std::string text;  // empty: the fixture of that name
+    int kind;
+};
+
+class LoadKeepsTheStyle : public testing::TestWithParam<KeptStyleCase> {};
+
+TEST_P(LoadKeepsTheStyle, OfTheLogOpenBefore) {
+    const KeptStyleCase& c = GetParam();
     TempDir dir;
-    const fs::path path = dir.Write("old.jdw", "$$_JQUARN500\r\n");
+    const fs::path path = c.text.empty() ? kFixtures / c.fileName : dir.Write(c.fileName, c.text);
     LogTables tables = OpenLog();
     tables.FreeNoteAreaHeight = 45;
     const LogTables before = tables;
-    RecordingSink sink;
-    EXPECT_TRUE(Load(path, tables, sink).loaded);
-    EXPECT_EQ(tables.CountLayers(), 0);
-    EXPECT_EQ(tables.TitleItems[5], "");
     ASSERT_GT(before.CountDisplayItems(), 0);
     ASSERT_FALSE(before.LegendNoteTable.At(1, 1).empty());
-    EXPECT_EQ(tables.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
-    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+    RecordingSink sink;
+    const LoadOutcome outcome = Load(path, tables, sink);
+    ASSERT_TRUE(outcome.loaded) << ::testing::PrintToString(sink.Ids());
+    EXPECT_EQ(outcome.kind, c.kind);
+    EXPECT_EQ(StyleLines(tables), StyleLines(before));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(tables.FreeNoteAreaHeight, 45);
-    EXPECT_EQ(tables.TitleItems[60], LogKindName(6));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindButTheLogFile, LoadKeepsTheStyle,
+    testing::Values(KeptStyleCase{"OlderSoil", "old.jdw",
+                                  "$$_JQUARN500\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 500},
+                    KeptStyleCase{"OlderRock", "old.gdw",
+                                  "$$_PGQUARN500\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 480},
+                    KeptStyleCase{"OlderSlide", "old.bdw",
+                                  "$$_BQUARN100\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 490},
+                    KeptStyleCase{"OlderHarbour", "old.hdw",
+                                  "$$_HQUARN100\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 600},
+                    KeptStyleCase{"Exchange", "exchange-versions/v400.xml", "", kFileXml400},
+                    KeptStyleCase{"BlockLog", "block-log/log.txt", "", kFileBlockLog},
+                    KeptStyleCase{"CodedLog", "coded-log/log.txt", "", kFileCodedLog}),
+    [](const testing::TestParamInfo<KeptStyleCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
     TempDir dir;
@@ -503,7 +526,7 @@ TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
 
 // A message shown while a file of another kind loads may repaint the window
 // from the open log: at every message the open log is still whole, style and
-// legend notes included; afterwards the imported log has no style of its own.
+// legend notes included, and afterwards it keeps that style and those notes.
 TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
     TempDir dir;
     // Version 5.00 warns before the import; bytes that are no CP932
@@ -535,7 +558,7 @@ TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
     EXPECT_EQ(sink.whole, (std::vector<bool>{true, true}));
     EXPECT_EQ(tables.TitleItems[5], "imported\x81\xAC");
     EXPECT_GT(before.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.CountDisplayItems(), 0);
+    EXPECT_EQ(StyleLines(tables), StyleLines(before));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
 }
 
