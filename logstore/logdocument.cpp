@@ -203,7 +203,7 @@ std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
             if (&(tables.*(entry.table)) != table) continue;
             if (!lines.empty()) lines += "\n";
             lines += TableName(entry.command) + " " + FormatInt(count) + " 行 ( 上限 " +
-                     FormatInt(table->RowBound()) + " 行 )";
+                     FormatInt(leftOut.Bound(*table)) + " 行 )";
         }
     }
     return lines;

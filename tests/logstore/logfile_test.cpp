@@ -59,6 +59,17 @@ LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink,
     return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
 }
 
+// Loads `bytes` as a file named `name` into `tables` and returns the
+// argument of the one message the load shows, which must be `id`.
+std::string OnlyMessageOfLoad(const char* name, const std::string& bytes, int id,
+                              LogTables& tables) {
+    TempDir dir;
+    RecordingSink sink;
+    EXPECT_TRUE(Load(dir.Write(name, bytes), tables, sink).loaded);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{id});
+    return sink.messages.empty() ? std::string() : sink.messages[0].argument;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the format
@@ -653,16 +664,47 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     bytes.insert(bytes.find("$$C_\r\n"), layers);
     const std::string note = "1.00\r\n2.00\r\n\r\n一行目\r\n二行目\r\n\x07\r\n1\r\n";
     bytes.insert(bytes.find("$$k_\r\n"), note + note + note);
-    TempDir dir;
-    const fs::path path = dir.Write("long.kvw", bytes);
     LogTables tables;
-    RecordingSink sink;
-    ASSERT_TRUE(Load(path, tables, sink).loaded);
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
-    EXPECT_EQ(sink.messages[0].argument,
+    EXPECT_EQ(OnlyMessageOfLoad("long.kvw", bytes, kMessageRowsLeftOut, tables),
               "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
     EXPECT_EQ(tables.CountLayers(), 200);
 }
+
+// An older log's section that overflows names the table that lost rows and
+// the rows the section holds: the logging sections give their first line to
+// the measuring times or the method, so they hold one row fewer than their
+// tables; the age section fills two tables and names the first.
+struct OlderOverflowCase {
+    const char* name;
+    std::string section;    // the marker line
+    std::string firstLine;  // a line before the rows, or empty
+    int rows;               // data rows in the file
+    std::string message;    // the argument of 61302
+};
+
+class OlderOverflow : public testing::TestWithParam<OlderOverflowCase> {};
+
+TEST_P(OlderOverflow, NamesTheTableAndTheBoundThatHolds) {
+    const OlderOverflowCase& c = GetParam();
+    std::string bytes = "$$_JQUARN500\r\n" + c.section + "\r\n";
+    if (!c.firstLine.empty()) bytes += c.firstLine + "\r\n";
+    for (int i = 1; i <= c.rows; ++i) bytes += std::to_string(i) + ".00,1,2\r\n";
+    LogTables tables;
+    EXPECT_EQ(OnlyMessageOfLoad("long.jdw", bytes, kMessageRowsLeftOut, tables), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, OlderOverflow,
+    testing::Values(
+        OlderOverflowCase{"LoggingData", "$$Q_", "1,2,3", 30, "測定データ 1 行 ( 上限 29 行 )"},
+        OlderOverflowCase{"LoggingResults", "$$R_", "method", 41, "地下水検層 2 行 ( 上限 39 行 )"},
+        OlderOverflowCase{"AgeAndRockBody", "$$N_", "", 31, "地質時代 1 行 ( 上限 30 行 )"},
+        OlderOverflowCase{"Drilling", "$$B_", "", 161, "削孔状況 1 行 ( 上限 160 行 )"},
+        OlderOverflowCase{"BlankColumn", "$$r_", "", 22, "空欄 2 行 ( 上限 20 行 )"},
+        OlderOverflowCase{"WaterLevels", "$$W_", "", 51, "水位 1 行 ( 上限 50 行 )"}),
+    [](const testing::TestParamInfo<OlderOverflowCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
     LogTables tables;
