@@ -20,6 +20,7 @@
 #include "logstore/normalize.h"
 #include "logstore/olderlog.h"
 #include "logstore/programpaths.h"
+#include "logstore/sectionlines.h"
 #include "logstore/xmlreader.h"
 #include "resources/menus.h"
 #include "resources/savemessages.h"
@@ -347,7 +348,14 @@ fs::path ProposeSaveAsPath(const fs::path& documentPath) {
     return fs::path(text);
 }
 
-bool SaveLogDocument(const fs::path& path, LogTables& tables, MessageSink& sink) {
+bool SaveLogDocument(const fs::path& path, LogTables& tables, const GeoNameDictionary& dictionary,
+                     MessageSink& sink) {
+    // The reader completes every layer row it reads; the rows are written so.
+    const LayerNameComposer composer = StoredPatternComposer(dictionary);
+    RecordTable& layers = tables.LayerTable;
+    for (int row = 1; row <= layers.RowBound(); ++row) {
+        if (layers.HasCells(row)) CompleteLayerRow(layers, row, composer);
+    }
     FileError error;
     if (!WriteLogFile(path, tables, &error)) {
         ShowSaveFailure(sink, error);
@@ -357,7 +365,8 @@ bool SaveLogDocument(const fs::path& path, LogTables& tables, MessageSink& sink)
     return true;
 }
 
-fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSink& sink) {
+fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables,
+                           const GeoNameDictionary& dictionary, MessageSink& sink) {
     std::string text = chosen.string();
     if (!text.empty() && text.back() == '.') text.pop_back();
     fs::path target(text);
@@ -365,9 +374,9 @@ fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSin
     bool written = false;
     if (!FileNameSuffix(target, suffix)) {
         target += ".kvw";
-        written = SaveLogDocument(target, tables, sink);
+        written = SaveLogDocument(target, tables, dictionary, sink);
     } else if (EqualsAsciiNoCase(suffix, "kvw")) {
-        written = SaveLogDocument(target, tables, sink);
+        written = SaveLogDocument(target, tables, dictionary, sink);
     } else {
         sink.Show(kNotStandardExtension);
     }

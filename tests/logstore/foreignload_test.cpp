@@ -25,9 +25,13 @@ namespace {
 
 const fs::path kFixtures = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures";
 
-LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink) {
+const GeoNameDictionary& Dictionary() {
     static const GeoNameDictionary dictionary;
-    return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
+    return dictionary;
+}
+
+LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink) {
+    return LoadLogDocument(path, tables, LogLoadServices{Dictionary(), {}}, sink);
 }
 
 // A log that is open when a foreign file is loaded.
@@ -366,7 +370,7 @@ TEST(ForeignLoad, SavedAsLogFileReloadsToTheSameTablesWithoutFieldZero) {
         imported.PropertyTable.At(5, 0) = "987.0";
         imported.LugeonTable.At(2, 0) = "654";
 
-        const fs::path saved = SaveLogDocumentAs(dir.Path() / "out", imported, sink);
+        const fs::path saved = SaveLogDocumentAs(dir.Path() / "out", imported, Dictionary(), sink);
         ASSERT_EQ(saved, dir.Path() / "out.kvw");
         const std::string text = ReadAll(saved);
         EXPECT_EQ(text.find("987"), std::string::npos);

@@ -54,8 +54,14 @@ bool SameTables(LogTables a, LogTables b) {
            a.DisplayItemTable.At(0, 2) == b.DisplayItemTable.At(0, 2);
 }
 
+// The soil-name dictionary of the tests that need no names.
+const GeoNameDictionary& NoNames() {
+    static const GeoNameDictionary dictionary;
+    return dictionary;
+}
+
 LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink,
-                 const GeoNameDictionary& dictionary = GeoNameDictionary()) {
+                 const GeoNameDictionary& dictionary = NoNames()) {
     return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
 }
 
@@ -593,9 +599,10 @@ TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     LogTables tables = OpenLog();
     const std::string pathBefore = tables.DisplayItemTable.At(0, 2);
     RecordingSink sink;
-    const bool saved = c.sizeLimit == 0
-                           ? SaveLogDocument(path, tables, sink)
-                           : WithFileSizeLimit(c.sizeLimit, [&] { return SaveLogDocument(path, tables, sink); });
+    const bool saved = c.sizeLimit == 0 ? SaveLogDocument(path, tables, NoNames(), sink)
+                                        : WithFileSizeLimit(c.sizeLimit, [&] {
+                                              return SaveLogDocument(path, tables, NoNames(), sink);
+                                          });
     EXPECT_FALSE(saved);
     ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
     EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.reason);
@@ -641,7 +648,7 @@ TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
     EXPECT_EQ(sink.messages[0].argument, c.where);
     EXPECT_EQ(c.marker == "$$A_" ? tables.CountLayers() : tables.CountNValues(), c.countAfter);
 
-    ASSERT_TRUE(SaveLogDocument(path, tables, sink));
+    ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
     EXPECT_EQ(SectionLines(ReadAll(path), c.marker), SectionLines(bytes, c.marker));
     // The deepest layer (item 45) and the end of the last test (item 46) come
     // from every row that holds a number, not only from those before the gap.
@@ -718,7 +725,7 @@ TEST(SaveLogDocument, SavedLogLoadsBackAndRecordsItsPath) {
     LogTables tables = OpenLog();
     const fs::path path = dir.Path() / "saved.kvw";
     RecordingSink sink;
-    ASSERT_TRUE(SaveLogDocument(path, tables, sink));
+    ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(ReadAll(path), ReadAll(kFixtures / "full-log/log.kvw"));
 }
@@ -769,7 +776,7 @@ TEST(SaveLogDocumentAs, CompletesTheNameOrRefusesIt) {
         LogTables tables;
         tables.TitleItems[102] = "BED0400";
         RecordingSink sink;
-        const fs::path written = SaveLogDocumentAs(dir.Path() / c.chosen, tables, sink);
+        const fs::path written = SaveLogDocumentAs(dir.Path() / c.chosen, tables, NoNames(), sink);
         const std::string expected = *c.written ? (dir.Path() / c.written).string() : "";
         EXPECT_EQ(written.string(), expected) << c.chosen;
         EXPECT_EQ(sink.Ids(), c.messages) << c.chosen;
