@@ -662,6 +662,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()", 1}),
     [](const testing::TestParamInfo<BadDepthCase>& info) { return std::string(info.param.name); });
 
+// A row after the last one with a depth goes back to the file as it was
+// read, also when its only value is its last field or its list of values.
+struct TrailingRowCase {
+    const char* name;
+    std::string marker;
+    std::vector<std::string> rows;
+};
+
+class TrailingRow : public testing::TestWithParam<TrailingRowCase> {};
+
+TEST_P(TrailingRow, IsSavedAsRead) {
+    const TrailingRowCase& c = GetParam();
+    std::string bytes = ReadAll(kFixtures / "empty-log/log.kvw");
+    std::string rows;
+    for (const std::string& row : c.rows) rows += row + "\r\n";
+    bytes.insert(bytes.find(c.marker + "\r\n") + c.marker.size() + 2, rows);
+    TempDir dir;
+    const fs::path path = dir.Write("trailing.kvw", bytes);
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    EXPECT_EQ(SectionLines(SerializeLogFile(tables), c.marker), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrailingRow,
+                         testing::Values(
+                             TrailingRowCase{
+                                 "WaterLevelLastField", "$$W_", {"-1.00,5/1,,7,,,,", ",,,,,,,1"}},
+                             TrailingRowCase{"LayerLastField", "$$A_", {",,,,,,,,,,後"}},
+                             TrailingRowCase{"LoggingReadings", "$$r_", {"1.00,0,5,6,", ",,7,8,"}},
+                             TrailingRowCase{"LugeonValues", "$$P_", {",,,,,,,,,1,2,"}}),
+                         [](const testing::TestParamInfo<TrailingRowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A table takes so many rows: a log file with more loads without them and
 // says which table lost how many (a note of several lines is one row).
 TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
@@ -795,6 +830,9 @@ TEST(ProposeSaveAsPath, ImportedNamesBecomeLogNames) {
     EXPECT_EQ(ProposeSaveAsPath("/x/a.jdw"), fs::path("/x/a.kvw"));
     EXPECT_EQ(ProposeSaveAsPath("/x/a.GdW"), fs::path("/x/a.kvw"));
     EXPECT_EQ(ProposeSaveAsPath("/x/a.hdw"), fs::path("/x/a.hdw"));
+    // Five characters are the shortest path that is renamed; four are only
+    // the extension.
+    EXPECT_EQ(ProposeSaveAsPath("a.xml"), fs::path("a.kvw"));
     EXPECT_EQ(ProposeSaveAsPath(".xml"), fs::path(".xml"));
 }
 
