@@ -82,7 +82,7 @@ void BM_ImportCodedLogAgainstItsLogFile(benchmark::State& state) {
     RecordingSink sink;
     LogTables tables;
     if (!LoadLogDocument(coded, tables, services, sink).loaded ||
-        !SaveLogDocument(saved, tables, sink)) {
+        !SaveLogDocument(saved, tables, dictionary, sink)) {
         state.SkipWithError("the generated coded log did not load and save");
         return;
     }

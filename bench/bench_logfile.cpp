@@ -48,6 +48,7 @@ BENCHMARK(BM_LoadFullLog)->Unit(benchmark::kMillisecond);
 // rename it over the old one.
 void BM_SaveFullLog(benchmark::State& state) {
     LogTables tables = LoadedFullLog();
+    const GeoNameDictionary dictionary;
     RecordingSink sink;
     // A folder of this run's own: two runs at once must not save over each other.
     const auto scratch = ScratchFolder::Create("bench_logfile");
@@ -57,7 +58,8 @@ void BM_SaveFullLog(benchmark::State& state) {
     }
     const fs::path target = scratch->Path() / "save.kvw";
     for (auto _ : state) {
-        if (!SaveLogDocument(target, tables, sink)) state.SkipWithError("the save failed");
+        if (!SaveLogDocument(target, tables, dictionary, sink))
+            state.SkipWithError("the save failed");
     }
 }
 BENCHMARK(BM_SaveFullLog)->Unit(benchmark::kMillisecond);

@@ -138,7 +138,7 @@ void CKwDoc::SavedAs(const fs::path& path) {
 bool CKwDoc::OnFileSave() {
     if (RouteSaveCommand(path_, sink_) == SaveRoute::SaveAs) return OnFileSaveAs();
     if (!ConfirmSaveOverChangedFile(path_, stamp_, sink_)) return false;
-    if (!SaveLogDocument(path_, state_.tables, sink_)) return false;
+    if (!SaveLogDocument(path_, state_.tables, state_.dictionary, sink_)) return false;
     SavedAs(path_);
     return true;
 }
@@ -150,7 +150,8 @@ bool CKwDoc::OnFileSaveAs() {
         CancelSaveAs(state_.tables);
         return false;
     }
-    const fs::path written = SaveLogDocumentAs(PathOf(chosen), state_.tables, sink_);
+    const fs::path written =
+        SaveLogDocumentAs(PathOf(chosen), state_.tables, state_.dictionary, sink_);
     if (written.empty()) return false;
     SavedAs(written);
     return true;

@@ -97,19 +97,26 @@ bool ListGridEditor::Load(const GridOptions& options) {
         InsertListColumn(list_, k - 1, def.widthPx, def.header, def.widest);
     }
     lastFilled_ = 0;
-    rowsAsRead_.clear();
+    rowsRead_.clear();
     const bool keep = KeepsRowsAsRead();
+    // Each loaded row remembers the table row it came from, so that the
+    // fields the grid does not show go with it wherever it moves.
+    const auto remember = [&](int r, bool asRead) {
+        RowRead row;
+        row.asRead = asRead;
+        for (int f = 1; f <= table_.FieldCount(); ++f) row.fields.push_back(table_.At(r, f));
+        for (int c = 0; c < nCols; ++c) row.cells.push_back(list_.ItemText(r - 1, c));
+        rowsRead_.push_back(std::move(row));
+        list_.SetItemData(r - 1, static_cast<long>(rowsRead_.size()));
+    };
     for (int r = 1; r <= spec_.maxRows; ++r) {
         if (RowHoldsData(r)) {
             LoadRow(r);
+            if (StoredFields() > spec_.storeFields) remember(r, false);
             lastFilled_ = r;
         } else if (keep && RowHasValues(r)) {
             LoadRow(r);
-            RowAsRead row;
-            for (int f = 1; f <= table_.FieldCount(); ++f) row.fields.push_back(table_.At(r, f));
-            for (int c = 0; c < nCols; ++c) row.cells.push_back(list_.ItemText(r - 1, c));
-            rowsAsRead_.push_back(std::move(row));
-            list_.SetItemData(r - 1, static_cast<long>(rowsAsRead_.size()));
+            remember(r, true);
             lastFilled_ = r;
         } else {
             for (int c = 0; c < nCols; ++c) {
@@ -144,10 +151,13 @@ bool ListGridEditor::Load(const GridOptions& options) {
     return true;
 }
 
+int ListGridEditor::StoredFields() const {
+    return table_.StoredFieldCount() > 0 ? table_.StoredFieldCount() : table_.FieldCount();
+}
+
 bool ListGridEditor::RowHasValues(int row) const {
     if (!table_.HasCells(row)) return false;
-    const int stored = table_.StoredFieldCount() > 0 ? table_.StoredFieldCount() : table_.FieldCount();
-    for (int f = 1; f <= stored; ++f) {
+    for (int f = 1; f <= StoredFields(); ++f) {
         if (!table_.At(row, f).empty()) return true;
     }
     return false;
@@ -160,22 +170,40 @@ bool ListGridEditor::RefuseToOpen(int row) {
     return false;
 }
 
-bool ListGridEditor::RowKeptAsRead(int listRow) const {
+const ListGridEditor::RowRead* ListGridEditor::RowReadAt(int listRow) const {
     const long index = list_.ItemData(listRow);
-    if (index < 1 || index > static_cast<long>(rowsAsRead_.size())) return false;
-    const std::vector<std::string>& cells = rowsAsRead_[static_cast<size_t>(index - 1)].cells;
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        if (list_.ItemText(listRow, c) != cells[static_cast<size_t>(c)]) return false;
+    if (index < 1 || index > static_cast<long>(rowsRead_.size())) return nullptr;
+    return &rowsRead_[static_cast<size_t>(index - 1)];
+}
+
+bool ListGridEditor::RowKeptAsRead(int listRow) const {
+    const RowRead* read = RowReadAt(listRow);
+    if (read == nullptr || !read->asRead) return false;
+    for (int c = 0; c < static_cast<int>(read->cells.size()); ++c) {
+        if (list_.ItemText(listRow, c) != read->cells[static_cast<size_t>(c)]) return false;
     }
     return true;
 }
 
 void ListGridEditor::StoreRowAsRead(int k, int listRow) {
-    const long index = list_.ItemData(listRow);
-    if (index < 1 || index > static_cast<long>(rowsAsRead_.size())) return;
-    const std::vector<std::string>& fields = rowsAsRead_[static_cast<size_t>(index - 1)].fields;
-    for (int f = 1; f <= static_cast<int>(fields.size()); ++f) {
-        table_.At(k, f) = fields[static_cast<size_t>(f - 1)];
+    const RowRead* read = RowReadAt(listRow);
+    if (read == nullptr) return;
+    for (int f = 1; f <= static_cast<int>(read->fields.size()); ++f) {
+        table_.At(k, f) = read->fields[static_cast<size_t>(f - 1)];
+    }
+}
+
+void ListGridEditor::StoreFieldsNotShown(int k, int listRow) {
+    const RowRead* read = RowReadAt(listRow);
+    for (int f = spec_.storeFields + 1; f <= StoredFields(); ++f) {
+        table_.At(k, f) =
+            read != nullptr ? read->fields[static_cast<size_t>(f - 1)] : std::string();
+    }
+}
+
+void ListGridEditor::ClearRowsFrom(int row) {
+    for (int r = row; r <= spec_.maxRows; ++r) {
+        for (int f = 1; f <= StoredFields(); ++f) table_.At(r, f).clear();
     }
 }
 
@@ -898,9 +926,8 @@ void ListGridEditor::StoreRows() {
         std::vector<std::string> cells;
         for (int c = 0; c < spec_.ColumnCount(); ++c) cells.push_back(list_.ItemText(row, c));
         StoreRow(k, cells, StoreDepthText(cells[0]));
+        StoreFieldsNotShown(k, row);
     }
     if (dup >= 1) sink_.ShowText(message);
-    for (int r = k + 1; r <= spec_.maxRows; ++r) {
-        for (int f = 1; f <= spec_.storeFields; ++f) table_.At(r, f).clear();
-    }
+    ClearRowsFrom(k + 1);
 }

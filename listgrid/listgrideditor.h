@@ -312,6 +312,14 @@ protected:
     // Table row `k` gets every field of the row that list row `listRow`
     // was read from, exactly as read.
     void StoreRowAsRead(int k, int listRow);
+    // Table row `k` gets the stored fields after spec.storeFields, which the
+    // grid neither shows nor edits, from the row that list row `listRow` was
+    // loaded from, wherever it moved; a row the user made has none, so they
+    // are emptied. A deleted row thus takes them with it.
+    void StoreFieldsNotShown(int k, int listRow);
+    // Empties every stored field of table rows `row`..maxRows: the rows after
+    // the last one stored, whose rows were deleted.
+    void ClearRowsFrom(int row);
     // The list rows (of the first `n`) in the order a store writes them:
     // `order`, the rows the store sorted, with each row kept as read after
     // the row it followed in the list (the leading ones first).
@@ -324,6 +332,8 @@ protected:
 
 private:
     void ScrollToShow(int listRow);
+    // The fields the table's rows keep in the file.
+    int StoredFields() const;
     // Whether table row `row` holds any value the file keeps.
     bool RowHasValues(int row) const;
     // Shows the message of a row the grid cannot show and closes the grid.
@@ -342,12 +352,17 @@ private:
     int keyCols_ = 0;
     int lastFilled_ = 0;
     std::string tableName_;
-    // The rows Load showed as read: list rows carry their index + 1 as item data.
-    struct RowAsRead {
+    // The table rows Load remembered: every row the grid cannot read (shown
+    // as read), and every loaded row where the table stores fields the grid
+    // does not show. List rows carry their index + 1 as item data, which
+    // moves with them.
+    struct RowRead {
+        bool asRead = false;              // shown as read, stored so while unchanged
         std::vector<std::string> fields;  // fields 1.. of the table row, as read
         std::vector<std::string> cells;   // the list row as Load showed it
     };
-    std::vector<RowAsRead> rowsAsRead_;
+    const RowRead* RowReadAt(int listRow) const;
+    std::vector<RowRead> rowsRead_;
 };
 
 // The warning of a store that keeps equal rows: after `lead` (the heading

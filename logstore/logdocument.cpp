@@ -20,6 +20,7 @@
 #include "logstore/normalize.h"
 #include "logstore/olderlog.h"
 #include "logstore/programpaths.h"
+#include "logstore/sectionlines.h"
 #include "logstore/xmlreader.h"
 #include "resources/menus.h"
 #include "resources/savemessages.h"
@@ -203,7 +204,7 @@ std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
             if (&(tables.*(entry.table)) != table) continue;
             if (!lines.empty()) lines += "\n";
             lines += TableName(entry.command) + " " + FormatInt(count) + " 行 ( 上限 " +
-                     FormatInt(table->RowBound()) + " 行 )";
+                     FormatInt(leftOut.Bound(*table)) + " 行 )";
         }
     }
     return lines;
@@ -277,8 +278,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
 
     // The staging copy starts empty but for the height of the free-note area,
     // which a file of another kind than the current log keeps. The open log
-    // stays unchanged while a message shown during the load repaints the
-    // window.
+    // (its style included) stays unchanged while a message shown during the
+    // load repaints the window.
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
     LeftOutRows leftOut;
@@ -309,9 +310,15 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);
-    // A log file brings its own style and legend notes; a file of any other
-    // kind has none, and takes none from the log open before it: the view
-    // gives it the initial style, as it gives a new log.
+    // A log file brings its own style and legend notes. A file of any other
+    // kind has none: it is drawn in the style in use, so that an engineer who
+    // chose a style (a rock log, say) opens exchange files and older logs
+    // into it. Only when no style is in use (a first file of a fresh start)
+    // does the view give the initial style, as it gives a new log.
+    if (kind != kFileLog) {
+        staging.DisplayItemTable = std::move(tables.DisplayItemTable);
+        staging.LegendNoteTable = std::move(tables.LegendNoteTable);
+    }
     tables = std::move(staging);
     tables.DisplayItemTable.At(0, 2) = pathText;
     return {true, kind};
@@ -341,7 +348,14 @@ fs::path ProposeSaveAsPath(const fs::path& documentPath) {
     return fs::path(text);
 }
 
-bool SaveLogDocument(const fs::path& path, LogTables& tables, MessageSink& sink) {
+bool SaveLogDocument(const fs::path& path, LogTables& tables, const GeoNameDictionary& dictionary,
+                     MessageSink& sink) {
+    // The reader completes every layer row it reads; the rows are written so.
+    const LayerNameComposer composer = StoredPatternComposer(dictionary);
+    RecordTable& layers = tables.LayerTable;
+    for (int row = 1; row <= layers.RowBound(); ++row) {
+        if (layers.HasCells(row)) CompleteLayerRow(layers, row, composer);
+    }
     FileError error;
     if (!WriteLogFile(path, tables, &error)) {
         ShowSaveFailure(sink, error);
@@ -351,7 +365,8 @@ bool SaveLogDocument(const fs::path& path, LogTables& tables, MessageSink& sink)
     return true;
 }
 
-fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSink& sink) {
+fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables,
+                           const GeoNameDictionary& dictionary, MessageSink& sink) {
     std::string text = chosen.string();
     if (!text.empty() && text.back() == '.') text.pop_back();
     fs::path target(text);
@@ -359,9 +374,9 @@ fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables, MessageSin
     bool written = false;
     if (!FileNameSuffix(target, suffix)) {
         target += ".kvw";
-        written = SaveLogDocument(target, tables, sink);
+        written = SaveLogDocument(target, tables, dictionary, sink);
     } else if (EqualsAsciiNoCase(suffix, "kvw")) {
-        written = SaveLogDocument(target, tables, sink);
+        written = SaveLogDocument(target, tables, dictionary, sink);
     } else {
         sink.Show(kNotStandardExtension);
     }

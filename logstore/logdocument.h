@@ -77,9 +77,8 @@ struct LoadOutcome {
 };
 
 // Loads `path` into `tables` as described above. On success the tables hold
-// the file (for a kind other than the current log file, with no log style
-// and no legend notes, which the view then gives it from the initial style,
-// and the free-note area height kept from before), DisplayItemTable
+// the file (for a kind other than the current log file, with the log style,
+// legend notes and free-note area height kept from before), DisplayItemTable
 // row 0 field 2 holds the path, title item 60 the log-kind name and item 102
 // the exchange version tag. On failure `tables` is untouched and one message
 // was shown: 32790 (missing), kMessageOpenFolder, kMessageOpenNoPermission or
@@ -115,10 +114,15 @@ SaveRoute RouteSaveCommand(const std::filesystem::path& documentPath, MessageSin
 // ".jdw" or ".gdw" (any case) replaced by ".kvw".
 std::filesystem::path ProposeSaveAsPath(const std::filesystem::path& documentPath);
 
-// Writes the log to `path`. True on success, and DisplayItemTable row 0 field
-// 2 then holds the path. False after message 61921 (the file and why): the old
-// file is unchanged.
-bool SaveLogDocument(const std::filesystem::path& path, LogTables& tables, MessageSink& sink);
+// Writes the log to `path`. Each layer row named but without its pattern or
+// symbol (a name typed in the layer dialog) is first completed from
+// `dictionary` as the reader completes it, in the open log too, so that the
+// file reads back as it was written and a second save without edits writes
+// the same bytes. True on success, and DisplayItemTable row 0 field 2 then
+// holds the path. False after message 61921 (the file and why): the old file
+// is unchanged.
+bool SaveLogDocument(const std::filesystem::path& path, LogTables& tables,
+                     const GeoNameDictionary& dictionary, MessageSink& sink);
 
 // Save as, after the dialog was confirmed with `chosen`: a final "." is
 // dropped and a name without extension gains ".kvw"; another extension than
@@ -126,7 +130,7 @@ bool SaveLogDocument(const std::filesystem::path& path, LogTables& tables, Messa
 // imported exchange file) is emptied in every case. Returns the path written,
 // or an empty path when nothing was written.
 std::filesystem::path SaveLogDocumentAs(const std::filesystem::path& chosen, LogTables& tables,
-                                        MessageSink& sink);
+                                        const GeoNameDictionary& dictionary, MessageSink& sink);
 
 // Save as cancelled in the dialog: title item 102 is emptied all the same.
 void CancelSaveAs(LogTables& tables);

@@ -36,7 +36,7 @@ int LogTables::CountDisplayItems() const {
     return n;
 }
 
-void LeftOutRows::Count(const RecordTable& table) {
+void LeftOutRows::Count(const RecordTable& table, int bound) {
     for (auto& [counted, n] : counts_) {
         if (counted == &table) {
             ++n;
@@ -44,4 +44,12 @@ void LeftOutRows::Count(const RecordTable& table) {
         }
     }
     counts_.emplace_back(&table, 1);
+    bounds_.push_back(bound);
+}
+
+int LeftOutRows::Bound(const RecordTable& table) const {
+    for (size_t i = 0; i < counts_.size(); ++i) {
+        if (counts_[i].first == &table) return bounds_[i];
+    }
+    return table.RowBound();
 }

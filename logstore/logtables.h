@@ -70,15 +70,24 @@ struct LogTables {
 };
 
 // The rows a reader left out because their table was full: each table with
-// how many, in the order the tables first overflowed.
+// how many, in the order the tables first overflowed, and how many rows of
+// the file's section the table holds.
 class LeftOutRows {
 public:
-    void Count(const RecordTable& table);
+    // One row of `table` left out; the section fills the table's rows.
+    void Count(const RecordTable& table) { Count(table, table.RowBound()); }
+    // The same for a section that holds `bound` data rows (a section whose
+    // first line is no row holds one row fewer than its table).
+    void Count(const RecordTable& table, int bound);
     bool Empty() const { return counts_.empty(); }
     const std::vector<std::pair<const RecordTable*, int>>& Counts() const { return counts_; }
+    // The data rows that the section of `table` holds; the table's row bound
+    // when no row of it was left out.
+    int Bound(const RecordTable& table) const;
 
 private:
     std::vector<std::pair<const RecordTable*, int>> counts_;
+    std::vector<int> bounds_;  // one per entry of counts_
 };
 
 // Shared text constants of the log data.

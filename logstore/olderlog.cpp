@@ -216,10 +216,11 @@ void OlderLogReader::ReadLugeonRow(std::string_view line) {
 }
 
 void OlderLogReader::ReadLoggingDataLine(std::string_view line) {
-    // Line 1 holds the measuring times; each later line one depth's readings.
+    // Line 1 holds the measuring times; each later line one depth's readings,
+    // so the section's lines fill one row fewer than the table holds.
     RecordTable& data = tables_.LoggingDataTable;
     if (row_ > data.RowBound()) {
-        leftOut_.Count(data);
+        leftOut_.Count(data, data.RowBound() - 1);
         return;
     }
     if (row_ == 1) {
@@ -233,10 +234,11 @@ void OlderLogReader::ReadLoggingDataLine(std::string_view line) {
 }
 
 void OlderLogReader::ReadLoggingResultLine(std::string_view line) {
-    // Line 1 holds the method; each later line one result.
+    // Line 1 holds the method; each later line one result (one row fewer
+    // than the table holds).
     RecordTable& results = tables_.LoggingResultTable;
     if (row_ > results.RowBound()) {
-        leftOut_.Count(results);
+        leftOut_.Count(results, results.RowBound() - 1);
         return;
     }
     if (row_ == 1) {

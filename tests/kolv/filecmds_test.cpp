@@ -24,15 +24,19 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932.h"
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolv/kolvapp.h"
 #include "kolv/kwdoc.h"
+#include "kolv/kwview.h"
 #include "kolv/mainframe.h"
 #include "kolv/paperdefaultdlg.h"
 #include "logstore/filekind.h"
 #include "logstore/logdocument.h"
+#include "logstore/logfilewriter.h"
 #include "logstore/startupfiles.h"
+#include "logstore/stylefile.h"
 #include "platform/filefilters.h"
 #include "platform/messagebox.h"
 #include "platform/qtext.h"
@@ -40,7 +44,9 @@
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
 #include "resources/savemessages.h"
+#include "tests/platform/headlessrun.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/logstyle.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +59,33 @@ const fs::path kFullLog = kFixtures / "full-log/log.kvw";
 const fs::path kEmptyLog = kFixtures / "empty-log/log.kvw";
 const fs::path kUnknownVersionXml = kFixtures / "exchange-versions/vunknown.xml";
 
+const fs::path kRealExchange = kFixtures / "exchange-real/KKRDB_BEDKK038670540400060001.xml";
+
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+StyleContent ShippedStyle(const char* name) {
+    StyleContent style;
+    RecordingSink sink;
+    EXPECT_EQ(OpenStyleFile(kShippedData / name, {}, style, sink), StyleOpenResult::Opened);
+    return style;
+}
+
+// A log of no data that carries the shipped rock style (style 1).
+fs::path RockStyledLog(const TempDir& dir) {
+    LogTables tables;
+    ShippedStyle("Style01.kvs").CommitTo(tables);
+    return dir.Write("rock-style.kvw", SerializeLogFile(tables));
+}
+
+// The first heading line (UTF-8) of the style's display item `code`.
+std::string HeadingOf(const StyleContent& style, const std::string& code) {
+    for (int row = 1; row <= kStyleItemRows; ++row) {
+        if (style.items.At(row, 1).rfind(code + " ", 0) == 0)
+            return Cp932ToUtf8(style.items.At(row, 3));
+    }
+    ADD_FAILURE() << "no item " << code;
+    return std::string();
+}
 
 class FileCommands : public testing::Test {
 public:
@@ -234,44 +266,67 @@ TEST_F(FileCommands, NewEmptiesTheLogAndItsTitle) {
     }
 }
 
-// A log without a style of its own (every kind but the log file) is drawn
-// in the initial style, whatever log was open before it; a log file keeps
-// the style it carries.
-TEST_F(FileCommands, ALogWithoutAStyleOfItsOwnTakesTheInitialStyle) {
+// A log of every kind but the log file carries no style of its own: it is
+// opened into the style in use. The first file of a fresh start takes the
+// initial style, as a new log does; a log file brings its own.
+TEST_F(FileCommands, EveryKindButTheLogFileOpensIntoTheStyleInUse) {
     Start();
     LogTables initial;
     RecordingSink sink;
     ASSERT_TRUE(InitialStyleReader().Read(Paths().InitialStylePath, initial, sink));
     ASSERT_GT(initial.CountDisplayItems(), 0);
-    const auto sameStyle = [](const LogTables& a, const LogTables& b) {
-        for (int row = 1; row <= 50; ++row) {
-            for (int field = 1; field <= 21; ++field) {
-                if (a.DisplayItemTable.At(row, field) != b.DisplayItemTable.At(row, field))
-                    return false;
-            }
-        }
-        for (int row = 1; row <= 12; ++row) {
-            for (int field = 1; field <= 10; ++field) {
-                if (a.LegendNoteTable.At(row, field) != b.LegendNoteTable.At(row, field))
-                    return false;
-            }
-        }
-        return a.DisplayItemTable.At(0, 1) == b.DisplayItemTable.At(0, 1);
-    };
-    LogTables full;
-    ASSERT_TRUE(
-        LoadLogDocument(kFullLog, full, MakeLogLoadServices(State().dictionary), sink).loaded);
-    ASSERT_FALSE(sameStyle(full, initial));
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(kRealExchange)));
+    EXPECT_EQ(StyleLines(State().tables), StyleLines(initial));
 
+    TempDir dir;
+    const fs::path rockLog = RockStyledLog(dir);
+    LogTables rock;
+    ASSERT_TRUE(
+        LoadLogDocument(rockLog, rock, MakeLogLoadServices(State().dictionary), sink).loaded);
+    ASSERT_NE(StyleLines(rock), StyleLines(initial));
     for (const fs::path& file :
          {kFixtures / "exchange-versions/v400.xml", kFixtures / "older-rock-log/log.gdw",
-          kFixtures / "block-log/log.txt", kFixtures / "coded-log/log.txt"}) {
+          kFixtures / "older-landslide-log-level-gap/log.bdw", kFixtures / "block-log/log.txt",
+          kFixtures / "coded-log/log.txt"}) {
         SCOPED_TRACE(file.string());
-        ASSERT_TRUE(Frame().OpenDocumentFile(Q(kFullLog)));
-        EXPECT_TRUE(sameStyle(State().tables, full));
+        ASSERT_TRUE(Frame().OpenDocumentFile(Q(rockLog)));
         ASSERT_TRUE(Frame().OpenDocumentFile(Q(file)));
-        EXPECT_TRUE(sameStyle(State().tables, initial));
+        EXPECT_EQ(Doc().PathName(), file);
+        EXPECT_EQ(StyleLines(State().tables), StyleLines(rock));
     }
+    // A log file brings its own style, also into a styled log.
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(kFullLog)));
+    EXPECT_NE(StyleLines(State().tables), StyleLines(rock));
+}
+
+// An engineer chooses a rock style and opens an exchange file into it: the
+// window prints the boring in that style.
+TEST_F(FileCommands, AnExchangeFileOpenedIntoAStyledLogPrintsInThatStyle) {
+    Start();
+    TempDir dir;
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(RockStyledLog(dir))));
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(kRealExchange)));
+    const fs::path pdf = dir.Path() / "page.pdf";
+    // The program's own printer, on the paper of its settings.
+    QPrinter& printer = app_->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Q(pdf));
+    ASSERT_TRUE(Frame().View()->PrintPages(printer, 1, 1));
+    const std::string text = PdfText(pdf);
+    // The rock style's title and its Lugeon test, none of the initial
+    // style's title, in-situ tests and samples.
+    const StyleContent rock = ShippedStyle("Style01.kvs");
+    const StyleContent initial = ShippedStyle("SyInit.kvs");
+    for (const std::string& own :
+         {Cp932ToUtf8(rock.items.At(0, 1)), HeadingOf(rock, "3400"), HeadingOf(rock, "3401")}) {
+        EXPECT_NE(text.find(own), std::string::npos) << own;
+    }
+    for (const std::string& other : {Cp932ToUtf8(initial.items.At(0, 1)),
+                                     HeadingOf(initial, "3200"), HeadingOf(initial, "3300")}) {
+        EXPECT_EQ(text.find(other), std::string::npos) << other;
+    }
+    // The boring is the exchange file's.
+    EXPECT_NE(text.find(Cp932ToUtf8(State().tables.TitleItems[5])), std::string::npos);
 }
 
 // ------------------------------------------------------------------- open

@@ -278,6 +278,39 @@ TEST_F(GridDesign, DeleteKeepsTheRowCount) {
     EXPECT_EQ(grid->State().modified, 1);
 }
 
+// A table may keep a field the grid neither shows nor edits: it goes with
+// its row into depth order, a row the user adds has none, and a deleted row
+// leaves nothing behind in the table.
+TEST(GridFieldsNotShown, GoWithTheirRowAndLeaveWithIt) {
+    RecordTable table('x', 10, 3);
+    const std::vector<std::vector<std::string>> rows = {
+        {"3.00", "a", "kept with 3"}, {"1.00", "b", "kept with 1"}, {"2.00", "c", "kept with 2"}};
+    for (int r = 1; r <= 3; ++r) {
+        for (int f = 1; f <= 3; ++f) table.At(r, f) = rows[r - 1][f - 1];
+    }
+    GridSpec spec;
+    spec.maxRows = 10;
+    spec.columns = {{"m", 40}, {"x", 40}};
+    spec.fields = {{1, 0}, {1, 0}};
+    spec.keyCols = 2;
+    spec.nFields = 2;
+    spec.storeFields = 2;
+    GridWorld world;
+    ListGridEditor grid(spec, table, world.sink, world.pointer);
+    ASSERT_TRUE(grid.Load({}));
+    ClickRow(grid, 2);
+    grid.OnControlClicked(gridid::kDelete);
+    EditCell(grid, 2, 0, "0.5");
+    grid.OnDialogMouseDown();
+    grid.OnOK();
+    ASSERT_EQ(grid.CloseResult(), GridClose::Ok);
+    const std::vector<std::vector<std::string>> stored = {
+        {"0.50", "", ""}, {"1.00", "b", "kept with 1"}, {"3.00", "a", "kept with 3"}, {"", "", ""}};
+    for (int r = 1; r <= 4; ++r) {
+        for (int f = 1; f <= 3; ++f) EXPECT_EQ(table.At(r, f), stored[r - 1][f - 1]) << r << f;
+    }
+}
+
 TEST_F(GridDesign, LeavingTheDepthFieldWritesTheFirstEmptyRow) {
     Fill({"1"});
     Open();

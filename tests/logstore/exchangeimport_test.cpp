@@ -1119,7 +1119,7 @@ TEST_P(ExchangeRealFile, OpensAndSavesAsALog) {
 
     TempDir dir;
     const fs::path saved = dir.Path() / "log.kvw";
-    ASSERT_TRUE(SaveLogDocument(saved, opened, sink));
+    ASSERT_TRUE(SaveLogDocument(saved, opened, dictionary, sink));
     LogTables reread;
     ASSERT_TRUE(LoadLogDocument(saved, reread, services, sink).loaded);
     ASSERT_EQ(reread.CountLayers(), opened.CountLayers());

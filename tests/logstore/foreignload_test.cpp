@@ -16,6 +16,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "tests/logstore/foreigntestutil.h"
+#include "tests/support/logstyle.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -24,9 +25,13 @@ namespace {
 
 const fs::path kFixtures = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures";
 
-LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink) {
+const GeoNameDictionary& Dictionary() {
     static const GeoNameDictionary dictionary;
-    return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
+    return dictionary;
+}
+
+LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink) {
+    return LoadLogDocument(path, tables, LogLoadServices{Dictionary(), {}}, sink);
 }
 
 // A log that is open when a foreign file is loaded.
@@ -42,7 +47,7 @@ std::string WithLineEnds(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(ForeignLoad, BlockLogLoadsIntoTheTablesWithoutTheStyleOfTheLogBefore) {
+TEST(ForeignLoad, BlockLogLoadsIntoTheTablesAndKeepsTheStyle) {
     RecordingSink sink;
     LogTables tables = OpenLog(sink);
     const LogTables before = tables;
@@ -82,10 +87,9 @@ TEST(ForeignLoad, BlockLogLoadsIntoTheTablesWithoutTheStyleOfTheLogBefore) {
     ExpectRow(tables.WaterLevelTable, 2, {"0.0", "4/13", "", "2"});
     ExpectRow(tables.InsituTestTable, 1, {"4.00", "4.50", "孔内水平載荷試験", "LLT", "", "", "", "85"});
 
-    // No style of its own, and none of the log open before it.
+    // No style of its own: the style in use stays.
     ASSERT_GT(before.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+    EXPECT_EQ(StyleLines(tables), StyleLines(before));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(RouteSaveCommand(path, sink), SaveRoute::SaveAs);
 }
@@ -366,7 +370,7 @@ TEST(ForeignLoad, SavedAsLogFileReloadsToTheSameTablesWithoutFieldZero) {
         imported.PropertyTable.At(5, 0) = "987.0";
         imported.LugeonTable.At(2, 0) = "654";
 
-        const fs::path saved = SaveLogDocumentAs(dir.Path() / "out", imported, sink);
+        const fs::path saved = SaveLogDocumentAs(dir.Path() / "out", imported, Dictionary(), sink);
         ASSERT_EQ(saved, dir.Path() / "out.kvw");
         const std::string text = ReadAll(saved);
         EXPECT_EQ(text.find("987"), std::string::npos);

@@ -18,6 +18,7 @@
 #include "logstore/openfolderfile.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
+#include "tests/support/logstyle.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -53,9 +54,26 @@ bool SameTables(LogTables a, LogTables b) {
            a.DisplayItemTable.At(0, 2) == b.DisplayItemTable.At(0, 2);
 }
 
+// The soil-name dictionary of the tests that need no names.
+const GeoNameDictionary& NoNames() {
+    static const GeoNameDictionary dictionary;
+    return dictionary;
+}
+
 LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink,
-                 const GeoNameDictionary& dictionary = GeoNameDictionary()) {
+                 const GeoNameDictionary& dictionary = NoNames()) {
     return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
+}
+
+// Loads `bytes` as a file named `name` into `tables` and returns the
+// argument of the one message the load shows, which must be `id`.
+std::string OnlyMessageOfLoad(const char* name, const std::string& bytes, int id,
+                              LogTables& tables) {
+    TempDir dir;
+    RecordingSink sink;
+    EXPECT_TRUE(Load(dir.Write(name, bytes), tables, sink).loaded);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{id});
+    return sink.messages.empty() ? std::string() : sink.messages[0].argument;
 }
 
 }  // namespace
@@ -461,27 +479,49 @@ TEST(LoadLogDocument, LogFileReplacesTablesStyleAndLegendNotes) {
     EXPECT_EQ(tables.TitleItems[60], LogKindName(0));
 }
 
-// A log of another kind carries no style: it takes none from the log open
-// before it (the view gives it the initial style).
-TEST(LoadLogDocument, OlderKindDropsTheStyleAndLegendNotesAndKeepsTheNoteAreaHeight) {
+// A file of any kind but the log file carries no style: it is loaded into
+// the style and legend notes in use, and keeps the free-note area height.
+struct KeptStyleCase {
+    const char* name;
+    const char* fileName;
+    std::string text;  // empty: the fixture of that name
+    int kind;
+};
+
+class LoadKeepsTheStyle : public testing::TestWithParam<KeptStyleCase> {};
+
+TEST_P(LoadKeepsTheStyle, OfTheLogOpenBefore) {
+    const KeptStyleCase& c = GetParam();
     TempDir dir;
-    const fs::path path = dir.Write("old.jdw", "$$_JQUARN500\r\n");
+    const fs::path path = c.text.empty() ? kFixtures / c.fileName : dir.Write(c.fileName, c.text);
     LogTables tables = OpenLog();
     tables.FreeNoteAreaHeight = 45;
     const LogTables before = tables;
-    RecordingSink sink;
-    EXPECT_TRUE(Load(path, tables, sink).loaded);
-    EXPECT_EQ(tables.CountLayers(), 0);
-    EXPECT_EQ(tables.TitleItems[5], "");
     ASSERT_GT(before.CountDisplayItems(), 0);
     ASSERT_FALSE(before.LegendNoteTable.At(1, 1).empty());
-    EXPECT_EQ(tables.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
-    EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
+    RecordingSink sink;
+    const LoadOutcome outcome = Load(path, tables, sink);
+    ASSERT_TRUE(outcome.loaded) << ::testing::PrintToString(sink.Ids());
+    EXPECT_EQ(outcome.kind, c.kind);
+    EXPECT_EQ(StyleLines(tables), StyleLines(before));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(tables.FreeNoteAreaHeight, 45);
-    EXPECT_EQ(tables.TitleItems[60], LogKindName(6));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindButTheLogFile, LoadKeepsTheStyle,
+    testing::Values(KeptStyleCase{"OlderSoil", "old.jdw",
+                                  "$$_JQUARN500\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 500},
+                    KeptStyleCase{"OlderRock", "old.gdw",
+                                  "$$_PGQUARN500\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 480},
+                    KeptStyleCase{"OlderSlide", "old.bdw",
+                                  "$$_BQUARN100\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 490},
+                    KeptStyleCase{"OlderHarbour", "old.hdw",
+                                  "$$_HQUARN100\r\n$$Z_\r\n\r\n\r\n\r\n\r\nB-5\r\n", 600},
+                    KeptStyleCase{"Exchange", "exchange-versions/v400.xml", "", kFileXml400},
+                    KeptStyleCase{"BlockLog", "block-log/log.txt", "", kFileBlockLog},
+                    KeptStyleCase{"CodedLog", "coded-log/log.txt", "", kFileCodedLog}),
+    [](const testing::TestParamInfo<KeptStyleCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
     TempDir dir;
@@ -503,7 +543,7 @@ TEST(LoadLogDocument, UnknownDtdVersionWarnsAndGoesOnWhenItCanBeImported) {
 
 // A message shown while a file of another kind loads may repaint the window
 // from the open log: at every message the open log is still whole, style and
-// legend notes included; afterwards the imported log has no style of its own.
+// legend notes included, and afterwards it keeps that style and those notes.
 TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
     TempDir dir;
     // Version 5.00 warns before the import; bytes that are no CP932
@@ -535,7 +575,7 @@ TEST(LoadLogDocument, MessagesDuringAnImportSeeTheOpenLogWhole) {
     EXPECT_EQ(sink.whole, (std::vector<bool>{true, true}));
     EXPECT_EQ(tables.TitleItems[5], "imported\x81\xAC");
     EXPECT_GT(before.CountDisplayItems(), 0);
-    EXPECT_EQ(tables.CountDisplayItems(), 0);
+    EXPECT_EQ(StyleLines(tables), StyleLines(before));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
 }
 
@@ -559,9 +599,10 @@ TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     LogTables tables = OpenLog();
     const std::string pathBefore = tables.DisplayItemTable.At(0, 2);
     RecordingSink sink;
-    const bool saved = c.sizeLimit == 0
-                           ? SaveLogDocument(path, tables, sink)
-                           : WithFileSizeLimit(c.sizeLimit, [&] { return SaveLogDocument(path, tables, sink); });
+    const bool saved = c.sizeLimit == 0 ? SaveLogDocument(path, tables, NoNames(), sink)
+                                        : WithFileSizeLimit(c.sizeLimit, [&] {
+                                              return SaveLogDocument(path, tables, NoNames(), sink);
+                                          });
     EXPECT_FALSE(saved);
     ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
     EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.reason);
@@ -607,7 +648,7 @@ TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
     EXPECT_EQ(sink.messages[0].argument, c.where);
     EXPECT_EQ(c.marker == "$$A_" ? tables.CountLayers() : tables.CountNValues(), c.countAfter);
 
-    ASSERT_TRUE(SaveLogDocument(path, tables, sink));
+    ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
     EXPECT_EQ(SectionLines(ReadAll(path), c.marker), SectionLines(bytes, c.marker));
     // The deepest layer (item 45) and the end of the last test (item 46) come
     // from every row that holds a number, not only from those before the gap.
@@ -621,6 +662,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()", 1}),
     [](const testing::TestParamInfo<BadDepthCase>& info) { return std::string(info.param.name); });
 
+// A row after the last one with a depth goes back to the file as it was
+// read, also when its only value is its last field or its list of values.
+struct TrailingRowCase {
+    const char* name;
+    std::string marker;
+    std::vector<std::string> rows;
+};
+
+class TrailingRow : public testing::TestWithParam<TrailingRowCase> {};
+
+TEST_P(TrailingRow, IsSavedAsRead) {
+    const TrailingRowCase& c = GetParam();
+    std::string bytes = ReadAll(kFixtures / "empty-log/log.kvw");
+    std::string rows;
+    for (const std::string& row : c.rows) rows += row + "\r\n";
+    bytes.insert(bytes.find(c.marker + "\r\n") + c.marker.size() + 2, rows);
+    TempDir dir;
+    const fs::path path = dir.Write("trailing.kvw", bytes);
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    EXPECT_EQ(SectionLines(SerializeLogFile(tables), c.marker), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrailingRow,
+                         testing::Values(
+                             TrailingRowCase{
+                                 "WaterLevelLastField", "$$W_", {"-1.00,5/1,,7,,,,", ",,,,,,,1"}},
+                             TrailingRowCase{"LayerLastField", "$$A_", {",,,,,,,,,,後"}},
+                             TrailingRowCase{"LoggingReadings", "$$r_", {"1.00,0,5,6,", ",,7,8,"}},
+                             TrailingRowCase{"LugeonValues", "$$P_", {",,,,,,,,,1,2,"}}),
+                         [](const testing::TestParamInfo<TrailingRowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // A table takes so many rows: a log file with more loads without them and
 // says which table lost how many (a note of several lines is one row).
 TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
@@ -630,16 +706,47 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     bytes.insert(bytes.find("$$C_\r\n"), layers);
     const std::string note = "1.00\r\n2.00\r\n\r\n一行目\r\n二行目\r\n\x07\r\n1\r\n";
     bytes.insert(bytes.find("$$k_\r\n"), note + note + note);
-    TempDir dir;
-    const fs::path path = dir.Write("long.kvw", bytes);
     LogTables tables;
-    RecordingSink sink;
-    ASSERT_TRUE(Load(path, tables, sink).loaded);
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
-    EXPECT_EQ(sink.messages[0].argument,
+    EXPECT_EQ(OnlyMessageOfLoad("long.kvw", bytes, kMessageRowsLeftOut, tables),
               "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
     EXPECT_EQ(tables.CountLayers(), 200);
 }
+
+// An older log's section that overflows names the table that lost rows and
+// the rows the section holds: the logging sections give their first line to
+// the measuring times or the method, so they hold one row fewer than their
+// tables; the age section fills two tables and names the first.
+struct OlderOverflowCase {
+    const char* name;
+    std::string section;    // the marker line
+    std::string firstLine;  // a line before the rows, or empty
+    int rows;               // data rows in the file
+    std::string message;    // the argument of 61302
+};
+
+class OlderOverflow : public testing::TestWithParam<OlderOverflowCase> {};
+
+TEST_P(OlderOverflow, NamesTheTableAndTheBoundThatHolds) {
+    const OlderOverflowCase& c = GetParam();
+    std::string bytes = "$$_JQUARN500\r\n" + c.section + "\r\n";
+    if (!c.firstLine.empty()) bytes += c.firstLine + "\r\n";
+    for (int i = 1; i <= c.rows; ++i) bytes += std::to_string(i) + ".00,1,2\r\n";
+    LogTables tables;
+    EXPECT_EQ(OnlyMessageOfLoad("long.jdw", bytes, kMessageRowsLeftOut, tables), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, OlderOverflow,
+    testing::Values(
+        OlderOverflowCase{"LoggingData", "$$Q_", "1,2,3", 30, "測定データ 1 行 ( 上限 29 行 )"},
+        OlderOverflowCase{"LoggingResults", "$$R_", "method", 41, "地下水検層 2 行 ( 上限 39 行 )"},
+        OlderOverflowCase{"AgeAndRockBody", "$$N_", "", 31, "地質時代 1 行 ( 上限 30 行 )"},
+        OlderOverflowCase{"Drilling", "$$B_", "", 161, "削孔状況 1 行 ( 上限 160 行 )"},
+        OlderOverflowCase{"BlankColumn", "$$r_", "", 22, "空欄 2 行 ( 上限 20 行 )"},
+        OlderOverflowCase{"WaterLevels", "$$W_", "", 51, "水位 1 行 ( 上限 50 行 )"}),
+    [](const testing::TestParamInfo<OlderOverflowCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
     LogTables tables;
@@ -653,7 +760,7 @@ TEST(SaveLogDocument, SavedLogLoadsBackAndRecordsItsPath) {
     LogTables tables = OpenLog();
     const fs::path path = dir.Path() / "saved.kvw";
     RecordingSink sink;
-    ASSERT_TRUE(SaveLogDocument(path, tables, sink));
+    ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), path.string());
     EXPECT_EQ(ReadAll(path), ReadAll(kFixtures / "full-log/log.kvw"));
 }
@@ -704,7 +811,7 @@ TEST(SaveLogDocumentAs, CompletesTheNameOrRefusesIt) {
         LogTables tables;
         tables.TitleItems[102] = "BED0400";
         RecordingSink sink;
-        const fs::path written = SaveLogDocumentAs(dir.Path() / c.chosen, tables, sink);
+        const fs::path written = SaveLogDocumentAs(dir.Path() / c.chosen, tables, NoNames(), sink);
         const std::string expected = *c.written ? (dir.Path() / c.written).string() : "";
         EXPECT_EQ(written.string(), expected) << c.chosen;
         EXPECT_EQ(sink.Ids(), c.messages) << c.chosen;
@@ -723,6 +830,9 @@ TEST(ProposeSaveAsPath, ImportedNamesBecomeLogNames) {
     EXPECT_EQ(ProposeSaveAsPath("/x/a.jdw"), fs::path("/x/a.kvw"));
     EXPECT_EQ(ProposeSaveAsPath("/x/a.GdW"), fs::path("/x/a.kvw"));
     EXPECT_EQ(ProposeSaveAsPath("/x/a.hdw"), fs::path("/x/a.hdw"));
+    // Five characters are the shortest path that is renamed; four are only
+    // the extension.
+    EXPECT_EQ(ProposeSaveAsPath("a.xml"), fs::path("a.kvw"));
     EXPECT_EQ(ProposeSaveAsPath(".xml"), fs::path(".xml"));
 }
 

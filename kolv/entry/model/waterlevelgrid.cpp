@@ -210,9 +210,8 @@ void WaterLevelGrid::StoreRowsInListOrder() {
         table.At(k, 2) = row[2];
         table.At(k, 3) = row[4];
         table.At(k, 4) = FormatInt(flags);
+        StoreFieldsNotShown(k, static_cast<int>(i));
     }
     if (same.Pairs() >= 1) Sink().ShowText(same.Text());
-    for (int r = k + 1; r <= ListSpec().maxRows; ++r) {
-        for (int f = 1; f <= 4; ++f) table.At(r, f).clear();
-    }
+    ClearRowsFrom(k + 1);
 }

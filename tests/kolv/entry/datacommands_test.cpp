@@ -217,7 +217,7 @@ TEST_F(DataCommands, CancelLeavesALoadedLogAsItWas) {
     t.LugeonTable.At(1, 1) = "4.00";
     t.LugeonTable.At(1, 10) = "0.1,2,";
     const std::filesystem::path path = dir.Path() / "log.kvw";
-    ASSERT_TRUE(SaveLogDocument(path, t, sink));
+    ASSERT_TRUE(SaveLogDocument(path, t, state.dictionary, sink));
     ASSERT_TRUE(LoadLogDocument(path, t, MakeLogLoadServices(state.dictionary), sink).loaded);
     const std::string before = SerializeLogFile(t);
     for (int id : {datacmd::kInsituTest, datacmd::kGwLogResult, datacmd::kGwLogData,
@@ -259,7 +259,7 @@ TEST_F(DataCommands, FreeTextsComeBackFromTheFileInTheirFields) {
 
     TempDir dir;
     const std::filesystem::path path = dir.Path() / "log.kvw";
-    ASSERT_TRUE(SaveLogDocument(path, t, sink));
+    ASSERT_TRUE(SaveLogDocument(path, t, state.dictionary, sink));
     ASSERT_TRUE(LoadLogDocument(path, t, MakeLogLoadServices(state.dictionary), sink).loaded);
     const struct {
         const RecordTable* table;

@@ -17,9 +17,12 @@
 #include "kolv/entry/model/samplegrid.h"
 #include "kolv/entry/model/waterlevelgrid.h"
 #include "logstore/geonamedictionary.h"
+#include "logstore/logdocument.h"
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "tests/listgrid/gridtesting.h"
+#include "tests/support/logsections.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -114,6 +117,43 @@ TEST(LayerDialogsRoundTrip, OkOnAnUnchangedLogSavesItBackByteIdentical) {
         EXPECT_TRUE(sink.messages.empty()) << dialog.name;
     }
     EXPECT_EQ(SerializeLogFile(loaded), bytes);
+}
+
+// A layer typed by name alone (not picked from the name lists) has no
+// pattern or symbol in the dialog; the save completes it from the soil-name
+// master as the reader does, so the log settles at its first save: opened
+// again and saved without edits, it writes the same bytes.
+TEST(LayerDialogsRoundTrip, ANameTypedAloneSettlesAtTheFirstSave) {
+    GeoNameDictionary dictionary;
+    RecordingSink masterSink;
+    ASSERT_TRUE(LoadGeoNameMaster(
+        dictionary, std::filesystem::path(KOLV_SHIPPED_DATA_DIR) / "WdtvKolv.mst", 1, masterSink));
+    GridWorld world;
+    GeologyColorGrid grid(world.tables, dictionary, world.sink, world.pointer,
+                          std::filesystem::path());
+    grid.Load({});
+    grid.State().curRow = 0;
+    AddRow(grid,
+           {{geologyid::kDepth, "31.5"}, {geologyid::kName, "粘土"}, {geologyid::kColor, "灰"}});
+    grid.OnOK();
+    ASSERT_EQ(grid.CloseResult(), GridClose::Ok);
+    ASSERT_EQ(world.tables.LayerTable.At(1, 5), "");
+
+    TempDir dir;
+    const std::filesystem::path path = dir.Path() / "typed.kvw";
+    ASSERT_TRUE(SaveLogDocument(path, world.tables, dictionary, world.sink));
+    EXPECT_EQ(SectionLines(ReadAll(path), "$$A_"),
+              std::vector<std::string>{"31.50,粘土,,灰,600.2,,247,C,,,"});
+    // The open log holds what its file holds.
+    EXPECT_EQ(world.tables.LayerTable.At(1, 5), "600.2");
+    EXPECT_EQ(world.tables.LayerTable.At(1, 8), "C");
+    const std::string first = ReadAll(path);
+
+    LogTables reopened;
+    ASSERT_TRUE(
+        LoadLogDocument(path, reopened, MakeLogLoadServices(dictionary), world.sink).loaded);
+    ASSERT_TRUE(SaveLogDocument(path, reopened, dictionary, world.sink));
+    EXPECT_EQ(SectionLines(ReadAll(path), "$$A_"), SectionLines(first, "$$A_"));
 }
 
 class LayerDialogCancel : public ::testing::TestWithParam<MessageAnswer> {};

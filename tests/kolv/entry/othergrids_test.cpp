@@ -6,17 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/textfile.h"
 #include "kolv/entry/model/phrasemastergrid.h"
 #include "kolv/entry/model/waterlevelgrid.h"
+#include "logstore/geonamedictionary.h"
+#include "logstore/logdocument.h"
 #include "tests/listgrid/gridtesting.h"
+#include "tests/support/logsections.h"
 #include "tests/support/tempdir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // --- Water level ----------------------------------------------------------------
 
@@ -139,6 +147,88 @@ TEST_F(WaterLevel, SameLevelAndDateTypedInPlaceAreStoredAfterAWarning) {
     grid->OnOK();
     EXPECT_TRUE(world.sink.messages.empty());
 }
+
+// An older landslide log keeps its note in a fifth field of each level as
+// well, which the dialog does not show: it goes with its level wherever the
+// level moves, and a level the user deletes is gone with it, every field of
+// it, also when the log is saved and opened again.
+struct LevelWithFieldsNotShownCase {
+    const char* name;
+    std::function<void(WaterLevelGrid&)> edit;
+    std::vector<std::string> saved;  // section W of the saved log
+};
+
+class WaterLevelFieldsNotShown : public ::testing::TestWithParam<LevelWithFieldsNotShownCase> {};
+
+TEST_P(WaterLevelFieldsNotShown, GoWithTheirLevel) {
+    const LevelWithFieldsNotShownCase& c = GetParam();
+    TempDir dir;
+    const fs::path older =
+        dir.Write("slide.bdw",
+                  "$$_BQUARN100\r\n$$W_\r\n1,5/1,2.50,,朝\r\n2,5/2,3.00,,昼\r\n3,5/3,3.50,,夕\r\n");
+    GridWorld world;
+    const GeoNameDictionary dictionary;
+    ASSERT_TRUE(
+        LoadLogDocument(older, world.tables, MakeLogLoadServices(dictionary), world.sink).loaded);
+    WaterLevelGrid grid(world.tables, world.sink, world.pointer);
+    ASSERT_TRUE(grid.Load({}));
+    c.edit(grid);
+    grid.OnOK();
+    ASSERT_EQ(grid.CloseResult(), GridClose::Ok);
+    const fs::path saved = dir.Path() / "slide.kvw";
+    ASSERT_TRUE(SaveLogDocument(saved, world.tables, dictionary, world.sink));
+    EXPECT_EQ(SectionLines(ReadAll(saved), "$$W_"), c.saved);
+
+    // Opened again, the dialog shows the levels saved and no other row.
+    GridWorld reopened;
+    ASSERT_TRUE(
+        LoadLogDocument(saved, reopened.tables, MakeLogLoadServices(dictionary), reopened.sink)
+            .loaded);
+    WaterLevelGrid again(reopened.tables, reopened.sink, reopened.pointer);
+    ASSERT_TRUE(again.Load({}));
+    EXPECT_EQ(again.CountFilledRows(), static_cast<int>(c.saved.size()));
+}
+
+void DeleteLevel(WaterLevelGrid& grid, int listRow) {
+    ClickRow(grid, listRow);
+    grid.OnControlClicked(gridid::kDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, WaterLevelFieldsNotShown,
+    ::testing::Values(LevelWithFieldsNotShownCase{"Unchanged",
+                                                  [](WaterLevelGrid&) {},
+                                                  {"-2.50,5/1,朝,7,朝,,,", "-3.00,5/2,昼,7,昼,,,",
+                                                   "-3.50,5/3,夕,7,夕,,,"}},
+                      LevelWithFieldsNotShownCase{"LastDeleted",
+                                                  [](WaterLevelGrid& g) { DeleteLevel(g, 2); },
+                                                  {"-2.50,5/1,朝,7,朝,,,", "-3.00,5/2,昼,7,昼,,,"}},
+                      LevelWithFieldsNotShownCase{"FirstDeleted",
+                                                  [](WaterLevelGrid& g) { DeleteLevel(g, 0); },
+                                                  {"-3.00,5/2,昼,7,昼,,,", "-3.50,5/3,夕,7,夕,,,"}},
+                      LevelWithFieldsNotShownCase{"AllDeleted",
+                                                  [](WaterLevelGrid& g) {
+                                                      for (int i = 0; i < 3; ++i) DeleteLevel(g, 0);
+                                                  },
+                                                  {}},
+                      LevelWithFieldsNotShownCase{
+                          "LastMovedUp",
+                          [](WaterLevelGrid& g) {
+                              ClickRow(g, 2);
+                              g.OnControlClicked(waterid::kMoveUp);
+                          },
+                          {"-2.50,5/1,朝,7,朝,,,", "-3.50,5/3,夕,7,夕,,,", "-3.00,5/2,昼,7,昼,,,"}},
+                      LevelWithFieldsNotShownCase{
+                          "FirstDeletedAndOneAdded",
+                          [](WaterLevelGrid& g) {
+                              DeleteLevel(g, 0);
+                              g.State().curRow = 0;
+                              AddRow(g, {{waterid::kLevel, "4"}});
+                          },
+                          {"-3.00,5/2,昼,7,昼,,,", "-3.50,5/3,夕,7,夕,,,", "-4.00,,,7,,,,"}}),
+    [](const ::testing::TestParamInfo<LevelWithFieldsNotShownCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // --- Phrase master editor -------------------------------------------------------
 

@@ -55,7 +55,7 @@ TEST_F(RowsAsReadWindows, TheLayerDialogShowsTheRowAsWrittenAndOkKeepsIt) {
     EXPECT_TRUE(RunDataCommand(datacmd::kGeologyColor, state, sink, nullptr));
     EXPECT_EQ(shown, "abc");
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_TRUE(SaveLogDocument(path, state.tables, sink));
+    ASSERT_TRUE(SaveLogDocument(path, state.tables, state.dictionary, sink));
     EXPECT_EQ(SectionLines(ReadAll(path), "$$A_"), SectionLines(bytes, "$$A_"));
 }
 
