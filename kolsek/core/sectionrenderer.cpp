@@ -652,7 +652,12 @@ void DrawSection(DrawDevice& dc, SectionState& state, SectionTransform& st,
                  const SectionDrawContext& context) {
     SectionPaint paint{dc, state, st, context, CurrentPageRect(state, context.Window)};
     const FontSpec before = dc.Font();
+    // A printed section is taped together from its pages: a text that runs
+    // over a page's edge is drawn on each page it reaches, cut at its edge.
+    const bool joined = dc.PagesJoined();
+    dc.SetPagesJoined(true);
     SectionDrawing(paint).Run();
     dc.ResetClip();
     dc.SelectFont(before);
+    dc.SetPagesJoined(joined);
 }
