@@ -478,6 +478,10 @@ TEST_F(RendererTest, NValuesOutsideTheGraphArePartOfTheBoring) {
     WriteMain();
     SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
     EXPECT_LT(plan.firstLeft, -2);
+    // Measuring the borings is no drawing: the maxima that tell the log-files
+    // command whether to set the ruler up stay as no drawing has left them.
+    EXPECT_EQ(state_.SectionMaxElevation, 0);
+    EXPECT_EQ(state_.SectionMaxBottom, 0);
     RecordingDevice dc(96, 96);
     DrawPrintedSectionPage(dc, state_, plan, 1, context_);
     const auto clip = std::find_if(dc.Records().begin(), dc.Records().end(),
