@@ -30,7 +30,7 @@ QColor ToQColor(DevColor c) { return QColorOfValue(static_cast<long>(c)); }
 // share some area, more than an edge or a corner: no edge of either
 // separates them.
 bool MeetsRect(const QPolygonF& quad, const QRectF& rect) {
-    if (quad.size() < 4 || rect.isEmpty()) return false;
+    if (quad.size() < 4) return false;
     const QPolygonF box(rect);
     const auto separated = [&](QPointF axis) {
         const auto project = [&](const QPolygonF& shape) {

@@ -303,7 +303,7 @@ TEST_F(Paging, ThePageButtonsAndTheRightArrowStopAtTheirBounds) {
         bool previous;
     };
     for (const Start c :
-         {Start{0.0, false}, Start{0.01, true}, Start{-0.01, false}, Start{33.0, true}}) {
+         {Start{0.0, false}, Start{1e-6, true}, Start{-1e-6, false}, Start{33.0, true}}) {
         page.ScreenPageStart = c.at;
         EXPECT_EQ(PreviousPageEnabled(page), c.previous) << c.at;
     }

@@ -749,6 +749,7 @@ TEST_F(RendererTest, ABoringsPartHoldsAllItDraws) {
         int flagAngle, flagHeight, flagLength;
         int nValueTextPos = 2;  // the N values at the graph's far side, inside
         const char* graphReversed = "0";
+        std::array<const char*, 4> frames{"柱", "岩", "１", "２"};
     } cases[] = {
         {"0", "0", "0", "1", "0.5", 30, 18, 25},
         {"3", "1", "2", "7", "3.20", 30, 18, 25},
@@ -759,12 +760,13 @@ TEST_F(RendererTest, ABoringsPartHoldsAllItDraws) {
         {"0", "0", "9", "0", "0.5", 30, 18, 10},
         // A low level flag: the graphs' captions stand highest.
         {"7", "0", "9", "9", "0.5", 0, 5, 10},
-        // The N values written outside graph 1: right of it at its far side,
-        // left of it at the far side of a reversed graph, and left of it at
-        // its zero side.
-        {"0", "0", "9", "9", "0.5", 30, 18, 25, 4, "0"},
-        {"4", "1", "9", "9", "0.5", 30, 18, 25, 4, "1"},
-        {"5", "0", "9", "9", "0.5", 30, 18, 25, 3, "0"},
+        // The N values written outside graph 1, beyond every frame: right of
+        // it at its far side (the last frame, the flag's texts turned to the
+        // left), left of it at the far side of it reversed and at its zero
+        // side (the first frame).
+        {"0", "1", "9", "9", "0.5", 30, 18, 25, 4, "0", {"柱", "岩", "１", ""}},
+        {"4", "0", "9", "9", "0.5", 30, 18, 25, 4, "1", {"１", "柱", "岩", ""}},
+        {"4", "0", "9", "9", "0.5", 30, 18, 25, 3, "0", {"１", "柱", "岩", ""}},
     };
     for (const auto& c : cases) {
         state_.System.NValueTextPos = c.nValueTextPos;
@@ -789,6 +791,7 @@ TEST_F(RendererTest, ABoringsPartHoldsAllItDraws) {
                                    {"49", "2"},          {"50", "Nd 打撃回数"}};
         for (const auto& [field, text] : graphs) f[std::stoi(field)] = text;
         f[18] = c.graphReversed;
+        for (int k = 0; k < 4; ++k) f[10 + k] = c.frames[k];
         const std::vector<DrawRecord> records = Draw();
         const SectionBox cover = BoringPart(state_, 0, st_, BoringDrawingBoxes(state_));
         ASSERT_FALSE(cover.empty);

@@ -350,6 +350,26 @@ TEST(SectionPaging, TheClosingRulerIsPrintedWhole) {
     }
 }
 
+// The bands start where the borings' flags lie whole; rulers that stand
+// apart from the borings widen the grid, not its bands: from 40 m they would
+// start the print 23 m above the stored top of 17 m.
+TEST(SectionPaging, RulersStandingApartMoveNoBand) {
+    SectionState state = FourBorings();
+    state.Borings.At(1, 1) = "10";
+    SectionSettingsLine line;
+    line.RulerTop = 40;
+    line.RulerBottom = -20;
+    line.RulerStep = 10;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 40;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 26;
+    const SectionPrintPlan plan = PlanSectionPrint(state, line);
+    EXPECT_DOUBLE_EQ(plan.firstTop, 17);
+    EXPECT_EQ(plan.bands, 2);
+    EXPECT_EQ(plan.columns, 3);
+}
+
 // A section of 25 borings: its last boring, the deepest, gets the band that
 // holds its bottom, and the ruler that closes it (row 26) the page it stands on.
 TEST(SectionPaging, TheTwentyFifthBoringAndTheRulerAfterIt) {

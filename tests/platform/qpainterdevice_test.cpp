@@ -351,8 +351,7 @@ TEST(QPainterDevicePdf, JoinedPagesCarryEveryTextTheirClipCuts) {
             dc.SetTextAlign(kAlignRight | kAlignBaseline);
             dc.TextOut(330, 600, "TURNEDEND");  // ends 30 pixels into the clip
             dc.SetTextAlign(kAlignLeft | kAlignBaseline);
-            ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 45));
-            dc.TextOut(150, 260, "CORNER");  // passes 63 pixels outside the corner at (300, 200)
+            dc.TextOut(150, 250, "CORNER");  // passes 37 pixels outside the corner at (300, 200)
             ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
             dc.SetTextAlign(kAlignLeft | kAlignTop);
             dc.TextOut(1400, 992, "BLANKIN");  // only the blank above its capitals is in the clip
