@@ -369,6 +369,18 @@ TEST(QPainterDevicePdf, JoinedPagesCarryEveryTextTheirClipCuts) {
                 << hidden << " in " << text.toStdString();
         }
     }
+    // A turned text whose cell reaches into the clip past the end of its
+    // glyphs (the blank after its period and below its line), but not its
+    // glyphs: told apart by the clip's own edge, not by one of the text's.
+    const PdfPage after = DrawPdfPage([](QPainterDevice& dc) {
+        dc.SetPagesJoined(true);
+        dc.SetTransparentBackground(true);
+        dc.IntersectClip(DevRect{1002, 0, 1100, 800});
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 30));
+        dc.SetTextAlign(kAlignRight | kAlignBaseline);
+        dc.TextOut(1000, 700, "BLANKEND.");
+    });
+    EXPECT_FALSE(after.stored.contains(QLatin1String("BLANKEND"))) << after.stored.toStdString();
 }
 
 // A page draws what belongs to the pages before and after it under a clip of
