@@ -11,7 +11,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-BoundsDevice::BoundsDevice(DrawDevice& metrics) : metrics_(metrics), metricsFont_(metrics.Font()) {}
+BoundsDevice::BoundsDevice(DrawDevice& metrics, TextReach textReach)
+    : metrics_(metrics), textReach_(textReach), metricsFont_(metrics.Font()) {}
 
 BoundsDevice::~BoundsDevice() { metrics_.SelectFont(metricsFont_); }
 
@@ -81,9 +82,10 @@ void BoundsDevice::AddCell(int x, int y, double u0, double v0, double u1, double
     const double c = std::cos(a);
     const double s = std::sin(a);
     const double h = std::abs(TextMetrics().height);
+    const double reach = textReach_ == TextReach::TheCell ? 0 : h / 4 + 1;
     for (const double u : {u0, u1}) {
         for (const double v : {v0, v1}) {
-            Add(x + u * c + v * s, y - u * s + v * c, h / 4 + 1);
+            Add(x + u * c + v * s, y - u * s + v * c, reach);
         }
     }
 }

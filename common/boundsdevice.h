@@ -22,9 +22,13 @@ struct DevBounds {
 
 class BoundsDevice : public DrawDevice {
 public:
+    // How far a text reaches: its cell and a quarter of its height around it
+    // (where glyphs may reach beyond their cell), or its cell alone.
+    enum class TextReach { AroundTheCell, TheCell };
+
     // Fonts are made on `metrics` (its font is put back when this goes), whose
     // resolution this device takes.
-    explicit BoundsDevice(DrawDevice& metrics);
+    explicit BoundsDevice(DrawDevice& metrics, TextReach textReach = TextReach::AroundTheCell);
     ~BoundsDevice() override;
     BoundsDevice(const BoundsDevice&) = delete;
     BoundsDevice& operator=(const BoundsDevice&) = delete;
@@ -63,6 +67,7 @@ private:
     void AddCell(int x, int y, double u0, double v0, double u1, double v1);
 
     DrawDevice& metrics_;
+    TextReach textReach_;
     FontSpec metricsFont_;
     DevBounds bounds_;
 };

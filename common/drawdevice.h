@@ -238,6 +238,14 @@ public:
     // recording, which keeps every call.
     virtual bool LeavesOutWhatTheClipHides() const { return false; }
 
+    // Pages drawn to be laid side by side and joined (the pages of a printed
+    // section): a text that the clip cuts is drawn wherever the clip shows
+    // any of its glyphs, so that the joined pages show it whole. Apart, a
+    // device that leaves out what the clip hides may also leave out a text
+    // whose glyphs the clip shows only as a sliver. Off at the start.
+    void SetPagesJoined(bool joined) { pagesJoined_ = joined; }
+    bool PagesJoined() const { return pagesJoined_; }
+
     // How DrawText places its lines; exposed for the devices and for tests.
     TextLayout LayoutText(DevRect rect, std::string_view text, int format);
 
@@ -275,6 +283,7 @@ private:
     DevColor textColor_ = 0;
     int textAlign_ = kAlignLeft | kAlignTop;
     bool transparent_ = false;
+    bool pagesJoined_ = false;
     bool clipped_ = false;
     DevRect clip_;
     // The last text laid out, with its lines placed from the rectangle's

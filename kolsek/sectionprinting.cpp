@@ -119,7 +119,7 @@ void QueryPrinterPage(SectionState& state, ProgramPrinter& printer, MessageSink&
     QueryPaper(state, PrinterPaperMm(printer), sink);
 }
 
-int SectionPrintPageCount(const SectionState& state, PaperMm paper) {
+int SectionPrintPageCount(SectionState& state, PaperMm paper) {
     return PlanSectionPrint(state, LineForPaper(state.Line, state.System, paper)).Pages();
 }
 

@@ -66,7 +66,7 @@ void QueryPrinterPage(SectionState& state, ProgramPrinter& printer, MessageSink&
 
 // The pages a print of the state takes on `paper` (PlanSectionPrint with the
 // page spans lowered to what the paper holds).
-int SectionPrintPageCount(const SectionState& state, PaperMm paper);
+int SectionPrintPageCount(SectionState& state, PaperMm paper);
 
 // Prints pages first..last of that plan. The section keeps its settings: the
 // page spans are lowered to the paper for this print only, so a section set

@@ -26,6 +26,37 @@ namespace {
 
 QColor ToQColor(DevColor c) { return QColorOfValue(static_cast<long>(c)); }
 
+// Whether a convex quadrilateral (a box, perhaps turned) and a rectangle
+// share some area, more than an edge or a corner: no edge of either
+// separates them.
+bool MeetsRect(const QPolygonF& quad, const QRectF& rect) {
+    if (quad.size() < 4) return false;
+    const QPolygonF box(rect);
+    const auto separated = [&](QPointF axis) {
+        const auto project = [&](const QPolygonF& shape) {
+            double lo = 1e300;
+            double hi = -1e300;
+            for (const QPointF& p : shape) {
+                const double v = p.x() * axis.x() + p.y() * axis.y();
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+            return std::pair{lo, hi};
+        };
+        const auto [a0, a1] = project(quad);
+        const auto [b0, b1] = project(box);
+        return a1 <= b0 || b1 <= a0;
+    };
+    for (const QPolygonF* shape : {&quad, &box}) {
+        for (int i = 0; i < 4; ++i) {
+            const QPointF edge = shape->at((i + 1) % 4) - shape->at(i);
+            // A box of no width or height has an edge of no length.
+            if (edge.isNull() || separated(QPointF(-edge.y(), edge.x()))) return false;
+        }
+    }
+    return true;
+}
+
 QPen ToQPen(const DevPen& pen) {
     if (pen.style == kPenNull) return QPen(Qt::NoPen);
     QPen q(ToQColor(pen.color));
@@ -889,16 +920,24 @@ void QPainterDevice::DrawTurnedText(int x, int y, double dx, double dy, std::str
         if (!TextCell(x, y, dx, dy, width >= 0 ? width : 1e9).intersects(clip)) return;
         if (width < 0) width = Advance(text, shaped);
         if (!TextCell(x, y, dx, dy, width).intersects(clip)) return;
-        // The part of its glyphs the clip shows, across its line (over the
-        // whole box for a text at a slant); none for a text without glyphs.
-        const QRectF ink = InkCell(x, y, dx, dy, text);
-        const QRectF shown = ink.intersected(clip);
-        const int turn = (Font().escapement % 3600 + 3600) % 3600;
-        double part = shown.width() * shown.height() / (ink.width() * ink.height());
-        if (turn == 0 || turn == 1800) part = shown.height() / ink.height();
-        if (turn == 900 || turn == 2700) part = shown.width() / ink.width();
-        constexpr double kLeastShown = 1.0 / 3;
-        if (!(part >= kLeastShown)) return;
+        const QPolygonF glyphs = InkCell(x, y, dx, dy, text);
+        if (PagesJoined()) {
+            // Joined pages show it whole: each draws what its clip shows of
+            // the glyphs, however little (none for a text without glyphs).
+            if (!MeetsRect(glyphs, clip)) return;
+        } else {
+            // The part of its glyphs the clip shows, across its line (over
+            // the whole box for a text at a slant); none for a text without
+            // glyphs.
+            const QRectF ink = glyphs.boundingRect();
+            const QRectF shown = ink.intersected(clip);
+            const int turn = (Font().escapement % 3600 + 3600) % 3600;
+            double part = shown.width() * shown.height() / (ink.width() * ink.height());
+            if (turn == 0 || turn == 1800) part = shown.height() / ink.height();
+            if (turn == 900 || turn == 2700) part = shown.width() / ink.width();
+            constexpr double kLeastShown = 1.0 / 3;
+            if (!(part >= kLeastShown)) return;
+        }
     }
     if (turned) {
         painter_.save();
@@ -967,12 +1006,12 @@ QRectF QPainterDevice::TextCell(int x, int y, double dx, double dy, double width
         .mapRect(QRectF(dx, dy, width, LineHeight()));
 }
 
-QRectF QPainterDevice::InkCell(int x, int y, double dx, double dy, std::string_view text) {
+QPolygonF QPainterDevice::InkCell(int x, int y, double dx, double dy, std::string_view text) {
     // The glyphs' box about the baseline's left end, which stands the ascent
     // below the cell's top (dx, dy: as TextCell takes them).
     const QRectF ink = Metrics().tightBoundingRect(ToQString(text)).translated(dx, dy + Ascent());
-    if (Font().escapement % 3600 == 0) return ink;
-    return QTransform().translate(x, y).rotate(-Font().escapement / 10.0).mapRect(ink);
+    if (Font().escapement % 3600 == 0) return QPolygonF(ink);
+    return QTransform().translate(x, y).rotate(-Font().escapement / 10.0).map(QPolygonF(ink));
 }
 
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {

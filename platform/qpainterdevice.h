@@ -13,6 +13,7 @@
 #include <QLineF>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
 #include <functional>
@@ -143,8 +144,8 @@ private:
     // else in the painter's coordinates) turned as DrawTurnedText turns it.
     QRectF TextCell(int x, int y, double dx, double dy, double width);
     // The box of the text's glyphs, placed and turned as TextCell places
-    // and turns its cell.
-    QRectF InkCell(int x, int y, double dx, double dy, std::string_view text);
+    // and turns its cell: its four corners.
+    QPolygonF InkCell(int x, int y, double dx, double dy, std::string_view text);
     // The metrics of the selected font on the painter's device.
     // Makes the font selected last into a Qt font with its height and
     // ascent, if it is not made yet. A font is made when a text first asks

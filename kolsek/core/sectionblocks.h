@@ -58,6 +58,12 @@ struct SectionFigureData {
     // device of the inputs' resolution, as that device measures texts.
     std::optional<SectionDrawingInputs> reachInputs;
     std::vector<SectionBox> reach;
+    // The same apart from any device, its texts taken half an em a byte as
+    // the figure's places take them, for the inputs it was measured with
+    // (the page spans and the resolution play no part): what the rulers'
+    // places and the print's pages reckon with.
+    std::optional<SectionDrawingInputs> drawnInputs;
+    std::vector<SectionBox> drawn;
 };
 
 // The blocks of the section as it stands: read and imported again only when

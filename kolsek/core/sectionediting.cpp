@@ -261,14 +261,11 @@ void SectionPageWindow::ResetFrom(const SectionSettingsLine& line) {
     ScreenTopY = -line.FigureTopElevation;
 }
 
-void SectionPageWindow::ShowFigureStart(const SectionState& state,
-                                        const SectionSettingsLine& line) {
+void SectionPageWindow::ShowFigureStart(SectionState& state, const SectionSettingsLine& line) {
     ResetFrom(line);
     const SectionPrintPlan plan = PlanSectionPrint(state, line);
-    // The corner of the print's grid: its first page may lie further on
-    // where the figure leaves the grid's first pages empty.
-    ScreenPageStart = plan.firstLeft;
-    if (plan.hasBoring) ScreenTopY = -plan.firstTop;
+    ScreenPageStart = plan.LeftOf(1);
+    if (plan.hasBoring) ScreenTopY = -plan.TopOf(1);
 }
 
 bool OnSectionKey(SectionKey key, SectionPageWindow& page, const SectionSettingsLine& line,

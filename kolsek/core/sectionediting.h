@@ -119,10 +119,10 @@ struct SectionPageWindow {
     // From the settings line, whenever it is read or changed.
     void ResetFrom(const SectionSettingsLine& line);
     // Where the screen starts when a section is opened, placed or scaled:
-    // on the first column and band of a print's pages, which is the stored
-    // page start and figure top unless they would leave a part of the figure (a boring's
+    // on the first page a print takes, which is the stored page start and
+    // figure top unless they would leave a part of the figure (a boring's
     // flag or captions, the elevation ruler beside it) off the page.
-    void ShowFigureStart(const SectionState& state, const SectionSettingsLine& line);
+    void ShowFigureStart(SectionState& state, const SectionSettingsLine& line);
 };
 
 // The figure's extent at the last drawing.

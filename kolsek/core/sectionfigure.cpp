@@ -6,7 +6,6 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
-#include "kolsek/core/sectionsketch.h"
 
 namespace {
 
@@ -302,14 +301,22 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
     return box;
 }
 
+SectionBox BoringPart(const SectionState& state, int row, const SectionTransform& st,
+                      const std::vector<SectionBox>& drawn) {
+    SectionBox part = BoringCover(state, row, st);
+    if (row >= 0 && row < static_cast<int>(drawn.size())) part.Add(drawn[row]);
+    return part;
+}
+
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
-                                    const SectionTransform& st) {
+                                    const SectionTransform& st,
+                                    const std::vector<SectionBox>& drawn) {
     const BoringTable& b = state.Borings;
     std::vector<RulerPlace> places(kBoringLastRow + 1);
     std::vector<SectionBox> borings;
     for (int row = 0; row <= kBoringLastRow; ++row) {
         places[row].x = 10 * SectionNumber(b.At(row, 1));
-        if (b.HasLog(row)) borings.push_back(BoringCover(state, row, st));
+        if (b.HasLog(row)) borings.push_back(BoringPart(state, row, st, drawn));
     }
     const std::vector<std::pair<double, std::string>> labels = RulerLabels(line);
     const double clearance = st.PaperMmToSectionX(kRulerClearanceMm);
@@ -340,13 +347,15 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
     return places;
 }
 
-std::vector<SectionBox> FigureParts(const SectionState& state, const std::vector<RulerPlace>& rulers,
-                                    int last, const SectionTransform& st) {
+std::vector<SectionBox> FigureParts(const SectionState& state,
+                                    const std::vector<RulerPlace>& rulers, int last,
+                                    const SectionTransform& st,
+                                    const std::vector<SectionBox>& drawn) {
     const BoringTable& borings = state.Borings;
     last = std::min(last, static_cast<int>(rulers.size()) - 1);
     std::vector<SectionBox> parts;
     for (int row = 0; row <= last; ++row) {
-        if (borings.HasLog(row)) parts.push_back(BoringCover(state, row, st));
+        if (borings.HasLog(row)) parts.push_back(BoringPart(state, row, st, drawn));
     }
     const bool anyBoring = !parts.empty();
     for (int row = 0; row <= last; ++row) {
@@ -358,35 +367,8 @@ std::vector<SectionBox> FigureParts(const SectionState& state, const std::vector
 }
 
 SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
-                       const SectionTransform& st) {
+                       const SectionTransform& st, const std::vector<SectionBox>& drawn) {
     SectionBox figure;
-    for (const SectionBox& part : FigureParts(state, rulers, last, st)) figure.Add(part);
+    for (const SectionBox& part : FigureParts(state, rulers, last, st, drawn)) figure.Add(part);
     return figure;
-}
-
-std::vector<SectionBox> SketchAndNoteCovers(const SectionState& state, const SectionTransform& st) {
-    std::vector<SectionBox> covers;
-    const int layers = PresentSketchLayers(state.Layers);
-    for (int row = 1; row <= layers; ++row) {
-        // A line or an area needs two points; one alone draws nothing.
-        const std::vector<SketchPoint> points = OutlineSectionPoints(state, state.Layers.At(row, 5));
-        if (points.size() < 2) continue;
-        SectionBox box;
-        for (const SketchPoint& p : points) box.Add(p.x, p.y);
-        covers.push_back(box);
-    }
-    for (int n = 1; n <= kTitleNoteCount; ++n) {
-        const TitleNote& note = state.Notes[n];
-        const int font = AtoI(note.fontNo);
-        const bool placed = note.x > kEmptyCoordinateLimit && note.y > kEmptyCoordinateLimit;
-        if (!placed || note.text.empty() || font > 2) continue;
-        // Written from its top-left corner in slot 1, or slot 6 for font 2.
-        const int slot = font == 2 ? 6 : 1;
-        SectionBox box;
-        box.Add(note.x, note.y);
-        box.Add(note.x + st.PaperMmToSectionX(TextMm(state, slot, note.text)),
-                note.y + st.PaperMmToSectionY(SlotMm(state, slot)));
-        covers.push_back(box);
-    }
-    return covers;
 }

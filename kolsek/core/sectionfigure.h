@@ -90,6 +90,13 @@ Flag LayOutFlag(const BoringTable& borings, int row, const SectionSystemSettings
 // What a boring's frames, graph captions, flag with its texts and marks cover.
 SectionBox BoringCover(const SectionState& state, int row, const SectionTransform& st);
 
+// What a boring takes in the figure: its cover, and what its drawing was
+// measured to reach (`drawn`, by row of the boring table: the figures of its
+// curves written outside a graph and whatever else it draws; a row it does
+// not hold, or an empty box, adds nothing).
+SectionBox BoringPart(const SectionState& state, int row, const SectionTransform& st,
+                      const std::vector<SectionBox>& drawn);
+
 // Where an elevation ruler (a row without a log) is drawn. A ruler whose
 // line, labels or title would stand on a boring moves beside it, away from
 // the side its labels are written on (row 0 to the left, the others to the
@@ -100,20 +107,18 @@ struct RulerPlace {
     SectionBox cover;    // its line, ticks, labels and title
 };
 // The places of rows 0..kBoringLastRow; rows with a log get their distance
-// and an empty cover.
+// and an empty cover. The borings take what BoringPart gives them.
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
-                                    const SectionTransform& st);
+                                    const SectionTransform& st,
+                                    const std::vector<SectionBox>& drawn = {});
 
-// The parts of the figure of rows 0..last: each boring's cover with its
-// frames, captions, flags and marks, and the cover of each ruler moved beside
-// them (`rulers` as PlaceRulers places them); without a boring, its rulers'.
-std::vector<SectionBox> FigureParts(const SectionState& state, const std::vector<RulerPlace>& rulers,
-                                    int last, const SectionTransform& st);
+// The parts of the figure of rows 0..last: each boring's part (BoringPart)
+// and the cover of each ruler moved beside them (`rulers` as PlaceRulers
+// places them); without a boring, its rulers'.
+std::vector<SectionBox> FigureParts(const SectionState& state,
+                                    const std::vector<RulerPlace>& rulers, int last,
+                                    const SectionTransform& st,
+                                    const std::vector<SectionBox>& drawn = {});
 // What those parts cover together. Empty when no row is placed.
 SectionBox FigureCover(const SectionState& state, const std::vector<RulerPlace>& rulers, int last,
-                       const SectionTransform& st);
-
-// What is drawn over the figure apart from the rows: each present sketch
-// layer of two placed points or more covers the box of its points, each title
-// note that is drawn (placed, with a text, in font 1 or 2) its text.
-std::vector<SectionBox> SketchAndNoteCovers(const SectionState& state, const SectionTransform& st);
+                       const SectionTransform& st, const std::vector<SectionBox>& drawn = {});

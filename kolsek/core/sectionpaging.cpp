@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -12,6 +13,7 @@
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionrenderer.h"
 
 double LastBoringDistance(const BoringTable& borings) {
     int last = 0;
@@ -57,54 +59,27 @@ double PrintedFigureTop(double storedTop, double figureTop, int depthPerPage) {
     return std::ceil(figureTop);
 }
 
+int SectionPrintPlan::Pages() const {
+    const double pages = static_cast<double>(columns) * bands;
+    return pages >= INT_MAX ? INT_MAX : static_cast<int>(pages);
+}
+
 namespace {
 
-// The whole grid as one run, for a plan that prints every page of it.
-SectionPrintPlan::Run WholeGrid(const SectionPrintPlan& plan) {
-    SectionPrintPlan::Run run;
-    run.bandCount = plan.bands;
-    run.spans = {{0, plan.columns - 1}};
-    run.perBand = plan.columns;
-    return run;
-}
-
-long long PlannedPages(const SectionPrintPlan& plan) {
-    if (plan.runs.empty()) return static_cast<long long>(plan.columns) * plan.bands;
-    const SectionPrintPlan::Run& last = plan.runs.back();
-    return last.firstPage + last.perBand * last.bandCount;
-}
-
-// The column and the band of printed page `page`, both from 0.
-std::pair<int, int> CellOf(const SectionPrintPlan& plan, int page) {
-    const long long index = std::clamp<long long>(page, 1, std::max(1, plan.Pages())) - 1;
-    const SectionPrintPlan::Run whole = plan.runs.empty() ? WholeGrid(plan) : SectionPrintPlan::Run{};
-    const SectionPrintPlan::Run* run = plan.runs.empty() ? &whole : &plan.runs.front();
-    for (const SectionPrintPlan::Run& r : plan.runs) {
-        if (r.firstPage <= index) run = &r;
-    }
-    const long long within = index - run->firstPage;
-    const int band = run->firstBand + static_cast<int>(within / run->perBand);
-    long long column = within % run->perBand;
-    for (const auto& [first, last] : run->spans) {
-        if (column <= last - first) return {first + static_cast<int>(column), band};
-        column -= last - first + 1;
-    }
-    return {run->spans.back().second, band};
+// Page `page` from 1, held to the pages there are, as its column and band
+// from 0.
+long long PageIndex(const SectionPrintPlan& plan, int page) {
+    return std::clamp<long long>(page, 1, std::max(1, plan.Pages())) - 1;
 }
 
 }  // namespace
 
-int SectionPrintPlan::Pages() const {
-    const long long pages = PlannedPages(*this);
-    return pages >= INT_MAX ? INT_MAX : static_cast<int>(pages);
-}
-
 double SectionPrintPlan::LeftOf(int page) const {
-    return firstLeft + CellOf(*this, page).first * columnStep;
+    return firstLeft + static_cast<double>(PageIndex(*this, page) % columns) * columnStep;
 }
 
 double SectionPrintPlan::TopOf(int page) const {
-    return firstTop - CellOf(*this, page).second * bandStep;
+    return firstTop - static_cast<double>(PageIndex(*this, page) / columns) * bandStep;
 }
 
 namespace {
@@ -113,8 +88,7 @@ namespace {
 // starting at `origin`, that an extent from `from` to `to` reaches: the
 // first whose far edge lies beyond `from`, the last whose near edge lies
 // before `to` (an extent ending on a page's edge reaches no page of nothing,
-// and one of no length the page it lies on). May be negative or lie past the
-// last page.
+// and one of no length the page it lies on). May be negative.
 std::pair<double, double> PagesReached(double from, double to, double origin, double span,
                                        double step) {
     constexpr double kEdge = 1e-6;
@@ -123,105 +97,47 @@ std::pair<double, double> PagesReached(double from, double to, double origin, do
     return {first, last};
 }
 
-// The pages of the grid that hold a part: per run of bands that the same
-// parts reach, the columns they reach, joined where they touch.
-std::vector<SectionPrintPlan::Run> PrintedRuns(const SectionPrintPlan& plan,
-                                               const SectionSettingsLine& line,
-                                               const std::vector<SectionBox>& parts) {
-    struct Cells {
-        int c0, c1, b0, b1;
-    };
-    std::vector<Cells> cells;
-    std::vector<int> cuts;
-    for (const SectionBox& part : parts) {
-        if (part.empty) continue;
-        const auto [c0, c1] = PagesReached(part.left / 10, part.right / 10, plan.firstLeft,
-                                           line.DistancePerPage, plan.columnStep);
-        // Bands counted down from the first band's top.
-        const auto [b0, b1] = PagesReached(plan.firstTop + part.top, plan.firstTop + part.bottom,
-                                           0, line.DepthPerPage, plan.bandStep);
-        // Off the grid it reaches no page.
-        if (!(c1 >= 0 && c0 <= plan.columns - 1 && b1 >= 0 && b0 <= plan.bands - 1)) continue;
-        const Cells c{static_cast<int>(std::max(c0, 0.0)),
-                      static_cast<int>(std::min(c1, plan.columns - 1.0)),
-                      static_cast<int>(std::max(b0, 0.0)),
-                      static_cast<int>(std::min(b1, plan.bands - 1.0))};
-        cells.push_back(c);
-        cuts.push_back(c.b0);
-        cuts.push_back(c.b1 + 1);
-    }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-
-    std::vector<SectionPrintPlan::Run> runs;
-    long long printed = 0;
-    for (size_t k = 0; k + 1 < cuts.size() && printed < INT_MAX; ++k) {
-        std::vector<std::pair<int, int>> reached;
-        for (const Cells& c : cells) {
-            if (c.b0 <= cuts[k] && cuts[k] <= c.b1) reached.emplace_back(c.c0, c.c1);
-        }
-        if (reached.empty()) continue;
-        std::sort(reached.begin(), reached.end());
-        SectionPrintPlan::Run run;
-        run.firstBand = cuts[k];
-        run.bandCount = cuts[k + 1] - cuts[k];
-        run.firstPage = printed;
-        for (const auto& [first, last] : reached) {
-            if (!run.spans.empty() && first <= run.spans.back().second + 1) {
-                run.spans.back().second = std::max(run.spans.back().second, last);
-            } else {
-                run.spans.emplace_back(first, last);
-            }
-        }
-        for (const auto& [first, last] : run.spans) run.perBand += last - first + 1;
-        printed += run.perBand * run.bandCount;
-        runs.push_back(std::move(run));
-    }
-    return runs;
-}
-
-// The figure's extent in m: along the section its borings with their
-// frames, captions, flags and marks, and the rulers placed beside them
-// (without a boring the rulers are the figure); up, the highest point they
-// reach. Empty when no row is placed. With it the parts a printed page must
-// hold one of: the figure's, and the sketch layers and title notes drawn over it.
+// The figure's extent in m: along the section every row whole (each boring
+// with all it draws, each ruler with its ticks, labels and title); up, the
+// highest point that the borings and the rulers moved beside them reach
+// (without a boring, the rulers').
 struct FigureSpan {
-    bool any = false;
     double left = 0;
     double right = 0;
     double top = 0;
-    std::vector<SectionBox> parts;
 };
 
-FigureSpan SpanOfFigure(const SectionState& state, const SectionSettingsLine& line, int last) {
+FigureSpan SpanOfFigure(const SectionState& state, const SectionSettingsLine& line, int last,
+                        const std::vector<SectionBox>& drawn) {
     SectionTransform st;
     st.DistanceScale = line.DistanceScale;
     st.DepthScale = line.DepthScale;
-    FigureSpan span;
-    span.parts = FigureParts(state, PlaceRulers(state, line, st), last, st);
-    SectionBox figure;
-    for (const SectionBox& part : span.parts) figure.Add(part);
-    span.any = !figure.empty;
-    span.left = figure.left / 10;
-    span.right = figure.right / 10;
-    span.top = -figure.top;
-    const std::vector<SectionBox> drawnOver = SketchAndNoteCovers(state, st);
-    span.parts.insert(span.parts.end(), drawnOver.begin(), drawnOver.end());
-    return span;
+    const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st, drawn);
+    const SectionBox figure = FigureCover(state, rulers, last, st, drawn);
+    SectionBox across = figure;
+    for (int row = 0; row <= last; ++row) {
+        if (!state.Borings.HasLog(row)) across.Add(rulers[row].cover);
+    }
+    return FigureSpan{across.left / 10, across.right / 10, -figure.top};
 }
 
 }  // namespace
 
-SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettingsLine& line) {
-    const BoringTable& borings = state.Borings;
+SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine& line) {
     SectionPrintPlan plan;
     plan.firstLeft = line.PageStartDistance;
     plan.firstTop = line.FigureTopElevation;
     plan.columnStep = PageStep(line.DistancePerPage, line.DistanceOverlap);
     plan.bandStep = PageStep(line.DepthPerPage, line.DepthOverlap);
     if (line.DistancePerPage <= 0 || line.DepthPerPage <= 0) return plan;
+    // The boring table as the drawing reads it: the blocks of the main work
+    // file, when they changed, bring it up to date as they are measured.
+    const std::vector<SectionBox>& drawn = BoringDrawingBoxes(state);
+    const BoringTable& borings = state.Borings;
     int last = -1;
-    for (int row = 0; row <= kMaxBorings && IsNumericStart(borings.At(row, 1)) == 1; ++row) last = row;
+    for (int row = 0; row <= kBoringLastRow && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
+        last = row;
+    }
     if (last < 0) return plan;
 
     bool anyBoring = false;
@@ -233,19 +149,22 @@ SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettin
         anyBoring = true;
     }
 
-    // Columns k = 0, 1, ... from the page start, as many as hold a part of
-    // the figure: a ruler that stands apart from the borings is printed on
-    // their pages but opens none of its own. A figure that begins before the
-    // page start moves the start back to the whole metre before it, so that
-    // its first boring is printed whole.
-    const FigureSpan span = SpanOfFigure(state, line, last);
+    // Columns k = 0, 1, ... from the page start, back to the whole metre
+    // before the figure when it begins before the start; up to the column
+    // of the last row as the view counts its pages, and on while a row
+    // reaches further.
+    const FigureSpan span = SpanOfFigure(state, line, last, drawn);
     double origin = line.PageStartDistance;
     if (span.left < origin) origin = std::floor(span.left);
-    const auto [firstColumn, lastColumn] =
+    const auto [firstColumn, lastReached] =
         PagesReached(span.left, span.right, origin, line.DistancePerPage, plan.columnStep);
+    const int viewPages =
+        SectionPageCount(BoringNumber(borings.At(last, 1)), static_cast<int>(origin),
+                         line.DistancePerPage, line.DistanceOverlap);
+    const double lastRow = viewPages - 1;
     const double fromStart = std::max(0.0, firstColumn);
     plan.firstLeft = origin + fromStart * plan.columnStep;
-    plan.columns = ClampCount(std::max(fromStart, lastColumn) - fromStart + 1);
+    plan.columns = ClampCount(std::max({fromStart, lastReached, lastRow}) - fromStart + 1);
 
     // Bands k = 0, 1, ... down from the top the print starts at, the last
     // holding the deepest bottom. Without a boring the band at the figure
@@ -257,7 +176,6 @@ SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettin
     const double lastBand = std::max(0.0, std::ceil((top - line.DepthPerPage - low) / plan.bandStep));
     plan.firstTop = top;
     plan.bands = ClampCount(lastBand + 1);
-    plan.runs = PrintedRuns(plan, line, span.parts);
     return plan;
 }
 

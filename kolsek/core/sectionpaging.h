@@ -2,9 +2,6 @@
 // Pages of the section figure along the distance axis, and the paper the
 // per-page spans are taken from.
 
-#include <utility>
-#include <vector>
-
 #include "kolsek/core/sectiontables.h"
 
 // A paper in whole mm.
@@ -34,28 +31,26 @@ double LastBoringDistance(const BoringTable& borings);
 // length) counts as one page; so does a last distance before the start.
 int SectionPageCount(double last, int start, int perPage, int overlap);
 
-// The pages a print of the section takes. Columns run along the distance
-// axis over the figure: its borings with their frames, captions, flags and
-// marks, and the rulers moved beside them (a ruler standing apart from the
-// borings is printed where their pages reach it, but opens no page of its
-// own; without a boring the rulers are the figure). They count from the page
-// start, or from the whole metre before the figure when it begins before the
-// start, so that the first boring is printed whole. Bands run down from the
-// top PrintedFigureTop gives to the band that holds the deepest boring
-// bottom. So every boring placed is printed whole, its flag and captions
-// included, whatever the page start and figure top say.
+// The pages a print of the section takes: a grid of columns along the
+// distance axis and bands down it, every page of which prints (the pages of
+// a section are laid side by side and joined; a page left out would leave a
+// hole, even one that holds only elevation lines or a ruler).
 //
-// Of that grid only the pages that carry a part of the figure print: a page
-// that a boring's cover or a ruler moved beside one reaches, or a drawn
-// sketch layer or title note (a page under a shallow boring, there only
-// because a deep one needs another band, holds nothing but elevation lines;
-// neither does one between borings far apart, unless the sketch reaches it).
-// Sketch layers and notes open no column or band of their own: what lies
-// off the grid is not printed. Without a boring every page of the grid
-// prints. The printed pages count band by band, left to right in a band.
+// Columns count from the page start, or from the whole metre before the
+// figure when it begins before the start, so that the first boring is
+// printed whole; a page start far before the figure counts from the column
+// where it begins. They reach as far as the view's page count goes (to the
+// last row of the boring table, the ruler that closes the section included)
+// and on until every row is whole: each boring with all it draws, each
+// ruler with its ticks, labels and title. Bands run down from the top
+// PrintedFigureTop gives to the band that holds the deepest boring bottom.
+// So every boring placed is printed whole, its flag and captions included,
+// whatever the page start and figure top say. The pages count band by band,
+// left to right in a band.
 //
 // A page span of 0 or less, or an overlap not below its span, steps by the
-// whole span.
+// whole span. Reads the main work file's blocks when they changed, to
+// measure what each boring draws (BoringDrawingBoxes).
 struct SectionPrintPlan {
     // The first column's left edge in m and the step to the next column.
     double firstLeft = 0;
@@ -69,25 +64,14 @@ struct SectionPrintPlan {
     // that the figure reaches (a flag's texts, as a rule).
     bool hasBoring = false;
     double figureTop = 0;
-    // Bands firstBand.. (bandCount of them) whose printed pages are the same
-    // columns: ranges of columns (first, last, counted from 0), left to
-    // right. Empty: every page of the grid prints.
-    struct Run {
-        int firstBand = 0;
-        int bandCount = 0;
-        std::vector<std::pair<int, int>> spans;
-        long long perBand = 0;    // pages in each of its bands
-        long long firstPage = 0;  // pages printed before it
-    };
-    std::vector<Run> runs;
-    // The printed pages, at most INT_MAX.
+    // The pages, at most INT_MAX.
     int Pages() const;
-    // The left edge and the top of printed page `page` (from 1; held to the
-    // first and the last page).
+    // The left edge and the top of page `page` (from 1; held to the first
+    // and the last page).
     double LeftOf(int page) const;
     double TopOf(int page) const;
 };
-SectionPrintPlan PlanSectionPrint(const SectionState& state, const SectionSettingsLine& line);
+SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine& line);
 
 // The top elevation in m that a print starts from, and the screen when the
 // section is opened, placed or scaled: the figure top of the settings line

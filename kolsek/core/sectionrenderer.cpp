@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "common/boundsdevice.h"
 #include "common/numtext.h"
+#include "common/recordingdevice.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
-#include "kolsek/core/sectioncolumn.h"
-#include "common/boundsdevice.h"
 #include "kolsek/core/sectionblocks.h"
+#include "kolsek/core/sectioncolumn.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiongraphs.h"
@@ -76,6 +77,11 @@ int PenStyleOfGrid(int setting) {
     return kPenSolid;
 }
 
+class SectionDrawing;
+std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
+                                       DrawDevice& metrics, SectionTransform st,
+                                       BoundsDevice::TextReach textReach);
+
 class SectionDrawing {
 public:
     SectionDrawing(SectionPaint& p) : p_(p), s_(p.state), sys_(p.state.System), line_(p.state.Line) {
@@ -86,6 +92,9 @@ public:
     void Run();
 
 private:
+    friend std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
+                                                  DrawDevice& metrics, SectionTransform st,
+                                                  BoundsDevice::TextReach textReach);
     // The rulers' places, worked out once for the settings they stand on.
     const std::vector<RulerPlace>& Rulers(SectionFigureData& figure);
     // Where each boring's drawing reaches, measured once on a device of this
@@ -124,6 +133,72 @@ private:
     double lastX_ = 0;
     bool anyRow_ = false;
 };
+
+// Each boring of the figure drawn once as it is drawn on a page, onto a
+// device that keeps only the box of it, its texts measured as `metrics`
+// measures them: near the device's origin (where no coordinate is held at
+// its limit), without any clip, without the bitmaps (which stay in the
+// column). By row; an empty box for a ruler. The state is left as it was.
+std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
+                                       DrawDevice& metrics, SectionTransform st,
+                                       BoundsDevice::TextReach textReach) {
+    std::vector<SectionBox> boxes(figure.blocks.size());
+    BoundsDevice bounds(metrics, textReach);
+    const SectionDrawContext quiet;
+    const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
+    const int printing = s.PrintingFlag;
+    const int mode = s.MouseEditMode;
+    const double maxElevation = s.SectionMaxElevation;
+    const double maxBottom = s.SectionMaxBottom;
+    s.PrintingFlag = 0;
+    s.MouseEditMode = kBitmapsLeftOutMode;
+    for (size_t n = 0; n < figure.blocks.size(); ++n) {
+        SectionBlock& block = figure.blocks[n];
+        if (!block.logs) continue;
+        const int row = static_cast<int>(n);
+        st.XOrigin = -10 * Num(s.Borings.At(row, 1));
+        st.YOrigin = Num(s.Borings.At(row, 7));
+        SectionPaint paint{bounds, s, st, quiet, everywhere};
+        LogsOfBlock logs(s, block);
+        SectionDrawing(paint).DrawBoring(row);
+        const DevBounds b = bounds.Bounds();
+        bounds.Forget();
+        if (b.empty) continue;
+        SectionBox& box = boxes[n];
+        box.empty = false;
+        box.left = std::isfinite(b.left) ? st.DeviceToX(static_cast<int>(b.left)) : -kEndless;
+        box.right = std::isfinite(b.right) ? st.DeviceToX(static_cast<int>(b.right)) : kEndless;
+        box.top = std::isfinite(b.top) ? st.DeviceToY(static_cast<int>(b.top)) : -kEndless;
+        box.bottom = std::isfinite(b.bottom) ? st.DeviceToY(static_cast<int>(b.bottom)) : kEndless;
+    }
+    s.PrintingFlag = printing;
+    s.MouseEditMode = mode;
+    s.SectionMaxElevation = maxElevation;
+    s.SectionMaxBottom = maxBottom;
+    return boxes;
+}
+
+// The resolution the borings are measured at apart from any device: a
+// font's pixels are then ten times its points.
+constexpr int kMeasureDpi = 720;
+
+const std::vector<SectionBox>& DrawnBorings(SectionState& s, SectionFigureData& figure) {
+    // How a boring is drawn does not depend on where the pages lie.
+    SectionSettingsLine line = s.Line;
+    line.PageStartDistance = line.DistancePerPage = line.DistanceOverlap = 0;
+    line.DepthPerPage = line.DepthOverlap = 0;
+    line.FigureTopElevation = 0;
+    line.PageStartDistanceReal = line.NegatedFigureTop = 0;
+    const SectionDrawingInputs inputs{s.System, s.Fonts, line, 0, 0};
+    if (figure.drawnInputs == inputs) return figure.drawn;
+    RecordingDevice metrics(kMeasureDpi, kMeasureDpi);
+    SectionTransform st;
+    SetSectionDevice(st, s, kMeasureDpi, kMeasureDpi);
+    // Texts by their cells, as the figure's places take them.
+    figure.drawn = MeasureBorings(s, figure, metrics, st, BoundsDevice::TextReach::TheCell);
+    figure.drawnInputs = inputs;
+    return figure.drawn;
+}
 
 void SectionDrawing::Run() {
     DrawDevice& dc = p_.dc;
@@ -192,27 +267,29 @@ void SectionDrawing::Run() {
     ElevationLines();
     TitleNotes();
 
-    if (FigureExtent* figure = p_.context.Figure) {
+    if (FigureExtent* extent = p_.context.Figure) {
         if (anyRow_) {
-            figure->FirstDistance = firstX_ / 10;
-            figure->LastDistance = lastX_ / 10;
+            extent->FirstDistance = firstX_ / 10;
+            extent->LastDistance = lastX_ / 10;
         }
-        figure->RulerTop = line_.RulerTop;
-        figure->RulerBottom = line_.RulerBottom;
-        figure->LastDistanceForPaging = LastBoringDistance(s_.Borings);
+        extent->RulerTop = line_.RulerTop;
+        extent->RulerBottom = line_.RulerBottom;
+        extent->LastDistanceForPaging = LastBoringDistance(s_.Borings);
         // How high the borings reach, which the move commands keep on the page.
         const int last = LastBoringRow(s_.Borings);
         bool anyBoring = false;
         for (int row = 0; row <= last; ++row) anyBoring = anyBoring || s_.Borings.HasLog(row);
-        figure->HasTop = anyBoring && !rulers_.empty();
-        if (figure->HasTop) figure->Top = -FigureCover(s_, rulers_, last, st).top;
+        extent->HasTop = anyBoring && !rulers_.empty();
+        if (extent->HasTop) {
+            extent->Top = -FigureCover(s_, rulers_, last, st, DrawnBorings(s_, figure)).top;
+        }
     }
 }
 
 const std::vector<RulerPlace>& SectionDrawing::Rulers(SectionFigureData& figure) {
     const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, 0, 0};
     if (figure.rulerInputs != inputs) {
-        figure.rulers = PlaceRulers(s_, line_, p_.st);
+        figure.rulers = PlaceRulers(s_, line_, p_.st, DrawnBorings(s_, figure));
         figure.rulerInputs = inputs;
     }
     return figure.rulers;
@@ -221,40 +298,7 @@ const std::vector<RulerPlace>& SectionDrawing::Rulers(SectionFigureData& figure)
 const std::vector<SectionBox>& SectionDrawing::Reach(SectionFigureData& figure) {
     const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, p_.dc.DpiX(), p_.dc.DpiY()};
     if (figure.reachInputs == inputs) return figure.reach;
-    figure.reach.assign(figure.blocks.size(), SectionBox{});
-    // Each boring drawn once as it is drawn on a page, onto a device that
-    // keeps only the box of it, measured as this device measures texts:
-    // near the device's origin (where no coordinate is held at its limit),
-    // without any clip, without the bitmaps (which stay in the column).
-    BoundsDevice bounds(p_.dc);
-    SectionTransform st = p_.st;
-    const SectionDrawContext quiet;
-    const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
-    const int printing = s_.PrintingFlag;
-    const int mode = s_.MouseEditMode;
-    s_.PrintingFlag = 0;
-    s_.MouseEditMode = kBitmapsLeftOutMode;
-    for (size_t n = 0; n < figure.blocks.size(); ++n) {
-        SectionBlock& block = figure.blocks[n];
-        if (!block.logs) continue;
-        const int row = static_cast<int>(n);
-        st.XOrigin = -10 * Num(s_.Borings.At(row, 1));
-        st.YOrigin = Num(s_.Borings.At(row, 7));
-        SectionPaint paint{bounds, s_, st, quiet, everywhere};
-        LogsOfBlock logs(s_, block);
-        SectionDrawing(paint).DrawBoring(row);
-        const DevBounds b = bounds.Bounds();
-        bounds.Forget();
-        if (b.empty) continue;
-        SectionBox& box = figure.reach[n];
-        box.empty = false;
-        box.left = std::isfinite(b.left) ? st.DeviceToX(static_cast<int>(b.left)) : -kEndless;
-        box.right = std::isfinite(b.right) ? st.DeviceToX(static_cast<int>(b.right)) : kEndless;
-        box.top = std::isfinite(b.top) ? st.DeviceToY(static_cast<int>(b.top)) : -kEndless;
-        box.bottom = std::isfinite(b.bottom) ? st.DeviceToY(static_cast<int>(b.bottom)) : kEndless;
-    }
-    s_.PrintingFlag = printing;
-    s_.MouseEditMode = mode;
+    figure.reach = MeasureBorings(s_, figure, p_.dc, p_.st, BoundsDevice::TextReach::AroundTheCell);
     figure.reachInputs = inputs;
     return figure.reach;
 }
@@ -621,6 +665,10 @@ void DrawWaterMark(DrawDevice& dc, const SectionTransform& st, double x, double 
     line(x - t, y + 2 * g, x + t, y + 2 * g);
 }
 
+const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state) {
+    return DrawnBorings(state, SectionFigure(state));
+}
+
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY) {
     st.SetDevice(dpiX, dpiY, state.Line.DistanceScale, state.Line.DepthScale,
                  state.System.LeftMarginMm, state.System.TopMarginMm);
@@ -652,7 +700,12 @@ void DrawSection(DrawDevice& dc, SectionState& state, SectionTransform& st,
                  const SectionDrawContext& context) {
     SectionPaint paint{dc, state, st, context, CurrentPageRect(state, context.Window)};
     const FontSpec before = dc.Font();
+    // A printed section is taped together from its pages: a text that runs
+    // over a page's edge is drawn on each page it reaches, cut at its edge.
+    const bool joined = dc.PagesJoined();
+    dc.SetPagesJoined(true);
     SectionDrawing(paint).Run();
     dc.ResetClip();
     dc.SelectFont(before);
+    dc.SetPagesJoined(joined);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/drawdevice.h"
 #include "kolsek/core/sectionediting.h"
@@ -52,6 +53,16 @@ void DrawSection(DrawDevice& dc, SectionState& state, SectionTransform& st,
 struct SectionPrintPlan;
 void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPrintPlan& plan,
                             int page, const SectionDrawContext& context = {});
+
+// Where each boring's drawing reaches, by row of the boring table (an empty
+// box for a row without a log), in section coordinates: everything it draws,
+// the figures its curves write outside a graph included, its texts taken
+// half an em a byte as the figure's places take them, so that the rulers'
+// places and the print's pages agree on every device. Measured once per
+// change of the section or of the settings it is drawn with; reads the main
+// work file's blocks when they changed (SectionFigure).
+struct SectionBox;
+const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state);
 
 // The transform for a device of that resolution and the section's scales and margins.
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY);

@@ -47,6 +47,30 @@ TEST(SectionHitTest, PicksWithinPointEightMillimetresAndTheLowestNumberOnTies) {
     EXPECT_EQ(HitTestTitleNote(notes, 51.0, -2.0, 100, 100), 0);
 }
 
+// A tenth of a metre of elevation weighs as a metre of distance: beside a
+// point 0.5 m of distance away, one 0.048 m of elevation away is nearer and
+// one 0.052 m away is farther, whichever number each has.
+TEST(SectionHitTest, ElevationWeighsTenTimesTheDistance) {
+    struct Case {
+        double dy;
+        int besideNo, aboveNo, found;
+    };
+    const Case cases[] = {{0.048, 2, 6, 6}, {0.048, 6, 2, 2}, {0.052, 2, 6, 2}, {0.052, 6, 2, 6}};
+    for (const Case& c : cases) {
+        Points points;
+        Place(points, c.besideNo, 10.5, -10.0);
+        Place(points, c.aboveNo, 10.0, -10.0 - c.dy);
+        EXPECT_EQ(HitTestSketchPoint(points, 10.0, -10.0, 100, 100), c.found)
+            << c.dy << " " << c.besideNo << " " << c.aboveNo;
+        std::array<TitleNote, kTitleNoteCount + 1> notes;
+        notes[c.besideNo].x = 10.5;
+        notes[c.besideNo].y = -10.0;
+        notes[c.aboveNo].x = 10.0;
+        notes[c.aboveNo].y = -10.0 - c.dy;
+        EXPECT_EQ(HitTestTitleNote(notes, 10.0, -10.0, 100, 100), c.found);
+    }
+}
+
 TEST(SectionSnapping, PointsLandOnTheSectionEndsOnly) {
     BoringTable borings;
     borings.At(0, 1) = "0";
@@ -258,6 +282,33 @@ TEST_F(Paging, LeftAndRightArrowsAndThePageButtons) {
     EXPECT_DOUBLE_EQ(page.ScreenPageStart, -5.0);
 }
 
+// The next page is there while the last boring lies no more than 1 m before
+// the next page's left edge: with pages of 40 m from -2 m, up to a last
+// boring at 37 m; the previous page while the screen starts after 0 m.
+TEST_F(Paging, ThePageButtonsAndTheRightArrowStopAtTheirBounds) {
+    struct Case {
+        double last;
+        bool next;
+    };
+    for (const Case c :
+         {Case{37.0, true}, Case{36.99, false}, Case{38.0, true}, Case{0.0, false}}) {
+        page.ResetFrom(line);
+        figure.LastDistanceForPaging = c.last;
+        EXPECT_EQ(NextPageEnabled(page, line, figure), c.next) << c.last;
+        EXPECT_EQ(OnSectionKey(SectionKey::Right, page, line, figure), c.next) << c.last;
+        EXPECT_DOUBLE_EQ(page.ScreenPageStart, c.next ? 33.0 : -2.0) << c.last;
+    }
+    struct Start {
+        double at;
+        bool previous;
+    };
+    for (const Start c :
+         {Start{0.0, false}, Start{1e-6, true}, Start{-1e-6, false}, Start{33.0, true}}) {
+        page.ScreenPageStart = c.at;
+        EXPECT_EQ(PreviousPageEnabled(page), c.previous) << c.at;
+    }
+}
+
 TEST_F(Paging, UpAndDownStayBetweenTheStoredTopAndTheRulersEnd) {
     EXPECT_FALSE(OnSectionKey(SectionKey::Up, page, line, figure));
     EXPECT_TRUE(OnSectionKey(SectionKey::Down, page, line, figure));
@@ -350,6 +401,25 @@ TEST_F(Paging, MoveCommandsShiftTheStoredFigureOrRefuseNearItsEnd) {
     figure.RulerBottom = 12.0;
     EXPECT_FALSE(MoveFigure(FigureMove::Up, page, line, figure, kMoveStep, sink));
     EXPECT_EQ(sink.Ids(), (std::vector<int>{4031, 4031}));
+}
+
+// The figure moves left while the screen starts more than 5 m before the
+// last row: from -2 m, up to a last row at 3 m; else message 4031.
+TEST_F(Paging, MovingLeftStopsFiveMetresBeforeTheLastRow) {
+    struct Case {
+        double last;
+        bool moves;
+    };
+    for (const Case c : {Case{3.01, true}, Case{3.0, false}, Case{2.99, false}}) {
+        SCOPED_TRACE(c.last);
+        line.PageStartDistance = -2;
+        page.ResetFrom(line);
+        sink.messages.clear();
+        figure.LastDistance = c.last;
+        EXPECT_EQ(MoveFigure(FigureMove::Left, page, line, figure, kMoveStep, sink), c.moves);
+        EXPECT_EQ(line.PageStartDistance, c.moves ? 2 : -2);
+        EXPECT_EQ(sink.Ids(), c.moves ? std::vector<int>{} : std::vector<int>{4031});
+    }
 }
 
 }  // namespace

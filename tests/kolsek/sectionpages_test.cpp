@@ -116,18 +116,19 @@ TEST_F(SectionPages, TheSampleSectionDrawsTheSamePixels) {
 }
 
 // Its first column's boring goes deep enough to need a second band, which
-// the shallow boring of the last column does not reach: that page would
-// hold only elevation lines and the ruler, and is not printed.
-TEST_F(SectionPages, TheSampleSectionPrintsNoPageOfElevationLinesAlone) {
+// the shallow boring of the last column does not reach: that page holds only
+// elevation lines and the ruler that closes the section, and is printed all
+// the same, as the pages are taped together.
+TEST_F(SectionPages, TheSampleSectionPrintsEveryPageOfItsGrid) {
     Open(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw");
     const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     ASSERT_EQ(plan.columns, 4);
     ASSERT_EQ(plan.bands, 2);
-    ASSERT_EQ(plan.Pages(), 7);
+    ASSERT_EQ(plan.Pages(), 8);
     EXPECT_DOUBLE_EQ(plan.LeftOf(4), plan.firstLeft + 3 * plan.columnStep);
     EXPECT_DOUBLE_EQ(plan.TopOf(4), plan.firstTop);
-    EXPECT_DOUBLE_EQ(plan.LeftOf(7), plan.firstLeft + 2 * plan.columnStep);
-    EXPECT_DOUBLE_EQ(plan.TopOf(7), plan.firstTop - plan.bandStep);
+    EXPECT_DOUBLE_EQ(plan.LeftOf(8), plan.firstLeft + 3 * plan.columnStep);
+    EXPECT_DOUBLE_EQ(plan.TopOf(8), plan.firstTop - plan.bandStep);
 }
 
 TEST_F(SectionPages, TheFixtureDrawsTheSamePixelsInPatternsAndInBitmaps) {

@@ -339,10 +339,10 @@ TEST_F(RendererTest, AFigureBeginningBeforeThePageStartIsPrintedWhole) {
     Boring(1, "0");
     rows_[1][14] = "1";
     FillBorings();
+    WriteMain();
     const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
     EXPECT_LE(plan.firstLeft, -5);
     EXPECT_EQ(plan.columns, 1);
-    WriteMain();
     RecordingDevice dc(96, 96);
     DrawPrintedSectionPage(dc, state_, plan, 1, context_);
     DevRect page{};
@@ -403,13 +403,13 @@ TEST_F(RendererTest, TheFirstPrintedPageHoldsTheFlagWhole) {
         state_.Line.DepthPerPage = 30 * scale / 100;
         state_.Line.FigureTopElevation = state_.Line.RulerTop + 5;
         FillBorings();
+        WriteMain();
         const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
         if (scale == 100) {
             EXPECT_DOUBLE_EQ(plan.TopOf(1), 15);
         } else {
             EXPECT_GT(plan.TopOf(1), 15);
         }
-        WriteMain();
         RecordingDevice dc(96, 96);
         DrawPrintedSectionPage(dc, state_, plan, 1, context_);
         const std::vector<DrawRecord>& records = dc.Records();
@@ -435,6 +435,84 @@ TEST_F(RendererTest, TheFirstPrintedPageHoldsTheFlagWhole) {
     rows_[1][2].clear();
     Draw();
     EXPECT_FALSE(figure_.HasTop);
+}
+
+// N values written outside the graph (at its far side) are part of what a
+// boring draws: at 1:300 "50/210" and "50/140" reach 2.86 m beyond the
+// graph. Left of a first boring whose graph is reversed, the ruler beside it
+// moves clear of them and the print starts before them; right of a last
+// boring whose flag is reversed (its texts then stand left of it), the page
+// they reach past the boring's frames is printed.
+TEST_F(RendererTest, NValuesOutsideTheGraphArePartOfTheBoring) {
+    state_.System.NValueTextPos = 4;
+    state_.Line.DistanceScale = 300;
+    state_.Line.DepthScale = 300;
+    state_.Line.DistancePerPage = 64;
+    state_.Line.DepthPerPage = 90;
+    logs_.NValues.At(1, 1) = "2.00";
+    logs_.NValues.At(1, 2) = "50/21";
+    logs_.NValues.At(2, 1) = "5.00";
+    logs_.NValues.At(2, 2) = "50/14";
+    // Graph 1 alone, its left (flag position 4) or right edge (5) on the boring.
+    const auto graph = [&](int row, const char* distance, const char* flagPosition,
+                           const char* flagReversed, const char* graphReversed) {
+        Boring(row, distance);
+        rows_[row][10] = "１";
+        rows_[row][11] = "";
+        rows_[row][12] = "";
+        rows_[row][14] = flagPosition;
+        rows_[row][15] = flagReversed;
+        rows_[row][18] = graphReversed;
+        rows_[row][19] = "N値";
+        rows_[row][23] = "50";
+    };
+    const auto isFigure = [](const DrawRecord& r) {
+        return r.text == "50/210" || r.text == "50/140";
+    };
+
+    rows_ = {};
+    Row(0, "0");
+    graph(1, "0", "4", "0", "1");
+    Row(2, "30");
+    FillBorings();
+    WriteMain();
+    SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
+    EXPECT_LT(plan.firstLeft, -2);
+    // Measuring the borings is no drawing: the maxima that tell the log-files
+    // command whether to set the ruler up stay as no drawing has left them.
+    EXPECT_EQ(state_.SectionMaxElevation, 0);
+    EXPECT_EQ(state_.SectionMaxBottom, 0);
+    RecordingDevice dc(96, 96);
+    DrawPrintedSectionPage(dc, state_, plan, 1, context_);
+    const auto clip = std::find_if(dc.Records().begin(), dc.Records().end(),
+                                   [](const DrawRecord& r) { return r.kind == RecordKind::Clip; });
+    ASSERT_NE(clip, dc.Records().end());
+    std::vector<DevRect> figures;
+    std::vector<DevRect> labels;
+    for (const DrawRecord& r : Texts(dc.Records())) {
+        if (isFigure(r)) {
+            figures.push_back(TextBox(r));
+        } else if (r.align == (kAlignRight | kAlignTop)) {
+            labels.push_back(TextBox(r));
+        }
+    }
+    ASSERT_EQ(figures.size(), 2u);
+    ASSERT_EQ(labels.size(), 7u);
+    for (const DevRect& figure : figures) {
+        EXPECT_GE(figure.left, clip->rect.left);
+        for (const DevRect& label : labels) EXPECT_FALSE(Meet(label, figure));
+    }
+
+    // The boring's frames end 0.2 m before the first page's edge at 62 m,
+    // its figures 1.66 m after it.
+    rows_ = {};
+    Row(0, "0");
+    graph(1, "60.80", "5", "1", "0");
+    FillBorings();
+    WriteMain();
+    plan = PlanSectionPrint(state_, state_.Line);
+    EXPECT_DOUBLE_EQ(plan.firstLeft, -2);
+    EXPECT_EQ(plan.columns, 2);
 }
 
 TEST_F(RendererTest, ScaleFiguresWithANegativeStepAndReversal) {
@@ -640,12 +718,12 @@ TEST_F(RendererTest, RulersAndElevationLinesLeaveTheBodiesOut) {
     EXPECT_DOUBLE_EQ(figure_.LastDistanceForPaging, 30);
 }
 
-// What a boring covers (the reach the print plan and the rulers go by) holds
-// everything its drawing puts on the page: frames, captions and scale
-// figures, the flag and its turned texts, the sample and in-situ marks and
-// the water mark, on either side of the frames and with the flag either way.
-TEST_F(RendererTest, ABoringsCoverHoldsAllItDraws) {
-    state_.System.NValueTextPos = 2;
+// What a boring takes in the figure (the reach the print plan and the rulers
+// go by) holds everything its drawing puts on the page: frames, captions and
+// scale figures, the flag and its turned texts, the sample and in-situ marks
+// and the water mark, on either side of the frames and with the flag either
+// way, and the N values written outside the graph on either side.
+TEST_F(RendererTest, ABoringsPartHoldsAllItDraws) {
     state_.System.RqdValueShown = 1;
     state_.System.InsituPatternRange = 1;
     logs_.NValues.At(1, 1) = "2.00";
@@ -669,16 +747,29 @@ TEST_F(RendererTest, ABoringsCoverHoldsAllItDraws) {
         const char* insitu;
         const char* water;
         int flagAngle, flagHeight, flagLength;
+        int nValueTextPos = 2;  // the N values at the graph's far side, inside
+        const char* graphReversed = "0";
+        std::array<const char*, 4> frames{"柱", "岩", "１", "２"};
     } cases[] = {
-        {"0", "0", "0", "1", "0.5", 30, 18, 25},  {"3", "1", "2", "7", "3.20", 30, 18, 25},
-        {"7", "0", "6", "4", "4.90", 30, 18, 25}, {"1", "1", "5", "0", "5.10", 30, 18, 25},
+        {"0", "0", "0", "1", "0.5", 30, 18, 25},
+        {"3", "1", "2", "7", "3.20", 30, 18, 25},
+        {"7", "0", "6", "4", "4.90", 30, 18, 25},
+        {"1", "1", "5", "0", "5.10", 30, 18, 25},
         // A short flag line, below the first text's far end; the in-situ
         // symbols outside the column's left edge.
         {"0", "0", "9", "0", "0.5", 30, 18, 10},
         // A low level flag: the graphs' captions stand highest.
         {"7", "0", "9", "9", "0.5", 0, 5, 10},
+        // The N values written outside graph 1, beyond every frame: right of
+        // it at its far side (the last frame, the flag's texts turned to the
+        // left), left of it at the far side of it reversed and at its zero
+        // side (the first frame).
+        {"0", "1", "9", "9", "0.5", 30, 18, 25, 4, "0", {"柱", "岩", "１", ""}},
+        {"4", "0", "9", "9", "0.5", 30, 18, 25, 4, "1", {"１", "柱", "岩", ""}},
+        {"4", "0", "9", "9", "0.5", 30, 18, 25, 3, "0", {"１", "柱", "岩", ""}},
     };
     for (const auto& c : cases) {
+        state_.System.NValueTextPos = c.nValueTextPos;
         state_.System.FlagAngle = c.flagAngle;
         state_.System.FlagHeight = c.flagHeight;
         state_.System.FlagLength = c.flagLength;
@@ -699,16 +790,20 @@ TEST_F(RendererTest, ABoringsCoverHoldsAllItDraws) {
                                    {"46", "Lu"},         {"47", "0"},   {"48", "10"},
                                    {"49", "2"},          {"50", "Nd 打撃回数"}};
         for (const auto& [field, text] : graphs) f[std::stoi(field)] = text;
+        f[18] = c.graphReversed;
+        for (int k = 0; k < 4; ++k) f[10 + k] = c.frames[k];
         const std::vector<DrawRecord> records = Draw();
-        const SectionBox cover = BoringCover(state_, 0, st_);
+        const SectionBox cover = BoringPart(state_, 0, st_, BoringDrawingBoxes(state_));
         ASSERT_FALSE(cover.empty);
         const DevRect box{st_.XToDevice(cover.left) - 1, st_.YToDevice(cover.top) - 1,
                           st_.XToDevice(cover.right) + 1, st_.YToDevice(cover.bottom) + 1};
         const auto inside = [&](double x, double y) {
             return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
         };
-        const std::string trace = std::string("flag ") + c.flag + (c.reversed[0] == '1' ? " reversed" : "") +
-                                  " at " + std::to_string(c.flagAngle) + " insitu " + c.insitu;
+        const std::string trace =
+            std::string("flag ") + c.flag + (c.reversed[0] == '1' ? " reversed" : "") + " at " +
+            std::to_string(c.flagAngle) + " insitu " + c.insitu + " N values at " +
+            std::to_string(c.nValueTextPos) + (c.graphReversed[0] == '1' ? " reversed" : "");
         int checked = 0;
         for (const DrawRecord& r : records) {
             if (r.pen.color == 0xFFFF00u && r.kind == RecordKind::Polyline) continue;  // the page

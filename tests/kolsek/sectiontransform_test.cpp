@@ -182,7 +182,7 @@ SectionState FourBorings() {
     return state;
 }
 
-TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
+TEST(SectionPaging, PrintPlanCoversEveryRowFromTopToBottom) {
     struct Case {
         const char* name;
         int start, perPage, overlap;
@@ -195,22 +195,23 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
     };
     const Case cases[] = {
         // 18 m and 26 m a page (A4 portrait at 1:100): the figure from 17 m
-        // down to -18 m takes two bands; the dummy row at 110 m lies beyond
-        // the last boring's page and opens none of its own.
-        {"AsSetUp", -2, 18, 0, 17, 26, 0, -2, 6, 17, 2},
+        // down to -18 m takes two bands; the ruler at 110 m that closes the
+        // section lies a page after the last boring's and is printed there.
+        {"AsSetUp", -2, 18, 0, 17, 26, 0, -2, 7, 17, 2},
         // A page start after the figure's beginning moves back to the whole
         // metre before it; one far before prints the columns that hold it.
-        {"StartAfterTheRows", 500, 18, 0, 17, 26, 0, -1, 6, 17, 2},
-        {"StartFarBefore", -2000, 18, 0, 17, 26, 0, -2, 6, 17, 2},
+        {"StartAfterTheRows", 500, 18, 0, 17, 26, 0, -1, 7, 17, 2},
+        {"StartFarBefore", -2000, 18, 0, 17, 26, 0, -2, 7, 17, 2},
         // A figure top a page or more above the figure, or below its top,
         // prints from the whole metre above the flags' top (15.05 m).
-        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 6, 16, 2},
-        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 6, 16, 2},
+        {"TopFarAbove", -2, 18, 0, 9999, 26, 0, -2, 7, 16, 2},
+        {"TopBelowTheGround", -2, 18, 0, 0, 26, 0, -2, 7, 16, 2},
         // An overlap as long as the page steps by the whole page.
-        {"OverlapNotBelowThePage", -2, 18, 18, 17, 26, 30, -2, 6, 17, 2},
-        {"Overlaps", -2, 40, 5, 17, 26, 6, -2, 3, 17, 2},
+        {"OverlapNotBelowThePage", -2, 18, 18, 17, 26, 30, -2, 7, 17, 2},
+        // Pages from -2, 33, 68 and 103 m: the ruler lies on the fourth.
+        {"Overlaps", -2, 40, 5, 17, 26, 6, -2, 4, 17, 2},
     };
-    const SectionState state = FourBorings();
+    SectionState state = FourBorings();
     for (const Case& c : cases) {
         SectionSettingsLine line;
         line.PageStartDistance = c.start;
@@ -225,29 +226,28 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
         EXPECT_EQ(plan.columns, c.columns);
         EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
         EXPECT_EQ(plan.bands, c.bands);
-        // Each boring lies on a printed page, and every printed page holds
-        // a boring's flag or marks.
-        const auto covered = [&](int page, double from, double to) {
-            const double left = plan.LeftOf(page);
-            return from < left + c.perPage && left <= to;
-        };
-        const auto holdsABoring = [&](int page) {
-            bool holds = false;
-            for (int row = 1; row <= 4; ++row) {
-                const double x = AtoF(state.Borings.At(row, 1));
-                holds = holds || covered(page, x - 0.0774, x + 2.165);
-            }
-            return holds;
-        };
-        for (int row = 1; row <= 4; ++row) {
-            const double x = AtoF(state.Borings.At(row, 1));
-            bool onPage = false;
-            for (int page = 1; page <= plan.Pages(); ++page) onPage = onPage || covered(page, x, x);
-            EXPECT_TRUE(onPage) << row;
+        // Every page of the grid prints, band by band and left to right.
+        ASSERT_EQ(plan.Pages(), c.columns * c.bands);
+        for (int page = 1; page <= plan.Pages(); ++page) {
+            EXPECT_DOUBLE_EQ(plan.LeftOf(page),
+                             plan.firstLeft + ((page - 1) % c.columns) * plan.columnStep);
+            EXPECT_DOUBLE_EQ(plan.TopOf(page),
+                             plan.firstTop - ((page - 1) / c.columns) * plan.bandStep);
         }
-        for (int page = 1; page <= plan.Pages(); ++page) EXPECT_TRUE(holdsABoring(page)) << page;
+        // Each boring and the ruler at 110 m lie on a printed page.
+        const auto onAPage = [&](double x) {
+            for (int page = 1; page <= plan.columns; ++page) {
+                if (plan.LeftOf(page) <= x && x < plan.LeftOf(page) + c.perPage) return true;
+            }
+            return false;
+        };
+        for (int row = 1; row <= 5; ++row)
+            EXPECT_TRUE(onAPage(AtoF(state.Borings.At(row, 1)))) << row;
         EXPECT_GE(plan.TopOf(1), 12.0);
         EXPECT_LE(plan.TopOf(plan.Pages()) - c.depthPerPage, -18.0);
+        // Pages past either end are the first and the last.
+        EXPECT_DOUBLE_EQ(plan.LeftOf(0), plan.LeftOf(1));
+        EXPECT_DOUBLE_EQ(plan.TopOf(plan.Pages() + 1), plan.TopOf(plan.Pages()));
     }
     // The deepest boring, not the first, sets the last band.
     SectionState deeper = FourBorings();
@@ -260,84 +260,36 @@ TEST(SectionPaging, PrintPlanCoversEveryBoringFromTopToBottom) {
     EXPECT_EQ(PlanSectionPrint(deeper, line).bands, 3);
 }
 
-// Which pages of the grid print: those that a part of the figure reaches,
-// band by band and left to right in a band. The fixture's borings cover from
-// 0.0774 m left of their distance to 2.165 m right of it, from the flags'
-// top at 15.05 m down to their bottom; with 26 m a band from 17 m the bands
-// end at -9, -35 and -61 m.
-TEST(SectionPaging, PagesThatNoPartOfTheFigureReachesAreNotPrinted) {
-    struct Cell {
-        int column, band;
-    };
+// A printed section is taped together from its pages: every page of the
+// grid prints, also one under a shallow boring, there only because a deep
+// one needs another band, or one between borings far apart, which hold only
+// elevation lines and rulers. A sketch layer or a title note opens no page
+// of its own. With 26 m a band from 17 m the bands end at -9, -35 and -61 m.
+TEST(SectionPaging, EveryPageOfTheGridPrints) {
     struct Case {
         const char* name;
         std::function<void(SectionState&)> edit;
-        int perPage, overlap;
+        int perPage;
         int columns, bands;
-        std::vector<Cell> printed;
     };
-    // Borings only at 0 and 100 m: the rows between are rulers that stand
-    // apart, so the pages between them hold only elevation lines.
     const auto farApart = [](SectionState& s) {
         s.Borings.At(2, 2) = "";
         s.Borings.At(3, 2) = "";
     };
-    const auto point = [](SectionState& s, int n, double metres, double elevation) {
-        s.Points[n] = SketchPoint{10 * metres, -elevation};
-    };
     const Case cases[] = {
-        // The boring at 0 m goes 60 m deep and needs a third band, which
-        // only its column prints.
-        {"DeepBoringUnderTheFirstColumn",
-         [](SectionState& s) { s.Borings.At(1, 8) = "60.00"; }, 40, 0, 3, 3,
-         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}},
-        {"DeepBoringUnderTheLastColumn",
-         [](SectionState& s) { s.Borings.At(4, 8) = "60.00"; }, 40, 0, 3, 3,
-         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}}},
-        {"BoringsFarApart", farApart, 18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {5, 1}}},
-        // A sketch layer from 20 to 60 m at 5 m reaches the pages between in
-        // the first band (a note at 40 m on one of them adds no page); a
-        // title note at 50 m and -20 m one in the second.
-        {"ASketchLayerReachesThePagesBetween",
+        {"DeepBoringUnderTheFirstColumn", [](SectionState& s) { s.Borings.At(1, 8) = "60.00"; }, 40,
+         3, 3},
+        {"DeepBoringUnderTheLastColumn", [](SectionState& s) { s.Borings.At(4, 8) = "60.00"; }, 40,
+         3, 3},
+        {"BoringsFarApart", farApart, 18, 7, 2},
+        // A title note 40 m after the last row and 80 m below its boring's
+        // bottom lies off the grid.
+        {"ANoteOffTheGrid",
          [&](SectionState& s) {
              farApart(s);
-             point(s, 1, 20, 5);
-             point(s, 7, 60, 5);
-             s.Layers.At(1, 1) = "1";
-             s.Layers.At(1, 4) = "1";
-             s.Layers.At(1, 5) = "1,7,";
-             s.Notes[1] = TitleNote{400, -5, "note", "1"};
+             s.Notes[1] = TitleNote{1500, 100, "note", "1"};
          },
-         18, 0, 6, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {0, 1}, {5, 1}}},
-        {"ATitleNoteReachesAPage",
-         [&](SectionState& s) {
-             farApart(s);
-             s.Notes[3] = TitleNote{500, 20, "note", "2"};
-         },
-         18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {2, 1}, {5, 1}}},
-        // A layer of one placed point, a layer after one without a No., a
-        // note without a text or in no font drawn reach no page.
-        {"WhatIsNotDrawnReachesNoPage",
-         [&](SectionState& s) {
-             farApart(s);
-             point(s, 1, 50, 5);
-             point(s, 2, 60, 5);
-             s.Layers.At(1, 1) = "1";
-             s.Layers.At(1, 5) = "1,3,";
-             s.Layers.At(3, 1) = "3";
-             s.Layers.At(3, 5) = "1,2,";
-             s.Notes[1] = TitleNote{500, -5, "", "1"};
-             s.Notes[2] = TitleNote{500, -5, "note", "3"};
-         },
-         18, 0, 6, 2, {{0, 0}, {5, 0}, {0, 1}, {5, 1}}},
-        // Pages 13 m apart: a note at 14 m lies on the first two, the
-        // boring at 100 m on the pages from 89 and 102 m.
-        {"OverlappingPages",
-         [&](SectionState& s) {
-             farApart(s);
-             s.Notes[1] = TitleNote{140, 0, "note", "1"};
-         },
-         18, 5, 9, 2, {{0, 0}, {1, 0}, {7, 0}, {8, 0}, {0, 1}, {7, 1}, {8, 1}}},
+         18, 7, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,37 +298,107 @@ TEST(SectionPaging, PagesThatNoPartOfTheFigureReachesAreNotPrinted) {
         SectionSettingsLine line;
         line.PageStartDistance = -2;
         line.DistancePerPage = c.perPage;
-        line.DistanceOverlap = c.overlap;
         line.FigureTopElevation = 17;
         line.DepthPerPage = 26;
         const SectionPrintPlan plan = PlanSectionPrint(state, line);
-        ASSERT_EQ(plan.columns, c.columns);
-        ASSERT_EQ(plan.bands, c.bands);
-        ASSERT_EQ(plan.Pages(), static_cast<int>(c.printed.size()));
-        for (int page = 1; page <= plan.Pages(); ++page) {
-            const Cell cell = c.printed[page - 1];
-            EXPECT_DOUBLE_EQ(plan.LeftOf(page), plan.firstLeft + cell.column * plan.columnStep)
-                << page;
-            EXPECT_DOUBLE_EQ(plan.TopOf(page), plan.firstTop - cell.band * plan.bandStep) << page;
-        }
-        // Every printed page carries a part of the figure.
-        SectionTransform st;
-        std::vector<SectionBox> parts = FigureParts(state, PlaceRulers(state, line, st), 5, st);
-        for (const SectionBox& part : SketchAndNoteCovers(state, st)) parts.push_back(part);
-        for (int page = 1; page <= plan.Pages(); ++page) {
-            const double left = 10 * plan.LeftOf(page);
-            const double top = -plan.TopOf(page);
-            bool carries = false;
-            for (const SectionBox& part : parts) {
-                carries = carries || (part.left <= left + 10 * c.perPage && part.right >= left &&
-                                      part.top <= top + 26 && part.bottom >= top);
-            }
-            EXPECT_TRUE(carries) << page;
-        }
-        // Pages past either end are the first and the last.
-        EXPECT_DOUBLE_EQ(plan.LeftOf(0), plan.LeftOf(1));
-        EXPECT_DOUBLE_EQ(plan.TopOf(plan.Pages() + 1), plan.TopOf(plan.Pages()));
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_EQ(plan.bands, c.bands);
+        EXPECT_EQ(plan.Pages(), c.columns * c.bands);
     }
+}
+
+// The ruler that closes the section is printed whole, on a page of its own
+// where it stands apart from the borings: as far as the view counts its
+// pages (a page more when it stands within a hundredth of a page of an
+// edge), and on while its ticks and labels reach further.
+TEST(SectionPaging, TheClosingRulerIsPrintedWhole) {
+    struct Case {
+        const char* name;
+        const char* ruler;
+        int start, perPage;
+        double labelPoints;  // the ruler's font; 0: its labels take no room
+        int columns;
+    };
+    const Case cases[] = {
+        // 70 m a page from -2 m: the ruler at 90 m on the second page.
+        {"OnTheNextPage", "90", -2, 70, 0, 2},
+        {"OnTheLastBoringsPage", "65", -2, 70, 0, 1},
+        // Pages from -4 m, 19 m a page: the sixth ends at 110 m.
+        {"OnThePagesEdge", "110", -4, 19, 0, 7},
+        {"WithinAHundredthOfThePagesEdge", "109.85", -4, 19, 0, 7},
+        // Its ticks end 0.05 m right of it, before the edge; labels of 9
+        // points reach 0.41 m right of it at 1:100, past the edge.
+        {"ItsTicksBeforeTheEdge", "109.7", -4, 19, 0, 6},
+        {"ItsLabelsPastTheEdge", "109.7", -4, 19, 9, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionState state = FourBorings();
+        const char* distances[] = {"0", "20", "40", "60"};
+        for (int row = 1; row <= 4; ++row) state.Borings.At(row, 1) = distances[row - 1];
+        state.Borings.At(5, 1) = c.ruler;
+        state.Fonts[2].Size = c.labelPoints;
+        SectionSettingsLine line;
+        line.RulerTop = 10;
+        line.RulerBottom = -10;
+        line.RulerStep = 5;
+        line.PageStartDistance = c.start;
+        line.DistancePerPage = c.perPage;
+        line.FigureTopElevation = 17;
+        line.DepthPerPage = 50;
+        EXPECT_EQ(PlanSectionPrint(state, line).columns, c.columns);
+    }
+}
+
+// The bands start where the borings' flags lie whole; rulers that stand
+// apart from the borings widen the grid, not its bands: from 40 m they would
+// start the print 23 m above the stored top of 17 m.
+TEST(SectionPaging, RulersStandingApartMoveNoBand) {
+    SectionState state = FourBorings();
+    state.Borings.At(1, 1) = "10";
+    SectionSettingsLine line;
+    line.RulerTop = 40;
+    line.RulerBottom = -20;
+    line.RulerStep = 10;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 40;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 26;
+    const SectionPrintPlan plan = PlanSectionPrint(state, line);
+    EXPECT_DOUBLE_EQ(plan.firstTop, 17);
+    EXPECT_EQ(plan.bands, 2);
+    EXPECT_EQ(plan.columns, 3);
+}
+
+// A section of 25 borings: its last boring, the deepest, gets the band that
+// holds its bottom, and the ruler that closes it (row 26) the page it stands on.
+TEST(SectionPaging, TheTwentyFifthBoringAndTheRulerAfterIt) {
+    SectionState state;
+    BoringTable& b = state.Borings;
+    b.At(0, 1) = "0";
+    for (int row = 1; row <= kMaxBorings; ++row) {
+        b.At(row, 1) = FormatInt(4 * row);
+        b.At(row, 2) = "log.kvw";
+        b.At(row, 7) = "12.00";
+        b.At(row, 8) = "20.00";
+    }
+    b.At(kMaxBorings, 8) = "40.00";
+    b.At(kBoringLastRow, 1) = "110.00";
+    SectionSettingsLine line;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 36;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 30;
+    // Bands from 17 m end at -13 and -43 m: the last boring's bottom at -28 m
+    // needs the second. Pages from -2, 34, 70 and 106 m: the last boring
+    // with its flag lies on the third, the ruler on the fourth.
+    SectionPrintPlan plan = PlanSectionPrint(state, line);
+    EXPECT_EQ(plan.bands, 2);
+    EXPECT_EQ(plan.columns, 4);
+    b.At(kMaxBorings, 8) = "20.00";
+    plan = PlanSectionPrint(state, line);
+    EXPECT_EQ(plan.bands, 1);
+    EXPECT_EQ(plan.columns, 4);
 }
 
 // A boring's flag stands 18 mm high with its line 25 mm long at 30 degrees
@@ -398,7 +420,7 @@ TEST(SectionPaging, PrintsStartWhereTheFlagsAreWhole) {
         {300, 71, 71},  // nor one a page or more above it
         {300, 72.2, 22},
     };
-    const SectionState state = FourBorings();
+    SectionState state = FourBorings();
     for (const Case& c : cases) {
         SectionSettingsLine line;
         line.DistanceScale = c.scale;
@@ -415,28 +437,6 @@ TEST(SectionPaging, PrintsStartWhereTheFlagsAreWhole) {
         EXPECT_LE(plan.TopOf(plan.Pages()) - line.DepthPerPage, -18.0);
         EXPECT_GT(plan.TopOf(plan.Pages()), -18.0);
     }
-}
-
-// A4 landscape at 1:300 (84 m a page) with the left end at -10 m: the
-// dummy row that closes the figure 30 m after the last boring lies on the
-// next page, which prints only when something of a boring reaches it (the
-// flag of a boring reaches 6.5 m to its right at 1:300).
-TEST(SectionPaging, ARulerAloneOpensNoPage) {
-    SectionState state = FourBorings();
-    const char* distances[] = {"0", "20", "40", "60"};
-    for (int row = 1; row <= 4; ++row) state.Borings.At(row, 1) = distances[row - 1];
-    state.Borings.At(5, 1) = "90";
-    SectionSettingsLine line;
-    line.DistanceScale = 300;
-    line.PageStartDistance = -10;
-    line.DistancePerPage = 84;
-    line.FigureTopElevation = 17;
-    line.DepthPerPage = 50;
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1);
-    state.Borings.At(4, 1) = "67";
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1);
-    state.Borings.At(4, 1) = "68";
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 2);
 }
 
 TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {

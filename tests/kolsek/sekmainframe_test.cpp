@@ -1,33 +1,35 @@
 #include "kolsek/sekmainframe.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QDialogButtonBox>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QUrl>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <QToolBar>
+#include <QUrl>
+#include <array>
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
@@ -38,10 +40,10 @@
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sectionprinting.h"
-#include "kolsek/sekprintjob.h"
-#include "kolsek/sekview.h"
 #include "kolsek/seklayoutsheet.h"
 #include "kolsek/sekoptiondlgs.h"
+#include "kolsek/sekprintjob.h"
+#include "kolsek/sekview.h"
 #include "kolsek/titlenotedlg.h"
 #include "platform/programprinter.h"
 #include "platform/qtext.h"
@@ -102,12 +104,12 @@ protected:
         return KeptSettings{path, ReadAll(path)};
     }
 
-    // Our two sample logs placed at 0, 35, 70 and 100 m, each twice, as the
-    // window's log-files command places them.
-    void PlaceFourSampleLogs() {
+    // Our two sample logs placed at 0, 35, 70 and 100 m, each twice (or the
+    // logs given), as the window's log-files command places them.
+    void PlaceFourSampleLogs(const std::array<const char*, 4>& logs = {
+                                 "sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"}) {
         SectionState& state = frame->State();
         std::vector<PlacedRow> rows;
-        const fs::path logs[] = {"sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"};
         const double distances[] = {0, 35, 70, 100};
         for (int i = 0; i < 4; ++i) {
             rows.push_back(PlaceLog(fs::path(KOLV_SOURCE_DIR) / "samples" / logs[i], distances[i],
@@ -712,36 +714,69 @@ std::vector<DevRect> FrameOutlines(const std::vector<DrawRecord>& page, int fram
 // settings, whatever the tests before changed in them.
 TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
-    ExpectTheFormPrintsTheWindowsPages(kSample, 7);
+    ExpectTheFormPrintsTheWindowsPages(kSample, 8);
 }
 
-// Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page
-// from -10 m, printed by the window's print command into a PDF file and by
-// the print form: one path, the same page, ruler labels and all; and one
-// page, as the ruler that closes the figure 30 m after the last boring does
-// not open a page of its own.
-TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePage) {
+// Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page,
+// printed by the window's print command into a PDF file and by the print
+// form: one path, the same pages, ruler labels and all, and every page of
+// the section.
+TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePages) {
     const KeptSettings kept = KeepSettings();
-    SectionState& state = frame->State();
-    state.System.ApplyPaperAtStart = 1;
-    state.System.PaperSize = 0;
-    state.System.PaperOrientation = 1;
-    ASSERT_TRUE(SaveSectionSystemSettings(state.System, state.Paths.SectionSettingsPath));
-    SetUpSectionPrinter(frame->View()->Printer(), state.System);
-    state.Line.DistanceScale = 300;
-    state.Line.DepthScale = 300;
-    PlaceFourSampleLogs();
-    state.Line.PageStartDistance = -10;
-    state.Line.DistancePerPage = 120;
-    state.Line.DepthPerPage = 83;
-    state.Line.RulerStep = 5;
-    ASSERT_TRUE(WriteSettingsWorkFile(state, state.Work, sink));
-    frame->View()->OnUpdate();
-    EXPECT_EQ(state.Borings.At(5, 1), "130.00");
-    const fs::path section = files.Path() / "a3.ksw";
-    ASSERT_TRUE(SaveSectionFile(section, state.Work, state, sink));
+    struct Case {
+        const char* name;
+        int pageStart;
+        int nValueTextPos;  // where the N values are written; 0: nowhere
+    };
+    const Case cases[] = {
+        // From -10 m: the ruler that closes the section 30 m after the last
+        // boring, at 130 m, stands alone on the second page.
+        {"ATrailingRulerOnAPageOfItsOwn", -10, 0},
+        // From -15 m: the first page's edge at 105 m runs through the last
+        // boring's frames and its flag's texts, which both pages carry.
+        {"ABoringAcrossTwoPages", -15, 0},
+        // The N values written outside the graphs, right of them.
+        {"NValuesOutsideTheGraphs", -10, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionState& state = frame->State();
+        state.System.ApplyPaperAtStart = 1;
+        state.System.PaperSize = 0;
+        state.System.PaperOrientation = 1;
+        state.System.NValueTextPos = c.nValueTextPos;
+        ASSERT_TRUE(SaveSectionSystemSettings(state.System, state.Paths.SectionSettingsPath));
+        SetUpSectionPrinter(frame->View()->Printer(), state.System);
+        state.Line.DistanceScale = 300;
+        state.Line.DepthScale = 300;
+        // The last log alone stands 509.80 m high.
+        PlaceFourSampleLogs({"sample.kvw", "sample.kvw", "sample.kvw", "sample2.kvw"});
+        state.Line.PageStartDistance = c.pageStart;
+        state.Line.DistancePerPage = 120;
+        state.Line.DepthPerPage = 83;
+        state.Line.RulerStep = 5;
+        ASSERT_TRUE(WriteSettingsWorkFile(state, state.Work, sink));
+        frame->View()->OnUpdate();
+        EXPECT_EQ(state.Borings.At(5, 1), "130.00");
+        const fs::path section = files.Path() / (std::string(c.name) + ".ksw");
+        ASSERT_TRUE(SaveSectionFile(section, state.Work, state, sink));
 
-    ExpectTheFormPrintsTheWindowsPages(section, 1);
+        ExpectTheFormPrintsTheWindowsPages(section, 2);
+        const fs::path form = files.Path() / "form.pdf";
+        const auto carries = [&](int page, const char* text) {
+            const std::string stored =
+                ToolOutput(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-raw"), QStringLiteral("-f"), QString::number(page),
+                            QStringLiteral("-l"), QString::number(page),
+                            QString::fromStdString(form.string()), QStringLiteral("-")});
+            return stored.find(text) != std::string::npos;
+        };
+        const bool split = c.pageStart == -15;
+        for (const char* flag : {"509.80m", "30.00m"}) {
+            EXPECT_TRUE(carries(1, flag)) << flag;
+            EXPECT_EQ(carries(2, flag), split) << flag;
+        }
+    }
 }
 
 // A section of four logs at 0, 35, 70 and 100 m placed as the window's

@@ -78,9 +78,10 @@ TEST(SectionPrintJob, TheSampleSectionIsDrawnPageByPage) {
     const ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), kSample}, temp.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // Four pages along the section, and a second band for the borings' last
-    // metres below the first (30 m borings, 27 m a page), which the shallow
-    // boring of the last column does not reach: its page there is not printed.
-    EXPECT_EQ(PdfPages(pdf), 7);
+    // metres below the first (30 m borings, 27 m a page), whole: its page
+    // under the shallow boring of the last column holds elevation lines and
+    // the ruler that closes the section.
+    EXPECT_EQ(PdfPages(pdf), 8);
     // The flags are turned, so the text is read as it is stored.
     const std::string text =
         ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Q(pdf), QStringLiteral("-")});
@@ -128,7 +129,7 @@ TEST(SectionPrintJob, ValuesTheSettingsLineCannotHoldAreToldAndNotUsed) {
         u"\u9805\u76ee 10 \u300c1e300\u300d");
     EXPECT_TRUE(QString::fromStdString(run.errors).contains(told)) << run.errors;
     // The pages across and down that the paper holds, as for the sample.
-    EXPECT_EQ(PdfPages(pdf), 7);
+    EXPECT_EQ(PdfPages(pdf), 8);
 }
 
 TEST(SectionPrintJob, WhatCannotBePrintedLeavesNoPdf) {

@@ -226,11 +226,13 @@ namespace {
 
 // A page drawn by `draw` into a PDF at 600 dpi, and that page rendered back
 // (the top left 1200 x 400 pixels, in grey), its content stream uncompressed
-// and its text as pdftotext reads it.
+// and its text as pdftotext reads it, laid out and as it is stored (which
+// keeps a turned text's characters together).
 struct PdfPage {
     QImage rendered;
     QByteArray content;
     QString text;
+    QString stored;
 };
 
 template <class Draw>
@@ -261,6 +263,10 @@ PdfPage DrawPdfPage(Draw draw) {
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     pdftotext.waitForFinished(30000);
     page.text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    page.stored = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray pdf = file.readAll();
@@ -325,6 +331,56 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
         EXPECT_FALSE(text.contains(QLatin1String(hidden)))
             << hidden << " in " << text.toStdString();
     }
+}
+
+// Pages laid side by side and joined (a printed section) carry every text
+// their clip cuts, however little of its glyphs it shows: the last glyph of
+// a turned text that runs out of the clip, the top of a level one below it.
+// A text none of whose glyphs the clip shows stays out all the same: one
+// whose cell reaches in only with the blank above its capitals, or a turned
+// one whose box, not its glyphs, reaches past the clip's corner. Apart,
+// such slivers are left out.
+TEST(QPainterDevicePdf, JoinedPagesCarryEveryTextTheirClipCuts) {
+    for (const bool joined : {false, true}) {
+        SCOPED_TRACE(joined ? "joined" : "apart");
+        const PdfPage page = DrawPdfPage([joined](QPainterDevice& dc) {
+            dc.SetPagesJoined(joined);
+            dc.SetTransparentBackground(true);
+            dc.IntersectClip(DevRect{300, 200, 3000, 1000});
+            ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 30));
+            dc.SetTextAlign(kAlignRight | kAlignBaseline);
+            dc.TextOut(330, 600, "TURNEDEND");  // ends 30 pixels into the clip
+            dc.SetTextAlign(kAlignLeft | kAlignBaseline);
+            dc.TextOut(150, 250, "CORNER");  // passes 37 pixels outside the corner at (300, 200)
+            ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
+            dc.SetTextAlign(kAlignLeft | kAlignTop);
+            dc.TextOut(1400, 992, "BLANKIN");  // only the blank above its capitals is in the clip
+            dc.TextOut(2200, 975, "SLIVER");   // only the top of its capitals is in the clip
+            dc.TextOut(400, 400, "INSIDE");
+        });
+        const QString& text = page.stored;
+        EXPECT_TRUE(text.contains(QLatin1String("INSIDE"))) << text.toStdString();
+        for (const char* sliver : {"TURNEDEND", "SLIVER"}) {
+            EXPECT_EQ(text.contains(QLatin1String(sliver)), joined)
+                << sliver << " in " << text.toStdString();
+        }
+        for (const char* hidden : {"BLANKIN", "CORNER"}) {
+            EXPECT_FALSE(text.contains(QLatin1String(hidden)))
+                << hidden << " in " << text.toStdString();
+        }
+    }
+    // A turned text whose cell reaches into the clip past the end of its
+    // glyphs (the blank after its period and below its line), but not its
+    // glyphs: told apart by the clip's own edge, not by one of the text's.
+    const PdfPage after = DrawPdfPage([](QPainterDevice& dc) {
+        dc.SetPagesJoined(true);
+        dc.SetTransparentBackground(true);
+        dc.IntersectClip(DevRect{1002, 0, 1100, 800});
+        ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 30));
+        dc.SetTextAlign(kAlignRight | kAlignBaseline);
+        dc.TextOut(1000, 700, "BLANKEND.");
+    });
+    EXPECT_FALSE(after.stored.contains(QLatin1String("BLANKEND"))) << after.stored.toStdString();
 }
 
 // A page draws what belongs to the pages before and after it under a clip of
