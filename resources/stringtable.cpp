@@ -156,10 +156,11 @@ const StringEntry kStringTable[] = {
     {61921, "保存できませんでした\n%1"},
     {61922, "ファイルは開いた後に他のウィンドウかプログラムで変更されています. 上書きしてよいのですか?\n( %1 )", kForKolv | kForKolsek},
     {62000, "断面図ファイルの版が分かりません. 開きませんでした\n( %1 )", kForKolsek},
-    {62001, "断面図ファイルが途中で切れています. 開きませんでした\n( %1 )", kForKolsek},
+    {62001, "断面図ファイルが途中で切れているか壊れています. 開きませんでした\n( %1 )", kForKolsek},
     {62002, "断面図ファイルが読めません. 開きませんでした\n( %1 )", kForKolsek},
     {62003, "断面図が変更されています. 保存しますか?", kForKolsek},
-    {62010, "断面図の設定に扱えない値があります. その値は使わずに開きました\n( %1 )", kForKolsek},
+    {62010, "断面図の設定に扱えない値があります. その値は使わずに開きました\n%1", kForKolsek},
+    {62011, "断面図ファイルに数値として扱えない値があります. その所は正しく描けません\n%1", kForKolsek},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];
