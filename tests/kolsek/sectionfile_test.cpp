@@ -202,6 +202,42 @@ TEST(SectionFile, RefusesUnknownVersionAndCutShortFiles) {
     EXPECT_EQ(texts.Main, "untouched");
 }
 
+// The part after "$$Z END" is written whole by every save: 50 notes, and
+// when there is a sketch, 200 points and the layers' marker. A file that
+// stops short of that, or in the middle of a line, was cut.
+TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
+    const std::vector<std::string> whole = CurrentSection();
+    const auto at = [&](const char* marker) {
+        return static_cast<size_t>(std::find(whole.begin(), whole.end(), marker) - whole.begin());
+    };
+    const auto first = [&](size_t count) {
+        return Crlf(std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(count)));
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        SectionReadResult result;
+    } cases[] = {
+        {"whole", Crlf(whole), SectionReadResult::Ok},
+        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok},
+        {"layers without a line end", Crlf(whole).substr(0, Crlf(whole).size() - 2), SectionReadResult::CutShort},
+        {"ends after the blocks", first(at("$$Z END") + 1), SectionReadResult::CutShort},
+        {"49 notes", first(at("$$Z HY") + 50), SectionReadResult::CutShort},
+        {"199 points", first(at("$$Z PO") + 200), SectionReadResult::CutShort},
+        {"points without the layers' marker", first(at("$$Z SO")), SectionReadResult::CutShort},
+        {"a NUL byte", Crlf(whole).replace(20, 1, 1, '\0'), SectionReadResult::CutShort},
+        {"unknown version", "$$_ZXYZ\r\ns\r\n$$Z END\r\n", SectionReadResult::UnknownVersion},
+    };
+    for (const auto& c : cases) {
+        SectionWorkTexts texts;
+        texts.Main = "untouched";
+        EXPECT_EQ(SplitSectionBytes(c.bytes, texts), c.result) << c.name;
+        if (c.result != SectionReadResult::Ok) {
+            EXPECT_EQ(texts.Main, "untouched") << c.name;
+        }
+    }
+}
+
 TEST(SectionFile, SketchLayersStopAtTheFirstEmptyRowAndQuoteFields) {
     SectionState state;
     state.Points[2] = {5.0, -1.25};
@@ -365,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
         SectionFaultCase{"nan-and-inf-in-numbers", true,
                          {kMessageSettingsRefused, kMessageNumbersNotDrawable},
                          {"項目 9 「nan」",
-                          "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 データ A 2 行目 「nan」\n"
+                          "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 項目 23 「nan」\n"
+                          "柱状図 1 行目 データ A 2 行目 「nan」\n"
                           "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}}),
     [](const testing::TestParamInfo<SectionFaultCase>& info) {
         std::string name = info.param.name;

@@ -675,8 +675,8 @@ TEST(LoadLogDocument, ANonNumericDepthInATablesOnlyRowIsTold) {
 
 // Rows of a table kept by depth that run backwards are loaded as read and
 // told, the first such row of each table with both depths. Equal depths are
-// in order; the water levels (kept as entered) and the free notes (by page)
-// stand in no depth order.
+// in order; the water levels (kept as entered), the daily water levels (by
+// day) and the free notes (by page) stand in no depth order.
 TEST(LoadLogDocument, RowsOutOfDepthOrderAreToldAndKeptAsRead) {
     const fs::path path = kFixtures / "depths-run-backwards/log.kvw";
     LogTables tables;
