@@ -213,6 +213,11 @@ TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
     const auto first = [&](size_t count) {
         return Crlf(std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(count)));
     };
+    const auto without = [&](size_t line) {
+        std::vector<std::string> lines = whole;
+        lines.erase(lines.begin() + static_cast<long>(line));
+        return lines;
+    };
     const struct {
         const char* name;
         std::string bytes;
@@ -225,6 +230,7 @@ TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
         {"49 notes", first(at("$$Z HY") + 50), SectionReadResult::CutShort},
         {"199 points", first(at("$$Z PO") + 200), SectionReadResult::CutShort},
         {"points without the layers' marker", first(at("$$Z SO")), SectionReadResult::CutShort},
+        {"199 points and the layers", Crlf(without(at("$$Z SO") - 1)), SectionReadResult::CutShort},
         {"a NUL byte", Crlf(whole).replace(20, 1, 1, '\0'), SectionReadResult::CutShort},
         {"unknown version", "$$_ZXYZ\r\ns\r\n$$Z END\r\n", SectionReadResult::UnknownVersion},
     };
