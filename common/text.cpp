@@ -223,6 +223,11 @@ int MbcsCharCount(std::string_view text) {
     return count;
 }
 
+std::string TextForMessage(std::string_view text, int maxChars) {
+    if (MbcsCharCount(text) <= maxChars) return std::string(text);
+    return MbcsMidChars(text, 1, maxChars) + "...";
+}
+
 int TextBefore(std::string& out, std::string_view text, std::string_view delimiter) {
     const size_t p = MbcsFind(text, delimiter);
     if (p == std::string_view::npos || p == 0) {

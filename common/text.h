@@ -67,6 +67,11 @@ std::string MbcsMidChars(std::string_view text, int first, int maxChars);
 // Number of characters; a lead byte that ends the text counts as one.
 int MbcsCharCount(std::string_view text);
 
+// A value from a file as a message shows it: up to `maxChars` whole
+// characters, then "..." when there were more (a number of thousands of
+// digits would fill the message).
+std::string TextForMessage(std::string_view text, int maxChars = 24);
+
 // Byte offset (from 0) of the first occurrence of `find`, matching only at
 // character starts, or npos.
 size_t MbcsFind(std::string_view text, std::string_view find, size_t from = 0);

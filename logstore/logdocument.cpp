@@ -125,16 +125,18 @@ const std::string* LayerDepthOutOfRange(const LogTables& tables) {
 }
 
 // A depth as a message shows it: a number of thousands of digits is cut.
-std::string DepthForMessage(const std::string& text) {
-    constexpr size_t kShown = 24;
-    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
-}
+std::string DepthForMessage(const std::string& text) { return TextForMessage(text); }
 
 // Each table of a log file with the menu command of the dialog that edits it,
-// whose text names the table to the user.
+// whose text names the table to the user, and whether its rows stand in the
+// order of their depth (field 1). Three do not: the free notes go by page,
+// the water levels stay in the order entered, and the daily water levels are
+// one row a working day, in the order of the days (exchange files give each
+// day's water level as its depth, which rises and falls from day to day).
 struct TableAndCommand {
     RecordTable LogTables::*table;
     int command;
+    bool byDepth = true;
 };
 
 constexpr TableAndCommand kTablesByCommand[] = {
@@ -142,9 +144,9 @@ constexpr TableAndCommand kTablesByCommand[] = {
     {&LogTables::RelDensityTable, 32800},     {&LogTables::EngClassTable, 32796},
     {&LogTables::BlankColumnTable, 32803},    {&LogTables::NValueTable, 32775},
     {&LogTables::MiniRamTable, 32802},        {&LogTables::InsituTestTable, 32779},
-    {&LogTables::SampleTable, 32780},         {&LogTables::WaterLevelTable, 32771},
-    {&LogTables::DailyWaterLevelTable, 32813}, {&LogTables::DrillingTable, 32772},
-    {&LogTables::FreeNoteTable, 32781},       {&LogTables::GeoAgeTable, 32773},
+    {&LogTables::SampleTable, 32780},         {&LogTables::WaterLevelTable, 32771, false},
+    {&LogTables::DailyWaterLevelTable, 32813, false}, {&LogTables::DrillingTable, 32772},
+    {&LogTables::FreeNoteTable, 32781, false}, {&LogTables::GeoAgeTable, 32773},
     {&LogTables::RockBodyTable, 32817},       {&LogTables::PropertyTable, 32804},
     {&LogTables::CoreRecoveryTable, 32806},   {&LogTables::CoreRqdTable, 32807},
     {&LogTables::CoreMassTable, 32815},       {&LogTables::FractureDegreeTable, 32816},
@@ -173,24 +175,61 @@ std::string TableName(int command) {
     }
 }
 
-// The rows that the drawing and the dialogs will not reach: in each table, a
-// row whose depth (field 1) is no number, read before rows that follow it.
-// Empty when there is none; otherwise one line per table, "NAME n 行目 (text)".
-std::string RowsAfterNonNumericDepth(const LogTables& tables) {
+// Whether a row holds any stored field: a row of empty fields is what a
+// blank line in a section gives, and holds nothing to lose.
+bool HoldsValues(const RecordTable& table, int row) {
+    if (!table.HasCells(row)) return false;
+    const int fields = table.StoredFieldCount() > 0 ? table.StoredFieldCount() : table.FieldCount();
+    for (int f = 1; f <= fields; ++f) {
+        if (!table.At(row, f).empty()) return true;
+    }
+    return false;
+}
+
+// The rows that the drawing and the dialogs will not reach: in each table, the
+// first row whose depth (field 1) is no number, whether rows follow it or it
+// is the last. Empty when there is none; otherwise one line per table,
+// "NAME n 行目 (text)".
+std::string RowsFromNonNumericDepth(const LogTables& tables) {
     std::string lines;
     for (const TableAndCommand& entry : kTablesByCommand) {
         const RecordTable& table = tables.*(entry.table);
         const int present = table.CountPresent();
         if (present >= table.RowBound()) continue;
-        bool later = false;
-        for (int row = present + 2; row <= table.RowBound() + 1 && !later; ++row) {
-            if (!table.HasCells(row)) continue;
-            for (int f = 1; f <= table.FieldCount() && !later; ++f) later = !table.At(row, f).empty();
+        bool held = false;
+        for (int row = present + 1; row <= table.RowBound() + 1 && !held; ++row) {
+            held = HoldsValues(table, row);
         }
-        if (!later) continue;
+        if (!held) continue;
         if (!lines.empty()) lines += "\n";
         lines += TableName(entry.command) + " " + FormatInt(present + 1) + " 行目 (" +
                  DepthForMessage(table.At(present + 1, 1)) + ")";
+    }
+    return lines;
+}
+
+// In each table whose rows stand by depth, the first row shallower than the
+// row before it. The sheet, the section and the labels take the rows in their
+// order (the pages end at the last layer, a test is labelled with the first
+// layer whose bottom reaches it), so such a log prints wrong without failing;
+// the rows stay as read, and the user learns where. Equal depths are in order.
+// Empty when there is none; otherwise one line per table,
+// "NAME n 行目 (depth < depth before)".
+std::string RowsOutOfDepthOrder(const LogTables& tables) {
+    std::string lines;
+    for (const TableAndCommand& entry : kTablesByCommand) {
+        if (!entry.byDepth) continue;
+        const RecordTable& table = tables.*(entry.table);
+        for (int row = 2; row <= table.RowBound() && table.IsPresent(row - 1) && table.IsPresent(row);
+             ++row) {
+            const std::string& depth = table.At(row, 1);
+            const std::string& before = table.At(row - 1, 1);
+            if (!(AtoF(depth) < AtoF(before))) continue;
+            if (!lines.empty()) lines += "\n";
+            lines += TableName(entry.command) + " " + FormatInt(row) + " 行目 (" +
+                     DepthForMessage(depth) + " < " + DepthForMessage(before) + ")";
+            break;
+        }
     }
     return lines;
 }
@@ -297,16 +336,20 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         return {false, kind};
     }
 
-    // Rows after a depth that is no number stay in the log and are saved as
-    // they were read, but are not drawn: the user learns where.
+    // A row whose depth is no number, and the rows after it, stay in the log
+    // and are saved as they were read, but are not drawn: the user learns where.
     if (kind == kFileLog) {
-        const std::string cut = RowsAfterNonNumericDepth(staging);
+        const std::string cut = RowsFromNonNumericDepth(staging);
         if (!cut.empty()) sink.Show(kMessageRowsAfterNonNumericDepth, cut);
     }
     // A table holds so many rows; the rows after them are not in the log.
     if (!leftOut.Empty()) sink.Show(kMessageRowsLeftOut, LeftOutLines(staging, leftOut));
 
     NormalizeAfterLoad(kind, staging);
+    // Judged on the rows as they will be drawn: the tables the normalisation
+    // sorts for some kinds are in order by now.
+    const std::string backward = RowsOutOfDepthOrder(staging);
+    if (!backward.empty()) sink.Show(kMessageDepthsOutOfOrder, "( " + pathText + " )\n" + backward);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);

@@ -40,9 +40,14 @@ inline constexpr int kMessageOpenReadFailed = 61032;
 // Message for a file with a layer depth that is no finite number or lies
 // beyond kDeepestLayerDepth; %1 is the depth as the file gives it.
 inline constexpr int kMessageLayerDepthOutOfRange = 61301;
-// A table holds rows after a row whose depth is no number: they are not drawn
-// but are kept and saved; %1 names each such table and row.
+// A table holds a row whose depth is no number (the last row or one with rows
+// after it): from it on nothing is drawn, but the rows are kept and saved; %1
+// names each such table and row.
 inline constexpr int kMessageRowsAfterNonNumericDepth = 61920;
+// A table whose rows stand by depth holds a row shallower than the one before
+// it: loaded as read, not sorted; %1 is "( the file )" and a line for each
+// such table naming the row and both depths.
+inline constexpr int kMessageDepthsOutOfOrder = 61303;
 // A log file holds more rows of a table than the table takes: the log is
 // loaded without them; %1 names each such table with the rows left out.
 inline constexpr int kMessageRowsLeftOut = 61302;

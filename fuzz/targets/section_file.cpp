@@ -1,5 +1,6 @@
-// The section file: split into the work files, the boring table, notes and
-// sketch read back, every boring block and embedded copy fed to the line
+// The section file: read as opening reads it (its numbers that are none
+// named), split into the work files, the boring table, notes and sketch read
+// back, every boring block and embedded copy fed to the line
 // parsers as the drawing does, the file joined again; the section's settings
 // line, which must read back to the same line it writes; and the first page
 // drawn as the window draws it, with the input's lines read as the program's
@@ -14,6 +15,7 @@
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectiontables.h"
 
@@ -54,6 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::Bytes(data, size);
     const std::vector<std::string> lines = SplitLines(bytes);
     for (size_t i = 0; i < lines.size() && i < 4; ++i) CheckSettingsLineRoundTrip(lines[i]);
+
+    // As opening reads the file: refused when cut or damaged, its numbers
+    // that are none named.
+    SectionWorkTexts opened;
+    if (SplitSectionBytes(bytes, opened) == SectionReadResult::Ok) (void)NumbersNotDrawable(opened);
 
     SectionWorkTexts texts;
     if (SplitSectionFile(lines, texts) != SectionReadResult::Ok) return 0;

@@ -12,12 +12,44 @@
 namespace {
 
 constexpr int kMessageNoSheetData = 4011;
+constexpr int kMessageSheetValueUnusable = 61903;
 constexpr int kMessageBadSheet = 4008;
 constexpr int kMessagePitchBelowSize = 4010;
 constexpr int kMessageSheetBeyondPage = 4009;
 
 const char* const kAcross = "(よこ)";
 const char* const kDown = "(たて)";
+
+// The fields of a sheet as the sheet-size dialog names them.
+const char* const kFieldNames[kSheetFieldCount + 1] = {
+    "",
+    "用紙名",
+    "マージン トップ",
+    "マージン レフト",
+    "ラベル間隔 たて",
+    "ラベル間隔 よこ",
+    "印刷部分サイズ たて",
+    "印刷部分サイズ よこ",
+    "1頁のラベル枚数 たて",
+    "1頁のラベル枚数 よこ",
+};
+
+bool IsWholeNumberField(int field) {
+    return field == kSheetTopMargin || field == kSheetLeftMargin || field == kSheetRows ||
+           field == kSheetColumns;
+}
+
+// A value its field cannot hold as the text says: no finite number ("nan",
+// "inf", "1e999", which atof reads though they do not begin like a number),
+// or, in a field of whole numbers, a number that atoi reads otherwise ("1e300"
+// and "1e2" are read as 1) or that int cannot hold.
+bool IsUnusableSheetValue(int field, const std::string& text) {
+    const double value = AtoF(text);
+    if (!std::isfinite(value)) return true;
+    if (!IsWholeNumberField(field) || IsNumericStart(text) != 1) return false;
+    if (std::fabs(value) > 2147483647.0) return true;
+    return std::trunc(value) != static_cast<double>(AtoL(text));
+}
 
 LabelSheetRow Row(std::initializer_list<const char*> fields) {
     LabelSheetRow row{};
@@ -87,28 +119,42 @@ PageSizeMm PageSizeWithAllowance(double widthMm, double heightMm) {
     return PageSizeMm{static_cast<int>(widthMm * 0.98), static_cast<int>(heightMm * 0.98)};
 }
 
+std::string UnusableSheetValues(const LabelSheetRow& row) {
+    std::string out;
+    for (int f = kSheetTopMargin; f <= kSheetColumns; ++f) {
+        if (!IsUnusableSheetValue(f, row[f])) continue;
+        if (!out.empty()) out += "、";
+        out += std::string(kFieldNames[f]) + " 「" + TextForMessage(row[f]) + "」";
+    }
+    return out;
+}
+
 int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& sink) {
-    auto fail = [&](int result, int id, const char* argument) {
-        sink.Show(id, argument ? std::string(argument) : std::string());
+    auto fail = [&](int result, int id, const std::string& argument) {
+        sink.Show(id, argument);
         return result;
     };
+    // Before anything is converted: such a value would be taken as some other
+    // number, or as none at all, and the sheet judged on that.
+    const std::string unusable = UnusableSheetValues(row);
+    if (!unusable.empty()) return fail(1, kMessageSheetValueUnusable, unusable);
     bool anyNumeric = false;
     for (int f = kSheetTopMargin; f <= kSheetColumns; ++f) {
         if (IsNumericStart(row[f]) == 1) anyNumeric = true;
     }
-    if (!anyNumeric) return fail(9, kMessageNoSheetData, nullptr);
+    if (!anyNumeric) return fail(9, kMessageNoSheetData, {});
     const SheetLayout s = ConvertSheet(row);
     // NaN compares false: "not above 0" is written so that it fails too.
     auto notAbove = [](double v, double limit) { return !(v > limit); };
     if (notAbove(s.horizontalPitch, 0) || notAbove(s.width, 0) || notAbove(s.verticalPitch, 0) ||
         notAbove(s.height, 0)) {
-        return fail(1, kMessageBadSheet, nullptr);
+        return fail(1, kMessageBadSheet, {});
     }
     // A sheet of no labels or of more labels than any sheet holds is a
     // typing error, not a layout to print.
     if (s.rows < 1 || s.rows > kMaxSheetLabelsPerSide || s.columns < 1 ||
         s.columns > kMaxSheetLabelsPerSide) {
-        return fail(1, kMessageBadSheet, nullptr);
+        return fail(1, kMessageBadSheet, {});
     }
     if (s.horizontalPitch < s.width) return fail(2, kMessagePitchBelowSize, kAcross);
     if (s.verticalPitch < s.height) return fail(2, kMessagePitchBelowSize, kDown);
@@ -120,7 +166,7 @@ int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& 
     }
     if (notAbove(s.horizontalPitch, 4) || notAbove(s.width, 4) || notAbove(s.verticalPitch, 4) ||
         notAbove(s.height, 4)) {
-        return fail(4, kMessageBadSheet, nullptr);
+        return fail(4, kMessageBadSheet, {});
     }
     return 0;
 }

@@ -79,8 +79,15 @@ struct PageSizeMm {
 // The page size of a printer page of `widthMm` x `heightMm`: 98 %, truncated.
 PageSizeMm PageSizeWithAllowance(double widthMm, double heightMm);
 
+// The values of fields 2..9 that the field cannot hold as their text says (no
+// finite number such as "nan" or "inf", a whole number written otherwise, as
+// "1e300", or beyond int), each named as the sheet-size dialog names its
+// field with the text, "、" between them; empty when there is none.
+std::string UnusableSheetValues(const LabelSheetRow& row);
+
 // Checks a sheet against the page; the first failing test decides and shows
-// its message: 9 nothing numeric (4011); 1 a pitch or size not above 0, or
+// its message: 1 a value its field cannot hold (61903, naming each); 9
+// nothing numeric (4011); 1 a pitch or size not above 0, or
 // rows or columns outside 1..100 (4008); 2 a pitch below the label size
 // (4010, across then down); 3 the labels reach the page edge (4009, across
 // then down); 4 a pitch or size of 4 mm or less (4008); 0 passes.

@@ -28,6 +28,8 @@ constexpr int kNameColumn = kSheetName - 1;
 
 // The row check of add and overwrite on top of the numbers all being there.
 bool SheetRowIsSound(const LabelSheetRow& row) {
+    // "1e300" rows would be taken as 1: the sheet would not be what was typed.
+    if (!UnusableSheetValues(row).empty()) return false;
     const SheetLayout s = ConvertSheet(row);
     if (s.top < 0 || s.left < 0) return false;
     if (s.rows <= 0 || s.columns <= 0) return false;

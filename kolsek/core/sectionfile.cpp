@@ -1,5 +1,6 @@
 #include "kolsek/core/sectionfile.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "common/textfile.h"
 #include "resources/savemessages.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
@@ -114,7 +116,12 @@ SectionWorkFiles SectionWorkFiles::In(const fs::path& folder) {
                             ResolveNoCase(folder, "TmpP.tmp"), ResolveNoCase(folder, "SmpP.tmp")};
 }
 
-SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out) {
+namespace {
+
+// Splits as SplitSectionFile does; `tail` becomes the index of the first line
+// after "$$Z END".
+SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, SectionWorkTexts& out,
+                                    size_t& tail) {
     SectionWorkTexts texts;
     enum class Mode { BeforeHeader, AfterHeader, Block, Embedded };
     Mode mode = Mode::BeforeHeader;
@@ -169,6 +176,7 @@ SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, Sectio
     if (mode == Mode::BeforeHeader) return SectionReadResult::UnknownVersion;
     if (!ended) return SectionReadResult::CutShort;
 
+    tail = i;
     for (; i < lines.size() && !Holds(lines[i], kPointsMarker); ++i) {
         AppendLine(texts.TitleNotes, lines[i]);
     }
@@ -176,6 +184,45 @@ SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, Sectio
     if (i < lines.size()) ++i;
     for (; i < lines.size(); ++i) AppendLine(texts.Sketch, lines[i]);
     AppendLine(texts.Settings, settingsLine);
+    out = std::move(texts);
+    return SectionReadResult::Ok;
+}
+
+// Whether the lines after "$$Z END" (from `tail`) are as whole as every save
+// writes them: "$$Z HY" and the 50 title notes, and, when the sketch follows,
+// "$$Z PO", the 200 points and "$$Z SO". The sketch layers have no count;
+// only a last line without its line end tells that they were cut.
+bool TailIsWhole(const std::vector<std::string>& lines, size_t tail) {
+    const auto holds = [](std::string_view marker) {
+        return [marker](const std::string& line) { return Holds(line, marker); };
+    };
+    const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(tail);
+    const auto points = std::find_if(begin, lines.end(), holds(kPointsMarker));
+    const auto notes = std::find_if(begin, points, holds(kNotesMarker));
+    if (notes == points || points - notes - 1 < kTitleNoteCount) return false;
+    if (points == lines.end()) return true;
+    const auto layers = std::find_if(points + 1, lines.end(), holds(kLayersMarker));
+    return layers != lines.end() && layers - points - 1 >= kSketchPointCount;
+}
+
+}  // namespace
+
+SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out) {
+    size_t tail = 0;
+    return SplitSectionLines(lines, out, tail);
+}
+
+SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& out) {
+    // No text file holds a NUL byte: a save that never finished leaves blocks
+    // of them, and the fields they stand in would run together.
+    if (bytes.find('\0') != std::string_view::npos) return SectionReadResult::CutShort;
+    if (!bytes.empty() && bytes.back() != '\n') return SectionReadResult::CutShort;
+    const std::vector<std::string> lines = SplitLines(bytes);
+    SectionWorkTexts texts;
+    size_t tail = 0;
+    const SectionReadResult result = SplitSectionLines(lines, texts, tail);
+    if (result != SectionReadResult::Ok) return result;
+    if (!TailIsWhole(lines, tail)) return SectionReadResult::CutShort;
     out = std::move(texts);
     return SectionReadResult::Ok;
 }
@@ -401,13 +448,13 @@ bool WriteSettingsWorkFile(SectionState& state, const SectionWorkFiles& work, Me
 
 bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, SectionState& state,
                      MessageSink& sink) {
-    std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) {
         sink.Show(62002, PathText(path));
         return false;
     }
     SectionWorkTexts texts;
-    switch (SplitSectionFile(lines, texts)) {
+    switch (SplitSectionBytes(bytes, texts)) {
         case SectionReadResult::UnknownVersion: sink.Show(62000, PathText(path)); return false;
         case SectionReadResult::CutShort: sink.Show(62001, PathText(path)); return false;
         case SectionReadResult::Ok: break;
@@ -446,9 +493,12 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     const std::string settingsLine = settings.empty() ? std::string() : settings.front();
     SectionSettingsLine probe;
     const std::vector<int> refused = probe.Apply(settingsLine);
+    const std::string fileLine = "( " + PathText(path) + " )\n";
     if (!refused.empty()) {
-        sink.Show(kMessageSettingsRefused, RefusedSettingsText(settingsLine, refused));
+        sink.Show(kMessageSettingsRefused, fileLine + RefusedSettingsText(settingsLine, refused));
     }
+    const std::string notDrawable = NumbersNotDrawable(texts);
+    if (!notDrawable.empty()) sink.Show(kMessageNumbersNotDrawable, fileLine + notDrawable);
     LoadSketchData(state, work);
     state.Modified = false;
     return true;

@@ -53,6 +53,12 @@ enum class SectionReadResult { Ok, UnknownVersion, CutShort };
 // as it was.
 SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out);
 
+// Splits a section file as it lies on disk. Besides what SplitSectionFile
+// refuses, a file is refused as cut short (CutShort) when it holds a NUL byte,
+// its last line has no line end, or the title notes or points after "$$Z END"
+// stop before their count or their next marker; `out` is then left as it was.
+SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& out);
+
 // The bytes of the section file from the work files: the main work file with
 // its header and settings line replaced by the current ones, the title notes
 // from memory, then the sketch work file as it is. False (nothing built) when
@@ -109,16 +115,21 @@ bool WriteTitleNotes(SectionState& state, const SectionWorkFiles& work, MessageS
 bool WriteSketchPointsLayers(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
 bool WriteSettingsWorkFile(SectionState& state, const SectionWorkFiles& work, MessageSink& sink);
 
-// A settings line value that its field cannot hold (%1: the fields and their
-// texts): the value is not used.
+// A settings line value that its field cannot hold (%1: "( the file )" and the
+// fields with their texts): the value is not used.
 inline constexpr int kMessageSettingsRefused = 62010;
+// Numbers of the file that are no finite number (%1: "( the file )" and the
+// places, NumbersNotDrawable): the section opens, drawn without them.
+inline constexpr int kMessageNumbersNotDrawable = 62011;
 
-// Opens a section file: it is read and split in memory first; only when that
-// succeeds are the four work files replaced (each atomically), the unwritten
-// texts dropped, the boring table filled from the main work file, the
-// settings line, notes and sketch read and the modified flag cleared. On
-// failure a message names the file and the open section and its work files
-// stay as they were.
+// Opens a section file: it is read and split in memory first (SplitSectionBytes);
+// only when that succeeds are the four work files replaced (each atomically),
+// the unwritten texts dropped, the boring table filled from the main work file,
+// the settings line, notes and sketch read and the modified flag cleared, and
+// the values the section cannot use told (kMessageSettingsRefused,
+// kMessageNumbersNotDrawable). On failure a message names the file (62000 an
+// unknown version, 62001 cut short or damaged, 62002 unreadable) and the open
+// section and its work files stay as they were.
 bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
                      SectionState& state, MessageSink& sink);
 

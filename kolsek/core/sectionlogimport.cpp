@@ -162,12 +162,17 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         return true;
     }
     // The editor's load path reads every log kind it knows; its own messages
-    // name the editor's texts, so the section reports the one it has.
+    // name the editor's texts, so the section reports the one it has. Rows
+    // out of depth order are drawn as they stand, wrongly: that is told, with
+    // the log's name, as the editor tells it.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
     if (!LoadLogDocument(path, *staging, MakeLogLoadServices(state.GeoNames), quiet).loaded) {
         sink.Show(4010, PathText(path));
         return false;
+    }
+    for (const Message& message : quiet.messages) {
+        if (message.id == kMessageDepthsOutOfOrder) sink.Show(message);
     }
     SectionLogTables& logs = state.Logs;
     CopyRows(staging->LayerTable, logs.Layers, 11);

@@ -102,15 +102,17 @@ constexpr int kTitleField = 12;
 constexpr int kLastField = 17;
 
 // A field whose number the line gives in a form the field cannot hold: no
-// finite number, beyond what the field holds (an elevation or distance
-// beyond 10,000 km, any other whole number beyond int), or, for a whole
-// number, other than its leading digits read alone ("1e300" is not 1).
+// finite number ("nan" and "inf" too, which do not begin like a number but
+// which the C library reads), beyond what the field holds (an elevation or
+// distance beyond 10,000 km, any other whole number beyond int), or, for a
+// whole number, other than its leading digits read alone ("1e300" is not 1).
 // Such a value is refused: the field keeps its value, as for one out of its
 // range, and opening the section says so.
 bool Unreadable(int n, const std::string& text) {
-    if (n == kTitleField || IsNumericStart(text) != 1) return false;
+    if (n == kTitleField) return false;
     const double value = AtoF(text);
     if (!std::isfinite(value)) return true;
+    if (IsNumericStart(text) != 1) return false;
     if (n == kFigureTopField) return std::fabs(value) > kSectionSpanLimit;
     const double limit = IsSpanField(n) ? kSectionSpanLimit : 2147483647.0;
     if (std::fabs(value) > limit) return true;

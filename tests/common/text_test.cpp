@@ -185,6 +185,14 @@ TEST(MbcsCharCount, Cases) {
     EXPECT_EQ(MbcsCharCount(""), 0);
 }
 
+// A value in a message: whole characters up to the limit, then "...".
+TEST(TextForMessage, CutsAfterTheLimitInWholeCharacters) {
+    EXPECT_EQ(TextForMessage(std::string(24, '9')), std::string(24, '9'));
+    EXPECT_EQ(TextForMessage(std::string(25, '9')), std::string(24, '9') + "...");
+    EXPECT_EQ(TextForMessage("表表表表", 3), "表表表...");
+    EXPECT_EQ(TextForMessage(""), "");
+}
+
 TEST(MbcsMidChars, Cases) {
     EXPECT_EQ(MbcsMidChars("aあb", 2, 1), "あ");
     EXPECT_EQ(MbcsMidChars("aあb", 1, 10), "aあb");

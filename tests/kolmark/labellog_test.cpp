@@ -53,6 +53,20 @@ TEST(LabelLog, TheSampleLoadsWithItsTestsLayersAndCompany) {
     EXPECT_EQ(doc.Box.Count, 2);
 }
 
+// Tests and layers that run backwards would be labelled from the wrong
+// layers without a word: the load tells which rows, as the editor does.
+TEST(LabelLog, RowsOutOfDepthOrderAreTold) {
+    const std::filesystem::path log =
+        KOLV_SOURCE_DIR "/tests/logstore/fixtures/depths-run-backwards/log.kvw";
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(log, doc, settings, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].text.find("深度が前の行より浅い行があります"), std::string::npos);
+    EXPECT_NE(sink.messages[0].text.find("Ｎ値 2 行目 (28.15 < 29.15)"), std::string::npos);
+}
+
 TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {
     TempDir temp;
     std::string log = SmallLog();

@@ -61,8 +61,42 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"BottomBeyondPage", {"x", "20", "20", "60", "56", "36", "48", "5", "3"}, 3, 4009, "(たて)"},
         ValidationCase{"FourMillimetres", {"x", "20", "20", "4", "4", "4", "4", "5", "3"}, 4, 4008, ""},
         ValidationCase{"WidthOfFour", {"x", "20", "20", "46", "5", "36", "4", "5", "3"}, 4, 4008, ""},
-        ValidationCase{"HeightOfFour", {"x", "20", "20", "5", "56", "4", "48", "5", "3"}, 4, 4008, ""}),
+        ValidationCase{"HeightOfFour", {"x", "20", "20", "5", "56", "4", "48", "5", "3"}, 4, 4008, ""},
+        // Values atoi or atof would take as another number, or as none: held
+        // with their field and text named, whatever the other tests say.
+        ValidationCase{"RowsWithAnExponent", {"x", "20", "20", "46", "56", "36", "48", "1e300", "3"},
+                       1, 61903, "1頁のラベル枚数 たて 「1e300」"},
+        ValidationCase{"TopAndColumnsWithExponents", {"x", "1e300", "20", "46", "56", "36", "48", "5", "1e2"},
+                       1, 61903, "マージン トップ 「1e300」、1頁のラベル枚数 よこ 「1e2」"},
+        ValidationCase{"LeftBeyondInt", {"x", "20", "99999999999", "46", "56", "36", "48", "5", "3"},
+                       1, 61903, "マージン レフト 「99999999999」"},
+        ValidationCase{"PitchNoNumber", {"x", "20", "20", "-nan", "56", "36", "48", "5", "3"},
+                       1, 61903, "ラベル間隔 たて 「-nan」"},
+        ValidationCase{"NanAndInfInEveryField", {"x", "nan", "inf", "NaN", "Infinity", "nan", "-inf", "nan", "inf"},
+                       1, 61903,
+                       "マージン トップ 「nan」、マージン レフト 「inf」、ラベル間隔 たて 「NaN」、"
+                       "ラベル間隔 よこ 「Infinity」、印刷部分サイズ たて 「nan」、印刷部分サイズ よこ 「-inf」、"
+                       "1頁のラベル枚数 たて 「nan」、1頁のラベル枚数 よこ 「inf」"},
+        // A whole number with a fraction is cut as atoi cuts it, and a word is
+        // no number at all: both as before.
+        ValidationCase{"FractionOfARow", {"x", "20", "20", "46", "56", "36", "48", "5.5", "3"}, 0, 0, ""},
+        ValidationCase{"WordForRows", {"x", "20", "20", "46", "56", "36", "48", "five", "3"}, 1, 4008, ""}),
     [](const testing::TestParamInfo<ValidationCase>& info) { return info.param.name; });
+
+// A sheet file whose sheet in use has rows written "1e300": the value is
+// named, not taken as one row.
+TEST(SheetFile, AnAbsurdValueInTheFileIsNamedWhenTheSheetIsChecked) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(std::filesystem::path(KOLV_SOURCE_DIR) /
+                                  "tests/kolmark/fixtures/sheet-rows-with-an-exponent/Stylec.ndx",
+                              lines));
+    LabelSheetTable table;
+    ReadLabelSheets(lines, table);
+    RecordingSink sink;
+    EXPECT_EQ(ValidateSheetLayout(table.InUse(), PageSizeMm{209, 296}, sink), 1);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61903});
+    EXPECT_EQ(sink.messages[0].argument, "1頁のラベル枚数 たて 「1e300」");
+}
 
 TEST(SheetFile, AFileWithoutHeaderReadsItsFirstLineAsRowZero) {
     LabelSheetTable table;

@@ -139,6 +139,9 @@ TEST_F(SheetSize, AddChecksTheRowAndRefusesEqualNames) {
         {"no height", {"N9", "10", "10", "40", "60", "0", "50", "5", "3"}, {4008}},
         {"no rows", {"N6", "10", "10", "40", "60", "30", "50", "0", "3"}, {4008}},
         {"101 columns", {"N7", "10", "10", "40", "60", "30", "50", "5", "101"}, {4008}},
+        // Taken as 1 row and a top of 1 mm, the sheet would not be what was typed.
+        {"rows with an exponent", {"N10", "10", "10", "40", "60", "30", "50", "1e300", "3"}, {4008}},
+        {"top with an exponent", {"N11", "1e1", "10", "40", "60", "30", "50", "5", "3"}, {4008}},
         {"name registered", {"A4 フリー", "10", "10", "40", "60", "30", "50", "5", "3"}, {908}},
     };
     Open();

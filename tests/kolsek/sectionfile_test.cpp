@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "logstore/programpaths.h"
 #include "tests/support/tempdir.h"
 
@@ -199,6 +202,48 @@ TEST(SectionFile, RefusesUnknownVersionAndCutShortFiles) {
     EXPECT_EQ(texts.Main, "untouched");
 }
 
+// The part after "$$Z END" is written whole by every save: 50 notes, and
+// when there is a sketch, 200 points and the layers' marker. A file that
+// stops short of that, or in the middle of a line, was cut.
+TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
+    const std::vector<std::string> whole = CurrentSection();
+    const auto at = [&](const char* marker) {
+        return static_cast<size_t>(std::find(whole.begin(), whole.end(), marker) - whole.begin());
+    };
+    const auto first = [&](size_t count) {
+        return Crlf(std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(count)));
+    };
+    const auto without = [&](size_t line) {
+        std::vector<std::string> lines = whole;
+        lines.erase(lines.begin() + static_cast<long>(line));
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        SectionReadResult result;
+    } cases[] = {
+        {"whole", Crlf(whole), SectionReadResult::Ok},
+        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok},
+        {"layers without a line end", Crlf(whole).substr(0, Crlf(whole).size() - 2), SectionReadResult::CutShort},
+        {"ends after the blocks", first(at("$$Z END") + 1), SectionReadResult::CutShort},
+        {"49 notes", first(at("$$Z HY") + 50), SectionReadResult::CutShort},
+        {"199 points", first(at("$$Z PO") + 200), SectionReadResult::CutShort},
+        {"points without the layers' marker", first(at("$$Z SO")), SectionReadResult::CutShort},
+        {"199 points and the layers", Crlf(without(at("$$Z SO") - 1)), SectionReadResult::CutShort},
+        {"a NUL byte", Crlf(whole).replace(20, 1, 1, '\0'), SectionReadResult::CutShort},
+        {"unknown version", "$$_ZXYZ\r\ns\r\n$$Z END\r\n", SectionReadResult::UnknownVersion},
+    };
+    for (const auto& c : cases) {
+        SectionWorkTexts texts;
+        texts.Main = "untouched";
+        EXPECT_EQ(SplitSectionBytes(c.bytes, texts), c.result) << c.name;
+        if (c.result != SectionReadResult::Ok) {
+            EXPECT_EQ(texts.Main, "untouched") << c.name;
+        }
+    }
+}
+
 TEST(SectionFile, SketchLayersStopAtTheFirstEmptyRowAndQuoteFields) {
     SectionState state;
     state.Points[2] = {5.0, -1.25};
@@ -305,14 +350,85 @@ TEST_F(SectionDocument, AValueTheSettingsLineCannotHoldIsToldOnOpen) {
         if (line.rfind("100,100,12,", 0) == 0) line.replace(0, 11, "100,100,1e300,");
     }
     const std::string original = Crlf(lines);
-    ASSERT_TRUE(OpenSectionFile(dir.Write("absurd.ksw", original), work, state, sink));
+    const fs::path path = dir.Write("absurd.ksw", original);
+    ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSettingsRefused});
-    EXPECT_EQ(sink.messages[0].argument, "項目 3 「1e300」");
+    EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )\n項目 3 「1e300」");
     EXPECT_EQ(state.Line.RulerTop, 30);
     EXPECT_EQ(state.Line.RulerBottom, -8);
     const auto out = dir.Path() / "out.ksw";
     ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
     EXPECT_EQ(ReadAll(out), original);
+}
+
+// Section files as a fault leaves them: refused as cut short or damaged
+// (62001, the file named), or opened with the values the section cannot use
+// named with the file. A refused file leaves the open section as it was.
+struct SectionFaultCase {
+    const char* name;  // the fixture folder
+    bool opens;
+    std::vector<int> ids;
+    std::vector<std::string> told;  // after "( file )" of each message that is told
+};
+
+class SectionFileFault : public SectionDocument,
+                         public testing::WithParamInterface<SectionFaultCase> {};
+
+TEST_P(SectionFileFault, IsRefusedOrToldWithTheFileAndTheValue) {
+    const SectionFaultCase& c = GetParam();
+    const fs::path fixtures = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures";
+    ASSERT_TRUE(OpenSectionFile(fixtures / "whole-section/section.ksw", work, state, sink));
+    ASSERT_TRUE(sink.messages.empty());
+    const std::string mainBefore = ReadAll(work.Main);
+    const std::string sketchBefore = ReadAll(work.Sketch);
+
+    const fs::path path = fixtures / c.name / "section.ksw";
+    EXPECT_EQ(OpenSectionFile(path, work, state, sink), c.opens);
+    ASSERT_EQ(sink.Ids(), c.ids);
+    if (!c.opens) {
+        EXPECT_EQ(sink.messages[0].argument, PathText(path));
+        EXPECT_EQ(ReadAll(work.Main), mainBefore);
+        EXPECT_EQ(ReadAll(work.Sketch), sketchBefore);
+        return;
+    }
+    for (size_t i = 0; i < c.told.size(); ++i) {
+        EXPECT_EQ(sink.messages[i].argument, "( " + PathText(path) + " )\n" + c.told[i]);
+    }
+    // The figure's top is no number: the one in use stays, not 0.
+    EXPECT_DOUBLE_EQ(state.Line.FigureTopElevation, 17.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SectionFileFault,
+    testing::Values(
+        SectionFaultCase{"cut-inside-sketch-layers", false, {62001}, {}},
+        SectionFaultCase{"points-cut-at-a-line-end", false, {62001}, {}},
+        SectionFaultCase{"nul-bytes-for-commas", false, {62001}, {}},
+        SectionFaultCase{"nan-and-inf-in-numbers", true,
+                         {kMessageSettingsRefused, kMessageNumbersNotDrawable},
+                         {"項目 9 「nan」",
+                          "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 項目 23 「nan」\n"
+                          "柱状図 1 行目 データ A 2 行目 「nan」\n"
+                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}}),
+    [](const testing::TestParamInfo<SectionFaultCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) {
+            if (ch == '-') ch = '_';
+        }
+        return name;
+    });
+
+// Only so many places are named; the count of the others follows.
+TEST(SectionNumbers, ManyPlacesAreCountedAfterTheFirstTen) {
+    std::vector<std::string> lines = CurrentSection();
+    const size_t points = std::find(lines.begin(), lines.end(), "$$Z PO") - lines.begin();
+    for (size_t n = 1; n <= 15; ++n) lines[points + n] = "nan,-1.00," + std::to_string(n);
+    SectionWorkTexts texts;
+    ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok);
+    const std::vector<std::string> told = SplitLines(NumbersNotDrawable(texts));
+    ASSERT_EQ(told.size(), static_cast<size_t>(kListedNumbers + 1));
+    EXPECT_EQ(told[0], "作図点 1 X 「nan」");
+    EXPECT_EQ(told.back(), "ほか 5 件");
 }
 
 TEST_F(SectionDocument, SaveWithoutMainWorkFileKeepsTheOldFile) {

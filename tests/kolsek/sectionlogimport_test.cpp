@@ -11,6 +11,7 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "logstore/logdocument.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +163,19 @@ TEST(SectionLogImport, TheEditorsLogFileGoesThroughItsLoadPath) {
     kind = kLogKindCurrent;
     EXPECT_FALSE(ReadLogIntoSection("/nonexistent/x.kvw", kind, state, sink));
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+}
+
+// A log whose layers and tests run backwards is drawn as it stands, wrongly:
+// the section tells it with the log's name, as the editor does.
+TEST(SectionLogImport, RowsOutOfDepthOrderAreToldWithTheLogsName) {
+    const fs::path log = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/depths-run-backwards/log.kvw";
+    SectionState state;
+    RecordingSink sink;
+    int kind = kLogKindCurrent;
+    ASSERT_TRUE(ReadLogIntoSection(log, kind, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsOutOfOrder});
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + log.string() + " )\n地質 色調 2 行目", 0), 0u);
+    EXPECT_EQ(state.Logs.Layers.At(1, 1), "30.00");
 }
 
 class LogFiles : public ::testing::Test {

@@ -195,7 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SectionSettingsLine& s) {
                      EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0);
                      EXPECT_DOUBLE_EQ(s.NegatedFigureTop, 0.0);
-                 }},
+                 },
+                 {9}},
+        // Words the C library reads as no finite number, though they do not
+        // begin like one: refused as such, not read as 0.
+        LineCase{"nanAndInfWords", "nan,INF,5,0,1,0,infinity,0,1,Nan,0,t,inf,0,-nan",
+                 [](const SectionSettingsLine& s) {
+                     EXPECT_EQ(s.DistanceScale, 200);
+                     EXPECT_EQ(s.DepthScale, 500);
+                     EXPECT_EQ(s.DistancePerPage, 80);
+                     EXPECT_EQ(s.DepthPerPage, 40);
+                     EXPECT_EQ(s.SplitTopsoil, 0);  // the preset every read begins with
+                     EXPECT_EQ(s.SwedishOverMaxMode, 2);
+                 },
+                 {1, 2, 7, 10, 13, 15}},
         LineCase{"figureTopInfinite", "100,100,5,0,1,0,1,0,-inf",
                  [](const SectionSettingsLine& s) { EXPECT_DOUBLE_EQ(s.FigureTopElevation, 0.0); },
                  {9}},

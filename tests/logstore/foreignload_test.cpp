@@ -100,7 +100,12 @@ TEST(ForeignLoad, CodedLogLoadsNormalisedIntoTheTables) {
     const LoadOutcome outcome = Load(kFixtures / "coded-log/log.txt", tables, sink);
     ASSERT_TRUE(outcome.loaded);
     EXPECT_EQ(outcome.kind, kFileCodedLog);
-    EXPECT_EQ(sink.messages.size(), 0u);
+    // The rock class of a depth that has no property row goes after the
+    // others, as the import places it; the column would draw it between the
+    // wrong depths, and the load says so.
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsOutOfOrder});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + (kFixtures / "coded-log/log.txt").string() + " )\n性状 4 行目 (6.50 < 8.00)");
 
     const auto& i = tables.TitleItems;
     EXPECT_EQ(i[1], "第3地区 岩盤調査業務(その1)");
@@ -263,6 +268,16 @@ class ForeignRowsLeftOut : public ::testing::TestWithParam<LeftOutCase> {};
 
 TEST_P(ForeignRowsLeftOut, AreToldByTableAndCount) {
     const LeftOutCase& c = GetParam();
+    // The coded fixture's rock class that stands after the deeper property
+    // rows is told as well (CodedLogLoadsNormalisedIntoTheTables): not the
+    // matter here.
+    const auto toldLeftOut = [](const RecordingSink& sink) {
+        std::vector<int> ids;
+        for (const int id : sink.Ids()) {
+            if (id != kMessageDepthsOutOfOrder) ids.push_back(id);
+        }
+        return ids;
+    };
     std::string bytes = ReadAll(kFixtures / c.fixture);
     for (const auto& [after, lines] : c.insertions) {
         const size_t at = bytes.find("\r\n" + after + "\r\n");
@@ -275,9 +290,9 @@ TEST_P(ForeignRowsLeftOut, AreToldByTableAndCount) {
     LogTables tables;
     ASSERT_TRUE(Load(path, tables, sink).loaded);
     if (c.told.empty()) {
-        EXPECT_TRUE(sink.Ids().empty());
+        EXPECT_TRUE(toldLeftOut(sink).empty());
     } else {
-        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+        ASSERT_EQ(toldLeftOut(sink), std::vector<int>{kMessageRowsLeftOut});
         EXPECT_EQ(sink.messages[0].argument, c.told);
     }
 }
@@ -382,7 +397,10 @@ TEST(ForeignLoad, SavedAsLogFileReloadsToTheSameTablesWithoutFieldZero) {
         EXPECT_EQ(reloaded.LugeonTable.At(2, 0), "");
         reloaded.TitleItems[60] = imported.TitleItems[60];
         EXPECT_EQ(SerializeLogFile(reloaded), SerializeLogFile(imported));
-        EXPECT_TRUE(sink.messages.empty());
+        // The coded log's rock class after the deeper rows is told at the
+        // import and again when the saved file is read: it was saved as read.
+        const bool coded = std::string(fixture) == "coded-log/log.txt";
+        EXPECT_EQ(sink.Ids(), coded ? std::vector<int>(2, kMessageDepthsOutOfOrder) : std::vector<int>{});
     }
 }
 

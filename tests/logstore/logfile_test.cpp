@@ -60,6 +60,15 @@ const GeoNameDictionary& NoNames() {
     return dictionary;
 }
 
+// The log text with the depth (the first field) of the first row that begins
+// with `row` replaced by `depth`.
+std::string WithDepth(std::string bytes, const std::string& row, const std::string& depth) {
+    const size_t at = bytes.find("\r\n" + row);
+    EXPECT_NE(at, std::string::npos) << row;
+    if (at != std::string::npos) bytes.replace(at + 2, row.find(','), depth);
+    return bytes;
+}
+
 LoadOutcome Load(const fs::path& path, LogTables& tables, RecordingSink& sink,
                  const GeoNameDictionary& dictionary = NoNames()) {
     return LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink);
@@ -627,17 +636,15 @@ struct BadDepthCase {
     std::string row;       // the start of the row whose depth is replaced
     std::string depth;     // what replaces it
     std::string where;     // the table and row the warning names
-    int countAfter;        // the rows the drawing counts
+    RecordTable LogTables::*table;
+    int countAfter;        // the rows of that table the drawing counts
 };
 
 class BadDepthTest : public testing::TestWithParam<BadDepthCase> {};
 
 TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
     const BadDepthCase& c = GetParam();
-    std::string bytes = ReadAll(kFixtures / "full-log/log.kvw");
-    const size_t at = bytes.find("\r\n" + c.row) + 2;
-    ASSERT_NE(at, std::string::npos + 2);
-    bytes.replace(at, c.row.find(','), c.depth);
+    const std::string bytes = WithDepth(ReadAll(kFixtures / "full-log/log.kvw"), c.row, c.depth);
     TempDir dir;
     const fs::path path = dir.Write("bad.kvw", bytes);
 
@@ -646,7 +653,7 @@ TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
     ASSERT_TRUE(Load(path, tables, sink).loaded);
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsAfterNonNumericDepth});
     EXPECT_EQ(sink.messages[0].argument, c.where);
-    EXPECT_EQ(c.marker == "$$A_" ? tables.CountLayers() : tables.CountNValues(), c.countAfter);
+    EXPECT_EQ((tables.*c.table).CountPresent(), c.countAfter);
 
     ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
     EXPECT_EQ(SectionLines(ReadAll(path), c.marker), SectionLines(bytes, c.marker));
@@ -657,9 +664,15 @@ TEST_P(BadDepthTest, LoadWarnsAndSaveKeepsTheRowsAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDepthTest,
-    testing::Values(BadDepthCase{"third_layer", "$$A_", "3.00,砂岩", "abc", "地質 色調 3 行目 (abc)", 2},
-                    BadDepthCase{"first_test", "$$C_", "0.15,1,", "x", "Ｎ値 1 行目 (x)", 0},
-                    BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()", 1}),
+    testing::Values(BadDepthCase{"third_layer", "$$A_", "3.00,砂岩", "abc", "地質 色調 3 行目 (abc)",
+                                 &LogTables::LayerTable, 2},
+                    BadDepthCase{"first_test", "$$C_", "0.15,1,", "x", "Ｎ値 1 行目 (x)",
+                                 &LogTables::NValueTable, 0},
+                    BadDepthCase{"empty_depth", "$$A_", "2.00,シルト", "", "地質 色調 2 行目 ()",
+                                 &LogTables::LayerTable, 1},
+                    // No row follows the last one, and it is not drawn all the same.
+                    BadDepthCase{"last_core_recovery", "$$O_", "200.00,50,", "abc",
+                                 "コア 採取率 200 行目 (abc)", &LogTables::CoreRecoveryTable, 199}),
     [](const testing::TestParamInfo<BadDepthCase>& info) { return std::string(info.param.name); });
 
 // A row after the last one with a depth goes back to the file as it was
@@ -747,6 +760,73 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OlderOverflowCase>& info) {
         return std::string(info.param.name);
     });
+
+// A table of one row whose depth is no number draws nothing of it: told too.
+TEST(LoadLogDocument, ANonNumericDepthInATablesOnlyRowIsTold) {
+    const struct {
+        std::string row;
+        std::string where;
+    } cases[] = {{"2.05,c2,", "その他試験 1 行目 (?)"}, {"4.35,T2", "保孔管 1 行目 (?)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TempDir dir;
+        const fs::path path =
+            dir.Write("only.kvw", WithDepth(ReadAll(kFixtures / "hand-written-log/log.kvw"), c.row, "?"));
+        LogTables tables;
+        RecordingSink sink;
+        ASSERT_TRUE(Load(path, tables, sink).loaded);
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsAfterNonNumericDepth});
+        EXPECT_EQ(sink.messages[0].argument, c.where);
+    }
+}
+
+// Rows of a table kept by depth that run backwards are loaded as read and
+// told, the first such row of each table with both depths. Equal depths are
+// in order; the water levels (kept as entered), the daily water levels (by
+// day) and the free notes (by page) stand in no depth order.
+TEST(LoadLogDocument, RowsOutOfDepthOrderAreToldAndKeptAsRead) {
+    const fs::path path = kFixtures / "depths-run-backwards/log.kvw";
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsOutOfOrder});
+    EXPECT_EQ(sink.messages[0].argument, "( " + path.string() +
+                                             " )\n地質 色調 2 行目 (27.35 < 30.00)\n"
+                                             "Ｎ値 2 行目 (28.15 < 29.15)");
+    EXPECT_EQ(tables.LayerTable.At(1, 1), "30.00");
+    EXPECT_EQ(tables.LayerTable.At(12, 1), "1.20");
+    EXPECT_EQ(tables.NValueTable.At(29, 1), "1.15");
+    EXPECT_EQ(tables.WaterLevelTable.At(2, 1), "-1.10");
+}
+
+TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {
+    const struct {
+        const char* name;
+        std::string row;      // the start of the row whose depth is replaced
+        std::string depth;    // what replaces it
+        std::string told;     // the line that names it, or empty
+    } cases[] = {
+        {"equal_depths_are_in_order", "2.00,シルト", "1.00", ""},
+        {"a_top_depth_back", "10.00,15.00,新第三紀", "4.99", "地質時代 3 行目 (4.99 < 5.00)"},
+        {"the_last_row_back", "200.00,0,0,16", "150.00", "コア 最大長,RQD 200 行目 (150.00 < 199.00)"},
+        {"last_row_of_a_range", "95.00,100.00,傾斜計", "89.00", "計測機器 20 行目 (89.00 < 90.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path path =
+            dir.Write("order.kvw", WithDepth(ReadAll(kFixtures / "full-log/log.kvw"), c.row, c.depth));
+        LogTables tables;
+        RecordingSink sink;
+        ASSERT_TRUE(Load(path, tables, sink).loaded);
+        if (c.told.empty()) {
+            EXPECT_TRUE(sink.Ids().empty());
+        } else {
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsOutOfOrder});
+            EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.told);
+        }
+    }
+}
 
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
     LogTables tables;

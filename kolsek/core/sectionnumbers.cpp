@@ -1,0 +1,125 @@
+#include "kolsek/core/sectionnumbers.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "common/textfile.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectiontext.h"
+
+namespace {
+
+constexpr int kFirstDetailField = 18;
+constexpr int kDetailBlockFields = 18;
+
+// The fields of a boring block that the section reads as numbers: distance,
+// water level, elevation, depth, the log's kind, the flag and mark codes, and
+// in each graph's details its reversal, the curves' maxima, the grid step and
+// the two scale lines' from, to and step (the curve and line names are texts).
+bool IsBoringNumberField(int field) {
+    if (field < kFirstDetailField) {
+        return field == 1 || field == 5 || field == 7 || field == 8 || field == 9 ||
+               (field >= 14 && field <= 17);
+    }
+    const int offset = (field - kFirstDetailField) % kDetailBlockFields;
+    return offset == 0 || (offset >= 5 && offset <= 9) || (offset >= 11 && offset <= 13) ||
+           offset >= 15;
+}
+
+bool IsNoFiniteNumber(std::string_view text) { return !std::isfinite(AtoF(text)); }
+
+// Gathers the places, naming the first kListedNumbers of them.
+class Places {
+public:
+    void Check(std::string_view text, const std::string& place) {
+        if (!IsNoFiniteNumber(text)) return;
+        if (++count_ > kListedNumbers) return;
+        if (!lines_.empty()) lines_ += "\n";
+        lines_ += place + " 「" + TextForMessage(text) + "」";
+    }
+    // Each comma-separated field of `line` from `first` to `last`, named by
+    // `place` and its coordinate names when it has them.
+    void CheckFields(std::string_view line, int first, int last, const std::string& place,
+                     const char* const* names = nullptr) {
+        std::string field;
+        for (int f = first; f <= last && GetCsvField(field, line, f) == 1; ++f) {
+            Check(field, names ? place + " " + names[f - first] : place);
+        }
+    }
+    std::string Text() const {
+        if (count_ <= kListedNumbers) return lines_;
+        return lines_ + "\n" + StrPrintf("ほか %d 件", count_ - kListedNumbers);
+    }
+
+private:
+    std::string lines_;
+    int count_ = 0;
+};
+
+const char* const kCoordinateNames[] = {"X", "Y"};
+
+void CheckMain(const std::vector<std::string>& lines, Places& places) {
+    enum class Part { None, Block, Embedded } part = Part::None;
+    std::string boring;
+    std::string table;
+    int n = 0;
+    for (const std::string& line : lines) {
+        if (StartsWith(line, "$$Z END")) break;
+        if (StartsWith(line, "$$Z") && IsNumericStart(line.substr(3)) > 0) {
+            part = Part::Block;
+            boring = "柱状図 " + FormatInt(AtoI(line.substr(3))) + " 行目";
+            n = 0;
+        } else if (StartsWith(line, "$$") && part != Part::None && line.size() > 2) {
+            part = Part::Embedded;
+            table = boring + " データ " + line.substr(2, 1);
+            n = 0;
+        } else if (part == Part::Block) {
+            if (++n <= kBoringFieldCount && IsBoringNumberField(n)) {
+                places.Check(line, boring + " 項目 " + FormatInt(n));
+            }
+        } else if (part == Part::Embedded) {
+            places.CheckFields(line, 1, 1, table + " " + FormatInt(++n) + " 行目");
+        }
+    }
+}
+
+void CheckNotes(const std::vector<std::string>& lines, Places& places) {
+    int n = 0;
+    for (const std::string& line : lines) {
+        if (Holds(line, "$$Z HY")) continue;
+        if (++n > kTitleNoteCount) break;
+        places.CheckFields(line, 1, 2, "標題記事 " + FormatInt(n), kCoordinateNames);
+    }
+}
+
+void CheckSketch(const std::vector<std::string>& lines, Places& places) {
+    enum class Part { None, Points, Layers } part = Part::None;
+    int n = 0;
+    for (const std::string& line : lines) {
+        if (Holds(line, "$$Z PO") || Holds(line, "$$Z SO")) {
+            part = Holds(line, "$$Z PO") ? Part::Points : Part::Layers;
+            n = 0;
+        } else if (part == Part::Points && ++n <= kSketchPointCount) {
+            places.CheckFields(line, 1, 2, "作図点 " + FormatInt(n), kCoordinateNames);
+        } else if (part == Part::Layers && ++n <= kSketchLayerCount) {
+            // The colour (field 2) is a text; the number, hatch, line setting
+            // and the outline's point numbers are numbers.
+            const std::string place = "作図層 " + FormatInt(n);
+            places.CheckFields(line, 1, 1, place);
+            places.CheckFields(line, 3, 104, place);
+        }
+    }
+}
+
+}  // namespace
+
+std::string NumbersNotDrawable(const SectionWorkTexts& texts) {
+    Places places;
+    CheckMain(SplitLines(texts.Main), places);
+    CheckNotes(SplitLines(texts.TitleNotes), places);
+    CheckSketch(SplitLines(texts.Sketch), places);
+    return places.Text();
+}
