@@ -25,6 +25,10 @@ void ListControl::SetColumnWidth(int index, int widthPx) {
     ++revision_;
 }
 
+void ListControl::SetFitsTexts(int index, bool fits) {
+    if (index >= 0 && index < ColumnCount()) columns_[static_cast<size_t>(index)].fitsTexts = fits;
+}
+
 void ListControl::SetColumn(int index, int widthPx, std::string header) {
     if (index < 0 || index >= ColumnCount()) return;
     columns_[index].header = std::move(header);
@@ -59,7 +63,7 @@ bool ListControl::SetItemText(int row, int column, std::string text) {
 void ListControl::WidenToText(int column, const std::string& text) {
     if (!cellPx_ || text.empty() || column < 0 || column >= ColumnCount()) return;
     ListColumn& shown = columns_[static_cast<size_t>(column)];
-    if (shown.widthPx <= kHiddenColumnPx) return;
+    if (shown.widthPx <= kHiddenColumnPx || !shown.fitsTexts) return;
     shown.widthPx = std::max(shown.widthPx, cellPx_(text));
 }
 
@@ -204,7 +208,7 @@ bool FitListColumns(ListControl& list, const ListTextMeasure& measure) {
         }
         // A text typed or read that the column's field does not bound (a
         // name, a path) widens it as well, so that it shows whole.
-        for (int row = 0; row < list.ItemCount(); ++row) {
+        for (int row = 0; column.fitsTexts && row < list.ItemCount(); ++row) {
             const std::string& text = list.ItemText(row, c);
             if (!text.empty()) width = std::max(width, measure.cellPx(text));
         }

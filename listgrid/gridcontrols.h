@@ -22,6 +22,8 @@ struct ListColumn {
     // Several candidates stand one a line where the font decides which is
     // the widest.
     std::string widest;
+    // False: the texts of the cells do not widen the column (see GridColumnDef).
+    bool fitsTexts = true;
 };
 
 // A report-style list with single selection. Every row has one cell per
@@ -36,6 +38,7 @@ public:
     // Header and width of an existing column (its widest value stays);
     // nothing for one that does not exist.
     void SetColumn(int index, int widthPx, std::string header);
+    void SetFitsTexts(int index, bool fits);
 
     // Inserts a row at `index` (past the end: at the end) with `text` in its
     // first cell and returns its index; -1 when the list is at its capacity.
@@ -199,7 +202,8 @@ struct ListTextMeasure {
 inline constexpr int kHiddenColumnPx = 8;
 
 // Widens every column of `list` so that its heading, the widest value of its
-// field and every text its cells hold show whole in the window's font: the
+// field and every text its cells hold (where the column fits its texts) show
+// whole in the window's font: the
 // widths the dialogs give were chosen for another font, and are kept where
 // they are wider; a column never narrows. True when a width changed.
 bool FitListColumns(ListControl& list, const ListTextMeasure& measure);

@@ -548,6 +548,9 @@ TEST(ListControl, ATextWiderThanItsColumnWidensItAtOnce) {
     EXPECT_EQ(list.Column(0).widthPx, 62);
     list.SetItemText(1, 1, "a text out of sight");
     EXPECT_EQ(list.Column(1).widthPx, 8);
+    list.SetFitsTexts(0, false);
+    list.SetItemText(1, 0, "a note that its own box shows");
+    EXPECT_EQ(list.Column(0).widthPx, 62);
 }
 
 // A text committed in place that widens its column moves the cells after it:
@@ -567,13 +570,16 @@ TEST_F(GridDesign, TheNextCellEditStandsAfterAColumnItsTextWidened) {
 
 // A text typed or read into a cell widens its column once it is wider than
 // the column: a name in a free-text column, a value beyond its field's
-// widest. A column never narrows when its text shrinks, and a column the
-// dialog keeps out of sight stays as it is. The measure as above.
+// widest. A column never narrows when its text shrinks; a column the dialog
+// keeps out of sight, and one that shows the start of texts edited in their
+// own box, stay as they are. The measure as above.
 TEST(FitListColumns, ACellTextWiderThanItsColumnWidensIt) {
     ListControl list;
     list.InsertColumn(0, 64, "No.");           // a free text
     list.InsertColumn(1, 40, "m", "3000.00");  // 55
     list.InsertColumn(2, 8, ".");              // kept out of sight
+    list.InsertColumn(3, 50, "note");          // shows the start of its texts
+    list.SetFitsTexts(3, false);
     for (int r = 0; r < 3; ++r) list.InsertItem(r, "");
     const ListTextMeasure measure{
         [&list](int column) {
@@ -586,16 +592,17 @@ TEST(FitListColumns, ACellTextWiderThanItsColumnWidensIt) {
         return px;
     };
     FitListColumns(list, measure);
-    EXPECT_EQ(widths(), (std::vector<int>{64, 55, 8}));
+    EXPECT_EQ(widths(), (std::vector<int>{64, 55, 8, 50}));
 
     list.SetItemText(2, 0, "B-1234567890");  // 90, in the last row
     list.SetItemText(0, 1, "-12345.678");    // 76
     list.SetItemText(1, 2, "a text out of sight");
+    list.SetItemText(1, 3, "a long note read in its own box");
     EXPECT_TRUE(FitListColumns(list, measure));
-    EXPECT_EQ(widths(), (std::vector<int>{90, 76, 8}));
+    EXPECT_EQ(widths(), (std::vector<int>{90, 76, 8, 50}));
 
     list.SetItemText(2, 0, "B-1");
     list.SetItemText(0, 1, "");
     EXPECT_FALSE(FitListColumns(list, measure));
-    EXPECT_EQ(widths(), (std::vector<int>{90, 76, 8}));
+    EXPECT_EQ(widths(), (std::vector<int>{90, 76, 8, 50}));
 }

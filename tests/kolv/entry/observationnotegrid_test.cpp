@@ -91,6 +91,22 @@ TEST_F(ObservationNote, AnObservationInTheLastRowKeepsTheTable) {
     EXPECT_EQ(grid->Cell(199, 3), "1");
 }
 
+// Shown in a window, the list keeps its note column at its width however long
+// the notes: the underline after it stays in sight, and Enter reaches it.
+TEST_F(ObservationNote, LongNotesLeaveTheUnderlineInSight) {
+    const std::string note = std::string(150, 'x') + "\r\n";
+    Note(1, "0.00", "1.00", note.c_str(), "1");
+    ObservationNoteGrid shown(world.tables, world.sink, world.pointer, dir.Path() / "Kij.mst");
+    shown.List().SetCellMeasure(
+        [](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; });
+    shown.Load({});
+    EXPECT_EQ(shown.List().Column(2).widthPx, 200);
+    EditCell(shown, 0, 1, "1.00");
+    shown.PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    ASSERT_TRUE(shown.Editor().visible);
+    EXPECT_EQ(shown.Editor().listColumn, 3);
+}
+
 TEST_F(ObservationNote, MissingUnderlineIsShownAsOneAndStoredOnlyOnOk) {
     Note(1, "0.00", "1.00", "a\r\n", "");
     Note(2, "1.00", "2.00", "b\r\n", "0");
