@@ -203,9 +203,9 @@ inline constexpr int kHiddenColumnPx = 8;
 
 // Widens every column of `list` so that its heading, the widest value of its
 // field and every text its cells hold (where the column fits its texts) show
-// whole in the window's font: the
-// widths the dialogs give were chosen for another font, and are kept where
-// they are wider; a column never narrows. True when a width changed.
+// whole in the window's font: the widths the dialogs give were chosen for
+// another font, and are kept where they are wider; a column never narrows.
+// True when a width changed.
 bool FitListColumns(ListControl& list, const ListTextMeasure& measure);
 
 // The three radios that place a value's label above, beside or below its
