@@ -25,6 +25,10 @@ void ListControl::SetColumnWidth(int index, int widthPx) {
     ++revision_;
 }
 
+void ListControl::SetFitsTexts(int index, bool fits) {
+    if (index >= 0 && index < ColumnCount()) columns_[static_cast<size_t>(index)].fitsTexts = fits;
+}
+
 void ListControl::SetColumn(int index, int widthPx, std::string header) {
     if (index < 0 || index >= ColumnCount()) return;
     columns_[index].header = std::move(header);
@@ -37,6 +41,7 @@ int ListControl::InsertItem(int index, std::string text) {
     index = std::clamp(index, 0, ItemCount());
     std::vector<std::string> row(std::max(ColumnCount(), 1));
     row[0] = std::move(text);
+    WidenToText(0, row[0]);
     rows_.insert(rows_.begin() + index, std::move(row));
     itemData_.insert(itemData_.begin() + index, 0);
     if (selected_ >= index) ++selected_;
@@ -49,9 +54,17 @@ bool ListControl::SetItemText(int row, int column, std::string text) {
     if (row < 0 || row >= ItemCount() || column < 0 || column >= ColumnCount()) return false;
     if (rows_[row][column] != text) {
         rows_[row][column] = std::move(text);
+        WidenToText(column, rows_[row][column]);
         ++revision_;
     }
     return true;
+}
+
+void ListControl::WidenToText(int column, const std::string& text) {
+    if (!cellPx_ || text.empty() || column < 0 || column >= ColumnCount()) return;
+    ListColumn& shown = columns_[static_cast<size_t>(column)];
+    if (shown.widthPx <= kHiddenColumnPx || !shown.fitsTexts) return;
+    shown.widthPx = std::max(shown.widthPx, cellPx_(text));
 }
 
 const std::string& ListControl::ItemText(int row, int column) const {
@@ -192,6 +205,12 @@ bool FitListColumns(ListControl& list, const ListTextMeasure& measure) {
             const size_t end = std::min(column.widest.find('\n', from), column.widest.size());
             width = std::max(width, measure.cellPx(column.widest.substr(from, end - from)));
             from = end + 1;
+        }
+        // A text typed or read that the column's field does not bound (a
+        // name, a path) widens it as well, so that it shows whole.
+        for (int row = 0; column.fitsTexts && row < list.ItemCount(); ++row) {
+            const std::string& text = list.ItemText(row, c);
+            if (!text.empty()) width = std::max(width, measure.cellPx(text));
         }
         if (width != column.widthPx) {
             list.SetColumnWidth(c, width);

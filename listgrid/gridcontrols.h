@@ -17,10 +17,13 @@ struct ListColumn {
     std::string header;  // CP932
     int widthPx = 0;
     // The widest value the column's field holds (CP932), which the window
-    // keeps room for; empty for a free text, which the field shows whole.
+    // keeps room for; empty for a free text, whose column widens to the
+    // texts its cells hold.
     // Several candidates stand one a line where the font decides which is
     // the widest.
     std::string widest;
+    // False: the texts of the cells do not widen the column (see GridColumnDef).
+    bool fitsTexts = true;
 };
 
 // A report-style list with single selection. Every row has one cell per
@@ -35,6 +38,7 @@ public:
     // Header and width of an existing column (its widest value stays);
     // nothing for one that does not exist.
     void SetColumn(int index, int widthPx, std::string header);
+    void SetFitsTexts(int index, bool fits);
 
     // Inserts a row at `index` (past the end: at the end) with `text` in its
     // first cell and returns its index; -1 when the list is at its capacity.
@@ -83,7 +87,18 @@ public:
     // Bumped by every change of content, so that a window redraws only when needed.
     unsigned Revision() const { return revision_; }
 
+    // How the window that shows the list measures a text in a cell, in px
+    // with the room it keeps around it; none until a window shows the list.
+    // While there is one, a text put into a cell that is wider than its
+    // column widens the column at once, so that the cell shows it whole and
+    // what is placed after it stands where the list shows it.
+    void SetCellMeasure(std::function<int(const std::string& text)> cellPx) {
+        cellPx_ = std::move(cellPx);
+    }
+
 private:
+    void WidenToText(int column, const std::string& text);
+
     std::vector<ListColumn> columns_;
     std::vector<std::vector<std::string>> rows_;
     std::vector<long> itemData_;  // one per row
@@ -96,6 +111,7 @@ private:
     int hOffset_ = 0;
     int capacity_ = 100000;
     unsigned revision_ = 0;
+    std::function<int(const std::string& text)> cellPx_;
 };
 
 // The other controls of a dialog by id: texts of edits and combo boxes, the
@@ -185,10 +201,11 @@ struct ListTextMeasure {
 // that the dialog sizes itself: it keeps its width.
 inline constexpr int kHiddenColumnPx = 8;
 
-// Widens every column of `list` so that its heading and the widest value of
-// its field show whole in the window's font: the widths the dialogs give
-// were chosen for another font, and are kept where they are wider. True
-// when a width changed.
+// Widens every column of `list` so that its heading, the widest value of its
+// field and every text its cells hold (where the column fits its texts) show
+// whole in the window's font: the widths the dialogs give were chosen for
+// another font, and are kept where they are wider; a column never narrows.
+// True when a width changed.
 bool FitListColumns(ListControl& list, const ListTextMeasure& measure);
 
 // The three radios that place a value's label above, beside or below its

@@ -95,6 +95,7 @@ bool ListGridEditor::Load(const GridOptions& options) {
     for (int k = 1; k <= nCols; ++k) {
         const GridColumnDef& def = spec_.columns[k - 1];
         InsertListColumn(list_, k - 1, def.widthPx, def.header, def.widest);
+        if (!def.fitsTexts) list_.SetFitsTexts(k - 1, false);
     }
     lastFilled_ = 0;
     rowsRead_.clear();

@@ -42,8 +42,12 @@ struct GridColumnDef {
     int widthPx;         // for the dialog font of the Parts; the window widens it to fit
     // The widest value the column's field holds (CP932), several candidates
     // one a line where the font decides which is the widest; empty for a
-    // free text (a name, a note), which the field shows whole.
+    // free text (a name, a note), whose column widens to the texts it holds.
     std::string widest = {};
+    // False for a column that shows the start of a longer text read and
+    // edited in a box of its own (an observation note): its texts do not
+    // widen it, so that the columns after it stay in sight.
+    bool fitsTexts = true;
 };
 
 // The widest values of the fields most grids share (GridColumnDef::widest).

@@ -137,6 +137,15 @@ GridDialog::GridDialog(ListGridEditor& model, QWidget* parent) : QDialog(parent)
     cellEdit_->hide();
     binding_.Bind(gridid::kCellEdit, cellEdit_);
 
+    // The columns are fitted to the list's texts after every change of the
+    // list: each text is measured once.
+    measure_ = ViewTextMeasure(*list_);
+    measure_.cellPx = [this, cellPx = std::move(measure_.cellPx)](const std::string& text) {
+        const auto [known, added] = measuredCells_.try_emplace(text, 0);
+        if (added) known->second = cellPx(text);
+        return known->second;
+    };
+
     connect(list_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (syncing_) return;
         Run([this, index] {
@@ -154,6 +163,8 @@ GridDialog::GridDialog(ListGridEditor& model, QWidget* parent) : QDialog(parent)
 }
 
 GridDialog::~GridDialog() {
+    // The model may outlive the window; its list no longer measures in it.
+    model_.List().SetCellMeasure(nullptr);
     // Leave the pointer visible whatever state the dialog ended in.
     SetCursorVisible(SystemPointerCounter(), true);
 }
@@ -280,12 +291,13 @@ void GridDialog::Start(const GridOptions& options) {
     list.SetRowsPerPage(kVisibleRows);
     list.SetWidthPx(list_->width() > 100 ? list_->width() : 400);
     model_.SetTableName(FromQString(windowTitle()));
-    refused_ = !model_.Load(options);
-    // The header measures the headings of the columns it knows, in the fonts
-    // and style the shown list will have.
-    listModel_->Reset();
+    // The list measures its texts, and the header the headings of the
+    // columns it knows, in the fonts and style the shown list will have.
     list_->ensurePolished();
     list_->horizontalHeader()->ensurePolished();
+    list.SetCellMeasure(measure_.cellPx);
+    refused_ = !model_.Load(options);
+    listModel_->Reset();
     FitColumns();
     // The model's column widths are the list's; the list is as wide as they are.
     int width = 0;
@@ -332,7 +344,7 @@ void GridDialog::Pull() {
     if (model_.Editor().visible) model_.Editor().text = FromQString(cellEdit_->text());
 }
 
-void GridDialog::FitColumns() { FitListColumns(model_.List(), ViewTextMeasure(*list_)); }
+void GridDialog::FitColumns() { FitListColumns(model_.List(), measure_); }
 
 void GridDialog::PushList() {
     ListControl& list = model_.List();

@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "listgrid/listgrideditor.h"
 #include "platform/formbinding.h"
@@ -87,8 +89,8 @@ protected:
 
 private:
     void Clicked(int id);
-    // Widens the model's columns to what their headings and widest values
-    // need in the list's font.
+    // Widens the model's columns to what their headings, widest values and
+    // cell texts need in the list's font.
     void FitColumns();
     // Narrows the list, which then scrolls sideways, where the dialog would
     // be wider than the screen.
@@ -109,4 +111,8 @@ private:
     bool cellEditShown_ = false;
     bool refused_ = false;
     unsigned listRevision_ = ~0u;
+    // How the list measures its headings and texts; the widths of the cell
+    // texts measured so far, in px.
+    ListTextMeasure measure_;
+    std::unordered_map<std::string, int> measuredCells_;
 };

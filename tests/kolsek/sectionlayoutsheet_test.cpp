@@ -101,6 +101,28 @@ TEST(SectionLayoutSheet, StandardButtonsExamplesAndTheColourMode) {
     EXPECT_EQ(Value(values, 2, 1032), "0x808080");  // the standard colours again
 }
 
+// Each of the seven colours: a fresh settings block and the standard of page
+// 2 give it its shipped value, whatever it held; the colour example its own.
+TEST(SectionLayoutSheet, EveryColourHasItsStandardAndItsExample) {
+    const struct {
+        int id;
+        const char* standard;
+        const char* example;
+    } colours[] = {{1032, "0x808080", "0xc08080"}, {1036, "0x808080", "0x808080"},
+                   {1050, "0x000000", "0x404080"}, {1123, "0x000000", "0x0000ff"},
+                   {1124, "0x000000", "0xff0000"}, {1125, "0x000000", "0x008000"},
+                   {1027, "0x000000", "0xa00000"}};
+    SheetValues values = LoadLayoutSheet(SectionSystemSettings{});
+    for (const auto& c : colours) {
+        EXPECT_EQ(Value(values, 2, c.id), c.standard) << c.id;
+        Value(values, 2, c.id) = "0x123456";
+    }
+    ApplyLayoutStandard(2, values);
+    for (const auto& c : colours) EXPECT_EQ(Value(values, 2, c.id), c.standard) << c.id;
+    ApplyColorExample(values);
+    for (const auto& c : colours) EXPECT_EQ(Value(values, 2, c.id), c.example) << c.id;
+}
+
 TEST(SectionLayoutSheet, PageRangesAreLoweredToTheNewMargins) {
     SectionSettingsLine line;
     line.DepthScale = 100;

@@ -11,11 +11,13 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -52,6 +54,7 @@
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
+#include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/pdfpages.h"
 #include "tests/platform/windowsteps.h"
@@ -416,6 +419,37 @@ TEST_F(SectionWindow, PlacementListHeadingsFitTheirColumns) {
         EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(heading) + 6)
             << c << " " << heading.toStdString();
     }
+}
+
+// A boring's name typed into the list's name column shows whole at once: the
+// column widens to it while the dialog is open.
+TEST_F(SectionWindow, ANameTypedIntoThePlacementListShowsWhole) {
+    constexpr int kNameColumn = 2;
+    CLogPlacementDlg dialog(frame->State(), sink, GridOptions{}, frame.get());
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    QTableView* list = dialog.ListView();
+    const QString name = QStringLiteral("B-1234567890");
+    ASSERT_LT(list->columnWidth(kNameColumn), list->fontMetrics().horizontalAdvance(name));
+
+    const QPoint at = list->visualRect(list->model()->index(0, kNameColumn)).center();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &twice);
+    QLineEdit* cell = dialog.CellEditWidget();
+    ASSERT_TRUE(cell->isVisible());
+    cell->setText(name);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+
+    ASSERT_EQ(dialog.Grid().Cell(0, kNameColumn), "B-1234567890");
+    EXPECT_GE(list->columnWidth(kNameColumn),
+              static_cast<QAbstractItemView*>(list)->sizeHintForColumn(kNameColumn));
+    // The edit Enter opened next stands in the next column, not over the name.
+    const QRect nameCell = list->visualRect(list->model()->index(0, kNameColumn));
+    EXPECT_TRUE(!cell->isVisible() || cell->geometry().left() > nameCell.right());
+    EXPECT_EQ(TextsCutInList(dialog), std::vector<std::string>{});
 }
 
 TEST_F(SectionWindow, ThePlacementListScrollsWhereTheDialogWouldLeaveTheScreen) {

@@ -1,8 +1,9 @@
 // Every grid of the three programs keeps room for the widest value each of
 // its bounded fields can hold (depths and distances at their limits, pattern
 // numbers with their class digit, codes and words from the program's lists,
-// flags and attribute numbers with every bit set, dates, N values,
-// percentages, colours) and for its heading. The widths the grids give were
+// the items of the column-item master we ship, flags and attribute numbers
+// with every bit set, dates, N values, percentages, colours) and for its
+// heading. The widths the grids give were
 // chosen for another font; here a fixed stand-in for the window's font, wider
 // than that one, measures the texts: 7 px a half-width character and 13 px a
 // full-width one, with 10 px of room in a cell and 16 px around a heading.
@@ -10,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/text.h"
 #include "kolmark/core/jardatagrid.h"
 #include "kolmark/core/sheetsizegrid.h"
@@ -45,7 +48,9 @@
 #include "kolv/entry/model/samplegrid.h"
 #include "kolv/entry/model/waterlevelgrid.h"
 #include "kolv/layout/model/logstylegrid.h"
+#include "kolv/layout/model/logstylerules.h"
 #include "kolv/layout/model/soilnamepattern.h"
+#include "logstore/columnitemmaster.h"
 
 namespace {
 
@@ -91,6 +96,28 @@ ListControl ListOf(const GridSpec& layout) {
 
 std::function<ListControl()> Grid(GridSpec (*layout)()) {
     return [layout] { return ListOf(layout()); };
+}
+
+// The column-item master we ship, whose items the log style list offers.
+const ColumnItemDefs& ShippedItems() {
+    static const ColumnItemDefs master = [] {
+        ColumnItemDefs defs;
+        RecordingSink sink;
+        EXPECT_TRUE(LoadColumnItemMaster(
+            defs, std::filesystem::path(KOLV_SHIPPED_DATA_DIR) / "Mst" / "ClmObj.mst", sink));
+        return defs;
+    }();
+    return master;
+}
+
+// Each item of the shipped master as a row of the log style list shows it.
+std::vector<std::string> ShippedItemCells() {
+    std::vector<std::string> cells;
+    for (const std::string& item : ListedItemTexts(ShippedItems())) {
+        if (AtoI(item) >= 1) cells.push_back(PaddedItemText(item));
+    }
+    EXPECT_GT(cells.size(), 50u);
+    return cells;
 }
 
 // The soil-name and pattern table editor opened without its files.
@@ -198,8 +225,9 @@ const std::vector<GridCase>& Cases() {
          {{{0}, {"-3000.000", "+100.00"}}, {{1, 3}, {"o"}}, {{2}, kDate}, {{5}, {"2"}}}},
         // The editor's style and soil-name tables.
         {"log style",
-         Grid(LogStyleGridSpec),
-         {{{1}, {"354.0"}},
+         [] { return ListOf(LogStyleGridSpec(ShippedItems())); },
+         {{{0}, ShippedItemCells()},
+          {{1}, {"354.0"}},
           {{3, 7, 11, 15}, kAlignments},
           {{4, 5, 8, 9, 12, 13, 16, 17}, {"13", "0"}},
           {{19}, {"-1 NoDsp 非表示", "23 Wb_Btm", "99 Auto", "31 E_Top", "1  HL_Btm"}},

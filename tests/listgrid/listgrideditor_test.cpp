@@ -562,3 +562,80 @@ TEST(FitListColumns, EachColumnTakesItsHeadingAndItsWidestValue) {
     EXPECT_EQ(list.Column(0).widthPx, 56);
     EXPECT_EQ(list.Column(0).widest, "3000.00");
 }
+
+// Shown in a window, a list widens a column as soon as a text wider than it is
+// put into one of its cells; a narrower text, a column kept out of sight and
+// a list that no window measures keep their widths. 7 px a byte, 6 px room.
+TEST(ListControl, ATextWiderThanItsColumnWidensItAtOnce) {
+    ListControl list;
+    list.InsertColumn(0, 40, "m");
+    list.InsertColumn(1, 8, ".");
+    list.InsertItem(0, "1234567890");
+    EXPECT_EQ(list.Column(0).widthPx, 40) << "no window measures the list";
+    list.SetCellMeasure([](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; });
+    list.SetItemText(0, 0, "123456");
+    EXPECT_EQ(list.Column(0).widthPx, 48);
+    list.SetItemText(0, 0, "1");
+    EXPECT_EQ(list.Column(0).widthPx, 48);
+    list.InsertItem(1, "12345678");
+    EXPECT_EQ(list.Column(0).widthPx, 62);
+    list.SetItemText(1, 1, "a text out of sight");
+    EXPECT_EQ(list.Column(1).widthPx, 8);
+    list.SetFitsTexts(0, false);
+    list.SetItemText(1, 0, "a note that its own box shows");
+    EXPECT_EQ(list.Column(0).widthPx, 62);
+}
+
+// A text committed in place that widens its column moves the cells after it:
+// Enter opens the next cell where the list now shows it.
+TEST_F(GridDesign, TheNextCellEditStandsAfterAColumnItsTextWidened) {
+    Open();
+    grid->List().SetWidthPx(1000);
+    grid->List().SetCellMeasure(
+        [](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; });
+    EditCell(*grid, 0, 1, "99.123456789");  // 90 px
+    grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    ASSERT_TRUE(grid->Editor().visible);
+    EXPECT_EQ(grid->Editor().listColumn, 2);
+    EXPECT_EQ(grid->List().Column(1).widthPx, 90);
+    EXPECT_EQ(grid->Editor().x, grid->List().Column(0).widthPx + 90 + 3);
+}
+
+// A text typed or read into a cell widens its column once it is wider than
+// the column: a name in a free-text column, a value beyond its field's
+// widest. A column never narrows when its text shrinks; a column the dialog
+// keeps out of sight, and one that shows the start of texts edited in their
+// own box, stay as they are. The measure as above.
+TEST(FitListColumns, ACellTextWiderThanItsColumnWidensIt) {
+    ListControl list;
+    list.InsertColumn(0, 64, "No.");           // a free text
+    list.InsertColumn(1, 40, "m", "3000.00");  // 55
+    list.InsertColumn(2, 8, ".");              // kept out of sight
+    list.InsertColumn(3, 50, "note");          // shows the start of its texts
+    list.SetFitsTexts(3, false);
+    for (int r = 0; r < 3; ++r) list.InsertItem(r, "");
+    const ListTextMeasure measure{
+        [&list](int column) {
+            return 10 * static_cast<int>(list.Column(column).header.size()) + 6;
+        },
+        [](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; }};
+    const auto widths = [&list] {
+        std::vector<int> px;
+        for (int c = 0; c < list.ColumnCount(); ++c) px.push_back(list.Column(c).widthPx);
+        return px;
+    };
+    FitListColumns(list, measure);
+    EXPECT_EQ(widths(), (std::vector<int>{64, 55, 8, 50}));
+
+    list.SetItemText(2, 0, "B-1234567890");  // 90, in the last row
+    list.SetItemText(0, 1, "-12345.678");    // 76
+    list.SetItemText(1, 2, "a text out of sight");
+    list.SetItemText(1, 3, "a long note read in its own box");
+    EXPECT_TRUE(FitListColumns(list, measure));
+    EXPECT_EQ(widths(), (std::vector<int>{90, 76, 8, 50}));
+
+    list.SetItemText(2, 0, "B-1");
+    list.SetItemText(0, 1, "");
+    EXPECT_FALSE(FitListColumns(list, measure));
+    EXPECT_EQ(widths(), (std::vector<int>{90, 76, 8, 50}));
+}

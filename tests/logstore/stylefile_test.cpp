@@ -226,6 +226,8 @@ TEST(StyleFile, ProposedNames) {
         {"/d/log.kvw", "/d/log.kvs"},  {"/d/LOG.KVW", "/d/LOG.kvs"}, {"/d/old.JdW", "/d/old.kvs"},
         {"* 3 example", ""},           {".kvw", ".kvw"},             {"/d/s.kvs", "/d/s.kvs"},
         {"/d/other.txt", "/d/other.txt"},
+        // Five characters are a name and its ending; four are the ending alone.
+        {"a.kvw", "a.kvs"},            {"a.JDW", "a.kvs"},           {".jdw", ".jdw"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProposedStyleFileName(c.text), c.proposed) << c.text;
 }

@@ -38,6 +38,9 @@ GridSpec ObservationNoteGridSpec() {
     gridSpec.columns[0].widest = kWidestKeptDepth;
     gridSpec.columns[1].widest = kWidestKeptDepth;
     gridSpec.columns[kUnderlineColumn].widest = kWidestFlag;
+    // The note is read and typed in its own box; the list shows its start and
+    // keeps the underline, a stop of the cell walk, in sight.
+    gridSpec.columns[kNoteColumn].fitsTexts = false;
     gridSpec.keyCols = 4;  // the carried column is never part of the cell walk
     gridSpec.nFields = 5;
     gridSpec.storeFields = 5;

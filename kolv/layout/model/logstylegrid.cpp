@@ -31,12 +31,16 @@ std::string PresetCodes(const char* const (&presets)[N]) {
 
 }  // namespace
 
-GridSpec LogStyleGridSpec() {
+GridSpec LogStyleGridSpec(const ColumnItemDefs& master) {
     GridSpec grid;
     grid.maxRows = kStyleItemRows;
     for (int k = 0; k < kStyleColumns; ++k) {
         grid.columns.push_back({kLogStyleHeaders[k], kLogStyleWidths[k]});
         grid.fields.push_back({k == kStyleColumns - 1 ? 2 : 1, kFieldIds[k]});
+    }
+    // Every item the master offers, as a row shows it.
+    for (const std::string& item : ListedItemTexts(master)) {
+        if (AtoI(item) >= 1) grid.columns[0].widest += PaddedItemText(item) + '\n';
     }
     // A column's width in mm, the alignment codes of the headings and the
     // data placement codes as the presets give them, the heading lines.
@@ -62,7 +66,7 @@ GridSpec LogStyleGridSpec() {
 
 LogStyleGrid::LogStyleGrid(StyleContent& staged, const ColumnItemDefs& master,
                            double areaWidthMm, MessageSink& sink, PointerCounter& pointer)
-    : ListGridEditor(LogStyleGridSpec(), staged.items, sink, pointer),
+    : ListGridEditor(LogStyleGridSpec(master), staged.items, sink, pointer),
       staged_(staged),
       master_(master),
       areaWidthMm_(areaWidthMm) {
@@ -77,14 +81,7 @@ void LogStyleGrid::AfterLoad() {
     for (int id = styleid::kAlign1; id < styleid::kAlign1 + 4; ++id)
         form.entries[id] = {std::begin(kAlignmentPresets), std::end(kAlignmentPresets)};
     form.entries[styleid::kPlacement] = {std::begin(kPlacementPresets), std::end(kPlacementPresets)};
-    std::vector<std::string> items;
-    for (int k = 1; k <= ColumnItemDefs::kMaxRecords; ++k) {
-        const ColumnItemDef& def = master_.records[k];
-        if (def.itemText.empty()) break;
-        if (def.Code() < 0 && def.itemText.rfind("・・", 0) != 0) break;
-        items.push_back(def.itemText);
-    }
-    form.entries[styleid::kItemList] = items;
+    form.entries[styleid::kItemList] = ListedItemTexts(master_);
     form.entries[styleid::kExamples] = ExampleStyleNames();
     form.Enable(styleid::kGroupCount, false);
     form.Enable(styleid::kOpenExample, false);

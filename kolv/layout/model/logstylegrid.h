@@ -31,7 +31,9 @@ inline constexpr int kFixedText = 1206;
 inline constexpr int kEnd1 = 1139;     // ..1142
 }  // namespace styleid
 
-GridSpec LogStyleGridSpec();
+// The grid of the editor; its item column keeps room for every item that
+// `master` offers.
+GridSpec LogStyleGridSpec(const ColumnItemDefs& master);
 
 class LogStyleGrid : public ListGridEditor {
 public:

@@ -69,10 +69,27 @@ void PrepareDisplayItems(RecordTable& items) {
     for (int row = 1; row <= items.RowBound(); ++row) {
         std::string& item = items.At(row, 1);
         if (!IsNumber(item)) continue;
-        if (item.size() < kItemTextWidth) item.resize(kItemTextWidth, ' ');
+        item = PaddedItemText(item);
         if (!IsNumber(items.At(row, 21))) items.At(row, 21) = "0";
         items.At(row, 19) = "99_";
     }
+}
+
+std::string PaddedItemText(std::string_view item) {
+    std::string padded(item);
+    if (padded.size() < kItemTextWidth) padded.resize(kItemTextWidth, ' ');
+    return padded;
+}
+
+std::vector<std::string> ListedItemTexts(const ColumnItemDefs& master) {
+    std::vector<std::string> items;
+    for (int k = 1; k <= ColumnItemDefs::kMaxRecords; ++k) {
+        const ColumnItemDef& def = master.records[k];
+        if (def.itemText.empty()) break;
+        if (def.Code() < 0 && def.itemText.rfind("・・", 0) != 0) break;
+        items.push_back(def.itemText);
+    }
+    return items;
 }
 
 std::string SumDisplayWidths(ListControl& list) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listgrid/gridcontrols.h"
 
@@ -29,6 +30,14 @@ std::string CutBeforeDot(std::string_view text);
 // Opening rewrites of the table: a row whose field 1 begins like a number gets
 // field 1 padded to 24 bytes, field 21 "0" unless numeric, field 19 "99_".
 void PrepareDisplayItems(RecordTable& items);
+
+// An item text as the list shows it once opened: padded with blanks to 24 bytes.
+std::string PaddedItemText(std::string_view item);
+
+// The item texts of the column-item master that the list of items offers, in
+// master order: up to the first empty code, or the first negative code that
+// is no separator line ("・・", listed as it is).
+std::vector<std::string> ListedItemTexts(const ColumnItemDefs& master);
 
 // The total width of the rows whose item and width are numbers, without the
 // graph group heads (2300, 3100 .. 3800), whose width cell is set to "0"; "%.1f".

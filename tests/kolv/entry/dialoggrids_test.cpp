@@ -76,6 +76,34 @@ TEST_F(CoreRecovery, PositionThatIsNotANumberShowsBelowAndIsStoredAs2) {
     EXPECT_EQ(table().At(2, 3), "1 横");
 }
 
+// A position outside 0..2 (typed in place or read from a file) shows the
+// first radio and is written back as its text once the row is updated.
+TEST_F(CoreRecovery, PositionOutOfRangeIsTakenAsAbove) {
+    const struct {
+        const char* cell;
+        int radio;
+        const char* written;
+    } cases[] = {{"-1", gridid::kPositionAbove, "0 上"},
+                 {"0", gridid::kPositionAbove, "0 上"},
+                 {"2", gridid::kPositionBelow, "2 下"},
+                 {"3", gridid::kPositionAbove, "0 上"},
+                 {"7 x", gridid::kPositionAbove, "0 上"}};
+    for (const auto& c : cases) {
+        world.tables.CoreRecoveryTable.Clear();
+        table().At(1, 1) = "1.00";
+        table().At(1, 2) = "80";
+        table().At(1, 3) = c.cell;
+        table().At(1, 4) = "1";
+        Open();
+        ClickRow(*grid, 0);
+        EXPECT_EQ(grid->Form().Checked(c.radio), 1) << c.cell;
+        grid->Form().SetText(corerecid::kRate, "85");
+        grid->OnControlKillFocus(corerecid::kRate);
+        EXPECT_EQ(grid->Cell(0, 1), "85") << c.cell;
+        EXPECT_EQ(grid->Cell(0, 2), c.written) << c.cell;
+    }
+}
+
 TEST_F(CoreRecovery, RowAttributeSetsTheChecksAutoDepthIncluded) {
     table().At(1, 1) = "1.00";
     table().At(1, 4) = "6";
@@ -278,6 +306,28 @@ TEST_F(NValue, FirstRowWithCountsOpensInTheHundredMillimetreKind) {
     Open();
     EXPECT_EQ(grid->Kind(), 0);
     EXPECT_TRUE(grid->Form().Enabled(nvalueid::kNText));
+}
+
+// Each of the three counts, alone in the first row, opens the 100 mm kind;
+// a count typed in place into any of the three composes the row's N text,
+// and Enter walks on from it to the next count, from the third to the next
+// row's depth.
+TEST_F(NValue, EachTenCentimetreCountCounts) {
+    const struct {
+        int nextRow, nextColumn;  // the cell Enter opens, from 1
+    } walks[] = {{1, 4}, {1, 5}, {2, 1}};
+    for (int count = 1; count <= 3; ++count) {
+        world.tables.NValueTable.Clear();
+        Row(1, {"1.00", "5/10", "", "", "", "0", ""});
+        table().At(1, 2 + count) = "5";
+        Open();
+        EXPECT_EQ(grid->Kind(), 1) << "count " << count;
+        EditCell(*grid, 0, 1 + count, "7");
+        grid->PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+        EXPECT_EQ(grid->Cell(0, 1), " 7/10") << "count " << count;
+        EXPECT_EQ(grid->State().curRow, walks[count - 1].nextRow) << "count " << count;
+        EXPECT_EQ(grid->State().curCol, walks[count - 1].nextColumn) << "count " << count;
+    }
 }
 
 TEST_F(NValue, HundredMillimetreAddComposesTheNText) {

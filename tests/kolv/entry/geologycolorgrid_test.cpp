@@ -268,6 +268,27 @@ TEST_F(GeologyColorGridTest, RatioOfAlternationsAndTopsoil) {
     EXPECT_EQ(table().At(4, 9), "");
 }
 
+// 4013 asks for 50 % with each of the topsoil codes 10000 to 10004, and with
+// no other pattern; a ratio of 50 or none asks nothing.
+TEST_F(GeologyColorGridTest, TopsoilRatioWarningCoversItsCodesOnly) {
+    const struct {
+        const char* pattern;
+        const char* ratio;
+        bool warned;
+    } cases[] = {{"10000", "40", true},  {"10004", "40", true},  {"10004.3", "60", true},
+                 {"9999", "40", false},  {"10005", "40", false}, {"10004", "50", false},
+                 {"10004", "", false}};
+    Open();
+    for (const auto& c : cases) {
+        world.sink.messages.clear();
+        grid->Form().SetText(kPattern1, c.pattern);
+        grid->Form().SetText(kRatio, c.ratio);
+        grid->OnControlKillFocus(kRatio);
+        EXPECT_EQ(world.sink.Ids() == std::vector<int>{4013}, c.warned) << c.pattern << " " << c.ratio;
+        EXPECT_EQ(Text(kRatio), c.ratio) << "a warning only";
+    }
+}
+
 TEST_F(GeologyColorGridTest, DepthIsCheckedAndOptionsRideAlong) {
     Open();
     grid->SetOptions(1, 0);

@@ -104,6 +104,8 @@ TEST_F(GwLogDataGridTest, TimesHeadTheirColumnsAtOpening) {
         {"5,10,15", {{5, "5"}, {6, "10"}, {7, "15"}, {8, " "}}, 8},
         {"a5,10", {{5, "時間"}, {6, " "}}, 5},
         {"5,-20,15", {{5, "5"}, {6, " "}, {7, "15"}}, 8},
+        // From ten minutes and a thousandth before the start on.
+        {"5,-10.001,-10.0011,15", {{5, "5"}, {6, "-10.001"}, {7, " "}, {8, "15"}}, 9},
         {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25",
          {{4, " 0"}, {5, "1"}, {27, "23"}}, 27},
     };
@@ -133,11 +135,12 @@ TEST_F(GwLogDataGridTest, ApplyingTheTimesRewritesTheHeaders) {
     grid->OnControlClicked(gwdataid::kApplyTimes);
     EXPECT_EQ(grid->WalkColumns(), 5);
     // Times from ten minutes before the start on head their columns.
-    grid->Form().SetText(gwdataid::kTimes, "-10,5,-10.5");
+    grid->Form().SetText(gwdataid::kTimes, "-10,5,-10.5,-10.0005");
     grid->OnControlClicked(gwdataid::kApplyTimes);
     EXPECT_EQ(Header(5), "-10");
     EXPECT_EQ(Header(6), "5 min");
     EXPECT_EQ(Header(7), "");
+    EXPECT_EQ(Header(8), "");
     EXPECT_EQ(grid->WalkColumns(), 6);
 }
 

@@ -152,9 +152,10 @@ TEST_F(LugeonGridTest, CancelAsksAfterOnlyAPqChange) {
 
 class LugeonPqGridTest : public ::testing::Test {
 protected:
-    void Open(const std::string& list, const std::string& qMax = "10") {
+    void Open(const std::string& list, const std::string& qMax = "10",
+              const std::string& pMax = "2") {
         grid = std::make_unique<LugeonPqGrid>(world.sink, world.pointer, 0.98);
-        grid->SetInput(PqInput{"5.00", "10.00", "1.5", "4", "0.5", "2", list, "2", qMax});
+        grid->SetInput(PqInput{"5.00", "10.00", "1.5", "4", "0.5", "2", list, pMax, qMax});
         grid->Load({});
     }
     std::string OkList() {
@@ -221,6 +222,24 @@ TEST_F(LugeonPqGridTest, SmallScaleMaximumRefusesTheGraphOnce) {
     EXPECT_FALSE(grid->GraphShown());
 }
 
+// Either scale maximum at 0.1 or below (or no number) refuses the graph.
+TEST_F(LugeonPqGridTest, BothScaleMaximaMustLieAboveATenth) {
+    const struct {
+        const char* qMax;
+        const char* pMax;
+        bool valid;
+    } cases[] = {{"0.11", "0.11", true}, {"0.1", "2", false}, {"10", "0.1", false},
+                 {"10", "x", false},     {"0", "0", false}};
+    for (const auto& c : cases) {
+        world.sink.messages.clear();
+        Open("0.1,1", c.qMax, c.pMax);
+        EXPECT_EQ(grid->GraphScaleValid(), c.valid) << c.qMax << " " << c.pMax;
+        grid->OnControlClicked(pqid::kDraw);
+        EXPECT_EQ(grid->GraphShown(), c.valid) << c.qMax << " " << c.pMax;
+        EXPECT_EQ(world.sink.messages.empty(), c.valid) << c.qMax << " " << c.pMax;
+    }
+}
+
 TEST_F(LugeonPqGridTest, RowOperations) {
     std::string forty;
     for (int i = 1; i <= 40; ++i) forty += (i > 1 ? "," : "") + std::to_string(i) + ",1";
@@ -268,6 +287,7 @@ TEST(ScaleToPixel, MapsAndHoldsFarValuesWithinTheLimit) {
     EXPECT_DOUBLE_EQ(ScaleToPixel(5, 0, 10, 0, 200), 100);
     EXPECT_DOUBLE_EQ(ScaleToPixel(5, 0, 10, 200, 0), 100);
     EXPECT_DOUBLE_EQ(ScaleToPixel(5, 0, 0.005, 0, 200), 0) << "a range below 0.01";
+    EXPECT_DOUBLE_EQ(ScaleToPixel(0.005, 0, 0.01, 0, 200), 100) << "a range of 0.01";
     EXPECT_DOUBLE_EQ(ScaleToPixel(1e9, 0, 1, 0, 200), 99999.9);
     EXPECT_DOUBLE_EQ(ScaleToPixel(-1e9, 0, 1, 0, 200), -99999.9);
 }

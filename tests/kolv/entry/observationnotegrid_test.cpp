@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/numtext.h"
 #include "common/textfile.h"
 #include "kolv/entry/model/observationnotegrid.h"
 #include "logstore/geonamedictionary.h"
@@ -59,6 +60,51 @@ TEST_F(ObservationNote, EmptyTableOpensWithTheLayersAndKeepsThemOnlyOnOk) {
     EXPECT_EQ(table().At(1, 5), "1");
     EXPECT_EQ(table().At(2, 1), "2.50");
     EXPECT_EQ(table().At(3, 1), "");
+}
+
+// The fill from the layers takes a layer for each of the table's 200 rows;
+// a layer beyond them stays out.
+TEST_F(ObservationNote, TwoHundredLayersFillTheWholeTable) {
+    RecordTable& layers = world.tables.LayerTable;
+    for (int k = 1; k <= layers.RowBound() + 1; ++k) layers.At(k, 1) = FormatInt(k) + ".00";
+    Open();
+    EXPECT_EQ(grid->Cell(0, 0), "0.0");
+    EXPECT_EQ(grid->Cell(199, 0), "199.00");
+    EXPECT_EQ(grid->Cell(199, 1), "200.00");
+    EXPECT_EQ(grid->Cell(199, 3), "1");
+    EXPECT_EQ(grid->List().ItemCount(), 200);
+    EXPECT_EQ(grid->State().curRow, 0) << "a full table has no empty row to make current";
+    grid->OnOK();
+    EXPECT_EQ(table().At(200, 1), "199.00");
+    EXPECT_EQ(table().At(200, 2), "200.00");
+    EXPECT_EQ(table().At(201, 1), "");
+}
+
+// A table whose only observation stands in its last row is no empty table:
+// it is not filled from the layers, and that row shows its underline.
+TEST_F(ObservationNote, AnObservationInTheLastRowKeepsTheTable) {
+    world.tables.LayerTable.At(1, 1) = "2.50";
+    Note(200, "5.00", "6.00", "note", "");
+    Open();
+    EXPECT_EQ(grid->Cell(0, 0), "");
+    EXPECT_EQ(grid->Cell(199, 0), "5.00");
+    EXPECT_EQ(grid->Cell(199, 3), "1");
+}
+
+// Shown in a window, the list keeps its note column at its width however long
+// the notes: the underline after it stays in sight, and Enter reaches it.
+TEST_F(ObservationNote, LongNotesLeaveTheUnderlineInSight) {
+    const std::string note = std::string(150, 'x') + "\r\n";
+    Note(1, "0.00", "1.00", note.c_str(), "1");
+    ObservationNoteGrid shown(world.tables, world.sink, world.pointer, dir.Path() / "Kij.mst");
+    shown.List().SetCellMeasure(
+        [](const std::string& text) { return 7 * static_cast<int>(text.size()) + 6; });
+    shown.Load({});
+    EXPECT_EQ(shown.List().Column(2).widthPx, 200);
+    EditCell(shown, 0, 1, "1.00");
+    shown.PreTranslateKey(GridKey::Enter, gridid::kCellEdit);
+    ASSERT_TRUE(shown.Editor().visible);
+    EXPECT_EQ(shown.Editor().listColumn, 3);
 }
 
 TEST_F(ObservationNote, MissingUnderlineIsShownAsOneAndStoredOnlyOnOk) {

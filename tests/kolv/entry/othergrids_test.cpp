@@ -230,6 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A row kept as read counts its place in the list and pairs with nothing; the
+// equal rows after it are still named, by their own rows.
+TEST_F(WaterLevel, EqualLevelsAfterARowKeptAsReadAreNamed) {
+    Row(1, {"abc", "4/1", "", "7"});
+    Row(2, {"-1.00", "4/1", "", "7"});
+    Row(3, {"-1.00", "4/1", "", "7"});
+    Row(4, {"abc", "4/1", "", "7"});
+    Open();
+    grid->OnOK();
+    ASSERT_EQ(world.sink.messages.size(), 1u);
+    const std::string& warning = world.sink.messages[0].text;
+    EXPECT_NE(warning.find(" 3行目と 2行目 [-1.00]"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("[abc]"), std::string::npos) << warning;
+    EXPECT_EQ(table().At(4, 1), "abc");
+}
+
 // --- Phrase master editor -------------------------------------------------------
 
 class PhraseEditor : public ::testing::Test {

@@ -64,6 +64,36 @@ TEST(FullWidthCheck, LongTextsAreCutAtWholeCharacters) {
     EXPECT_NE(report.find("( 1.00m ) a１２３４５６７８９  "), std::string::npos);
 }
 
+// Each value is shown cut to the bytes its category gives it, at whole
+// characters: a title item and an observation note to 30, any other value
+// to 20, a further value of the same row to 20 as well.
+TEST(FullWidthCheck, EachValueIsCutToItsCategorysWidth) {
+    const std::string x(40, 'x');
+    LogTables tables;
+    // A double-byte character that ends exactly at byte 30 is kept.
+    tables.TitleItems[1] = "Ａ" + std::string(26, 'x') + "い" + "yy";
+    tables.LayerTable.At(1, 1) = "1.00";
+    tables.LayerTable.At(1, 2) = "Ｂ" + x;
+    tables.LayerTable.At(1, 4) = "Ｃ" + x;
+    tables.ObservationTable.At(1, 1) = "1.00";
+    tables.ObservationTable.At(1, 2) = "2.00";
+    tables.ObservationTable.At(1, 4) = "Ｄ" + x;
+    tables.SampleTable.At(1, 1) = "3.00";
+    tables.SampleTable.At(1, 2) = "3.50";
+    tables.SampleTable.At(1, 3) = "Ｅ" + x;
+    tables.PropertyTable.At(1, 1) = "4.00";
+    tables.PropertyTable.At(1, 3) = "Ｆ" + x;
+    const std::string report = FullWidthReport(tables);
+    const std::string lines[] = {
+        "(1) Ａ" + std::string(26, 'x') + "い  \r\n",
+        "( 1.00 m ) Ｂ" + std::string(18, 'x') + "  Ｃ" + std::string(18, 'x') + " \r\n",
+        "( 1.00m - 2.00m ) Ｄ" + std::string(28, 'x') + "  \r\n",
+        "( 3.00m - 3.50m ) Ｅ" + std::string(18, 'x') + "  \r\n",
+        "( 4.00m ) Ｆ" + std::string(18, 'x') + "  \r\n",
+    };
+    for (const std::string& line : lines) EXPECT_NE(report.find(line), std::string::npos) << line;
+}
+
 // The phrase master editor's check: the list's phrases in order, row numbers
 // from 1, at most six lines and a seventh hit as "  - -".
 struct PhraseReportCase {

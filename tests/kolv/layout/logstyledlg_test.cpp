@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "kolv/appstate.h"
+#include "kolv/layout/model/logstylerules.h"
 #include "kolv/layoutcommands.h"
 #include "kolv/sheet/viewpaging.h"
 #include "tests/platform/qtapp.h"
@@ -46,6 +48,37 @@ std::string StyleFileText() {
 }
 
 }  // namespace
+
+// The item column shows every item of the shipped column-item master whole,
+// as a row shows it once chosen (1021 and 3104 have long names).
+TEST(LogStyleDlg, TheItemColumnHoldsEveryShippedItem) {
+    TestApp();
+    RecordingSink sink(MessageAnswer::Yes);
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    state.setup.LoadSystemSetup(0);  // the data folder made from the shipped one, its masters
+    RunStyleCommand(
+        state, sink,
+        [](CLogStyleDlg& dialog) {
+            auto* view = static_cast<QAbstractItemView*>(dialog.ListView());
+            ListControl& list = dialog.Grid().List();
+            const std::vector<std::string> items =
+                dialog.Grid().Form().entries[styleid::kItemList];
+            std::vector<int> codes;
+            std::vector<std::string> cut;
+            for (const std::string& item : items) {
+                if (AtoI(item) < 1) continue;
+                codes.push_back(AtoI(item));
+                list.SetItemText(0, 0, PaddedItemText(item));
+                if (view->sizeHintForColumn(0) > dialog.ListView()->columnWidth(0)) {
+                    cut.push_back(std::to_string(AtoI(item)));
+                }
+            }
+            EXPECT_NE(std::find(codes.begin(), codes.end(), 1021), codes.end());
+            EXPECT_NE(std::find(codes.begin(), codes.end(), 3104), codes.end());
+            EXPECT_EQ(cut, std::vector<std::string>{});
+        },
+        false);
+}
 
 TEST(LogStyleDlg, CancelAfterOpenExampleAndSaveLeavesTheLogAlone) {
     TestApp();

@@ -38,6 +38,28 @@ TEST(LogStyleDlg, WidthTotalLeavesOutGraphGroupHeads) {
     EXPECT_EQ(list.ItemText(1, 1), "0");
 }
 
+// The heads of the graph groups, 2300 and 3100 to 3800, take no width of
+// their own; other group heads and the items around them do. The width
+// spread leaves the heads at 0 as well.
+TEST(LogStyleDlg, GraphGroupHeadsFromFirstToLastTakeNoWidth) {
+    const struct {
+        const char* item;
+        bool counted;
+    } cases[] = {{"2300 a", false}, {"3100 b", false}, {"3800 c", false}, {"2200 d", true},
+                 {"2301 e", true},  {"3000 f", true},  {"3900 g", true},  {"3801 h", true}};
+    for (const auto& c : cases) {
+        ListControl list = StyleList({{"1001 a", "10"}, {c.item, "12"}});
+        EXPECT_EQ(SumDisplayWidths(list), c.counted ? "22.0" : "10.0") << c.item;
+        EXPECT_EQ(list.ItemText(1, 1), c.counted ? "12" : "0") << c.item;
+    }
+    RecordingSink sink;
+    for (const char* head : {"2300 a", "3800 c"}) {
+        ListControl list = StyleList({{"1001 a", "20"}, {head, "0"}, {"1024 c", "100"}});
+        EXPECT_EQ(DistributeDisplayWidths(list, 100, sink), "100.0") << head;
+        EXPECT_EQ(list.ItemText(1, 1), "0") << head;
+    }
+}
+
 TEST(LogStyleDlg, WidthSpread) {
     RecordingSink sink;
     // 1001 and 1024 are adjustable, 1005 and 3101 fixed: 20 mm too wide.
