@@ -1,6 +1,7 @@
 #include "kolv/sheet/samplewatercolumns.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,7 +146,8 @@ struct TextBox {
 // measured twice has one mark). A mark stands at the column's quarter point,
 // or beside it, as far from the texts' side as the column leaves room: where
 // it would run into a mark above, and where a text that could not keep off
-// it stands over it.
+// it stands over it; where the column leaves no room for both, it keeps off
+// the text.
 struct LevelMarks {
     std::vector<double> depths;
     std::vector<double> xs;
@@ -181,22 +183,22 @@ struct LevelMarks {
                 }
                 return true;
             };
-            // The first slot clear of both, else the first clear of marks,
-            // else the quarter point: it stands over the other.
-            double x = xq;
-            bool found = false;
-            for (int slot = 0;; ++slot) {
-                const double at = xq + slot * step;
-                if (at - kMarkHalfWidth < left || at + kMarkHalfWidth > right) break;
-                if (!clearOfMarks(at)) continue;
-                if (clearOfTexts(at)) {
-                    x = at;
-                    break;
-                }
-                if (!found) x = at;
-                found = true;
+            // The first slot clear of both; else the first clear of texts,
+            // where it stands over a mark, which hides less than a text;
+            // else the first clear of marks; else the quarter point.
+            std::vector<double> slots;
+            for (double at = xq; at - kMarkHalfWidth >= left && at + kMarkHalfWidth <= right;
+                 at += step) {
+                slots.push_back(at);
             }
-            xs.push_back(x);
+            auto first = [&](auto clear) {
+                const auto it = std::find_if(slots.begin(), slots.end(), clear);
+                return it == slots.end() ? std::optional<double>{} : std::optional<double>{*it};
+            };
+            xs.push_back(
+                first([&](double at) {
+                    return clearOfTexts(at) && clearOfMarks(at);
+                }).value_or(first(clearOfTexts).value_or(first(clearOfMarks).value_or(xq))));
         }
     }
 };
