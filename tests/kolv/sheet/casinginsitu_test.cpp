@@ -259,6 +259,25 @@ INSTANTIATE_TEST_SUITE_P(Results, InsituResultFit,
                                            ResultFitCase{"two_lines", "E=1.2 kN/m", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A result set on two lines at the top of the log hangs below the top
+// line whole, both lines of it.
+TEST(InsituColumn, ATwoLineResultAtTheSurfaceHangsWhole) {
+    SheetFixture f;
+    f.device.SelectFont(FontSpec{30, 0, "font", false});
+    const int row = f.AddColumn(3202, 6, 0);
+    f.tables.InsituTestTable.At(1, 1) = "0.00";
+    f.tables.InsituTestTable.At(1, 2) = "1.00";
+    f.tables.InsituTestTable.At(1, 3) = "N1";
+    f.tables.InsituTestTable.At(1, 4) = "E=1.2 kN/m";
+    DrawInsituColumn(f.s, row, 3);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts[i].align & kAlignBottom, kAlignBottom);
+        EXPECT_GE(texts[i].points[0].y - std::abs(texts[i].font.height), f.Py(0)) << texts[i].text;
+    }
+}
+
 TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
     InsituSheet f(3205, 1);
     f.Test("2.00", "3.00", "N1", "N2", "");
@@ -270,27 +289,33 @@ TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
 }
 
 TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
-    // Two load tests at 10.00 m, each a zero-length interval.
+    // Three load tests at 10.00 m, each a zero-length interval: each one's
+    // texts below those of the one before, which were pushed themselves.
     for (int mode : {1, 3}) {
         InsituSheet f(mode == 1 ? 3204 : 3202, 0);
-        f.Test("10.00", "10.00", "E1", "LLT1", "64");
-        f.Test("10.00", "10.00", "E2", "LLT2", "64");
+        for (const char* k : {"1", "2", "3"}) {
+            f.Test("10.00", "10.00", (std::string("E") + k).c_str(),
+                   (std::string("LLT") + k).c_str(), "64");
+        }
         DrawInsituColumn(f.s, f.row, mode);
         const int line = f.Py(f.s.CharHeight) - f.Py(0);
-        for (const char* pair : {"E", "LLT"}) {
-            if (mode == 1 && std::string(pair) == "LLT") continue;
-            const DrawRecord* first = f.FindText(std::string(pair) + "1");
-            const DrawRecord* second = f.FindText(std::string(pair) + "2");
-            ASSERT_NE(first, nullptr);
-            ASSERT_NE(second, nullptr);
-            EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
-        }
-        if (mode == 3) {
-            // Note 2 of the second test stands below the first test's note 1
-            // (both stand on their lines) and not over it.
-            const DrawRecord* firstNote = f.FindText("E1");
-            const DrawRecord* secondResult = f.FindText("LLT2");
-            EXPECT_GE(secondResult->points[0].y - line, firstNote->points[0].y);
+        for (const char* k : {"1", "2"}) {
+            const std::string next(1, static_cast<char>(k[0] + 1));
+            for (const char* pair : {"E", "LLT"}) {
+                if (mode == 1 && std::string(pair) == "LLT") continue;
+                const DrawRecord* first = f.FindText(pair + std::string(k));
+                const DrawRecord* second = f.FindText(pair + next);
+                ASSERT_NE(first, nullptr);
+                ASSERT_NE(second, nullptr);
+                EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
+            }
+            if (mode == 3) {
+                // Note 2 of the next test stands below this test's note 1
+                // (both stand on their lines) and not over it.
+                const DrawRecord* note = f.FindText("E" + std::string(k));
+                const DrawRecord* nextResult = f.FindText("LLT" + next);
+                EXPECT_GE(nextResult->points[0].y - line, note->points[0].y) << k;
+            }
         }
         // The pushed note keeps a leader back to 10.00 m.
         const double pushedTo = 10 + f.s.CharHeight;

@@ -212,7 +212,11 @@ TEST(AutoPlacement, KanjiStandsDownwardsAndDigitsOnTheBottom) {
     SheetFixture f;
     const int blank = f.AddColumn(1023, 20, 99);
     DrawItemText(f.s, 1023, blank, 1.0, 0, 3.0, -1, kW, kH, "砂礫");
-    EXPECT_EQ(f.device.RecordsOf(RecordKind::TextInRect).size(), 2u);  // one per character
+    const auto characters = f.device.RecordsOf(RecordKind::TextInRect);
+    ASSERT_EQ(characters.size(), 2u);  // one per character
+    // In the middle: 0.6 m of text in 1.0..3.0 starts at 1.7 m.
+    EXPECT_NEAR(characters[0].rect.top, f.Py(1.7), 1);
+    EXPECT_DOUBLE_EQ(ItemTextDepths(f.s, 1023, blank, 1.0, 0, 3.0, -1, kH, "砂礫").top, 1.7);
     f.device.Clear();
     DrawItemText(f.s, 1023, blank, 1.0, 0, 3.0, -1, kW, kH, "12");
     const auto texts = f.device.RecordsOf(RecordKind::Text);

@@ -327,7 +327,10 @@ TEST(SampleColumn, LaboratoryTestsChainWithTheirLeaders) {
 struct LevelSheet : SheetFixture {
     int row;
     int levels = 0;
-    LevelSheet() { row = AddColumn(1027, 20, 1); }  // left: the mark at x 10
+    // Left-aligned in 5..25 mm: the mark at x 10.
+    explicit LevelSheet(double width = 20, int placement = 1) {
+        row = AddColumn(1027, width, placement);
+    }
     void Level(const char* level, const char* bits, const char* date = "", const char* note = "") {
         ++levels;
         RecordTable& t = tables.WaterLevelTable;
@@ -362,8 +365,8 @@ struct LevelSheet : SheetFixture {
         return points;
     }
     // Every text clear of every mark: no mark (0.16 m above its point to
-    // 0.08 m below, 1.6 mm either side) over any text (8 px a byte), and
-    // every text within the page.
+    // 0.08 m below, 1.6 mm either side) over any text (8 px a byte) nor
+    // within 0.2 mm beside it, and every text within the page.
     void ExpectNoMarkOnAText() const {
         const std::vector<DevPoint> marks = Marks();
         for (const DrawRecord& t : TextRecords()) {
@@ -373,7 +376,7 @@ struct LevelSheet : SheetFixture {
             const int left = t.points[0].x;
             const int right = left + 8 * static_cast<int>(t.text.size());
             for (const DevPoint& m : marks) {
-                const bool across = left < m.x + 16 && m.x - 16 < right;
+                const bool across = left - 2 < m.x + 16 && m.x - 16 < right + 2;
                 const bool along =
                     top < m.y + (Py(0.08) - Py(0)) && m.y - (Py(0.16) - Py(0)) < bottom;
                 EXPECT_FALSE(across && along) << t.text << " under the mark at " << m.y;
@@ -381,7 +384,8 @@ struct LevelSheet : SheetFixture {
         }
     }
     // No line (a leader, a mark) runs through the cell of a text (8 px a
-    // byte), nor does a text reach within 0.2 mm of the column's edges.
+    // byte; a line along its edge, as between two texts one under the other,
+    // is none), nor does a text reach within 0.2 mm of the column's edges.
     void ExpectNoLineThroughAText() const {
         const double left = s.EdgeX(row);
         const double right = s.EdgeX(row + 1);
@@ -400,7 +404,9 @@ struct LevelSheet : SheetFixture {
                     const DevPoint& q = l.points[1];
                     const double x = p.x + (q.x - p.x) * k / 64.0;
                     const double y = p.y + (q.y - p.y) * k / 64.0;
-                    const bool inside = x > from && x < from + width && y > top && y < bottom;
+                    // A pixel's rounding at the cell's edge is no crossing.
+                    const bool inside =
+                        x > from + 1 && x < from + width - 1 && y > top + 1 && y < bottom - 1;
                     EXPECT_FALSE(inside) << "a line from (" << p.x << ", " << p.y << ") to (" << q.x
                                          << ", " << q.y << ") through " << t.text;
                     if (inside) break;
@@ -721,14 +727,22 @@ class DailyWaterLevels : public ::testing::TestWithParam<int> {};
 
 TEST_P(DailyWaterLevels, StandNearTheirMarks) {
     const int placement = GetParam();
-    LevelSheet f;
-    f.tables.DisplayItemTable.At(f.row, 20) = FormatInt(placement);
+    LevelSheet f(20, placement);
     const std::vector<const char*> levels = {"+0.20", "+0.10", "-0.35", "-0.80", "-1.20",
                                              "-1.85", "-2.40", "-3.10", "-3.90", "-4.65"};
     for (size_t k = 0; k < levels.size(); ++k) {
         f.Level(levels[k], "3", StrPrintf("11/%02d", static_cast<int>(10 + k)).c_str());
     }
     DrawWaterLevelColumn(f.s, f.row, 0);
+    // Texts moved: every text keeps the leaders' bend (0.6 mm) off the edges
+    // where they run, besides its 0.2 mm.
+    for (const DrawRecord& t : f.TextRecords()) {
+        const int width = 8 * static_cast<int>(t.text.size());
+        const int x = t.points[0].x;
+        const int from = placement == 2 ? x - width / 2 : placement == 3 ? x - width : x;
+        if (placement != 3) EXPECT_GE(from, f.Px(5.8)) << t.text;
+        if (placement != 1) EXPECT_LE(from + width, f.Px(24.2)) << t.text;
+    }
     const double H = f.s.CharHeight;
     const int pitch = f.Py(0.9 * H) - f.Py(0);
     const std::vector<DrawRecord> lines = f.Lines();
@@ -768,5 +782,40 @@ TEST_P(DailyWaterLevels, StandNearTheirMarks) {
 INSTANTIATE_TEST_SUITE_P(Sides, DailyWaterLevels, ::testing::Values(1, 2, 3), [](const auto& info) {
     return std::string(info.param == 1 ? "left" : info.param == 2 ? "centre" : "right");
 });
+
+// Marks close together under texts as wide as most of the column (5..29
+// mm, places for marks at 11, 14.4, 17.8, 21.2 and 24.6 mm, texts from 5.8 to
+// 16.2 mm): a mark a text stands over steps aside clear of the texts,
+// keeping 0.2 mm from them (so not to 17.8), and where the room beside the
+// texts is taken by other marks (1.20, 1.30 and 1.40 m), it stands over a
+// mark rather than over a text.
+TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
+    LevelSheet f(24);
+    for (const char* level : {"+0.20", "+0.10", "-0.35", "-0.45", "-0.55", "-0.80", "-1.20",
+                              "-1.30", "-1.40", "-1.85"}) {
+        f.Level(level, "3", "6/01", "清水位、被圧m");
+    }
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Marks().size(), 9u);
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+// In a centred column whose texts moved, a long note keeps the leaders' bend
+// off both edges: 24 bytes, one line across the whole column (19.6 mm), are
+// two lines within 18.4 mm.
+TEST(WaterLevelColumn, ANoteInACentredColumnKeepsOffTheLeadersAtBothEdges) {
+    LevelSheet f(20, 2);
+    f.Level("-2.00", "3", "6/01", "清水位、被圧、掘削終了後");
+    f.Level("-2.10", "3", "6/02");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 6u);  // the note on two lines
+    for (const DrawRecord& t : texts) {
+        const int half = 4 * static_cast<int>(t.text.size());
+        EXPECT_GE(t.points[0].x - half, f.Px(5.8)) << t.text;
+        EXPECT_LE(t.points[0].x + half, f.Px(24.2)) << t.text;
+    }
+}
 
 }  // namespace
