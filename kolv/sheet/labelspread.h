@@ -42,10 +42,10 @@ std::vector<double> SpreadClearOf(const std::vector<DepthLabel>& labels,
 // As SpreadClearOf, but a run of labels may also stand over some of `marks`
 // where keeping off them would move the labels too far: each mark a label
 // reaches into adds `markCost` (m) to the sum of the lengths of the moves,
-// and the layout of least cost is taken. Labels that do not fit within
-// areaTop .. areaBottom at all give an empty result. Work grows as the square
-// of the marks times the square of the labels (a few milliseconds for fifty
-// of each).
+// and the layout of least cost is taken; one run of labels stands over eight
+// marks at most. Labels that do not fit within areaTop .. areaBottom at all
+// give an empty result. Fifty labels among fifty marks 0.3 m apart take
+// about 30 million instructions.
 std::vector<double> SpreadByMarks(const std::vector<DepthLabel>& labels,
                                   std::vector<DepthSpan> marks, double areaTop, double areaBottom,
                                   double markCost);
