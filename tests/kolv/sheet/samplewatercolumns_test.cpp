@@ -740,8 +740,12 @@ TEST_P(DailyWaterLevels, StandNearTheirMarks) {
         const int width = 8 * static_cast<int>(t.text.size());
         const int x = t.points[0].x;
         const int from = placement == 2 ? x - width / 2 : placement == 3 ? x - width : x;
-        if (placement != 3) EXPECT_GE(from, f.Px(5.8)) << t.text;
-        if (placement != 1) EXPECT_LE(from + width, f.Px(24.2)) << t.text;
+        if (placement != 3) {
+            EXPECT_GE(from, f.Px(5.8)) << t.text;
+        }
+        if (placement != 1) {
+            EXPECT_LE(from + width, f.Px(24.2)) << t.text;
+        }
     }
     const double H = f.s.CharHeight;
     const int pitch = f.Py(0.9 * H) - f.Py(0);
