@@ -24,6 +24,8 @@ constexpr double kPlainPipeTextMinLength = 0.4;
 constexpr double kInsituLookBelow = 2.0;
 // Room a note of an in-situ test leaves at the left edge of its column (mm).
 constexpr double kNoteInset = 0.2;
+// Above any depth of a log: no ceiling.
+constexpr double kNoCeiling = 1e9;
 
 bool Contains(std::string_view text, std::string_view what) {
     return MbcsFind(text, what) != std::string_view::npos;
@@ -40,8 +42,8 @@ void PaintSection(SheetState& s, double x1, double x2, double top, double bottom
 // The tests from row 1 up to the first without a top depth, in the order of
 // their tops; tests of one top keep the order of their rows. A log may list
 // its tests in any order (the load tests of an imported file came after the
-// others), and each note is pushed below the one before only where the two
-// would overlap, so the notes must be taken from the top down.
+// others), and a test's texts move down only where they would run into those
+// of a test above it, so the tests must be taken from the top down.
 std::vector<int> RowsByTopDepth(const RecordTable& tests, const TableNumbers& numbers) {
     std::vector<int> rows;
     for (int r = 1; r <= std::min(kInsituRows, tests.RowBound()); ++r) {
@@ -53,10 +55,27 @@ std::vector<int> RowsByTopDepth(const RecordTable& tests, const TableNumbers& nu
     return rows;
 }
 
-// Whether a note of the column's data placement code stands on the bottom of
-// its interval (codes 1 to 3 on their baseline when the interval is short).
-bool StandsOnBottom(int placement) {
-    return placement == 0 || placement == 99 || (placement >= 1 && placement <= 3);
+// How far texts standing at `texts` must move down to reach below `ceiling`
+// and into none of `taken`: the least such move, 0 where they stand clear.
+double ShiftClear(const std::vector<TextDepths>& texts, const std::vector<TextDepths>& taken,
+                  double ceiling) {
+    double shift = 0;
+    for (const TextDepths& t : texts) shift = std::max(shift, ceiling - t.top);
+    // Each move clears one text that the texts run into; the moves only grow,
+    // and each ends below one of `taken`, so the search ends.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TextDepths& t : texts) {
+            for (const TextDepths& other : taken) {
+                if (DepthLess(t.top + shift, other.bottom) &&
+                    DepthLess(other.top, t.bottom + shift)) {
+                    shift = other.bottom - t.top;
+                    moved = true;
+                }
+            }
+        }
+    }
+    return shift;
 }
 
 std::string DepthText(const SheetState& s, double depth) {
@@ -120,19 +139,16 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     const double W = s.CharWidth;
     const double H = s.CharHeight;
     SheetClipScope clip(s, 0, s.PageTop, s.SheetRightEdgeMm, s.PageBottom);
-    // Depth below which the previous note ended: a test whose interval starts
-    // above it (two tests at one depth) is written below the previous note
-    // rather than over it, with its leader line back to its own depth. Mode 3
-    // writes note 2 on the line above the note, so after another note that
-    // line must lie below the previous note's end too. A note 2 wider than the
-    // column is fitted to it (smaller type, then two lines standing on the
-    // line) rather than run over the next column.
+    // The page from the surface has no page above it to show what stands
+    // above its top: a depth or a result that would stand on the line of a
+    // test at its top hangs below the line instead.
+    const double ceiling = s.PageTop < 0.01 ? s.PageTop : -kNoCeiling;
+    // A note 2 wider than the column is fitted to it (smaller type, then two
+    // lines standing on the line) rather than run over the next column.
     DrawDevice& dc = *s.Device;
     const FontSpec columnType = dc.Font();
     const double room = x2 - x1 - 2 * kNoteInset;
-    double next = 0.0;
-    bool noteAbove = false;
-    const bool standing = StandsOnBottom(s.Numbers.For(s.Style()).I(row, 20));
+    std::vector<TextDepths> written;  // the texts of the tests above
     for (const int r : RowsByTopDepth(tests, testNumbers)) {
         if (testNumbers.NumericStart(r, 2) < 1) continue;
         const double top = testNumbers.F(r, 1);
@@ -141,24 +157,37 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         const int bits = testNumbers.I(r, 8);
         if (mode == 0) {
             if (bits & 1) RuledLine(s, x1, top, x2, top);
-            DrawItemText(s, 0, row, top, top, top, kAlignBottom, W, H, DepthText(s, top));
+            const int align = DepthLess(top - H, ceiling) ? kAlignTop : kAlignBottom;
+            DrawItemText(s, 0, row, top, top, top, align, W, H, DepthText(s, top));
             if (bits & 16) RuledLine(s, x1, bottom, x2, bottom);
             if (bits & 32) DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
             continue;
         }
+        const std::string& note = tests.At(r, noteField);
         const std::string& note2 = tests.At(r, 4);
         const TextFit fit =
             mode == 3 ? FitToWidth(dc, s.Transform, room, note2, kSmallestColumnType) : TextFit{};
         const double h = H * fit.scale;
-        const double note2Height = mode == 3 && !note2.empty() ? fit.Lines() * h : 0.0;
-        // Where the test's texts reach up to at the test itself: note 2 stands
-        // above the top line, and a note that stands on the bottom of an
-        // interval shorter than itself rises above the top.
-        const double reach = std::min(top - note2Height, standing ? bottom - H : top);
-        const bool pushed = DepthLess(noteAbove ? reach : top, next);
-        const double textTop = pushed ? std::max(top, next + note2Height) : top;
-        const double textBottom =
-            pushed ? std::max(bottom, standing ? std::max(textTop, next + H) : textTop) : bottom;
+        // The test's texts where they stand at its own depth: note 2 on the
+        // line above the note, the note by the column's placement code, but
+        // below note 2 where it would stand on the same line (a test of no
+        // length whose note stands on its bottom).
+        std::vector<TextDepths> texts;
+        if (mode == 3 && !note2.empty()) texts.push_back({top - fit.Lines() * h, top, true});
+        TextDepths noteDepths = ItemTextDepths(s, 0, row, top, 0.0, bottom, -1, H, note);
+        const double drop =
+            texts.empty() || !noteDepths.written ? 0 : ShiftClear({noteDepths}, texts, -kNoCeiling);
+        noteDepths.top += drop;
+        noteDepths.bottom += drop;
+        if (noteDepths.written) texts.push_back(noteDepths);
+        // They move down together, as little as clears the top of the page
+        // and the texts of the tests above: a test inside another's interval
+        // keeps its depth where the other's texts leave it room.
+        const double shift = ShiftClear(texts, written, ceiling);
+        for (const TextDepths& t : texts) {
+            written.push_back({t.top + shift, t.bottom + shift, true});
+        }
+        const double textTop = top + shift;
         if (mode == 3 && fit.scale == 1.0) {
             DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
                         kAlignBottom, W, H, note2);
@@ -175,12 +204,7 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             dc.SelectFont(columnType);
         }
         const double end =
-            DrawItemText(s, 0, row, textTop, 0.0, textBottom, -1, W, H, tests.At(r, noteField));
-        // A note standing on its bottom ends there; any other in an interval
-        // shorter than itself reaches a line below the interval's top
-        // whatever depth its placement reports.
-        next = standing ? std::max(end, textBottom) : std::max(end, textTop + H);
-        noteAbove = true;
+            DrawItemText(s, 0, row, textTop + drop, 0.0, bottom + shift + drop, -1, W, H, note);
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);

@@ -43,6 +43,66 @@ double WrappedHeight(SheetState& s, double left, double right, double top, std::
     return px / s.Transform.VerticalFactor;
 }
 
+// Where a wrapped text (codes 21 to 23) stands: its top, its height and its
+// right edge, and the depth below which the next text may start.
+struct WrappedPlace {
+    double top = 0;
+    double height = 0;
+    double right = 0;
+    double next = 0;
+};
+
+WrappedPlace PlaceWrapped(SheetState& s, double left, double right, double top, double bottom,
+                          int placementCode, std::string_view text) {
+    WrappedPlace p;
+    if (placementCode == 23) {
+        p.right = right;
+        p.height = WrappedHeight(s, left, right, top, text, kWrapMeasureLeading);
+        const bool fits = DepthAtLeast(bottom - top, p.height);
+        p.top = fits ? bottom - p.height : top;
+        p.next = fits ? bottom : top + p.height;
+        return p;
+    }
+    p.right = right + 0.5;
+    p.height = std::fabs(WrappedHeight(s, left, p.right, top, text, kWrapMeasure));
+    const bool fits = DepthAtLeast(bottom - top, p.height);
+    p.top = fits && placementCode == 22 ? (top + bottom) / 2 - p.height / 2 : top;
+    p.next = fits ? bottom : top + p.height;
+    return p;
+}
+
+// Where the first character of a text written downwards stands, or, with
+// `oneLine`, that the whole text is written once across at the bottom.
+struct VerticalPlace {
+    double start = 0;
+    bool oneLine = false;
+};
+
+VerticalPlace PlaceVertical(double top, double bottom, double h, int n, int mode) {
+    const double height = n * h;
+    const double centred = (top + bottom) / 2 - height / 2;
+    if (mode == 4 && centred < top && (bottom - top) / n < 0.7 * h) return {bottom - h, true};
+    switch (mode) {
+        case 1:
+            return {centred > top + 0.1 ? top + 0.1 : top};
+        case 2:
+            return {centred > top ? centred : top + 0.05};
+        case 3:
+            return {bottom - height > top ? bottom - height : top + 0.05};
+        default:
+            return {centred};
+    }
+}
+
+// The placement code DrawItemText uses in display row `row`.
+int ItemPlacementCode(const SheetState& s, int itemCode, int row, std::string_view text) {
+    const int code = s.Numbers.For(s.Style()).I(row, 20);
+    if (itemCode == 1023 || itemCode == 1025 || itemCode == 1026 || itemCode == 3804) {
+        return ResolveAutoPlacement(code, text, 2, 12);
+    }
+    return code;
+}
+
 }  // namespace
 
 int ResolveAutoPlacement(int code, std::string_view text, int singleByteCode, int doubleByteCode) {
@@ -56,12 +116,8 @@ double DrawItemText(SheetState& s, int itemCode, int row, double top, double anc
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     const int flags = StyleTextAlign(s, row, 0);
-    int code = s.Numbers.For(s.Style()).I(row, 20);
-    if (itemCode == 1023 || itemCode == 1025 || itemCode == 1026 || itemCode == 3804) {
-        code = ResolveAutoPlacement(code, text, 2, 12);
-    }
     return DrawBoxText(s, left, right, PlaceInInterval(flags, left, right), top, anchor, bottom,
-                       flags, code, forcedAlign, w, h, text);
+                       flags, ItemPlacementCode(s, itemCode, row, text), forcedAlign, w, h, text);
 }
 
 double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
@@ -109,22 +165,13 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
         case 15:
             return DrawVerticalColumnText(s, left, top, right, bottom, w, h, text, 4);
         case 21:
-        case 22: {
-            dc.SetTextAlign(kAlignLeft | kAlignTop);
-            const double t =
-                std::fabs(WrappedHeight(s, left, right + 0.5, top, text, kWrapMeasure));
-            const bool fits = DepthAtLeast(bottom - top, t);
-            const double textTop = fits && placementCode == 22 ? (top + bottom) / 2 - t / 2 : top;
-            WorldTextInRectFmt(dc, wt, left, textTop, right + 0.5, textTop + t, text, kWrapWrite);
-            return fits ? bottom : top + t;
-        }
+        case 22:
         case 23: {
             dc.SetTextAlign(kAlignLeft | kAlignTop);
-            const double t = WrappedHeight(s, left, right, top, text, kWrapMeasureLeading);
-            const bool fits = DepthAtLeast(bottom - top, t);
-            const double textTop = fits ? bottom - t : top;
-            WorldTextInRectFmt(dc, wt, left, textTop, right, textTop + t, text, kWrapWriteLeading);
-            return fits ? bottom : top + t;
+            const WrappedPlace p = PlaceWrapped(s, left, right, top, bottom, placementCode, text);
+            WorldTextInRectFmt(dc, wt, left, p.top, p.right, p.top + p.height, text,
+                               placementCode == 23 ? kWrapWriteLeading : kWrapWrite);
+            return p.next;
         }
         case 31:
             WorldText(dc, wt, (left + right) / 2 + 5 * h, top + 0.1, text);
@@ -168,28 +215,14 @@ double DrawVerticalColumnText(SheetState& s, double left, double top, double rig
     DrawDevice& dc = *s.Device;
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const int n = std::max(1, MbcsCharCount(text));
-    const double height = n * h;
     const double stripLeft = (left + right) / 2 - w / 2;
     const double stripRight = (left + right) / 2 + w / 2;
-    const double centred = (top + bottom) / 2 - height / 2;
-    if (mode == 4 && centred < top && (bottom - top) / n < 0.7 * h) {
-        WorldText(dc, s.Transform, left, bottom - h, text);
+    const VerticalPlace place = PlaceVertical(top, bottom, h, n, mode);
+    if (place.oneLine) {
+        WorldText(dc, s.Transform, left, place.start, text);
         return bottom;
     }
-    double y = centred;
-    switch (mode) {
-        case 1:
-            y = centred > top + 0.1 ? top + 0.1 : top;
-            break;
-        case 2:
-            y = centred > top ? centred : top + 0.05;
-            break;
-        case 3:
-            y = bottom - height > top ? bottom - height : top + 0.05;
-            break;
-        default:
-            break;
-    }
+    double y = place.start;
     for (size_t pos = 0; pos < text.size();) {
         const size_t bytes = CharBytesAt(text, pos);
         std::string_view character = text.substr(pos, bytes);
@@ -227,4 +260,66 @@ void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, 
 void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double textDepth) {
     DrawLeaderLine(s, box.left, box.right, edgeDepth, textDepth, edgeDepth, 0.6,
                    s.Settings->RuledLineWidth);
+}
+
+TextDepths BoxTextDepths(SheetState& s, double left, double right, double top, double anchor,
+                         double bottom, int placementCode, int forcedAlign, double h,
+                         std::string_view text) {
+    if (text.empty()) return {};
+    // A line standing on its baseline reaches the font's ascent above it.
+    const DevTextMetrics metrics = s.Device->TextMetrics();
+    const double ascent = metrics.height > 0 ? h * metrics.ascent / metrics.height : 0.8 * h;
+    auto line = [&](double lineTop) { return TextDepths{lineTop, lineTop + h, true}; };
+    auto onLine = [&](int align, double depth) {
+        if (align == kAlignBaseline) return line(depth - ascent);
+        return line(align == kAlignBottom ? depth - h : depth);
+    };
+    if (forcedAlign >= 0) return onLine(forcedAlign, anchor);
+    const bool shorterThanText = DepthLess(bottom - top, h);
+    switch (placementCode) {
+        case 0:
+        case 99:
+            return onLine(kAlignBottom, bottom);
+        case 1:
+        case 2:
+        case 3:
+            return onLine(shorterThanText ? kAlignBaseline : kAlignBottom, bottom);
+        case 4:
+        case 5:
+        case 6:
+            return line(shorterThanText ? top : (top + bottom) / 2 - h / 2);
+        case 7:
+        case 8:
+        case 9:
+            return line(top);
+        case 11:
+        case 12:
+        case 13:
+        case 15: {
+            const int n = std::max(1, MbcsCharCount(text));
+            const VerticalPlace place =
+                PlaceVertical(top, bottom, h, n, placementCode == 15 ? 4 : placementCode - 10);
+            return place.oneLine ? line(place.start)
+                                 : TextDepths{place.start, place.start + n * h, true};
+        }
+        case 21:
+        case 22:
+        case 23: {
+            const WrappedPlace p = PlaceWrapped(s, left, right, top, bottom, placementCode, text);
+            return {std::min(p.top, p.top + p.height), std::max(p.top, p.top + p.height), true};
+        }
+        case 31:
+            // Turned a quarter: the text runs down the depth from its start.
+            return {top + 0.1,
+                    top + 0.1 + s.Device->TextExtent(text).cx / s.Transform.VerticalFactor, true};
+        default:
+            return {};
+    }
+}
+
+TextDepths ItemTextDepths(SheetState& s, int itemCode, int row, double top, double anchor,
+                          double bottom, int forcedAlign, double h, std::string_view text) {
+    if (!s.ColumnDrawable(row)) return {};
+    return BoxTextDepths(s, s.EdgeX(row), s.EdgeX(row + 1), top, anchor, bottom,
+                         ItemPlacementCode(s, itemCode, row, text), forcedAlign, h, text);
 }

@@ -64,3 +64,22 @@ void BoxLeaderLine(SheetState& s, const ColumnBox& box, double edgeDepth, double
 // Code 99 with a text: `doubleByteCode` when the text starts with a
 // double-byte character, else `singleByteCode`; other codes unchanged.
 int ResolveAutoPlacement(int code, std::string_view text, int singleByteCode, int doubleByteCode);
+
+// The depths (m) a text covers: from the top of its first line to the foot of
+// its last. `written` is false where nothing would be written.
+struct TextDepths {
+    double top = 0;
+    double bottom = 0;
+    bool written = false;
+};
+
+// Where DrawBoxText, and DrawItemText in display row `row`, would write the
+// text with these arguments, drawing nothing: a column that keeps its texts
+// apart asks this before it writes, since the depth those functions return is
+// where the next text may start, the bottom of the interval for most codes,
+// not where the text ends.
+TextDepths BoxTextDepths(SheetState& s, double left, double right, double top, double anchor,
+                         double bottom, int placementCode, int forcedAlign, double h,
+                         std::string_view text);
+TextDepths ItemTextDepths(SheetState& s, int itemCode, int row, double top, double anchor,
+                          double bottom, int forcedAlign, double h, std::string_view text);

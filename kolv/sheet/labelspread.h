@@ -32,9 +32,20 @@ struct DepthSpan {
 // the order given, each stretch of the area between two of `keepClear` takes
 // a run of them, spread within it as SpreadAlongDepth spreads them, and the
 // runs are chosen so that the labels move as little as they can (the sum of
-// the squares of their moves). A label that overlaps nothing where it wants
+// the lengths of their moves). A label that overlaps nothing where it wants
 // to be stays there. Empty when the labels do not fit between `keepClear`
 // within areaTop .. areaBottom.
 std::vector<double> SpreadClearOf(const std::vector<DepthLabel>& labels,
                                   std::vector<DepthSpan> keepClear, double areaTop,
                                   double areaBottom);
+
+// As SpreadClearOf, but a run of labels may also stand over some of `marks`
+// where keeping off them would move the labels too far: each mark a label
+// reaches into adds `markCost` (m) to the sum of the lengths of the moves,
+// and the layout of least cost is taken; one run of labels stands over eight
+// marks at most. Labels that do not fit within areaTop .. areaBottom at all
+// give an empty result. Fifty labels among fifty marks 0.3 m apart take
+// about 30 million instructions.
+std::vector<double> SpreadByMarks(const std::vector<DepthLabel>& labels,
+                                  std::vector<DepthSpan> marks, double areaTop, double areaBottom,
+                                  double markCost);

@@ -1,6 +1,7 @@
 #include "kolv/sheet/samplewatercolumns.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ constexpr double kMarkStep = 2 * kMarkHalfWidth + 0.2;
 // How far a line that leads a moved text back to its mark bends in from the
 // column's edges (mm).
 constexpr double kLeaderBend = 0.6;
+// A text standing over the mark of a level weighs as much as moving texts by
+// this many character heights in all: texts keep off the marks where that
+// moves them less, and stand near their own marks over others where keeping
+// off them would take them further.
+constexpr double kMarkStruck = 6.0;
 // The part of a character height above the baseline.
 constexpr double kAscent = 0.8;
 constexpr double kMethodCircle = 0.5;    // radius in character heights
@@ -78,15 +84,26 @@ std::vector<std::string> NoteLines(SheetState& s, const std::string& note, doubl
     return lines;
 }
 
+// Where the texts of a column stand: moved texts have leaders along an edge
+// of the column (the left one for texts on the left, the right one for
+// texts on the right, both for centred ones), and then every text keeps
+// `inset` further off that edge, so that no leader runs through a text.
+double TextX(const ColumnBox& box, double inset) {
+    if (box.flags == kAlignLeft) return box.x + inset;
+    if (box.flags == kAlignRight) return box.x - inset;
+    return box.x;
+}
+
 // The width a note may take in its column: the column less its insets and,
 // in the last column, no further right than the ruler's ticks on the column
 // area's edge, which a note written up to that edge would run through.
-double NoteWidth(const SheetState& s, const ColumnBox& box) {
+double NoteWidth(const SheetState& s, const ColumnBox& box, double inset) {
     const double from = box.left + kNoteInset;
     const double to = std::min(box.right - kNoteInset, RightClearOfAreaEdgeTicks(s));
-    if (box.flags == kAlignLeft) return to - box.x;
-    if (box.flags == kAlignRight) return box.x - from;
-    return 2 * std::min(box.x - from, to - box.x);
+    const double x = TextX(box, inset);
+    if (box.flags == kAlignLeft) return to - x;
+    if (box.flags == kAlignRight) return x - from;
+    return 2 * std::min(x - from - inset, to - inset - x);
 }
 
 struct LevelLine {
@@ -114,58 +131,77 @@ double LineDepth(const LevelLine& line, size_t index, double top, double H) {
     return line.align == kAlignTop ? lineTop : lineTop + kAscent * H;
 }
 
-// Marks a level's texts are laid out around, one per depth: where a mark
-// would run into the one above, it stands beside it, as far from the text
-// side as the column leaves room; a depth measured twice has one mark.
+// Room a mark keeps from a text it moves aside from (mm).
+constexpr double kMarkClearance = 0.2;
+
+// A text's box: x in mm, depths in m.
+struct TextBox {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+// Marks a level's texts are laid out around, one per depth (a depth
+// measured twice has one mark). A mark stands at the column's quarter point,
+// or beside it, as far from the texts' side as the column leaves room: where
+// it would run into a mark above, and where a text that could not keep off
+// it stands over it; where the column leaves no room for both, it keeps off
+// the text.
 struct LevelMarks {
     std::vector<double> depths;
     std::vector<double> xs;
 
-    void Add(double depth, double xq, double step, double left, double right) {
+    void Add(double depth) {
         for (const double known : depths) {
             if (SameDepth(known, depth)) return;
         }
-        double x = xq;
-        for (int slot = 0;; ++slot) {
-            x = xq + slot * step;
-            if (x - kMarkHalfWidth < left || x + kMarkHalfWidth > right) {
-                x = xq;  // no room beside: it stands over the other
-                break;
-            }
-            bool clear = true;
-            for (size_t k = 0; k < depths.size() && clear; ++k) {
-                clear = !SameDepth(xs[k], x) ||
-                        !DepthLess(std::fabs(depths[k] - depth), kMarkAbove + kMarkBelow);
-            }
-            if (clear) break;
-        }
         depths.push_back(depth);
-        xs.push_back(x);
+    }
+
+    void Place(double xq, double step, double left, double right,
+               const std::vector<TextBox>& texts) {
+        xs.clear();
+        for (const double depth : depths) {
+            auto clearOfMarks = [&](double x) {
+                for (size_t k = 0; k < xs.size(); ++k) {
+                    if (SameDepth(xs[k], x) &&
+                        DepthLess(std::fabs(depths[k] - depth), kMarkAbove + kMarkBelow)) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            auto clearOfTexts = [&](double x) {
+                for (const TextBox& t : texts) {
+                    if (x - kMarkHalfWidth < t.right + kMarkClearance &&
+                        t.left - kMarkClearance < x + kMarkHalfWidth &&
+                        DepthLess(depth - kMarkAbove, t.bottom) &&
+                        DepthLess(t.top, depth + kMarkBelow)) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            // The first slot clear of both; else the first clear of texts,
+            // where it stands over a mark, which hides less than a text;
+            // else the first clear of marks; else the quarter point.
+            std::vector<double> slots;
+            for (double at = xq; at - kMarkHalfWidth >= left && at + kMarkHalfWidth <= right;
+                 at += step) {
+                slots.push_back(at);
+            }
+            auto first = [&](auto clear) {
+                const auto it = std::find_if(slots.begin(), slots.end(), clear);
+                return it == slots.end() ? std::optional<double>{} : std::optional<double>{*it};
+            };
+            xs.push_back(
+                first([&](double at) {
+                    return clearOfTexts(at) && clearOfMarks(at);
+                }).value_or(first(clearOfTexts).value_or(first(clearOfMarks).value_or(xq))));
+        }
     }
 };
-
-// Where texts go that do not all fit between the marks on the page: they
-// are placed off the marks as if the column ran on below the page, and the
-// last of them then move back up, as little as they must, to end at the
-// page's foot, standing over marks rather than off the page. Texts longer
-// than the page together start at its top.
-std::vector<double> StackPastMarks(const std::vector<DepthLabel>& texts,
-                                   const std::vector<DepthSpan>& marks, double areaTop,
-                                   double areaBottom) {
-    double total = 0;
-    for (const DepthLabel& t : texts) total += t.height;
-    if (total > areaBottom - areaTop) return SpreadAlongDepth(texts, areaTop, areaBottom);
-    // Room below the page for every text and every mark.
-    const double runOn = areaBottom + total + (kMarkAbove + kMarkBelow) * marks.size();
-    std::vector<double> tops = SpreadClearOf(texts, marks, areaTop, runOn);
-    if (tops.size() != texts.size()) return SpreadAlongDepth(texts, areaTop, areaBottom);
-    double limit = areaBottom;
-    for (size_t i = texts.size(); i-- > 0;) {
-        tops[i] = std::min(tops[i], limit - texts[i].height);
-        limit = tops[i];
-    }
-    return tops;
-}
 
 struct SampleRow {
     double top = 0;
@@ -350,29 +386,46 @@ void DrawWaterLevelMark(SheetState& s, double x, double depth) {
     RuledLine(s, x - 0.2, depth + kMarkBelow, x + 0.2, depth + kMarkBelow);
 }
 
-void DrawWaterLevelColumn(SheetState& s, int row, int) {
-    if (!ColumnPainterRow(s, row)) return;
+namespace {
+
+// The marks and texts of a column's water levels, and where the texts
+// stand, with texts `inset` off the edges their leaders run along.
+struct LevelLayout {
+    LevelMarks marks;
+    std::vector<LevelBlock> blocks;
+    std::vector<double> tops;
+
+    bool Moved() const {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            if (!SameDepth(tops[i], blocks[i].wanted)) return true;
+        }
+        return false;
+    }
+};
+
+// Each level belongs to the page that holds it; a page from the surface also
+// holds the levels above the collar. Its mark stands whole on that page, at
+// its level or, for a level above the top of the data area or at its foot,
+// as near it as the page allows; marks that would run into each other stand
+// side by side. Its texts stand in lines above the mark (below it where the
+// page leaves no room above, or where the row asks for its note there).
+// Texts of levels close together move apart, as little as they can, and off
+// the marks where that moves them little; where keeping off every mark would
+// take them far from their own, they stand over marks instead.
+LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
     const RecordTable& levels = s.Tables->WaterLevelTable;
     const TableNumbers& levelNumbers = s.Numbers.For(levels);
-    const ColumnBox box = ColumnBoxOf(s, row);
     const int flags = box.flags;
     const double xq = QuarterPoint(flags, box.left, box.right, box.x);
     const double H = s.CharHeight;
     const double T = s.PageTop;
     const double B = s.PageTop + s.DepthPerPage();
     const bool fromSurface = T < 0.01;
+    const double noteWidth = NoteWidth(s, box, inset);
 
-    // Each level belongs to the page that holds it; a page from the surface
-    // also holds the levels above the collar. Its mark stands whole on that
-    // page, at its level or, for a level above the top of the data area or
-    // at its foot, as near it as the page allows; marks that would run into
-    // each other stand side by side. Its texts stand in lines above the mark
-    // (below it where the page leaves no room above, or where the row asks
-    // for its note there). Texts of levels close together move apart, off
-    // every mark, and a text moved off its mark has a line leading back to
-    // it.
-    LevelMarks marks;
-    std::vector<LevelBlock> blocks;
+    LevelLayout layout;
+    LevelMarks& marks = layout.marks;
+    std::vector<LevelBlock>& blocks = layout.blocks;
     const double markStep = flags == kAlignRight ? -kMarkStep : kMarkStep;
     auto blockOf = [&](double mark, bool below) -> LevelBlock& {
         for (LevelBlock& b : blocks) {
@@ -389,13 +442,12 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
         if (!(DepthAtLeast(d, T) || fromSurface) || !DepthLess(d, B)) continue;
         const double mark = std::clamp(d, T + kMarkAbove, std::max(T + kMarkAbove, B - kMarkBelow));
         const int bits = levelNumbers.I(r, 4);
-        if (bits & 1) marks.Add(mark, xq, markStep, box.left, box.right);
+        if (bits & 1) marks.Add(mark);
 
         std::vector<LevelLine> above;
         const std::string& note = levels.At(r, 3);
         const std::vector<std::string> noteLines =
-            note.empty() ? std::vector<std::string>{}
-                         : NoteLines(s, note, NoteWidth(s, box));
+            note.empty() ? std::vector<std::string>{} : NoteLines(s, note, noteWidth);
         const bool noteBelow = (bits & 8) || (bits & 16);
         const bool levelLine = bits & 1;
         const bool dateLine = (bits & 2) && !levels.At(r, 2).empty();
@@ -463,23 +515,58 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     for (const LevelBlock& b : blocks) wanted.push_back({b.wanted, b.Height(H)});
     std::vector<DepthSpan> keepClear;
     for (const double m : marks.depths) keepClear.push_back({m - kMarkAbove, m + kMarkBelow});
-    std::vector<double> tops = SpreadClearOf(wanted, keepClear, T, B);
-    if (tops.size() != blocks.size()) tops = StackPastMarks(wanted, keepClear, T, B);
-
-    for (size_t i = 0; i < marks.depths.size(); ++i)
-        DrawWaterLevelMark(s, marks.xs[i], marks.depths[i]);
+    layout.tops = SpreadByMarks(wanted, keepClear, T, B, kMarkStruck * H);
+    // Texts longer than the page together start at its top.
+    if (layout.tops.size() != blocks.size()) layout.tops = SpreadAlongDepth(wanted, T, B);
+    std::vector<TextBox> texts;
+    const double x = TextX(box, inset);
     for (size_t i = 0; i < blocks.size(); ++i) {
-        const LevelBlock& b = blocks[i];
+        double width = 0;
+        for (const LevelLine& line : blocks[i].lines) {
+            width =
+                std::max(width, s.Device->TextExtent(line.text).cx / s.Transform.HorizontalFactor);
+        }
+        const double from = flags == kAlignLeft    ? x
+                            : flags == kAlignRight ? x - width
+                                                   : x - width / 2;
+        texts.push_back({from, from + width, layout.tops[i], layout.tops[i] + blocks[i].Height(H)});
+    }
+    marks.Place(xq, markStep, box.left, box.right, texts);
+    return layout;
+}
+
+}  // namespace
+
+void DrawWaterLevelColumn(SheetState& s, int row, int) {
+    if (!ColumnPainterRow(s, row)) return;
+    const ColumnBox box = ColumnBoxOf(s, row);
+    const int flags = box.flags;
+    const double H = s.CharHeight;
+    // A moved text has a line leading back to its mark; the texts then keep
+    // clear of where such lines run, and are laid out again for the room
+    // that leaves them.
+    double inset = 0;
+    LevelLayout layout = LayOutLevels(s, box, inset);
+    if (layout.Moved()) {
+        inset = kLeaderBend;
+        layout = LayOutLevels(s, box, inset);
+    }
+    const double x = TextX(box, inset);
+    for (size_t i = 0; i < layout.marks.depths.size(); ++i)
+        DrawWaterLevelMark(s, layout.marks.xs[i], layout.marks.depths[i]);
+    for (size_t i = 0; i < layout.blocks.size(); ++i) {
+        const LevelBlock& b = layout.blocks[i];
+        const double top = layout.tops[i];
         for (size_t k = 0; k < b.lines.size(); ++k) {
             const LevelLine& line = b.lines[k];
-            Write(s, flags + line.align, box.x, LineDepth(line, k, tops[i], H), line.text);
+            Write(s, flags + line.align, x, LineDepth(line, k, top, H), line.text);
         }
-        if (!SameDepth(tops[i], b.wanted)) {
+        if (!SameDepth(top, b.wanted)) {
             // The line runs along the side of the texts that faces the mark
             // and bends back to it at the edge of the column on the mark's
             // side (both edges for centred texts): many moved texts would
             // otherwise fill both edges with lines.
-            const double edge = tops[i] >= b.mark ? tops[i] : tops[i] + b.Height(H);
+            const double edge = top >= b.mark ? top : top + b.Height(H);
             DrawLeaderLine(s, box.left, box.right, flags == kAlignRight ? edge : b.mark, edge,
                            flags == kAlignLeft ? edge : b.mark, kLeaderBend,
                            s.Settings->RuledLineWidth);

@@ -259,6 +259,25 @@ INSTANTIATE_TEST_SUITE_P(Results, InsituResultFit,
                                            ResultFitCase{"two_lines", "E=1.2 kN/m", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A result set on two lines at the top of the log hangs below the top
+// line whole, both lines of it.
+TEST(InsituColumn, ATwoLineResultAtTheSurfaceHangsWhole) {
+    SheetFixture f;
+    f.device.SelectFont(FontSpec{30, 0, "font", false});
+    const int row = f.AddColumn(3202, 6, 0);
+    f.tables.InsituTestTable.At(1, 1) = "0.00";
+    f.tables.InsituTestTable.At(1, 2) = "1.00";
+    f.tables.InsituTestTable.At(1, 3) = "N1";
+    f.tables.InsituTestTable.At(1, 4) = "E=1.2 kN/m";
+    DrawInsituColumn(f.s, row, 3);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts[i].align & kAlignBottom, kAlignBottom);
+        EXPECT_GE(texts[i].points[0].y - std::abs(texts[i].font.height), f.Py(0)) << texts[i].text;
+    }
+}
+
 TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
     InsituSheet f(3205, 1);
     f.Test("2.00", "3.00", "N1", "N2", "");
@@ -270,27 +289,33 @@ TEST(InsituColumn, NoteOfTheModeAndNothingElse) {
 }
 
 TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
-    // Two load tests at 10.00 m, each a zero-length interval.
+    // Three load tests at 10.00 m, each a zero-length interval: each one's
+    // texts below those of the one before, which were pushed themselves.
     for (int mode : {1, 3}) {
         InsituSheet f(mode == 1 ? 3204 : 3202, 0);
-        f.Test("10.00", "10.00", "E1", "LLT1", "64");
-        f.Test("10.00", "10.00", "E2", "LLT2", "64");
+        for (const char* k : {"1", "2", "3"}) {
+            f.Test("10.00", "10.00", (std::string("E") + k).c_str(),
+                   (std::string("LLT") + k).c_str(), "64");
+        }
         DrawInsituColumn(f.s, f.row, mode);
         const int line = f.Py(f.s.CharHeight) - f.Py(0);
-        for (const char* pair : {"E", "LLT"}) {
-            if (mode == 1 && std::string(pair) == "LLT") continue;
-            const DrawRecord* first = f.FindText(std::string(pair) + "1");
-            const DrawRecord* second = f.FindText(std::string(pair) + "2");
-            ASSERT_NE(first, nullptr);
-            ASSERT_NE(second, nullptr);
-            EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
-        }
-        if (mode == 3) {
-            // Note 2 of the second test stands below the first test's note 1
-            // (both stand on their lines) and not over it.
-            const DrawRecord* firstNote = f.FindText("E1");
-            const DrawRecord* secondResult = f.FindText("LLT2");
-            EXPECT_GE(secondResult->points[0].y - line, firstNote->points[0].y);
+        for (const char* k : {"1", "2"}) {
+            const std::string next(1, static_cast<char>(k[0] + 1));
+            for (const char* pair : {"E", "LLT"}) {
+                if (mode == 1 && std::string(pair) == "LLT") continue;
+                const DrawRecord* first = f.FindText(pair + std::string(k));
+                const DrawRecord* second = f.FindText(pair + next);
+                ASSERT_NE(first, nullptr);
+                ASSERT_NE(second, nullptr);
+                EXPECT_GE(second->points[0].y - first->points[0].y, line) << "mode " << mode;
+            }
+            if (mode == 3) {
+                // Note 2 of the next test stands below this test's note 1
+                // (both stand on their lines) and not over it.
+                const DrawRecord* note = f.FindText("E" + std::string(k));
+                const DrawRecord* nextResult = f.FindText("LLT" + next);
+                EXPECT_GE(nextResult->points[0].y - line, note->points[0].y) << k;
+            }
         }
         // The pushed note keeps a leader back to 10.00 m.
         const double pushedTo = 10 + f.s.CharHeight;
@@ -299,8 +324,10 @@ TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
 }
 
 // A log may list its tests out of depth order (an imported file gave its
-// load tests first): each note still stands at its own test, and only a note
-// that would run into the one above it is pushed down, with its leader.
+// load tests first): each note still stands at its own test, and only texts
+// that would overlap are pushed down, a test's own note below its result
+// where both would stand on one line (a test of no length), with the leader
+// bent to where the note ends.
 TEST(InsituColumn, EachNoteStandsAtItsOwnTestWhateverTheRowOrder) {
     for (int mode : {1, 3}) {
         InsituSheet f(mode == 1 ? 3204 : 3202, 0);  // notes stand on the bottom
@@ -309,21 +336,141 @@ TEST(InsituColumn, EachNoteStandsAtItsOwnTestWhateverTheRowOrder) {
         f.Test("8.20", "8.20", "VST", "c=20", "64");
         DrawInsituColumn(f.s, f.row, mode);
         const double H = f.s.CharHeight;
-        std::vector<std::pair<std::string, double>> feet = {
-            {"PLT", 9.2}, {"LLT", 12.5}, {"VST", 9.2 + H}};
-        if (mode == 3) {
-            feet.insert(feet.end(), {{"Eb=4", 8.2}, {"E=5", 12.5}, {"c=20", 9.2 + H}});
+        struct Foot {
+            const char* text;
+            double depth;
+        };
+        // Mode 1: every note on its test's bottom, the column being free
+        // there. Mode 3: the second test at 8.20 has its result below the
+        // first one's and its note below its result; each test of no length
+        // has its note below its result.
+        const std::vector<Foot> feet =
+            mode == 1 ? std::vector<Foot>{{"PLT", 9.2}, {"LLT", 12.5}, {"VST", 8.2}}
+                      : std::vector<Foot>{{"Eb=4", 8.2},        {"PLT", 9.2},  {"c=20", 8.2 + H},
+                                          {"VST", 8.2 + 2 * H}, {"E=5", 12.5}, {"LLT", 12.5 + H}};
+        for (const Foot& foot : feet) {
+            const DrawRecord* note = f.FindText(foot.text);
+            ASSERT_NE(note, nullptr) << foot.text;
+            EXPECT_EQ(note->align & kAlignBottom, kAlignBottom) << foot.text;
+            EXPECT_NEAR(note->points[0].y, f.Py(foot.depth), 1) << foot.text << " mode " << mode;
         }
-        for (const auto& [text, foot] : feet) {
-            const DrawRecord* note = f.FindText(text);
-            ASSERT_NE(note, nullptr) << text;
-            EXPECT_EQ(note->align & kAlignBottom, kAlignBottom) << text;
-            EXPECT_EQ(note->points[0].y, f.Py(foot)) << text << " mode " << mode;
+        // A note that stands at its test's bottom has a straight leader there;
+        // a pushed one leads back to it.
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(9.2), f.Px(25), f.Py(9.2)), 1) << "mode " << mode;
+        if (mode == 1) {
+            EXPECT_EQ(f.CountLines(f.Px(5), f.Py(8.2), f.Px(25), f.Py(8.2)), 1);
+            EXPECT_EQ(f.CountLines(f.Px(5), f.Py(12.5), f.Px(25), f.Py(12.5)), 1);
+        } else {
+            for (const auto& [edge, end] :
+                 {std::pair{8.2, 8.2 + 2 * H}, std::pair{12.5, 12.5 + H}}) {
+                const auto lines = f.Lines();
+                const bool led = std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+                    return l.points[0] == DevPoint{f.Px(5), f.Py(edge)} &&
+                           l.points[1].x == f.Px(5.6) && std::abs(l.points[1].y - f.Py(end)) <= 1;
+                });
+                EXPECT_TRUE(led) << "no leader from " << edge << " to " << end;
+            }
         }
-        // The pushed note leads back to its test; the others stand at theirs.
-        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(8.2), f.Px(5.6), f.Py(9.2 + H)), 1) << "mode " << mode;
-        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(12.5), f.Px(25), f.Py(12.5)), 1) << "mode " << mode;
     }
+}
+
+// A test from the top of the log (a buried-object test pit from 0.00 m):
+// what would stand on its line, its depth and its result, hangs below the
+// line, since no page above shows the log above its top; its name follows
+// the result. At the top of a later page they stand on the line, where the
+// foot of the page before shows them.
+struct TopOfPageCase {
+    const char* name;
+    double pageTop;
+    const char* top;
+    const char* bottom;
+    bool hangs;
+};
+
+class InsituAtThePageTop : public ::testing::TestWithParam<TopOfPageCase> {};
+
+TEST_P(InsituAtThePageTop, HangsBelowTheLogsFirstDepthOnly) {
+    const TopOfPageCase& c = GetParam();
+    const double top = AtoF(c.top);
+    InsituSheet depths;
+    depths.SetPage(c.pageTop);
+    depths.Test(c.top, c.bottom, "埋設物確認試掘", "異常なし", "7");
+    DrawInsituColumn(depths.s, depths.row, 0);
+    const DrawRecord* depth = depths.FindText(StrPrintf("%5.2f", top));
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->align, c.hangs ? kAlignLeft | kAlignTop : kAlignLeft | kAlignBottom);
+    EXPECT_EQ(depth->points[0].y, depths.Py(top));
+
+    InsituSheet notes(1044, 21);  // the result on the line, the name from the top
+    notes.SetPage(c.pageTop);
+    notes.Test(c.top, c.bottom, "埋設物確認試掘", "異常なし", "7");
+    DrawInsituColumn(notes.s, notes.row, 3);
+    const double H = notes.s.CharHeight;
+    const DrawRecord* result = notes.FindText("異常なし");
+    const DrawRecord* name = notes.FindText("埋設物確認試掘");
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(name, nullptr);
+    const double line = c.hangs ? c.pageTop + H : top;  // where the result stands
+    EXPECT_EQ(result->align, kAlignLeft | kAlignBottom);
+    EXPECT_NEAR(result->points[0].y, notes.Py(line), 1);
+    EXPECT_NEAR(name->rect.top, notes.Py(line), 1);
+    // The line of the test stays at its depth.
+    EXPECT_EQ(notes.CountLines(notes.Px(5), notes.Py(top), notes.Px(25), notes.Py(top)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tests, InsituAtThePageTop,
+    ::testing::Values(TopOfPageCase{"from_the_surface", 0, "0.00", "1.20", true},
+                      // Less than a line below the top: it would still reach above.
+                      TopOfPageCase{"just_below_the_surface", 0, "0.20", "1.20", true},
+                      TopOfPageCase{"a_line_below_the_surface", 0, "0.30", "1.20", false},
+                      TopOfPageCase{"at_the_top_of_a_later_page", 20, "20.00", "21.20", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A flow test inside a logging test's interval keeps its own depth where the
+// column is free (the logging test's texts stand only at its top); a test
+// whose texts would run into another's is pushed just below them.
+TEST(InsituColumn, ATestInsideAnothersIntervalKeepsItsDepth) {
+    InsituSheet f(1044, 21);
+    f.Test("5.25", "10.00", "地下水検層", "流入無し", "7");
+    f.Test("7.50", "8.00", "現場透水試験", "k=2.1E-05", "7");
+    f.Test("5.30", "5.60", "孔内水平載荷試験", "E=12", "7");
+    DrawInsituColumn(f.s, f.row, 3);
+    const double H = f.s.CharHeight;
+    // The logging test's name is one wrapped line of the device, 0.16 m.
+    const double loggingEnd = 5.25 + 0.16;
+    struct Expect {
+        const char* result;
+        const char* name;
+        double line;  // where the result stands and the name starts
+    };
+    for (const Expect& e :
+         {Expect{"流入無し", "地下水検層", 5.25}, Expect{"k=2.1E-05", "現場透水試験", 7.5},
+          Expect{"E=12", "孔内水平載荷試験", loggingEnd + H}}) {
+        const DrawRecord* result = f.FindText(e.result);
+        const DrawRecord* name = f.FindText(e.name);
+        ASSERT_NE(result, nullptr) << e.result;
+        ASSERT_NE(name, nullptr) << e.name;
+        EXPECT_NEAR(result->points[0].y, f.Py(e.line), 1) << e.result;
+        EXPECT_NEAR(name->rect.top, f.Py(e.line), 1) << e.name;
+    }
+}
+
+// Every row of a full table takes part in the order by depth, the last one
+// too: here it is the shallowest test and is written at its own depth.
+TEST(InsituColumn, TheLastRowOfAFullTableIsSortedAndDrawn) {
+    InsituSheet f;
+    const int rows = f.tables.InsituTestTable.RowBound();
+    for (int k = 1; k < rows; ++k) {
+        const std::string depth = StrPrintf("%.2f", 1.0 + 0.1 * k);
+        f.Test(depth.c_str(), depth.c_str(), "", "", "");
+    }
+    f.Test("0.50", "0.50", "", "", "");
+    DrawInsituColumn(f.s, f.row, 0);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), static_cast<size_t>(rows));
+    EXPECT_EQ(texts.front().text, " 0.50");
+    EXPECT_EQ(texts.front().points[0].y, f.Py(0.5));
 }
 
 struct SkipCase {

@@ -352,6 +352,32 @@ TEST(LegendSymbols, CoreRecoveryLineAndCrossInItsColour) {
     EXPECT_TRUE(f.Texts().empty());
 }
 
+// The core length symbol: its line and, in the middle, a disc of 0.055 m
+// filled in its colour (drawn here at 1000 px a metre, so the radius shows
+// to the millimetre).
+TEST(LegendSymbols, CoreLengthLineAndDiscInItsColour) {
+    FrameTestSheet f;
+    f.s.Transform.VerticalFactor = 1000;
+    f.settings.SheetColor[kCoreLengthPlotColor] = "0x00ff00";
+    f.settings.CoreLengthPlotWidth = 3;
+    EXPECT_EQ(DrawLegendSymbol(f.s, 10, -3, 30, -2, kW, kH, ":凡例20%80コア"), "");
+    const auto lines = f.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points[0], (DevPoint{f.Px(14), f.Py(-2.5)}));
+    EXPECT_EQ(lines[0].points[1], (DevPoint{f.Px(26), f.Py(-2.5)}));
+    EXPECT_EQ(lines[0].pen.color, 0x00ff00u);
+    EXPECT_EQ(lines[0].pen.width, 3);
+    const auto discs = f.device.RecordsOf(RecordKind::Ellipse);
+    ASSERT_EQ(discs.size(), 1u);
+    const DevRect& box = discs[0].rect;
+    EXPECT_NEAR((box.left + box.right) / 2.0, f.Px(20), 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2.0, f.Py(-2.5), 1);
+    EXPECT_NEAR(box.bottom - box.top, 2 * 55, 1);
+    EXPECT_EQ(discs[0].pen.color, 0x00ff00u);
+    EXPECT_EQ(discs[0].pen.width, 1);
+    EXPECT_EQ(discs[0].brush, DevBrush::Solid(0x00ff00));
+}
+
 // The RQD symbol: a step down at the middle, from the upper line on the left
 // to the lower one on the right.
 TEST(LegendSymbols, RqdStepInItsColour) {

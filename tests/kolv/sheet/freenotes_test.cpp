@@ -129,6 +129,18 @@ TEST(PageFooter, FromTheTopEdgeOfThePaperWhateverTheTitleHeight) {
     EXPECT_EQ(texts[0].align, kAlignLeft);
 }
 
+// The footer is written in font slot 7 ("ページ"), each slot here a size of
+// its own.
+TEST(PageFooter, WrittenInThePageFontSlot) {
+    SheetFixture f;
+    for (int slot = 1; slot <= 8; ++slot) f.fonts[slot].Size = 8 + slot;
+    f.tables.TitleItems[62] = "1";
+    DrawPageFooter(f.s, 1, 0.0, 30);
+    const auto texts = f.device.RecordsOf(RecordKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].font.height, static_cast<int>(f.device.DpiY() * 15.0 / 72));
+}
+
 TEST(PageFooter, AnEmptyFooterDrawsNothingAndKeepsTheFont) {
     SheetFixture f;
     FontSpec font;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/textplace.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
@@ -132,6 +134,75 @@ TEST(VerticalText, ATextLongerThanItsIntervalReturnsItsEnd) {
     EXPECT_NEAR(result, 1.0 + 4 * kH, 1e-9);
 }
 
+// Where a text would stand, asked before it is written, is where it is
+// written: for every family of placement codes, in long and short intervals,
+// and with a forced alignment. The character height is the device's line
+// (16 px, 0.16 m), whose ascent is 13 px.
+struct DepthsCase {
+    const char* name;
+    int code;
+    double top;
+    double bottom;
+    int forcedAlign;
+    const char* text;
+};
+
+class WrittenDepths : public ::testing::TestWithParam<DepthsCase> {};
+
+TEST_P(WrittenDepths, AreThoseTheTextIsWrittenAt) {
+    const DepthsCase& c = GetParam();
+    constexpr double kLine = 0.16;
+    SheetFixture f;
+    const int flags = TextAlignForPlacement(c.code, 0);
+    const TextDepths depths =
+        BoxTextDepths(f.s, 5, 25, c.top, 1.5, c.bottom, c.code, c.forcedAlign, kLine, c.text);
+    DrawBoxText(f.s, 5, 25, PlaceInInterval(flags, 5, 25), c.top, 1.5, c.bottom, flags, c.code,
+                c.forcedAlign, kW, kLine, c.text);
+    int top = 1 << 30;
+    int bottom = -(1 << 30);
+    auto cover = [&](int from) {
+        top = std::min(top, from);
+        bottom = std::max(bottom, from + 16);
+    };
+    for (const DrawRecord& r : f.TextRecords()) {
+        if (r.kind == RecordKind::TextInRect) {
+            for (const TextLine& line : r.lines) cover(line.y);
+        } else if ((r.align & kAlignBaseline) == kAlignBaseline) {
+            cover(r.points[0].y - 13);
+        } else {
+            cover(r.align & kAlignBottom ? r.points[0].y - 16 : r.points[0].y);
+        }
+    }
+    ASSERT_EQ(depths.written, top <= bottom);
+    if (!depths.written) return;
+    EXPECT_NEAR(f.Py(depths.top), top, 1);
+    EXPECT_NEAR(f.Py(depths.bottom), bottom, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, WrittenDepths,
+    ::testing::Values(DepthsCase{"code0_on_the_bottom", 0, 1.0, 2.0, -1, "AB"},
+                      DepthsCase{"code99_on_the_bottom", 99, 1.0, 2.0, -1, "AB"},
+                      DepthsCase{"code2_short_on_its_baseline", 2, 1.0, 1.1, -1, "AB"},
+                      DepthsCase{"code3_long", 3, 1.0, 2.0, -1, "AB"},
+                      DepthsCase{"code5_centred", 5, 1.0, 2.0, -1, "AB"},
+                      DepthsCase{"code6_short_from_the_top", 6, 1.0, 1.1, -1, "AB"},
+                      DepthsCase{"code8_from_the_top", 8, 1.0, 2.0, -1, "AB"},
+                      DepthsCase{"code11_downwards_at_the_top", 11, 1.0, 2.0, -1, "ABC"},
+                      DepthsCase{"code12_downwards_in_the_middle", 12, 1.0, 2.0, -1, "ABC"},
+                      DepthsCase{"code13_downwards_at_the_bottom", 13, 1.0, 2.0, -1, "ABC"},
+                      DepthsCase{"code15_crowded_on_one_line", 15, 1.0, 1.2, -1, "ABCDE"},
+                      DepthsCase{"code21_wrapped_past_the_bottom", 21, 1.0, 1.1, -1, kLongText},
+                      DepthsCase{"code22_centred", 22, 1.0, 3.0, -1, "AB"},
+                      DepthsCase{"code23_on_the_bottom", 23, 1.0, 3.0, -1, "AB"},
+                      DepthsCase{"code23_past_the_bottom", 23, 1.0, 1.1, -1, kLongText},
+                      DepthsCase{"forced_top", 5, 1.0, 2.0, kAlignTop, "AB"},
+                      DepthsCase{"forced_bottom", 5, 1.0, 2.0, kAlignBottom, "AB"},
+                      DepthsCase{"forced_baseline", 5, 1.0, 2.0, kAlignBaseline, "AB"},
+                      DepthsCase{"code14_nothing", 14, 1.0, 2.0, -1, "AB"},
+                      DepthsCase{"empty_text_nothing", 5, 1.0, 2.0, -1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AutoPlacement, KanjiStandsDownwardsAndDigitsOnTheBottom) {
     EXPECT_EQ(ResolveAutoPlacement(99, "砂礫", 2, 12), 12);
     EXPECT_EQ(ResolveAutoPlacement(99, "12A", 2, 12), 2);
@@ -141,7 +212,11 @@ TEST(AutoPlacement, KanjiStandsDownwardsAndDigitsOnTheBottom) {
     SheetFixture f;
     const int blank = f.AddColumn(1023, 20, 99);
     DrawItemText(f.s, 1023, blank, 1.0, 0, 3.0, -1, kW, kH, "砂礫");
-    EXPECT_EQ(f.device.RecordsOf(RecordKind::TextInRect).size(), 2u);  // one per character
+    const auto characters = f.device.RecordsOf(RecordKind::TextInRect);
+    ASSERT_EQ(characters.size(), 2u);  // one per character
+    // In the middle: 0.6 m of text in 1.0..3.0 starts at 1.7 m.
+    EXPECT_NEAR(characters[0].rect.top, f.Py(1.7), 1);
+    EXPECT_DOUBLE_EQ(ItemTextDepths(f.s, 1023, blank, 1.0, 0, 3.0, -1, kH, "砂礫").top, 1.7);
     f.device.Clear();
     DrawItemText(f.s, 1023, blank, 1.0, 0, 3.0, -1, kW, kH, "12");
     const auto texts = f.device.RecordsOf(RecordKind::Text);

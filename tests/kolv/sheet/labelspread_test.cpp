@@ -91,4 +91,47 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"none", {}, {{1.0, 2.0}}, 20, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Spread by marks that labels may stand over at a cost: a label keeps off a
+// mark where that moves labels less, in all, than the cost of the marks it
+// would strike (each label striking a mark counts), and stands over marks
+// where keeping off them would move the labels further. One run of labels
+// stands over eight marks at most (a 30 m area here).
+struct MarksCase {
+    const char* name;
+    std::vector<DepthLabel> labels;
+    std::vector<DepthSpan> marks;
+    double markCost;
+    std::vector<double> tops;
+};
+
+class LabelSpreadByMarks : public ::testing::TestWithParam<MarksCase> {};
+
+TEST_P(LabelSpreadByMarks, TakesTheLayoutOfLeastCost) {
+    const MarksCase& c = GetParam();
+    const std::vector<double> tops = SpreadByMarks(c.labels, c.marks, 0, 30, c.markCost);
+    ASSERT_EQ(tops.size(), c.tops.size());
+    for (size_t i = 0; i < tops.size(); ++i) EXPECT_NEAR(tops[i], c.tops[i], 1e-9) << i;
+}
+
+// Marks every metre, 0.2 m deep, from 0.4 m.
+std::vector<DepthSpan> MarksEveryMetre(int count) {
+    std::vector<DepthSpan> marks;
+    for (int k = 0; k < count; ++k) marks.push_back({k + 0.4, k + 0.6});
+    return marks;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelSpreadByMarks,
+    ::testing::Values(
+        // A label of 0.5..1.5 m over a mark at 0.9..1.1: keeping off it
+        // moves the label 0.6 m down.
+        MarksCase{"struck_where_keeping_off_costs_more", {{0.5, 1.0}}, {{0.9, 1.1}}, 0.5, {0.5}},
+        MarksCase{"kept_off_where_striking_costs_more", {{0.5, 1.0}}, {{0.9, 1.1}}, 0.7, {1.1}},
+        MarksCase{"eight_marks_in_one_run", {{0.0, 8.0}}, MarksEveryMetre(20), 0.01, {0.0}},
+        // A label of 9 m strikes nine marks anywhere among them: it stands
+        // over the last eight, reaching past them into the free area.
+        MarksCase{"not_nine", {{0.0, 9.0}}, MarksEveryMetre(20), 0.01, {11.6}},
+        MarksCase{"longer_than_the_area", {{0.0, 20.0}, {1.0, 20.0}}, {}, 0.01, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -107,19 +107,24 @@ TEST(NValueGraph, AnEmptyTestOrTheBreakFlagInterruptsTheLine) {
     EXPECT_EQ(lines[0].points[1], (DevPoint{f.Px(5 + 40 * 0.8), f.Py(5.15)}));
 }
 
+// Right of the points below N 30, left of them from N 30 on.
 TEST(NValueGraph, RemarksStandRightOfSmallValuesAndLeftOfLargeOnes) {
     NGraphSheet f;
     f.s.CharHeight = 0.3;
     f.Test("1.00", "10", "", "low");
     f.Test("2.00", "30", "", "high");
+    f.Test("3.00", "29", "", "just below");
     DrawNValueGraph(f.s, f.row, 0);
     const DrawRecord* low = f.FindText("low");
     const DrawRecord* high = f.FindText("high");
-    ASSERT_TRUE(low && high);
+    const DrawRecord* justBelow = f.FindText("just below");
+    ASSERT_TRUE(low && high && justBelow);
     EXPECT_EQ(low->align, kAlignLeft);
     EXPECT_EQ(low->points[0], (DevPoint{f.Px(5 + 8 + 3.0), f.Py(1.15 - 0.15)}));
     EXPECT_EQ(high->align, kAlignRight);
     EXPECT_EQ(high->points[0], (DevPoint{f.Px(5 + 24 - 2.0), f.Py(2.15 - 0.15)}));
+    EXPECT_EQ(justBelow->align, kAlignLeft);
+    EXPECT_EQ(justBelow->points[0].x, f.Px(5 + 29 * 0.8 + 3.0));
 }
 
 TEST(NValueGraph, GraphWidthComesFromTheWholeColumnWidth) {

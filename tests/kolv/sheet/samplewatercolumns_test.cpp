@@ -327,7 +327,10 @@ TEST(SampleColumn, LaboratoryTestsChainWithTheirLeaders) {
 struct LevelSheet : SheetFixture {
     int row;
     int levels = 0;
-    LevelSheet() { row = AddColumn(1027, 20, 1); }  // left: the mark at x 10
+    // Left-aligned in 5..25 mm: the mark at x 10.
+    explicit LevelSheet(double width = 20, int placement = 1) {
+        row = AddColumn(1027, width, placement);
+    }
     void Level(const char* level, const char* bits, const char* date = "", const char* note = "") {
         ++levels;
         RecordTable& t = tables.WaterLevelTable;
@@ -362,8 +365,8 @@ struct LevelSheet : SheetFixture {
         return points;
     }
     // Every text clear of every mark: no mark (0.16 m above its point to
-    // 0.08 m below, 1.6 mm either side) over any text (8 px a byte), and
-    // every text within the page.
+    // 0.08 m below, 1.6 mm either side) over any text (8 px a byte) nor
+    // within 0.2 mm beside it, and every text within the page.
     void ExpectNoMarkOnAText() const {
         const std::vector<DevPoint> marks = Marks();
         for (const DrawRecord& t : TextRecords()) {
@@ -373,10 +376,41 @@ struct LevelSheet : SheetFixture {
             const int left = t.points[0].x;
             const int right = left + 8 * static_cast<int>(t.text.size());
             for (const DevPoint& m : marks) {
-                const bool across = left < m.x + 16 && m.x - 16 < right;
+                const bool across = left - 2 < m.x + 16 && m.x - 16 < right + 2;
                 const bool along =
                     top < m.y + (Py(0.08) - Py(0)) && m.y - (Py(0.16) - Py(0)) < bottom;
                 EXPECT_FALSE(across && along) << t.text << " under the mark at " << m.y;
+            }
+        }
+    }
+    // No line (a leader, a mark) runs through the cell of a text (8 px a
+    // byte; a line along its edge, as between two texts one under the other,
+    // is none), nor does a text reach within 0.2 mm of the column's edges.
+    void ExpectNoLineThroughAText() const {
+        const double left = s.EdgeX(row);
+        const double right = s.EdgeX(row + 1);
+        for (const DrawRecord& t : TextRecords()) {
+            const auto [top, bottom] = Rows(t);
+            const int width = 8 * static_cast<int>(t.text.size());
+            const int anchor = t.points[0].x;
+            const int from = (t.align & kAlignCenter) == kAlignCenter ? anchor - width / 2
+                             : (t.align & kAlignRight)                ? anchor - width
+                                                                      : anchor;
+            EXPECT_GE(from, Px(left + 0.2)) << t.text;
+            EXPECT_LE(from + width, Px(right - 0.2)) << t.text;
+            for (const DrawRecord& l : Lines()) {
+                for (int k = 0; k <= 64; ++k) {
+                    const DevPoint& p = l.points[0];
+                    const DevPoint& q = l.points[1];
+                    const double x = p.x + (q.x - p.x) * k / 64.0;
+                    const double y = p.y + (q.y - p.y) * k / 64.0;
+                    // A pixel's rounding at the cell's edge is no crossing.
+                    const bool inside =
+                        x > from + 1 && x < from + width - 1 && y > top + 1 && y < bottom - 1;
+                    EXPECT_FALSE(inside) << "a line from (" << p.x << ", " << p.y << ") to (" << q.x
+                                         << ", " << q.y << ") through " << t.text;
+                    if (inside) break;
+                }
             }
         }
     }
@@ -432,7 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Several levels above the collar: nothing of them reaches above the data
 // area (the column headings), one mark stands at its top, and every level
-// keeps its value, date and note under it.
+// keeps its value, date and note under it. Their texts reach past the mark of
+// 1.20 m, which steps aside for them.
 TEST(WaterLevelColumn, LevelsAboveTheCollarStandAtTheTopOfTheDataArea) {
     LevelSheet f;
     f.Level("+0.50", "3", "11/14", "清水位");
@@ -445,7 +480,10 @@ TEST(WaterLevelColumn, LevelsAboveTheCollarStandAtTheTopOfTheDataArea) {
     for (const DrawRecord& r : f.device.Records()) {
         for (const DevPoint& p : r.points) EXPECT_GE(p.y, f.Py(0)) << r.text;
     }
-    EXPECT_EQ(f.Marks(), (std::vector<DevPoint>{{f.Px(10), f.Py(0.16)}, {f.Px(10), f.Py(1.2)}}));
+    const std::vector<DevPoint> marks = f.Marks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0], (DevPoint{f.Px(10), f.Py(0.16)}));
+    EXPECT_EQ(marks[1].y, f.Py(1.2));
     for (const char* text : {"+0.50", "+0.55", "+0.60", "11/14", "11/15", "11/16", "1.20"}) {
         EXPECT_NE(f.FindText(text), nullptr) << text;
     }
@@ -652,8 +690,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // More readings than the column can keep off their marks: the texts keep
-// their order and clear of each other, and stay on the page, where some
-// stand over marks rather than being lost below the page.
+// their order and clear of each other and stay on the page; they stand over
+// the places of marks rather than far below them, and those marks step aside
+// where the column leaves room, so that none stands on a text.
 TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
     LevelSheet f;
     const int levels = 20;
@@ -673,23 +712,114 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
         }
     }
     EXPECT_EQ(f.Marks().size(), static_cast<size_t>(levels));
-    // Only as many texts stand over marks as cannot stand off them: above
-    // the first mark there is room for two levels' texts, below the last for
-    // fourteen, so the texts of four levels (twelve lines) stand over marks,
-    // and those of the first two levels stand clear of every mark.
-    const std::vector<DevPoint> marks = f.Marks();
-    int struck = 0;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const auto [top, bottom] = f.Rows(texts[i]);
-        bool on = false;
-        for (const DevPoint& m : marks) {
-            on =
-                on || (top < m.y + (f.Py(0.08) - f.Py(0)) && m.y - (f.Py(0.16) - f.Py(0)) < bottom);
-        }
-        EXPECT_FALSE(on && i < 6) << texts[i].text << " on a mark";
-        struck += on ? 1 : 0;
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+// Ten daily levels, two of them above the collar, in a column too short to
+// keep every text off every mark: the texts start at the top of the page, not
+// below the lowest mark; each stands by its mark or as near it as the texts
+// before it allow, right under them; a moved one leads back to its mark from
+// the edge on its side; marks that texts stand over step aside; and no line
+// runs through a text nor does a text touch the column's edges, on whichever
+// side the column writes.
+class DailyWaterLevels : public ::testing::TestWithParam<int> {};
+
+TEST_P(DailyWaterLevels, StandNearTheirMarks) {
+    const int placement = GetParam();
+    LevelSheet f(20, placement);
+    const std::vector<const char*> levels = {"+0.20", "+0.10", "-0.35", "-0.80", "-1.20",
+                                             "-1.85", "-2.40", "-3.10", "-3.90", "-4.65"};
+    for (size_t k = 0; k < levels.size(); ++k) {
+        f.Level(levels[k], "3", StrPrintf("11/%02d", static_cast<int>(10 + k)).c_str());
     }
-    EXPECT_LE(struck, 12);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    // Texts moved: every text keeps the leaders' bend (0.6 mm) off the edges
+    // where they run, besides its 0.2 mm.
+    for (const DrawRecord& t : f.TextRecords()) {
+        const int width = 8 * static_cast<int>(t.text.size());
+        const int x = t.points[0].x;
+        const int from = placement == 2 ? x - width / 2 : placement == 3 ? x - width : x;
+        if (placement != 3) {
+            EXPECT_GE(from, f.Px(5.8)) << t.text;
+        }
+        if (placement != 1) {
+            EXPECT_LE(from + width, f.Px(24.2)) << t.text;
+        }
+    }
+    const double H = f.s.CharHeight;
+    const int pitch = f.Py(0.9 * H) - f.Py(0);
+    const std::vector<DrawRecord> lines = f.Lines();
+    // The value line of the level before: for the first, one pitch above
+    // the baseline of a line at the top of the page.
+    int previous = f.Py(0.8 * H) - pitch;
+    // Room too small to hold a level's two lines and a mark.
+    const int room = f.Py(0.24 + H) - f.Py(0) + pitch;
+    for (const char* level : levels) {
+        const double value = 0.0 - AtoF(level);
+        const double mark = std::max(value, 0.16);
+        const DrawRecord* text =
+            f.FindText(value >= 0 ? StrPrintf("%4.2f", value) : StrPrintf("%+4.2f", -value));
+        ASSERT_NE(text, nullptr) << level;
+        const int y = text->points[0].y;
+        EXPECT_GT(y, previous) << level;
+        // Right under the texts before it: no room for it between them.
+        EXPECT_LE(y - previous, 2 * pitch + room) << level;
+        if (std::abs(y - f.Py(mark - 0.16 - 0.2 * H)) > 1) {
+            bool led = false;
+            for (const DrawRecord& l : lines) {
+                const DevPoint& p = l.points[0];
+                const DevPoint& q = l.points[1];
+                const bool fromLeft = p == DevPoint{f.Px(5), f.Py(mark)} && q.x == f.Px(5.6);
+                const bool fromRight = q == DevPoint{f.Px(25), f.Py(mark)} && p.x == f.Px(24.4);
+                led = led || (placement == 3 ? fromRight : fromLeft);
+            }
+            EXPECT_TRUE(led) << level << " moved without a line back to its mark";
+        }
+        previous = y;
+    }
+    EXPECT_EQ(f.Marks().size(), 9u);  // the two levels above the collar share the top one
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, DailyWaterLevels, ::testing::Values(1, 2, 3), [](const auto& info) {
+    return std::string(info.param == 1 ? "left" : info.param == 2 ? "centre" : "right");
+});
+
+// Marks close together under texts as wide as most of the column (5..29
+// mm, places for marks at 11, 14.4, 17.8, 21.2 and 24.6 mm, texts from 5.8 to
+// 16.2 mm): a mark a text stands over steps aside clear of the texts,
+// keeping 0.2 mm from them (so not to 17.8), and where the room beside the
+// texts is taken by other marks (1.20, 1.30 and 1.40 m), it stands over a
+// mark rather than over a text.
+TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
+    LevelSheet f(24);
+    for (const char* level : {"+0.20", "+0.10", "-0.35", "-0.45", "-0.55", "-0.80", "-1.20",
+                              "-1.30", "-1.40", "-1.85"}) {
+        f.Level(level, "3", "6/01", "清水位、被圧m");
+    }
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Marks().size(), 9u);
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+// In a centred column whose texts moved, a long note keeps the leaders' bend
+// off both edges: 24 bytes, one line across the whole column (19.6 mm), are
+// two lines within 18.4 mm.
+TEST(WaterLevelColumn, ANoteInACentredColumnKeepsOffTheLeadersAtBothEdges) {
+    LevelSheet f(20, 2);
+    f.Level("-2.00", "3", "6/01", "清水位、被圧、掘削終了後");
+    f.Level("-2.10", "3", "6/02");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), 6u);  // the note on two lines
+    for (const DrawRecord& t : texts) {
+        const int half = 4 * static_cast<int>(t.text.size());
+        EXPECT_GE(t.points[0].x - half, f.Px(5.8)) << t.text;
+        EXPECT_LE(t.points[0].x + half, f.Px(24.2)) << t.text;
+    }
 }
 
 }  // namespace
