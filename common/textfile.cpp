@@ -19,7 +19,25 @@ namespace fs = std::filesystem;
 namespace {
 
 void Fail(FileError* error, const fs::path& path, int code) {
-    if (error) *error = FileError{path.string(), std::strerror(code), code};
+    if (error) *error = FileError{path.string(), std::strerror(code), code, std::string()};
+}
+
+// Making or renaming a file in `folder` failed: the folder is named when it
+// is what refused (not there, not a folder, no permission, read-only), not
+// for a name too long or a full disk.
+void FailInFolder(FileError* error, const fs::path& path, const fs::path& folder, int code) {
+    Fail(error, path, code);
+    switch (code) {
+        case ENOENT:
+        case ENOTDIR:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            if (error) error->folder = folder.string();
+            break;
+        default:
+            break;
+    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -268,22 +286,25 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
     for (const fs::path& path : stale) fs::remove(path, ec);
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
-    // An empty path is a file whose folder is unknown; its temporary file
-    // would land in the current folder.
+namespace {
+
+// What a save checks before it writes anything: `path` names a file (an empty
+// path is a file whose folder is unknown, whose temporary file would land in
+// the current folder), `target` is the file its links end at, and that file,
+// when it is there (`exists`, `old` its state), is a file this process may
+// write. False with `error` filled.
+bool CheckSaveTarget(const fs::path& path, fs::path& target, struct stat& old, bool& exists,
+                     FileError* error) {
     if (path.empty()) {
         Fail(error, path, ENOENT);
         return false;
     }
-    fs::path target;
     int code = 0;
     if (!FinalTarget(path, target, code)) {
         Fail(error, path, code);
         return false;
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         return false;
@@ -294,6 +315,44 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         Fail(error, path, errno);
         return false;
     }
+    return true;
+}
+
+fs::path FolderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+}  // namespace
+
+bool CanWriteFile(const fs::path& path, FileError* error) {
+    fs::path target;
+    struct stat old {};
+    bool exists = false;
+    if (!CheckSaveTarget(path, target, old, exists, error)) return false;
+    // The temporary file is made in the folder, whatever the file.
+    const fs::path folder = FolderOf(target);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) {
+        FailInFolder(error, path, folder, errno);
+        return false;
+    }
+    if (!S_ISDIR(dir.st_mode)) {
+        FailInFolder(error, path, folder, ENOTDIR);
+        return false;
+    }
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        FailInFolder(error, path, folder, errno);
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
+    fs::path target;
+    struct stat old {};
+    bool exists = false;
+    if (!CheckSaveTarget(path, target, old, exists, error)) return false;
+    const fs::path folder = FolderOf(target);
 
     // What killed saves left here goes first: an overwrite they left half
     // done is finished before this save writes its own content.
@@ -302,7 +361,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     std::string pattern = (folder / (TempPrefix(target, kWritingTag) + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        Fail(error, path, errno);
+        FailInFolder(error, path, folder, errno);
         return false;
     }
     fs::path temp = pattern;
@@ -334,7 +393,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     if (::close(fd) != 0) return abandon(errno, -1);
 
     if (!inPlace) {
-        if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno, -1);
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            const int e = errno;
+            abandon(e, -1);
+            FailInFolder(error, path, folder, e);
+            return false;
+        }
         // The rename itself reaches the disk only with the folder.
         if (!SyncFolder(folder)) {
             Fail(error, path, EIO);

@@ -5,7 +5,32 @@
 #include "common/cp932.h"
 #include "common/messagesink.h"
 
+namespace {
+
+// A path as messages name it, in brackets.
+std::string Bracketed(const std::string& utf8) { return "( " + Utf8ToCp932(utf8) + " )"; }
+
+// Why a folder refused to take a file, naming it.
+std::string FolderFailureReason(const FileError& error) {
+    const std::string folder = Bracketed(error.folder);
+    switch (error.code) {
+        case EACCES:
+        case EPERM:
+            return "フォルダ " + folder + " に書き込む権限がありません";
+        case ENOENT:
+        case ENOTDIR:
+            return "保存先のフォルダ " + folder + " がありません";
+        case EROFS:
+            return "フォルダ " + folder + " は読み取り専用の場所にあります";
+        default:
+            return "フォルダ " + folder + " に書き込めません: " + Utf8ToCp932(error.reason);
+    }
+}
+
+}  // namespace
+
 std::string SaveFailureReason(const FileError& error) {
+    if (!error.folder.empty()) return FolderFailureReason(error);
     switch (error.code) {
         case ENOSPC:
         case EDQUOT:
@@ -32,7 +57,7 @@ std::string SaveFailureReason(const FileError& error) {
 }
 
 std::string SaveFailureText(const FileError& error) {
-    return "( " + Utf8ToCp932(error.path) + " )\n" + SaveFailureReason(error);
+    return Bracketed(error.path) + "\n" + SaveFailureReason(error);
 }
 
 void ShowSaveFailure(MessageSink& sink, const FileError& error) {

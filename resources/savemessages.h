@@ -24,7 +24,8 @@ inline constexpr int kMessageChangedOnDisk = 61922;
 inline constexpr int kMessagePrintFailedBecause = 61704;
 
 // Why a write failed, in the user's words, from its errno value; a value with
-// no text of its own gives the system's reason.
+// no text of its own gives the system's reason. When the folder refused, the
+// reason names it.
 std::string SaveFailureReason(const FileError& error);
 
 // The argument of 61921 for `error` (whose path names the file).

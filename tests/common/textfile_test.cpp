@@ -1,9 +1,7 @@
 #include "common/textfile.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 
 #include "common/stalefiles.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -108,29 +107,13 @@ TEST(WriteFileAtomically, RefusesAnEmptyPath) {
 }
 
 // The errno value of a save of "new" over `file` made without root's power to
-// write what the file's permissions forbid, as every other user saves: root
-// runs it in a child process that gave up that power; 0 when it was written.
+// write what the file's permissions forbid, as every other user saves; 0 when
+// it was written.
 int SaveAsOrdinaryUser(const fs::path& file) {
-    auto save = [&file] {
+    return AsOrdinaryUser([&file] {
         FileError error;
         return WriteFileAtomically(file, "new", &error) ? 0 : error.code;
-    };
-    if (::geteuid() != 0) return save();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct caps[2] = {};
-        if (::syscall(SYS_capget, &header, caps) != 0) ::_exit(255);
-        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-            caps[cap / 32].effective &= ~(1u << (cap % 32));
-            caps[cap / 32].permitted &= ~(1u << (cap % 32));
-        }
-        if (::syscall(SYS_capset, &header, caps) != 0) ::_exit(255);
-        ::_exit(save());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+    });
 }
 
 // A read-only file, or a file in a read-only folder, keeps its content and
@@ -166,6 +149,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTargetTest,
                          [](const testing::TestParamInfo<ReadOnlyCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A name that cannot be written is refused alike before a dialog accepts it
+// and by the save itself, with the same reason; when the folder refused, the
+// error names it.
+struct UnwritableCase {
+    const char* name;
+    const char* saved;                        // within the test's folder
+    std::function<void(const fs::path&)> layOut;
+    int code;                                 // 0: it can be written
+    const char* folder;                       // the folder named, within the test's folder
+};
+
+class UnwritableName : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableName, IsRefusedBeforeAndAtTheSaveAlike) {
+    const UnwritableCase& c = GetParam();
+    TempDir dir;
+    c.layOut(dir.Path());
+    const fs::path saved = dir.Path() / c.saved;
+    const std::string folder = *c.folder == '\0' ? std::string() : (dir.Path() / c.folder).string();
+    FileError before;
+    FileError at;
+    const bool can = AsOrdinaryUser([&] { return CanWriteFile(saved, &before); });
+    const bool wrote = AsOrdinaryUser([&] { return WriteFileAtomically(saved, "new", &at); });
+    for (const char* locked : {"locked", "locked/a.kvw"}) ::chmod((dir.Path() / locked).c_str(), 0700);
+    EXPECT_EQ(can, c.code == 0);
+    EXPECT_EQ(wrote, c.code == 0);
+    for (const FileError* error : {&before, &at}) {
+        if (c.code == 0) continue;
+        EXPECT_EQ(error->code, c.code);
+        EXPECT_EQ(error->path, saved.string());
+        EXPECT_EQ(error->folder, folder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableName,
+    testing::Values(
+        UnwritableCase{"missing_folder", "missing/a.kvw", [](const fs::path&) {}, ENOENT, "missing"},
+        UnwritableCase{"folder_without_permission", "locked/a.kvw",
+                       [](const fs::path& r) {
+                           fs::create_directory(r / "locked");
+                           ::chmod((r / "locked").c_str(), 0500);
+                       },
+                       EACCES, "locked"},
+        UnwritableCase{"file_where_the_folder_would_be", "plain/a.kvw",
+                       [](const fs::path& r) { std::ofstream(r / "plain") << "x"; }, ENOTDIR, "plain"},
+        UnwritableCase{"folder_in_its_place", "a.kvw",
+                       [](const fs::path& r) { fs::create_directory(r / "a.kvw"); }, EISDIR, ""},
+        UnwritableCase{"read_only_file", "locked/a.kvw",
+                       [](const fs::path& r) {
+                           fs::create_directory(r / "locked");
+                           std::ofstream(r / "locked/a.kvw") << "old";
+                           ::chmod((r / "locked/a.kvw").c_str(), 0444);
+                       },
+                       EACCES, ""},
+        UnwritableCase{"new_file", "a.kvw", [](const fs::path&) {}, 0, ""},
+        UnwritableCase{"existing_file_through_a_link", "link.kvw",
+                       [](const fs::path& r) {
+                           std::ofstream(r / "a.kvw") << "old";
+                           fs::create_symlink("a.kvw", r / "link.kvw");
+                       },
+                       0, ""}),
+    [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
 
 // Saving through links and for other owners. Each case lays out files in a
 // fresh folder and names the path that is saved; after the save of "new" the

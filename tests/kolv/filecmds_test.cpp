@@ -41,6 +41,7 @@
 #include "resources/plaintexts.h"
 #include "resources/savemessages.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -545,6 +546,25 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     EXPECT_EQ(State().DataChangedFlag, 1);
     EXPECT_EQ(Doc().PathName(), path);
     EXPECT_TRUE(proposed_.empty());  // no dialog instead
+}
+
+// A save that the folder refuses names the folder and why, as a print to a
+// file there does, not only the file.
+TEST_F(FileCommands, SaveIntoAFolderWithoutPermissionNamesTheFolder) {
+    Start();
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(kFullLog)));
+    TempDir dir;
+    const fs::path locked = dir.Path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    ChooseFile(Q(locked / "a.kvw"));
+    const bool saved = AsOrdinaryUser([this] { return Doc().OnFileSaveAs(); });
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(sink_->Ids(), std::vector<int>{kMessageSaveFailedBecause});
+    EXPECT_EQ(sink_->messages[0].argument,
+              SaveFailureText(FileError{(locked / "a.kvw").string(), "", EACCES, locked.string()}));
+    EXPECT_EQ(Doc().PathName(), kFullLog);
 }
 
 // --------------------------------------------------------- paper defaults
