@@ -234,6 +234,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         sink.Show(kMessageOpenFolder, pathText);
         return {};
     }
+    // A save of this file that was killed may have left it half written,
+    // which would read as a whole log.
+    if (!UseSaveLeftoversBeforeOpening(path, sink)) return {};
     FileError error;
     bool read = false;
     if (services.readFile) {

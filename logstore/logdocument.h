@@ -88,7 +88,10 @@ struct LoadOutcome {
 // block log without the end of its drilling block, and a foreign log holding
 // a NUL byte), kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind
 // 209 (an exchange file of unknown version) warns 4010 first when it can be
-// imported.
+// imported. Before the read, what a killed save of the file left is used
+// (UseSaveLeftoversBeforeOpening): the file is given the save's whole content
+// and the user told, or, when it cannot be, asked whether to read it as it
+// is (No loads nothing).
 // The kind the load path gives a file from its bytes: an exchange file by its
 // root element, the other kinds by the keys of their first lines.
 int DetectLoadKind(std::string_view bytes);

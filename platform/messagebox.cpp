@@ -9,6 +9,7 @@
 #include "resources/menus.h"
 #include "resources/messagetext.h"
 #include "resources/plaintexts.h"
+#include "resources/savemessages.h"
 #include "resources/sectiontexts.h"
 #include "resources/shellmessages.h"
 #include "resources/strings.h"
@@ -55,7 +56,9 @@ MessageAnswer DefaultAnswerFor(const Message& message) {
         message.buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::Cancel;
     }
-    if (message.id == msg::kOpenOverChangedData || message.id == msg::kNewOverChangedData) {
+    // Enter never opens a half-written file.
+    if (message.id == msg::kOpenOverChangedData || message.id == msg::kNewOverChangedData ||
+        message.id == kMessageSaveLeftoverKept) {
         if (message.buttons == MessageButtons::YesNo) return MessageAnswer::No;
         if (message.buttons == MessageButtons::YesNoCancel) return MessageAnswer::Cancel;
     }

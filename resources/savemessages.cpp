@@ -4,6 +4,7 @@
 
 #include "common/cp932.h"
 #include "common/messagesink.h"
+#include "common/stalefiles.h"
 
 namespace {
 
@@ -76,4 +77,20 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
     if (!now.exists || now == known) return true;
     return sink.Show(kMessageChangedOnDisk, Utf8ToCp932(path.string()), MessageButtons::YesNo) ==
            MessageAnswer::Yes;
+}
+
+bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {
+    std::filesystem::path kept;
+    switch (UseSaveLeftovers(path, &kept)) {
+        case SaveLeftover::None:
+            return true;
+        case SaveLeftover::Restored:
+            sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
+            return true;
+        case SaveLeftover::Kept:
+            break;
+    }
+    return sink.Show(kMessageSaveLeftoverKept,
+                     Bracketed(path.string()) + "\n" + Bracketed(kept.string()),
+                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "common/stalefiles.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -417,6 +419,7 @@ struct InPlaceLeftover {
     bool alive;          // the saving process still runs
     const char* after;   // the file's content then
     bool kept;           // the new content is still beside it
+    SaveLeftover told;   // what that meant for the file
 };
 
 class KilledInPlaceSave : public ::testing::TestWithParam<InPlaceLeftover> {};
@@ -434,9 +437,11 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
     const std::string pid = std::to_string(c.alive ? ::getpid() : EndedProcess());
     const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + pid + "-Ab12Cd", "whole new content");
 
-    RemoveStaleSaveFiles(dir.Path(), false);
+    fs::path kept;
+    EXPECT_EQ(UseSaveLeftovers(file, &kept), c.told);
 
     EXPECT_EQ(fs::exists(leftover), c.kept);
+    EXPECT_EQ(kept, c.told == SaveLeftover::Kept ? leftover : fs::path());
     if (fs::is_regular_file(file)) {
         EXPECT_EQ(ReadAll(file), c.after);
         EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), c.after) << "still one file";
@@ -448,12 +453,16 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KilledInPlaceSave,
     ::testing::Values(
-        InPlaceLeftover{"half_written", "whole new old bytes", false, "whole new content", false},
-        InPlaceLeftover{"not_begun", "old bytes", false, "whole new content", false},
-        InPlaceLeftover{"done", "whole new content", false, "whole new content", false},
-        InPlaceLeftover{"file_gone", "", false, "", false},
-        InPlaceLeftover{"folder_in_its_place", "/", false, "/", true},
-        InPlaceLeftover{"save_still_running", "whole new old bytes", true, "whole new old bytes", true}),
+        InPlaceLeftover{"half_written", "whole new old bytes", false, "whole new content", false,
+                        SaveLeftover::Restored},
+        InPlaceLeftover{"not_begun", "old bytes", false, "whole new content", false,
+                        SaveLeftover::Restored},
+        InPlaceLeftover{"done", "whole new content", false, "whole new content", false,
+                        SaveLeftover::None},
+        InPlaceLeftover{"file_gone", "", false, "", false, SaveLeftover::None},
+        InPlaceLeftover{"folder_in_its_place", "/", false, "/", true, SaveLeftover::Kept},
+        InPlaceLeftover{"save_still_running", "whole new old bytes", true, "whole new old bytes", true,
+                        SaveLeftover::None}),
     [](const ::testing::TestParamInfo<InPlaceLeftover>& info) { return std::string(info.param.name); });
 
 // The save that clears a leftover writes its own content last.
@@ -466,6 +475,27 @@ TEST(WriteFileAtomically, ASaveOfTheFileAKilledSaveLeftHalfDoneEndsWithItsOwnCon
     ASSERT_TRUE(WriteFileAtomically(file, "this save"));
     EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), "this save");
     EXPECT_FALSE(fs::exists(leftover));
+}
+
+// A save stopped between its write and its truncate leaves the new content
+// and the old file's tail under every name, and the whole new content beside
+// it: any read of the file first gives it the whole content.
+TEST(ReadFileBytes, AFileASaveWasStoppedInIsReadWhole) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvw", "old line one\r\nold line two\r\n");
+    fs::create_hard_link(file, dir.Path() / "b.kvw");
+    if (!KilledAtTruncate([&] { WriteFileAtomically(file, "new\r\n"); })) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    ASSERT_EQ(ReadAll(file), "new\r\nine one\r\nold line two\r\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir.Path() / "b.kvw", lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"new"});
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.kvw", "b.kvw"}));
 }
 
 TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {

@@ -16,8 +16,11 @@
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
+#include "resources/savemessages.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -639,6 +642,81 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     EXPECT_EQ(sink.messages[0].argument,
               "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
     EXPECT_EQ(tables.CountLayers(), 200);
+}
+
+// ------------------------------------------------- a save stopped half way
+
+// A save of a hard-linked log stopped between its write and its truncate
+// leaves its new content and the old file's tail under both names, and the
+// whole new content beside them; the next load gives the file that content
+// and says so, rather than reading the old tail as rows of the log.
+struct StoppedSave {
+    TempDir dir;
+    fs::path path = dir.Write("log.kvw", ReadAll(kFixtures / "full-log/log.kvw"));
+    LogTables saved;
+    bool stopped = false;
+
+    StoppedSave() {
+        fs::create_hard_link(path, dir.Path() / "link.kvw");
+        ReadInto(saved, ReadAll(kFixtures / "empty-log/log.kvw"));
+        saved.TitleItems[1] = "saved";
+        stopped = KilledAtTruncate([this] {
+            RecordingSink sink;
+            SaveLogDocument(path, saved, sink);
+        });
+    }
+};
+
+TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
+    StoppedSave save;
+    if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    const std::string whole = SerializeLogFile(save.saved);
+    ASSERT_NE(ReadAll(save.path), whole);
+    ASSERT_EQ(ReadAll(save.path).substr(0, whole.size()), whole);
+
+    LogTables tables = OpenLog();
+    RecordingSink sink;
+    ASSERT_TRUE(Load(save.path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+    EXPECT_EQ(sink.messages[0].argument, save.path.string());
+    // The log is the one that save wrote, as if it had ended.
+    LogTables expected;
+    RecordingSink quiet;
+    ASSERT_TRUE(Load(save.dir.Write("expected.kvw", whole), expected, quiet).loaded);
+    expected.DisplayItemTable.At(0, 2) = tables.DisplayItemTable.At(0, 2);
+    EXPECT_EQ(SerializeLogFile(tables), SerializeLogFile(expected));
+    EXPECT_EQ(ReadAll(save.path), whole);
+    EXPECT_EQ(ReadAll(save.dir.Path() / "link.kvw"), whole);
+    for (const auto& e : fs::directory_iterator(save.dir.Path())) {
+        EXPECT_EQ(e.path().filename().string().find(".qlx"), std::string::npos) << e.path();
+    }
+}
+
+// A file that cannot be given the whole content (read-only now) is opened
+// only when the user says so; the content stays beside it.
+TEST(LoadLogDocument, ALogThatCannotBeGivenTheWholeSaveAsksFirst) {
+    StoppedSave save;
+    if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    const std::string half = ReadAll(save.path);
+    fs::permissions(save.path, fs::perms::owner_read | fs::perms::group_read);
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        LogTables tables = OpenLog();
+        const LogTables before = tables;
+        RecordingSink sink(answer);
+        const bool loaded = AsOrdinaryUser([&] { return Load(save.path, tables, sink).loaded; });
+        EXPECT_EQ(loaded, answer == MessageAnswer::Yes);
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages[0].id, kMessageSaveLeftoverKept);
+        EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(sink.messages[0].argument.rfind("( " + save.path.string() + " )\n( ", 0), 0u)
+            << sink.messages[0].argument;
+        EXPECT_NE(sink.messages[0].argument.find(".log.kvw.qlxnew-"), std::string::npos);
+        if (answer == MessageAnswer::No) {
+            EXPECT_TRUE(SameTables(before, tables));
+        }
+        EXPECT_EQ(ReadAll(save.path), half);
+    }
+    fs::permissions(save.path, fs::perms::owner_all);
 }
 
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
