@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cp932.h"
+#include "logstore/logdocument.h"
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
@@ -56,9 +57,9 @@ MessageAnswer DefaultAnswerFor(const Message& message) {
         message.buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::Cancel;
     }
-    // Enter never opens a half-written file.
+    // Enter never loses rows of a file nor opens a half-written one.
     if (message.id == msg::kOpenOverChangedData || message.id == msg::kNewOverChangedData ||
-        message.id == kMessageSaveLeftoverKept) {
+        message.id == kMessageSaveLosesRows || message.id == kMessageSaveLeftoverKept) {
         if (message.buttons == MessageButtons::YesNo) return MessageAnswer::No;
         if (message.buttons == MessageButtons::YesNoCancel) return MessageAnswer::Cancel;
     }

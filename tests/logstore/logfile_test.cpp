@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -637,11 +638,96 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     const fs::path path = dir.Write("long.kvw", bytes);
     LogTables tables;
     RecordingSink sink;
-    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    const LoadOutcome outcome = Load(path, tables, sink);
+    ASSERT_TRUE(outcome.loaded);
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
     EXPECT_EQ(sink.messages[0].argument,
               "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
+    // The document keeps what was left out, to ask before a save loses it.
+    EXPECT_EQ(outcome.rowsLeftOut, sink.messages[0].argument);
     EXPECT_EQ(tables.CountLayers(), 200);
+}
+
+// A save over the file whose rows the log could not all hold asks first,
+// whatever name reaches that file; another file loses nothing.
+struct LosingSaveCase {
+    const char* name;
+    std::function<fs::path(const fs::path& read)> target;
+    bool asks;
+};
+
+class LosingSave : public testing::TestWithParam<LosingSaveCase> {};
+
+TEST_P(LosingSave, AsksOnlyOverTheFileRead) {
+    const LosingSaveCase& c = GetParam();
+    TempDir dir;
+    const fs::path read = dir.Write("long.kvw", "rows");
+    const fs::path target = c.target(read);
+    RowsNotHeld rows;
+    rows.Loaded(read, "地質 色調 201 行 ( 上限 200 行 )");
+    const std::pair<MessageAnswer, LosingSaveAnswer> answers[] = {
+        {MessageAnswer::Yes, LosingSaveAnswer::Write},
+        {MessageAnswer::No, LosingSaveAnswer::SaveAs},
+        {MessageAnswer::Cancel, LosingSaveAnswer::Cancel}};
+    for (const auto& [answer, meaning] : answers) {
+        RecordingSink sink(answer);
+        EXPECT_EQ(rows.ConfirmSave(target, sink), c.asks ? meaning : LosingSaveAnswer::Write);
+        if (!c.asks) {
+            EXPECT_TRUE(sink.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLosesRows});
+        EXPECT_EQ(sink.messages[0].argument,
+                  "( " + read.string() + " )\n地質 色調 201 行 ( 上限 200 行 )");
+        EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNoCancel);
+    }
+    // A save that wrote another file leaves the question; one that wrote
+    // this file ends it.
+    rows.Saved(dir.Write("other.kvw", "x"));
+    RecordingSink sink(MessageAnswer::Yes);
+    EXPECT_EQ(rows.ConfirmSave(read, sink), LosingSaveAnswer::Write);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    rows.Saved(target);
+    EXPECT_EQ(rows.Empty(), c.asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, LosingSave,
+    testing::Values(
+        LosingSaveCase{"same_name", [](const fs::path& read) { return read; }, true},
+        LosingSaveCase{"hard_link",
+                       [](const fs::path& read) {
+                           fs::create_hard_link(read, read.parent_path() / "b.kvw");
+                           return read.parent_path() / "b.kvw";
+                       },
+                       true},
+        LosingSaveCase{"symbolic_link",
+                       [](const fs::path& read) {
+                           fs::create_symlink(read.filename(), read.parent_path() / "c.kvw");
+                           return read.parent_path() / "c.kvw";
+                       },
+                       true},
+        LosingSaveCase{"another_file",
+                       [](const fs::path& read) {
+                           std::ofstream(read.parent_path() / "d.kvw") << "d";
+                           return read.parent_path() / "d.kvw";
+                       },
+                       false},
+        LosingSaveCase{"a_new_name", [](const fs::path& read) { return read.parent_path() / "new.kvw"; },
+                       false}),
+    [](const testing::TestParamInfo<LosingSaveCase>& info) { return std::string(info.param.name); });
+
+TEST(RowsNotHeld, ALogThatHoldsTheWholeFileNeverAsks) {
+    TempDir dir;
+    const fs::path read = dir.Write("a.kvw", "rows");
+    RowsNotHeld rows;
+    rows.Loaded(read, "");
+    RecordingSink sink;
+    EXPECT_EQ(rows.ConfirmSave(read, sink), LosingSaveAnswer::Write);
+    rows.Loaded(read, "地質 色調 1 行 ( 上限 200 行 )");
+    rows.Forget();
+    EXPECT_EQ(rows.ConfirmSave(read, sink), LosingSaveAnswer::Write);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // ------------------------------------------------- a save stopped half way
