@@ -609,7 +609,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveOfALongLog,
                          });
 
 // Save as onto the file read asks as the save command does; No shows the
-// dialog again for another name.
+// dialog again for another name. A copy saved elsewhere leaves the file read
+// as long as it was, so saving onto it later still asks.
 TEST_F(FileCommands, SaveAsOntoALongLogAsksAndNoChoosesAgain) {
     Start(MessageAnswer::No);
     TempDir dir;
@@ -617,17 +618,23 @@ TEST_F(FileCommands, SaveAsOntoALongLogAsksAndNoChoosesAgain) {
     const fs::path path = dir.Write("long.kvw", longLog);
     ASSERT_TRUE(Frame().OpenDocumentFile(Q(path)));
     sink_->messages.clear();
-    std::vector<QString> names{Q(path), Q(dir.Path() / "copy.kvw")};
+    // The names typed in the dialog, one a time; then it is cancelled.
+    std::vector<QString> names{Q(path), Q(dir.Path() / "copy.kvw"), Q(path)};
     Doc().SetFileChooser([&names](QFileDialog&) {
+        if (names.empty()) return QString();
         const QString next = names.front();
         names.erase(names.begin());
         return next;
     });
     EXPECT_TRUE(Doc().OnFileSaveAs());
     EXPECT_EQ(sink_->Ids(), std::vector<int>{kMessageSaveLosesRows});
-    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(names.size(), 1u);
     EXPECT_EQ(ReadAll(path), longLog);
     EXPECT_EQ(Doc().PathName(), dir.Path() / "copy.kvw");
+
+    EXPECT_FALSE(Doc().OnFileSaveAs());
+    EXPECT_EQ(sink_->Ids(), (std::vector<int>{kMessageSaveLosesRows, kMessageSaveLosesRows}));
+    EXPECT_EQ(ReadAll(path), longLog);
 }
 
 // A save that the folder refuses names the folder and why, as a print to a
