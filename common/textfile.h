@@ -24,9 +24,9 @@ struct FileError {
 };
 
 // The whole file. False (and `error` filled) when it cannot be opened or read.
-// Every read first puts right what a save of the file that was killed while
-// it overwrote the file in place left (UseSaveLeftovers), so that no reader
-// takes the half-written file for the file.
+// Every read (ReadFileInto too) first puts right what a save of the file
+// that was killed while it overwrote the file in place left (UseSaveLeftovers),
+// so that no reader takes the half-written file for the file.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr);
 
 // The whole file read once, straight into memory that `room(n)` gives (at

@@ -379,15 +379,6 @@ TEST(WriteFileAtomically, FailedWriteThroughLinksKeepsOldContent) {
     EXPECT_EQ(entries, 3);
 }
 
-// The id of a process that has ended.
-long EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-
 TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     TempDir dir;
     const std::string dead = std::to_string(EndedProcess());

@@ -778,14 +778,30 @@ TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
     }
 }
 
+// The temporary file of a save killed before its rename, beside another log
+// of the folder, goes when a log there is opened, not only at the next save.
+TEST(LoadLogDocument, ClearsTheTemporaryFilesOfKilledSavesInItsFolder) {
+    TempDir dir;
+    const fs::path path = dir.Write("a.kvw", ReadAll(kFixtures / "empty-log/log.kvw"));
+    const fs::path dead = dir.Write(".b.kvw.qlx-" + std::to_string(EndedProcess()) + "-Ab12Cd", "cut");
+    const fs::path alive = dir.Write(".b.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "going");
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(alive));
+}
+
 // A file that cannot be given the whole content (read-only now) is opened
-// only when the user says so; the content stays beside it.
+// only when the user says so (a run without a user answers Cancel); the
+// content stays beside it.
 TEST(LoadLogDocument, ALogThatCannotBeGivenTheWholeSaveAsksFirst) {
     StoppedSave save;
     if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
     const std::string half = ReadAll(save.path);
     fs::permissions(save.path, fs::perms::owner_read | fs::perms::group_read);
-    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel, MessageAnswer::Yes}) {
         LogTables tables = OpenLog();
         const LogTables before = tables;
         RecordingSink sink(answer);
@@ -797,7 +813,7 @@ TEST(LoadLogDocument, ALogThatCannotBeGivenTheWholeSaveAsksFirst) {
         EXPECT_EQ(sink.messages[0].argument.rfind("( " + save.path.string() + " )\n( ", 0), 0u)
             << sink.messages[0].argument;
         EXPECT_NE(sink.messages[0].argument.find(".log.kvw.qlxnew-"), std::string::npos);
-        if (answer == MessageAnswer::No) {
+        if (answer != MessageAnswer::Yes) {
             EXPECT_TRUE(SameTables(before, tables));
         }
         EXPECT_EQ(ReadAll(save.path), half);

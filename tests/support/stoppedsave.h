@@ -4,7 +4,8 @@
 // old file and only then cuts the file to its new length, so a file that was
 // longer keeps its old tail. `save` runs in a child process that the system
 // kills the moment it calls ftruncate; the child's id is then that of an
-// ended process, as after a kill.
+// ended process, as after a kill. EndedProcess gives such an id for files
+// laid out by hand.
 
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -18,6 +19,15 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+
+// The id of a process that has ended, as a killed save's is.
+inline long EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
 
 // True when the child died at its first ftruncate; false when it ended any
 // other way (the system refused the filter, or `save` never truncated).
