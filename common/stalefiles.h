@@ -19,3 +19,18 @@ bool ProcessIsAlive(long pid);
 // is first written over NAME, in place, when NAME holds anything else (part
 // of it), and then removed too; it stays only when NAME cannot be written.
 void RemoveStaleSaveFiles(const std::filesystem::path& folder, bool subfolders);
+
+// What a save of one file that was killed while it overwrote the file in
+// place had left for that file, once UseSaveLeftovers has dealt with it.
+enum class SaveLeftover {
+    None,      // nothing: no such save, or the file already held its content
+    Restored,  // the file held part of the save's new content; now it holds all of it
+    Kept,      // the file could not be given the whole new content, which stays beside it
+};
+
+// Before `path` is read: what killed saves left in the folder of the file it
+// names (at the end of its symbolic links) goes as RemoveStaleSaveFiles
+// removes it, and the return says what that meant for this file. `kept`
+// receives the path of the whole new content when it is Kept.
+SaveLeftover UseSaveLeftovers(const std::filesystem::path& path,
+                              std::filesystem::path* kept = nullptr);

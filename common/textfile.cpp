@@ -19,7 +19,25 @@ namespace fs = std::filesystem;
 namespace {
 
 void Fail(FileError* error, const fs::path& path, int code) {
-    if (error) *error = FileError{path.string(), std::strerror(code), code};
+    if (error) *error = FileError{path.string(), std::strerror(code), code, std::string()};
+}
+
+// Making or renaming a file in `folder` failed: the folder is named when it
+// is what refused (not there, not a folder, no permission, read-only), not
+// for a name too long or a full disk.
+void FailInFolder(FileError* error, const fs::path& path, const fs::path& folder, int code) {
+    Fail(error, path, code);
+    switch (code) {
+        case ENOENT:
+        case ENOTDIR:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            if (error) error->folder = folder.string();
+            break;
+        default:
+            break;
+    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -39,8 +57,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
-                  FileError* error) {
+namespace {
+
+void UseLeftoversOfSharedFile(const fs::path& path);
+
+// ReadFileInto without a look for what a killed save left (which reads with it).
+bool ReadAsItIs(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
+                FileError* error) {
     length = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -89,10 +112,10 @@ bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room
     }
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
+bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* error = nullptr) {
     std::string data;
     size_t length = 0;
-    const bool read = ReadFileInto(
+    const bool read = ReadAsItIs(
         path,
         [&data](size_t n) {
             data.resize(n);
@@ -103,6 +126,19 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
     data.resize(length);
     bytes = std::move(data);
     return true;
+}
+
+}  // namespace
+
+bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
+                  FileError* error) {
+    UseLeftoversOfSharedFile(path);
+    return ReadAsItIs(path, room, length, error);
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
+    UseLeftoversOfSharedFile(path);
+    return ReadBytesAsTheyAre(path, bytes, error);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -218,41 +254,55 @@ bool ProcessIsAlive(long pid) {
 
 namespace {
 
+enum class Finished {
+    Nothing,  // the file held the content already, or is gone
+    Written,  // the file was given the whole new content
+    Failed,   // the file could not be given it
+};
+
 // The whole new content of an in-place save whose process died while it
 // overwrote the file: the file may hold part of it, so it gets all of it (in
 // place, as the save would have) before the content goes. A file that holds
 // it already, or that is gone, needs nothing; one that cannot be written
 // keeps the content beside it.
-bool FinishInterruptedOverwrite(const fs::path& whole) {
-    const std::string name = whole.filename().string();
-    const fs::path target = whole.parent_path() / name.substr(1, name.rfind(kWholeTag) - 1);
+Finished FinishInterruptedOverwrite(const fs::path& whole, const fs::path& target) {
     struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode)) return false;
+    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? Finished::Nothing : Finished::Failed;
+    if (!S_ISREG(st.st_mode)) return Finished::Failed;
     std::string content;
     std::string current;
-    if (!ReadFileBytes(whole, content) || !ReadFileBytes(target, current)) return false;
-    if (current == content) return true;
+    if (!ReadBytesAsTheyAre(whole, content) || !ReadBytesAsTheyAre(target, current)) {
+        return Finished::Failed;
+    }
+    if (current == content) return Finished::Nothing;
     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return Finished::Failed;
     const bool written = OverwriteInPlace(fd, content);
-    return ::close(fd) == 0 && written;
+    return ::close(fd) == 0 && written ? Finished::Written : Finished::Failed;
 }
 
-}  // namespace
+// What became of one file's leftover whole content.
+struct FinishedSave {
+    fs::path target;
+    fs::path whole;
+    Finished finished;
+};
 
-void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
+// RemoveStaleSaveFiles, telling what it did with each whole new content it met.
+std::vector<FinishedSave> ClearStaleSaveFiles(const fs::path& folder, bool subfolders) {
     std::error_code ec;
     std::vector<fs::path> stale;
+    std::vector<FinishedSave> finished;
     auto consider = [&](const fs::directory_entry& entry) {
         const std::string name = entry.path().filename().string();
         long pid = TempOwner(name, kWritingTag);
         if (pid == 0) {
             pid = TempOwner(name, kWholeTag);
-            if (pid != 0 && (ProcessIsAlive(pid) || !entry.is_regular_file(ec) ||
-                             !FinishInterruptedOverwrite(entry.path()))) {
-                return;
-            }
+            if (pid == 0 || ProcessIsAlive(pid) || !entry.is_regular_file(ec)) return;
+            const fs::path target =
+                entry.path().parent_path() / name.substr(1, name.rfind(kWholeTag) - 1);
+            finished.push_back({target, entry.path(), FinishInterruptedOverwrite(entry.path(), target)});
+            if (finished.back().finished == Finished::Failed) return;
         }
         if (pid != 0 && !ProcessIsAlive(pid) && entry.is_regular_file(ec)) stale.push_back(entry.path());
     };
@@ -266,24 +316,65 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
         }
     }
     for (const fs::path& path : stale) fs::remove(path, ec);
+    return finished;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
-    // An empty path is a file whose folder is unknown; its temporary file
-    // would land in the current folder.
+fs::path FolderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// Only a file that an in-place save would write can be left half written by
+// one: a file with other hard links, or whose owner this process could not
+// give a new file. Any other file costs a read no look through its folder.
+void UseLeftoversOfSharedFile(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (st.st_nlink <= 1 && st.st_uid == ::geteuid() && st.st_gid == ::getegid()) return;
+    UseSaveLeftovers(path);
+}
+
+}  // namespace
+
+void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
+    ClearStaleSaveFiles(folder, subfolders);
+}
+
+SaveLeftover UseSaveLeftovers(const fs::path& path, fs::path* kept) {
+    fs::path target;
+    int code = 0;
+    if (path.empty() || !FinalTarget(path, target, code)) return SaveLeftover::None;
+    SaveLeftover outcome = SaveLeftover::None;
+    for (const FinishedSave& save : ClearStaleSaveFiles(FolderOf(target), false)) {
+        if (save.target.filename() != target.filename()) continue;
+        if (save.finished == Finished::Written && outcome == SaveLeftover::None) {
+            outcome = SaveLeftover::Restored;
+        } else if (save.finished == Finished::Failed) {
+            outcome = SaveLeftover::Kept;
+            if (kept) *kept = save.whole;
+        }
+    }
+    return outcome;
+}
+
+namespace {
+
+// What a save checks before it writes anything: `path` names a file (an empty
+// path is a file whose folder is unknown, whose temporary file would land in
+// the current folder), `target` is the file its links end at, and that file,
+// when it is there (`exists`, `old` its state), is a file this process may
+// write. False with `error` filled.
+bool CheckSaveTarget(const fs::path& path, fs::path& target, struct stat& old, bool& exists,
+                     FileError* error) {
     if (path.empty()) {
         Fail(error, path, ENOENT);
         return false;
     }
-    fs::path target;
     int code = 0;
     if (!FinalTarget(path, target, code)) {
         Fail(error, path, code);
         return false;
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         return false;
@@ -294,6 +385,40 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         Fail(error, path, errno);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool CanWriteFile(const fs::path& path, FileError* error) {
+    fs::path target;
+    struct stat old {};
+    bool exists = false;
+    if (!CheckSaveTarget(path, target, old, exists, error)) return false;
+    // The temporary file is made in the folder, whatever the file.
+    const fs::path folder = FolderOf(target);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) {
+        FailInFolder(error, path, folder, errno);
+        return false;
+    }
+    if (!S_ISDIR(dir.st_mode)) {
+        FailInFolder(error, path, folder, ENOTDIR);
+        return false;
+    }
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        FailInFolder(error, path, folder, errno);
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
+    fs::path target;
+    struct stat old {};
+    bool exists = false;
+    if (!CheckSaveTarget(path, target, old, exists, error)) return false;
+    const fs::path folder = FolderOf(target);
 
     // What killed saves left here goes first: an overwrite they left half
     // done is finished before this save writes its own content.
@@ -302,7 +427,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     std::string pattern = (folder / (TempPrefix(target, kWritingTag) + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        Fail(error, path, errno);
+        FailInFolder(error, path, folder, errno);
         return false;
     }
     fs::path temp = pattern;
@@ -334,7 +459,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     if (::close(fd) != 0) return abandon(errno, -1);
 
     if (!inPlace) {
-        if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno, -1);
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            const int e = errno;
+            abandon(e, -1);
+            FailInFolder(error, path, folder, e);
+            return false;
+        }
         // The rename itself reaches the disk only with the folder.
         if (!SyncFolder(folder)) {
             Fail(error, path, EIO);
@@ -351,7 +481,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
     if (out < 0) return abandon(errno, -1);
     std::string previous;
-    if (!ReadFileBytes(target, previous)) return abandon(errno ? errno : EIO, out);
+    if (!ReadBytesAsTheyAre(target, previous)) return abandon(errno ? errno : EIO, out);
     const std::string suffix = temp.filename().string().substr(temp.filename().string().size() - 6);
     const fs::path whole = folder / (TempPrefix(target, kWholeTag) + suffix);
     if (::rename(temp.c_str(), whole.c_str()) != 0) return abandon(errno, out);

@@ -18,9 +18,15 @@ struct FileError {
     std::string path;     // as given, UTF-8 (file names are UTF-8 on Linux)
     std::string reason;   // the system's reason, in English
     int code = 0;         // the errno value it stands for
+    // The folder, UTF-8, when it is the folder that refused (no such folder,
+    // no permission to make a file in it); empty when the file itself did.
+    std::string folder{};
 };
 
 // The whole file. False (and `error` filled) when it cannot be opened or read.
+// Every read (ReadFileInto too) first puts right what a save of the file
+// that was killed while it overwrote the file in place left (UseSaveLeftovers),
+// so that no reader takes the half-written file for the file.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr);
 
 // The whole file read once, straight into memory that `room(n)` gives (at
@@ -58,6 +64,13 @@ void AppendLine(std::string& buffer, std::string_view line);
 // `error` filled. The temporary files are named ".NAME.qlx-PID-XXXXXX".
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileError* error = nullptr);
+
+// Whether WriteFileAtomically may write `path` now, as far as the file system
+// tells before anything is written: the file's folder (through symbolic
+// links) is there and lets this process make a file in it, and the file, when
+// there, is a file this process may write. False with `error` filled as the
+// writer would fill it. A dialog asks this before it accepts a name.
+bool CanWriteFile(const std::filesystem::path& path, FileError* error = nullptr);
 
 // `folder`/`name`, where `name` is matched against the folder's entries
 // without regard to ASCII case ("sys.ndx" finds "Sys.ndx"). An exact match

@@ -72,10 +72,12 @@ bool CKwDoc::LoadDocument(const fs::path& path) {
     const LogLoadServices services = MakeLogLoadServices(state_.dictionary);
     // Taken before the read: a change during the load counts as a change.
     const FileStamp stamp = StampOf(path);
-    if (!LoadLogDocument(path, state_.tables, services, sink_).loaded) return false;
+    LoadOutcome outcome = LoadLogDocument(path, state_.tables, services, sink_);
+    if (!outcome.loaded) return false;
     state_.DataChangedFlag = 0;
     path_ = path;
     stamp_ = stamp;
+    rowsNotHeld_.Loaded(path, std::move(outcome.rowsLeftOut));
     UpdateTitle();
     frame_.View()->OnUpdate();
     return true;
@@ -89,6 +91,7 @@ bool CKwDoc::OnFileNew() {
     state_.DataChangedFlag = 0;
     path_.clear();
     stamp_ = FileStamp{};
+    rowsNotHeld_.Forget();
     UpdateTitle();
     frame_.View()->OnUpdate();
     return true;
@@ -128,6 +131,7 @@ bool CKwDoc::OnFileOpen() {
 }
 
 void CKwDoc::SavedAs(const fs::path& path) {
+    rowsNotHeld_.Saved(path);
     path_ = path;
     stamp_ = StampOf(path);
     state_.DataChangedFlag = 0;
@@ -137,6 +141,14 @@ void CKwDoc::SavedAs(const fs::path& path) {
 
 bool CKwDoc::OnFileSave() {
     if (RouteSaveCommand(path_, sink_) == SaveRoute::SaveAs) return OnFileSaveAs();
+    switch (rowsNotHeld_.ConfirmSave(path_, sink_)) {
+        case LosingSaveAnswer::Write:
+            break;
+        case LosingSaveAnswer::SaveAs:
+            return OnFileSaveAs();
+        case LosingSaveAnswer::Cancel:
+            return false;
+    }
     if (!ConfirmSaveOverChangedFile(path_, stamp_, sink_)) return false;
     if (!SaveLogDocument(path_, state_.tables, state_.dictionary, sink_)) return false;
     SavedAs(path_);
@@ -144,17 +156,26 @@ bool CKwDoc::OnFileSave() {
 }
 
 bool CKwDoc::OnFileSaveAs() {
-    const std::unique_ptr<QFileDialog> dialog = CreateSaveAsDialog();
-    const QString chosen = chooser_(*dialog);
-    if (chosen.isEmpty()) {
-        CancelSaveAs(state_.tables);
-        return false;
+    for (;;) {
+        const std::unique_ptr<QFileDialog> dialog = CreateSaveAsDialog();
+        const QString chosen = chooser_(*dialog);
+        if (chosen.isEmpty()) {
+            CancelSaveAs(state_.tables);
+            return false;
+        }
+        const fs::path target = SaveAsTarget(PathOf(chosen));
+        const LosingSaveAnswer answer = target.empty() ? LosingSaveAnswer::Write
+                                                       : rowsNotHeld_.ConfirmSave(target, sink_);
+        if (answer == LosingSaveAnswer::SaveAs) continue;
+        if (answer == LosingSaveAnswer::Cancel) {
+            CancelSaveAs(state_.tables);
+            return false;
+        }
+        const fs::path written = SaveLogDocumentAs(PathOf(chosen), state_.tables, state_.dictionary, sink_);
+        if (written.empty()) return false;
+        SavedAs(written);
+        return true;
     }
-    const fs::path written =
-        SaveLogDocumentAs(PathOf(chosen), state_.tables, state_.dictionary, sink_);
-    if (written.empty()) return false;
-    SavedAs(written);
-    return true;
 }
 
 void CKwDoc::OnPaperDefaults() {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "common/filestamp.h"
+#include "logstore/logdocument.h"
 
 struct AppState;
 class CMainFrame;
@@ -55,9 +56,13 @@ public:
     // successful load.
     bool OnFileOpen();
     // 57603: writes to the document's path, or goes to save as when the
-    // path is missing or has another extension (4007 first).
+    // path is missing or has another extension (4007 first). A save over the
+    // file the log was read from, when that file holds rows the log could not
+    // take, asks first (61930); No goes to save as.
     bool OnFileSave();
-    // 57604: the save dialog with the proposed name, then the write.
+    // 57604: the save dialog with the proposed name, then the write; a name
+    // that would lose rows of the file the log was read from asks as the
+    // save command does, No showing the dialog again.
     bool OnFileSaveAs();
     // 57610: the paper-defaults dialog; on OK the settings are stored,
     // Sys.ndx is rewritten and the program's printer settings follow.
@@ -85,6 +90,9 @@ private:
     // The file as it was when opened or last saved: a save over a file that
     // another window or program changed since asks first.
     FileStamp stamp_;
+    // The rows of the file read that the log could not hold, until a save
+    // over that file.
+    RowsNotHeld rowsNotHeld_;
     FileChooser chooser_;
     PaperDialogRunner paperRunner_;
 };

@@ -274,6 +274,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         sink.Show(kMessageOpenFolder, pathText);
         return {};
     }
+    // A save of this file that was killed may have left it half written,
+    // which would read as a whole log.
+    if (!UseSaveLeftoversBeforeOpening(path, sink)) return {};
     FileError error;
     bool read = false;
     if (services.readFile) {
@@ -312,7 +315,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     if (!IsLoadableKind(kind)) {
         sink.Show(kCannotOpenLog);
-        return {false, kind};
+        return {false, kind, {}};
     }
 
     // The staging copy starts empty but for the height of the free-note area,
@@ -328,12 +331,12 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
         }
-        return {false, kind};
+        return {false, kind, {}};
     }
     // Such a depth would print an empty sheet and report success.
     if (const std::string* depth = LayerDepthOutOfRange(staging)) {
         sink.Show(kMessageLayerDepthOutOfRange, DepthForMessage(*depth));
-        return {false, kind};
+        return {false, kind, {}};
     }
 
     // A row whose depth is no number, and the rows after it, stay in the log
@@ -343,7 +346,11 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         if (!cut.empty()) sink.Show(kMessageRowsAfterNonNumericDepth, cut);
     }
     // A table holds so many rows; the rows after them are not in the log.
-    if (!leftOut.Empty()) sink.Show(kMessageRowsLeftOut, LeftOutLines(staging, leftOut));
+    std::string rowsLeftOut;
+    if (!leftOut.Empty()) {
+        rowsLeftOut = LeftOutLines(staging, leftOut);
+        sink.Show(kMessageRowsLeftOut, rowsLeftOut);
+    }
 
     NormalizeAfterLoad(kind, staging);
     // Judged on the rows as they will be drawn: the tables the normalisation
@@ -364,7 +371,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     tables = std::move(staging);
     tables.DisplayItemTable.At(0, 2) = pathText;
-    return {true, kind};
+    return {true, kind, std::move(rowsLeftOut)};
 }
 
 SaveRoute RouteSaveCommand(const fs::path& documentPath, MessageSink& sink) {
@@ -408,26 +415,63 @@ bool SaveLogDocument(const fs::path& path, LogTables& tables, const GeoNameDicti
     return true;
 }
 
-fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables,
-                           const GeoNameDictionary& dictionary, MessageSink& sink) {
+fs::path SaveAsTarget(const fs::path& chosen) {
     std::string text = chosen.string();
     if (!text.empty() && text.back() == '.') text.pop_back();
     fs::path target(text);
     std::string suffix;
+    if (!FileNameSuffix(target, suffix)) return target += ".kvw";
+    return EqualsAsciiNoCase(suffix, "kvw") ? target : fs::path();
+}
+
+fs::path SaveLogDocumentAs(const fs::path& chosen, LogTables& tables,
+                           const GeoNameDictionary& dictionary, MessageSink& sink) {
+    const fs::path target = SaveAsTarget(chosen);
     bool written = false;
-    if (!FileNameSuffix(target, suffix)) {
-        target += ".kvw";
-        written = SaveLogDocument(target, tables, dictionary, sink);
-    } else if (EqualsAsciiNoCase(suffix, "kvw")) {
-        written = SaveLogDocument(target, tables, dictionary, sink);
-    } else {
+    if (target.empty()) {
         sink.Show(kNotStandardExtension);
+    } else {
+        written = SaveLogDocument(target, tables, dictionary, sink);
     }
     CancelSaveAs(tables);
     return written ? target : fs::path();
 }
 
 void CancelSaveAs(LogTables& tables) { tables.TitleItems[kVersionTagItem].clear(); }
+
+void RowsNotHeld::Loaded(const fs::path& file, std::string tables) {
+    file_ = tables.empty() ? fs::path() : file;
+    tables_ = std::move(tables);
+}
+
+void RowsNotHeld::Forget() { Loaded(fs::path(), std::string()); }
+
+namespace {
+
+// Whether `a` and `b` name one file that is there (through links of either kind).
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+LosingSaveAnswer RowsNotHeld::ConfirmSave(const fs::path& target, MessageSink& sink) const {
+    if (Empty() || !SameFile(target, file_)) return LosingSaveAnswer::Write;
+    switch (sink.Show(kMessageSaveLosesRows, "( " + PathText(file_) + " )\n" + tables_,
+                      MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            return LosingSaveAnswer::Write;
+        case MessageAnswer::No:
+            return LosingSaveAnswer::SaveAs;
+        default:
+            return LosingSaveAnswer::Cancel;
+    }
+}
+
+void RowsNotHeld::Saved(const fs::path& written) {
+    if (SameFile(written, file_)) Forget();
+}
 
 LogLoadServices MakeLogLoadServices(const GeoNameDictionary& dictionary) {
     return LogLoadServices{dictionary, {}};

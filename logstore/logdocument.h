@@ -79,6 +79,10 @@ LogLoadServices MakeLogLoadServices(const GeoNameDictionary& dictionary);
 struct LoadOutcome {
     bool loaded = false;
     int kind = 0;  // FileKindCode of the file; 0 when it was not recognised
+    // The tables that could not hold every row of the file, as 61302 named
+    // them (one line each: the table, the rows left out, its bound); empty
+    // when the log holds the whole file.
+    std::string rowsLeftOut;
 };
 
 // Loads `path` into `tables` as described above. On success the tables hold
@@ -139,3 +143,45 @@ std::filesystem::path SaveLogDocumentAs(const std::filesystem::path& chosen, Log
 
 // Save as cancelled in the dialog: title item 102 is emptied all the same.
 void CancelSaveAs(LogTables& tables);
+
+// The file save as writes for the name `chosen` in its dialog: a final "."
+// dropped, ".kvw" added to a name without extension; an empty path for
+// another extension than "kvw" (which SaveLogDocumentAs refuses with 4007).
+std::filesystem::path SaveAsTarget(const std::filesystem::path& chosen);
+
+// "このファイルには、行数が上限を超えたため読み込まなかった行があります ...
+// \n%1 ...", Yes, No and Cancel; %1 the file in brackets and, on the lines
+// after it, the tables as 61302 named them.
+inline constexpr int kMessageSaveLosesRows = 61930;
+
+// How the user answered before a save that would lose rows of the file.
+enum class LosingSaveAnswer {
+    Write,   // write all the same (or nothing is lost)
+    SaveAs,  // choose another name instead
+    Cancel,  // save nothing
+};
+
+// The rows of a log file that the open log could not hold (61302): the file
+// still has them, and a save over it would lose them. A document keeps one
+// from its load until it is saved over that file.
+class RowsNotHeld {
+public:
+    // After a load of `file`: the tables as LoadOutcome::rowsLeftOut names
+    // them; empty when the log holds the whole file.
+    void Loaded(const std::filesystem::path& file, std::string tables);
+    // A new log: no file holds anything more.
+    void Forget();
+    bool Empty() const { return tables_.empty(); }
+
+    // Before a save to `target`: Write when `target` is not the file that
+    // holds the rows (another name, or no file there); else question 61930,
+    // Yes writing, No choosing another name, any other answer cancelling.
+    LosingSaveAnswer ConfirmSave(const std::filesystem::path& target, MessageSink& sink) const;
+    // After a save wrote `written`: when that was the file, it holds no more
+    // rows than the log, and later saves ask nothing.
+    void Saved(const std::filesystem::path& written);
+
+private:
+    std::filesystem::path file_;
+    std::string tables_;
+};

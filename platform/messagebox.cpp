@@ -4,11 +4,13 @@
 #include <string>
 
 #include "common/cp932.h"
+#include "logstore/logdocument.h"
 #include "platform/qtext.h"
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
 #include "resources/messagetext.h"
 #include "resources/plaintexts.h"
+#include "resources/savemessages.h"
 #include "resources/sectiontexts.h"
 #include "resources/shellmessages.h"
 #include "resources/strings.h"
@@ -55,7 +57,9 @@ MessageAnswer DefaultAnswerFor(const Message& message) {
         message.buttons == MessageButtons::YesNoCancel) {
         return MessageAnswer::Cancel;
     }
-    if (message.id == msg::kOpenOverChangedData || message.id == msg::kNewOverChangedData) {
+    // Enter never loses rows of a file nor opens a half-written one.
+    if (message.id == msg::kOpenOverChangedData || message.id == msg::kNewOverChangedData ||
+        message.id == kMessageSaveLosesRows || message.id == kMessageSaveLeftoverKept) {
         if (message.buttons == MessageButtons::YesNo) return MessageAnswer::No;
         if (message.buttons == MessageButtons::YesNoCancel) return MessageAnswer::Cancel;
     }

@@ -31,8 +31,9 @@ private:
 // The button that Enter presses in the box of `message`: the first button,
 // unless the message is one whose default the program sets otherwise (the
 // close question defaults to Cancel and the question before another log
-// replaces changed data to Cancel, or No when it has no Cancel, so Enter
-// never throws data away).
+// replaces changed data to Cancel, or No when it has no Cancel, and so do the
+// question before a save that loses rows of the file read and the one before a
+// half-written file is opened, so Enter never throws data away).
 MessageAnswer DefaultAnswerFor(const Message& message);
 
 // Writes each message as UTF-8, one line per text line, to `stream` (stderr by

@@ -1,5 +1,8 @@
 #include "platform/printcommands.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -29,6 +32,33 @@ bool IsWholePdf(std::string_view bytes) {
            bytes.find_first_not_of(" \r\n", marker + 5) == std::string_view::npos;
 }
 
+// The print dialog checks a file to print to itself when Print is pressed,
+// and then names the file alone ("not writable"), never why. The reason the
+// command line gives (61704: no such folder, no permission, a folder of that
+// name) is told first, and the dialog stays open for another name; a name
+// that can be written goes on to the dialog's own check (its question before
+// an existing file is overwritten). A dialog built otherwise keeps its check.
+void TellWhyAPrintFileCannotBeWritten(QPrintDialog& dialog, MessageSink& sink) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !fileName) return;
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName, &sink] {
+        if (fileName->isEnabled()) {
+            // A relative name is taken from the home folder, as the dialog
+            // hands it to the printer.
+            QString path = fileName->text();
+            if (QDir::isRelativePath(path)) path = QDir::homePath() + QDir::separator() + path;
+            FileError error;
+            if (!CanWriteFile(fs::path(path.toStdString()), &error)) {
+                sink.Show(kMessagePrintFailedBecause, SaveFailureText(error));
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+}
+
 }  // namespace
 
 PrintDialogRunner ModalPrintDialog() {
@@ -44,6 +74,7 @@ void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePr
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, pages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    TellWhyAPrintFileCannotBeWritten(dialog, sink);
     if (!run(dialog)) return;
     int first = 1;
     int last = pages;

@@ -27,7 +27,10 @@ PreviewRunner ModalPreview();
 using PagePrinter = std::function<bool(QPrinter& printer, int first, int last)>;
 
 // The print dialog for `pages` pages; when confirmed, prints every page or the
-// range chosen, held to 1..pages, through PrintKeepingTheOldPdf.
+// range chosen, held to 1..pages, through PrintKeepingTheOldPdf. A file to
+// print to that cannot be written (no such folder, no permission) is told
+// with its reason as the command line tells it (61704), and the dialog stays
+// open for another name.
 void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePrinter& print,
                      const PrintDialogRunner& run, MessageSink& sink);
 

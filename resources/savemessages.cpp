@@ -4,8 +4,34 @@
 
 #include "common/cp932.h"
 #include "common/messagesink.h"
+#include "common/stalefiles.h"
+
+namespace {
+
+// A path as messages name it, in brackets.
+std::string Bracketed(const std::string& utf8) { return "( " + Utf8ToCp932(utf8) + " )"; }
+
+// Why a folder refused to take a file, naming it.
+std::string FolderFailureReason(const FileError& error) {
+    const std::string folder = Bracketed(error.folder);
+    switch (error.code) {
+        case EACCES:
+        case EPERM:
+            return "フォルダ " + folder + " に書き込む権限がありません";
+        case ENOENT:
+        case ENOTDIR:
+            return "保存先のフォルダ " + folder + " がありません";
+        case EROFS:
+            return "フォルダ " + folder + " は読み取り専用の場所にあります";
+        default:
+            return "フォルダ " + folder + " に書き込めません: " + Utf8ToCp932(error.reason);
+    }
+}
+
+}  // namespace
 
 std::string SaveFailureReason(const FileError& error) {
+    if (!error.folder.empty()) return FolderFailureReason(error);
     switch (error.code) {
         case ENOSPC:
         case EDQUOT:
@@ -32,7 +58,7 @@ std::string SaveFailureReason(const FileError& error) {
 }
 
 std::string SaveFailureText(const FileError& error) {
-    return "( " + Utf8ToCp932(error.path) + " )\n" + SaveFailureReason(error);
+    return Bracketed(error.path) + "\n" + SaveFailureReason(error);
 }
 
 void ShowSaveFailure(MessageSink& sink, const FileError& error) {
@@ -51,4 +77,20 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
     if (!now.exists || now == known) return true;
     return sink.Show(kMessageChangedOnDisk, Utf8ToCp932(path.string()), MessageButtons::YesNo) ==
            MessageAnswer::Yes;
+}
+
+bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {
+    std::filesystem::path kept;
+    switch (UseSaveLeftovers(path, &kept)) {
+        case SaveLeftover::None:
+            return true;
+        case SaveLeftover::Restored:
+            sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
+            return true;
+        case SaveLeftover::Kept:
+            break;
+    }
+    return sink.Show(kMessageSaveLeftoverKept,
+                     Bracketed(path.string()) + "\n" + Bracketed(kept.string()),
+                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }

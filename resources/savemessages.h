@@ -2,7 +2,8 @@
 // What a save says to the user: a save that failed names the file and why
 // (disk full, no permission, ...) in message 61921 of every program, a print
 // to a file in 61704; a save over a file that changed on disk since it was
-// opened or last saved asks first (61922).
+// opened or last saved asks first (61922). A file that a killed save left
+// half written is told of when it is opened (61035, 61036).
 
 #include <filesystem>
 #include <string>
@@ -23,8 +24,19 @@ inline constexpr int kMessageChangedOnDisk = 61922;
 // place, %1 as in 61921.
 inline constexpr int kMessagePrintFailedBecause = 61704;
 
+// "保存の途中で止まっていたファイルを、保存しようとした内容で書き直しました
+// \n( %1 )": the file was given the whole content of a save that was killed
+// while it overwrote the file.
+inline constexpr int kMessageSaveLeftoverRestored = 61035;
+
+// "... このまま開きますか?\n%1", Yes and No, %1 the file and, on the next line,
+// the whole content of the killed save beside it, each in brackets: the file
+// could not be given that content and may hold the old file's tail.
+inline constexpr int kMessageSaveLeftoverKept = 61036;
+
 // Why a write failed, in the user's words, from its errno value; a value with
-// no text of its own gives the system's reason.
+// no text of its own gives the system's reason. When the folder refused, the
+// reason names it.
 std::string SaveFailureReason(const FileError& error);
 
 // The argument of 61921 for `error` (whose path names the file).
@@ -42,3 +54,9 @@ std::string PagesCutShortText(const std::string& target, const std::filesystem::
 // question 61922 and whether the user answered Yes.
 bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileStamp& known,
                                 MessageSink& sink);
+
+// Before a file that the user opens is read: what a killed save of it left is
+// used (UseSaveLeftovers). A file given the save's whole content says so
+// (61035); one that could not be given it asks whether to open it as it is
+// (61036). False when the user chose not to open it.
+bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink);

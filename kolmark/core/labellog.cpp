@@ -9,6 +9,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
+#include "resources/savemessages.h"
 #include "resources/strings.h"
 
 namespace {
@@ -131,6 +132,10 @@ int ClassifyLabelFile(std::string_view bytes) {
 
 bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
                   LabelSettings& settings, MessageSink& sink) {
+    LabelLoadMessages messages(sink);
+    // The classification below reads the file first: a killed save's half
+    // file is dealt with, and told of, before that read.
+    if (!UseSaveLeftoversBeforeOpening(path, messages)) return false;
     // The labels read the suite's own log kinds only; an exchange file or a
     // foreign text log is refused before the load path would take it. A file
     // that cannot be read goes on, so that the load path names it.
@@ -143,7 +148,6 @@ bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
     // the file stores.
     const GeoNameDictionary dictionary;
     const LogLoadServices services = MakeLogLoadServices(dictionary);
-    LabelLoadMessages messages(sink);
     LogTables staging;
     if (!LoadLogDocument(path, staging, services, messages).loaded) return false;
 

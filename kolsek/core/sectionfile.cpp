@@ -448,6 +448,8 @@ bool WriteSettingsWorkFile(SectionState& state, const SectionWorkFiles& work, Me
 
 bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, SectionState& state,
                      MessageSink& sink) {
+    // A save of this file that was killed may have left it half written.
+    if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         sink.Show(62002, PathText(path));

@@ -1,12 +1,11 @@
 #include "common/textfile.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -14,6 +13,8 @@
 
 #include "common/stalefiles.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -108,29 +109,13 @@ TEST(WriteFileAtomically, RefusesAnEmptyPath) {
 }
 
 // The errno value of a save of "new" over `file` made without root's power to
-// write what the file's permissions forbid, as every other user saves: root
-// runs it in a child process that gave up that power; 0 when it was written.
+// write what the file's permissions forbid, as every other user saves; 0 when
+// it was written.
 int SaveAsOrdinaryUser(const fs::path& file) {
-    auto save = [&file] {
+    return AsOrdinaryUser([&file] {
         FileError error;
         return WriteFileAtomically(file, "new", &error) ? 0 : error.code;
-    };
-    if (::geteuid() != 0) return save();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct caps[2] = {};
-        if (::syscall(SYS_capget, &header, caps) != 0) ::_exit(255);
-        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-            caps[cap / 32].effective &= ~(1u << (cap % 32));
-            caps[cap / 32].permitted &= ~(1u << (cap % 32));
-        }
-        if (::syscall(SYS_capset, &header, caps) != 0) ::_exit(255);
-        ::_exit(save());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+    });
 }
 
 // A read-only file, or a file in a read-only folder, keeps its content and
@@ -166,6 +151,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTargetTest,
                          [](const testing::TestParamInfo<ReadOnlyCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A name that cannot be written is refused alike before a dialog accepts it
+// and by the save itself, with the same reason; when the folder refused, the
+// error names it.
+struct UnwritableCase {
+    const char* name;
+    const char* saved;                        // within the test's folder
+    std::function<void(const fs::path&)> layOut;
+    int code;                                 // 0: it can be written
+    const char* folder;                       // the folder named, within the test's folder
+};
+
+class UnwritableName : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableName, IsRefusedBeforeAndAtTheSaveAlike) {
+    const UnwritableCase& c = GetParam();
+    TempDir dir;
+    c.layOut(dir.Path());
+    const fs::path saved = dir.Path() / c.saved;
+    const std::string folder = *c.folder == '\0' ? std::string() : (dir.Path() / c.folder).string();
+    FileError before;
+    FileError at;
+    const bool can = AsOrdinaryUser([&] { return CanWriteFile(saved, &before); });
+    const bool wrote = AsOrdinaryUser([&] { return WriteFileAtomically(saved, "new", &at); });
+    for (const char* locked : {"locked", "locked/a.kvw"}) ::chmod((dir.Path() / locked).c_str(), 0700);
+    EXPECT_EQ(can, c.code == 0);
+    EXPECT_EQ(wrote, c.code == 0);
+    for (const FileError* error : {&before, &at}) {
+        if (c.code == 0) continue;
+        EXPECT_EQ(error->code, c.code);
+        EXPECT_EQ(error->path, saved.string());
+        EXPECT_EQ(error->folder, folder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableName,
+    testing::Values(
+        UnwritableCase{"missing_folder", "missing/a.kvw", [](const fs::path&) {}, ENOENT, "missing"},
+        UnwritableCase{"folder_without_permission", "locked/a.kvw",
+                       [](const fs::path& r) {
+                           fs::create_directory(r / "locked");
+                           ::chmod((r / "locked").c_str(), 0500);
+                       },
+                       EACCES, "locked"},
+        UnwritableCase{"file_where_the_folder_would_be", "plain/a.kvw",
+                       [](const fs::path& r) { std::ofstream(r / "plain") << "x"; }, ENOTDIR, "plain"},
+        UnwritableCase{"folder_in_its_place", "a.kvw",
+                       [](const fs::path& r) { fs::create_directory(r / "a.kvw"); }, EISDIR, ""},
+        UnwritableCase{"read_only_file", "locked/a.kvw",
+                       [](const fs::path& r) {
+                           fs::create_directory(r / "locked");
+                           std::ofstream(r / "locked/a.kvw") << "old";
+                           ::chmod((r / "locked/a.kvw").c_str(), 0444);
+                       },
+                       EACCES, ""},
+        UnwritableCase{"new_file", "a.kvw", [](const fs::path&) {}, 0, ""},
+        UnwritableCase{"existing_file_through_a_link", "link.kvw",
+                       [](const fs::path& r) {
+                           std::ofstream(r / "a.kvw") << "old";
+                           fs::create_symlink("a.kvw", r / "link.kvw");
+                       },
+                       0, ""}),
+    [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
 
 // Saving through links and for other owners. Each case lays out files in a
 // fresh folder and names the path that is saved; after the save of "new" the
@@ -330,15 +379,6 @@ TEST(WriteFileAtomically, FailedWriteThroughLinksKeepsOldContent) {
     EXPECT_EQ(entries, 3);
 }
 
-// The id of a process that has ended.
-long EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-
 TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     TempDir dir;
     const std::string dead = std::to_string(EndedProcess());
@@ -370,6 +410,7 @@ struct InPlaceLeftover {
     bool alive;          // the saving process still runs
     const char* after;   // the file's content then
     bool kept;           // the new content is still beside it
+    SaveLeftover told;   // what that meant for the file
 };
 
 class KilledInPlaceSave : public ::testing::TestWithParam<InPlaceLeftover> {};
@@ -387,9 +428,11 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
     const std::string pid = std::to_string(c.alive ? ::getpid() : EndedProcess());
     const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + pid + "-Ab12Cd", "whole new content");
 
-    RemoveStaleSaveFiles(dir.Path(), false);
+    fs::path kept;
+    EXPECT_EQ(UseSaveLeftovers(file, &kept), c.told);
 
     EXPECT_EQ(fs::exists(leftover), c.kept);
+    EXPECT_EQ(kept, c.told == SaveLeftover::Kept ? leftover : fs::path());
     if (fs::is_regular_file(file)) {
         EXPECT_EQ(ReadAll(file), c.after);
         EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), c.after) << "still one file";
@@ -401,12 +444,16 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KilledInPlaceSave,
     ::testing::Values(
-        InPlaceLeftover{"half_written", "whole new old bytes", false, "whole new content", false},
-        InPlaceLeftover{"not_begun", "old bytes", false, "whole new content", false},
-        InPlaceLeftover{"done", "whole new content", false, "whole new content", false},
-        InPlaceLeftover{"file_gone", "", false, "", false},
-        InPlaceLeftover{"folder_in_its_place", "/", false, "/", true},
-        InPlaceLeftover{"save_still_running", "whole new old bytes", true, "whole new old bytes", true}),
+        InPlaceLeftover{"half_written", "whole new old bytes", false, "whole new content", false,
+                        SaveLeftover::Restored},
+        InPlaceLeftover{"not_begun", "old bytes", false, "whole new content", false,
+                        SaveLeftover::Restored},
+        InPlaceLeftover{"done", "whole new content", false, "whole new content", false,
+                        SaveLeftover::None},
+        InPlaceLeftover{"file_gone", "", false, "", false, SaveLeftover::None},
+        InPlaceLeftover{"folder_in_its_place", "/", false, "/", true, SaveLeftover::Kept},
+        InPlaceLeftover{"save_still_running", "whole new old bytes", true, "whole new old bytes", true,
+                        SaveLeftover::None}),
     [](const ::testing::TestParamInfo<InPlaceLeftover>& info) { return std::string(info.param.name); });
 
 // The save that clears a leftover writes its own content last.
@@ -419,6 +466,27 @@ TEST(WriteFileAtomically, ASaveOfTheFileAKilledSaveLeftHalfDoneEndsWithItsOwnCon
     ASSERT_TRUE(WriteFileAtomically(file, "this save"));
     EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), "this save");
     EXPECT_FALSE(fs::exists(leftover));
+}
+
+// A save stopped between its write and its truncate leaves the new content
+// and the old file's tail under every name, and the whole new content beside
+// it: any read of the file first gives it the whole content.
+TEST(ReadFileBytes, AFileASaveWasStoppedInIsReadWhole) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvw", "old line one\r\nold line two\r\n");
+    fs::create_hard_link(file, dir.Path() / "b.kvw");
+    if (!KilledAtTruncate([&] { WriteFileAtomically(file, "new\r\n"); })) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    ASSERT_EQ(ReadAll(file), "new\r\nine one\r\nold line two\r\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir.Path() / "b.kvw", lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"new"});
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.kvw", "b.kvw"}));
 }
 
 TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {

@@ -11,6 +11,9 @@
 #include "common/textfile.h"
 #include "kolmark/core/jarrows.h"
 #include "kolmark/core/labelsettings.h"
+#include "resources/savemessages.h"
+#include "resources/strings.h"
+#include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -65,6 +68,28 @@ TEST(LabelLog, RowsOutOfDepthOrderAreTold) {
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].text.find("深度が前の行より浅い行があります"), std::string::npos);
     EXPECT_NE(sink.messages[0].text.find("Ｎ値 2 行目 (28.15 < 29.15)"), std::string::npos);
+}
+
+// A log that a save stopped between its write and its truncate left half
+// written is read with that save's whole content, and the user is told.
+TEST(LabelLog, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
+    TempDir temp;
+    std::string sample;
+    ASSERT_TRUE(ReadFileBytes(kSample, sample));
+    const auto path = temp.Write("a.kvw", sample);
+    std::filesystem::create_hard_link(path, temp.Path() / "link.kvw");
+    const std::string whole = SmallLog();
+    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, FormatMessage(kMessageSaveLeftoverRestored, path.string()));
+    EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
+    EXPECT_EQ(ReadAll(path), whole);
 }
 
 TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {

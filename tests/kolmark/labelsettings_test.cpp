@@ -186,7 +186,10 @@ TEST_F(LabelDataFolder, FilesThatCannotBeWrittenSayWhichAndWhy) {
     EXPECT_EQ(sink.Ids(), (std::vector<int>{61921, 61921, 61921}));
     for (const Message& m : sink.messages) {
         EXPECT_EQ(m.argument.rfind("( " + (temp.Path() / "missing/deeper").string(), 0), 0u) << m.argument;
-        EXPECT_NE(m.argument.find(" )\n保存先のフォルダがありません"), std::string::npos) << m.argument;
+        EXPECT_NE(m.argument.find(" )\n保存先のフォルダ ( " + (temp.Path() / "missing/deeper").string() +
+                                  " ) がありません"),
+                  std::string::npos)
+            << m.argument;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "logstore/programpaths.h"
+#include "resources/savemessages.h"
+#include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -316,6 +318,26 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
         EXPECT_EQ(ReadAll(work.Sketch), sketchBefore);
         EXPECT_EQ(state.Borings.At(1, 3), "B-1");
     }
+}
+
+// A section file that a save stopped between its write and its truncate left
+// half written opens with that save's whole content, and says so.
+TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
+    std::vector<std::string> older = CurrentSection();
+    for (std::string& line : older) {
+        if (line == "B-1") line = "B-1 under its longer former name";
+    }
+    const auto path = dir.Write("s.ksw", Crlf(older));
+    std::filesystem::create_hard_link(path, dir.Path() / "link.ksw");
+    const std::string whole = Crlf(CurrentSection());
+    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    ASSERT_NE(ReadAll(path), whole);
+    ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+    EXPECT_EQ(ReadAll(path), whole);
 }
 
 // A work file that cannot be written (here the notes, a folder in its place)

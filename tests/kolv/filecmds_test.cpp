@@ -47,6 +47,7 @@
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/logstyle.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -600,6 +601,114 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     EXPECT_EQ(State().DataChangedFlag, 1);
     EXPECT_EQ(Doc().PathName(), path);
     EXPECT_TRUE(proposed_.empty());  // no dialog instead
+}
+
+// ------------------------------------------ a log longer than its tables
+
+// The full log with 201 more layer rows than the layer table takes.
+std::string LongLog() {
+    std::string bytes = ReadAll(kFullLog);
+    std::string layers;
+    for (int i = 0; i < 201; ++i) layers += "300.00,sand,,,,,,,,,\r\n";
+    bytes.insert(bytes.find("$$C_\r\n"), layers);
+    return bytes;
+}
+
+// A plain save over a log file that held more rows than the tables take would
+// write it back shorter: it asks first, naming the file and the tables. Yes
+// writes it (the file then holds the log, so the next save asks nothing), No
+// saves under another name and keeps the file, Cancel writes nothing and the
+// next save asks again.
+struct LongLogCase {
+    const char* name;
+    MessageAnswer answer;
+    const char* savedAs;  // the name written instead; empty: none
+    bool asksAgain;
+};
+
+class SaveOfALongLog : public FileCommands, public testing::WithParamInterface<LongLogCase> {};
+
+TEST_P(SaveOfALongLog, AsksBeforeTheFileLosesRows) {
+    const LongLogCase& c = GetParam();
+    Start(c.answer);
+    TempDir dir;
+    const std::string longLog = LongLog();
+    const fs::path path = dir.Write("long.kvw", longLog);
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(path)));
+    ASSERT_EQ(sink_->Ids(), std::vector<int>{kMessageRowsLeftOut});
+    const std::string tables = sink_->messages[0].argument;
+    sink_->messages.clear();
+    ChooseFile(Q(dir.Path() / "copy.kvw"));
+
+    EXPECT_EQ(Doc().OnFileSave(), c.answer != MessageAnswer::Cancel);
+    ASSERT_EQ(sink_->Ids(), std::vector<int>{kMessageSaveLosesRows});
+    EXPECT_EQ(sink_->messages[0].argument, "( " + path.string() + " )\n" + tables);
+    EXPECT_EQ(sink_->messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(DefaultAnswerFor(sink_->messages[0]), MessageAnswer::Cancel);
+    EXPECT_EQ(ReadAll(path) == longLog, c.answer != MessageAnswer::Yes);
+    const bool savedAs = *c.savedAs != '\0';
+    EXPECT_EQ(fs::exists(dir.Path() / "copy.kvw"), savedAs);
+    EXPECT_EQ(Doc().PathName(), savedAs ? dir.Path() / c.savedAs : path);
+
+    sink_->messages.clear();
+    Doc().OnFileSave();
+    EXPECT_EQ(sink_->Ids(), c.asksAgain ? std::vector<int>{kMessageSaveLosesRows} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveOfALongLog,
+                         testing::Values(LongLogCase{"yes", MessageAnswer::Yes, "", false},
+                                         LongLogCase{"no", MessageAnswer::No, "copy.kvw", false},
+                                         LongLogCase{"cancel", MessageAnswer::Cancel, "", true}),
+                         [](const testing::TestParamInfo<LongLogCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Save as onto the file read asks as the save command does; No shows the
+// dialog again for another name. A copy saved elsewhere leaves the file read
+// as long as it was, so saving onto it later still asks.
+TEST_F(FileCommands, SaveAsOntoALongLogAsksAndNoChoosesAgain) {
+    Start(MessageAnswer::No);
+    TempDir dir;
+    const std::string longLog = LongLog();
+    const fs::path path = dir.Write("long.kvw", longLog);
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(path)));
+    sink_->messages.clear();
+    // The names typed in the dialog, one a time; then it is cancelled.
+    std::vector<QString> names{Q(path), Q(dir.Path() / "copy.kvw"), Q(path)};
+    Doc().SetFileChooser([&names](QFileDialog&) {
+        if (names.empty()) return QString();
+        const QString next = names.front();
+        names.erase(names.begin());
+        return next;
+    });
+    EXPECT_TRUE(Doc().OnFileSaveAs());
+    EXPECT_EQ(sink_->Ids(), std::vector<int>{kMessageSaveLosesRows});
+    EXPECT_EQ(names.size(), 1u);
+    EXPECT_EQ(ReadAll(path), longLog);
+    EXPECT_EQ(Doc().PathName(), dir.Path() / "copy.kvw");
+
+    EXPECT_FALSE(Doc().OnFileSaveAs());
+    EXPECT_EQ(sink_->Ids(), (std::vector<int>{kMessageSaveLosesRows, kMessageSaveLosesRows}));
+    EXPECT_EQ(ReadAll(path), longLog);
+}
+
+// A save that the folder refuses names the folder and why, as a print to a
+// file there does, not only the file.
+TEST_F(FileCommands, SaveIntoAFolderWithoutPermissionNamesTheFolder) {
+    Start();
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(kFullLog)));
+    TempDir dir;
+    const fs::path locked = dir.Path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    ChooseFile(Q(locked / "a.kvw"));
+    const bool saved = AsOrdinaryUser([this] { return Doc().OnFileSaveAs(); });
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(sink_->Ids(), std::vector<int>{kMessageSaveFailedBecause});
+    EXPECT_EQ(sink_->messages[0].argument,
+              SaveFailureText(FileError{(locked / "a.kvw").string(), "", EACCES, locked.string()}));
+    EXPECT_EQ(Doc().PathName(), kFullLog);
 }
 
 // --------------------------------------------------------- paper defaults

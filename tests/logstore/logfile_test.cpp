@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
+#include "resources/savemessages.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -719,11 +723,193 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     bytes.insert(bytes.find("$$C_\r\n"), layers);
     const std::string note = "1.00\r\n2.00\r\n\r\n一行目\r\n二行目\r\n\x07\r\n1\r\n";
     bytes.insert(bytes.find("$$k_\r\n"), note + note + note);
+    TempDir dir;
+    const fs::path path = dir.Write("long.kvw", bytes);
     LogTables tables;
-    EXPECT_EQ(OnlyMessageOfLoad("long.kvw", bytes, kMessageRowsLeftOut, tables),
+    RecordingSink sink;
+    const LoadOutcome outcome = Load(path, tables, sink);
+    ASSERT_TRUE(outcome.loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+    EXPECT_EQ(sink.messages[0].argument,
               "地質 色調 201 行 ( 上限 200 行 )\n記事 3 行 ( 上限 200 行 )");
+    // The document keeps what was left out, to ask before a save loses it.
+    EXPECT_EQ(outcome.rowsLeftOut, sink.messages[0].argument);
     EXPECT_EQ(tables.CountLayers(), 200);
 }
+
+// A save over the file whose rows the log could not all hold asks first,
+// whatever name reaches that file; another file loses nothing.
+struct LosingSaveCase {
+    const char* name;
+    std::function<fs::path(const fs::path& read)> target;
+    bool asks;
+};
+
+class LosingSave : public testing::TestWithParam<LosingSaveCase> {};
+
+TEST_P(LosingSave, AsksOnlyOverTheFileRead) {
+    const LosingSaveCase& c = GetParam();
+    TempDir dir;
+    const fs::path read = dir.Write("long.kvw", "rows");
+    const fs::path target = c.target(read);
+    RowsNotHeld rows;
+    rows.Loaded(read, "地質 色調 201 行 ( 上限 200 行 )");
+    const std::pair<MessageAnswer, LosingSaveAnswer> answers[] = {
+        {MessageAnswer::Yes, LosingSaveAnswer::Write},
+        {MessageAnswer::No, LosingSaveAnswer::SaveAs},
+        {MessageAnswer::Cancel, LosingSaveAnswer::Cancel}};
+    for (const auto& [answer, meaning] : answers) {
+        RecordingSink sink(answer);
+        EXPECT_EQ(rows.ConfirmSave(target, sink), c.asks ? meaning : LosingSaveAnswer::Write);
+        if (!c.asks) {
+            EXPECT_TRUE(sink.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLosesRows});
+        EXPECT_EQ(sink.messages[0].argument,
+                  "( " + read.string() + " )\n地質 色調 201 行 ( 上限 200 行 )");
+        EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNoCancel);
+    }
+    // A save that wrote another file leaves the question; one that wrote
+    // this file ends it.
+    rows.Saved(dir.Write("other.kvw", "x"));
+    RecordingSink sink(MessageAnswer::Yes);
+    EXPECT_EQ(rows.ConfirmSave(read, sink), LosingSaveAnswer::Write);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    rows.Saved(target);
+    EXPECT_EQ(rows.Empty(), c.asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, LosingSave,
+    testing::Values(
+        LosingSaveCase{"same_name", [](const fs::path& read) { return read; }, true},
+        LosingSaveCase{"hard_link",
+                       [](const fs::path& read) {
+                           fs::create_hard_link(read, read.parent_path() / "b.kvw");
+                           return read.parent_path() / "b.kvw";
+                       },
+                       true},
+        LosingSaveCase{"symbolic_link",
+                       [](const fs::path& read) {
+                           fs::create_symlink(read.filename(), read.parent_path() / "c.kvw");
+                           return read.parent_path() / "c.kvw";
+                       },
+                       true},
+        LosingSaveCase{"another_file",
+                       [](const fs::path& read) {
+                           std::ofstream(read.parent_path() / "d.kvw") << "d";
+                           return read.parent_path() / "d.kvw";
+                       },
+                       false},
+        LosingSaveCase{"a_new_name", [](const fs::path& read) { return read.parent_path() / "new.kvw"; },
+                       false}),
+    [](const testing::TestParamInfo<LosingSaveCase>& info) { return std::string(info.param.name); });
+
+TEST(RowsNotHeld, ALogThatHoldsTheWholeFileNeverAsks) {
+    TempDir dir;
+    const fs::path read = dir.Write("a.kvw", "rows");
+    RowsNotHeld rows;
+    rows.Loaded(read, "");
+    RecordingSink sink;
+    EXPECT_EQ(rows.ConfirmSave(read, sink), LosingSaveAnswer::Write);
+    rows.Loaded(read, "地質 色調 1 行 ( 上限 200 行 )");
+    rows.Forget();
+    EXPECT_EQ(rows.ConfirmSave(read, sink), LosingSaveAnswer::Write);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// ------------------------------------------------- a save stopped half way
+
+// A save of a hard-linked log stopped between its write and its truncate
+// leaves its new content and the old file's tail under both names, and the
+// whole new content beside them; the next load gives the file that content
+// and says so, rather than reading the old tail as rows of the log.
+struct StoppedSave {
+    TempDir dir;
+    fs::path path = dir.Write("log.kvw", ReadAll(kFixtures / "full-log/log.kvw"));
+    LogTables saved;
+    bool stopped = false;
+
+    StoppedSave() {
+        fs::create_hard_link(path, dir.Path() / "link.kvw");
+        ReadInto(saved, ReadAll(kFixtures / "empty-log/log.kvw"));
+        saved.TitleItems[1] = "saved";
+        stopped = KilledAtTruncate([this] {
+            RecordingSink sink;
+            SaveLogDocument(path, saved, NoNames(), sink);
+        });
+    }
+};
+
+TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
+    StoppedSave save;
+    if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    const std::string whole = SerializeLogFile(save.saved);
+    ASSERT_NE(ReadAll(save.path), whole);
+    ASSERT_EQ(ReadAll(save.path).substr(0, whole.size()), whole);
+
+    LogTables tables = OpenLog();
+    RecordingSink sink;
+    ASSERT_TRUE(Load(save.path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+    EXPECT_EQ(sink.messages[0].argument, save.path.string());
+    // The log is the one that save wrote, as if it had ended.
+    LogTables expected;
+    RecordingSink quiet;
+    ASSERT_TRUE(Load(save.dir.Write("expected.kvw", whole), expected, quiet).loaded);
+    expected.DisplayItemTable.At(0, 2) = tables.DisplayItemTable.At(0, 2);
+    EXPECT_EQ(SerializeLogFile(tables), SerializeLogFile(expected));
+    EXPECT_EQ(ReadAll(save.path), whole);
+    EXPECT_EQ(ReadAll(save.dir.Path() / "link.kvw"), whole);
+    for (const auto& e : fs::directory_iterator(save.dir.Path())) {
+        EXPECT_EQ(e.path().filename().string().find(".qlx"), std::string::npos) << e.path();
+    }
+}
+
+// The temporary file of a save killed before its rename, beside another log
+// of the folder, goes when a log there is opened, not only at the next save.
+TEST(LoadLogDocument, ClearsTheTemporaryFilesOfKilledSavesInItsFolder) {
+    TempDir dir;
+    const fs::path path = dir.Write("a.kvw", ReadAll(kFixtures / "empty-log/log.kvw"));
+    const fs::path dead = dir.Write(".b.kvw.qlx-" + std::to_string(EndedProcess()) + "-Ab12Cd", "cut");
+    const fs::path alive = dir.Write(".b.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "going");
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(alive));
+}
+
+// A file that cannot be given the whole content (read-only now) is opened
+// only when the user says so (a run without a user answers Cancel); the
+// content stays beside it.
+TEST(LoadLogDocument, ALogThatCannotBeGivenTheWholeSaveAsksFirst) {
+    StoppedSave save;
+    if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    const std::string half = ReadAll(save.path);
+    fs::permissions(save.path, fs::perms::owner_read | fs::perms::group_read);
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel, MessageAnswer::Yes}) {
+        LogTables tables = OpenLog();
+        const LogTables before = tables;
+        RecordingSink sink(answer);
+        const bool loaded = AsOrdinaryUser([&] { return Load(save.path, tables, sink).loaded; });
+        EXPECT_EQ(loaded, answer == MessageAnswer::Yes);
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages[0].id, kMessageSaveLeftoverKept);
+        EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(sink.messages[0].argument.rfind("( " + save.path.string() + " )\n( ", 0), 0u)
+            << sink.messages[0].argument;
+        EXPECT_NE(sink.messages[0].argument.find(".log.kvw.qlxnew-"), std::string::npos);
+        if (answer != MessageAnswer::Yes) {
+            EXPECT_TRUE(SameTables(before, tables));
+        }
+        EXPECT_EQ(ReadAll(save.path), half);
+    }
+    fs::permissions(save.path, fs::perms::owner_all);
+}
+
 
 // An older log's section that overflows names the table that lost rows and
 // the rows the section holds: the logging sections give their first line to

@@ -15,6 +15,7 @@
 #include "common/cp932.h"
 #include "platform/qtext.h"
 #include "resources/plaintexts.h"
+#include "resources/savemessages.h"
 #include "resources/strings.h"
 #include "tests/platform/qtapp.h"
 
@@ -111,6 +112,9 @@ TEST(DefaultAnswer, FirstButtonUnlessTheMessageSaysOtherwise) {
               MessageAnswer::Yes);
     EXPECT_EQ(DefaultAnswerFor(Message{0, {}, MessageButtons::YesNoCancel, kTextConfirmExit}),
               MessageAnswer::Cancel);
+    // Enter does not open a file a killed save left half written.
+    EXPECT_EQ(DefaultAnswerFor(Message{kMessageSaveLeftoverKept, {}, MessageButtons::YesNo, {}}),
+              MessageAnswer::No);
 }
 
 TEST(StreamMessageSink, WritesUtf8AndAnswersQuestionsWithTheSafeAnswer) {

@@ -6,17 +6,26 @@
 
 #include <cerrno>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/textfile.h"
 #include "platform/printcommands.h"
 #include "resources/savemessages.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -114,12 +123,14 @@ TEST_P(PlacePdf, AFileThatCannotBeWrittenSaysWhy) {
     if (c.code == EACCES) fs::permissions(dir.Path() / c.folder, fs::perms::owner_read | fs::perms::owner_exec);
     const fs::path target = dir.Path() / c.target;
     RecordingSink sink;
-    const bool placed = PutPdfInPlace(pages, QString::fromStdString(target.string()), sink);
+    const bool placed = AsOrdinaryUser(
+        [&] { return PutPdfInPlace(pages, QString::fromStdString(target.string()), sink); });
     if (c.code == EACCES) fs::permissions(dir.Path() / c.folder, fs::perms::owner_all);
-    if (c.code == EACCES && placed) GTEST_SKIP() << "the folder could be written (root)";
     EXPECT_FALSE(placed);
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
-    EXPECT_EQ(sink.messages[0].argument, SaveFailureText(FileError{target.string(), "", c.code}));
+    // A folder that refused is named beside the file.
+    const std::string folder = c.code == EISDIR ? std::string() : target.parent_path().string();
+    EXPECT_EQ(sink.messages[0].argument, SaveFailureText(FileError{target.string(), "", c.code, folder}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,5 +139,87 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"folder_in_its_place", "out.pdf", "out.pdf", EISDIR},
                       PlaceCase{"no_permission", "locked/out.pdf", "locked", EACCES}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// In a window the print dialog takes the file's name. A name that cannot be
+// written is told with the reason the command line gives (61704), not only
+// as "not writable", and the dialog stays open for another name; a name that
+// can be written prints.
+struct DialogCase {
+    const char* name;
+    const char* file;    // within the test's folder
+    const char* folder;  // made there first, without write permission ("" none)
+    int code;
+};
+
+class PrintDialogName : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(PrintDialogName, ThatCannotBeWrittenIsToldWhy) {
+    const DialogCase& c = GetParam();
+    TestApp();
+    TempDir dir;
+    if (*c.folder != '\0') {
+        fs::create_directory(dir.Path() / c.folder);
+        fs::permissions(dir.Path() / c.folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const fs::path refused = dir.Path() / c.file;
+    const fs::path written = dir.Path() / "out.pdf";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(refused.string()));
+    RecordingSink sink;
+    // A box the dialog shows itself is recorded and closed, so that a test
+    // without the check ends instead of waiting for a click.
+    QStringList dialogBoxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogBoxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            dialogBoxes << box->text();
+            box->reject();
+        }
+    });
+    closer.start(50);
+    bool stayedOpen = false;
+    int printed = 0;
+    AsOrdinaryUser([&] {
+        RunPrintCommand(
+            printer, 1, nullptr,
+            [&](QPrinter& p, int, int) {
+                ++printed;
+                return PaintPages(p);
+            },
+            [&](QPrintDialog& dialog) {
+                // The dialog offers its file printer once it is shown.
+                dialog.show();
+                auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+                auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                EXPECT_TRUE(name && name->isEnabled() && buttons);
+                if (!name || !buttons) return false;
+                buttons->button(QDialogButtonBox::Ok)->click();
+                stayedOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+                name->setText(QString::fromStdString(written.string()));
+                buttons->button(QDialogButtonBox::Ok)->click();
+                return dialog.result() == QDialog::Accepted;
+            },
+            sink);
+        return 0;
+    });
+    FileError error;
+    EXPECT_FALSE(AsOrdinaryUser([&] { return CanWriteFile(refused, &error); }));
+    if (*c.folder != '\0') fs::permissions(dir.Path() / c.folder, fs::perms::owner_all);
+    EXPECT_TRUE(dialogBoxes.isEmpty()) << dialogBoxes.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
+    EXPECT_EQ(error.code, c.code);
+    EXPECT_EQ(error.folder, refused.parent_path().string());
+    EXPECT_EQ(sink.messages[0].argument, SaveFailureText(error));
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(ReadAll(written).rfind("%PDF-", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, PrintDialogName,
+    ::testing::Values(DialogCase{"missing_folder", "missing/out.pdf", "", ENOENT},
+                      DialogCase{"folder_without_permission", "locked/out.pdf", "locked", EACCES}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_P(PrintFailure, SaysWhyTheFileCouldNotBeWritten) {
                     {QStringLiteral("--pdf"), Q(target), Q(fs::path(KOLV_SOURCE_DIR) / c.input)},
                     dir.Path());
     EXPECT_EQ(run.exitCode, 1);
-    const std::string why = Cp932ToUtf8(SaveFailureText(FileError{target.string(), "", c.code}));
+    const std::string folder = c.folderInPlace ? std::string() : target.parent_path().string();
+    const std::string why = Cp932ToUtf8(SaveFailureText(FileError{target.string(), "", c.code, folder}));
     EXPECT_NE(run.errors.find(why), std::string::npos) << run.errors;
 }
 

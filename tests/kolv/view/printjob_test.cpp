@@ -339,7 +339,9 @@ TEST(WindowPrint, APrintThatCannotWriteItsFileLeavesTheNextOneWhole) {
         SCOPED_TRACE(unwritable.string());
         printTo(unwritable);
         ASSERT_EQ(sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
-        EXPECT_EQ(sink.messages[0].argument, SaveFailureText(FileError{unwritable.string(), "", why}));
+        const std::string folder = why == ENOENT ? unwritable.parent_path().string() : std::string();
+        EXPECT_EQ(sink.messages[0].argument,
+                  SaveFailureText(FileError{unwritable.string(), "", why, folder}));
         EXPECT_FALSE(std::filesystem::is_regular_file(unwritable));
 
         const std::filesystem::path after = dir.Path() / "after.pdf";
