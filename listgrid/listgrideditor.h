@@ -316,7 +316,7 @@ protected:
     // Table row `k` gets every field of the row that list row `listRow`
     // was read from, exactly as read.
     void StoreRowAsRead(int k, int listRow);
-    // Table row `k` gets the stored fields after spec.storeFields, which the
+    // Table row `k` gets the stored fields after the grid's storeFields, which the
     // grid neither shows nor edits, from the row that list row `listRow` was
     // loaded from, wherever it moved; a row the user made has none, so they
     // are emptied. A deleted row thus takes them with it.

@@ -288,15 +288,15 @@ TEST(GridFieldsNotShown, GoWithTheirRowAndLeaveWithIt) {
     for (int r = 1; r <= 3; ++r) {
         for (int f = 1; f <= 3; ++f) table.At(r, f) = rows[r - 1][f - 1];
     }
-    GridSpec spec;
-    spec.maxRows = 10;
-    spec.columns = {{"m", 40}, {"x", 40}};
-    spec.fields = {{1, 0}, {1, 0}};
-    spec.keyCols = 2;
-    spec.nFields = 2;
-    spec.storeFields = 2;
+    GridSpec layout;
+    layout.maxRows = 10;
+    layout.columns = {{"m", 40}, {"x", 40}};
+    layout.fields = {{1, 0}, {1, 0}};
+    layout.keyCols = 2;
+    layout.nFields = 2;
+    layout.storeFields = 2;
     GridWorld world;
-    ListGridEditor grid(spec, table, world.sink, world.pointer);
+    ListGridEditor grid(layout, table, world.sink, world.pointer);
     ASSERT_TRUE(grid.Load({}));
     ClickRow(grid, 2);
     grid.OnControlClicked(gridid::kDelete);
