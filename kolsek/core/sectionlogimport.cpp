@@ -10,6 +10,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
+#include "resources/savemessages.h"
 
 namespace {
 
@@ -162,9 +163,11 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         return true;
     }
     // The editor's load path reads every log kind it knows; its own messages
-    // name the editor's texts, so the section reports the one it has. Rows
-    // out of depth order are drawn as they stand, wrongly: that is told, with
-    // the log's name, as the editor tells it.
+    // name the editor's texts, so the section reports the one it has. Two
+    // are passed on as the editor tells them, with the log's name: rows out
+    // of depth order, which are drawn as they stand, wrongly, and a log that
+    // a killed save had left half written, which was given that save's whole
+    // content before it was read.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
     if (!LoadLogDocument(path, *staging, MakeLogLoadServices(state.GeoNames), quiet).loaded) {
@@ -172,7 +175,9 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         return false;
     }
     for (const Message& message : quiet.messages) {
-        if (message.id == kMessageDepthsOutOfOrder) sink.Show(message);
+        if (message.id == kMessageDepthsOutOfOrder || message.id == kMessageSaveLeftoverRestored) {
+            sink.Show(message);
+        }
     }
     SectionLogTables& logs = state.Logs;
     CopyRows(staging->LayerTable, logs.Layers, 11);
