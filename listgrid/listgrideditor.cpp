@@ -113,9 +113,9 @@ bool ListGridEditor::Load(const GridOptions& options) {
     for (int r = 1; r <= spec_.maxRows; ++r) {
         if (RowHoldsData(r)) {
             LoadRow(r);
-            if (StoredFields() > spec_.storeFields) remember(r, false);
+            if (table_.StoredFieldCount() > spec_.storeFields) remember(r, false);
             lastFilled_ = r;
-        } else if (keep && RowHasValues(r)) {
+        } else if (keep && table_.HoldsValues(r)) {
             LoadRow(r);
             remember(r, true);
             lastFilled_ = r;
@@ -124,11 +124,11 @@ bool ListGridEditor::Load(const GridOptions& options) {
                 if (!PutListCell(list_, r - 1, c, std::string(), sink_)) break;
             }
         }
-        if (keep && list_.ItemCount() != r && RowHasValues(r)) return RefuseToOpen(r);
+        if (keep && list_.ItemCount() != r && table_.HoldsValues(r)) return RefuseToOpen(r);
     }
     if (keep) {
         for (int r = spec_.maxRows + 1; r <= table_.RowBound(); ++r) {
-            if (RowHasValues(r)) return RefuseToOpen(r);
+            if (table_.HoldsValues(r)) return RefuseToOpen(r);
         }
     }
     if (spec_.scrollsToLastRow && options_.scrollListToLastRow >= 1 &&
@@ -150,18 +150,6 @@ bool ListGridEditor::Load(const GridOptions& options) {
     state_.curCol = 1;
     AfterOpen();
     return true;
-}
-
-int ListGridEditor::StoredFields() const {
-    return table_.StoredFieldCount() > 0 ? table_.StoredFieldCount() : table_.FieldCount();
-}
-
-bool ListGridEditor::RowHasValues(int row) const {
-    if (!table_.HasCells(row)) return false;
-    for (int f = 1; f <= StoredFields(); ++f) {
-        if (!table_.At(row, f).empty()) return true;
-    }
-    return false;
 }
 
 bool ListGridEditor::RefuseToOpen(int row) {
@@ -196,7 +184,7 @@ void ListGridEditor::StoreRowAsRead(int k, int listRow) {
 
 void ListGridEditor::StoreFieldsNotShown(int k, int listRow) {
     const RowRead* read = RowReadAt(listRow);
-    for (int f = spec_.storeFields + 1; f <= StoredFields(); ++f) {
+    for (int f = spec_.storeFields + 1; f <= table_.StoredFieldCount(); ++f) {
         table_.At(k, f) =
             read != nullptr ? read->fields[static_cast<size_t>(f - 1)] : std::string();
     }
@@ -204,7 +192,7 @@ void ListGridEditor::StoreFieldsNotShown(int k, int listRow) {
 
 void ListGridEditor::ClearRowsFrom(int row) {
     for (int r = row; r <= spec_.maxRows; ++r) {
-        for (int f = 1; f <= StoredFields(); ++f) table_.At(r, f).clear();
+        for (int f = 1; f <= table_.StoredFieldCount(); ++f) table_.At(r, f).clear();
     }
 }
 

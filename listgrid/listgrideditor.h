@@ -336,10 +336,6 @@ protected:
 
 private:
     void ScrollToShow(int listRow);
-    // The fields the table's rows keep in the file.
-    int StoredFields() const;
-    // Whether table row `row` holds any value the file keeps.
-    bool RowHasValues(int row) const;
     // Shows the message of a row the grid cannot show and closes the grid.
     bool RefuseToOpen(int row);
 

@@ -175,17 +175,6 @@ std::string TableName(int command) {
     }
 }
 
-// Whether a row holds any stored field: a row of empty fields is what a
-// blank line in a section gives, and holds nothing to lose.
-bool HoldsValues(const RecordTable& table, int row) {
-    if (!table.HasCells(row)) return false;
-    const int fields = table.StoredFieldCount() > 0 ? table.StoredFieldCount() : table.FieldCount();
-    for (int f = 1; f <= fields; ++f) {
-        if (!table.At(row, f).empty()) return true;
-    }
-    return false;
-}
-
 // The rows that the drawing and the dialogs will not reach: in each table, the
 // first row whose depth (field 1) is no number, whether rows follow it or it
 // is the last. Empty when there is none; otherwise one line per table,
@@ -198,7 +187,7 @@ std::string RowsFromNonNumericDepth(const LogTables& tables) {
         if (present >= table.RowBound()) continue;
         bool held = false;
         for (int row = present + 1; row <= table.RowBound() + 1 && !held; ++row) {
-            held = HoldsValues(table, row);
+            held = table.HoldsValues(row);
         }
         if (!held) continue;
         if (!lines.empty()) lines += "\n";

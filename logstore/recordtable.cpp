@@ -22,6 +22,14 @@ std::string& RecordTable::MakeCell(int row, int field) {
 
 bool RecordTable::IsPresent(int row) const { return IsNumericStart(At(row, 1)) > 0; }
 
+bool RecordTable::HoldsValues(int row) const {
+    if (!HasCells(row)) return false;
+    for (int f = 1; f <= storedFields_; ++f) {
+        if (!At(row, f).empty()) return true;
+    }
+    return false;
+}
+
 int RecordTable::CountPresent() const {
     int n = 0;
     while (n < rowBound_ && IsPresent(n + 1)) ++n;

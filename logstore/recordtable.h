@@ -12,7 +12,8 @@
 class RecordTable {
 public:
     // `fields` is the number of fields per row (derived fields included);
-    // `storedFields` is how many of them the log file keeps (0 = all).
+    // `storedFields` is how many of them the log file keeps (0 = all, which
+    // StoredFieldCount then gives as the field count).
     RecordTable(char section, int rowBound, int fields, int storedFields = 0);
 
     char Section() const { return section_; }
@@ -45,6 +46,9 @@ public:
     }
     // IsNumericStart(field 1) > 0.
     bool IsPresent(int row) const;
+    // Whether any field of the row that the log file keeps holds a value: a
+    // row of empty fields is what a blank line in a section gives.
+    bool HoldsValues(int row) const;
 
     // Present rows counted from row 1 up to the first absent one.
     int CountPresent() const;

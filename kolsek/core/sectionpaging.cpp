@@ -66,8 +66,8 @@ int SectionPrintPlan::Pages() const {
 
 namespace {
 
-// Page `page` from 1, held to the pages there are, as its column and band
-// from 0.
+// Page `page` (from 1), held to the pages there are, counted from 0: its
+// column is the index modulo the columns, its band the index over them.
 long long PageIndex(const SectionPrintPlan& plan, int page) {
     return std::clamp<long long>(page, 1, std::max(1, plan.Pages())) - 1;
 }
