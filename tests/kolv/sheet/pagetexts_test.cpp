@@ -1,0 +1,272 @@
+// Texts whole on one page: a text that a page's top or foot would cut stands
+// whole on one of the two pages that meet there; a text in a depth interval
+// in the part of its interval a page shows; a depth label on the side of
+// its line that the page has room on.
+#include "kolv/sheet/pagetexts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/depthcompare.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/observationcolumn.h"
+#include "kolv/sheet/textcolumns.h"
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+// Pages of 20 m, lines of 0.3 m (the font is as high as the character
+// height): page 1 from 0 to 20 m, page 2 from 20 to 40 m.
+struct TwoPages : SheetFixture {
+    TwoPages() { device.SelectFont(FontSpec{30, 0, "font", false}); }
+
+    // The cells of the texts that `paint` writes on the page from `top` and
+    // that meet its data area.
+    template <class Paint>
+    std::vector<TextCell> OnPage(double top, Paint&& paint) {
+        device.Clear();
+        SetPage(top);
+        ClipToWorldRect(device, s.Transform, 0, top, 100, top + settings.DepthPerPage);
+        paint();
+        device.ResetClip();
+        return CellsMeeting(device.Records(), Py(top), Py(top + settings.DepthPerPage));
+    }
+
+    // Where the first cell of `cells` stands (m), or nothing; each cell whole
+    // on the page from `top`.
+    std::optional<double> Where(const std::vector<TextCell>& cells, double top) const {
+        for (const TextCell& c : cells) {
+            EXPECT_GE(c.top, Py(top) - 1) << c.text;
+            EXPECT_LE(c.bottom, Py(top + settings.DepthPerPage) + 1) << c.text;
+        }
+        if (cells.empty()) return std::nullopt;
+        return s.Transform.DeviceToDepth(cells.front().top);
+    }
+
+    // Where the first text that `paint` writes stands on each page: page 1
+    // at `page1` (m) and page 2 at `page2`, or not on that page at all.
+    template <class Paint>
+    void ExpectOnPages(Paint&& paint, std::optional<double> page1, std::optional<double> page2) {
+        const std::optional<double> on1 = Where(OnPage(0, paint), 0);
+        const std::optional<double> on2 = Where(OnPage(20, paint), 20);
+        ASSERT_EQ(on1.has_value(), page1.has_value());
+        ASSERT_EQ(on2.has_value(), page2.has_value());
+        if (on1) EXPECT_NEAR(*on1, *page1, 0.011);
+        if (on2) EXPECT_NEAR(*on2, *page2, 0.011);
+    }
+
+    // Where the text that starts with `text` stands on the page from `top`
+    // (m), -1 when the page does not show it.
+    template <class Paint>
+    double Find(double top, const char* text, Paint&& paint) {
+        for (const TextCell& cell : OnPage(top, paint)) {
+            if (cell.text.rfind(text, 0) == 0) return *Where({cell}, top);
+        }
+        return -1;
+    }
+};
+
+// A text placed in an interval that runs over the break at 20 m, on each of
+// the two pages: where it stands (the top of its first line), or nothing.
+struct IntervalCase {
+    const char* name;
+    double top;
+    double bottom;
+    int code;
+    const char* text;
+    std::optional<double> page1;
+    std::optional<double> page2;
+};
+
+class IntervalOverTheBreak : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalOverTheBreak, StandsWholeInThePartOfItsIntervalEachPageShows) {
+    const IntervalCase& c = GetParam();
+    TwoPages f;
+    const int flags = TextAlignForPlacement(c.code, 0);
+    const double x = PlaceInInterval(flags, 5, 25);
+    auto paint = [&] {
+        const double next =
+            DrawBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1, 2.0, 0.3, c.text);
+        // What the column reads from the placement is the same on every page.
+        const MeasuringScope measuring(f.s);
+        EXPECT_DOUBLE_EQ(next, PlaceBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1,
+                                            2.0, 0.3, c.text));
+    };
+    f.ExpectOnPages(paint, c.page1, c.page2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntervalOverTheBreak,
+    ::testing::Values(
+        // Centred at 20 m in a layer of 10 to 30 m: in the middle of each part.
+        IntervalCase{"a_long_layer_on_both_pages", 10, 30, 5, "AB", 14.85, 24.85},
+        // Written downwards, two lines, in the middle of each part.
+        IntervalCase{"downwards_on_both_pages", 10, 30, 12, "AB", 14.7, 24.7},
+        // Only the part above the break holds the line.
+        IntervalCase{"only_the_part_above_holds_it", 19.55, 20.25, 5, "AB", 19.625, std::nullopt},
+        // Neither part holds two lines: the page that holds most of them,
+        // the text moved as little as it must.
+        IntervalCase{"neither_part_most_below", 19.75, 20.25, 12, "AB", std::nullopt, 20.0},
+        IntervalCase{"neither_part_most_above", 19.6, 20.1, 11, "AB", 19.4, std::nullopt},
+        // Well inside a page, as placed, on that page only.
+        IntervalCase{"inside_page_one", 15, 18, 5, "AB", 16.35, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text standing on the line of its depth or hanging from it: where the
+// break would cut it, on the page that holds its depth, on the side of its
+// line that page has room on; as placed where that stands whole.
+struct LabelCase {
+    const char* name;
+    double depth;
+    int align;
+    std::optional<double> page1;
+    std::optional<double> page2;
+};
+
+class LabelOverTheBreak : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelOverTheBreak, TakesTheSideOfItsLineThePageHasRoomOn) {
+    const LabelCase& c = GetParam();
+    TwoPages f;
+    auto paint = [&] {
+        DrawBoxText(f.s, 5, 25, 5.2, c.depth, c.depth, c.depth, kAlignLeft, 0, c.align, 2.0, 0.3,
+                    "20.10");
+    };
+    f.ExpectOnPages(paint, c.page1, c.page2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelOverTheBreak,
+    ::testing::Values(
+        LabelCase{"standing_below_the_break_hangs", 20.1, kAlignBottom, std::nullopt, 20.1},
+        LabelCase{"hanging_above_the_break_stands", 19.9, kAlignTop, 19.6, std::nullopt},
+        LabelCase{"astride_the_break_hangs_below_it", 20.0, kAlignBaseline, std::nullopt, 20.0},
+        LabelCase{"standing_on_the_break", 20.0, kAlignBottom, 19.7, std::nullopt},
+        LabelCase{"hanging_from_the_break", 20.0, kAlignTop, std::nullopt, 20.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where pages overlap (18 m from one page's top to the next: page 2 from 18
+// to 38 m), a text that the top of page 2 cuts is shown whole by page 1,
+// and one that the foot of page 1 cuts by page 2: the page that would cut
+// it leaves it out.
+TEST(OverlappingPages, APageLeavesOutWhatTheOtherShowsWhole) {
+    TwoPages f;
+    f.settings.PageOverlap = 2;
+    for (const auto& [depth, align, onPage] :
+         {std::tuple{18.1, kAlignBottom, 1}, std::tuple{19.9, kAlignTop, 2}}) {
+        SCOPED_TRACE(depth);
+        auto paint = [&, depth = depth, align = align] {
+            DrawBoxText(f.s, 5, 25, 5.2, depth, depth, depth, kAlignLeft, 0, align, 2.0, 0.3, "X");
+        };
+        EXPECT_EQ(f.Where(f.OnPage(0, paint), 0).has_value(), onPage == 1);
+        EXPECT_EQ(f.Where(f.OnPage(18, paint), 18).has_value(), onPage == 2);
+    }
+}
+
+// Colour tones wrapped from the top of their intervals, two lines each, in
+// a column of 8 mm: a text that neither page's part of its interval holds
+// stands on the page that holds most of it, unless moving it there would run
+// it into the text above it; then it stands on the other page.
+struct RoomCase {
+    const char* name;
+    const char* aboveBottom;  // the layer above it ends here, its tone at its top
+    double page1;             // where the crossing tone stands, < 0: not on page 1
+    double page2;
+};
+
+class ToneOverTheBreak : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(ToneOverTheBreak, MovesOnlyWithinTheRoomItsNeighboursLeave) {
+    const RoomCase& c = GetParam();
+    TwoPages f;
+    const int row = f.AddColumn(1015, 8, 21);
+    RecordTable& layers = f.tables.LayerTable;
+    layers.At(1, 1) = c.aboveBottom;
+    layers.At(1, 4) = "aa";
+    layers.At(1, 7) = "32";
+    layers.At(2, 1) = "19.55";
+    layers.At(2, 4) = "bb";
+    layers.At(2, 7) = "32";
+    layers.At(3, 1) = "20.10";  // "cccc dddd" from 19.55 to 20.15
+    layers.At(3, 4) = "cccc dddd";
+    layers.At(3, 7) = "32";
+    auto paint = [&] { DrawColourToneColumn(f.s, row, 0); };
+    EXPECT_NEAR(f.Find(0, "cccc", paint), c.page1, 0.011);
+    EXPECT_NEAR(f.Find(20, "cccc", paint), c.page2, 0.011);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, ToneOverTheBreak,
+                         ::testing::Values(
+                             // "bb" stands at the top of 18.00..19.55: room above for the tone.
+                             RoomCase{"room_above", "18.00", 19.4, -1},
+                             // "bb" fills 19.25..19.55: the tone goes down to the top of page 2.
+                             RoomCase{"no_room_above", "19.25", -1, 20.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Observation notes follow each other down the column. A note that the
+// break would cut moves whole to one page, up where most of it stands above
+// the break, else down; the notes after it follow it, and its underline
+// bends down to where it ends where it ends below its bottom depth.
+struct NoteCase {
+    const char* name;
+    const char* top;
+    double page1;  // where the note's first line stands, < 0: not on page 1
+    double page2;
+    double next;       // where the next note starts
+    double underline;  // where the underline runs between the column's edges
+};
+
+class NoteOverTheBreak : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(NoteOverTheBreak, MovesWholeAndTheNotesAfterItFollow) {
+    const NoteCase& c = GetParam();
+    TwoPages f;
+    const int row = f.AddColumn(1024, 40);
+    RecordTable& notes = f.tables.ObservationTable;
+    notes.At(1, 1) = c.top;
+    notes.At(1, 2) = "20.10";
+    notes.At(1, 4) = "first line\r\nsecond line";
+    notes.At(1, 5) = "1";
+    notes.At(2, 1) = "20.20";
+    notes.At(2, 2) = "22.00";
+    notes.At(2, 4) = "next note";
+    auto paint = [&] { DrawObservationColumn(f.s, row, 0); };
+    EXPECT_NEAR(f.Find(0, "first", paint), c.page1, 0.011);
+    EXPECT_NEAR(f.Find(20, "first", paint), c.page2, 0.011);
+    EXPECT_NEAR(f.Find(20, "next", paint), c.next, 0.011);
+    const bool bent = !SameDepth(c.underline, 20.1);
+    EXPECT_EQ(f.CountLines(f.Px(bent ? 6 : 5), f.Py(c.underline), f.Px(bent ? 44 : 45),
+                           f.Py(c.underline)),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteOverTheBreak,
+    ::testing::Values(NoteCase{"most_above_the_break", "19.60", 19.4, -1, 20.2, 20.1},
+                      NoteCase{"most_below_the_break", "19.80", -1, 20.0, 20.63, 20.6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A screen that shows part of a page shows there what the page shows: a
+// layer's tone placed in the part of its layer on this page stands in sight
+// of a window that does not reach the break where the tone would stand.
+TEST(PageTextsOnAScreen, AWindowShowsATextPlacedInThePartOfItsInterval) {
+    TwoPages f;
+    const int row = f.AddColumn(1015, 20, 5);
+    f.tables.LayerTable.At(1, 1) = "10.00";
+    f.tables.LayerTable.At(1, 4) = "aa";
+    f.tables.LayerTable.At(2, 1) = "30.00";
+    f.tables.LayerTable.At(2, 4) = "bb";
+    ClipToWorldRect(f.device, f.s.Transform, 0, 0, 100, 20);
+    const WindowDrawing drawing =
+        DrawWholeAndInWindow(f, f.Py(13), f.Py(17), [&] { DrawColourToneColumn(f.s, row, 0); });
+    ExpectWindowShowsWhatTheSheetShows(drawing);
+    EXPECT_EQ(CellsMeeting(drawing.shown, f.Py(13), f.Py(17)).size(), 1u);
+}
+
+}  // namespace
