@@ -424,8 +424,10 @@ struct LevelLayout {
     }
 };
 
-// Each level belongs to the page that holds it; a page from the surface also
-// holds the levels above the collar. Its mark stands whole on that page, at
+// Each level belongs to the page that holds it, a level at a page's foot to
+// that page, as its mark and texts stand above the level (the next page
+// could show them only below it); a page from the surface also holds the
+// levels above the collar. Its mark stands whole on that page, at
 // its level or, for a level above the top of the data area or at its foot,
 // as near it as the page allows; marks that would run into each other stand
 // side by side. Its texts stand in lines above the mark (below it where the
@@ -460,7 +462,7 @@ LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
         // Below the collar: positive depth ("0.00" is no level above it).
         const double d = 0.0 - levelNumbers.F(r, 1);
         if (d < kWaterLevelHighest) continue;
-        if (!(DepthAtLeast(d, T) || fromSurface) || !DepthLess(d, B)) continue;
+        if (!(DepthGreater(d, T) || fromSurface) || !DepthAtMost(d, B)) continue;
         const double mark = std::clamp(d, T + kMarkAbove, std::max(T + kMarkAbove, B - kMarkBelow));
         const int bits = levelNumbers.I(r, 4);
         if (bits & 1) marks.Add(mark);

@@ -1,5 +1,5 @@
 // Texts at the break between two printed pages of a log: a boring whose
-// colour, name, notes, samples and relative density stand
+// colour, name, notes, samples, relative density and water level stand
 // across the 27 m break of the shipped sheet, printed page by page as the
 // print job prints it. Each page is a sheet of its own: no text is cut by
 // a page's top or foot, and each stands whole on a page that shows it.
@@ -31,7 +31,7 @@ void Set(RecordTable& t, int row, std::initializer_list<const char*> fields) {
 // The boring: 45 m in three layers, the second from 15 to 39 m, so that its
 // name and its colour, written down their columns in the middle of the
 // layer, stand on the break; a note, a sample with its number, method and
-// depths, and a relative density around 27 m.
+// depths, and a relative density around 27 m; a water level at 27.00 m.
 void FillBoring(LogTables& tables) {
     RecordTable& layers = tables.LayerTable;
     // Boundary line (1), name leader (2), colour leader (32), boundary
@@ -50,6 +50,8 @@ void FillBoring(LogTables& tables) {
     RecordTable& densities = tables.RelDensityTable;
     Set(densities, 1, {"15.00", "rd2", ""});
     Set(densities, 2, {"39.00", "rd3", ""});
+    RecordTable& levels = tables.WaterLevelTable;
+    Set(levels, 1, {"-27.00", "", "", "1"});
 }
 
 // A printed page of the boring, as the print job draws it at 600 dpi on A3.
@@ -161,13 +163,14 @@ TEST_F(PageBreak, ALongLayersNameAndColourStandWholeOnBothPages) {
 // The texts that stand on the break each stand whole on one page only: the
 // lines of the note together, the sample's number at the foot of page 1,
 // where most of it stood, its bottom depth 27.15 hanging below its line on
-// page 2.
+// page 2, the water level at 27.00 m at the foot of page 1.
 TEST_F(PageBreak, TextsOnTheBreakStandWholeOnOnePage) {
     struct Case {
         const char* text;
         int page;
     };
-    const Case cases[] = {{"含水大。", 1}, {"シルト分増加。", 1}, {"P-2", 1}, {"27.15", 2}};
+    const Case cases[] = {
+        {"含水大。", 1}, {"シルト分増加。", 1}, {"P-2", 1}, {"27.15", 2}, {"27.00", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Shown(Page(c.page), c.text).size(), 1u);
