@@ -14,22 +14,11 @@ namespace {
 // set against one may meet it by a row without any of their glyphs meeting.
 constexpr int kRoomSlack = 2;
 
+double StepOf(const SheetState& s) { return std::max(1, PagingStep(*s.Settings)); }
+
 }  // namespace
 
-PageTexts::PageTexts(SheetState& s)
-    : s_(s),
-      step_(std::max(1, PagingStep(*s.Settings))),
-      reach_(2 * s.TextLineHeight()),
-      here_(PageAt(0)) {}
-
-PageTexts::Page PageTexts::PageAt(int offset) const {
-    Page p;
-    p.top = s_.PageTop + offset * step_;
-    p.bottom = p.top + (s_.PageBottom - s_.PageTop);
-    p.topRow = s_.Transform.DepthToDevice(p.top);
-    p.bottomRow = s_.Transform.DepthToDevice(p.bottom);
-    return p;
-}
+PageTexts::PageTexts(SheetState& s) : s_(s), step_(StepOf(s)), reach_(2 * s.TextLineHeight()) {}
 
 bool PageTexts::FirstPage() const { return s_.PageTop < 0.01; }
 
@@ -37,134 +26,153 @@ bool PageTexts::Holds(double d) const {
     return DepthLess(d, s_.PageBottom) && (FirstPage() || DepthAtLeast(d, s_.PageTop));
 }
 
-bool PageTexts::Cut(const TextRows& rows) const {
-    if (!rows.written || Whole(rows, here_)) return false;
-    const bool meets = rows.top < here_.bottomRow && rows.bottom > here_.topRow;
-    return meets || (FirstPage() && rows.bottom <= here_.topRow);
-}
-
 bool PageTexts::MayBeCut(double top, double bottom) const {
     if (top > bottom) std::swap(top, bottom);
-    const double T = here_.top;
-    const double B = here_.bottom;
+    const double T = s_.PageTop;
+    const double B = s_.PageBottom;
     const bool inside = top - reach_ > T && bottom + reach_ < B;
     const bool off = bottom + reach_ < T || top - reach_ > B;
     return !(inside || (off && !(FirstPage() && bottom < T)));
 }
 
-TextRows PageTexts::RowsOf(double top, double bottom) const {
-    return {s_.Transform.DepthToDevice(top), s_.Transform.DepthToDevice(bottom), bottom > top};
-}
-
-std::optional<int> PageTexts::Move(const TextRows& rows, double anchor,
-                                   const TextRoom& room) const {
-    if (!Cut(rows)) return 0;
-    // A text taller than a page is cut on every page; it stands as it is.
-    if (rows.bottom - rows.top > here_.bottomRow - here_.topRow) return 0;
-    const Page above = PageAt(-1);
-    const Page below = PageAt(1);
-    if ((HasPageAbove() && Whole(rows, above)) || Whole(rows, below)) return std::nullopt;
-    const bool atTop = rows.top < here_.topRow;
-    if (atTop && !HasPageAbove()) return here_.topRow - rows.top;
-    // The two pages that meet at the edge that cuts the text: up onto the
-    // upper one, down onto the lower one.
-    const Page& upper = atTop ? above : here_;
-    const Page& lower = atTop ? here_ : below;
-    const int up = upper.bottomRow - rows.bottom;
-    const int down = lower.topRow - rows.top;
-    const WorldTransform& wt = s_.Transform;
-    const bool upFits =
-        !std::isfinite(room.top) || rows.top + up + kRoomSlack >= wt.DepthToDevice(room.top);
-    const bool downFits = !std::isfinite(room.bottom) ||
-                          rows.bottom + down - kRoomSlack <= wt.DepthToDevice(room.bottom);
-    const double top = wt.DeviceToDepth(rows.top);
-    const double bottom = wt.DeviceToDepth(rows.bottom);
-    const double at = std::isnan(anchor) ? (top + bottom) / 2 : std::clamp(anchor, top, bottom);
-    const bool onUpper = upFits != downFits ? upFits : DepthLess(at, lower.top);
-    if (onUpper != atTop) return onUpper ? up : down;
-    return std::nullopt;
-}
-
 double PageTexts::ClearOfFeet(double top, double height, const TextRoom& room) const {
-    if (!(height > 0) || DepthGreater(height, here_.bottom - here_.top)) return top;
-    // The first foot of this paging below the text's top.
-    double foot = here_.bottom + std::ceil((top - here_.bottom) / step_) * step_;
-    if (DepthAtMost(foot, top)) foot += step_;
+    if (!(height > 0) || DepthGreater(height, s_.PageBottom - s_.PageTop)) return top;
+    // The first foot of this paging at or below the text's top (a text that
+    // starts on a foot stands there in any case).
+    const double foot = s_.PageBottom + std::ceil((top - s_.PageBottom) / step_) * step_;
     if (DepthAtMost(top + height, foot)) return top;
     const bool mostAbove = DepthLess(top + height / 2, foot);
     return mostAbove && DepthAtLeast(foot - height, room.top) ? foot - height : foot;
 }
 
-int PageTexts::IntoPage(const TextRows& rows) const {
-    if (!rows.written || rows.bottom - rows.top > here_.bottomRow - here_.topRow) return 0;
-    if (Whole(rows, here_)) return 0;
-    return rows.top < here_.topRow ? here_.topRow - rows.top : here_.bottomRow - rows.bottom;
+PageEdge::PageEdge(SheetState& s, double top, double bottom) : s_(s), frame_(s.Transform) {
+    const double middle = (top + bottom) / 2;
+    hereUpper_ = std::fabs(middle - s.PageBottom) < std::fabs(middle - s.PageTop);
+    const double step = StepOf(s);
+    const double lowerTop = hereUpper_ ? s.PageTop + step : s.PageTop;
+    // Rows counted as the upper page counts them: the rows of both pages lie
+    // below the heading's, so none is rounded towards zero from below it.
+    frame_.DepthOrigin = step - lowerTop;
+    lower_ = PageFrom(lowerTop);
+    upper_ = PageFrom(lowerTop - step);
+    // The page from the surface has no page above it.
+    upper_.exists = lowerTop >= 0.01;
 }
 
-std::pair<double, double> PageTexts::PartHere(double top, double bottom) const {
-    return {std::max(top, here_.top), std::min(bottom, here_.bottom)};
+PageEdge::Page PageEdge::PageFrom(double top) const {
+    Page p;
+    p.top = top;
+    p.bottom = top + (s_.PageBottom - s_.PageTop);
+    p.topRow = RowOf(p.top);
+    p.bottomRow = RowOf(p.bottom);
+    return p;
 }
 
-std::optional<std::pair<double, double>> PageTexts::PartAcross(const TextRows& rows, double top,
-                                                               double bottom) const {
-    const bool atTop = rows.top < here_.topRow;
-    if (atTop && !HasPageAbove()) return std::nullopt;
-    const Page across = PageAt(atTop ? -1 : 1);
+bool PageEdge::Whole(const TextRows& rows, const Page& page) {
+    // A cell that reaches a row past an edge is whole: depths land on whole
+    // rows, each line of a text on its own, and a cell has room around its
+    // glyphs.
+    return page.exists && rows.top >= page.topRow - 1 && rows.bottom <= page.bottomRow + 1;
+}
+
+bool PageEdge::Meets(const TextRows& rows, const Page& page) {
+    return rows.top < page.bottomRow && rows.bottom > page.topRow;
+}
+
+TextRows PageEdge::RowsOf(double top, double bottom) const {
+    return {RowOf(top), RowOf(bottom), bottom > top};
+}
+
+bool PageEdge::Cut(const TextRows& rows) const {
+    const Page& here = hereUpper_ ? upper_ : lower_;
+    if (!rows.written || Whole(rows, here)) return false;
+    // A text taller than a page is cut on every page; it stands as it is.
+    if (rows.bottom - rows.top > here.bottomRow - here.topRow) return false;
+    const bool aboveFirst = !upper_.exists && rows.bottom <= here.topRow;
+    return Meets(rows, here) || aboveFirst;
+}
+
+std::optional<int> PageEdge::Move(const TextRows& rows, double anchor, const TextRoom& room) const {
+    if (!Cut(rows)) return 0;
+    if (Whole(rows, hereUpper_ ? lower_ : upper_)) return std::nullopt;
+    if (!upper_.exists) return lower_.topRow - rows.top;
+    // Up onto the upper page, or down onto the lower one.
+    const int up = upper_.bottomRow - rows.bottom;
+    const int down = lower_.topRow - rows.top;
+    const bool upFits = !std::isfinite(room.top) || rows.top + up + kRoomSlack >= RowOf(room.top);
+    const bool downFits =
+        !std::isfinite(room.bottom) || rows.bottom + down - kRoomSlack <= RowOf(room.bottom);
+    const double top = frame_.DeviceToDepth(rows.top);
+    const double bottom = frame_.DeviceToDepth(rows.bottom);
+    const double at = std::isnan(anchor) ? (top + bottom) / 2 : std::clamp(anchor, top, bottom);
+    const bool onUpper = upFits != downFits ? upFits : DepthLess(at, lower_.top);
+    if (onUpper != hereUpper_) return std::nullopt;
+    return onUpper ? up : down;
+}
+
+int PageEdge::IntoPage(const TextRows& rows) const {
+    const Page& here = hereUpper_ ? upper_ : lower_;
+    if (!rows.written || Whole(rows, here)) return 0;
+    if (rows.bottom - rows.top > here.bottomRow - here.topRow) return 0;
+    return rows.top < here.topRow ? here.topRow - rows.top : here.bottomRow - rows.bottom;
+}
+
+std::pair<double, double> PageEdge::PartHere(double top, double bottom) const {
+    const Page& here = hereUpper_ ? upper_ : lower_;
+    return {std::max(top, here.top), std::min(bottom, here.bottom)};
+}
+
+std::optional<std::pair<double, double>> PageEdge::PartAcross(double top, double bottom) const {
+    const Page& across = hereUpper_ ? lower_ : upper_;
+    if (!across.exists) return std::nullopt;
     return std::make_pair(std::max(top, across.top), std::min(bottom, across.bottom));
 }
 
-bool PageTexts::Fits(const TextRows& rows, double top, double bottom, const TextRoom& room) const {
-    const WorldTransform& wt = s_.Transform;
-    const int topRow = std::isfinite(room.top) && room.top > top
-                           ? wt.DepthToDevice(room.top) - kRoomSlack
-                           : wt.DepthToDevice(top) - 1;
+bool PageEdge::Fits(const TextRows& rows, double top, double bottom, const TextRoom& room) const {
+    const int topRow =
+        std::isfinite(room.top) && room.top > top ? RowOf(room.top) - kRoomSlack : RowOf(top) - 1;
     const int bottomRow = std::isfinite(room.bottom) && room.bottom < bottom
-                              ? wt.DepthToDevice(room.bottom) + kRoomSlack
-                              : wt.DepthToDevice(bottom) + 1;
+                              ? RowOf(room.bottom) + kRoomSlack
+                              : RowOf(bottom) + 1;
     return rows.written && rows.top >= topRow && rows.bottom <= bottomRow;
 }
 
-double PageTexts::DepthOfRows(int rows) const {
-    if (rows == 0 || !(s_.Transform.VerticalFactor > 0)) return 0;
-    return rows / s_.Transform.VerticalFactor;
-}
-
-double PageTexts::Settled(const TextRows& rows, int move, const TextRows& landed) const {
-    // The transform truncates each depth it is given: a sum that lands a
-    // hair short of a row would leave the text a row short of where it
-    // belongs, so the shift is mended by the rows it missed.
-    const int missed = move - (landed.top - rows.top);
-    return DepthOfRows(move) + (landed.written ? DepthOfRows(missed) : 0.0);
+double PageEdge::DepthOfRows(int rows) const {
+    if (rows == 0 || !(frame_.VerticalFactor > 0)) return 0;
+    return rows / frame_.VerticalFactor;
 }
 
 double DrawInIntervalOnPage(SheetState& s, double top, double bottom,
                             const std::function<double(double, double)>& place,
                             const TextRoom& room) {
     if (s.TextsPlaced) return place(top, bottom);
-    const PageTexts page(s);
     double result = 0;
-    const TextRows rows = MeasureTexts(s, [&] { result = place(top, bottom); });
+    const TextRows drawn = MeasureTexts(s, [&] { result = place(top, bottom); });
     const PlacedTextsScope placed(s);
-    if (!page.Cut(rows)) {
+    if (!drawn.written) {
+        place(top, bottom);
+        return result;
+    }
+    PageEdge edge(s, s.Transform.DeviceToDepth(drawn.top), s.Transform.DeviceToDepth(drawn.bottom));
+    const TextRows rows = edge.Measure([&] { place(top, bottom); });
+    if (!edge.Cut(rows)) {
         place(top, bottom);
         return result;
     }
     auto fitsIn = [&](double partTop, double partBottom) {
         if (!DepthLess(partTop, partBottom)) return false;
-        const TextRows there = MeasureTexts(s, [&] { place(partTop, partBottom); });
-        return page.Fits(there, partTop, partBottom, room);
+        const TextRows there = edge.Measure([&] { place(partTop, partBottom); });
+        return edge.Fits(there, partTop, partBottom, room);
     };
-    const auto [partTop, partBottom] = page.PartHere(top, bottom);
+    const auto [partTop, partBottom] = edge.PartHere(top, bottom);
     if (fitsIn(partTop, partBottom)) {
         place(partTop, partBottom);
         return result;
     }
-    const auto across = page.PartAcross(rows, top, bottom);
+    const auto across = edge.PartAcross(top, bottom);
     if (across && fitsIn(across->first, across->second)) return result;
-    if (const std::optional<int> move = page.Move(rows, kTextMiddle, room)) {
-        double shift = page.DepthOfRows(*move);
-        const TextRows landed = MeasureTexts(s, [&] { place(top + shift, bottom + shift); });
-        shift = page.Settled(rows, *move, landed);
+    if (const std::optional<int> move = edge.Move(rows, kTextMiddle, room)) {
+        const double shift = edge.DepthOfRows(*move);
         place(top + shift, bottom + shift);
     }
     return result;

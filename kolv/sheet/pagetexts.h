@@ -16,8 +16,8 @@
 //   such as a sample's or a test's depth, or else its middle), from its top
 //   down to just above its foot. Where the text may move only within room
 //   that its column leaves it, the page on which the move keeps within that
-//   room takes it. Where pages overlap and another page shows the text whole
-//   as it stands, the page that would cut it leaves it out.
+//   room takes it. Where pages overlap and the other page shows the text
+//   whole as it stands, the page that would cut it leaves it out.
 // - A depth label, a text that stands on the line of its depth or hangs
 //   from it, is not moved off its line on the page that takes it: it hangs
 //   from the line where the page's top cut it and stands on it where the
@@ -28,10 +28,13 @@
 //   over a break may show its text on both pages, each whole. Only where
 //   neither page's part holds it does it move as above.
 //
-// Every decision is taken on the device rows the text covers, measured on a
-// device that stands in for the one drawn on (its fonts, its metrics), and on
-// the page's depths alone: the screen, the printer, a PDF and a recording
-// show the same texts on a page, whatever part of the page a screen shows.
+// The two pages that meet at an edge decide alike: each measures the text
+// on a device that stands in for the one drawn on (its fonts, its metrics),
+// in device rows counted from that edge, the same for both pages whatever
+// rows the edge falls on on each, and decides on those rows and the pages'
+// depths alone. So the screen, the printer, a PDF and a recording show the
+// same texts on a page, whatever part of the page a screen shows, and a
+// text is never left to a page that leaves it to the other.
 
 #include <functional>
 #include <limits>
@@ -103,7 +106,7 @@ struct TextRoom {
 inline constexpr double kTextMiddle = std::numeric_limits<double>::quiet_NaN();
 
 // The rows covered by what `write()` writes, measured on a device that
-// stands in for the state's.
+// stands in for the state's, with the state's transform.
 template <class Write>
 TextRows MeasureTexts(SheetState& s, Write&& write) {
     MeasuringScope scope(s);
@@ -113,6 +116,7 @@ TextRows MeasureTexts(SheetState& s, Write&& write) {
     return rows;
 }
 
+// The page being drawn, as the page rule sees it.
 class PageTexts {
 public:
     explicit PageTexts(SheetState& s);
@@ -122,22 +126,10 @@ public:
     // The page holds depth d: from its top down to just above its foot, the
     // first page also whatever lies above its top.
     bool Holds(double d) const;
-    // A text over these rows is cut by the page's top or foot, or stands
-    // above the first page.
-    bool Cut(const TextRows& rows) const;
-    // A text reckoned to stand over the depths top..bottom (m) may be cut,
-    // give or take two lines: only such a text needs measuring.
+    // A text reckoned to stand over the depths top..bottom (m) may meet an
+    // edge of the page, give or take two lines: only such a text needs
+    // measuring.
     bool MayBeCut(double top, double bottom) const;
-
-    // The rows a text over the depths top..bottom (m) covers, for painters
-    // that lay their texts out in depths.
-    TextRows RowsOf(double top, double bottom) const;
-
-    // Where a text over `rows` stands on this page: moved by the returned
-    // number of device rows (down when positive); 0 where it is not cut or
-    // is taller than a page; nothing where another page shows it.
-    std::optional<int> Move(const TextRows& rows, double anchor = kTextMiddle,
-                            const TextRoom& room = {}) const;
 
     // Where a text `height` m high that its column would start at `top`
     // (m) starts so that no page's foot cuts it, for columns whose texts
@@ -147,70 +139,90 @@ public:
     // every page of the paging.
     double ClearOfFeet(double top, double height, const TextRoom& room = {}) const;
 
-    // The rows by which the text over `rows` moves to stand on this page,
-    // as little as it must (0 where it does, or is taller than the page).
+private:
+    SheetState& s_;
+    double step_;   // m from one page's top to the next
+    double reach_;  // m a text may reach past where a painter reckons it stands
+};
+
+// One edge of the page being drawn, its top or its foot, with the page that
+// meets it there: what the two pages do with a text at that edge. Rows are
+// counted as the upper of the two pages counts them, alike on both.
+class PageEdge {
+public:
+    // The edge nearer a text reckoned to stand over the depths top..bottom.
+    PageEdge(SheetState& s, double top, double bottom);
+
+    // The rows of what `write()` writes, counted as the upper page does.
+    template <class Write>
+    TextRows Measure(Write&& write) {
+        const WorldTransform drawn = s_.Transform;
+        s_.Transform = frame_;
+        const TextRows rows = MeasureTexts(s_, write);
+        s_.Transform = drawn;
+        return rows;
+    }
+    // The rows of a text over the depths top..bottom, counted so, for
+    // painters that lay their texts out in depths.
+    TextRows RowsOf(double top, double bottom) const;
+
+    // The text over `rows` is cut by this page's edge, or stands above the
+    // page from the surface; not one taller than a page.
+    bool Cut(const TextRows& rows) const;
+    // What this page does with the text over `rows`: moves it by the
+    // returned number of rows (down when positive), 0 where it stands as it
+    // is (whole on this page, off it, or taller than a page); nothing where
+    // the other page shows it.
+    std::optional<int> Move(const TextRows& rows, double anchor = kTextMiddle,
+                            const TextRoom& room = {}) const;
+    // The rows by which the text over `rows` moves to stand on this page, as
+    // little as it must (0 where it does, or is taller than the page).
     int IntoPage(const TextRows& rows) const;
 
-    // The part of the interval top..bottom (m) that the page shows and,
-    // where the text over `rows` placed in the interval is cut at one of the
-    // page's edges, the part that the page across that edge shows; an empty
-    // part has its bottom not below its top.
+    // The part of the interval top..bottom (m) that this page shows, and the
+    // part that the page across the edge shows (none where there is no page
+    // above the first); an empty part has its bottom not below its top.
     std::pair<double, double> PartHere(double top, double bottom) const;
-    std::optional<std::pair<double, double>> PartAcross(const TextRows& rows, double top,
-                                                        double bottom) const;
+    std::optional<std::pair<double, double>> PartAcross(double top, double bottom) const;
     // The depths top..bottom, and `room`, hold the text over `rows`.
     bool Fits(const TextRows& rows, double top, double bottom, const TextRoom& room = {}) const;
 
-    // Device rows as a depth (m).
+    // Rows as a depth (m). A text moved by it may land a row short for the
+    // rounding of its depths on the page it is drawn on, which a page's
+    // edges forgive (a cell has room around its glyphs).
     double DepthOfRows(int rows) const;
-    // The shift (m) that moves the text over `rows` by `move` rows, given
-    // the rows it `landed` on when shifted by DepthOfRows(move).
-    double Settled(const TextRows& rows, int move, const TextRows& landed) const;
 
 private:
-    // A page of this paging, `offset` pages from this one: its top and foot
-    // as depths and device rows.
     struct Page {
-        double top = 0;
+        double top = 0;  // m
         double bottom = 0;
-        int topRow = 0;
+        int topRow = 0;  // counted as the upper page counts them
         int bottomRow = 0;
+        bool exists = true;
     };
-    Page PageAt(int offset) const;
-    bool HasPageAbove() const { return !FirstPage(); }
-    // A text whose cell reaches one row past a page's edge stands whole on
-    // it: depths land on whole rows, each line of a text on its own, and a
-    // cell has room around its glyphs.
-    static bool Whole(const TextRows& rows, const Page& page) {
-        return rows.top >= page.topRow - 1 && rows.bottom <= page.bottomRow + 1;
-    }
+    Page PageFrom(double top) const;
+    static bool Whole(const TextRows& rows, const Page& page);
+    static bool Meets(const TextRows& rows, const Page& page);
+    int RowOf(double depth) const { return frame_.DepthToDevice(depth); }
 
-    const SheetState& s_;
-    double step_;   // m from one page's top to the next
-    double reach_;  // m a text may reach past where a painter reckons it stands
-    Page here_;
+    SheetState& s_;
+    WorldTransform frame_;  // the state's, counting depths as the upper page does
+    Page upper_;            // the page whose foot the edge is
+    Page lower_;            // the page whose top the edge is
+    bool hereUpper_;        // this page is the upper one
 };
-
-// The shift (m) that moves what `write(shift)` writes, over `rows` as it
-// stands, by `move` device rows.
-template <class Write>
-double LandedShift(SheetState& s, const PageTexts& page, const TextRows& rows, int move,
-                   Write&& write) {
-    if (move == 0) return 0;
-    const double shift = page.DepthOfRows(move);
-    return page.Settled(rows, move, MeasureTexts(s, [&] { write(shift); }));
-}
 
 // DrawWholeOnPage's work once the block may be cut: `asPlaced()` writes it
 // as it stands (measured), `write(shift)` moved.
 template <class Write, class AsPlaced>
-void DrawBlockOnPage(SheetState& s, const PageTexts& page, double anchor, const TextRoom& room,
-                     Write& write, AsPlaced&& asPlaced) {
-    const TextRows rows = MeasureTexts(s, asPlaced);
-    const std::optional<int> move = rows.written ? page.Move(rows, anchor, room) : 0;
+void DrawBlockOnPage(SheetState& s, double estimateTop, double estimateBottom, double anchor,
+                     const TextRoom& room, Write& write, AsPlaced&& asPlaced) {
+    PageEdge edge(s, estimateTop, estimateBottom);
+    const TextRows rows = edge.Measure(asPlaced);
+    const std::optional<int> move = rows.written ? edge.Move(rows, anchor, room) : 0;
     if (!move) return;
     const PlacedTextsScope placed(s);
-    write(LandedShift(s, page, rows, *move, write));
+    write(edge.DepthOfRows(*move));
 }
 
 // Writes a block of texts (and what belongs with them, such as a circle
@@ -222,13 +234,13 @@ void DrawBlockOnPage(SheetState& s, const PageTexts& page, double anchor, const 
 template <class Write>
 auto DrawWholeOnPage(SheetState& s, double estimateTop, double estimateBottom, Write&& write,
                      double anchor = kTextMiddle, const TextRoom& room = {}) {
-    const PageTexts page(s);
-    if (s.TextsPlaced || !page.MayBeCut(estimateTop, estimateBottom)) return write(0.0);
+    if (s.TextsPlaced || !PageTexts(s).MayBeCut(estimateTop, estimateBottom)) return write(0.0);
     if constexpr (std::is_void_v<decltype(write(0.0))>) {
-        DrawBlockOnPage(s, page, anchor, room, write, [&] { write(0.0); });
+        DrawBlockOnPage(s, estimateTop, estimateBottom, anchor, room, write, [&] { write(0.0); });
     } else {
         decltype(write(0.0)) result{};
-        DrawBlockOnPage(s, page, anchor, room, write, [&] { result = write(0.0); });
+        DrawBlockOnPage(s, estimateTop, estimateBottom, anchor, room, write,
+                        [&] { result = write(0.0); });
         return result;
     }
 }
@@ -245,14 +257,14 @@ void WorldTextOnPage(SheetState& s, double x, double depth, std::string_view tex
 // where that side too runs off the page.
 template <class Write>
 void DrawDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
-    const PageTexts page(s);
     const double reach = 2 * s.TextLineHeight();
-    if (s.TextsPlaced || !page.MayBeCut(d - reach, d + reach)) {
+    if (s.TextsPlaced || !PageTexts(s).MayBeCut(d - reach, d + reach)) {
         write(align, 0.0);
         return;
     }
-    const TextRows rows = MeasureTexts(s, [&] { write(align, 0.0); });
-    const std::optional<int> move = rows.written ? page.Move(rows, d) : 0;
+    PageEdge edge(s, d, d);
+    const TextRows rows = edge.Measure([&] { write(align, 0.0); });
+    const std::optional<int> move = rows.written ? edge.Move(rows, d) : 0;
     if (!move) return;
     const PlacedTextsScope placed(s);
     if (*move == 0) {
@@ -260,9 +272,8 @@ void DrawDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
         return;
     }
     const int turned = *move > 0 ? kAlignTop : kAlignBottom;
-    auto writeTurned = [&](double shift) { write(turned, shift); };
-    const TextRows turnedRows = MeasureTexts(s, [&] { writeTurned(0.0); });
-    writeTurned(LandedShift(s, page, turnedRows, page.IntoPage(turnedRows), writeTurned));
+    const TextRows turnedRows = edge.Measure([&] { write(turned, 0.0); });
+    write(turned, edge.DepthOfRows(edge.IntoPage(turnedRows)));
 }
 
 // A text that its column places in the interval top..bottom (m):

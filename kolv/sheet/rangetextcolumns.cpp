@@ -187,10 +187,10 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     std::vector<PropertyCell*> onPage;
     // A text that an edge of the page cuts is written on one of the two
     // pages that meet there, whole; the other leaves it out.
-    const PageTexts page(s);
     for (PropertyCell& c : cells) {
         if (c.text->empty() || c.textTop + c.height <= T || c.textTop >= B) continue;
-        if (!page.Move(page.RowsOf(c.textTop, c.textTop + c.height))) {
+        const PageEdge edge(s, c.textTop, c.textTop + c.height);
+        if (!edge.Move(edge.RowsOf(c.textTop, c.textTop + c.height))) {
             c.elsewhere = true;
             continue;
         }

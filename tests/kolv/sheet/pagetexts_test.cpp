@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"downwards_on_both_pages", 10, 30, 12, "AB", 14.7, 24.7},
         // Only the part above the break holds the line.
         IntervalCase{"only_the_part_above_holds_it", 19.55, 20.25, 5, "AB", 19.625, std::nullopt},
+        // Hanging from the top of 19.8 m, most of it above the break: only
+        // the part below holds it, so page 1 leaves it to page 2.
+        IntervalCase{"only_the_part_below_holds_it", 19.8, 20.5, 7, "AB", std::nullopt, 20.0},
         // Neither part holds two lines: the page that holds most of them,
         // the text moved as little as it must.
         IntervalCase{"neither_part_most_below", 19.75, 20.25, 12, "AB", std::nullopt, 20.0},
@@ -169,14 +172,14 @@ TEST(OverlappingPages, APageLeavesOutWhatTheOtherShowsWhole) {
     }
 }
 
-// Colour tones wrapped from the top of their intervals, two lines each, in
-// a column of 8 mm: a text that neither page's part of its interval holds
+// Colour tones wrapped from the top of their intervals, in a column of
+// 8 mm: a two-line tone that neither page's part of its interval holds
 // stands on the page that holds most of it, unless moving it there would run
-// it into the text above it; then it stands on the other page.
+// it into the tone above it; then it stands on the other page.
 struct RoomCase {
     const char* name;
-    const char* aboveBottom;  // the layer above it ends here, its tone at its top
-    double page1;             // where the crossing tone stands, < 0: not on page 1
+    std::vector<const char*> bottoms;  // of "aa" (one line), "bb" (one line), "cccc dddd"
+    double page1;                      // where "cccc dddd" stands, < 0: not on page 1
     double page2;
 };
 
@@ -187,15 +190,12 @@ TEST_P(ToneOverTheBreak, MovesOnlyWithinTheRoomItsNeighboursLeave) {
     TwoPages f;
     const int row = f.AddColumn(1015, 8, 21);
     RecordTable& layers = f.tables.LayerTable;
-    layers.At(1, 1) = c.aboveBottom;
-    layers.At(1, 4) = "aa";
-    layers.At(1, 7) = "32";
-    layers.At(2, 1) = "19.55";
-    layers.At(2, 4) = "bb";
-    layers.At(2, 7) = "32";
-    layers.At(3, 1) = "20.10";  // "cccc dddd" from 19.55 to 20.15
-    layers.At(3, 4) = "cccc dddd";
-    layers.At(3, 7) = "32";
+    const char* const tones[] = {"aa", "bb", "cccc dddd"};
+    for (int r = 1; r <= 3; ++r) {
+        layers.At(r, 1) = c.bottoms[r - 1];
+        layers.At(r, 4) = tones[r - 1];
+        layers.At(r, 7) = "32";
+    }
     auto paint = [&] { DrawColourToneColumn(f.s, row, 0); };
     EXPECT_NEAR(f.Find(0, "cccc", paint), c.page1, 0.011);
     EXPECT_NEAR(f.Find(20, "cccc", paint), c.page2, 0.011);
@@ -203,18 +203,25 @@ TEST_P(ToneOverTheBreak, MovesOnlyWithinTheRoomItsNeighboursLeave) {
 
 INSTANTIATE_TEST_SUITE_P(Tones, ToneOverTheBreak,
                          ::testing::Values(
-                             // "bb" stands at the top of 18.00..19.55: room above for the tone.
-                             RoomCase{"room_above", "18.00", 19.4, -1},
+                             // "bb" at the top of 18.00..19.55, the tone from 19.55 to 20.15:
+                             // room above it.
+                             RoomCase{"room_above", {"18.00", "19.55", "20.10"}, 19.4, -1},
                              // "bb" fills 19.25..19.55: the tone goes down to the top of page 2.
-                             RoomCase{"no_room_above", "19.25", -1, 20.0}),
+                             RoomCase{"no_room_above", {"19.25", "19.55", "20.10"}, -1, 20.0},
+                             // Two rows past the foot: up by them against "bb", whose cell it then
+                             // meets by those rows (its depths land on whole rows).
+                             RoomCase{
+                                 "a_hair_past_the_foot", {"19.12", "19.42", "20.02"}, 19.4, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Observation notes follow each other down the column. A note that the
 // break would cut moves whole to one page, up where most of it stands above
-// the break, else down; the notes after it follow it, and its underline
-// bends down to where it ends where it ends below its bottom depth.
+// the break and the note above leaves it room, else down; the notes after
+// it follow it, and its underline bends down to where it ends where it ends
+// below its bottom depth.
 struct NoteCase {
     const char* name;
+    const char* above;  // bottom depth of a one-line note from 19.00 m, or none
     const char* top;
     double page1;  // where the note's first line stands, < 0: not on page 1
     double page2;
@@ -229,13 +236,17 @@ TEST_P(NoteOverTheBreak, MovesWholeAndTheNotesAfterItFollow) {
     TwoPages f;
     const int row = f.AddColumn(1024, 40);
     RecordTable& notes = f.tables.ObservationTable;
-    notes.At(1, 1) = c.top;
-    notes.At(1, 2) = "20.10";
-    notes.At(1, 4) = "first line\r\nsecond line";
-    notes.At(1, 5) = "1";
-    notes.At(2, 1) = "20.20";
-    notes.At(2, 2) = "22.00";
-    notes.At(2, 4) = "next note";
+    int r = 0;
+    auto note = [&](const char* top, const char* bottom, const char* text, const char* line) {
+        ++r;
+        notes.At(r, 1) = top;
+        notes.At(r, 2) = bottom;
+        notes.At(r, 4) = text;
+        notes.At(r, 5) = line;
+    };
+    if (c.above) note("19.00", c.above, "above", "0");
+    note(c.top, "20.10", "first line\r\nsecond line", "1");
+    note("20.20", "22.00", "next note", "0");
     auto paint = [&] { DrawObservationColumn(f.s, row, 0); };
     EXPECT_NEAR(f.Find(0, "first", paint), c.page1, 0.011);
     EXPECT_NEAR(f.Find(20, "first", paint), c.page2, 0.011);
@@ -248,9 +259,61 @@ TEST_P(NoteOverTheBreak, MovesWholeAndTheNotesAfterItFollow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, NoteOverTheBreak,
-    ::testing::Values(NoteCase{"most_above_the_break", "19.60", 19.4, -1, 20.2, 20.1},
-                      NoteCase{"most_below_the_break", "19.80", -1, 20.0, 20.63, 20.6}),
+    ::testing::Values(NoteCase{"most_above_the_break", nullptr, "19.60", 19.4, -1, 20.2, 20.1},
+                      NoteCase{"most_above_but_no_room", "19.50", "19.60", -1, 20.0, 20.63, 20.6},
+                      NoteCase{"most_below_the_break", nullptr, "19.80", -1, 20.0, 20.63, 20.6}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a device whose rows do not fall on whole centimetres (0.973 rows a
+// centimetre), the two pages that meet at the break decide alike for texts
+// at every depth around it: each text stands whole on exactly one of them,
+// a label as well as a text of its own; none is lost and none shown twice.
+TEST(PageTexts, BothPagesDecideAlikeWhereverTheRowsFall) {
+    TwoPages f;
+    f.s.Transform.VerticalFactor = 97.3;
+    auto pagesShowing = [&](const auto& paint) {
+        int pages = 0;
+        for (const double top : {0.0, 20.0}) {
+            for (const TextCell& c : f.OnPage(top, paint)) {
+                EXPECT_GE(c.top, f.Py(top) - 1) << c.text << " cut by the top";
+                EXPECT_LE(c.bottom, f.Py(top + 20) + 1) << c.text << " cut by the foot";
+                ++pages;
+            }
+        }
+        return pages;
+    };
+    for (int k = 0; k <= 100; ++k) {
+        const double d = 19.4 + 0.012 * k;
+        SCOPED_TRACE(d);
+        for (const int align : {kAlignTop, kAlignBottom, kAlignBaseline}) {
+            EXPECT_EQ(pagesShowing([&] {
+                          DrawBoxText(f.s, 5, 25, 5.2, d, d, d, kAlignLeft, 0, align, 2.0, 0.3,
+                                      "L");
+                      }),
+                      1)
+                << "label aligned " << align;
+        }
+        EXPECT_EQ(pagesShowing([&] { WorldTextOnPage(f.s, 5.2, d, "T"); }), 1);
+    }
+}
+
+// A text taller than a page cannot stand whole on any: each page shows it
+// where it stands, the part of it that page holds.
+TEST(PageTexts, ATextTallerThanAPageStandsWhereItIsOnEachPage) {
+    TwoPages f;
+    f.settings.DepthPerPage = 1;
+    // Five words, each on a line of its own, from 0.50 to 2.00 m.
+    auto paint = [&] {
+        DrawBoxText(f.s, 5, 8, 5.2, 0.5, 0, 0.6, kAlignLeft, 21, -1, 2.0, 0.3, "aa bb cc dd ee");
+    };
+    for (const double top : {0.0, 1.0}) {
+        SCOPED_TRACE(top);
+        f.OnPage(top, paint);
+        const std::vector<TextCell> lines = TextCells(f.device.Records());
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_NEAR(lines.front().top, f.Py(0.5), 1);  // a text in a box stands a row inside
+    }
+}
 
 // A screen that shows part of a page shows there what the page shows: a
 // layer's tone placed in the part of its layer on this page stands in sight

@@ -130,7 +130,7 @@ std::vector<TextCell> TextCells(const std::vector<DrawRecord>& records) {
 std::vector<TextCell> CellsMeeting(const std::vector<DrawRecord>& records, int top, int bottom) {
     std::vector<TextCell> meeting;
     for (const TextCell& c : TextCells(records)) {
-        if (c.bottom > top && c.top < bottom) meeting.push_back(c);
+        if (std::min(c.bottom, bottom) - std::max(c.top, top) > 1) meeting.push_back(c);
     }
     return meeting;
 }

@@ -68,7 +68,9 @@ struct TextCell {
 // The cells of the level texts of `records`, in order: one a TextOut, one a
 // laid-out line of a DrawText.
 std::vector<TextCell> TextCells(const std::vector<DrawRecord>& records);
-// Those whose cells meet the device rows top..bottom (bottom not included).
+// Those whose cells meet the device rows top..bottom (bottom not included)
+// by more than a row: a cell that reaches a row into them shows nothing of
+// its text there.
 std::vector<TextCell> CellsMeeting(const std::vector<DrawRecord>& records, int top, int bottom);
 
 // What a painter draws on the whole sheet and in a window onto device rows
