@@ -67,6 +67,9 @@ class BreakLog {
 public:
     BreakLog() : setup_(KOLV_SHIPPED_DATA_DIR, sink_) {
         setup_.LoadSystemSetup(0);
+        // A sample's bottom depth stands on its line (it hangs below it, by
+        // the shipped setting, where the next sample is far).
+        setup_.Settings.SampleDepthLabelPos = 0;
         ReadFormDefaults(fs::path(KOLV_SHIPPED_DATA_DIR) / "SyForm.ndx", tables_, sink_);
         FillBoring(tables_);
         InitialStyleReader reader;

@@ -13,6 +13,8 @@
 #include "common/depthcompare.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/casinginsitu.h"
+#include "kolv/sheet/drillingcolumns.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/textcolumns.h"
@@ -151,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"hanging_above_the_break_stands", 19.9, kAlignTop, 19.6, std::nullopt},
         LabelCase{"astride_the_break_hangs_below_it", 20.0, kAlignBaseline, std::nullopt, 20.0},
         LabelCase{"standing_on_the_break", 20.0, kAlignBottom, 19.7, std::nullopt},
-        LabelCase{"hanging_from_the_break", 20.0, kAlignTop, std::nullopt, 20.0}),
+        LabelCase{"hanging_from_the_break", 20.0, kAlignTop, std::nullopt, 20.0},
+        // Above the page from the surface (a depth above the collar): it
+        // hangs at the top of that page.
+        LabelCase{"above_the_first_page", -0.5, kAlignBottom, 0.0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where pages overlap (18 m from one page's top to the next: page 2 from 18
@@ -313,6 +318,37 @@ TEST(PageTexts, ATextTallerThanAPageStandsWhereItIsOnEachPage) {
         ASSERT_EQ(lines.size(), 5u);
         EXPECT_NEAR(lines.front().top, f.Py(0.5), 1);  // a text in a box stands a row inside
     }
+}
+
+// Texts that columns write at depths of their own: a drilling date, the
+// month over the day standing on the date's depth, moves whole onto the page
+// that holds most of it; the plain-pipe text of a casing section over the
+// break stands in the middle of each page's part of the section.
+TEST(PageTexts, ADrillingDateMovesWholeOntoOnePage) {
+    TwoPages f;
+    const int row = f.AddColumn(3801, 10, 1);
+    f.settings.DrillingDateFormat = 1;
+    f.tables.DrillingTable.At(1, 1) = "20.10";
+    f.tables.DrillingTable.At(1, 2) = "4/12";
+    auto paint = [&] { DrawDrillingColumn(f.s, row, 1); };
+    // 19.50 to 20.10 as it stands: up by 0.10 m.
+    EXPECT_NEAR(f.Find(0, "4", paint), 19.4, 0.011);
+    EXPECT_NEAR(f.Find(0, "12", paint), 19.7, 0.011);
+    EXPECT_EQ(f.Find(20, "4", paint), -1);
+    EXPECT_EQ(f.Find(20, "12", paint), -1);
+}
+
+TEST(PageTexts, APlainPipeSectionOverTheBreakHasItsTextOnBothPages) {
+    TwoPages f;
+    const int row = f.AddColumn(2052, 10);
+    f.tables.TitleItems.at(101) = "1";
+    f.tables.CasingTable.At(1, 1) = "19.00";
+    f.tables.CasingTable.At(1, 2) = "その他";
+    f.tables.CasingTable.At(2, 1) = "21.00";
+    f.tables.CasingTable.At(2, 2) = "無孔区間";
+    auto paint = [&] { DrawCasingColumn(f.s, row, 0); };
+    EXPECT_NEAR(f.Find(0, "無孔", paint), 19.35, 0.011);
+    EXPECT_NEAR(f.Find(20, "無孔", paint), 20.35, 0.011);
 }
 
 // A screen that shows part of a page shows there what the page shows: a
