@@ -58,8 +58,12 @@ struct TwoPages : SheetFixture {
         const std::optional<double> on2 = Where(OnPage(20, paint), 20);
         ASSERT_EQ(on1.has_value(), page1.has_value());
         ASSERT_EQ(on2.has_value(), page2.has_value());
-        if (on1) EXPECT_NEAR(*on1, *page1, 0.011);
-        if (on2) EXPECT_NEAR(*on2, *page2, 0.011);
+        if (on1) {
+            EXPECT_NEAR(*on1, *page1, 0.011);
+        }
+        if (on2) {
+            EXPECT_NEAR(*on2, *page2, 0.011);
+        }
     }
 
     // Where the text that starts with `text` stands on the page from `top`
