@@ -539,7 +539,8 @@ LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
 
 void DrawWaterLevelColumn(SheetState& s, int row, int) {
     if (!ColumnPainterRow(s, row)) return;
-    const ColumnBox box = ColumnBoxOf(s, row);
+    ColumnBox box = ColumnBoxOf(s, row);
+    box.x = TextXClearOfRules(s, row, box);
     const int flags = box.flags;
     const double H = s.CharHeight;
     // A moved text has a line leading back to its mark; the texts then keep
