@@ -310,13 +310,11 @@ TEST_P(LabelSheetPrint, TheWindowAndThePrintFormPrintTheSameOrNeither) {
     EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
     EXPECT_EQ(std::filesystem::exists(form), c.printed);
     if (!c.printed) return;
-    // Every label on the paper: the first and the last test on the pages.
-    EXPECT_EQ(PdfPages(window), 2);
-    EXPECT_EQ(PdfPages(form), 2);
+    // Both on two pages of 21 labels, the last on the second.
     for (const auto& pdf : {window, form}) {
-        const std::string text = PdfText(pdf);
-        EXPECT_NE(text.find("1.15m"), std::string::npos) << pdf;
-        EXPECT_NE(text.find("29.15m"), std::string::npos) << pdf;
+        EXPECT_EQ(PdfPages(pdf), 2) << pdf;
+        EXPECT_NE(PdfText(pdf, 1).find("18.15"), std::string::npos) << pdf;
+        EXPECT_NE(PdfText(pdf, 2).find("29.15"), std::string::npos) << pdf;
     }
 }
 
