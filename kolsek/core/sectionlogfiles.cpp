@@ -49,7 +49,9 @@ std::map<std::string, std::string> PreviousCopies(const SectionState& state) {
 
 std::filesystem::path ResolveLogPath(const std::filesystem::path& logPath,
                                      const std::filesystem::path& sectionFolder) {
-    if (logPath.empty() || logPath.is_absolute() || sectionFolder.empty()) return logPath;
+    // An absolute path joined to the folder stays itself, and with no folder
+    // the join is the path as written: only a relative path can be taken from
+    // beside the section.
     const std::filesystem::path beside = sectionFolder / logPath;
     std::error_code error;
     return std::filesystem::is_regular_file(beside, error) ? beside : logPath;
