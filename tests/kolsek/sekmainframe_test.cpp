@@ -476,6 +476,22 @@ TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The sample names its logs beside it: placed again with the program started
+// in another folder, every log is read and the copies are those it holds.
+TEST_F(SectionWindow, TheSampleSectionPlacesItsLogsWhereverTheProgramWasStarted) {
+    WorkingFolder started;
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    const std::string before = ReadAll(frame->State().Work.Main);
+    sink.messages.clear();
+    WhenModal<CLogPlacementDlg>([](CLogPlacementDlg& dialog) { Press(dialog, gridid::kOk); });
+    frame->OnLogFiles();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    // The borings and their copies, after the line the section file keeps
+    // its settings in.
+    const auto borings = [](const std::string& main) { return main.substr(main.find("$$Z0")); };
+    EXPECT_EQ(borings(ReadAll(frame->State().Work.Main)), borings(before));
+}
+
 TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
     frame->State().SectionMaxElevation = 12.3;
     frame->State().SectionMaxBottom = 7.7;
