@@ -263,8 +263,9 @@ TEST(SectionPaging, PrintPlanCoversEveryRowFromTopToBottom) {
 // A printed section is taped together from its pages: every page of the
 // grid prints, also one under a shallow boring, there only because a deep
 // one needs another band, or one between borings far apart, which hold only
-// elevation lines and rulers. A sketch layer or a title note opens no page
-// of its own. With 26 m a band from 17 m the bands end at -9, -35 and -61 m.
+// elevation lines and rulers. The grid reaches the sketch and the title
+// notes as it reaches the borings. With 26 m a band from 17 m the bands end
+// at -9, -35, -61, -87 and -113 m.
 TEST(SectionPaging, EveryPageOfTheGridPrints) {
     struct Case {
         const char* name;
@@ -283,13 +284,27 @@ TEST(SectionPaging, EveryPageOfTheGridPrints) {
          3, 3},
         {"BoringsFarApart", farApart, 18, 7, 2},
         // A title note 40 m after the last row and 80 m below its boring's
-        // bottom lies off the grid.
+        // bottom: the pages from 142 m and down to -113 m hold it.
         {"ANoteOffTheGrid",
          [&](SectionState& s) {
              farApart(s);
              s.Notes[1] = TitleNote{1500, 100, "note", "1"};
          },
-         18, 7, 2},
+         18, 9, 5},
+        // A sketch line from -10.5 m to 400 m, down to -40 m: longer than a
+        // measuring device holds at its finest. The columns start at the
+        // whole metre before it, -11 m, and end with the one from 385 m.
+        {"ASketchLineOffTheGrid",
+         [&](SectionState& s) {
+             s.Points[1] = SketchPoint{-105, -10};
+             s.Points[2] = SketchPoint{4000, 40};
+             s.Layers.At(1, 1) = "1";
+             s.Layers.At(1, 2) = "0x0000ff";
+             s.Layers.At(1, 3) = "1";
+             s.Layers.At(1, 4) = "1";
+             s.Layers.At(1, 5) = "1,2,";
+         },
+         18, 23, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +467,11 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
         borings.At(4, 1) = far;
         EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556) << far;
     }
+    // So is a title note beyond reach, which the drawing places there too.
+    borings.At(4, 1) = "100";
+    state.Notes[1] = TitleNote{1e300, -10, "far", "1"};
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556);
+    state.Notes[1] = TitleNote{};
     // From the whole metre before the first boring's marks to its flag.
     borings.At(4, 1) = "70000";
     EXPECT_EQ(PlanSectionPrint(state, line).columns, 3890);

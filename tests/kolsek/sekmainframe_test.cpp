@@ -751,6 +751,25 @@ TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ExpectTheFormPrintsTheWindowsPages(kSample, 8);
 }
 
+// A title note placed where only the page start (at -40 m) or the figure
+// top (at 60 m) shows it is printed by the window and by the print form
+// alike, on the first page, which the window opens on.
+TEST_F(SectionWindow, ANoteTheWindowShowsIsOnTheWindowsAndTheFormsFirstPage) {
+    for (const auto& [name, pages] : {std::pair{"note-before-the-page-start", 4},
+                                      std::pair{"note-above-the-figure-top", 6}}) {
+        SCOPED_TRACE(name);
+        const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / name / "section.ksw";
+        ASSERT_TRUE(frame->OpenDocument(section));
+        ExpectTheFormPrintsTheWindowsPages(section, pages);
+        const std::string first =
+            ToolOutput(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-raw"), QStringLiteral("-l"), QStringLiteral("1"),
+                        QString::fromStdString((files.Path() / "form.pdf").string()),
+                        QStringLiteral("-")});
+        EXPECT_NE(first.find("A-A'"), std::string::npos);
+    }
+}
+
 // Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page,
 // printed by the window's print command into a PDF file and by the print
 // form: one path, the same pages, ruler labels and all, and every page of
