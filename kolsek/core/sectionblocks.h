@@ -11,6 +11,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,3 +90,11 @@ struct SectionFigureData {
 // state's Figure was forgotten. The boring table's rows are those of the
 // blocks afterwards, as the import leaves them.
 SectionFigureData& SectionFigure(SectionState& state);
+
+// The lines of a main work file as the drawing reads them: every line through
+// the import of the editor's format into `state`'s boring table and log
+// tables, a "$$Z" line closing the block before it (the first one only opens
+// block 0), until "$$Z END". `closed` is given the boring table row of each
+// block as it closes, while the tables hold that block.
+void ImportMainBlocks(SectionState& state, const std::vector<std::string>& lines,
+                      const std::function<void(int row)>& closed);

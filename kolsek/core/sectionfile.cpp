@@ -11,8 +11,10 @@
 #include "common/textfile.h"
 #include "resources/savemessages.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontext.h"
+#include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
 
@@ -501,6 +503,8 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     }
     const std::string notDrawable = NumbersNotDrawable(texts);
     if (!notDrawable.empty()) sink.Show(kMessageNumbersNotDrawable, fileLine + notDrawable);
+    const std::string backward = EmbeddedRowsOutOfDepthOrder(SplitLines(texts.Main));
+    if (!backward.empty()) sink.Show(kMessageDepthsOutOfOrder, fileLine + backward);
     LoadSketchData(state, work);
     state.Modified = false;
     return true;

@@ -127,7 +127,8 @@ inline constexpr int kMessageNumbersNotDrawable = 62011;
 // the unwritten texts dropped, the boring table filled from the main work file,
 // the settings line, notes and sketch read and the modified flag cleared, and
 // the values the section cannot use told (kMessageSettingsRefused,
-// kMessageNumbersNotDrawable). On failure a message names the file (62000 an
+// kMessageNumbersNotDrawable), as are the rows of its logs' copies that run
+// backwards (61303, EmbeddedRowsOutOfDepthOrder). On failure a message names the file (62000 an
 // unknown version, 62001 cut short or damaged, 62002 unreadable) and the open
 // section and its work files stay as they were.
 bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,

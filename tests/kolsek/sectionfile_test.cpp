@@ -8,6 +8,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionnumbers.h"
+#include "logstore/logdocument.h"
 #include "logstore/programpaths.h"
 #include "resources/savemessages.h"
 #include "tests/support/stoppedsave.h"
@@ -384,8 +385,9 @@ TEST_F(SectionDocument, AValueTheSettingsLineCannotHoldIsToldOnOpen) {
 }
 
 // Section files as a fault leaves them: refused as cut short or damaged
-// (62001, the file named), or opened with the values the section cannot use
-// named with the file. A refused file leaves the open section as it was.
+// (62001, the file named), or opened with what the section cannot use named
+// with the file: numbers it cannot draw, rows of a log's copy that run
+// backwards. A refused file leaves the open section as it was.
 struct SectionFaultCase {
     const char* name;  // the fixture folder
     bool opens;
@@ -431,7 +433,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {"項目 9 「nan」",
                           "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 項目 23 「nan」\n"
                           "柱状図 1 行目 データ A 2 行目 「nan」\n"
-                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}}),
+                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}},
+        // The boring's copy of its log holds a third layer above the second
+        // and a second N value above the first, as the editor tells them.
+        SectionFaultCase{"depths-run-backwards-in-a-copy", true, {kMessageDepthsOutOfOrder},
+                         {"柱状図 1 行目 「B-1」 地質 色調 3 行目 (2.00 < 3.50)\n"
+                          "柱状図 1 行目 「B-1」 Ｎ値 2 行目 (0.50 < 1.15)"}}),
     [](const testing::TestParamInfo<SectionFaultCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
