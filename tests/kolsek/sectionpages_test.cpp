@@ -136,7 +136,8 @@ TEST_F(SectionPages, TheSampleSectionPrintsEveryPageOfItsGrid) {
 // which reaches it as it reaches the borings. Both sections are our
 // one-boring section (a boring at 10 m, rulers at 0 and 30 m) with a note
 // "断面 A-A'" that the engineer placed where only the page start or the figure
-// top shows it; 19 m and 27 m a page.
+// top shows it; 19 m and 27 m a page, as their settings line says (what A4
+// portrait holds; the paper is left out, whose margins other tests change).
 TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
     const struct {
         const char* name;
@@ -155,7 +156,9 @@ TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / c.name / "section.ksw");
+        const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / c.name / "section.ksw";
+        ASSERT_TRUE(OpenSectionFile(section, state.Work, state, sink));
+        LoadSketchData(state, state.Work);
         const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
         EXPECT_DOUBLE_EQ(plan.firstLeft, c.firstLeft);
         EXPECT_EQ(plan.columns, c.columns);

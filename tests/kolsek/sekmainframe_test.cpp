@@ -108,10 +108,13 @@ protected:
     }
 
     // Our two sample logs placed at 0, 35, 70 and 100 m, each twice (or the
-    // logs given), as the window's log-files command places them.
+    // logs given), as the window's log-files command places them, on a new
+    // section: the work folder the frame took may hold what a test before
+    // left there, whose title notes and sketch the pages would reach.
     void PlaceFourSampleLogs(const std::array<const char*, 4>& logs = {
                                  "sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"}) {
         SectionState& state = frame->State();
+        NewSection(state.Work, state);
         std::vector<PlacedRow> rows;
         const double distances[] = {0, 35, 70, 100};
         for (int i = 0; i < 4; ++i) {
