@@ -251,7 +251,6 @@ SectionBox MeasureSketch(SectionState& s) {
         BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell);
         for (int n = 1; n <= kTitleNoteCount; ++n) {
             const TitleNote& note = s.Notes[n];
-            if (!(note.x > -9999 && note.y > -9999)) continue;
             SectionTransform st = MeasuringTransform(s, kMeasureDpi, note.x, note.y);
             SectionPaint paint{bounds, s, st, quiet, everywhere};
             SectionDrawing(paint).TitleNotes(n);
