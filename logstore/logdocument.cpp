@@ -197,6 +197,20 @@ std::string RowsFromNonNumericDepth(const LogTables& tables) {
     return lines;
 }
 
+// The first row of `table` shallower than the row before it, named with the
+// table's name from the menu text of `command`; empty when there is none.
+std::string FirstRowOutOfDepthOrder(const RecordTable& table, int command) {
+    for (int row = 2; row <= table.RowBound() && table.IsPresent(row - 1) && table.IsPresent(row);
+         ++row) {
+        const std::string& depth = table.At(row, 1);
+        const std::string& before = table.At(row - 1, 1);
+        if (!(AtoF(depth) < AtoF(before))) continue;
+        return TableName(command) + " " + FormatInt(row) + " 行目 (" + DepthForMessage(depth) +
+               " < " + DepthForMessage(before) + ")";
+    }
+    return {};
+}
+
 // In each table whose rows stand by depth, the first row shallower than the
 // row before it. The sheet, the section and the labels take the rows in their
 // order (the pages end at the last layer, a test is labelled with the first
@@ -208,17 +222,10 @@ std::string RowsOutOfDepthOrder(const LogTables& tables) {
     std::string lines;
     for (const TableAndCommand& entry : kTablesByCommand) {
         if (!entry.byDepth) continue;
-        const RecordTable& table = tables.*(entry.table);
-        for (int row = 2; row <= table.RowBound() && table.IsPresent(row - 1) && table.IsPresent(row);
-             ++row) {
-            const std::string& depth = table.At(row, 1);
-            const std::string& before = table.At(row - 1, 1);
-            if (!(AtoF(depth) < AtoF(before))) continue;
-            if (!lines.empty()) lines += "\n";
-            lines += TableName(entry.command) + " " + FormatInt(row) + " 行目 (" +
-                     DepthForMessage(depth) + " < " + DepthForMessage(before) + ")";
-            break;
-        }
+        const std::string line = FirstRowOutOfDepthOrder(tables.*(entry.table), entry.command);
+        if (line.empty()) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += line;
     }
     return lines;
 }
@@ -239,6 +246,16 @@ std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
 }
 
 }  // namespace
+
+std::string RowOutOfDepthOrder(const RecordTable& table) {
+    // The tables of a log file, only for the section letter of each.
+    static const LogTables kSections;
+    for (const TableAndCommand& entry : kTablesByCommand) {
+        if ((kSections.*(entry.table)).Section() != table.Section()) continue;
+        return entry.byDepth ? FirstRowOutOfDepthOrder(table, entry.command) : std::string();
+    }
+    return {};
+}
 
 int DetectLoadKind(std::string_view bytes) {
     const int exchange = DetectExchangeFileKind(bytes);

@@ -48,6 +48,12 @@ inline constexpr int kMessageRowsAfterNonNumericDepth = 61920;
 // it: loaded as read, not sorted; %1 is "( the file )" and a line for each
 // such table naming the row and both depths.
 inline constexpr int kMessageDepthsOutOfOrder = 61303;
+// The first row of a table of a log file's section letter (the editor's or a
+// copy of it, such as the section program's) that is shallower than the row
+// before it, as kMessageDepthsOutOfOrder names it: "NAME n 行目 (depth <
+// depth before)", NAME the table's name in the editor's menu. Empty when the
+// rows are in order or the table's rows do not stand by depth.
+std::string RowOutOfDepthOrder(const RecordTable& table);
 // A log file holds more rows of a table than the table takes: the log is
 // loaded without them; %1 names each such table with the rows left out.
 inline constexpr int kMessageRowsLeftOut = 61302;

@@ -164,6 +164,7 @@ const StringEntry kStringTable[] = {
     {62003, "断面図が変更されています. 保存しますか?", kForKolsek},
     {62010, "断面図の設定に扱えない値があります. その値は使わずに開きました\n%1", kForKolsek},
     {62011, "断面図ファイルに数値として扱えない値があります. その所は正しく描けません\n%1", kForKolsek},
+    {62020, "断面図ファイルに作図の点と層の部分がありません. 点と層のない断面図として開きました (ファイルが途中で切れていれば、点と層は失われています)\n%1", kForKolsek},
 };
 // clang-format on
 const int kStringTableSize = sizeof kStringTable / sizeof kStringTable[0];

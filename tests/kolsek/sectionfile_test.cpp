@@ -7,7 +7,9 @@
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectionnumbers.h"
+#include "logstore/logdocument.h"
 #include "logstore/programpaths.h"
 #include "resources/savemessages.h"
 #include "tests/support/stoppedsave.h"
@@ -224,9 +226,10 @@ TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
         const char* name;
         std::string bytes;
         SectionReadResult result;
+        bool sketchMissing = false;
     } cases[] = {
         {"whole", Crlf(whole), SectionReadResult::Ok},
-        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok},
+        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok, true},
         {"layers without a line end", Crlf(whole).substr(0, Crlf(whole).size() - 2), SectionReadResult::CutShort},
         {"ends after the blocks", first(at("$$Z END") + 1), SectionReadResult::CutShort},
         {"49 notes", first(at("$$Z HY") + 50), SectionReadResult::CutShort},
@@ -243,6 +246,7 @@ TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
         if (c.result != SectionReadResult::Ok) {
             EXPECT_EQ(texts.Main, "untouched") << c.name;
         }
+        EXPECT_EQ(texts.SketchMissing, c.sketchMissing) << c.name;
     }
 }
 
@@ -384,13 +388,15 @@ TEST_F(SectionDocument, AValueTheSettingsLineCannotHoldIsToldOnOpen) {
 }
 
 // Section files as a fault leaves them: refused as cut short or damaged
-// (62001, the file named), or opened with the values the section cannot use
-// named with the file. A refused file leaves the open section as it was.
+// (62001, the file named), or opened with what the section cannot use named
+// with the file: numbers it cannot draw, rows of a log's copy that run
+// backwards, a sketch the file does not hold. A refused file leaves the open
+// section as it was.
 struct SectionFaultCase {
     const char* name;  // the fixture folder
     bool opens;
     std::vector<int> ids;
-    std::vector<std::string> told;  // after "( file )" of each message that is told
+    std::vector<std::string> told;  // after "( file )" of each message that is told, if anything
 };
 
 class SectionFileFault : public SectionDocument,
@@ -414,7 +420,8 @@ TEST_P(SectionFileFault, IsRefusedOrToldWithTheFileAndTheValue) {
         return;
     }
     for (size_t i = 0; i < c.told.size(); ++i) {
-        EXPECT_EQ(sink.messages[i].argument, "( " + PathText(path) + " )\n" + c.told[i]);
+        EXPECT_EQ(sink.messages[i].argument,
+                  "( " + PathText(path) + " )" + (c.told[i].empty() ? "" : "\n" + c.told[i]));
     }
     // The figure's top is no number: the one in use stays, not 0.
     EXPECT_DOUBLE_EQ(state.Line.FigureTopElevation, 17.0);
@@ -431,7 +438,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"項目 9 「nan」",
                           "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 項目 23 「nan」\n"
                           "柱状図 1 行目 データ A 2 行目 「nan」\n"
-                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}}),
+                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}},
+        // The boring's copy of its log holds a third layer above the second
+        // and a second N value above the first, as the editor tells them.
+        SectionFaultCase{"depths-run-backwards-in-a-copy", true, {kMessageDepthsOutOfOrder},
+                         {"柱状図 1 行目 「B-1」 地質 色調 3 行目 (2.00 < 3.50)\n"
+                          "柱状図 1 行目 「B-1」 Ｎ値 2 行目 (0.50 < 1.15)"}},
+        // Every save writes the points and the layers; this file ends where
+        // they begin.
+        SectionFaultCase{"ends-before-its-points", true, {kMessageSketchMissing}, {""}}),
     [](const testing::TestParamInfo<SectionFaultCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
@@ -439,6 +454,21 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A section opened without its sketch is saved with an empty one written
+// whole, so that it opens again without a word.
+TEST_F(SectionDocument, ASectionOpenedWithoutItsSketchIsSavedWhole) {
+    const fs::path fixtures = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures";
+    ASSERT_TRUE(OpenSectionFile(fixtures / "ends-before-its-points/section.ksw", work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSketchMissing});
+    const auto out = dir.Path() / "out.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    sink.messages.clear();
+    ASSERT_TRUE(OpenSectionFile(out, work, state, sink));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(CountSketchPoints(state.Points), 0);
+    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+}
 
 // Only so many places are named; the count of the others follows.
 TEST(SectionNumbers, ManyPlacesAreCountedAfterTheFirstTen) {

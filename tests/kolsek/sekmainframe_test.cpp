@@ -108,10 +108,13 @@ protected:
     }
 
     // Our two sample logs placed at 0, 35, 70 and 100 m, each twice (or the
-    // logs given), as the window's log-files command places them.
+    // logs given), as the window's log-files command places them, on a new
+    // section: the work folder the frame took may hold what a test before
+    // left there, whose title notes and sketch the pages would reach.
     void PlaceFourSampleLogs(const std::array<const char*, 4>& logs = {
                                  "sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"}) {
         SectionState& state = frame->State();
+        NewSection(state.Work, state);
         std::vector<PlacedRow> rows;
         const double distances[] = {0, 35, 70, 100};
         for (int i = 0; i < 4; ++i) {
@@ -765,6 +768,25 @@ std::vector<DevRect> FrameOutlines(const std::vector<DrawRecord>& page, int fram
 TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
     ExpectTheFormPrintsTheWindowsPages(kSample, 8);
+}
+
+// A title note placed where only the page start (at -40 m) or the figure
+// top (at 60 m) shows it is printed by the window and by the print form
+// alike, on the first page, which the window opens on.
+TEST_F(SectionWindow, ANoteTheWindowShowsIsOnTheWindowsAndTheFormsFirstPage) {
+    for (const auto& [name, pages] : {std::pair{"note-before-the-page-start", 4},
+                                      std::pair{"note-above-the-figure-top", 6}}) {
+        SCOPED_TRACE(name);
+        const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / name / "section.ksw";
+        ASSERT_TRUE(frame->OpenDocument(section));
+        ExpectTheFormPrintsTheWindowsPages(section, pages);
+        const std::string first =
+            ToolOutput(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-raw"), QStringLiteral("-l"), QStringLiteral("1"),
+                        QString::fromStdString((files.Path() / "form.pdf").string()),
+                        QStringLiteral("-")});
+        EXPECT_NE(first.find("A-A'"), std::string::npos);
+    }
 }
 
 // Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page,

@@ -1014,6 +1014,21 @@ TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {
     }
 }
 
+// A copy of a log's table (the section program keeps its own) is judged by
+// its section letter as the editor judges the log's: the water levels, kept
+// as entered, stand in no depth order.
+TEST(LoadLogDocument, ARowOutOfDepthOrderByTheTablesSectionLetter) {
+    RecordTable layers{'A', 250, 14, 11};
+    RecordTable water{'W', 50, 4};
+    for (RecordTable* table : {&layers, &water}) {
+        table->At(1, 1) = "1.00";
+        table->At(2, 1) = "3.50";
+        table->At(3, 1) = "2.00";
+    }
+    EXPECT_EQ(RowOutOfDepthOrder(layers), "地質 色調 3 行目 (2.00 < 3.50)");
+    EXPECT_EQ(RowOutOfDepthOrder(water), "");
+}
+
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {
     LogTables tables;
     RecordingSink sink;
