@@ -428,6 +428,27 @@ TEST(WindowPrint, TheSampleInStyleSixGivesThePagesOfThePrintForm) {
     EXPECT_FALSE(first.contains(note));
 }
 
+// Eleven samples whose fifth (9.00 m) follows a fourth at 32.50 m, on page
+// two: the samples after it stand on page one, where their depths are.
+TEST(PrintJobRun, SamplesAfterABackwardRowPrintOnTheirPage) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "samples.pdf";
+    const ProgramRun run = RunKolv(
+        {QStringLiteral("--pdf"), ToQString(pdf.string()),
+         QStringLiteral(KOLV_SOURCE_DIR
+                        "/tests/kolv/view/fixtures/samples-after-a-backward-row/log.kvw")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(PdfPages(pdf), 2);
+    const std::string first = PdfText(pdf, 1);
+    const std::string second = PdfText(pdf, 2);
+    for (int sample = 1; sample <= 11; ++sample) {
+        const std::string number = "P-" + std::to_string(sample) + "\n";
+        const std::string& page = sample == 4 ? second : first;
+        EXPECT_NE(page.find(number), std::string::npos) << number;
+    }
+    EXPECT_NE(first.find("19.45"), std::string::npos);
+}
+
 // Dark pixels in the upper fifth of an image: the title block and headings
 // of a sheet page.
 int DarkPixelsAtTheTop(const QImage& image) {
