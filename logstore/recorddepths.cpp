@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "logstore/tablenumbers.h"
 #include "resources/menus.h"
 
 namespace {
@@ -105,6 +107,38 @@ std::string TableName(int command) {
     }
 }
 
+std::optional<double> DrilledLength(const LogTables& tables) {
+    const std::string& item = tables.TitleItems[kDrilledLengthItem];
+    if (IsNumericStart(item) < 1) return std::nullopt;
+    const double length = AtoF(item);
+    if (IsAbsurdDepth(length) || !(length > 0)) return std::nullopt;
+    return length;
+}
+
+double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers) {
+    const std::optional<double> drilled = DrilledLength(tables);
+    double deepest = 0.0;
+    for (const LogTableDepths& entry : kTables) {
+        const RecordTable& table = tables.*(entry.table);
+        const TableNumbers& cells = numbers.For(table);
+        for (int row = 1; row <= table.RowBound() && cells.IsNumber(row, 1); ++row) {
+            for (int k = 0; k < entry.placingFields; ++k) {
+                const int field = entry.depthFields[k];
+                if (!cells.IsNumber(row, field)) continue;
+                const double depth = DepthOf(entry, field, cells.F(row, field));
+                if (IsAbsurdDepth(depth)) continue;
+                // Layers always count: the log's own last depth is never left off.
+                if (drilled && entry.table != &LogTables::LayerTable &&
+                    DepthGreater(depth, *drilled)) {
+                    continue;
+                }
+                deepest = std::max(deepest, depth);
+            }
+        }
+    }
+    return deepest;
+}
+
 std::string RowsWithAbsurdDepth(const LogTables& tables) {
     std::string lines;
     for (const LogTableDepths& entry : kTables) {
@@ -123,4 +157,23 @@ std::string RowsWithAbsurdDepth(const LogTables& tables) {
         AddLine(lines, std::string(kDrilledLengthName) + " (" + TextForMessage(drilled) + ")");
     }
     return lines;
+}
+
+std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
+    const std::optional<double> drilled = DrilledLength(tables);
+    if (!drilled) return std::string();
+    std::string lines;
+    for (const LogTableDepths& entry : kTables) {
+        int found = 0;
+        std::string text;
+        ForEachDepth(tables, entry, 1, [&](int row, int, const std::string& depthText, double depth) {
+            if (found != 0 || IsAbsurdDepth(depth)) return;
+            if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd)) return;
+            found = row;
+            text = depthText;
+        });
+        if (found != 0) AddLine(lines, RowLine(entry, found, text));
+    }
+    if (lines.empty()) return lines;
+    return std::string(kDrilledLengthName) + " " + FormatFixed(*drilled, 2) + " m\n" + lines;
 }

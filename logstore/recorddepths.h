@@ -1,16 +1,20 @@
 #pragma once
 // The depths a log's records stand at: which fields of which tables hold
-// depths, and the bound past which a depth can belong to no boring.
+// depths, the bound past which a depth can belong to no boring, the boring's
+// drilled length, and how deep the log's pages must reach.
 //
 // One rule decides what an absurd depth is for every program that reads a
 // depth (the editor's load path and grids, the section's copies of its logs,
 // the labels), so a value the sheet cannot place is told wherever it is read.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "logstore/logtables.h"
+
+class TableNumbersCache;
 
 // No boring reaches this deep, nor does any water level stand this high above
 // its collar: the deepest hole ever drilled ends near 12.3 km, the longest
@@ -50,8 +54,29 @@ std::string TableName(int command);
 // The title item of the boring's total drilled length (総削孔長, m).
 inline constexpr int kDrilledLengthItem = 37;
 
+// The drilled length when title item 37 holds one: a number above 0 that is
+// not absurd; none otherwise (an empty item, text, 0).
+std::optional<double> DrilledLength(const LogTables& tables);
+
+// The deepest depth the log's pages must reach: the deepest layer bottom, and
+// the deepest depth at which any other record stands (a test, a sample and
+// its bottom, an in-situ test, a water level, a note ...), over the present
+// rows of each table. Records deeper than the drilled length, when the log has
+// one, and absurd depths do not count: the first are told when the pages are
+// printed (RowsBelowDrilledLength), the others when the log is loaded
+// (RowsWithAbsurdDepth). 0 for an empty log.
+double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers);
+
 // The depths the sheet cannot place: in each table, the first present row
 // with an absurd depth in any of its depth fields, one line each,
 // "NAME n 行目 (text)", and a line "総削孔長 (text)" for an absurd drilled
 // length. Empty when there is none.
 std::string RowsWithAbsurdDepth(const LogTables& tables);
+
+// The records deeper than the drilled length that stand on no page of a log
+// whose pages end at `pagesEnd` (m): a line "総削孔長 L m", then, in each
+// table, the first present row whose depth (its top, for a row over an
+// interval) lies deeper than both, one line each, "NAME n 行目 (depth)".
+// Absurd depths are left to RowsWithAbsurdDepth. Empty when there is none,
+// or when the log has no drilled length (its pages reach every record).
+std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd);

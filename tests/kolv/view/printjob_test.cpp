@@ -449,6 +449,45 @@ TEST(PrintJobRun, SamplesAfterABackwardRowPrintOnTheirPage) {
     EXPECT_NE(first.find("19.45"), std::string::npos);
 }
 
+// Layers ending at 25.95 m in a boring drilled to 32 m, a test at 28.15 m
+// (29 blows) below them and one at 281.50 m below the drilled length: the
+// pages reach the first, and the command line, the window's print and its
+// preview all count two pages and tell the second once each.
+TEST(WindowPrint, PagesReachTheRecordsBelowTheLastLayerAndTellThoseBelowTheDrilledLength) {
+    const QString log =
+        QStringLiteral(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/test-below-the-last-layer/log.kvw");
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), log});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("32.00 m\n"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(" 27 "), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("(281.50)"), std::string::npos) << run.errors;
+    ASSERT_EQ(PdfPages(headless), 2);
+    EXPECT_EQ(PdfText(headless, 1).find("28.15"), std::string::npos);
+    EXPECT_NE(PdfText(headless, 2).find("28.15"), std::string::npos);
+    EXPECT_EQ(PdfText(headless).find("281.50"), std::string::npos);
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({log}));
+    ASSERT_TRUE(sink.messages.empty());
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    EXPECT_EQ(view.CountPages(), 2);
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(ComparePdfPages(window, headless), "");
+    view.SetPreviewRunner([](QPrintPreviewDialog&) {});
+    view.OnFilePrintPreview();
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageRowsOffThePages, kMessageRowsOffThePages}));
+    const std::string& told = sink.messages[0].argument;
+    EXPECT_EQ(told.substr(told.size() - 8), "(281.50)") << told;
+}
+
 // Dark pixels in the upper fifth of an image: the title block and headings
 // of a sheet page.
 int DarkPixelsAtTheTop(const QImage& image) {
