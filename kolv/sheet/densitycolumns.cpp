@@ -156,7 +156,8 @@ void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, d
         if (!layers.At(r, 2).empty()) lastNamed = r;
     }
     // Each test by the middle of its penetrated length, in depth order: a
-    // test out of order stands where its depth puts it.
+    // test out of order stands where its depth puts it. A middle that is no
+    // finite number ("+nan") lies in no layer.
     struct Test {
         double mid;
         double n;
@@ -166,8 +167,10 @@ void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, d
     for (int k = 1; k <= testRows; ++k) {
         if (!testNumbers.IsNumber(k, 1) || !testNumbers.IsNumber(k, 2)) continue;
         const PenetrationText test = testNumbers.Penetration(k, 2);
-        middles.push_back({testNumbers.F(k, 1) + test.Penetration(kStandardPenetrationCm) * 0.01 * 0.5,
-                         test.NValue(kStandardPenetrationCm, kStandardPenetrationCm)});
+        const double mid =
+            testNumbers.F(k, 1) + test.Penetration(kStandardPenetrationCm) * 0.01 * 0.5;
+        if (!std::isfinite(mid)) continue;
+        middles.push_back({mid, test.NValue(kStandardPenetrationCm, kStandardPenetrationCm)});
     }
     std::stable_sort(middles.begin(), middles.end(),
                      [](const Test& a, const Test& b) { return a.mid < b.mid; });
@@ -184,12 +187,16 @@ void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, d
         clay.StartLayer();
         // A test belongs to the first layer that holds its middle; one at a
         // boundary to the upper layer. Every layer looks through all the
-        // tests, so one out of order loses neither itself nor those after it.
-        for (Test& test : middles) {
-            if (test.taken || test.mid < previousBoundary || test.mid > bottom) continue;
-            test.taken = true;
-            if (isSand) sand.Classify(test.n, test.mid, previousBoundary, bottom, h);
-            if (isClay) clay.Classify(test.n, test.mid, previousBoundary, bottom, h);
+        // tests it holds, so one out of order loses neither itself nor those
+        // after it.
+        auto test = std::lower_bound(
+            middles.begin(), middles.end(), previousBoundary,
+            [](const Test& t, double depth) { return t.mid < depth; });
+        for (; test != middles.end() && !(test->mid > bottom); ++test) {
+            if (test->taken) continue;
+            test->taken = true;
+            if (isSand) sand.Classify(test->n, test->mid, previousBoundary, bottom, h);
+            if (isClay) clay.Classify(test->n, test->mid, previousBoundary, bottom, h);
         }
         previousBoundary = bottom;
     }

@@ -104,6 +104,7 @@ TEST(DensityClasses, TestsFollowTheLayersInDepthOrder) {
     f.Test("1.85", "10");  // mid depth 2.00 exactly: the upper layer
     f.Test("3.00", "5");   // in the unnamed layer: taken by the sand below
     f.Test("1.50", "20");  // out of depth order: still the clay's, first by its depth
+    f.Test("+nan", "30");  // no depth: in no layer
     f.Test("5.00", "5");
     const DensityClassLists lists = f.Derive();
     ExpectEntries(lists.Clay, {{1.35, 4}, {1.70, 3}});
