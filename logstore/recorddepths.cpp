@@ -108,9 +108,9 @@ std::string TableName(int command) {
 }
 
 std::optional<double> DrilledLength(const LogTables& tables) {
-    const std::string& item = tables.TitleItems[kDrilledLengthItem];
-    if (IsNumericStart(item) < 1) return std::nullopt;
-    const double length = AtoF(item);
+    // A text that does not start as a number reads as 0, "inf" or "nan":
+    // none of them is a length.
+    const double length = AtoF(tables.TitleItems[kDrilledLengthItem]);
     if (IsAbsurdDepth(length) || !(length > 0)) return std::nullopt;
     return length;
 }

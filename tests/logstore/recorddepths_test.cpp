@@ -122,6 +122,17 @@ TEST(RecordDepths, TheFirstAbsurdDepthOfEachTableIsNamed) {
     EXPECT_EQ(RowsWithAbsurdDepth(tables).substr(RowsWithAbsurdDepth(tables).rfind('\n') + 1),
               "総削孔長 (" + std::string(24, '9') + "...)");
 
+    // Each depth of a daily water level: the day's depth, the levels before
+    // and after the day's work, the casing depth.
+    for (const int field : {1, 3, 4, 6}) {
+        LogTables daily;
+        daily.DailyWaterLevelTable.At(1, 1) = "2.00";
+        daily.DailyWaterLevelTable.At(1, 2) = "5/3";
+        daily.DailyWaterLevelTable.At(1, 5) = "1e300";  // the note
+        daily.DailyWaterLevelTable.At(1, field) = "-1e300";
+        EXPECT_EQ(RowsWithAbsurdDepth(daily), "作業日毎の水位 1 行目 (-1e300)") << field;
+    }
+
     LogTables plain;
     plain.WaterLevelTable.At(1, 1) = "-9999.00";
     plain.TitleItems[kDrilledLengthItem] = "32.00";
@@ -138,6 +149,7 @@ TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
     tables.SampleTable.At(1, 2) = "60.00";
     tables.WaterLevelTable.At(1, 1) = "-9999.00";
     tables.WaterLevelTable.At(2, 1) = "1e300";  // absurd: told when the log is loaded
+    tables.CoreRecoveryTable.At(1, 1) = "1e300";
     tables.TitleItems[kDrilledLengthItem] = "32.00";
     EXPECT_EQ(RowsBelowDrilledLength(tables, 54),
               "総削孔長 32.00 m\nＮ値 2 行目 (281.50)\n水位 1 行目 (-9999.00)");

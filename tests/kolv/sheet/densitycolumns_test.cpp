@@ -111,6 +111,15 @@ TEST(DensityClasses, TestsFollowTheLayersInDepthOrder) {
     ExpectEntries(lists.Sand, {{4.85, 1}});
 }
 
+// A test whose middle is the top of the log (no penetration at 0.00 m)
+// belongs to the first layer, as one at a boundary belongs to the layer above.
+TEST(DensityClasses, ATestAtTheTopOfTheLogBelongsToTheFirstLayer) {
+    DensitySheet f;
+    f.Layer("4.00", "Sand", "2301.1");
+    f.Test("0.00", "50/0");
+    ExpectEntries(f.Derive().Sand, {{0.05, 4}});
+}
+
 TEST(DensityClasses, LabelsStayAboveTheLayerBottomByTheirLines) {
     DensitySheet f;
     f.Layer("3.00", "Sand", "2301.1");

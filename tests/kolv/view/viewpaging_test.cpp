@@ -107,6 +107,7 @@ TEST(CountPages, ReachTheDeepestRecordInsideTheDrilledLength) {
         {"BelowTheLastPage", "32.00", {"28.15", "38.10"}, 20, 2, 0, 2, "Ｎ値 2 行目 (38.10)"},
         // One page from 10 m: 10 .. 30 m.
         {"FromTheStartDepth", "32.00", {"28.15", "33.00"}, 20, 0, 10, 1, "Ｎ値 2 行目 (33.00)"},
+        {"OnThePageFromTheStartDepth", "20.00", {"18.15", "24.00"}, 20, 0, 10, 1, ""},
         // A paper too short for a step: one page, 0 .. 20 m.
         {"NoStep", "32.00", {"28.15", "40.00"}, 20, 20, 0, 1, "Ｎ値 2 行目 (40.00)"},
     };
