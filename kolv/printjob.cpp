@@ -61,6 +61,7 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     state.DataChangedFlag = 0;
     view.OnUpdate();
 
+    view.TellRowsOffThePages();
     if (!view.PrintPages(target.Device(), 1, view.CountPages())) return kExitFailed;
     if (!target.Finish(sink)) return kExitFailed;
     return kExitPrinted;

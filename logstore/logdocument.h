@@ -37,8 +37,9 @@ inline constexpr int kMessageForeignLogWithoutLayers = 61501;
 inline constexpr int kMessageOpenFolder = 61030;
 inline constexpr int kMessageOpenNoPermission = 61031;
 inline constexpr int kMessageOpenReadFailed = 61032;
-// Message for a file with a layer depth that is no finite number or lies
-// beyond kDeepestLayerDepth; %1 is the depth as the file gives it.
+// Message for a file with a layer depth that is absurd (IsAbsurdDepth,
+// logstore/recorddepths.h): no finite number, or deeper than any boring;
+// %1 is the depth as the file gives it.
 inline constexpr int kMessageLayerDepthOutOfRange = 61301;
 // A table holds a row whose depth is no number (the last row or one with rows
 // after it): from it on nothing is drawn, but the rows are kept and saved; %1
@@ -57,9 +58,11 @@ std::string RowOutOfDepthOrder(const RecordTable& table);
 // A log file holds more rows of a table than the table takes: the log is
 // loaded without them; %1 names each such table with the rows left out.
 inline constexpr int kMessageRowsLeftOut = 61302;
-// The deepest layer bottom (metres, either sign) that a log may hold: the
-// pages of a log are counted in int, at one metre a page or more.
-inline constexpr double kDeepestLayerDepth = 1.0e9;
+// A table holds a depth that no boring reaches (IsAbsurdDepth): the sheet
+// cannot place its row; loaded as read. %1 is "( the file )" and a line for
+// each such table naming the first such row and its depth, and one for an
+// absurd drilled length (title item 37).
+inline constexpr int kMessageAbsurdDepths = 61304;
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {

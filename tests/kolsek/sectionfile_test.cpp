@@ -470,6 +470,52 @@ TEST_F(SectionDocument, ASectionOpenedWithoutItsSketchIsSavedWhole) {
     EXPECT_EQ(state.Borings.At(1, 3), "B-1");
 }
 
+// A depth no boring reaches stands off every page of the section as one that
+// is no number fails to stand anywhere: a water level and a core recovery row
+// at 1e300 m are told with the file.
+TEST_F(SectionDocument, AbsurdDepthsOfAnEmbeddedLogAreToldWithTheFile) {
+    const fs::path path =
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/absurd-depths-in-a-log/section.ksw";
+    EXPECT_TRUE(OpenSectionFile(path, work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
+    EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) +
+                                             " )\n柱状図 1 行目 項目 5 「1e300」\n"
+                                             "柱状図 1 行目 データ O 1 行目 「1e300」");
+}
+
+// The depths of a section's borings and of the logs they embed are held to
+// the depth rule; other numbers only to being finite.
+TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
+    struct Case {
+        const char* name;
+        const char* after;  // the line the changed line follows
+        int offset;         // lines after it
+        const char* line;
+        const char* told;   // empty: nothing told
+    };
+    const Case cases[] = {
+        {"DepthOfTheBoring", "$$Z1", 8, "20000.01", "柱状図 1 行目 項目 8 「20000.01」"},
+        {"DeepestPlausibleDepth", "$$Z1", 8, "20000", ""},
+        {"LevelHighAboveTheCollar", "$$Z1", 5, "-25000", "柱状図 1 行目 項目 5 「-25000」"},
+        {"ElevationIsNoDepth", "$$Z1", 7, "25000", ""},
+        {"SampleBottom", "$$E", 1, "1.00,25000.00,1,,,", "柱状図 1 行目 データ E 1 行目 「25000.00」"},
+        {"TestBottomIsNoDepthOfAnNValue", "$$C", 1, "1.15,25000,30,30,,", ""},
+        {"CoreRecovery", "$$O", 1, "+inf,95,0,0", "柱状図 1 行目 データ O 1 行目 「+inf」"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = CurrentSection();
+        const auto at = std::find(lines.begin(), lines.end(), c.after) - lines.begin() + c.offset;
+        if (lines[at].rfind("$$", 0) == 0) {
+            lines.insert(lines.begin() + at, c.line);  // a row of an empty section
+        } else {
+            lines[at] = c.line;
+        }
+        SectionWorkTexts texts;
+        ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok) << c.name;
+        EXPECT_EQ(NumbersNotDrawable(texts), c.told) << c.name;
+    }
+}
+
 // Only so many places are named; the count of the others follows.
 TEST(SectionNumbers, ManyPlacesAreCountedAfterTheFirstTen) {
     std::vector<std::string> lines = CurrentSection();

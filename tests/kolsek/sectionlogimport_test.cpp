@@ -168,17 +168,34 @@ TEST(SectionLogImport, TheEditorsLogFileGoesThroughItsLoadPath) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
 }
 
-// A log whose layers and tests run backwards is drawn as it stands, wrongly:
-// the section tells it with the log's name, as the editor does.
-TEST(SectionLogImport, RowsOutOfDepthOrderAreToldWithTheLogsName) {
-    const fs::path log = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/depths-run-backwards/log.kvw";
-    SectionState state;
-    RecordingSink sink;
-    int kind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(log, kind, state, sink));
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsOutOfOrder});
-    EXPECT_EQ(sink.messages[0].argument.rfind("( " + log.string() + " )\n地質 色調 2 行目", 0), 0u);
-    EXPECT_EQ(state.Logs.Layers.At(1, 1), "30.00");
+// A log whose layers and tests run backwards, or whose water level stands
+// at a depth no boring reaches, is drawn as it stands, wrongly: the section
+// tells it with the log's name, as the editor does.
+TEST(SectionLogImport, RowsDrawnWronglyAreToldWithTheLogsName) {
+    const struct {
+        const char* fixture;
+        int id;
+        const char* firstRow;
+        RecordTable SectionLogTables::*table;
+        const char* keptAsRead;  // field 1 of row 1 of that table
+    } cases[] = {
+        {"depths-run-backwards", kMessageDepthsOutOfOrder, "地質 色調 2 行目",
+         &SectionLogTables::Layers, "30.00"},
+        {"absurd-depths", kMessageAbsurdDepths, "水位 1 行目 (1e300)",
+         &SectionLogTables::WaterLevels, "1e300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const fs::path log =
+            fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures" / c.fixture / "log.kvw";
+        SectionState state;
+        RecordingSink sink;
+        int kind = kLogKindCurrent;
+        ASSERT_TRUE(ReadLogIntoSection(log, kind, state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{c.id});
+        EXPECT_EQ(sink.messages[0].argument.rfind("( " + log.string() + " )\n" + c.firstRow, 0), 0u);
+        EXPECT_EQ((state.Logs.*(c.table)).At(1, 1), c.keptAsRead);
+    }
 }
 
 // A log that a save stopped between its write and its truncate left half

@@ -450,6 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LayerDepthBeyondDouble",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("1e300")); },
                     kMessageLayerDepthOutOfRange},
+        RefusedCase{"LayerDepthBeyondAnyBoring",
+                    [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("20000.01")); },
+                    kMessageLayerDepthOutOfRange},
         RefusedCase{"LayerDepthInfinite",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("+inf")); },
                     kMessageLayerDepthOutOfRange},
@@ -460,12 +463,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kMessageLayerDepthOutOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadLogDocument, DeepButFiniteLayerLoadsAndTheMessageCutsAHugeDepth) {
+TEST(LoadLogDocument, DeepButPlausibleLayerLoadsAndTheMessageCutsAHugeDepth) {
     TempDir dir;
     LogTables tables;
     RecordingSink sink;
-    EXPECT_TRUE(Load(dir.Write("deep.kvw", LogWithLastLayerAt("10000000.00")), tables, sink).loaded);
-    EXPECT_EQ(tables.LayerTable.At(2, 1), "10000000.00");
+    EXPECT_TRUE(Load(dir.Write("deep.kvw", LogWithLastLayerAt("20000.00")), tables, sink).loaded);
+    EXPECT_EQ(tables.LayerTable.At(2, 1), "20000.00");
 
     EXPECT_FALSE(
         Load(dir.Write("huge.kvw", LogWithLastLayerAt(std::string(4000, '7'))), tables, sink).loaded);
@@ -983,6 +986,20 @@ TEST(LoadLogDocument, RowsOutOfDepthOrderAreToldAndKeptAsRead) {
     EXPECT_EQ(tables.LayerTable.At(12, 1), "1.20");
     EXPECT_EQ(tables.NValueTable.At(29, 1), "1.15");
     EXPECT_EQ(tables.WaterLevelTable.At(2, 1), "-1.10");
+}
+
+// A water level and a core recovery at 1e300 m stand on no page: the load
+// tells them, as it tells depths that are no number, and keeps them as read.
+TEST(LoadLogDocument, DepthsNoBoringReachesAreToldAndKeptAsRead) {
+    const fs::path path = kFixtures / "absurd-depths/log.kvw";
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageAbsurdDepths});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + path.string() + " )\n水位 1 行目 (1e300)\nコア 採取率 2 行目 (1e300)");
+    EXPECT_EQ(tables.WaterLevelTable.At(1, 1), "1e300");
+    EXPECT_EQ(tables.CoreRecoveryTable.At(2, 1), "1e300");
 }
 
 TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {

@@ -250,10 +250,10 @@ TEST(SampleColumn, RowsUpToTheFirstWithoutBothDepthsAndWithinTheWindows) {
     f.SetPage(10);               // 10 .. 30 m
     f.Sample("3.00", "4.00");    // 6 m above the page top: skipped
     f.Sample("5.50", "6.00");    // 4 m above: drawn (and clipped by the master)
-    f.Sample("32.50", "33.00");  // 2.5 m below the bottom: ends the column
-    f.Sample("12.00", "13.00");
+    f.Sample("32.50", "33.00");  // 2.5 m below the bottom: skipped on this page
+    f.Sample("12.00", "13.00");  // out of order after it: drawn
     DrawSampleColumn(f.s, f.row, 1);
-    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5.50", "6.00"}));
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5.50", "6.00", "12.00", "13.00"}));
 
     SampleSheet g(3301);
     g.Sample("1.00", "2.00");
