@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         UntrustedCase{"a_file",
                       [](const fs::path& suite, const fs::path&) {
                           std::ofstream(suite) << "not a folder";
+                          fs::permissions(suite, fs::perms::owner_read | fs::perms::owner_write,
+                                          fs::perm_options::replace);
                       }}),
     [](const testing::TestParamInfo<UntrustedCase>& info) { return std::string(info.param.name); });
 

@@ -409,9 +409,9 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
 // through its folder: what killed saves left there goes with the next save.
 struct InPlaceLeftover {
     const char* name;
-    const char* before;  // a.kvw's content; "" none, "/" a folder in its place
+    const char* before;  // a.kvw's content; "" none, "/" a folder, "|" a pipe in its place
     const char* shared;  // "link" (b.kvw is another name of it), "owner", "group", "" neither
-    const char* opened;  // the name it is read through
+    const char* opened;  // the name it is read through (c.kvw: another file, also named d.kvw)
     bool alive;          // the saving process still runs
     const char* after;   // the file's content then
     bool kept;           // the new content is still beside it
@@ -427,11 +427,17 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
     const std::string shared = c.shared;
     if (std::string(c.before) == "/") {
         fs::create_directory(file);
+    } else if (std::string(c.before) == "|") {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
     } else if (*c.before != '\0') {
         dir.Write("a.kvw", c.before);
         if (shared == "link") fs::create_hard_link(file, dir.Path() / "b.kvw");
         if (shared == "owner") ASSERT_EQ(::chown(file.c_str(), 12345, ::getegid()), 0);
         if (shared == "group") ASSERT_EQ(::chown(file.c_str(), ::geteuid(), 23456), 0);
+    }
+    if (std::string(c.opened) == "c.kvw") {
+        fs::create_hard_link(dir.Write("c.kvw", "another log"), dir.Path() / "d.kvw");
     }
     const std::string pid = std::to_string(c.alive ? ::getpid() : EndedProcess());
     const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + pid + "-Ab12Cd", "whole new content");
@@ -464,10 +470,14 @@ INSTANTIATE_TEST_SUITE_P(
                         false, SaveLeftover::Restored},
         InPlaceLeftover{"done", "whole new content", "link", "a.kvw", false, "whole new content", false,
                         SaveLeftover::None},
+        InPlaceLeftover{"mended_for_another_file_of_its_folder", "whole new old bytes", "link", "c.kvw",
+                        false, "whole new content", false, SaveLeftover::None},
         InPlaceLeftover{"plain_file_not_looked_for", "old bytes", "", "a.kvw", false, "old bytes", true,
                         SaveLeftover::None},
         InPlaceLeftover{"file_gone", "", "", "a.kvw", false, "", true, SaveLeftover::None},
         InPlaceLeftover{"folder_in_its_place", "/", "", "a.kvw", false, "/", true, SaveLeftover::None},
+        InPlaceLeftover{"another_users_pipe_in_its_place", "|", "", "a.kvw", false, "|", true,
+                        SaveLeftover::None},
         InPlaceLeftover{"save_still_running", "whole new old bytes", "link", "a.kvw", true,
                         "whole new old bytes", true, SaveLeftover::None}),
     [](const ::testing::TestParamInfo<InPlaceLeftover>& info) { return std::string(info.param.name); });
@@ -525,6 +535,37 @@ TEST(ReadFileBytes, AFileASaveWasStoppedInIsReadWhole) {
     for (const auto& e : fs::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"a.kvw", "b.kvw"}));
+}
+
+// Both readers put right first what a killed save left, whichever name they
+// read, unless their caller says it has just done so.
+TEST(ReadFileInto, ReadsWhatAKilledSaveLeftWholeUnlessItsCallerHasSeenToIt) {
+    const struct {
+        KilledSaves killedSaves;
+        const char* read;
+    } cases[] = {{KilledSaves::UseFirst, "whole new content"}, {KilledSaves::UsedAlready, "whole new old bytes"}};
+    for (const auto& c : cases) {
+        for (const bool into : {false, true}) {
+            SCOPED_TRACE(std::string(c.read) + (into ? " ReadFileInto" : " ReadFileBytes"));
+            TempDir dir;
+            HalfWrittenBesideItsSave(dir);
+            std::string bytes;
+            if (into) {
+                size_t length = 0;
+                ASSERT_TRUE(ReadFileInto(
+                    dir.Path() / "b.kvw",
+                    [&bytes](size_t n) {
+                        bytes.resize(n);
+                        return bytes.data();
+                    },
+                    length, nullptr, c.killedSaves));
+                bytes.resize(length);
+            } else {
+                ASSERT_TRUE(ReadFileBytes(dir.Path() / "b.kvw", bytes, nullptr, c.killedSaves));
+            }
+            EXPECT_EQ(bytes, c.read);
+        }
+    }
 }
 
 TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {
