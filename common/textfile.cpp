@@ -343,9 +343,9 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
 }
 
 SaveLeftover UseSaveLeftovers(const fs::path& path, fs::path* kept) {
-    // Any other file is opened without a look through its folder, whose size
-    // is not the user's to choose: what killed saves left beside it goes with
-    // the next save there.
+    // A file that no save overwrites in place is read without a look through
+    // its folder, whose size is not the user's to choose: what killed saves
+    // left beside it goes with the next save there.
     struct stat file {};
     if (path.empty() || ::stat(path.c_str(), &file) != 0 || !InPlaceSavesWrite(file)) {
         return SaveLeftover::None;
