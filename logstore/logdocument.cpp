@@ -232,7 +232,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     // A save of this file that was killed may have left it half written,
     // which would read as a whole log.
-    if (!UseSaveLeftoversBeforeOpening(path, sink)) return {};
+    if (!services.killedSavesUsed && !UseSaveLeftoversBeforeOpening(path, sink)) return {};
     FileError error;
     bool read = false;
     if (services.readFile) {
@@ -248,7 +248,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         }
     } else {
         size_t length = 0;
-        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error);
+        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error,
+                            KilledSaves::UsedAlready);
         input.SetLength(length);
     }
     if (!read) {

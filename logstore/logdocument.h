@@ -78,6 +78,10 @@ struct LogLoadServices {
     // Reads the whole file; empty: ReadFileBytes. Tests put a failing read here.
     std::function<bool(const std::filesystem::path& path, std::string& bytes, FileError* error)>
         readFile = {};
+    // The caller has already put right, and told of, what a killed save of
+    // the file left (UseSaveLeftoversBeforeOpening): the load does not look
+    // for it again.
+    bool killedSavesUsed = false;
 };
 
 // The services every program's load path uses (the editor, the section and

@@ -460,7 +460,7 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     // A save of this file that was killed may have left it half written.
     if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    if (!ReadFileBytes(path, bytes, nullptr, KilledSaves::UsedAlready)) {
         sink.Show(62002, PathText(path));
         return false;
     }

@@ -83,25 +83,30 @@ TEST(LabelLog, RowsReadWronglyAreTold) {
 }
 
 // A log that a save stopped between its write and its truncate left half
-// written is read with that save's whole content, and the user is told.
+// written is read with that save's whole content, and the user is told,
+// whichever of its names is opened.
 TEST(LabelLog, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    TempDir temp;
-    std::string sample;
-    ASSERT_TRUE(ReadFileBytes(kSample, sample));
-    const auto path = temp.Write("a.kvw", sample);
-    std::filesystem::create_hard_link(path, temp.Path() / "link.kvw");
-    const std::string whole = SmallLog();
-    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
-        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    for (const char* name : {"a.kvw", "link.kvw"}) {
+        SCOPED_TRACE(name);
+        TempDir temp;
+        std::string sample;
+        ASSERT_TRUE(ReadFileBytes(kSample, sample));
+        const auto path = temp.Write("a.kvw", sample);
+        std::filesystem::create_hard_link(path, temp.Path() / "link.kvw");
+        const std::string whole = SmallLog();
+        if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+            GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        }
+        const auto opened = temp.Path() / name;
+        LabelDocument doc;
+        LabelSettings settings;
+        RecordingSink sink;
+        ASSERT_TRUE(LoadLabelLog(opened, doc, settings, sink));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, FormatMessage(kMessageSaveLeftoverRestored, opened.string()));
+        EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
+        EXPECT_EQ(ReadAll(path), whole);
     }
-    LabelDocument doc;
-    LabelSettings settings;
-    RecordingSink sink;
-    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, FormatMessage(kMessageSaveLeftoverRestored, path.string()));
-    EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
-    EXPECT_EQ(ReadAll(path), whole);
 }
 
 TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {

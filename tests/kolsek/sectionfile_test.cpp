@@ -325,23 +325,29 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
 }
 
 // A section file that a save stopped between its write and its truncate left
-// half written opens with that save's whole content, and says so.
+// half written opens with that save's whole content, and says so, whichever
+// of its names is opened.
 TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
     std::vector<std::string> older = CurrentSection();
     for (std::string& line : older) {
         if (line == "B-1") line = "B-1 under its longer former name";
     }
-    const auto path = dir.Write("s.ksw", Crlf(older));
-    std::filesystem::create_hard_link(path, dir.Path() / "link.ksw");
     const std::string whole = Crlf(CurrentSection());
-    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
-        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    for (const char* name : {"s.ksw", "link.ksw"}) {
+        SCOPED_TRACE(name);
+        const auto path = dir.Write(std::string("stopped-") + name + "/s.ksw", Crlf(older));
+        std::filesystem::create_hard_link(path, path.parent_path() / "link.ksw");
+        if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+            GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        }
+        ASSERT_NE(ReadAll(path), whole);
+        sink.messages.clear();
+        ASSERT_TRUE(OpenSectionFile(path.parent_path() / name, work, state, sink));
+        EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+        EXPECT_EQ(sink.messages.at(0).argument, (path.parent_path() / name).string());
+        EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+        EXPECT_EQ(ReadAll(path), whole);
     }
-    ASSERT_NE(ReadAll(path), whole);
-    ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
-    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
-    EXPECT_EQ(ReadAll(path), whole);
 }
 
 // A work file that cannot be written (here the notes, a folder in its place)

@@ -199,34 +199,39 @@ TEST(SectionLogImport, RowsDrawnWronglyAreToldWithTheLogsName) {
 }
 
 // A log that a save stopped between its write and its truncate left half
-// written is placed with that save's whole content, and the user is told.
+// written is placed with that save's whole content, and the user is told,
+// whichever of its names was placed.
 TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    TempDir dir;
-    std::string sample;
-    ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", sample));
-    const fs::path path = dir.Write("a.kvw", sample);
-    fs::create_hard_link(path, dir.Path() / "link.kvw");
-    std::string whole;
-    ASSERT_TRUE(ReadFileBytes(
-        fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/hand-written-log/log.kvw", whole));
-    ASSERT_LT(whole.size(), sample.size());
-    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
-        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    for (const char* name : {"a.kvw", "link.kvw"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        std::string sample;
+        ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", sample));
+        const fs::path path = dir.Write("a.kvw", sample);
+        fs::create_hard_link(path, dir.Path() / "link.kvw");
+        std::string whole;
+        ASSERT_TRUE(ReadFileBytes(
+            fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/hand-written-log/log.kvw", whole));
+        ASSERT_LT(whole.size(), sample.size());
+        if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+            GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        }
+        SectionState state;
+        RecordingSink sink;
+        int kind = kLogKindCurrent;
+        ASSERT_TRUE(ReadLogIntoSection(dir.Path() / name, kind, state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+        EXPECT_NE(sink.messages[0].argument.find(name), std::string::npos);
+        std::string now;
+        ASSERT_TRUE(ReadFileBytes(path, now));
+        EXPECT_EQ(now, whole);
+        SectionState expected;
+        RecordingSink quiet;
+        int expectedKind = kLogKindCurrent;
+        ASSERT_TRUE(ReadLogIntoSection(dir.Write("whole.kvw", whole), expectedKind, expected, quiet));
+        EXPECT_EQ(state.Logs.Layers.CountPresent(), expected.Logs.Layers.CountPresent());
+        EXPECT_EQ(state.Logs.Layers.At(1, 1), expected.Logs.Layers.At(1, 1));
     }
-    SectionState state;
-    RecordingSink sink;
-    int kind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(path, kind, state, sink));
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
-    std::string now;
-    ASSERT_TRUE(ReadFileBytes(path, now));
-    EXPECT_EQ(now, whole);
-    SectionState expected;
-    RecordingSink quiet;
-    int expectedKind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(dir.Write("whole.kvw", whole), expectedKind, expected, quiet));
-    EXPECT_EQ(state.Logs.Layers.CountPresent(), expected.Logs.Layers.CountPresent());
-    EXPECT_EQ(state.Logs.Layers.At(1, 1), expected.Logs.Layers.At(1, 1));
 }
 
 class LogFiles : public ::testing::Test {

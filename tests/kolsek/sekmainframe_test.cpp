@@ -54,6 +54,7 @@
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
+#include "tests/logstore/settingstestutil.h"
 #include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/pdfpages.h"
@@ -82,8 +83,11 @@ std::unique_ptr<CSekMainFrame> MakeFrame(MessageSink& sink) {
                                            fs::path(KOLV_SHIPPED_DATA_DIR), &sink);
 }
 
+// Each test's window starts as on a first start, in data folders of its own:
+// what a test before it placed, opened or set stays with that test.
 class SectionWindow : public ::testing::Test {
 protected:
+    ScopedXdgFolders folders;
     TempDir files;
     RecordingSink sink{MessageAnswer::Cancel};
     std::unique_ptr<CSekMainFrame> frame;
@@ -93,18 +97,6 @@ protected:
         frame = MakeFrame(sink);
         frame->SetFileChooser([this](QFileDialog&) { return nextChoice; });
         sink.messages.clear();
-    }
-
-    // Puts the settings file back as it was when the test ends, for the
-    // tests after it that run in the same process and print with it.
-    struct KeptSettings {
-        fs::path path;
-        std::string bytes;
-        ~KeptSettings() { WriteFileAtomically(path, bytes); }
-    };
-    KeptSettings KeepSettings() {
-        const fs::path path = frame->State().Paths.SectionSettingsPath;
-        return KeptSettings{path, ReadAll(path)};
     }
 
     // Our two sample logs placed at 0, 35, 70 and 100 m, each twice (or the
@@ -630,7 +622,6 @@ TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
 // prints go to; an OK without a change leaves the stored defaults as they
 // were. Set, they show the stored defaults, and OK puts them on the printer.
 TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
-    const KeptSettings kept = KeepSettings();
     SectionSystemSettings& system = frame->State().System;
     system.ApplyPaperAtStart = 0;
     system.PaperSize = 0;  // A3 portrait, stored but not applied
@@ -794,7 +785,6 @@ TEST_F(SectionWindow, ANoteTheWindowShowsIsOnTheWindowsAndTheFormsFirstPage) {
 // form: one path, the same pages, ruler labels and all, and every page of
 // the section.
 TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePages) {
-    const KeptSettings kept = KeepSettings();
     struct Case {
         const char* name;
         int pageStart;
