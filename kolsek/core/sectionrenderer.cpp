@@ -586,7 +586,7 @@ void SectionDrawing::DrawBoring(int row, bool shown) {
     }
 
     // The water mark.
-    if (IsNumericStart(b.At(row, 5)) == 1) {
+    if (ShowsWaterMark(b, row)) {
         DrawWaterMark(dc, st, frames_.WaterMarkX(b, row, reversedFlag, st), E, b.At(row, 5),
                       sys_.WaterMarkLineWidth);
     }

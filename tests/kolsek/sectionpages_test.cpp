@@ -15,6 +15,7 @@
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
+#include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
@@ -191,6 +192,43 @@ TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
         }
         EXPECT_EQ(whole, std::vector<int>{1});
     }
+}
+
+// A water level no boring reaches (1e300 m, told when the file opens) shows
+// no mark and stretches no page: the section prints the pages of the same
+// boring without a level, not its 1,000-page bound. Both copies give their
+// pages' spans (19 m and 27 m), which a line without them takes from the
+// paper and the section opened before.
+TEST_F(SectionPages, AnAbsurdWaterLevelOpensNoPage) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/absurd-depths-in-a-log/section.ksw",
+        bytes));
+    const std::string line = "100,100,12,-8,1,-2,0,0,17.00,0,0,,0,0,2,1,0,  Ro5\r\n";
+    const std::string spans = "100,100,12,-8,1,-2,19,0,17.00,27,0,,0,0,2,1,0,  Ro5\r\n";
+    const std::string level = "\r\nB-1\r\n1.0\r\n1e300\r\n";
+    const size_t lineAt = bytes.find(line);
+    const size_t levelAt = bytes.find(level);
+    ASSERT_NE(lineAt, std::string::npos);
+    ASSERT_NE(levelAt, std::string::npos);
+    auto copy = [&](const char* name, const std::string& levelText) {
+        const fs::path path = files.Path() / name;
+        EXPECT_TRUE(WriteFileAtomically(
+            path, bytes.substr(0, lineAt) + spans +
+                      bytes.substr(lineAt + line.size(), levelAt - lineAt - line.size()) +
+                      "\r\nB-1\r\n1.0\r\n" + levelText + "\r\n" +
+                      bytes.substr(levelAt + level.size())));
+        return path;
+    };
+    auto plan = [&](const fs::path& section) {
+        Open(section);
+        return PlanSectionPrint(state, state.Line);
+    };
+    const SectionPrintPlan got = plan(copy("absurd.ksw", "1e300"));
+    const SectionPrintPlan expected = plan(copy("without-a-level.ksw", ""));
+    EXPECT_EQ(got.columns, expected.columns);
+    EXPECT_EQ(got.bands, expected.bands);
+    EXPECT_DOUBLE_EQ(got.firstTop, expected.firstTop);
 }
 
 TEST_F(SectionPages, TheFixtureDrawsTheSamePixelsInPatternsAndInBitmaps) {
