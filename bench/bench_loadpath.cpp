@@ -8,6 +8,18 @@
 // nobody from bytes in memory, gives the floor that the reader itself sets
 // (reader_ratio).
 //
+// The same against bare expat with 1,500 copies of those files in one
+// folder (BM_LoadPathInAFolderOf1500Files, same goal): what one open costs
+// must not grow with the files beside it, which the user does not choose.
+// BM_OneLogBesideManyFiles loads one log (the editor's load path, and the
+// label program's) in a folder of its own and beside 5,000 other files:
+// the ratio should be 1.
+//
+// BM_LoadPathInstructions counts the instructions of the same loads under
+// valgrind's callgrind (this program run again with --count=NAME), which do
+// not move with the machine's load: the 1,500 loads against the 1,500 bare
+// parses, and one log beside 5,000 files against the same log alone.
+//
 // The files are the real exchange files of the shared data folder beside the
 // source tree or beside the folder that holds it (a worktree), or in the
 // folder named by KOLV_REAL_EXCHANGE_DIR; without them the benchmark reports
@@ -22,12 +34,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/instructioncount.h"
 #include "common/messagesink.h"
+#include "common/scratchfolder.h"
 #include "common/textfile.h"
+#include "kolmark/core/labellog.h"
+#include "kolmark/core/labelsettings.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
@@ -155,6 +175,196 @@ void BM_LoadPathAgainstBareExpat(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(files.size());
 }
 
+constexpr int kCopiesInOneFolder = 1500;
+constexpr int kFilesBesideTheLog = 5000;
+constexpr int kLoadsOfOneLog = 20;
+
+// The folders the loads below read, made once: "crowd/" with 1,500 copies
+// of the real files, "alone/log.kvw" and "beside/log.kvw" with 5,000 other
+// files. A run under callgrind is handed the folder that its parent made.
+fs::path& WorkRoot() {
+    static fs::path root;
+    return root;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool MakeWorkFolders() {
+    static const std::unique_ptr<ScratchFolder> scratch = ScratchFolder::Create("bench_loadpath");
+    if (!scratch || RealFiles().empty()) return false;
+    WorkRoot() = scratch->Path();
+    const fs::path crowd = WorkRoot() / "crowd";
+    fs::create_directories(crowd);
+    for (int k = 0; k < kCopiesInOneFolder; ++k) {
+        const RealFile& f = RealFiles()[static_cast<size_t>(k) % RealFiles().size()];
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%04d-", k);
+        if (!WriteBytes(crowd / (prefix + f.path.filename().string()), f.bytes)) return false;
+    }
+    std::string log;
+    if (!ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples/sample.kvw", log)) return false;
+    for (const char* folder : {"alone", "beside"}) {
+        fs::create_directories(WorkRoot() / folder);
+        if (!WriteBytes(WorkRoot() / folder / "log.kvw", log)) return false;
+    }
+    for (int k = 0; k < kFilesBesideTheLog; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "other-%04d.kvw", k);
+        if (!WriteBytes(WorkRoot() / "beside" / name, "")) return false;
+    }
+    return true;
+}
+
+void LoadEach(const std::vector<fs::path>& files) {
+    const LogLoadServices services{ShippedDictionary(), {}};
+    LogTables tables;
+    for (const fs::path& file : files) {
+        RecordingSink sink;
+        benchmark::DoNotOptimize(LoadLogDocument(file, tables, services, sink).loaded);
+    }
+}
+
+void ParseEach(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) BareExpatParseFromDisk(file);
+}
+
+void LoadLabelsOf(const fs::path& log) {
+    LabelDocument document;
+    LabelSettings settings;
+    RecordingSink sink;
+    benchmark::DoNotOptimize(LoadLabelLog(log, document, settings, sink));
+}
+
+// One log `loads` times by the editor's load path (`labels` false) or the
+// label program's.
+void LoadOneLog(const fs::path& log, bool labels, int loads) {
+    for (int k = 0; k < loads; ++k) {
+        if (labels) {
+            LoadLabelsOf(log);
+        } else {
+            LoadEach({log});
+        }
+    }
+}
+
+// Iteration time is the load path's over the 1,500 copies; the counters give
+// both speeds and their ratio over the whole run.
+void BM_LoadPathInAFolderOf1500Files(benchmark::State& state) {
+    if (!MakeWorkFolders()) {
+        state.SkipWithError("no real exchange files (shared/data/exchange-xml/real or KOLV_REAL_EXCHANGE_DIR)");
+        return;
+    }
+    const std::vector<fs::path> files = FilesIn(WorkRoot() / "crowd");
+    double loadSeconds = 0;
+    double expatSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        LoadEach(files);
+        const Clock::time_point loaded = Clock::now();
+        ParseEach(files);
+        const Clock::time_point parsed = Clock::now();
+        loadSeconds += Seconds(loaded - start);
+        expatSeconds += Seconds(parsed - loaded);
+        state.SetIterationTime(Seconds(loaded - start));
+    }
+    state.counters["ratio"] = loadSeconds / expatSeconds;
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
+// Argument 0: the editor's load path; 1: the label program's. Iteration time
+// is the loads beside 5,000 files; "ratio" is that against the same loads of
+// the log alone in its folder.
+void BM_OneLogBesideManyFiles(benchmark::State& state) {
+    if (!MakeWorkFolders()) {
+        state.SkipWithError("no work folders");
+        return;
+    }
+    const bool labels = state.range(0) == 1;
+    double besideSeconds = 0;
+    double aloneSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        LoadOneLog(WorkRoot() / "beside/log.kvw", labels, kLoadsOfOneLog);
+        const Clock::time_point beside = Clock::now();
+        LoadOneLog(WorkRoot() / "alone/log.kvw", labels, kLoadsOfOneLog);
+        const Clock::time_point alone = Clock::now();
+        besideSeconds += Seconds(beside - start);
+        aloneSeconds += Seconds(alone - beside);
+        state.SetIterationTime(Seconds(beside - start));
+    }
+    state.counters["ratio"] = besideSeconds / aloneSeconds;
+}
+
+// The pieces of work that BM_LoadPathInstructions counts, each run once in
+// CountedWork after WarmUp.
+struct Work {
+    const char* name;
+    void (*run)();
+};
+
+constexpr Work kWorks[] = {
+    {"load_1500", [] { LoadEach(FilesIn(WorkRoot() / "crowd")); }},
+    {"expat_1500", [] { ParseEach(FilesIn(WorkRoot() / "crowd")); }},
+    {"log_beside", [] { LoadOneLog(WorkRoot() / "beside/log.kvw", false, kLoadsOfOneLog); }},
+    {"log_alone", [] { LoadOneLog(WorkRoot() / "alone/log.kvw", false, kLoadsOfOneLog); }},
+    {"labels_beside", [] { LoadOneLog(WorkRoot() / "beside/log.kvw", true, kLoadsOfOneLog); }},
+    {"labels_alone", [] { LoadOneLog(WorkRoot() / "alone/log.kvw", true, kLoadsOfOneLog); }},
+};
+
+// One load of each kind, so that what every load finds ready (the
+// dictionary, the converters) is not counted.
+void WarmUp() {
+    const fs::path log = WorkRoot() / "alone/log.kvw";
+    const std::vector<fs::path> first = {FilesIn(WorkRoot() / "crowd").front()};
+    LoadEach({log});
+    LoadLabelsOf(log);
+    LoadEach(first);
+    ParseEach(first);
+}
+
+// Never inlined: the instructions are collected inside it.
+[[gnu::noinline]] void CountedWork(void (*run)()) { run(); }
+
+double CountedRun(const char* name) {
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    return CountInstructions({exe, std::string("--count=") + name, "--root=" + WorkRoot().string()},
+                             "*CountedWork*", (WorkRoot() / "callgrind.log").string());
+}
+
+// Counters: each pair's ratio, and the counts in millions.
+void BM_LoadPathInstructions(benchmark::State& state) {
+    if (!MakeWorkFolders()) {
+        state.SkipWithError("no real exchange files (shared/data/exchange-xml/real or KOLV_REAL_EXCHANGE_DIR)");
+        return;
+    }
+    double counts[std::size(kWorks)] = {};
+    for (auto _ : state) {
+        for (size_t k = 0; k < std::size(kWorks); ++k) {
+            counts[k] = CountedRun(kWorks[k].name);
+            if (counts[k] <= 0) {
+                state.SkipWithError("a count did not end well under valgrind (is it installed?)");
+                return;
+            }
+        }
+    }
+    for (size_t k = 0; k < std::size(kWorks); ++k) state.counters[std::string(kWorks[k].name) + "_M"] = counts[k] / 1e6;
+    state.counters["load_1500_ratio"] = counts[0] / counts[1];
+    state.counters["log_beside_ratio"] = counts[2] / counts[3];
+    state.counters["labels_beside_ratio"] = counts[4] / counts[5];
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadPathAgainstBareExpat)
@@ -163,4 +373,45 @@ BENCHMARK(BM_LoadPathAgainstBareExpat)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_LoadPathInAFolderOf1500Files)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_OneLogBesideManyFiles)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_LoadPathInstructions)->Unit(benchmark::kSecond)->Iterations(1);
+
+// `bench_loadpath --count=NAME --root=FOLDER` runs one piece of work once in
+// CountedWork, on the folders a benchmark made, for callgrind:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedWork*'
+//       build/bench/bench_loadpath --count=load_1500 --root=FOLDER
+int main(int argc, char** argv) {
+    std::string_view count;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--count=")) count = arg.substr(8);
+        if (arg.starts_with("--root=")) WorkRoot() = std::string(arg.substr(7));
+    }
+    if (!count.empty()) {
+        for (const Work& w : kWorks) {
+            if (count != w.name) continue;
+            WarmUp();
+            CountedWork(w.run);
+            return 0;
+        }
+        return 2;  // no such work
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

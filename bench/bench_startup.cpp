@@ -29,10 +29,21 @@
 // fonts. The editor's start against it is what the editor's own code asks
 // for beyond what the toolkit and the font configuration ask for its window.
 //
+// A ninth, kolv_crowded_temp, is the editor's start with 5,000 entries in
+// its temporary folder ($TMPDIR), which the user does not choose: the start
+// looks for what its killed print jobs left there, and that must cost the
+// same as with an empty one (every other start has an empty one). The
+// counters kolv_vs_editor_frame and kolv_crowded_vs_editor_frame give both
+// against editor_frame (goal: at most 1.25).
+//
 // BM_StartUpInstructions counts the instructions of the same starts under
 // valgrind's callgrind, from the application's making to the first paint,
 // each against bare_text (goal: the editor at most 1.5 times). Counts do not
-// move with the machine's load as times do. `bench_startup --start=NAME`
+// move with the machine's load as times do.
+//
+// BM_PdfJob and BM_PdfJobInstructions run the built editor's print form,
+// `kolv --pdf OUT samples/sample.kvw`, whole, with an empty temporary folder
+// and with 5,000 entries in it: the ratio should be 1. `bench_startup --start=NAME`
 // runs one start in this process, for a profile of it:
 //   valgrind --tool=callgrind --collect-atstart=no
 //       --toggle-collect='*StartToFirstPaint*' build/bench/bench_startup --start=kolv
@@ -41,6 +52,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,7 +78,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "bench/instructioncount.h"
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
 #include "kolsek/core/sectionsetup.h"
@@ -73,6 +88,7 @@
 #include "kolv/kolvapp.h"
 #include "kolv/mainframe.h"
 #include "logstore/programfolder.h"
+#include "platform/headlessprint.h"
 #include "platform/qtext.h"
 #include "resources/menus.h"
 
@@ -116,10 +132,34 @@ const QString& ScratchHome() {
     std::_Exit(1);
 }
 
-// The environment of every start: the scratch HOME and its XDG folders, the
-// offscreen platform.
-void UseScratchHome() {
+constexpr int kEntriesInACrowdedTemp = 5000;
+
+// The temporary folders of the runs, beside the scratch HOME: "temp" empty,
+// "crowded" with 5,000 entries (files and folders of other programs), made
+// once.
+std::string TemporaryFolder(bool crowded) {
+    const std::string folder = (ScratchHome() + (crowded ? QStringLiteral("/crowded")
+                                                         : QStringLiteral("/temp"))).toStdString();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return folder;
+    fs::create_directories(folder, ec);
+    for (int k = 0; crowded && k < kEntriesInACrowdedTemp; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, k % 10 == 0 ? "other-%04d" : "other-%04d.tmp", k);
+        if (k % 10 == 0) {
+            fs::create_directory(fs::path(folder) / name, ec);
+        } else {
+            std::ofstream(fs::path(folder) / name) << "x";
+        }
+    }
+    return folder;
+}
+
+// The environment of every start: the scratch HOME and its XDG folders, an
+// empty temporary folder or the crowded one, the offscreen platform.
+void UseScratchHome(bool crowdedTemp = false) {
     const QString& home = ScratchHome();
+    setenv("TMPDIR", TemporaryFolder(crowdedTemp).c_str(), 1);
     setenv("HOME", home.toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
     setenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit().constData(), 1);
@@ -129,12 +169,13 @@ void UseScratchHome() {
 // Runs `start` in a fresh process until the first paint; the wall time of
 // the whole process in seconds, or a negative number when it did not end
 // well.
-double TimedStart(void (*start)()) {
-    ScratchHome();  // made in this process, so that it outlives the child
+double TimedStart(void (*start)(), bool crowdedTemp) {
+    // Made in this process, so that they outlive the child.
+    TemporaryFolder(crowdedTemp);
     const auto begin = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        UseScratchHome();
+        UseScratchHome(crowdedTemp);
         StartToFirstPaint(start);
     }
     int status = 0;
@@ -220,13 +261,16 @@ void QtFrameWindow() { ShowQtFrame(new QWidget); }
 
 void EditorFrameWindow() { ShowQtFrame(new SheetFontsText); }
 
+// The programs' starts do first what their main() does before the window.
 void KolvWindow() {
+    RemoveStaleJobFolders();
     static CKolvApp* kolv = nullptr;
     kolv = new CKolvApp(nullptr, ShippedDataFolder(BesideThisProgram()));
     kolv->InitInstance({});
 }
 
 void KolsekWindow() {
+    RemoveStaleJobFolders();
     const fs::path exe = BesideThisProgram();
     auto* frame =
         new CSekMainFrame(ShippedDataFolder(exe, kSectionDataFolder), ShippedDataFolder(exe));
@@ -234,6 +278,7 @@ void KolsekWindow() {
 }
 
 void KolmarkWindow() {
+    RemoveStaleJobFolders();
     auto* frame = new CMkMainFrame(ShippedDataFolder(BesideThisProgram(), kLabelFolderNames));
     frame->show();
 }
@@ -241,9 +286,10 @@ void KolmarkWindow() {
 struct Start {
     const char* name;
     void (*start)();
+    bool crowdedTemp = false;
 };
 
-// The bare window first: the others are measured against it.
+// The bare window first: the others are measured against it; bare_text last.
 constexpr Start kStarts[] = {{"bare", BareWindow},
                              {"kolv", KolvWindow},
                              {"kolsek", KolsekWindow},
@@ -251,17 +297,33 @@ constexpr Start kStarts[] = {{"bare", BareWindow},
                              {"qt_frame", QtFrameWindow},
                              {"sheet_fonts", SheetFontsWindow},
                              {"editor_frame", EditorFrameWindow},
+                             {"kolv_crowded_temp", KolvWindow, true},
                              {"bare_text", BareTextWindow}};
+
+size_t StartIndex(std::string_view name) {
+    for (size_t k = 0; k < std::size(kStarts); ++k) {
+        if (name == kStarts[k].name) return k;
+    }
+    return 0;
+}
+
+// The editor's starts against Qt alone with the editor's window.
+void CountEditorAgainstItsFrame(benchmark::State& state, const double* measures) {
+    const double frame = measures[StartIndex("editor_frame")];
+    state.counters["kolv_vs_editor_frame"] = measures[StartIndex("kolv")] / frame;
+    state.counters["kolv_crowded_vs_editor_frame"] = measures[StartIndex("kolv_crowded_temp")] / frame;
+}
 
 // One iteration starts each window once, in turn, so that a busy machine
 // weighs on all alike; the time is the bare window's, the counters give
 // each program's ratio to it over the run.
 void BM_StartUpToFirstPaint(benchmark::State& state) {
     double seconds[std::size(kStarts)] = {};
-    for (const Start& s : kStarts) TimedStart(s.start);  // the first runs fill the data folders
+    // The first runs fill the data folders.
+    for (const Start& s : kStarts) TimedStart(s.start, s.crowdedTemp);
     for (auto _ : state) {
         for (size_t k = 0; k < std::size(kStarts); ++k) {
-            const double t = TimedStart(kStarts[k].start);
+            const double t = TimedStart(kStarts[k].start, kStarts[k].crowdedTemp);
             if (t < 0) {
                 state.SkipWithError("a window did not paint");
                 return;
@@ -274,46 +336,29 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
     for (size_t k = 1; k < std::size(kStarts); ++k) {
         state.counters[kStarts[k].name] = seconds[k] / seconds[0];
     }
+    CountEditorAgainstItsFrame(state, seconds);
 }
 
 // The instructions of one start, run by callgrind in a fresh process of this
 // program (`--start=NAME`), counted inside StartToFirstPaint; 0 when it did
 // not end well or valgrind is missing.
-double CountedStart(const char* name) {
+double CountedStart(const Start& start) {
     const std::string log = (ScratchHome() + QStringLiteral("/callgrind.log")).toStdString();
     const std::string exe = fs::read_symlink("/proc/self/exe").string();
-    const std::string logOption = "--log-file=" + log;
-    const std::string startOption = std::string("--start=") + name;
-    const pid_t child = fork();
-    if (child == 0) {
-        UseScratchHome();
-        execlp("valgrind", "valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-               logOption.c_str(), "--collect-atstart=no", "--toggle-collect=*StartToFirstPaint*",
-               exe.c_str(), startOption.c_str(), static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    // "==PID== Collected : N"
-    std::ifstream in(log);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t at = line.find("Collected :");
-        if (at != std::string::npos) return std::strtod(line.c_str() + at + 11, nullptr);
-    }
-    return 0;
+    TemporaryFolder(start.crowdedTemp);
+    return CountInstructions({exe, std::string("--start=") + start.name}, "*StartToFirstPaint*", log,
+                             [&start] { UseScratchHome(start.crowdedTemp); });
 }
 
 // Each start once under callgrind (after a first run that fills the data
 // folders); the counters give the instructions of bare_text in millions and
 // each start's ratio to it.
 void BM_StartUpInstructions(benchmark::State& state) {
-    for (const Start& s : kStarts) TimedStart(s.start);
+    for (const Start& s : kStarts) TimedStart(s.start, s.crowdedTemp);
     double counts[std::size(kStarts)] = {};
     for (auto _ : state) {
         for (size_t k = 0; k < std::size(kStarts); ++k) {
-            counts[k] = CountedStart(kStarts[k].name);
+            counts[k] = CountedStart(kStarts[k]);
             if (counts[k] <= 0) {
                 state.SkipWithError("a start did not paint under valgrind (is it installed?)");
                 return;
@@ -325,6 +370,76 @@ void BM_StartUpInstructions(benchmark::State& state) {
     for (size_t k = 0; k + 1 < std::size(kStarts); ++k) {
         state.counters[kStarts[k].name] = counts[k] / text;
     }
+    CountEditorAgainstItsFrame(state, counts);
+}
+
+// The built editor's print form on the sample log, a fresh process with the
+// scratch HOME and an empty or crowded temporary folder.
+std::vector<std::string> PdfJob() {
+    return {KOLV_BINARY_DIR "/bin/kolv", "--pdf", (ScratchHome() + QStringLiteral("/job.pdf")).toStdString(),
+            KOLV_SOURCE_DIR "/samples/sample.kvw"};
+}
+
+// Seconds of the whole job, negative when it failed.
+double TimedPdfJob(bool crowdedTemp) {
+    TemporaryFolder(crowdedTemp);
+    const std::vector<std::string> job = PdfJob();
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        UseScratchHome(crowdedTemp);
+        std::vector<char*> argv;
+        for (const std::string& word : job) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+// Iteration time is the job with the crowded temporary folder; "ratio" is
+// that against the job with an empty one.
+void BM_PdfJob(benchmark::State& state) {
+    double crowded = 0;
+    double empty = 0;
+    TimedPdfJob(false);  // the first run fills the data folder
+    for (auto _ : state) {
+        const double c = TimedPdfJob(true);
+        const double e = TimedPdfJob(false);
+        if (c < 0 || e < 0) {
+            state.SkipWithError("the print form failed");
+            return;
+        }
+        crowded += c;
+        empty += e;
+        state.SetIterationTime(c);
+    }
+    state.counters["ratio"] = crowded / empty;
+}
+
+// The whole job's instructions under callgrind, with the crowded temporary
+// folder and with an empty one.
+void BM_PdfJobInstructions(benchmark::State& state) {
+    TimedPdfJob(false);
+    double counts[2] = {};
+    for (auto _ : state) {
+        for (const bool crowded : {true, false}) {
+            const std::string log = (ScratchHome() + QStringLiteral("/callgrind.log")).toStdString();
+            TemporaryFolder(crowded);
+            counts[crowded ? 0 : 1] = CountInstructions(PdfJob(), "", log, [crowded] { UseScratchHome(crowded); });
+            if (counts[crowded ? 0 : 1] <= 0) {
+                state.SkipWithError("the print form failed under valgrind (is it installed?)");
+                return;
+            }
+        }
+    }
+    state.counters["crowded_M"] = counts[0] / 1e6;
+    state.counters["empty_M"] = counts[1] / 1e6;
+    state.counters["ratio"] = counts[0] / counts[1];
 }
 
 }  // namespace
@@ -337,6 +452,15 @@ BENCHMARK(BM_StartUpToFirstPaint)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_StartUpInstructions)->Unit(benchmark::kSecond)->Iterations(1);
+
+BENCHMARK(BM_PdfJob)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_PdfJobInstructions)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

@@ -28,9 +28,13 @@ enum class SaveLeftover {
     Kept,      // the file could not be given the whole new content, which stays beside it
 };
 
-// Before `path` is read: what killed saves left in the folder of the file it
-// names (at the end of its symbolic links) goes as RemoveStaleSaveFiles
-// removes it, and the return says what that meant for this file. `kept`
-// receives the path of the whole new content when it is Kept.
+// Before `path` is read: when it names a file that a save overwrites in
+// place (one with other hard links, or whose owner this process cannot give
+// a new file), what killed saves left in the folder of the file (at the end
+// of `path`'s symbolic links) goes as RemoveStaleSaveFiles removes it, and
+// the return says what that meant for this file, whichever of its names the
+// save wrote it through. Any other file, which no save leaves half written,
+// costs no look through its folder: None. `kept` receives the path of the
+// whole new content when it is Kept.
 SaveLeftover UseSaveLeftovers(const std::filesystem::path& path,
                               std::filesystem::path* kept = nullptr);

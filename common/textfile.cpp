@@ -59,8 +59,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 namespace {
 
-void UseLeftoversOfSharedFile(const fs::path& path);
-
 // ReadFileInto without a look for what a killed save left (which reads with it).
 bool ReadAsItIs(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
                 FileError* error) {
@@ -131,13 +129,13 @@ bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* err
 }  // namespace
 
 bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
-                  FileError* error) {
-    UseLeftoversOfSharedFile(path);
+                  FileError* error, KilledSaves killedSaves) {
+    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path);
     return ReadAsItIs(path, room, length, error);
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error) {
-    UseLeftoversOfSharedFile(path);
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error, KilledSaves killedSaves) {
+    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path);
     return ReadBytesAsTheyAre(path, bytes, error);
 }
 
@@ -281,9 +279,13 @@ Finished FinishInterruptedOverwrite(const fs::path& whole, const fs::path& targe
     return ::close(fd) == 0 && written ? Finished::Written : Finished::Failed;
 }
 
-// What became of one file's leftover whole content.
+// What became of one file's leftover whole content. The file is known by
+// what it is (device and inode), for it may be read through any of its
+// names; `there` is false when no file had the name the save wrote.
 struct FinishedSave {
-    fs::path target;
+    bool there;
+    dev_t device;
+    ino_t inode;
     fs::path whole;
     Finished finished;
 };
@@ -301,7 +303,10 @@ std::vector<FinishedSave> ClearStaleSaveFiles(const fs::path& folder, bool subfo
             if (pid == 0 || ProcessIsAlive(pid) || !entry.is_regular_file(ec)) return;
             const fs::path target =
                 entry.path().parent_path() / name.substr(1, name.rfind(kWholeTag) - 1);
-            finished.push_back({target, entry.path(), FinishInterruptedOverwrite(entry.path(), target)});
+            struct stat st {};
+            const bool there = ::lstat(target.c_str(), &st) == 0;
+            finished.push_back({there, st.st_dev, st.st_ino, entry.path(),
+                                FinishInterruptedOverwrite(entry.path(), target)});
             if (finished.back().finished == Finished::Failed) return;
         }
         if (pid != 0 && !ProcessIsAlive(pid) && entry.is_regular_file(ec)) stale.push_back(entry.path());
@@ -325,12 +330,10 @@ fs::path FolderOf(const fs::path& target) {
 
 // Only a file that an in-place save would write can be left half written by
 // one: a file with other hard links, or whose owner this process could not
-// give a new file. Any other file costs a read no look through its folder.
-void UseLeftoversOfSharedFile(const fs::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    if (st.st_nlink <= 1 && st.st_uid == ::geteuid() && st.st_gid == ::getegid()) return;
-    UseSaveLeftovers(path);
+// give a new file.
+bool InPlaceSavesWrite(const struct stat& st) {
+    return S_ISREG(st.st_mode) &&
+           (st.st_nlink > 1 || st.st_uid != ::geteuid() || st.st_gid != ::getegid());
 }
 
 }  // namespace
@@ -340,12 +343,20 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
 }
 
 SaveLeftover UseSaveLeftovers(const fs::path& path, fs::path* kept) {
+    // A file that no save overwrites in place is read without a look through
+    // its folder, whose size is not the user's to choose: what killed saves
+    // left beside it goes with the next save there.
+    struct stat file {};
+    if (path.empty() || ::stat(path.c_str(), &file) != 0 || !InPlaceSavesWrite(file)) {
+        return SaveLeftover::None;
+    }
     fs::path target;
     int code = 0;
-    if (path.empty() || !FinalTarget(path, target, code)) return SaveLeftover::None;
+    if (!FinalTarget(path, target, code)) return SaveLeftover::None;
     SaveLeftover outcome = SaveLeftover::None;
     for (const FinishedSave& save : ClearStaleSaveFiles(FolderOf(target), false)) {
-        if (save.target.filename() != target.filename()) continue;
+        // The save may have named the file by another of its names.
+        if (!save.there || save.device != file.st_dev || save.inode != file.st_ino) continue;
         if (save.finished == Finished::Written && outcome == SaveLeftover::None) {
             outcome = SaveLeftover::Restored;
         } else if (save.finished == Finished::Failed) {

@@ -23,11 +23,17 @@ struct FileError {
     std::string folder{};
 };
 
+// Whether a read first puts right what a save of the file that was killed
+// while it overwrote the file in place left (UseSaveLeftovers), so that no
+// reader takes the half-written file for the file.
+enum class KilledSaves {
+    UseFirst,     // every read, unless
+    UsedAlready,  // its caller has just done so (the open of a document, which tells the user)
+};
+
 // The whole file. False (and `error` filled) when it cannot be opened or read.
-// Every read (ReadFileInto too) first puts right what a save of the file
-// that was killed while it overwrote the file in place left (UseSaveLeftovers),
-// so that no reader takes the half-written file for the file.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr);
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr,
+                   KilledSaves killedSaves = KilledSaves::UseFirst);
 
 // The whole file read once, straight into memory that `room(n)` gives (at
 // least n bytes, n one more than the file's size when opened, so that a file
@@ -36,7 +42,8 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileEr
 // the bytes read. False (and `error` filled) when it cannot be opened or read,
 // or when `room` gives nothing.
 bool ReadFileInto(const std::filesystem::path& path, const std::function<char*(size_t)>& room,
-                  size_t& length, FileError* error = nullptr);
+                  size_t& length, FileError* error = nullptr,
+                  KilledSaves killedSaves = KilledSaves::UseFirst);
 
 // Splits text into lines: each ends at LF, a CR right before the LF is dropped
 // too; a last line without a line end still counts; an empty text has no lines.

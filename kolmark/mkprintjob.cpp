@@ -3,7 +3,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +14,8 @@
 #include "platform/programprinter.h"
 
 namespace {
+
+constexpr CommandLineUsage kUsage{"kolmark", "LOG", "[--box] LOG"};
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -57,9 +58,7 @@ int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, Labe
 
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink) {
     if (job.kind != LabelPrintJob::Kind::Print && job.kind != LabelPrintJob::Kind::Pdf) {
-        std::fputs("usage: kolmark --print [--box] LOG\n       kolmark --pdf OUT.pdf [--box] LOG\n",
-                   stderr);
-        return kLabelJobUsage;
+        return ShowUsage(job.kind, kUsage);
     }
     ProgramPrinter printer;
     HeadlessPrintTarget target;

@@ -2,6 +2,7 @@
 // Printing labels without a screen:
 //   kolmark --pdf OUT.pdf [--box] LOG   every page into the PDF file OUT.pdf
 //   kolmark --print [--box] LOG         every page on the default printer
+//   kolmark --help                      the usage of the command line
 // Jar labels unless --box is given. The PDF is A4 portrait and written
 // atomically. Messages go to the sink (the standard error stream).
 
@@ -36,5 +37,6 @@ LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
 int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, LabelSetup& setup,
                          LabelDocument& document, LabelPaintState& state, MessageSink& sink);
 
-// Runs the job; returns the exit code of kolmark/labeljob.h.
+// Runs the job; returns the exit code of kolmark/labeljob.h (kLabelJobPrinted
+// for --help).
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink);

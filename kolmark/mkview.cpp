@@ -37,10 +37,6 @@ constexpr int kScrollLine = 37;
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
 
-// Whether the sheet command shows its dialog again for this validation result:
-// no numbers (9), a size or pitch not above 0 (1), a pitch below the size (2).
-bool SheetDialogAgain(int result) { return result == 1 || result == 2 || result == 9; }
-
 LabelPageKey PageKeyOf(int key) {
     if (key == Qt::Key_PageUp || key == Qt::Key_Up) return LabelPageKey::Previous;
     if (key == Qt::Key_PageDown || key == Qt::Key_Down) return LabelPageKey::Next;
@@ -126,8 +122,7 @@ void CMkView::OnSheetSize(LabelKind kind) {
         SetMode(kind);
         // A sheet is checked against the paper it will be printed on.
         state_.Page = PrinterPageMm(printer_.Printer());
-        if (!SheetDialogAgain(ValidateSheetLayout(setup_.Sheets(kind).InUse(), state_.Page, sink_)))
-            break;
+        if (!SheetRefused(ValidateSheetLayout(setup_.Sheets(kind).InUse(), state_.Page, sink_))) break;
     }
     viewport()->update();
 }
@@ -272,10 +267,12 @@ PageSizeMm CMkView::ScreenPageMm() const {
     return printer_.Made() ? PrinterPageMm(printer_.Printer()) : PageSizeMm{};
 }
 
-void CMkView::PreparePrinting() {
+bool CMkView::PreparePrinting() {
     state_.Page = PrinterPageMm(printer_.Printer());
-    // Only the messages count: printing goes on whatever the result.
-    ValidateSheetLayout(setup_.Sheets(state_.Mode).InUse(), state_.Page, sink_);
+    // A sheet that only warns (beyond the page, labels of 4 mm or less) is
+    // printed after its message; on a refused one labels would be lost
+    // without a word, so nothing is printed, as the print forms do.
+    return !SheetRefused(ValidateSheetLayout(setup_.Sheets(state_.Mode).InUse(), state_.Page, sink_));
 }
 
 bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
@@ -287,7 +284,7 @@ bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
 }
 
 void CMkView::OnFilePrint() {
-    PreparePrinting();
+    if (!PreparePrinting()) return;
     RunPrintCommand(printer_.Printer(), PageCount(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
@@ -296,10 +293,10 @@ void CMkView::OnFilePrint() {
 }
 
 void CMkView::OnFilePrintPreview() {
-    PreparePrinting();
+    if (!PreparePrinting()) return;
     RunPreviewCommand(printer_.Printer(), [this] { return PageCount(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);
                       },
-                      ModalPreview());
+                      previewRunner_ ? previewRunner_ : ModalPreview());
 }

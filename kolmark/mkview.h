@@ -40,7 +40,9 @@ public:
     // True when the key paged (Qt key code).
     bool OnKeyDown(int key);
 
-    // 57607 and 57609: the sheet is validated for its messages first.
+    // 57607 and 57609: the sheet in use is checked against the printer's
+    // page first; after the message of a sheet the check refuses
+    // (SheetRefused) nothing is printed or previewed.
     void OnFilePrint();
     void OnFilePrintPreview();
     // 32785: the jar data dialog; on OK the survey name, boring name and
@@ -55,8 +57,7 @@ public:
     // 32778 and 32780: the sheet-size dialog of the kind; after OK the view
     // shows that kind and the sheet in use is checked against the program's
     // printer's page (which makes the printer), and the dialog comes
-    // again while the sheet has no numbers, a size or pitch not above 0 or a
-    // pitch below the label size.
+    // again while the check refuses the sheet (SheetRefused).
     void OnJarSheetSize() { OnSheetSize(kJarLabels); }
     void OnBoxSheetSize() { OnSheetSize(kBoxLabels); }
     void OnSheetSize(LabelKind kind);
@@ -81,6 +82,7 @@ public:
     bool PrintPages(QPrinter& printer, int first, int last);
     // How the print command asks (modally unless replaced, as tests do).
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
+    void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // What the view draws: the labels, their mode and page, the printer's page.
     const LabelPaintState& PaintState() const { return state_; }
     // The page the screen draws on: the program's printer's page once a
@@ -95,7 +97,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PreparePrinting();
+    // The printer's page and the sheet's check; false when it refuses the sheet.
+    bool PreparePrinting();
     void UpdateScrollBars();
 
     LabelSetup& setup_;
@@ -104,5 +107,6 @@ private:
     ProgramPrinter& printer_;
     LabelPaintState state_;
     PrintDialogRunner printRunner_;
+    PreviewRunner previewRunner_;
     int drawingDpiY_ = 96;  // of the device of the last drawing
 };

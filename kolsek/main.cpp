@@ -10,7 +10,7 @@
 #include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
-    UseOffscreenPlatformForPrintForms(argc, argv);
+    UseOffscreenPlatformForHeadlessForms(argc, argv);
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program itself

@@ -291,7 +291,7 @@ void CSekMainFrame::OnLogFiles() {
         state_.Line.RefreshDerived();
         // A work file that cannot be written has been reported (4011); the
         // section goes on from its kept text all the same.
-        RebuildSectionWorkFiles(state_, sink_);
+        RebuildSectionWorkFiles(state_, sink_, path_.parent_path());
         state_.Modified = true;
         // The placement may have set up the ruler, the page start and the
         // figure top anew: the screen goes to where the figure now begins.

@@ -1,6 +1,5 @@
 #include "kolsek/sekprintjob.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +16,8 @@
 namespace {
 
 constexpr int kMessageNotSaved = 4005;
+
+constexpr CommandLineUsage kUsage{"kolsek", "SECTION.ksw", "SECTION.ksw"};
 
 }  // namespace
 
@@ -62,9 +63,7 @@ SectionPrintJob ParseSectionPrintJob(const QStringList& arguments) {
 
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink) {
     if (job.kind != SectionPrintJob::Kind::Print && job.kind != SectionPrintJob::Kind::Pdf) {
-        std::fputs("usage: kolsek --print SECTION.ksw\n       kolsek --pdf OUT.pdf SECTION.ksw\n",
-                   stderr);
-        return kSectionJobUsage;
+        return ShowUsage(job.kind, kUsage);
     }
     ProgramPrinter program;
     HeadlessPrintTarget target;

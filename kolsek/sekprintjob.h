@@ -2,6 +2,7 @@
 // Printing a section without a screen:
 //   kolsek --pdf OUT.pdf SECTION.ksw   every page into the PDF file OUT.pdf
 //   kolsek --print SECTION.ksw         every page on the default printer
+//   kolsek --help                      the usage of the command line
 // Settings, fonts and masters are loaded first; the section is opened into a
 // private work folder and printed by the view, as the window prints it, on
 // the program's printer settings (SetUpSectionPrinter). The PDF is written
@@ -30,7 +31,7 @@ struct SectionPrintJob {
 enum SectionJobExit : int {
     kSectionJobPrinted = 0,
     kSectionJobFailed = 1,
-    kSectionJobUsage = 2,
+    kSectionJobUsage = kExitWrongCommandLine,
 };
 
 // A section opened for a job without a window: the settings loaded, the
@@ -55,5 +56,5 @@ private:
 
 // The print form of the arguments (the program name not included).
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments);
-// Runs the job; returns a SectionJobExit.
+// Runs the job; returns a SectionJobExit (kSectionJobPrinted for --help).
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink);

@@ -101,6 +101,11 @@ void CKwView::QueryPrinterPage() {
 
 int CKwView::CountPages() { return ::CountPages(sheet_, state_.tables, state_.setup.Settings); }
 
+void CKwView::TellRowsOffThePages() {
+    const std::string rows = RowsOffThePages(sheet_, state_.tables, state_.setup.Settings);
+    if (!rows.empty()) sink_.Show(kMessageRowsOffThePages, rows);
+}
+
 void CKwView::OnDraw(DrawDevice& device) {
     sheet_.Tables = &state_.tables;
     sheet_.Settings = &state_.setup.Settings;
@@ -108,7 +113,7 @@ void CKwView::OnDraw(DrawDevice& device) {
     sheet_.Geometry = state_.setup.Geometry;
     sheet_.Sink = &sink_;
     sheet_.PatternColors = &state_.patternColors;
-    sheet_.DeepestDepth = DeepestDataDepth(state_.tables);
+    SetDeepestDepths(sheet_, state_.tables);
     sheet_.SetUpForDevice(device);
     device.SetTransparentBackground(true);
     if (state_.setup.ScreenDrawingOn != 0 || sheet_.PrintingFlag == 1) DrawLogSheet(sheet_);
@@ -202,6 +207,7 @@ bool CKwView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
 void CKwView::OnFilePrint() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
+    TellRowsOffThePages();
     RunPrintCommand(printer_->Printer(), CountPages(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
@@ -212,6 +218,7 @@ void CKwView::OnFilePrint() {
 void CKwView::OnFilePrintPreview() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
+    TellRowsOffThePages();
     RunPreviewCommand(printer_->Printer(), [this] { return CountPages(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);

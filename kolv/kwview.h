@@ -32,6 +32,9 @@ inline constexpr int kMessageNoDefaultPrinter = 61700;
 inline constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
 inline constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
 inline constexpr int kMessageNoRoomForColumns = 61703;  // %1: the title height
+// Records deeper than the drilled length stand below the last page; %1 the
+// drilled length and the first such row of each table (RowsOffThePages).
+inline constexpr int kMessageRowsOffThePages = 61705;
 
 class CKwView : public QAbstractScrollArea {
 public:
@@ -53,8 +56,11 @@ public:
     // The printer's page (or the page without a printer), and a depth per
     // page of 0 or less derived from it.
     void QueryPrinterPage();
-    // The printed pages of the log; stores the deepest depth.
+    // The printed pages of the log; stores the deepest depths.
     int CountPages();
+    // Tells (kMessageRowsOffThePages) the records that stand on none of
+    // those pages; once per print, preview or print job, before it prints.
+    void TellRowsOffThePages();
 
     // Draws the page on `device`: the world transform is set up for it and
     // the sheet master draws, unless screen drawing is off and nothing is

@@ -1,6 +1,5 @@
 #include "kolv/printjob.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +14,8 @@ namespace {
 
 constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
+
+constexpr CommandLineUsage kUsage{"kolv", "FILE", "FILE"};
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -39,8 +39,7 @@ PrintJob ParsePrintJob(const QStringList& arguments) {
 
 int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     if (job.kind != PrintJob::Kind::Print && job.kind != PrintJob::Kind::Pdf) {
-        std::fputs("usage: kolv --print FILE\n       kolv --pdf OUT.pdf FILE\n", stderr);
-        return kExitUsage;
+        return ShowUsage(job.kind, kUsage);
     }
 
     ProgramPrinter program;
@@ -62,6 +61,7 @@ int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     state.DataChangedFlag = 0;
     view.OnUpdate();
 
+    view.TellRowsOffThePages();
     if (!view.PrintPages(target.Device(), 1, view.CountPages())) return kExitFailed;
     if (!target.Finish(sink)) return kExitFailed;
     return kExitPrinted;

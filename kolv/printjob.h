@@ -2,6 +2,7 @@
 // Printing without a screen: the command-line forms
 //   kolv --print FILE        every page of FILE on the default printer
 //   kolv --pdf OUT.pdf FILE  every page of FILE into the PDF file OUT.pdf
+//   kolv --help              the usage of the command line
 // The log is read through the one load path and every page drawn by the
 // view's own drawing path, on the printer settings the window starts with
 // (SetUpProgramPrinter), so that the pages are the window's pages.
@@ -27,7 +28,7 @@ struct PrintJob {
 // The print form of the arguments (the program name not included).
 PrintJob ParsePrintJob(const QStringList& arguments);
 
-// Runs the job; returns the process exit code: 0 printed, 1 the log did
-// not load or the pages could not be printed or written, 2 a wrong
-// command line.
+// Runs the job; returns the process exit code: 0 printed or the usage
+// shown for --help, 1 the log did not load or the pages could not be
+// printed or written, 2 a wrong command line (after the usage).
 int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink);

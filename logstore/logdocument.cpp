@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <string_view>
 
 #include "common/messagesink.h"
@@ -20,9 +19,9 @@
 #include "logstore/normalize.h"
 #include "logstore/olderlog.h"
 #include "logstore/programpaths.h"
+#include "logstore/recorddepths.h"
 #include "logstore/sectionlines.h"
 #include "logstore/xmlreader.h"
-#include "resources/menus.h"
 #include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
@@ -112,14 +111,13 @@ int OpenFailureMessage(int code) {
 }
 
 // The first layer depth (LayerTable field 1, rows from 1 while it starts
-// numerically) that is no finite number ("+inf", "1e999", thousands of
-// digits) or lies beyond kDeepestLayerDepth; nullptr when there is none.
+// numerically) that is absurd: no finite number ("+inf", "1e999", thousands
+// of digits) or beyond kDeepestPlausibleDepth; nullptr when there is none.
 const std::string* LayerDepthOutOfRange(const LogTables& tables) {
     const RecordTable& layers = tables.LayerTable;
     for (int row = 1; row <= layers.RowBound() && layers.IsPresent(row); ++row) {
         const std::string& text = layers.At(row, 1);
-        const double depth = AtoF(text);
-        if (!std::isfinite(depth) || std::fabs(depth) > kDeepestLayerDepth) return &text;
+        if (IsAbsurdDepth(AtoF(text))) return &text;
     }
     return nullptr;
 }
@@ -127,61 +125,13 @@ const std::string* LayerDepthOutOfRange(const LogTables& tables) {
 // A depth as a message shows it: a number of thousands of digits is cut.
 std::string DepthForMessage(const std::string& text) { return TextForMessage(text); }
 
-// Each table of a log file with the menu command of the dialog that edits it,
-// whose text names the table to the user, and whether its rows stand in the
-// order of their depth (field 1). Three do not: the free notes go by page,
-// the water levels stay in the order entered, and the daily water levels are
-// one row a working day, in the order of the days (exchange files give each
-// day's water level as its depth, which rises and falls from day to day).
-struct TableAndCommand {
-    RecordTable LogTables::*table;
-    int command;
-    bool byDepth = true;
-};
-
-constexpr TableAndCommand kTablesByCommand[] = {
-    {&LogTables::LayerTable, 1010},           {&LogTables::ObservationTable, 32776},
-    {&LogTables::RelDensityTable, 32800},     {&LogTables::EngClassTable, 32796},
-    {&LogTables::BlankColumnTable, 32803},    {&LogTables::NValueTable, 32775},
-    {&LogTables::MiniRamTable, 32802},        {&LogTables::InsituTestTable, 32779},
-    {&LogTables::SampleTable, 32780},         {&LogTables::WaterLevelTable, 32771, false},
-    {&LogTables::DailyWaterLevelTable, 32813, false}, {&LogTables::DrillingTable, 32772},
-    {&LogTables::FreeNoteTable, 32781, false}, {&LogTables::GeoAgeTable, 32773},
-    {&LogTables::RockBodyTable, 32817},       {&LogTables::PropertyTable, 32804},
-    {&LogTables::CoreRecoveryTable, 32806},   {&LogTables::CoreRqdTable, 32807},
-    {&LogTables::CoreMassTable, 32815},       {&LogTables::FractureDegreeTable, 32816},
-    {&LogTables::FractureBandTable, 32805},   {&LogTables::HoleWallTable, 32809},
-    {&LogTables::CasingTable, 32812},         {&LogTables::LugeonTable, 32808},
-    {&LogTables::LoggingResultTable, 32810},  {&LogTables::LoggingDataTable, 32811},
-    {&LogTables::InstrumentTable, 32814},
-};
-
-// A menu text without its access key ("(&N)") and the blanks around it.
-std::string TableName(int command) {
-    std::string text(MenuText(command));
-    const size_t key = text.find("(&");
-    if (key != std::string::npos) text.erase(key);
-    const std::string wideBlank = "　";
-    for (;;) {
-        if (!text.empty() && text.back() == ' ') {
-            text.pop_back();
-        } else if (!text.empty() && text.front() == ' ') {
-            text.erase(0, 1);
-        } else if (text.compare(0, wideBlank.size(), wideBlank) == 0) {
-            text.erase(0, wideBlank.size());
-        } else {
-            return text;
-        }
-    }
-}
-
 // The rows that the drawing and the dialogs will not reach: in each table, the
 // first row whose depth (field 1) is no number, whether rows follow it or it
 // is the last. Empty when there is none; otherwise one line per table,
 // "NAME n 行目 (text)".
 std::string RowsFromNonNumericDepth(const LogTables& tables) {
     std::string lines;
-    for (const TableAndCommand& entry : kTablesByCommand) {
+    for (const LogTableDepths& entry : LogTablesByCommand()) {
         const RecordTable& table = tables.*(entry.table);
         const int present = table.CountPresent();
         if (present >= table.RowBound()) continue;
@@ -197,6 +147,20 @@ std::string RowsFromNonNumericDepth(const LogTables& tables) {
     return lines;
 }
 
+// The first row of `table` shallower than the row before it, named with the
+// table's name from the menu text of `command`; empty when there is none.
+std::string FirstRowOutOfDepthOrder(const RecordTable& table, int command) {
+    for (int row = 2; row <= table.RowBound() && table.IsPresent(row - 1) && table.IsPresent(row);
+         ++row) {
+        const std::string& depth = table.At(row, 1);
+        const std::string& before = table.At(row - 1, 1);
+        if (!(AtoF(depth) < AtoF(before))) continue;
+        return TableName(command) + " " + FormatInt(row) + " 行目 (" + DepthForMessage(depth) +
+               " < " + DepthForMessage(before) + ")";
+    }
+    return {};
+}
+
 // In each table whose rows stand by depth, the first row shallower than the
 // row before it. The sheet, the section and the labels take the rows in their
 // order (the pages end at the last layer, a test is labelled with the first
@@ -206,19 +170,12 @@ std::string RowsFromNonNumericDepth(const LogTables& tables) {
 // "NAME n 行目 (depth < depth before)".
 std::string RowsOutOfDepthOrder(const LogTables& tables) {
     std::string lines;
-    for (const TableAndCommand& entry : kTablesByCommand) {
+    for (const LogTableDepths& entry : LogTablesByCommand()) {
         if (!entry.byDepth) continue;
-        const RecordTable& table = tables.*(entry.table);
-        for (int row = 2; row <= table.RowBound() && table.IsPresent(row - 1) && table.IsPresent(row);
-             ++row) {
-            const std::string& depth = table.At(row, 1);
-            const std::string& before = table.At(row - 1, 1);
-            if (!(AtoF(depth) < AtoF(before))) continue;
-            if (!lines.empty()) lines += "\n";
-            lines += TableName(entry.command) + " " + FormatInt(row) + " 行目 (" +
-                     DepthForMessage(depth) + " < " + DepthForMessage(before) + ")";
-            break;
-        }
+        const std::string line = FirstRowOutOfDepthOrder(tables.*(entry.table), entry.command);
+        if (line.empty()) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += line;
     }
     return lines;
 }
@@ -228,7 +185,7 @@ std::string RowsOutOfDepthOrder(const LogTables& tables) {
 std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
     std::string lines;
     for (const auto& [table, count] : leftOut.Counts()) {
-        for (const TableAndCommand& entry : kTablesByCommand) {
+        for (const LogTableDepths& entry : LogTablesByCommand()) {
             if (&(tables.*(entry.table)) != table) continue;
             if (!lines.empty()) lines += "\n";
             lines += TableName(entry.command) + " " + FormatInt(count) + " 行 ( 上限 " +
@@ -239,6 +196,16 @@ std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
 }
 
 }  // namespace
+
+std::string RowOutOfDepthOrder(const RecordTable& table) {
+    // The tables of a log file, only for the section letter of each.
+    static const LogTables kSections;
+    for (const LogTableDepths& entry : LogTablesByCommand()) {
+        if ((kSections.*(entry.table)).Section() != table.Section()) continue;
+        return entry.byDepth ? FirstRowOutOfDepthOrder(table, entry.command) : std::string();
+    }
+    return {};
+}
 
 int DetectLoadKind(std::string_view bytes) {
     const int exchange = DetectExchangeFileKind(bytes);
@@ -265,7 +232,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     // A save of this file that was killed may have left it half written,
     // which would read as a whole log.
-    if (!UseSaveLeftoversBeforeOpening(path, sink)) return {};
+    if (!services.killedSavesUsed && !UseSaveLeftoversBeforeOpening(path, sink)) return {};
     FileError error;
     bool read = false;
     if (services.readFile) {
@@ -281,7 +248,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         }
     } else {
         size_t length = 0;
-        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error);
+        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error,
+                            KilledSaves::UsedAlready);
         input.SetLength(length);
     }
     if (!read) {
@@ -346,6 +314,10 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // sorts for some kinds are in order by now.
     const std::string backward = RowsOutOfDepthOrder(staging);
     if (!backward.empty()) sink.Show(kMessageDepthsOutOfOrder, "( " + pathText + " )\n" + backward);
+    // A depth no boring reaches would stand on no page, or draw down every
+    // page below the row before it.
+    const std::string absurd = RowsWithAbsurdDepth(staging);
+    if (!absurd.empty()) sink.Show(kMessageAbsurdDepths, "( " + pathText + " )\n" + absurd);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);

@@ -37,8 +37,9 @@ inline constexpr int kMessageForeignLogWithoutLayers = 61501;
 inline constexpr int kMessageOpenFolder = 61030;
 inline constexpr int kMessageOpenNoPermission = 61031;
 inline constexpr int kMessageOpenReadFailed = 61032;
-// Message for a file with a layer depth that is no finite number or lies
-// beyond kDeepestLayerDepth; %1 is the depth as the file gives it.
+// Message for a file with a layer depth that is absurd (IsAbsurdDepth,
+// logstore/recorddepths.h): no finite number, or deeper than any boring;
+// %1 is the depth as the file gives it.
 inline constexpr int kMessageLayerDepthOutOfRange = 61301;
 // A table holds a row whose depth is no number (the last row or one with rows
 // after it): from it on nothing is drawn, but the rows are kept and saved; %1
@@ -48,12 +49,20 @@ inline constexpr int kMessageRowsAfterNonNumericDepth = 61920;
 // it: loaded as read, not sorted; %1 is "( the file )" and a line for each
 // such table naming the row and both depths.
 inline constexpr int kMessageDepthsOutOfOrder = 61303;
+// The first row of a table of a log file's section letter (the editor's or a
+// copy of it, such as the section program's) that is shallower than the row
+// before it, as kMessageDepthsOutOfOrder names it: "NAME n 行目 (depth <
+// depth before)", NAME the table's name in the editor's menu. Empty when the
+// rows are in order or the table's rows do not stand by depth.
+std::string RowOutOfDepthOrder(const RecordTable& table);
 // A log file holds more rows of a table than the table takes: the log is
 // loaded without them; %1 names each such table with the rows left out.
 inline constexpr int kMessageRowsLeftOut = 61302;
-// The deepest layer bottom (metres, either sign) that a log may hold: the
-// pages of a log are counted in int, at one metre a page or more.
-inline constexpr double kDeepestLayerDepth = 1.0e9;
+// A table holds a depth that no boring reaches (IsAbsurdDepth): the sheet
+// cannot place its row; loaded as read. %1 is "( the file )" and a line for
+// each such table naming the first such row and its depth, and one for an
+// absurd drilled length (title item 37).
+inline constexpr int kMessageAbsurdDepths = 61304;
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {
@@ -69,6 +78,10 @@ struct LogLoadServices {
     // Reads the whole file; empty: ReadFileBytes. Tests put a failing read here.
     std::function<bool(const std::filesystem::path& path, std::string& bytes, FileError* error)>
         readFile = {};
+    // The caller has already put right, and told of, what a killed save of
+    // the file left (UseSaveLeftoversBeforeOpening): the load does not look
+    // for it again.
+    bool killedSavesUsed = false;
 };
 
 // The services every program's load path uses (the editor, the section and

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,6 +50,25 @@ public:
 
 private:
     int count_ = 0;
+};
+
+// A combo box whose list drops down as wide as its widest item, though the
+// box itself be narrower: the list would otherwise cut each item to the
+// box's width by leaving out its middle, and items that differ only there
+// (the names of the example styles) could not be told apart.
+class WholeItemsCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        QAbstractItemView* list = view();
+        int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+        if (count() > maxVisibleItems()) {
+            width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        }
+        list->setMinimumWidth(width);
+        QComboBox::showPopup();
+    }
 };
 
 GridKey KeyOf(int key) {
@@ -178,7 +198,7 @@ QLineEdit* GridDialog::MakeEdit(int id) {
 }
 
 QComboBox* GridDialog::MakeCombo(int id) {
-    auto* combo = new QComboBox(this);
+    auto* combo = new WholeItemsCombo(this);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     binding_.Bind(id, combo);

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,8 +19,9 @@ namespace {
 constexpr int kMessageNotSaved = 4005;
 constexpr int kMessageNoDefaultPrinter = 61700;
 
-bool IsPrintForm(const char* argument) {
-    return std::strcmp(argument, "--print") == 0 || std::strcmp(argument, "--pdf") == 0;
+bool IsHeadlessForm(const char* argument) {
+    return std::strcmp(argument, "--print") == 0 || std::strcmp(argument, "--pdf") == 0 ||
+           std::strcmp(argument, "--help") == 0;
 }
 
 }  // namespace
@@ -28,6 +30,10 @@ HeadlessPrintForm SplitHeadlessPrintForm(const QStringList& arguments) {
     HeadlessPrintForm form;
     if (arguments.isEmpty()) return form;
     const QString& first = arguments.first();
+    if (first == QStringLiteral("--help")) {
+        form.kind = HeadlessPrintForm::Kind::Help;
+        return form;
+    }
     const bool pdf = first == QStringLiteral("--pdf");
     if (!pdf && first != QStringLiteral("--print")) return form;
     form.operands = arguments.mid(1);
@@ -48,10 +54,28 @@ std::string JobScratchName() {
 
 void RemoveStaleJobFolders() { ScratchFolder::RemoveStale(JobScratchName()); }
 
-void UseOffscreenPlatformForPrintForms(int argc, char** argv) {
-    if (argc >= 2 && IsPrintForm(argv[1]) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+void UseOffscreenPlatformForHeadlessForms(int argc, char** argv) {
+    if (argc >= 2 && IsHeadlessForm(argv[1]) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+}
+
+std::string UsageText(const CommandLineUsage& usage) {
+    const std::string program = usage.program;
+    const std::string indent(std::strlen("usage: "), ' ');
+    std::string text = "usage: " + program + " [" + usage.windowOperand + "]\n";
+    text += indent + program + " --print " + usage.printOperands + "\n";
+    text += indent + program + " --pdf OUT.pdf " + usage.printOperands + "\n";
+    text += indent + program + " --help\n";
+    return text;
+}
+
+int ShowUsage(HeadlessPrintForm::Kind kind, const CommandLineUsage& usage) {
+    const bool asked = kind == HeadlessPrintForm::Kind::Help;
+    std::FILE* stream = asked ? stdout : stderr;
+    std::fputs(UsageText(usage).c_str(), stream);
+    std::fflush(stream);
+    return asked ? 0 : kExitWrongCommandLine;
 }
 
 HeadlessPrintTarget::HeadlessPrintTarget() = default;

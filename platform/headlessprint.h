@@ -1,7 +1,8 @@
 #pragma once
-// The print forms that the three programs share:
+// The command-line forms that the three programs share besides the window:
 //   PROGRAM --print [OPTIONS] FILE        every page on the default printer
 //   PROGRAM --pdf OUT.pdf [OPTIONS] FILE  every page into the PDF file OUT.pdf
+//   PROGRAM --help                        the usage of the command line
 // and the printer such a run draws on. Each program reads its own operands
 // (options and files) from what the form leaves.
 
@@ -23,6 +24,7 @@ struct HeadlessPrintForm {
         Print,    // --print ...
         Pdf,      // --pdf OUT.pdf ...
         Invalid,  // --pdf without its output file
+        Help,     // --help
     };
     Kind kind = Kind::None;
     QString pdfPath;
@@ -32,9 +34,27 @@ struct HeadlessPrintForm {
 // The form of the arguments (the program name not included).
 HeadlessPrintForm SplitHeadlessPrintForm(const QStringList& arguments);
 
-// Before any Qt object exists: a print form needs no screen, so it runs on the
-// offscreen platform unless the user asked for another one.
-void UseOffscreenPlatformForPrintForms(int argc, char** argv);
+// Before any Qt object exists: a print form and --help need no screen, so they
+// run on the offscreen platform unless the user asked for another one.
+void UseOffscreenPlatformForHeadlessForms(int argc, char** argv);
+
+// A program's command lines: its name, what its window opens and what its
+// print forms print (options included).
+struct CommandLineUsage {
+    const char* program;
+    const char* windowOperand;
+    const char* printOperands;
+};
+
+// The usage of every form of the program's command line, one line each.
+std::string UsageText(const CommandLineUsage& usage);
+
+// The exit code of a command line that names no form the program knows.
+inline constexpr int kExitWrongCommandLine = 2;
+
+// For --help the usage on the standard output and 0; for a wrong command
+// line (Invalid) the usage on the standard error and kExitWrongCommandLine.
+int ShowUsage(HeadlessPrintForm::Kind kind, const CommandLineUsage& usage);
 
 // The name of the program's ScratchFolder: its executable's ("kolv", "kolsek",
 // "kolmark").

@@ -1,22 +1,19 @@
 #include "kolmark/core/jarrows.h"
 
-#include <cmath>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
-#include "logstore/logdocument.h"
 #include "logstore/penetration.h"
+#include "logstore/recorddepths.h"
 
 namespace {
 
 constexpr double kElevationKnownAbove = -9999;
 
-// A depth or elevation a label can print: finite and within the bound of
-// the load path (a number of hundreds of digits would run across the page).
-bool WithinDepthBound(double value) {
-    return std::isfinite(value) && std::fabs(value) <= kDeepestLayerDepth;
-}
+// A depth or elevation a label can print: not absurd, the load path's one
+// rule (a number of hundreds of digits would run across the page).
+bool WithinDepthBound(double value) { return !IsAbsurdDepth(value); }
 
 enum LayerFieldNumber : int {
     kLayerBottom = 1,

@@ -20,12 +20,12 @@ inline constexpr double kNoLayerDepth = -9999;
 
 // The collar elevation of title item 13: its number when it starts
 // numerically, 0 when it is empty, else unknown; a number that is not finite
-// or lies beyond kDeepestLayerDepth is unknown too.
+// or lies beyond kDeepestPlausibleDepth is unknown too.
 double ElevationFromItem(std::string_view item13);
 
-// Whether a test depth is a number a label can show: it starts numerically,
-// is finite and lies within kDeepestLayerDepth, the bound the load path holds
-// layer depths to. "nan", "-nan", "1e300" and "+inf" are not.
+// Whether a test depth is a number a label can show: it starts numerically
+// and is no absurd depth (IsAbsurdDepth, the rule the load path holds every
+// depth to). "nan", "-nan", "1e300", "+inf" and "25000" are not.
 bool IsUsableTestDepth(std::string_view depthText);
 // The first N-value row, from 1 up to the last row whose depth field holds
 // anything, whose depth is not IsUsableTestDepth; 0 when there is none. A

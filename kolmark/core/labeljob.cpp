@@ -25,5 +25,5 @@ int PrepareLabelJob(const std::filesystem::path& logPath, LabelKind mode, PageSi
         }
     }
     const int result = ValidateSheetLayout(setup.Sheets(mode).InUse(), page, sink);
-    return result == 1 || result == 2 || result == 9 ? kLabelJobFailed : kLabelJobPrinted;
+    return SheetRefused(result) ? kLabelJobFailed : kLabelJobPrinted;
 }

@@ -27,7 +27,7 @@ inline constexpr int kLabelJobUsage = 2;
 // `page`. Returns kLabelJobPrinted when pages are to be drawn (a sheet that
 // only warns and a log without tests included), kLabelJobFailed after the
 // message of a refused load, of jar labels whose test depths are not all
-// usable numbers (CheckTestDepths), or of a sheet that cannot be printed
-// (results 1, 2, 9).
+// usable numbers (CheckTestDepths), or of a sheet that the check refuses
+// (SheetRefused), as the window's print refuses it.
 int PrepareLabelJob(const std::filesystem::path& logPath, LabelKind mode, PageSizeMm page,
                     LabelSetup& setup, LabelDocument& document, MessageSink& sink);

@@ -140,14 +140,23 @@ bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
     // foreign text log is refused before the load path would take it. A file
     // that cannot be read goes on, so that the load path names it.
     std::string bytes;
-    if (ReadFileBytes(path, bytes) && !IsLabelReadableCode(ClassifyLabelFile(bytes))) {
+    FileError error;
+    const bool read = ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready);
+    if (read && !IsLabelReadableCode(ClassifyLabelFile(bytes))) {
         sink.Show(kMessageNotALog);
         return false;
     }
     // The label program keeps no soil-name master: names keep the patterns
     // the file stores.
     const GeoNameDictionary dictionary;
-    const LogLoadServices services = MakeLogLoadServices(dictionary);
+    LogLoadServices services = MakeLogLoadServices(dictionary);
+    // The load path takes the file as read here, once.
+    services.killedSavesUsed = true;
+    services.readFile = [&](const std::filesystem::path&, std::string& into, FileError* failure) {
+        if (!read && failure) *failure = error;
+        if (read) into = std::move(bytes);
+        return read;
+    };
     LogTables staging;
     if (!LoadLogDocument(path, staging, services, messages).loaded) return false;
 

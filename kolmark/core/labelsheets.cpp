@@ -171,6 +171,8 @@ int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& 
     return 0;
 }
 
+bool SheetRefused(int result) { return result == 1 || result == 2 || result == 9; }
+
 int GetLabelPageCount(const LabelSheetRow& row, int count) {
     const int perPage = ConvertSheet(row).LabelsPerPage();
     if (perPage <= 0 || count <= 0) return 1;

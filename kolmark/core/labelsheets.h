@@ -93,6 +93,12 @@ std::string UnusableSheetValues(const LabelSheetRow& row);
 // then down); 4 a pitch or size of 4 mm or less (4008); 0 passes.
 int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& sink);
 
+// Whether a check result refuses the sheet: 1, 2 and 9, a sheet on which the
+// labels would stand on top of one another, beyond the paper or nowhere. The
+// sheet command asks for the sheet again, and no print draws on it, so no
+// label is lost without a word; 3 and 4 only warn.
+bool SheetRefused(int result);
+
 // Pages needed for `count` labels on the sheet: 1 when the sheet holds no
 // label or the count is 0.
 int GetLabelPageCount(const LabelSheetRow& row, int count);

@@ -40,7 +40,6 @@ void ReadBlocks(SectionState& state, SectionFigureData& d) {
     if (!d.read) return;
     SectionTransform st;
     st.DistanceScale = state.Line.DistanceScale;
-    SectionLogImporter importer(state);
     const auto close = [&](int row) {
         SectionBlock block;
         for (int f = 1; f <= kBoringFieldCount; ++f) block.fields[f] = state.Borings.At(row, f);
@@ -57,19 +56,25 @@ void ReadBlocks(SectionState& state, SectionFigureData& d) {
         }
         d.blocks.push_back(std::move(block));
     };
+    ImportMainBlocks(state, lines, close);
+}
+
+}  // namespace
+
+void ImportMainBlocks(SectionState& state, const std::vector<std::string>& lines,
+                      const std::function<void(int row)>& closed) {
+    SectionLogImporter importer(state);
     int block = -2;
     for (const std::string& text : lines) {
         if (Holds(text, "$$Z")) {
             if (block < -1 && text.size() >= 199) break;
             block += 1;
-            if (block >= 0 && block <= kBoringLastRow) close(block);
+            if (block >= 0 && block <= kBoringLastRow) closed(block);
             if (StartsWith(text, "$$Z END")) break;
         }
         importer.ImportLogLine(kLogKindCurrent, text, block + 1);
     }
 }
-
-}  // namespace
 
 SectionFigureData& SectionFigure(SectionState& state) {
     SectionFigureData& d = state.Figure.Data();

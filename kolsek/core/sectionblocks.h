@@ -4,12 +4,14 @@
 // boring row each block gives and, for a boring with a log, its log tables
 // as the drawing reads them (alternation names split, layer patterns
 // derived). Beside them, worked out again only when what they stand on
-// changed: the places of the rulers, and where each boring's drawing reaches
+// changed: the places of the rulers, where each boring's drawing reaches
 // on a device of one resolution, so that a page draws only the borings it
-// shows.
+// shows, and where the sketch and the title notes reach, which the print's
+// pages take in as they take the borings.
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +40,19 @@ struct SectionDrawingInputs {
     bool operator==(const SectionDrawingInputs&) const = default;
 };
 
+// What the sketch's drawing (its layers and the title notes) depends on: the
+// notes, points and layers, the settings, the fonts and the two scales.
+struct SketchDrawingInputs {
+    std::array<TitleNote, kTitleNoteCount + 1> notes;
+    std::array<SketchPoint, kSketchPointCount + 1> points;
+    unsigned long long layersRevision = 0;
+    SectionSystemSettings system;
+    std::array<FontSlot, kSectionFontSlots + 1> fonts;
+    int distanceScale = 0;
+    int depthScale = 0;
+    bool operator==(const SketchDrawingInputs&) const = default;
+};
+
 struct SectionFigureData {
     // What the blocks were read from: the main work file with its stamp, or
     // the text kept in its place after a write that failed.
@@ -64,6 +79,10 @@ struct SectionFigureData {
     // places and the print's pages reckon with.
     std::optional<SectionDrawingInputs> drawnInputs;
     std::vector<SectionBox> drawn;
+    // Where the sketch layers and the title notes reach, in the same way,
+    // for the inputs they were measured with.
+    std::optional<SketchDrawingInputs> sketchInputs;
+    SectionBox sketch;
 };
 
 // The blocks of the section as it stands: read and imported again only when
@@ -71,3 +90,11 @@ struct SectionFigureData {
 // state's Figure was forgotten. The boring table's rows are those of the
 // blocks afterwards, as the import leaves them.
 SectionFigureData& SectionFigure(SectionState& state);
+
+// The lines of a main work file as the drawing reads them: every line through
+// the import of the editor's format into `state`'s boring table and log
+// tables, a "$$Z" line closing the block before it (the first one only opens
+// block 0), until "$$Z END". `closed` is given the boring table row of each
+// block as it closes, while the tables hold that block.
+void ImportMainBlocks(SectionState& state, const std::vector<std::string>& lines,
+                      const std::function<void(int row)>& closed);

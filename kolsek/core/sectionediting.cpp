@@ -265,7 +265,7 @@ void SectionPageWindow::ShowFigureStart(SectionState& state, const SectionSettin
     ResetFrom(line);
     const SectionPrintPlan plan = PlanSectionPrint(state, line);
     ScreenPageStart = plan.LeftOf(1);
-    if (plan.hasBoring) ScreenTopY = -plan.TopOf(1);
+    if (plan.hasTop) ScreenTopY = -plan.TopOf(1);
 }
 
 bool OnSectionKey(SectionKey key, SectionPageWindow& page, const SectionSettingsLine& line,

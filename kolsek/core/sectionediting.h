@@ -132,8 +132,8 @@ struct FigureExtent {
     double RulerTop = 0.0;
     double RulerBottom = 0.0;
     double LastDistanceForPaging = 0.0;  // the last boring's distance
-    // The highest elevation the borings' drawing reaches (their flags, as a
-    // rule), when a boring is placed.
+    // The highest elevation the figure reaches (the borings' flags or a
+    // title note, as a rule), when a boring or the sketch is placed.
     bool HasTop = false;
     double Top = 0.0;
 };

@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "logstore/recorddepths.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ SectionBox RulerCover(const SectionState& state, const SectionSettingsLine& line
 }  // namespace
 
 double SectionNumber(const std::string& text) { return AtoFInRange(text, -1e7, 1e7, 0.0); }
+
+bool ShowsWaterMark(const BoringTable& b, int row) {
+    return IsNumericStart(b.At(row, 5)) == 1 && !IsAbsurdDepth(AtoF(b.At(row, 5)));
+}
 
 void SectionBox::Add(double x, double y) {
     if (empty) {
@@ -291,7 +296,7 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
         const double side = FrameRow::MarkOnLeft(insituPos, reversed) ? -1 : 1;
         box.Add(edge + side * std::max(g16 + g70, kInsituSymbolEms * em5), top);
     }
-    if (IsNumericStart(b.At(row, 5)) == 1) {
+    if (ShowsWaterMark(b, row)) {
         // The widest line of the water-level mark reaches 1.6 mm either side.
         const double x = frames.WaterMarkX(b, row, reversed, st);
         const double y = -SectionNumber(b.At(row, 5)) - E;

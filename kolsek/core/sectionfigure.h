@@ -21,6 +21,12 @@
 // of it stay exact enough.
 double SectionNumber(const std::string& text);
 
+// Whether the boring of `row` shows its water mark: a level written as a
+// number that a boring can reach. One no boring reaches (1e300) is told when
+// the file opens and stands on no page, so that it neither draws a mark far
+// off the figure nor stretches the print to its page bound.
+bool ShowsWaterMark(const BoringTable& b, int row);
+
 // A rectangle of the section in section coordinates (x in tenths of a metre,
 // y the negated elevation in metres); empty until a point is added.
 struct SectionBox {

@@ -11,8 +11,10 @@
 #include "common/textfile.h"
 #include "resources/savemessages.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontext.h"
+#include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
 
@@ -180,9 +182,16 @@ SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, Secti
     for (; i < lines.size() && !Holds(lines[i], kPointsMarker); ++i) {
         AppendLine(texts.TitleNotes, lines[i]);
     }
-    AppendLine(texts.Sketch, kPointsMarker);
-    if (i < lines.size()) ++i;
-    for (; i < lines.size(); ++i) AppendLine(texts.Sketch, lines[i]);
+    if (i < lines.size()) {
+        AppendLine(texts.Sketch, kPointsMarker);
+        for (++i; i < lines.size(); ++i) AppendLine(texts.Sketch, lines[i]);
+    } else {
+        // Every save writes the sketch, empty or not; a file without it was
+        // cut there or saved before anything was sketched. The sketch is
+        // empty, and written whole, so that a save writes the file whole.
+        texts.Sketch = SketchText({}, SketchLayerTable{});
+        texts.SketchMissing = true;
+    }
     AppendLine(texts.Settings, settingsLine);
     out = std::move(texts);
     return SectionReadResult::Ok;
@@ -451,7 +460,7 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     // A save of this file that was killed may have left it half written.
     if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    if (!ReadFileBytes(path, bytes, nullptr, KilledSaves::UsedAlready)) {
         sink.Show(62002, PathText(path));
         return false;
     }
@@ -501,6 +510,9 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     }
     const std::string notDrawable = NumbersNotDrawable(texts);
     if (!notDrawable.empty()) sink.Show(kMessageNumbersNotDrawable, fileLine + notDrawable);
+    const std::string backward = EmbeddedRowsOutOfDepthOrder(SplitLines(texts.Main));
+    if (!backward.empty()) sink.Show(kMessageDepthsOutOfOrder, fileLine + backward);
+    if (texts.SketchMissing) sink.Show(kMessageSketchMissing, "( " + PathText(path) + " )");
     LoadSketchData(state, work);
     state.Modified = false;
     return true;

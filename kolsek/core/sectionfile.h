@@ -42,6 +42,9 @@ struct SectionWorkTexts {
     std::string Settings;
     std::string TitleNotes;
     std::string Sketch;
+    // The file ends before its sketch ("$$Z PO", the points and the layers):
+    // Sketch holds an empty one.
+    bool SketchMissing = false;
 };
 
 enum class SectionReadResult { Ok, UnknownVersion, CutShort };
@@ -57,6 +60,8 @@ SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, Sectio
 // refuses, a file is refused as cut short (CutShort) when it holds a NUL byte,
 // its last line has no line end, or the title notes or points after "$$Z END"
 // stop before their count or their next marker; `out` is then left as it was.
+// A file that ends after its title notes is read, with an empty sketch
+// (SectionWorkTexts::SketchMissing).
 SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& out);
 
 // The bytes of the section file from the work files: the main work file with
@@ -121,13 +126,18 @@ inline constexpr int kMessageSettingsRefused = 62010;
 // Numbers of the file that are no finite number (%1: "( the file )" and the
 // places, NumbersNotDrawable): the section opens, drawn without them.
 inline constexpr int kMessageNumbersNotDrawable = 62011;
+// The file ends before its sketch (%1: "( the file )"): the section opens
+// without sketch points and layers, which a cut file has lost.
+inline constexpr int kMessageSketchMissing = 62020;
 
 // Opens a section file: it is read and split in memory first (SplitSectionBytes);
 // only when that succeeds are the four work files replaced (each atomically),
 // the unwritten texts dropped, the boring table filled from the main work file,
 // the settings line, notes and sketch read and the modified flag cleared, and
 // the values the section cannot use told (kMessageSettingsRefused,
-// kMessageNumbersNotDrawable). On failure a message names the file (62000 an
+// kMessageNumbersNotDrawable), as are the rows of its logs' copies that run
+// backwards (61303, EmbeddedRowsOutOfDepthOrder) and a sketch that the file
+// does not hold (kMessageSketchMissing). On failure a message names the file (62000 an
 // unknown version, 62001 cut short or damaged, 62002 unreadable) and the open
 // section and its work files stay as they were.
 bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,

@@ -47,7 +47,18 @@ std::map<std::string, std::string> PreviousCopies(const SectionState& state) {
 
 }  // namespace
 
-bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
+std::filesystem::path ResolveLogPath(const std::filesystem::path& logPath,
+                                     const std::filesystem::path& sectionFolder) {
+    // An absolute path joined to the folder stays itself, and with no folder
+    // the join is the path as written: only a relative path can be taken from
+    // beside the section.
+    const std::filesystem::path beside = sectionFolder / logPath;
+    std::error_code error;
+    return std::filesystem::is_regular_file(beside, error) ? beside : logPath;
+}
+
+bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink,
+                             const std::filesystem::path& sectionFolder) {
     BoringTable& b = state.Borings;
     for (int f = 1; f <= kBoringFieldCount; ++f) b.At(0, f).clear();
     b.At(0, 1) = "0";
@@ -102,7 +113,9 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink) {
         }
         int kind = AtoI(b.At(row, 9));
         const std::string logPath = b.At(row, 2);
-        const bool read = ReadLogIntoSection(std::filesystem::path(Cp932ToUtf8(logPath)), kind, state, sink);
+        const std::filesystem::path file =
+            ResolveLogPath(std::filesystem::path(Cp932ToUtf8(logPath)), sectionFolder);
+        const bool read = ReadLogIntoSection(file, kind, state, sink);
         if (read) b.At(row, 9) = FormatInt(kind);
         for (int f = 1; f <= kBoringFieldCount; ++f) AppendLine(out, b.At(row, f));
         // The copy holds the names as the log has them: the renderer splits

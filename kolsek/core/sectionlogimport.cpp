@@ -163,11 +163,11 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         return true;
     }
     // The editor's load path reads every log kind it knows; its own messages
-    // name the editor's texts, so the section reports the one it has. Two
+    // name the editor's texts, so the section reports the one it has. Three
     // are passed on as the editor tells them, with the log's name: rows out
-    // of depth order, which are drawn as they stand, wrongly, and a log that
-    // a killed save had left half written, which was given that save's whole
-    // content before it was read.
+    // of depth order and rows at depths no boring reaches, which are drawn as
+    // they stand, wrongly, and a log that a killed save had left half
+    // written, which was given that save's whole content before it was read.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
     if (!LoadLogDocument(path, *staging, MakeLogLoadServices(state.GeoNames), quiet).loaded) {
@@ -175,7 +175,8 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         return false;
     }
     for (const Message& message : quiet.messages) {
-        if (message.id == kMessageDepthsOutOfOrder || message.id == kMessageSaveLeftoverRestored) {
+        if (message.id == kMessageDepthsOutOfOrder || message.id == kMessageAbsurdDepths ||
+            message.id == kMessageSaveLeftoverRestored) {
             sink.Show(message);
         }
     }

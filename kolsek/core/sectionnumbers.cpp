@@ -9,6 +9,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiontext.h"
+#include "logstore/recorddepths.h"
 
 namespace {
 
@@ -29,13 +30,29 @@ bool IsBoringNumberField(int field) {
            offset >= 15;
 }
 
+// The block fields that hold depths: the water level and the boring's depth.
+bool IsBoringDepthField(int field) { return field == 5 || field == 8; }
+
+// The sections of an embedded log whose rows span an interval: their field 2
+// is a bottom depth (samples, in-situ tests, Lugeon tests, fracture bands).
+bool HasBottomDepth(std::string_view section) {
+    return section == "E" || section == "G" || section == "P" || section == "V";
+}
+
 bool IsNoFiniteNumber(std::string_view text) { return !std::isfinite(AtoF(text)); }
+
+// A depth is held to the rule of every depth a log holds: one no boring
+// reaches is drawn off every page, as wrongly as one that is no number.
+bool IsNoDrawableDepth(std::string_view text) { return IsAbsurdDepth(AtoF(text)); }
+
+using NumberRule = bool (*)(std::string_view);
 
 // Gathers the places, naming the first kListedNumbers of them.
 class Places {
 public:
-    void Check(std::string_view text, const std::string& place) {
-        if (!IsNoFiniteNumber(text)) return;
+    void Check(std::string_view text, const std::string& place,
+               NumberRule notDrawable = IsNoFiniteNumber) {
+        if (!notDrawable(text)) return;
         if (++count_ > kListedNumbers) return;
         if (!lines_.empty()) lines_ += "\n";
         lines_ += place + " 「" + TextForMessage(text) + "」";
@@ -43,10 +60,10 @@ public:
     // Each comma-separated field of `line` from `first` to `last`, named by
     // `place` and its coordinate names when it has them.
     void CheckFields(std::string_view line, int first, int last, const std::string& place,
-                     const char* const* names = nullptr) {
+                     const char* const* names = nullptr, NumberRule notDrawable = IsNoFiniteNumber) {
         std::string field;
         for (int f = first; f <= last && GetCsvField(field, line, f) == 1; ++f) {
-            Check(field, names ? place + " " + names[f - first] : place);
+            Check(field, names ? place + " " + names[f - first] : place, notDrawable);
         }
     }
     std::string Text() const {
@@ -65,6 +82,7 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
     enum class Part { None, Block, Embedded } part = Part::None;
     std::string boring;
     std::string table;
+    int depthFields = 1;
     int n = 0;
     for (const std::string& line : lines) {
         if (StartsWith(line, "$$Z END")) break;
@@ -75,13 +93,16 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
         } else if (StartsWith(line, "$$") && part != Part::None && line.size() > 2) {
             part = Part::Embedded;
             table = boring + " データ " + line.substr(2, 1);
+            depthFields = HasBottomDepth(line.substr(2, 1)) ? 2 : 1;
             n = 0;
         } else if (part == Part::Block) {
             if (++n <= kBoringFieldCount && IsBoringNumberField(n)) {
-                places.Check(line, boring + " 項目 " + FormatInt(n));
+                places.Check(line, boring + " 項目 " + FormatInt(n),
+                             IsBoringDepthField(n) ? IsNoDrawableDepth : IsNoFiniteNumber);
             }
         } else if (part == Part::Embedded) {
-            places.CheckFields(line, 1, 1, table + " " + FormatInt(++n) + " 行目");
+            places.CheckFields(line, 1, depthFields, table + " " + FormatInt(++n) + " 行目",
+                               nullptr, IsNoDrawableDepth);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,30 +99,41 @@ std::pair<double, double> PagesReached(double from, double to, double origin, do
 }
 
 // The figure's extent in m: along the section every row whole (each boring
-// with all it draws, each ruler with its ticks, labels and title); up, the
-// highest point that the borings and the rulers moved beside them reach
-// (without a boring, the rulers').
+// with all it draws, each ruler with its ticks, labels and title) and the
+// sketch with the title notes; up, the highest point that the borings with
+// the rulers moved beside them reach, or without a boring the rulers'.
 struct FigureSpan {
     double left = 0;
     double right = 0;
-    double top = 0;
+    SectionBox cover;
 };
 
 FigureSpan SpanOfFigure(const SectionState& state, const SectionSettingsLine& line, int last,
-                        const std::vector<SectionBox>& drawn) {
-    SectionTransform st;
-    st.DistanceScale = line.DistanceScale;
-    st.DepthScale = line.DepthScale;
-    const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st, drawn);
-    const SectionBox figure = FigureCover(state, rulers, last, st, drawn);
-    SectionBox across = figure;
-    for (int row = 0; row <= last; ++row) {
-        if (!state.Borings.HasLog(row)) across.Add(rulers[row].cover);
+                        const std::vector<SectionBox>& drawn, const SectionBox& sketch) {
+    SectionBox across = sketch;
+    SectionBox figure;
+    if (last >= 0) {
+        SectionTransform st;
+        st.DistanceScale = line.DistanceScale;
+        st.DepthScale = line.DepthScale;
+        const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st, drawn);
+        figure = FigureCover(state, rulers, last, st, drawn);
+        across.Add(figure);
+        for (int row = 0; row <= last; ++row) {
+            if (!state.Borings.HasLog(row)) across.Add(rulers[row].cover);
+        }
     }
-    return FigureSpan{across.left / 10, across.right / 10, -figure.top};
+    return FigureSpan{across.left / 10, across.right / 10, figure};
 }
 
 }  // namespace
+
+std::optional<double> FigureTopOf(const SectionBox& borings, const SectionBox& sketch) {
+    SectionBox figure = borings;
+    figure.Add(sketch);
+    if (figure.empty) return std::nullopt;
+    return -figure.top;
+}
 
 SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine& line) {
     SectionPrintPlan plan;
@@ -138,7 +150,11 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     for (int row = 0; row <= kBoringLastRow && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
         last = row;
     }
-    if (last < 0) return plan;
+    // Every page draws the sketch and the title notes over the rows, so the
+    // pages reach them as they reach the borings: a note the window shows is
+    // never left off the print.
+    const SectionBox& sketch = SketchDrawingBox(state);
+    if (last < 0 && sketch.empty) return plan;
 
     bool anyBoring = false;
     double low = 0;
@@ -148,31 +164,35 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
         low = anyBoring ? std::min(low, bottom) : bottom;
         anyBoring = true;
     }
+    if (!sketch.empty) low = anyBoring ? std::min(low, -sketch.bottom) : -sketch.bottom;
 
     // Columns k = 0, 1, ... from the page start, back to the whole metre
     // before the figure when it begins before the start; up to the column
-    // of the last row as the view counts its pages, and on while a row
-    // reaches further.
-    const FigureSpan span = SpanOfFigure(state, line, last, drawn);
+    // of the last row as the view counts its pages, and on while a row or
+    // the sketch reaches further.
+    const FigureSpan span = SpanOfFigure(state, line, last, drawn, sketch);
     double origin = line.PageStartDistance;
     if (span.left < origin) origin = std::floor(span.left);
     const auto [firstColumn, lastReached] =
         PagesReached(span.left, span.right, origin, line.DistancePerPage, plan.columnStep);
     const int viewPages =
-        SectionPageCount(BoringNumber(borings.At(last, 1)), static_cast<int>(origin),
-                         line.DistancePerPage, line.DistanceOverlap);
+        last < 0 ? 1
+                 : SectionPageCount(BoringNumber(borings.At(last, 1)), static_cast<int>(origin),
+                                    line.DistancePerPage, line.DistanceOverlap);
     const double lastRow = viewPages - 1;
     const double fromStart = std::max(0.0, firstColumn);
     plan.firstLeft = origin + fromStart * plan.columnStep;
     plan.columns = ClampCount(std::max({fromStart, lastReached, lastRow}) - fromStart + 1);
 
     // Bands k = 0, 1, ... down from the top the print starts at, the last
-    // holding the deepest bottom. Without a boring the band at the figure
-    // top is the figure.
-    if (!anyBoring) return plan;
-    plan.hasBoring = true;
-    plan.figureTop = span.top;
-    const double top = PrintedFigureTop(line.FigureTopElevation, span.top, line.DepthPerPage);
+    // holding the deepest bottom. Without a boring or a sketch the band at
+    // the figure top is the figure.
+    const std::optional<double> figureTop =
+        FigureTopOf(anyBoring ? span.cover : SectionBox{}, sketch);
+    if (!figureTop) return plan;
+    plan.hasTop = true;
+    plan.figureTop = *figureTop;
+    const double top = PrintedFigureTop(line.FigureTopElevation, *figureTop, line.DepthPerPage);
     const double lastBand = std::max(0.0, std::ceil((top - line.DepthPerPage - low) / plan.bandStep));
     plan.firstTop = top;
     plan.bands = ClampCount(lastBand + 1);

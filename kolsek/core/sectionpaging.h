@@ -2,6 +2,8 @@
 // Pages of the section figure along the distance axis, and the paper the
 // per-page spans are taken from.
 
+#include <optional>
+
 #include "kolsek/core/sectiontables.h"
 
 // A paper in whole mm.
@@ -36,21 +38,25 @@ int SectionPageCount(double last, int start, int perPage, int overlap);
 // a section are laid side by side and joined; a page left out would leave a
 // hole, even one that holds only elevation lines or a ruler).
 //
-// Columns count from the page start, or from the whole metre before the
-// figure when it begins before the start, so that the first boring is
-// printed whole; a page start far before the figure counts from the column
-// where it begins. They reach as far as the view's page count goes (to the
-// last row of the boring table, the ruler that closes the section included)
-// and on until every row is whole: each boring with all it draws, each
-// ruler with its ticks, labels and title. Bands run down from the top
-// PrintedFigureTop gives to the band that holds the deepest boring bottom.
-// So every boring placed is printed whole, its flag and captions included,
+// The grid reaches everything a page draws: the borings, the rulers, the
+// sketch layers and the title notes. Columns count from the page start, or
+// from the whole metre before the figure when it begins before the start, so
+// that the first boring (or note) is printed whole; a page start far before
+// the figure counts from the column where it begins. They reach as far as
+// the view's page count goes (to the last row of the boring table, the ruler
+// that closes the section included) and on until every row is whole (each
+// boring with all it draws, each ruler with its ticks, labels and title) and
+// the sketch and every note with it. Bands run down from the top
+// PrintedFigureTop gives to the band that holds the deepest boring bottom or
+// the lowest point of the sketch and notes. So everything placed is printed
+// whole, a boring's flag and captions and a note above them included,
 // whatever the page start and figure top say. The pages count band by band,
 // left to right in a band.
 //
 // A page span of 0 or less, or an overlap not below its span, steps by the
 // whole span. Reads the main work file's blocks when they changed, to
-// measure what each boring draws (BoringDrawingBoxes).
+// measure what each boring draws (BoringDrawingBoxes), and measures the
+// sketch when it changed (SketchDrawingBox).
 struct SectionPrintPlan {
     // The first column's left edge in m and the step to the next column.
     double firstLeft = 0;
@@ -60,9 +66,10 @@ struct SectionPrintPlan {
     double firstTop = 0;
     double bandStep = 1;
     int bands = 1;
-    // Whether a boring with a log is placed, and the highest elevation in m
-    // that the figure reaches (a flag's texts, as a rule).
-    bool hasBoring = false;
+    // Whether a boring with a log or the sketch gives the figure a top, and
+    // the highest elevation in m that the figure reaches (a flag's texts or
+    // a note, as a rule).
+    bool hasTop = false;
     double figureTop = 0;
     // The pages, at most INT_MAX.
     int Pages() const;
@@ -72,6 +79,13 @@ struct SectionPrintPlan {
     double TopOf(int page) const;
 };
 SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine& line);
+
+// The highest elevation in m that the figure reaches: what the borings with
+// the rulers moved beside them cover (`borings`, as FigureCover gives it;
+// empty without a boring) and the sketch with the title notes
+// (SketchDrawingBox). Nothing when both are empty.
+struct SectionBox;
+std::optional<double> FigureTopOf(const SectionBox& borings, const SectionBox& sketch);
 
 // The top elevation in m that a print starts from, and the screen when the
 // section is opened, placed or scaled: the figure top of the settings line

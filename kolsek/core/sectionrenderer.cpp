@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ class SectionDrawing;
 std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
                                        DrawDevice& metrics, SectionTransform st,
                                        BoundsDevice::TextReach textReach);
+SectionBox MeasureSketch(SectionState& s);
 
 class SectionDrawing {
 public:
@@ -95,6 +97,7 @@ private:
     friend std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
                                                   DrawDevice& metrics, SectionTransform st,
                                                   BoundsDevice::TextReach textReach);
+    friend SectionBox MeasureSketch(SectionState& s);
     // The rulers' places, worked out once for the settings they stand on.
     const std::vector<RulerPlace>& Rulers(SectionFigureData& figure);
     // Where each boring's drawing reaches, measured once on a device of this
@@ -113,7 +116,8 @@ private:
     void SwedishScale(double to, double xl, double xr, double figureY, double top, double bottom);
     void Curves(int frame, double xl, double xr, double E, double h3, int logKind, int row);
     void ElevationLines();
-    void TitleNotes();
+    // The title notes, or only note `only` (1..50) when it is given.
+    void TitleNotes(int only = 0);
 
     SectionPaint& p_;
     SectionState& s_;
@@ -133,6 +137,22 @@ private:
     double lastX_ = 0;
     bool anyRow_ = false;
 };
+
+// What `bounds` was given since it last forgot, in section coordinates of
+// `st`: a side the device found without end lies at infinity. The device
+// forgets it.
+SectionBox TakeBounds(BoundsDevice& bounds, const SectionTransform& st) {
+    const DevBounds b = bounds.Bounds();
+    bounds.Forget();
+    SectionBox box;
+    if (b.empty) return box;
+    box.empty = false;
+    box.left = std::isfinite(b.left) ? st.DeviceToX(static_cast<int>(b.left)) : -kEndless;
+    box.right = std::isfinite(b.right) ? st.DeviceToX(static_cast<int>(b.right)) : kEndless;
+    box.top = std::isfinite(b.top) ? st.DeviceToY(static_cast<int>(b.top)) : -kEndless;
+    box.bottom = std::isfinite(b.bottom) ? st.DeviceToY(static_cast<int>(b.bottom)) : kEndless;
+    return box;
+}
 
 // Each boring of the figure drawn once as it is drawn on a page, onto a
 // device that keeps only the box of it, its texts measured as `metrics`
@@ -161,15 +181,7 @@ std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figur
         SectionPaint paint{bounds, s, st, quiet, everywhere};
         LogsOfBlock logs(s, block);
         SectionDrawing(paint).DrawBoring(row);
-        const DevBounds b = bounds.Bounds();
-        bounds.Forget();
-        if (b.empty) continue;
-        SectionBox& box = boxes[n];
-        box.empty = false;
-        box.left = std::isfinite(b.left) ? st.DeviceToX(static_cast<int>(b.left)) : -kEndless;
-        box.right = std::isfinite(b.right) ? st.DeviceToX(static_cast<int>(b.right)) : kEndless;
-        box.top = std::isfinite(b.top) ? st.DeviceToY(static_cast<int>(b.top)) : -kEndless;
-        box.bottom = std::isfinite(b.bottom) ? st.DeviceToY(static_cast<int>(b.bottom)) : kEndless;
+        boxes[n] = TakeBounds(bounds, st);
     }
     s.PrintingFlag = printing;
     s.MouseEditMode = mode;
@@ -198,6 +210,78 @@ const std::vector<SectionBox>& DrawnBorings(SectionState& s, SectionFigureData& 
     figure.drawn = MeasureBorings(s, figure, metrics, st, BoundsDevice::TextReach::TheCell);
     figure.drawnInputs = inputs;
     return figure.drawn;
+}
+
+// The device pixels a measured drawing may reach from the transform's origin
+// before they come near the device's limit, where the transform holds them.
+constexpr double kMeasuredReachPx = 30000;
+// How far the section reaches: the 10,000 km that distances are held to, in
+// x units and metres of elevation.
+constexpr double kFarthestX = 1e8;
+constexpr double kFarthestY = 1e7;
+
+// The measuring transform at `dpi` with its origin at (x, y), without margins.
+SectionTransform MeasuringTransform(const SectionState& s, int dpi, double x, double y) {
+    SectionTransform st;
+    SetSectionDevice(st, s, dpi, dpi);
+    st.LeftMarginMm = 0;
+    st.TopMarginMm = 0;
+    st.XOrigin = -x;
+    st.YOrigin = -y;
+    return st;
+}
+
+// The sketch layers and the title notes drawn as a page draws them (the edit
+// markers are the screen's alone), each on its own onto a device that keeps
+// only its box, with the origin at it: a note at its point, at the
+// resolution the borings are measured at; a layer at the middle of its
+// points, at the highest resolution that holds them all within the device's
+// reach (a layer has no text to measure). Held to the section's reach.
+SectionBox MeasureSketch(SectionState& s) {
+    SectionBox sketch;
+    const SectionTransform probe = MeasuringTransform(s, kMeasureDpi, 0, 0);
+    if (!(probe.HorizontalFactor > 0 && probe.VerticalFactor > 0) ||
+        !std::isfinite(probe.HorizontalFactor) || !std::isfinite(probe.VerticalFactor)) {
+        return sketch;
+    }
+    const SectionDrawContext quiet;
+    const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
+    {
+        RecordingDevice metrics(kMeasureDpi, kMeasureDpi);
+        BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell);
+        for (int n = 1; n <= kTitleNoteCount; ++n) {
+            const TitleNote& note = s.Notes[n];
+            SectionTransform st = MeasuringTransform(s, kMeasureDpi, note.x, note.y);
+            SectionPaint paint{bounds, s, st, quiet, everywhere};
+            SectionDrawing(paint).TitleNotes(n);
+            sketch.Add(TakeBounds(bounds, st));
+        }
+    }
+    const SketchLayerTable& layers = s.Layers;
+    const int present = PresentSketchLayers(layers);
+    for (int row = 1; row <= present; ++row) {
+        SectionBox points;
+        for (const SketchPoint& p : OutlineSectionPoints(s, layers.At(row, 5))) points.Add(p.x, p.y);
+        if (points.empty) continue;
+        const double halfPx = std::max((points.right - points.left) / 2 * probe.HorizontalFactor,
+                                       (points.bottom - points.top) / 2 * probe.VerticalFactor);
+        const int dpi = halfPx <= kMeasuredReachPx
+                            ? kMeasureDpi
+                            : static_cast<int>(std::max(1.0, kMeasureDpi * kMeasuredReachPx / halfPx));
+        RecordingDevice metrics(dpi, dpi);
+        BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell);
+        const SectionTransform st = MeasuringTransform(s, dpi, (points.left + points.right) / 2,
+                                                       (points.top + points.bottom) / 2);
+        DrawSketchLayer(bounds, st, s, row);
+        sketch.Add(TakeBounds(bounds, st));
+    }
+    if (!sketch.empty) {
+        sketch.left = std::clamp(sketch.left, -kFarthestX, kFarthestX);
+        sketch.right = std::clamp(sketch.right, -kFarthestX, kFarthestX);
+        sketch.top = std::clamp(sketch.top, -kFarthestY, kFarthestY);
+        sketch.bottom = std::clamp(sketch.bottom, -kFarthestY, kFarthestY);
+    }
+    return sketch;
 }
 
 void SectionDrawing::Run() {
@@ -275,14 +359,18 @@ void SectionDrawing::Run() {
         extent->RulerTop = line_.RulerTop;
         extent->RulerBottom = line_.RulerBottom;
         extent->LastDistanceForPaging = LastBoringDistance(s_.Borings);
-        // How high the borings reach, which the move commands keep on the page.
+        // How high the figure reaches, which the keys show and the move
+        // commands keep on the page, as the print's first band holds it.
         const int last = LastBoringRow(s_.Borings);
         bool anyBoring = false;
         for (int row = 0; row <= last; ++row) anyBoring = anyBoring || s_.Borings.HasLog(row);
-        extent->HasTop = anyBoring && !rulers_.empty();
-        if (extent->HasTop) {
-            extent->Top = -FigureCover(s_, rulers_, last, st, DrawnBorings(s_, figure)).top;
+        SectionBox borings;
+        if (anyBoring && !rulers_.empty()) {
+            borings = FigureCover(s_, rulers_, last, st, DrawnBorings(s_, figure));
         }
+        const std::optional<double> top = FigureTopOf(borings, SketchDrawingBox(s_));
+        extent->HasTop = top.has_value();
+        if (top) extent->Top = *top;
     }
 }
 
@@ -498,7 +586,7 @@ void SectionDrawing::DrawBoring(int row, bool shown) {
     }
 
     // The water mark.
-    if (IsNumericStart(b.At(row, 5)) == 1) {
+    if (ShowsWaterMark(b, row)) {
         DrawWaterMark(dc, st, frames_.WaterMarkX(b, row, reversedFlag, st), E, b.At(row, 5),
                       sys_.WaterMarkLineWidth);
     }
@@ -625,7 +713,7 @@ void SectionDrawing::ElevationLines() {
     p_.dc.ResetClip();
 }
 
-void SectionDrawing::TitleNotes() {
+void SectionDrawing::TitleNotes(int only) {
     p_.ClipToPage();
     // The notes' point is the top-left corner of their text.
     for (int pass = 0; pass < 2; ++pass) {
@@ -634,7 +722,7 @@ void SectionDrawing::TitleNotes() {
         p_.dc.SetTextAlign(kAlignLeft | kAlignTop);
         for (int n = 1; n <= kTitleNoteCount; ++n) {
             const TitleNote& note = s_.Notes[n];
-            if (!(note.x > -9999 && note.y > -9999)) continue;
+            if ((only != 0 && n != only) || !(note.x > -9999 && note.y > -9999)) continue;
             const int font = AtoI(note.fontNo);
             if ((pass == 0 && font <= 1) || (pass == 1 && font == 2)) {
                 SectionText(p_.dc, p_.st, note.x, note.y, note.text);
@@ -667,6 +755,19 @@ void DrawWaterMark(DrawDevice& dc, const SectionTransform& st, double x, double 
 
 const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state) {
     return DrawnBorings(state, SectionFigure(state));
+}
+
+const SectionBox& SketchDrawingBox(SectionState& state) {
+    // Kept beside the blocks without reading them: the sketch does not stand on them.
+    SectionFigureData& figure = state.Figure.Data();
+    SketchDrawingInputs inputs{state.Notes,  state.Points,          state.Layers.Revision(),
+                               state.System, state.Fonts,           state.Line.DistanceScale,
+                               state.Line.DepthScale};
+    if (figure.sketchInputs != inputs) {
+        figure.sketch = MeasureSketch(state);
+        figure.sketchInputs = std::move(inputs);
+    }
+    return figure.sketch;
 }
 
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY) {

@@ -83,26 +83,29 @@ int SketchLayerHatch(int code) {
     }
 }
 
-void DrawSketchLayers(DrawDevice& dc, const SectionTransform& st, const SectionState& state) {
+void DrawSketchLayer(DrawDevice& dc, const SectionTransform& st, const SectionState& state,
+                     int row) {
     const SketchLayerTable& layers = state.Layers;
-    const int present = PresentSketchLayers(layers);
-    for (int row = 1; row <= present; ++row) {
-        const DevColor color = static_cast<DevColor>(StrToLAuto(layers.At(row, 2)));
-        const std::string& hatchText = layers.At(row, 3);
-        const int code = AtoI(hatchText);
-        int width = (code >= 0 && code <= 6) ? code : 1;
-        int lineSetting = AtoI(layers.At(row, 4));
-        if (IsNumericStart(hatchText) != 1) {
-            lineSetting = 1;
-            width = 1;
-        }
-        const std::vector<DevPoint> points = OutlinePoints(st, state, layers.At(row, 5));
-        if (lineSetting == 1) {
-            SectionDevPolyline(dc, points, kPenSolid, width, color);
-        } else if (points.size() >= 2) {
-            SectionDevPolyPolygon(dc, {points}, SketchLayerHatch(code), color);
-        }
+    const DevColor color = static_cast<DevColor>(StrToLAuto(layers.At(row, 2)));
+    const std::string& hatchText = layers.At(row, 3);
+    const int code = AtoI(hatchText);
+    int width = (code >= 0 && code <= 6) ? code : 1;
+    int lineSetting = AtoI(layers.At(row, 4));
+    if (IsNumericStart(hatchText) != 1) {
+        lineSetting = 1;
+        width = 1;
     }
+    const std::vector<DevPoint> points = OutlinePoints(st, state, layers.At(row, 5));
+    if (lineSetting == 1) {
+        SectionDevPolyline(dc, points, kPenSolid, width, color);
+    } else if (points.size() >= 2) {
+        SectionDevPolyPolygon(dc, {points}, SketchLayerHatch(code), color);
+    }
+}
+
+void DrawSketchLayers(DrawDevice& dc, const SectionTransform& st, const SectionState& state) {
+    const int present = PresentSketchLayers(state.Layers);
+    for (int row = 1; row <= present; ++row) DrawSketchLayer(dc, st, state, row);
 }
 
 void DrawEditMarkers(DrawDevice& dc, const SectionTransform& st, const SectionState& state,

@@ -24,6 +24,11 @@ std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::st
 // or not positive ends them.
 int PresentSketchLayers(const SketchLayerTable& layers);
 
+// The layer of row `row`: an open line through its outline's placed points
+// (line setting 1, or no hatch code), else a polygon through them filled
+// with its hatch, in its colour.
+void DrawSketchLayer(DrawDevice& dc, const SectionTransform& st, const SectionState& state,
+                     int row);
 // The present layers in row order, stopping at the first row whose No. is no
 // number or not positive.
 void DrawSketchLayers(DrawDevice& dc, const SectionTransform& st, const SectionState& state);

@@ -67,6 +67,7 @@ struct TitleNote {
     std::string text;
     std::string fontNo;  // "1" or "2"
     bool IsEmpty() const { return x < kEmptyCoordinateLimit || y < kEmptyCoordinateLimit; }
+    bool operator==(const TitleNote&) const = default;
 };
 inline constexpr int kTitleNoteCount = 50;
 
@@ -74,6 +75,7 @@ struct SketchPoint {
     double x = kEmptyCoordinate;
     double y = kEmptyCoordinate;
     bool IsEmpty() const { return x < kEmptyCoordinateLimit; }
+    bool operator==(const SketchPoint&) const = default;
 };
 inline constexpr int kSketchPointCount = 200;
 

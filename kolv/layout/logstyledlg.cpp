@@ -17,6 +17,7 @@
 #include "kolv/layout/legendnotedlg.h"
 #include "kolv/layout/model/logstylerules.h"
 #include "logstore/programpaths.h"
+#include "logstore/stylefile.h"
 #include "logstore/systemsettings.h"
 #include "platform/qtext.h"
 #include "resources/layouttexts.h"
@@ -101,7 +102,15 @@ CLogStyleDlg::CLogStyleDlg(StyleContent& staged, const LogTables& tables,
         connect(button, &QPushButton::clicked, this, [this, action = action] { (this->*action)(); });
         files->addWidget(button);
     }
-    files->addWidget(MakeCombo(styleid::kExamples));
+    // The chosen example stands in its box by its whole name: cut to the
+    // room beside the file buttons, two examples read alike.
+    QComboBox* examples = MakeCombo(styleid::kExamples);
+    examples->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const std::string& name : ExampleStyleNames()) {
+        examples->addItem(ToQString(name));
+    }
+    examples->setMinimumWidth(examples->sizeHint().width());
+    files->addWidget(examples);
     QPushButton* example = MakeButton(styleid::kOpenExample, t.openExample);
     connect(example, &QPushButton::clicked, this, [this] { LoadExampleStyle(); });
     files->addWidget(example);

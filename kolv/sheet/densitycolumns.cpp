@@ -158,10 +158,28 @@ void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, d
     for (int r = 1; r <= layerRows && layerNumbers.IsNumber(r, 1); ++r) {
         if (!layers.At(r, 2).empty()) lastNamed = r;
     }
+    // Each test by the middle of its penetrated length, in depth order: a
+    // test out of order stands where its depth puts it. A middle that is no
+    // finite number ("+nan") lies in no layer.
+    struct Test {
+        double mid;
+        double n;
+        bool taken = false;
+    };
+    std::vector<Test> middles;
+    for (int k = 1; k <= testRows; ++k) {
+        if (!testNumbers.IsNumber(k, 1) || !testNumbers.IsNumber(k, 2)) continue;
+        const PenetrationText test = testNumbers.Penetration(k, 2);
+        const double mid =
+            testNumbers.F(k, 1) + test.Penetration(kStandardPenetrationCm) * 0.01 * 0.5;
+        if (!std::isfinite(mid)) continue;
+        middles.push_back({mid, test.NValue(kStandardPenetrationCm, kStandardPenetrationCm)});
+    }
+    std::stable_sort(middles.begin(), middles.end(),
+                     [](const Test& a, const Test& b) { return a.mid < b.mid; });
     OpenList sand{&lists.Sand, SandClassOf, kRelDensityLines};
     OpenList clay{&lists.Clay, ClayClassOf, kConsistencyLines};
     double previousBoundary = 0.0;
-    int k = 1;  // the test cursor only moves forward, over all layers
     for (int r = 1; r <= lastNamed; ++r) {
         if (layers.At(r, 2).empty()) continue;
         const double bottom = layerNumbers.F(r, 1);
@@ -170,16 +188,18 @@ void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, d
         const bool isClay = digit == 2 || digit == 3;
         sand.StartLayer();
         clay.StartLayer();
-        for (; k <= testRows; ++k) {
-            if (!testNumbers.IsNumber(k, 1) || !testNumbers.IsNumber(k, 2)) continue;
-            const PenetrationText test = testNumbers.Penetration(k, 2);
-            const double mid =
-                testNumbers.F(k, 1) + test.Penetration(kStandardPenetrationCm) * 0.01 * 0.5;
-            if (mid < previousBoundary) continue;
-            if (mid > bottom) break;  // the test stays for the next layer
-            const double n = test.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
-            if (isSand) sand.Classify(n, mid, previousBoundary, bottom, h);
-            if (isClay) clay.Classify(n, mid, previousBoundary, bottom, h);
+        // A test belongs to the first layer that holds its middle; one at a
+        // boundary to the upper layer. Every layer looks through all the
+        // tests it holds, so one out of order loses neither itself nor those
+        // after it.
+        auto test = std::lower_bound(
+            middles.begin(), middles.end(), previousBoundary,
+            [](const Test& t, double depth) { return t.mid < depth; });
+        for (; test != middles.end() && !(test->mid > bottom); ++test) {
+            if (test->taken) continue;
+            test->taken = true;
+            if (isSand) sand.Classify(test->n, test->mid, previousBoundary, bottom, h);
+            if (isClay) clay.Classify(test->n, test->mid, previousBoundary, bottom, h);
         }
         previousBoundary = bottom;
     }

@@ -175,8 +175,9 @@ void DrawGeologyPatternColumn(SheetState& s, int row, int) {
     const double pageBottom = s.PageTop + s.DepthPerPage();
     ForEachLayer(s, [&](int r) {
         const double bottom = layerNumbers.F(r, 1);
-        if (bottom > pageBottom) return false;
-        if (bottom < s.PageTop) return true;
+        // A boundary off the page is skipped, not the end of the layers: a
+        // layer out of depth order may follow one below the page.
+        if (bottom > pageBottom || bottom < s.PageTop) return true;
         const int bits = layerNumbers.I(r, 7);
         if (layers.At(r, 3).empty()) {
             if (bits & 4) Ruled(s, left, bottom, right, bottom);

@@ -152,9 +152,9 @@ void DrawLoggingResultColumn(SheetState& s, int row, int) {
         if (!numbers.IsNumber(r, 1) || !numbers.IsNumber(r, 2)) return;
         const double top = numbers.F(r, 1);
         const double bottom = numbers.F(r, 2);
-        // The rows are in depth order: this one and all after it belong to
-        // later pages.
-        if (bottom > B) return;
+        // This row belongs to a later page. A row out of depth order may
+        // follow it, so the rows after it are still looked at.
+        if (bottom > B) continue;
         const int kind = LoggingResultClass(results.At(r, 3));
         if (kind >= 1 && kind <= 3) {
             ClipToWorldRect(dc, s.Transform, 0, T, s.SheetRightEdgeMm, B);

@@ -29,6 +29,30 @@ ColumnBox ColumnBoxOf(const SheetState& s, int row) {
     return box;
 }
 
+double TextXClearOfRules(const SheetState& s, int row, const ColumnBox& box) {
+    const WorldTransform& wt = s.Transform;
+    if (wt.HorizontalFactor <= 0.0001) return box.x;
+    // The first and last columns' outer edges are the frame; the others are
+    // ruled. A rule of w pixels at device x covers x - w/2 to x + (w - 1)/2.
+    auto pen = [&](bool frame) {
+        return std::max(1, frame ? s.Settings->FrameLineWidth : s.Settings->RuledLineWidth);
+    };
+    // The world x of a device pixel: its middle, which truncates to it.
+    auto worldX = [&](int px) { return wt.DeviceToX(px) + 0.5 / wt.HorizontalFactor; };
+    const int at = wt.XToDevice(box.x);
+    if (box.flags == kAlignLeft) {
+        const int w = pen(row == 1);
+        const int first = wt.XToDevice(box.left) + (w + 1) / 2 + 1;
+        return at >= first ? box.x : worldX(first);
+    }
+    if (box.flags == kAlignRight) {
+        const int w = pen(row + 1 >= s.ColumnEdgeCount);
+        const int last = wt.XToDevice(box.right) - w / 2 - 1;
+        return at <= last ? box.x : worldX(last);
+    }
+    return box.x;
+}
+
 int StyleTextAlign(const SheetState& s, int row, int raw) {
     if (row < 1 || row > 50) return 0;
     return TextAlignForPlacement(s.Numbers.For(s.Style()).I(row, 20), raw);

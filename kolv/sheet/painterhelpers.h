@@ -30,6 +30,14 @@ struct ColumnBox {
 };
 ColumnBox ColumnBoxOf(const SheetState& s, int row);
 
+// The x of display row `row`'s left- or right-aligned texts, kept clear of
+// the rule at that edge on the device: 0.2 mm is less than a pixel on a
+// screen, where a text written there would start on the rule's own pixel
+// and lose the side of its first character under it ("6.20" reads as
+// "5.20"). At least one pixel is left free between the rule and the text;
+// where the device is fine enough for 0.2 mm to do that, `box.x` stands.
+double TextXClearOfRules(const SheetState& s, int row, const ColumnBox& box);
+
 // ColumnTextAlign of display row `row` of the style, from its parsed numbers.
 int StyleTextAlign(const SheetState& s, int row, int raw);
 

@@ -22,10 +22,12 @@ namespace {
 
 constexpr int kSampleRows = 200;
 constexpr int kWaterLevelRows = 50;
-// Samples further than this above the page top are skipped; the first one
-// further than kSampleStopBelow below the page bottom ends the column.
+// Samples further than this above the page top, or further than
+// kSampleSkipBelow below its bottom, are skipped on the page. A sample out of
+// depth order (one at 9.00 m listed after one at 32.50 m) is skipped on a page
+// it does not reach; the samples after it still stand on theirs.
 constexpr double kSampleSkipAbove = 5.0;
-constexpr double kSampleStopBelow = 2.0;
+constexpr double kSampleSkipBelow = 2.0;
 // Water levels higher than this above the collar are not drawn.
 constexpr double kWaterLevelHighest = -6.0;
 // Lines of a water level's texts follow each other at this part of a
@@ -308,7 +310,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
         const int r = i + 1;
         const double top = rows[i].top;
         const double bottom = rows[i].bottom;
-        if (DepthGreater(top, s.PageBottom + kSampleStopBelow)) break;
+        if (DepthGreater(top, s.PageBottom + kSampleSkipBelow)) continue;
         if (DepthLess(bottom, s.PageTop - kSampleSkipAbove)) continue;
         const double len = bottom - top;
         const bool short_ = DepthLess(len, H);
@@ -562,7 +564,8 @@ LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
 
 void DrawWaterLevelColumn(SheetState& s, int row, int) {
     if (!ColumnPainterRow(s, row)) return;
-    const ColumnBox box = ColumnBoxOf(s, row);
+    ColumnBox box = ColumnBoxOf(s, row);
+    box.x = TextXClearOfRules(s, row, box);
     const int flags = box.flags;
     const double H = s.CharHeight;
     // A moved text has a line leading back to its mark; the texts then keep

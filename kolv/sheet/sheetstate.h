@@ -60,6 +60,9 @@ struct SheetState {
     // log it drew; 0 while the settings hold one the user chose.
     int DerivedDepthPerPage = 0;
     double DeepestDepth = 0;        // m, bottom of the last layer
+    // m, the depth the pages reach: the deepest layer or record inside the
+    // boring's drilled length (SetDeepestDepths, kolv/sheet/viewpaging.h)
+    double PagedDepth = 0;
 
     // --- Set by the master -----------------------------------------------
     // x in mm of the column borders: display row r spans [r] .. [r + 1];

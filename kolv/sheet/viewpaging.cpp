@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "logstore/layoutrules.h"
 #include "logstore/logtables.h"
+#include "logstore/recorddepths.h"
 #include "logstore/systemsettings.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr double kScreenPixelsPerMm = 3.779527559055118;
 // A page is an eighth of the scroll size, a line a thirty-second.
 constexpr int kPagesPerSheet = 8;
 constexpr int kLinesPerSheet = 32;
-// Page Down stops once the top passes the last layer by this much, and never
-// before this depth, so that an empty log can still be paged through.
+// Page Down stops once the top passes the depth the pages reach by this much,
+// and never before this depth, so that an empty log can still be paged through.
 constexpr double kPagingMarginBelowLast = 5.0;
 constexpr double kPagingLeastLimit = 50.0;
 // A page number this far past the last page is taken for a stale one.
@@ -52,15 +53,28 @@ int PagingStep(const SystemSettings& settings) {
     return settings.DepthPerPage - settings.PageOverlap;
 }
 
-int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings) {
+void SetDeepestDepths(SheetState& view, const LogTables& tables) {
     view.DeepestDepth = DeepestDataDepth(tables);
+    view.PagedDepth = DeepestPagedDepth(tables, view.Numbers);
+}
+
+int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings) {
+    SetDeepestDepths(view, tables);
     const int step = PagingStep(settings);
     if (step <= 0) return 1;
-    const double pages = std::trunc((view.DeepestDepth - view.PrintStartDepth) / step) + 1.0;
+    const double pages = std::trunc((view.PagedDepth - view.PrintStartDepth) / step) + 1.0;
     // Written so that NaN gives one page and no value beyond int is converted.
     if (!(pages >= 1.0)) return 1;
     if (pages >= static_cast<double>(INT_MAX)) return INT_MAX;
     return static_cast<int>(pages);
+}
+
+std::string RowsOffThePages(SheetState& view, const LogTables& tables,
+                            const SystemSettings& settings) {
+    const int pages = CountPages(view, tables, settings);
+    const double step = std::max(0, PagingStep(settings));
+    const double end = view.PrintStartDepth + step * (pages - 1.0) + settings.DepthPerPage;
+    return RowsBelowDrilledLength(tables, end);
 }
 
 bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,
@@ -81,7 +95,7 @@ bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& 
             }
             return true;
         case PagingKey::Down:
-            StepDown(view, view.DeepestDepth, step);
+            StepDown(view, view.PagedDepth, step);
             return true;
         case PagingKey::Other:
             break;
@@ -91,7 +105,7 @@ bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& 
 
 bool NextPage(SheetState& view, const SystemSettings& settings) {
     if (view.PrintingFlag != 0) return false;
-    StepDown(view, view.DeepestDepth, PagingStep(settings));
+    StepDown(view, view.PagedDepth, PagingStep(settings));
     return true;
 }
 

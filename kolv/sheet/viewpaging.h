@@ -5,9 +5,11 @@
 // offers. (The top of the page drawn is the sheet master's SheetPageTop.)
 //
 // The view state they move (CurrentPage, ScreenTopDepth, PrintStartDepth,
-// DeepestDepth, PrintingFlag, the scales) lives in the SheetState that the
+// DeepestDepth, PagedDepth, PrintingFlag, the scales) lives in the SheetState that the
 // view hands to the sheet master. Depths are in metres; the depth per page
 // and the page overlap are whole metres from the settings.
+
+#include <string>
 
 #include "common/printjoblimit.h"
 #include "kolv/sheet/sheetstate.h"
@@ -22,15 +24,27 @@ double DeepestDataDepth(const LogTables& tables);
 // Metres from one page top to the next: DepthPerPage - PageOverlap.
 int PagingStep(const SystemSettings& settings);
 
-// The number of printed pages from PrintStartDepth down to the last layer,
-// trunc((deepest - start) / step) + 1. Stores the deepest depth in
-// view.DeepestDepth. Always at least 1: a step of 0 or less (an overlap not
+// Stores the bottom of the last layer in view.DeepestDepth and the depth the
+// pages reach (DeepestPagedDepth, logstore/recorddepths.h: the deepest layer
+// or record inside the drilled length) in view.PagedDepth.
+void SetDeepestDepths(SheetState& view, const LogTables& tables);
+
+// The number of printed pages from PrintStartDepth down to the depth the
+// pages reach, trunc((reach - start) / step) + 1; sets the two depths as
+// SetDeepestDepths does. Screen paging, print, preview and the print job all
+// count by it. Always at least 1: a step of 0 or less (an overlap not
 // below the depth per page, or a paper too short for any depth) gives one
-// page instead of dividing by zero, and so does a start below the last layer.
+// page instead of dividing by zero, and so does a start below that depth.
 // A count beyond int (a depth of no finite number set in a dialog) is held
 // at INT_MAX; the print job caps what it prints (kMaxPrintJobPages).
 int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings);
 
+// The rows of the log that stand below the last of those pages: records
+// deeper than the boring's drilled length, which the count leaves out, as
+// RowsBelowDrilledLength (logstore/recorddepths.h) names them; empty when
+// every record stands on a page.
+std::string RowsOffThePages(SheetState& view, const LogTables& tables,
+                            const SystemSettings& settings);
 
 enum class PagingKey {
     Up,    // Page Up or the up arrow
@@ -39,15 +53,15 @@ enum class PagingKey {
 };
 
 // The view's key handler. While printing nothing happens (false). Otherwise
-// the pages are counted first (DeepestDepth is refreshed) and a CurrentPage
+// the pages are counted first (the depths are refreshed) and a CurrentPage
 // more than 10 pages past the end becomes 1; then Up moves one step up
 // (at the top: depth 0 and page 1) and Down one step down while the top is
-// above max(DeepestDepth + 5, 50). True when the view is to be drawn again.
+// above max(PagedDepth + 5, 50). True when the view is to be drawn again.
 // With a step of 0 or less the page shown never moves.
 bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,
                PagingKey key);
 
-// The next-page command: the Down rule with the DeepestDepth of the last
+// The next-page command: the Down rule with the PagedDepth of the last
 // drawing. Nothing while printing; false then.
 bool NextPage(SheetState& view, const SystemSettings& settings);
 // The previous-page command: one step up, the top kept at 0 or below, and the

@@ -402,11 +402,16 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
 }
 
 // A save killed while it overwrote a file in place (a file with other hard
-// links) left the whole new content beside it: the file gets all of it, in
-// place, and then the content goes; a live save's is left alone.
+// links, or another's) left the whole new content beside it, named after the
+// name it saved through: the file gets all of it, in place, and then the
+// content goes, whichever name the file is read through; a live save's is
+// left alone. A file that no save overwrites in place is read without a look
+// through its folder: what killed saves left there goes with the next save.
 struct InPlaceLeftover {
     const char* name;
-    const char* before;  // the file's content; "" none, "/" a folder in its place
+    const char* before;  // a.kvw's content; "" none, "/" a folder, "|" a pipe in its place
+    const char* shared;  // "link" (b.kvw is another name of it), "owner", "group", "" neither
+    const char* opened;  // the name it is read through (c.kvw: another file, also named d.kvw)
     bool alive;          // the saving process still runs
     const char* after;   // the file's content then
     bool kept;           // the new content is still beside it
@@ -419,23 +424,32 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
     const InPlaceLeftover& c = GetParam();
     TempDir dir;
     const fs::path file = dir.Path() / "a.kvw";
+    const std::string shared = c.shared;
     if (std::string(c.before) == "/") {
         fs::create_directory(file);
+    } else if (std::string(c.before) == "|") {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
     } else if (*c.before != '\0') {
         dir.Write("a.kvw", c.before);
-        fs::create_hard_link(file, dir.Path() / "b.kvw");
+        if (shared == "link") fs::create_hard_link(file, dir.Path() / "b.kvw");
+        if (shared == "owner") ASSERT_EQ(::chown(file.c_str(), 12345, ::getegid()), 0);
+        if (shared == "group") ASSERT_EQ(::chown(file.c_str(), ::geteuid(), 23456), 0);
+    }
+    if (std::string(c.opened) == "c.kvw") {
+        fs::create_hard_link(dir.Write("c.kvw", "another log"), dir.Path() / "d.kvw");
     }
     const std::string pid = std::to_string(c.alive ? ::getpid() : EndedProcess());
     const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + pid + "-Ab12Cd", "whole new content");
 
     fs::path kept;
-    EXPECT_EQ(UseSaveLeftovers(file, &kept), c.told);
+    EXPECT_EQ(UseSaveLeftovers(dir.Path() / c.opened, &kept), c.told);
 
     EXPECT_EQ(fs::exists(leftover), c.kept);
     EXPECT_EQ(kept, c.told == SaveLeftover::Kept ? leftover : fs::path());
     if (fs::is_regular_file(file)) {
         EXPECT_EQ(ReadAll(file), c.after);
-        EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), c.after) << "still one file";
+        if (shared == "link") EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), c.after) << "still one file";
     } else {
         EXPECT_EQ(std::string(c.after), std::string(c.before));
     }
@@ -444,26 +458,60 @@ TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, KilledInPlaceSave,
     ::testing::Values(
-        InPlaceLeftover{"half_written", "whole new old bytes", false, "whole new content", false,
+        InPlaceLeftover{"half_written", "whole new old bytes", "link", "a.kvw", false, "whole new content",
+                        false, SaveLeftover::Restored},
+        InPlaceLeftover{"half_written_read_through_its_other_name", "whole new old bytes", "link", "b.kvw",
+                        false, "whole new content", false, SaveLeftover::Restored},
+        InPlaceLeftover{"not_begun", "old bytes", "link", "a.kvw", false, "whole new content", false,
                         SaveLeftover::Restored},
-        InPlaceLeftover{"not_begun", "old bytes", false, "whole new content", false,
-                        SaveLeftover::Restored},
-        InPlaceLeftover{"done", "whole new content", false, "whole new content", false,
+        InPlaceLeftover{"another_owners", "whole new old bytes", "owner", "a.kvw", false, "whole new content",
+                        false, SaveLeftover::Restored},
+        InPlaceLeftover{"another_groups", "whole new old bytes", "group", "a.kvw", false, "whole new content",
+                        false, SaveLeftover::Restored},
+        InPlaceLeftover{"done", "whole new content", "link", "a.kvw", false, "whole new content", false,
                         SaveLeftover::None},
-        InPlaceLeftover{"file_gone", "", false, "", false, SaveLeftover::None},
-        InPlaceLeftover{"folder_in_its_place", "/", false, "/", true, SaveLeftover::Kept},
-        InPlaceLeftover{"save_still_running", "whole new old bytes", true, "whole new old bytes", true,
-                        SaveLeftover::None}),
+        InPlaceLeftover{"mended_for_another_file_of_its_folder", "whole new old bytes", "link", "c.kvw",
+                        false, "whole new content", false, SaveLeftover::None},
+        InPlaceLeftover{"plain_file_not_looked_for", "old bytes", "", "a.kvw", false, "old bytes", true,
+                        SaveLeftover::None},
+        InPlaceLeftover{"file_gone", "", "", "a.kvw", false, "", true, SaveLeftover::None},
+        InPlaceLeftover{"folder_in_its_place", "/", "", "a.kvw", false, "/", true, SaveLeftover::None},
+        InPlaceLeftover{"another_users_pipe_in_its_place", "|", "", "a.kvw", false, "|", true,
+                        SaveLeftover::None},
+        InPlaceLeftover{"save_still_running", "whole new old bytes", "link", "a.kvw", true,
+                        "whole new old bytes", true, SaveLeftover::None}),
     [](const ::testing::TestParamInfo<InPlaceLeftover>& info) { return std::string(info.param.name); });
+
+// a.kvw, also named b.kvw, left holding part of the whole new content that a
+// killed save of it left beside it; the path of that content.
+fs::path HalfWrittenBesideItsSave(const TempDir& dir) {
+    const fs::path file = dir.Write("a.kvw", "whole new old bytes");
+    fs::create_hard_link(file, dir.Path() / "b.kvw");
+    return dir.Write(".a.kvw.qlxnew-" + std::to_string(EndedProcess()) + "-Ab12Cd", "whole new content");
+}
+
+// A file that the whole new content cannot be written over (read-only to
+// this process) keeps it beside itself, and every name of the file says so.
+TEST(UseSaveLeftovers, AFileThatCannotBeGivenTheWholeContentKeepsItThroughAnyName) {
+    TempDir dir;
+    const fs::path leftover = HalfWrittenBesideItsSave(dir);
+    const fs::path file = dir.Path() / "a.kvw";
+    fs::permissions(file, fs::perms::owner_read);
+    for (const char* name : {"a.kvw", "b.kvw"}) {
+        fs::path kept;
+        EXPECT_EQ(AsOrdinaryUser([&] { return UseSaveLeftovers(dir.Path() / name, &kept); }), SaveLeftover::Kept)
+            << name;
+        EXPECT_EQ(kept, leftover) << name;
+    }
+    fs::permissions(file, fs::perms::owner_all);
+    EXPECT_EQ(ReadAll(file), "whole new old bytes");
+}
 
 // The save that clears a leftover writes its own content last.
 TEST(WriteFileAtomically, ASaveOfTheFileAKilledSaveLeftHalfDoneEndsWithItsOwnContent) {
     TempDir dir;
-    const fs::path file = dir.Write("a.kvw", "whole new old bytes");
-    fs::create_hard_link(file, dir.Path() / "b.kvw");
-    const fs::path leftover =
-        dir.Write(".a.kvw.qlxnew-" + std::to_string(EndedProcess()) + "-Ab12Cd", "whole new content");
-    ASSERT_TRUE(WriteFileAtomically(file, "this save"));
+    const fs::path leftover = HalfWrittenBesideItsSave(dir);
+    ASSERT_TRUE(WriteFileAtomically(dir.Path() / "a.kvw", "this save"));
     EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), "this save");
     EXPECT_FALSE(fs::exists(leftover));
 }
@@ -487,6 +535,37 @@ TEST(ReadFileBytes, AFileASaveWasStoppedInIsReadWhole) {
     for (const auto& e : fs::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"a.kvw", "b.kvw"}));
+}
+
+// Both readers put right first what a killed save left, whichever name they
+// read, unless their caller says it has just done so.
+TEST(ReadFileInto, ReadsWhatAKilledSaveLeftWholeUnlessItsCallerHasSeenToIt) {
+    const struct {
+        KilledSaves killedSaves;
+        const char* read;
+    } cases[] = {{KilledSaves::UseFirst, "whole new content"}, {KilledSaves::UsedAlready, "whole new old bytes"}};
+    for (const auto& c : cases) {
+        for (const bool into : {false, true}) {
+            SCOPED_TRACE(std::string(c.read) + (into ? " ReadFileInto" : " ReadFileBytes"));
+            TempDir dir;
+            HalfWrittenBesideItsSave(dir);
+            std::string bytes;
+            if (into) {
+                size_t length = 0;
+                ASSERT_TRUE(ReadFileInto(
+                    dir.Path() / "b.kvw",
+                    [&bytes](size_t n) {
+                        bytes.resize(n);
+                        return bytes.data();
+                    },
+                    length, nullptr, c.killedSaves));
+                bytes.resize(length);
+            } else {
+                ASSERT_TRUE(ReadFileBytes(dir.Path() / "b.kvw", bytes, nullptr, c.killedSaves));
+            }
+            EXPECT_EQ(bytes, c.read);
+        }
+    }
 }
 
 TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {

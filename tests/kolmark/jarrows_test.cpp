@@ -197,9 +197,9 @@ TEST(JarRows, ATestDepthThatIsNoUsableNumberIsRefusedWithItsRow) {
         const char* depth;
         bool usable;
     };
-    for (const Case& c : {Case{"5.15", true}, Case{"0", true}, Case{"999999999", true},
-                          Case{"1000000000", true}, Case{"-1000000000", true},
-                          Case{"1000000000.01", false},
+    for (const Case& c : {Case{"5.15", true}, Case{"0", true}, Case{"19999.99", true},
+                          Case{"20000", true}, Case{"-20000", true},
+                          Case{"20000.01", false}, Case{"-20000.01", false},
                           Case{"nan", false}, Case{"-nan", false}, Case{"+inf", false},
                           Case{"1e300", false}, Case{"1e10", false}, Case{"abc", false},
                           Case{"", false}}) {

@@ -57,39 +57,56 @@ TEST(LabelLog, TheSampleLoadsWithItsTestsLayersAndCompany) {
 }
 
 // Tests and layers that run backwards would be labelled from the wrong
-// layers without a word: the load tells which rows, as the editor does.
-TEST(LabelLog, RowsOutOfDepthOrderAreTold) {
-    const std::filesystem::path log =
-        KOLV_SOURCE_DIR "/tests/logstore/fixtures/depths-run-backwards/log.kvw";
-    LabelDocument doc;
-    LabelSettings settings;
-    RecordingSink sink;
-    ASSERT_TRUE(LoadLabelLog(log, doc, settings, sink));
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_NE(sink.messages[0].text.find("深度が前の行より浅い行があります"), std::string::npos);
-    EXPECT_NE(sink.messages[0].text.find("Ｎ値 2 行目 (28.15 < 29.15)"), std::string::npos);
+// layers without a word, and a depth no boring reaches stands nowhere: the
+// load tells which rows, as the editor does.
+TEST(LabelLog, RowsReadWronglyAreTold) {
+    const struct {
+        const char* fixture;
+        const char* what;
+        const char* row;
+    } cases[] = {
+        {"depths-run-backwards", "深度が前の行より浅い行があります", "Ｎ値 2 行目 (28.15 < 29.15)"},
+        {"absurd-depths", "深度が扱える範囲を超えている行があります", "水位 1 行目 (1e300)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::filesystem::path log =
+            std::filesystem::path(KOLV_SOURCE_DIR "/tests/logstore/fixtures") / c.fixture / "log.kvw";
+        LabelDocument doc;
+        LabelSettings settings;
+        RecordingSink sink;
+        ASSERT_TRUE(LoadLabelLog(log, doc, settings, sink));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].text.find(c.what), std::string::npos);
+        EXPECT_NE(sink.messages[0].text.find(c.row), std::string::npos);
+    }
 }
 
 // A log that a save stopped between its write and its truncate left half
-// written is read with that save's whole content, and the user is told.
+// written is read with that save's whole content, and the user is told,
+// whichever of its names is opened.
 TEST(LabelLog, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    TempDir temp;
-    std::string sample;
-    ASSERT_TRUE(ReadFileBytes(kSample, sample));
-    const auto path = temp.Write("a.kvw", sample);
-    std::filesystem::create_hard_link(path, temp.Path() / "link.kvw");
-    const std::string whole = SmallLog();
-    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
-        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    for (const char* name : {"a.kvw", "link.kvw"}) {
+        SCOPED_TRACE(name);
+        TempDir temp;
+        std::string sample;
+        ASSERT_TRUE(ReadFileBytes(kSample, sample));
+        const auto path = temp.Write("a.kvw", sample);
+        std::filesystem::create_hard_link(path, temp.Path() / "link.kvw");
+        const std::string whole = SmallLog();
+        if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+            GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        }
+        const auto opened = temp.Path() / name;
+        LabelDocument doc;
+        LabelSettings settings;
+        RecordingSink sink;
+        ASSERT_TRUE(LoadLabelLog(opened, doc, settings, sink));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, FormatMessage(kMessageSaveLeftoverRestored, opened.string()));
+        EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
+        EXPECT_EQ(ReadAll(path), whole);
     }
-    LabelDocument doc;
-    LabelSettings settings;
-    RecordingSink sink;
-    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, FormatMessage(kMessageSaveLeftoverRestored, path.string()));
-    EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
-    EXPECT_EQ(ReadAll(path), whole);
 }
 
 TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {

@@ -36,6 +36,7 @@
 #include "common/textfile.h"
 #include "platform/fontslotdialog.h"
 #include "platform/keyoptiondialog.h"
+#include "tests/logstore/settingstestutil.h"
 #include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/platform/windowsteps.h"
@@ -50,8 +51,12 @@ QString ButtonText(GridDialog& dialog, int id) {
     return button != nullptr ? button->text() : QString();
 }
 
+// The dialogs write the program's settings, sheet and font files: each test
+// has data folders of its own, so that the tests after it in the same process
+// start from the shipped ones.
 class LabelDialogs : public ::testing::Test {
 protected:
+    ScopedXdgFolders folders;
     void SetUp() override {
         TestApp();
         frame = std::make_unique<CMkMainFrame>(std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR));

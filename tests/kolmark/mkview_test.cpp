@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932.h"
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
 #include "kolmark/boxdatadlg.h"
@@ -34,6 +36,7 @@
 #include "platform/qtext.h"
 #include "resources/labeltexts.h"
 #include "resources/menus.h"
+#include "resources/messagetext.h"
 #include "resources/strings.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/pdfpages.h"
@@ -239,5 +242,100 @@ TEST(LabelWindowPrint, DrawsWhatThePrintFormDraws) {
         EXPECT_EQ(ComparePdfPages(temp.Path() / "window.pdf", temp.Path() / "form.pdf"), "");
     }
 }
+
+// A sheet and what the check says of it against A4: the window's print and
+// preview and the print form show the same message, and either both print
+// the same pages or neither prints.
+struct SheetCase {
+    const char* name;
+    LabelSheetRow sheet;
+    int message;  // shown before the direction it names, if any
+    bool printed;
+};
+
+class LabelSheetPrint : public ::testing::TestWithParam<SheetCase> {};
+
+// The sheet row as its file holds it.
+std::string SheetLine(const LabelSheetRow& row) {
+    std::string line;
+    for (int f = 1; f <= kSheetFieldCount; ++f) line += (f > 1 ? "," : "") + row[f];
+    return line;
+}
+
+// The sample's 29 jar labels, one per N-value test from 1.15 to 29.15 m. On a
+// sheet that the check refuses nothing is printed, where the window used to
+// print after the message: 2147483647 labels down put 21 labels on the paper
+// and left 22.15 to 29.15 m off without a word, while the print form refused
+// the sheet.
+TEST_P(LabelSheetPrint, TheWindowAndThePrintFormPrintTheSameOrNeither) {
+    const SheetCase& c = GetParam();
+    TestApp();
+    TempDir temp;
+    const std::string expected = Cp932ToUtf8(MessageText(Message{c.message}, Program::Kolmark));
+
+    CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
+    ASSERT_TRUE(frame.OpenDocumentFile(kSample));
+    CMkView& view = frame.View();
+    MakeLabelsInTheWindow(view, kJarLabels);
+    ASSERT_EQ(frame.Document().Jar.Count, 29);
+    frame.Setup().JarSheets.Rows[0] = c.sheet;
+    QPrinter& printer = frame.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path window = temp.Path() / "window.pdf";
+    printer.setOutputFileName(QString::fromStdString(window.string()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    bool asked = false;
+    view.SetPrintDialogRunner([&asked](QPrintDialog&) { return asked = true; });
+    bool previewed = false;
+    view.SetPreviewRunner([&previewed](QPrintPreviewDialog&) { previewed = true; });
+    for (const auto command : {&CMkView::OnFilePrint, &CMkView::OnFilePrintPreview}) {
+        QString shown;
+        WhenModal<QMessageBox>([&shown](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        (view.*command)();
+        EXPECT_EQ(shown.toStdString().substr(0, expected.size()), expected);
+    }
+    EXPECT_EQ(asked, c.printed);
+    EXPECT_EQ(previewed, c.printed);
+    EXPECT_EQ(std::filesystem::exists(window), c.printed);
+
+    temp.Write("share/QuarnLX/Kolmark1/Stylec.ndx", "$$M_700 x\r\n" + SheetLine(c.sheet) + "\r\n");
+    const std::filesystem::path form = temp.Path() / "form.pdf";
+    const ProgramRun run = RunHeadless(QStringLiteral(KOLV_BINARY_DIR "/bin/kolmark"),
+                                       {QStringLiteral("--pdf"), QString::fromStdString(form.string()), kSample},
+                                       temp.Path());
+    EXPECT_EQ(run.exitCode, c.printed ? 0 : 1) << run.errors;
+    EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
+    EXPECT_EQ(std::filesystem::exists(form), c.printed);
+    if (!c.printed) return;
+    // Both on two pages of 21 labels, the last on the second.
+    for (const auto& pdf : {window, form}) {
+        EXPECT_EQ(PdfPages(pdf), 2) << pdf;
+        EXPECT_NE(PdfText(pdf, 1).find("18.15"), std::string::npos) << pdf;
+        EXPECT_NE(PdfText(pdf, 2).find("29.15"), std::string::npos) << pdf;
+    }
+}
+
+LabelSheetRow Sheet(std::initializer_list<const char*> fields) {
+    LabelSheetRow row{};
+    int f = 1;
+    for (const char* field : fields) row[f++] = field;
+    return row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, LabelSheetPrint,
+    ::testing::Values(
+        SheetCase{"RowsBeyondAnySheet",
+                  Sheet({"A4", "20", "20", "46", "56", "36", "48", "2147483647", "3"}), 4008, false},
+        SheetCase{"PitchBelowTheLabel", Sheet({"A4", "20", "20", "30", "56", "36", "48", "5", "3"}),
+                  4010, false},
+        SheetCase{"NoNumbers", Sheet({"A4"}), 4011, false},
+        // Seven rows of three, the seventh beyond the page: told, and printed.
+        SheetCase{"BeyondThePage", Sheet({"A4", "20", "20", "46", "56", "36", "48", "7", "3"}), 4009,
+                  true}),
+    [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

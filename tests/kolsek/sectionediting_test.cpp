@@ -422,4 +422,37 @@ TEST_F(Paging, MovingLeftStopsFiveMetresBeforeTheLastRow) {
     }
 }
 
+// The figure moves right while its first row lies more than 5 m before the
+// screen's right edge (pages of 40 m from -2 m: a first row before 33 m),
+// and down while the ruler's top stands more than 5 m above the page's
+// bottom (30 m below the top at 15 m: a ruler top above -10 m); else
+// message 4031 and nothing moves.
+TEST_F(Paging, MovingRightAndDownStopFiveMetresBeforeTheFiguresEnd) {
+    struct Case {
+        FigureMove move;
+        double bound;  // the first row's distance, or the ruler's top
+        bool moves;
+    };
+    for (const Case c : {Case{FigureMove::Right, 32.99, true}, Case{FigureMove::Right, 33.0, false},
+                         Case{FigureMove::Right, 33.01, false}, Case{FigureMove::Down, -9.99, true},
+                         Case{FigureMove::Down, -10.0, false}, Case{FigureMove::Down, -10.01, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.move == FigureMove::Right ? "right " : "down ")
+                                        << c.bound);
+        line.PageStartDistance = -2;
+        line.FigureTopElevation = 15.0;
+        page.ResetFrom(line);
+        sink.messages.clear();
+        (c.move == FigureMove::Right ? figure.FirstDistance : figure.RulerTop) = c.bound;
+        EXPECT_EQ(MoveFigure(c.move, page, line, figure, kMoveStep, sink), c.moves);
+        if (c.move == FigureMove::Right) {
+            EXPECT_EQ(line.PageStartDistance, c.moves ? -6 : -2);
+            EXPECT_DOUBLE_EQ(page.ScreenPageStart, c.moves ? -6.0 : -2.0);
+        } else {
+            EXPECT_DOUBLE_EQ(line.FigureTopElevation, c.moves ? 19.0 : 15.0);
+            EXPECT_DOUBLE_EQ(page.ScreenTopY, c.moves ? -19.0 : -15.0);
+        }
+        EXPECT_EQ(sink.Ids(), c.moves ? std::vector<int>{} : std::vector<int>{4031});
+    }
+}
+
 }  // namespace

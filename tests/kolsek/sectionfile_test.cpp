@@ -7,7 +7,9 @@
 #include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectionnumbers.h"
+#include "logstore/logdocument.h"
 #include "logstore/programpaths.h"
 #include "resources/savemessages.h"
 #include "tests/support/stoppedsave.h"
@@ -224,9 +226,10 @@ TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
         const char* name;
         std::string bytes;
         SectionReadResult result;
+        bool sketchMissing = false;
     } cases[] = {
         {"whole", Crlf(whole), SectionReadResult::Ok},
-        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok},
+        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok, true},
         {"layers without a line end", Crlf(whole).substr(0, Crlf(whole).size() - 2), SectionReadResult::CutShort},
         {"ends after the blocks", first(at("$$Z END") + 1), SectionReadResult::CutShort},
         {"49 notes", first(at("$$Z HY") + 50), SectionReadResult::CutShort},
@@ -243,6 +246,7 @@ TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
         if (c.result != SectionReadResult::Ok) {
             EXPECT_EQ(texts.Main, "untouched") << c.name;
         }
+        EXPECT_EQ(texts.SketchMissing, c.sketchMissing) << c.name;
     }
 }
 
@@ -321,23 +325,29 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
 }
 
 // A section file that a save stopped between its write and its truncate left
-// half written opens with that save's whole content, and says so.
+// half written opens with that save's whole content, and says so, whichever
+// of its names is opened.
 TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
     std::vector<std::string> older = CurrentSection();
     for (std::string& line : older) {
         if (line == "B-1") line = "B-1 under its longer former name";
     }
-    const auto path = dir.Write("s.ksw", Crlf(older));
-    std::filesystem::create_hard_link(path, dir.Path() / "link.ksw");
     const std::string whole = Crlf(CurrentSection());
-    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
-        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    for (const char* name : {"s.ksw", "link.ksw"}) {
+        SCOPED_TRACE(name);
+        const auto path = dir.Write(std::string("stopped-") + name + "/s.ksw", Crlf(older));
+        std::filesystem::create_hard_link(path, path.parent_path() / "link.ksw");
+        if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+            GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        }
+        ASSERT_NE(ReadAll(path), whole);
+        sink.messages.clear();
+        ASSERT_TRUE(OpenSectionFile(path.parent_path() / name, work, state, sink));
+        EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+        EXPECT_EQ(sink.messages.at(0).argument, (path.parent_path() / name).string());
+        EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+        EXPECT_EQ(ReadAll(path), whole);
     }
-    ASSERT_NE(ReadAll(path), whole);
-    ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
-    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
-    EXPECT_EQ(ReadAll(path), whole);
 }
 
 // A work file that cannot be written (here the notes, a folder in its place)
@@ -384,13 +394,15 @@ TEST_F(SectionDocument, AValueTheSettingsLineCannotHoldIsToldOnOpen) {
 }
 
 // Section files as a fault leaves them: refused as cut short or damaged
-// (62001, the file named), or opened with the values the section cannot use
-// named with the file. A refused file leaves the open section as it was.
+// (62001, the file named), or opened with what the section cannot use named
+// with the file: numbers it cannot draw, rows of a log's copy that run
+// backwards, a sketch the file does not hold. A refused file leaves the open
+// section as it was.
 struct SectionFaultCase {
     const char* name;  // the fixture folder
     bool opens;
     std::vector<int> ids;
-    std::vector<std::string> told;  // after "( file )" of each message that is told
+    std::vector<std::string> told;  // after "( file )" of each message that is told, if anything
 };
 
 class SectionFileFault : public SectionDocument,
@@ -414,7 +426,8 @@ TEST_P(SectionFileFault, IsRefusedOrToldWithTheFileAndTheValue) {
         return;
     }
     for (size_t i = 0; i < c.told.size(); ++i) {
-        EXPECT_EQ(sink.messages[i].argument, "( " + PathText(path) + " )\n" + c.told[i]);
+        EXPECT_EQ(sink.messages[i].argument,
+                  "( " + PathText(path) + " )" + (c.told[i].empty() ? "" : "\n" + c.told[i]));
     }
     // The figure's top is no number: the one in use stays, not 0.
     EXPECT_DOUBLE_EQ(state.Line.FigureTopElevation, 17.0);
@@ -431,7 +444,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"項目 9 「nan」",
                           "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 項目 23 「nan」\n"
                           "柱状図 1 行目 データ A 2 行目 「nan」\n"
-                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}}),
+                          "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}},
+        // The boring's copy of its log holds a third layer above the second
+        // and a second N value above the first, as the editor tells them.
+        SectionFaultCase{"depths-run-backwards-in-a-copy", true, {kMessageDepthsOutOfOrder},
+                         {"柱状図 1 行目 「B-1」 地質 色調 3 行目 (2.00 < 3.50)\n"
+                          "柱状図 1 行目 「B-1」 Ｎ値 2 行目 (0.50 < 1.15)"}},
+        // Every save writes the points and the layers; this file ends where
+        // they begin.
+        SectionFaultCase{"ends-before-its-points", true, {kMessageSketchMissing}, {""}}),
     [](const testing::TestParamInfo<SectionFaultCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
@@ -439,6 +460,67 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A section opened without its sketch is saved with an empty one written
+// whole, so that it opens again without a word.
+TEST_F(SectionDocument, ASectionOpenedWithoutItsSketchIsSavedWhole) {
+    const fs::path fixtures = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures";
+    ASSERT_TRUE(OpenSectionFile(fixtures / "ends-before-its-points/section.ksw", work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSketchMissing});
+    const auto out = dir.Path() / "out.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    sink.messages.clear();
+    ASSERT_TRUE(OpenSectionFile(out, work, state, sink));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(CountSketchPoints(state.Points), 0);
+    EXPECT_EQ(state.Borings.At(1, 3), "B-1");
+}
+
+// A depth no boring reaches stands off every page of the section as one that
+// is no number fails to stand anywhere: a water level and a core recovery row
+// at 1e300 m are told with the file.
+TEST_F(SectionDocument, AbsurdDepthsOfAnEmbeddedLogAreToldWithTheFile) {
+    const fs::path path =
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/absurd-depths-in-a-log/section.ksw";
+    EXPECT_TRUE(OpenSectionFile(path, work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
+    EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) +
+                                             " )\n柱状図 1 行目 項目 5 「1e300」\n"
+                                             "柱状図 1 行目 データ O 1 行目 「1e300」");
+}
+
+// The depths of a section's borings and of the logs they embed are held to
+// the depth rule; other numbers only to being finite.
+TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
+    struct Case {
+        const char* name;
+        const char* after;  // the line the changed line follows
+        int offset;         // lines after it
+        const char* line;
+        const char* told;   // empty: nothing told
+    };
+    const Case cases[] = {
+        {"DepthOfTheBoring", "$$Z1", 8, "20000.01", "柱状図 1 行目 項目 8 「20000.01」"},
+        {"DeepestPlausibleDepth", "$$Z1", 8, "20000", ""},
+        {"LevelHighAboveTheCollar", "$$Z1", 5, "-25000", "柱状図 1 行目 項目 5 「-25000」"},
+        {"ElevationIsNoDepth", "$$Z1", 7, "25000", ""},
+        {"SampleBottom", "$$E", 1, "1.00,25000.00,1,,,", "柱状図 1 行目 データ E 1 行目 「25000.00」"},
+        {"TestBottomIsNoDepthOfAnNValue", "$$C", 1, "1.15,25000,30,30,,", ""},
+        {"CoreRecovery", "$$O", 1, "+inf,95,0,0", "柱状図 1 行目 データ O 1 行目 「+inf」"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = CurrentSection();
+        const auto at = std::find(lines.begin(), lines.end(), c.after) - lines.begin() + c.offset;
+        if (lines[at].rfind("$$", 0) == 0) {
+            lines.insert(lines.begin() + at, c.line);  // a row of an empty section
+        } else {
+            lines[at] = c.line;
+        }
+        SectionWorkTexts texts;
+        ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok) << c.name;
+        EXPECT_EQ(NumbersNotDrawable(texts), c.told) << c.name;
+    }
+}
 
 // Only so many places are named; the count of the others follows.
 TEST(SectionNumbers, ManyPlacesAreCountedAfterTheFirstTen) {

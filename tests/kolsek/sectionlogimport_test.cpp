@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -167,48 +168,70 @@ TEST(SectionLogImport, TheEditorsLogFileGoesThroughItsLoadPath) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
 }
 
-// A log whose layers and tests run backwards is drawn as it stands, wrongly:
-// the section tells it with the log's name, as the editor does.
-TEST(SectionLogImport, RowsOutOfDepthOrderAreToldWithTheLogsName) {
-    const fs::path log = fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/depths-run-backwards/log.kvw";
-    SectionState state;
-    RecordingSink sink;
-    int kind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(log, kind, state, sink));
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsOutOfOrder});
-    EXPECT_EQ(sink.messages[0].argument.rfind("( " + log.string() + " )\n地質 色調 2 行目", 0), 0u);
-    EXPECT_EQ(state.Logs.Layers.At(1, 1), "30.00");
+// A log whose layers and tests run backwards, or whose water level stands
+// at a depth no boring reaches, is drawn as it stands, wrongly: the section
+// tells it with the log's name, as the editor does.
+TEST(SectionLogImport, RowsDrawnWronglyAreToldWithTheLogsName) {
+    const struct {
+        const char* fixture;
+        int id;
+        const char* firstRow;
+        RecordTable SectionLogTables::*table;
+        const char* keptAsRead;  // field 1 of row 1 of that table
+    } cases[] = {
+        {"depths-run-backwards", kMessageDepthsOutOfOrder, "地質 色調 2 行目",
+         &SectionLogTables::Layers, "30.00"},
+        {"absurd-depths", kMessageAbsurdDepths, "水位 1 行目 (1e300)",
+         &SectionLogTables::WaterLevels, "1e300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const fs::path log =
+            fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures" / c.fixture / "log.kvw";
+        SectionState state;
+        RecordingSink sink;
+        int kind = kLogKindCurrent;
+        ASSERT_TRUE(ReadLogIntoSection(log, kind, state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{c.id});
+        EXPECT_EQ(sink.messages[0].argument.rfind("( " + log.string() + " )\n" + c.firstRow, 0), 0u);
+        EXPECT_EQ((state.Logs.*(c.table)).At(1, 1), c.keptAsRead);
+    }
 }
 
 // A log that a save stopped between its write and its truncate left half
-// written is placed with that save's whole content, and the user is told.
+// written is placed with that save's whole content, and the user is told,
+// whichever of its names was placed.
 TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    TempDir dir;
-    std::string sample;
-    ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", sample));
-    const fs::path path = dir.Write("a.kvw", sample);
-    fs::create_hard_link(path, dir.Path() / "link.kvw");
-    std::string whole;
-    ASSERT_TRUE(ReadFileBytes(
-        fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/hand-written-log/log.kvw", whole));
-    ASSERT_LT(whole.size(), sample.size());
-    if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
-        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    for (const char* name : {"a.kvw", "link.kvw"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        std::string sample;
+        ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", sample));
+        const fs::path path = dir.Write("a.kvw", sample);
+        fs::create_hard_link(path, dir.Path() / "link.kvw");
+        std::string whole;
+        ASSERT_TRUE(ReadFileBytes(
+            fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/hand-written-log/log.kvw", whole));
+        ASSERT_LT(whole.size(), sample.size());
+        if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
+            GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        }
+        SectionState state;
+        RecordingSink sink;
+        int kind = kLogKindCurrent;
+        ASSERT_TRUE(ReadLogIntoSection(dir.Path() / name, kind, state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+        EXPECT_NE(sink.messages[0].argument.find(name), std::string::npos);
+        std::string now;
+        ASSERT_TRUE(ReadFileBytes(path, now));
+        EXPECT_EQ(now, whole);
+        SectionState expected;
+        RecordingSink quiet;
+        int expectedKind = kLogKindCurrent;
+        ASSERT_TRUE(ReadLogIntoSection(dir.Write("whole.kvw", whole), expectedKind, expected, quiet));
+        EXPECT_EQ(state.Logs.Layers.CountPresent(), expected.Logs.Layers.CountPresent());
+        EXPECT_EQ(state.Logs.Layers.At(1, 1), expected.Logs.Layers.At(1, 1));
     }
-    SectionState state;
-    RecordingSink sink;
-    int kind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(path, kind, state, sink));
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
-    std::string now;
-    ASSERT_TRUE(ReadFileBytes(path, now));
-    EXPECT_EQ(now, whole);
-    SectionState expected;
-    RecordingSink quiet;
-    int expectedKind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(dir.Write("whole.kvw", whole), expectedKind, expected, quiet));
-    EXPECT_EQ(state.Logs.Layers.CountPresent(), expected.Logs.Layers.CountPresent());
-    EXPECT_EQ(state.Logs.Layers.At(1, 1), expected.Logs.Layers.At(1, 1));
 }
 
 class LogFiles : public ::testing::Test {
@@ -373,6 +396,76 @@ TEST_F(LogFiles, APlacementWhoseWorkFileCannotBeWrittenIsStillDrawnAndSaved) {
         EXPECT_EQ(reopened.Borings.At(2, 2), log.string());
         EXPECT_EQ(reopened.Line.DistanceScale, 300);
     }
+}
+
+// Where a boring's log is read from, the program started in a folder of its
+// own: a relative path beside the section file first, then from that folder;
+// nothing else is made of a path.
+TEST(LogPathOfASection, ARelativePathIsFoundBesideTheSectionFile) {
+    TempDir dir;
+    const fs::path section = dir.Path() / "site";
+    for (const char* name : {"beside.kvw", "both.kvw", "logs/deeper.kvw", "up.kvw"}) {
+        dir.Write(std::string(name) == "up.kvw" ? std::string(name) : "site/" + std::string(name), "x");
+    }
+    fs::create_directories(section / "folder.kvw");
+    const fs::path elsewhere = dir.Write("elsewhere/beside.kvw", "x");
+    WorkingFolder started;
+    const fs::path here = fs::current_path();
+    for (const char* name : {"both.kvw", "here.kvw"}) {
+        std::ofstream(here / name) << "x";
+    }
+    struct Case {
+        fs::path log;
+        fs::path folder;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"beside.kvw", section, section / "beside.kvw"},
+        {"logs/deeper.kvw", section, section / "logs/deeper.kvw"},
+        {"../up.kvw", section, section / "../up.kvw"},
+        // Beside the section before the folder the program was started in.
+        {"both.kvw", section, section / "both.kvw"},
+        {"here.kvw", section, "here.kvw"},
+        {"nowhere.kvw", section, "nowhere.kvw"},
+        {"folder.kvw", section, "folder.kvw"},
+        {elsewhere, section, elsewhere},
+        // A section not yet saved anywhere.
+        {"beside.kvw", fs::path(), "beside.kvw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log.string() + " in " + c.folder.string());
+        EXPECT_EQ(ResolveLogPath(c.log, c.folder), c.expected);
+    }
+}
+
+TEST_F(LogFiles, ASectionsRelativeLogsAreReadBesideItWhereverTheProgramStarted) {
+    const std::string sample = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw");
+    const fs::path section = dir.Path() / "site";
+    dir.Write("site/B-1.kvw", sample);
+    dir.Write("site/logs/B-2.kvw", sample);
+    WorkingFolder started;
+    Place(1, "10.00", "B-1.kvw", "12.3", "20");
+    Place(2, "50.00", "logs/B-2.kvw", "8.0", "15");
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink, section));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    // The borings keep the paths as written, so the section and its logs can
+    // move together; each has the copy of its log.
+    EXPECT_EQ(state.Borings.At(1, 2), "B-1.kvw");
+    EXPECT_EQ(state.Borings.At(2, 2), "logs/B-2.kvw");
+    const std::string main = ReadAll(state.Work.Main);
+    size_t copies = 0;
+    for (size_t at = main.find("$$A\r\n1.20,"); at != std::string::npos;
+         at = main.find("$$A\r\n1.20,", at + 1)) {
+        ++copies;
+    }
+    EXPECT_EQ(copies, 2u) << main;
+
+    // Without a section file they are looked for only where the program
+    // started, and told by the path as written.
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{4010, 4010}));
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].argument, "B-1.kvw");
 }
 
 TEST(PerPageValues, FilledFromThePaperWhenUnset) {

@@ -14,6 +14,8 @@
 #include <optional>
 
 #include "common/messagesink.h"
+#include "common/recordingdevice.h"
+#include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
@@ -129,6 +131,104 @@ TEST_F(SectionPages, TheSampleSectionPrintsEveryPageOfItsGrid) {
     EXPECT_DOUBLE_EQ(plan.TopOf(4), plan.firstTop);
     EXPECT_DOUBLE_EQ(plan.LeftOf(8), plan.firstLeft + 3 * plan.columnStep);
     EXPECT_DOUBLE_EQ(plan.TopOf(8), plan.firstTop - plan.bandStep);
+}
+
+// A title note the window shows is printed whole on a page of the grid,
+// which reaches it as it reaches the borings. Both sections are our
+// one-boring section (a boring at 10 m, rulers at 0 and 30 m) with a note
+// "断面 A-A'" that the engineer placed where only the page start or the figure
+// top shows it; 19 m and 27 m a page, as their settings line says (what A4
+// portrait holds; the paper is left out, whose margins other tests change).
+TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
+    const struct {
+        const char* name;
+        double firstLeft;
+        int columns;
+        double firstTop;
+        int bands;
+    } cases[] = {
+        // The page start at -40 m shows a note at -30 m: the pages count from
+        // there, 4 of them to the ruler at 30 m, as the window pages.
+        {"note-before-the-page-start", -40, 4, 17, 1},
+        // The figure top at 60 m shows a note at 50 m, far above the boring's
+        // flag: the bands start at that top, 3 of them down to the boring's
+        // bottom at -7.7 m.
+        {"note-above-the-figure-top", -2, 2, 60, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / c.name / "section.ksw";
+        ASSERT_TRUE(OpenSectionFile(section, state.Work, state, sink));
+        LoadSketchData(state, state.Work);
+        const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+        EXPECT_DOUBLE_EQ(plan.firstLeft, c.firstLeft);
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
+        EXPECT_EQ(plan.bands, c.bands);
+        // The window opens on the print's first page.
+        SectionPageWindow window;
+        window.ShowFigureStart(state, state.Line);
+        EXPECT_DOUBLE_EQ(window.ScreenPageStart, c.firstLeft);
+        EXPECT_DOUBLE_EQ(window.ScreenTopY, -c.firstTop);
+
+        // The pages whose clip holds the note's text whole, by the recording
+        // device's metrics (half the font's height a byte).
+        std::vector<int> whole;
+        for (int page = 1; page <= plan.Pages(); ++page) {
+            RecordingDevice dc(kDpi, kDpi);
+            DrawPrintedSectionPage(dc, state, plan, page, context);
+            DevRect clip{};
+            for (const DrawRecord& r : dc.Records()) {
+                if (r.kind == RecordKind::Clip) clip = r.rect;
+                // The note's text in the file's code page ends so.
+                if (r.kind != RecordKind::Text || !r.text.ends_with(" A-A'")) continue;
+                const DevPoint p = r.points[0];
+                const int right = p.x + static_cast<int>(r.text.size()) * r.font.height / 2;
+                if (clip.left <= p.x && right <= clip.right && clip.top <= p.y &&
+                    p.y + r.font.height <= clip.bottom) {
+                    whole.push_back(page);
+                }
+            }
+        }
+        EXPECT_EQ(whole, std::vector<int>{1});
+    }
+}
+
+// A water level no boring reaches (1e300 m, told when the file opens) shows
+// no mark and stretches no page: the section prints the pages of the same
+// boring without a level, not its 1,000-page bound. Both copies give their
+// pages' spans (19 m and 27 m), which a line without them takes from the
+// paper and the section opened before.
+TEST_F(SectionPages, AnAbsurdWaterLevelOpensNoPage) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/absurd-depths-in-a-log/section.ksw",
+        bytes));
+    const std::string line = "100,100,12,-8,1,-2,0,0,17.00,0,0,,0,0,2,1,0,  Ro5\r\n";
+    const std::string spans = "100,100,12,-8,1,-2,19,0,17.00,27,0,,0,0,2,1,0,  Ro5\r\n";
+    const std::string level = "\r\nB-1\r\n1.0\r\n1e300\r\n";
+    const size_t lineAt = bytes.find(line);
+    const size_t levelAt = bytes.find(level);
+    ASSERT_NE(lineAt, std::string::npos);
+    ASSERT_NE(levelAt, std::string::npos);
+    auto copy = [&](const char* name, const std::string& levelText) {
+        const fs::path path = files.Path() / name;
+        EXPECT_TRUE(WriteFileAtomically(
+            path, bytes.substr(0, lineAt) + spans +
+                      bytes.substr(lineAt + line.size(), levelAt - lineAt - line.size()) +
+                      "\r\nB-1\r\n1.0\r\n" + levelText + "\r\n" +
+                      bytes.substr(levelAt + level.size())));
+        return path;
+    };
+    auto plan = [&](const fs::path& section) {
+        Open(section);
+        return PlanSectionPrint(state, state.Line);
+    };
+    const SectionPrintPlan got = plan(copy("absurd.ksw", "1e300"));
+    const SectionPrintPlan expected = plan(copy("without-a-level.ksw", ""));
+    EXPECT_EQ(got.columns, expected.columns);
+    EXPECT_EQ(got.bands, expected.bands);
+    EXPECT_DOUBLE_EQ(got.firstTop, expected.firstTop);
 }
 
 TEST_F(SectionPages, TheFixtureDrawsTheSamePixelsInPatternsAndInBitmaps) {

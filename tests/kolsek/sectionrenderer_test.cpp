@@ -437,6 +437,24 @@ TEST_F(RendererTest, TheFirstPrintedPageHoldsTheFlagWhole) {
     EXPECT_FALSE(figure_.HasTop);
 }
 
+// A title note above the flags is the figure's top: the window's keys and
+// the move commands go up to it, as the print's first band starts there.
+// Without a boring the note alone gives the top.
+TEST_F(RendererTest, ANoteAboveTheFlagsIsTheFiguresTop) {
+    state_.Notes[1] = TitleNote{100, -40, "note", "1"};
+    FillBorings();
+    Draw();
+    const SectionPrintPlan plan = PlanSectionPrint(state_, state_.Line);
+    EXPECT_TRUE(figure_.HasTop);
+    EXPECT_DOUBLE_EQ(figure_.Top, 40);
+    EXPECT_DOUBLE_EQ(plan.figureTop, 40);
+    EXPECT_DOUBLE_EQ(plan.firstTop, 40);
+    rows_[1][2].clear();
+    Draw();
+    EXPECT_TRUE(figure_.HasTop);
+    EXPECT_DOUBLE_EQ(figure_.Top, 40);
+}
+
 // N values written outside the graph (at its far side) are part of what a
 // boring draws: at 1:300 "50/210" and "50/140" reach 2.86 m beyond the
 // graph. Left of a first boring whose graph is reversed, the ruler beside it

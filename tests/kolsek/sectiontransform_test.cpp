@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "common/recordingdevice.h"
@@ -167,6 +169,20 @@ TEST(SectionPaging, PageCounts) {
 // Borings at 0, 35, 70 and 100 m, ground 12 m, 30 m deep; a dummy row at
 // 110 m. They have no frames: each covers its flag, which reaches 2.165 m to
 // the right at 1:100, and its marks, 0.0774 m to the left.
+// Sketch layer 1 drawn as a line through points 1, 2, ... at `points`.
+void SketchLineThrough(SectionState& s, std::initializer_list<SketchPoint> points) {
+    std::string outline;
+    int n = 0;
+    for (const SketchPoint& p : points) {
+        s.Points[++n] = p;
+        outline += FormatInt(n) + ",";
+    }
+    s.Layers.At(1, 1) = "1";
+    s.Layers.At(1, 3) = "1";
+    s.Layers.At(1, 4) = "1";
+    s.Layers.At(1, 5) = outline;
+}
+
 SectionState FourBorings() {
     SectionState state;
     BoringTable& b = state.Borings;
@@ -263,8 +279,9 @@ TEST(SectionPaging, PrintPlanCoversEveryRowFromTopToBottom) {
 // A printed section is taped together from its pages: every page of the
 // grid prints, also one under a shallow boring, there only because a deep
 // one needs another band, or one between borings far apart, which hold only
-// elevation lines and rulers. A sketch layer or a title note opens no page
-// of its own. With 26 m a band from 17 m the bands end at -9, -35 and -61 m.
+// elevation lines and rulers. The grid reaches the sketch and the title
+// notes as it reaches the borings. With 26 m a band from 17 m the bands end
+// at -9, -35, -61, -87 and -113 m.
 TEST(SectionPaging, EveryPageOfTheGridPrints) {
     struct Case {
         const char* name;
@@ -283,13 +300,24 @@ TEST(SectionPaging, EveryPageOfTheGridPrints) {
          3, 3},
         {"BoringsFarApart", farApart, 18, 7, 2},
         // A title note 40 m after the last row and 80 m below its boring's
-        // bottom lies off the grid.
+        // bottom: the pages from 142 m and down to -113 m hold it.
         {"ANoteOffTheGrid",
          [&](SectionState& s) {
              farApart(s);
              s.Notes[1] = TitleNote{1500, 100, "note", "1"};
          },
-         18, 7, 2},
+         18, 9, 5},
+        // A sketch line from -10.5 m to 400 m, down to -40 m: longer than a
+        // measuring device holds at its finest. The columns start at the
+        // whole metre before it, -11 m, and end with the one from 385 m.
+        {"ASketchLineOffTheGrid",
+         [&](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {4000, 40}}); },
+         18, 23, 3},
+        // A sketch line down a valley to -300 m, 1 m across: deeper than a
+        // measuring device holds at its finest. The bands reach it.
+        {"ASketchLineDownADeepValley",
+         [&](SectionState& s) { SketchLineThrough(s, {{500, -10}, {510, 300}}); },
+         18, 7, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,6 +376,58 @@ TEST(SectionPaging, TheClosingRulerIsPrintedWhole) {
         line.DepthPerPage = 50;
         EXPECT_EQ(PlanSectionPrint(state, line).columns, c.columns);
     }
+}
+
+// Without a boring the sketch and the title notes are the figure: with no
+// row at all, the pages reach a note as they reach a boring; beside rulers
+// alone, the bands start at the note, not at the rulers' titles 20 m above
+// it, and run down to the sketch below the rulers.
+TEST(SectionPaging, WithoutABoringTheSketchAndTheNotesAreTheFigure) {
+    SectionSettingsLine line;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 18;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 26;
+    SectionState bare;
+    bare.Notes[1] = TitleNote{50, -40, "note", "1"};
+    SectionPrintPlan plan = PlanSectionPrint(bare, line);
+    EXPECT_TRUE(plan.hasTop);
+    EXPECT_DOUBLE_EQ(plan.firstLeft, -2);
+    EXPECT_EQ(plan.columns, 1);
+    EXPECT_DOUBLE_EQ(plan.firstTop, 40);
+    EXPECT_EQ(plan.bands, 1);
+
+    SectionState rulers;
+    rulers.Borings.At(0, 1) = "0";
+    rulers.Borings.At(1, 1) = "30";
+    line.RulerTop = 40;
+    line.RulerBottom = -20;
+    line.RulerStep = 10;
+    rulers.Notes[1] = TitleNote{50, -20, "note", "1"};
+    SketchLineThrough(rulers, {{0, 0}, {300, 50}});
+    plan = PlanSectionPrint(rulers, line);
+    EXPECT_DOUBLE_EQ(plan.firstTop, 20);
+    EXPECT_EQ(plan.bands, 3);  // down to -6, -32 and -58 m
+}
+
+// The pages follow the sketch and the notes as the editors and the mouse
+// change them in memory, the main work file as it was.
+TEST(SectionPaging, ThePagesFollowTheSketchAsItChanges) {
+    SectionState state = FourBorings();
+    SectionSettingsLine line;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 18;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 26;
+    SketchLineThrough(state, {{0, 0}, {1000, 0}, {2000, 0}});
+    state.Layers.At(1, 5) = "1,2,";
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 7);  // to the ruler at 110 m
+    state.Layers.At(1, 5) = "1,2,3,";
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 12);  // to 200 m
+    state.Points[3] = SketchPoint{};
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 7);
+    state.Notes[1] = TitleNote{2000, 0, "note", "1"};
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 12);
 }
 
 // The bands start where the borings' flags lie whole; rulers that stand
@@ -452,6 +532,22 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
         borings.At(4, 1) = far;
         EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556) << far;
     }
+    // So is a title note beyond reach, which the drawing places there too.
+    borings.At(4, 1) = "100";
+    state.Notes[1] = TitleNote{1e300, -10, "far", "1"};
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556);
+    // One beyond reach down ends the print 10,000 km down: from 17 m by
+    // 26 m a band, the band from -9,999,987 m.
+    state.Notes[1] = TitleNote{50, 1e300, "deep", "1"};
+    EXPECT_EQ(PlanSectionPrint(state, line).bands, 384617);
+    state.Notes[1] = TitleNote{};
+    // A sketch line from 9,000 m up to beyond reach down, which no
+    // measuring device holds, gives pages at places that are numbers.
+    SketchLineThrough(state, {{50, -9000}, {50, 1e300}});
+    SectionPrintPlan sketched = PlanSectionPrint(state, line);
+    EXPECT_TRUE(std::isfinite(sketched.TopOf(1)));
+    EXPECT_TRUE(std::isfinite(sketched.TopOf(sketched.Pages())));
+    state.Layers.At(1, 1).clear();
     // From the whole metre before the first boring's marks to its flag.
     borings.At(4, 1) = "70000";
     EXPECT_EQ(PlanSectionPrint(state, line).columns, 3890);

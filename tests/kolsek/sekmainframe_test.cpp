@@ -54,6 +54,7 @@
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
+#include "tests/logstore/settingstestutil.h"
 #include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/pdfpages.h"
@@ -82,8 +83,11 @@ std::unique_ptr<CSekMainFrame> MakeFrame(MessageSink& sink) {
                                            fs::path(KOLV_SHIPPED_DATA_DIR), &sink);
 }
 
+// Each test's window starts as on a first start, in data folders of its own:
+// what a test before it placed, opened or set stays with that test.
 class SectionWindow : public ::testing::Test {
 protected:
+    ScopedXdgFolders folders;
     TempDir files;
     RecordingSink sink{MessageAnswer::Cancel};
     std::unique_ptr<CSekMainFrame> frame;
@@ -95,23 +99,14 @@ protected:
         sink.messages.clear();
     }
 
-    // Puts the settings file back as it was when the test ends, for the
-    // tests after it that run in the same process and print with it.
-    struct KeptSettings {
-        fs::path path;
-        std::string bytes;
-        ~KeptSettings() { WriteFileAtomically(path, bytes); }
-    };
-    KeptSettings KeepSettings() {
-        const fs::path path = frame->State().Paths.SectionSettingsPath;
-        return KeptSettings{path, ReadAll(path)};
-    }
-
     // Our two sample logs placed at 0, 35, 70 and 100 m, each twice (or the
-    // logs given), as the window's log-files command places them.
+    // logs given), as the window's log-files command places them, on a new
+    // section: the work folder the frame took may hold what a test before
+    // left there, whose title notes and sketch the pages would reach.
     void PlaceFourSampleLogs(const std::array<const char*, 4>& logs = {
                                  "sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"}) {
         SectionState& state = frame->State();
+        NewSection(state.Work, state);
         std::vector<PlacedRow> rows;
         const double distances[] = {0, 35, 70, 100};
         for (int i = 0; i < 4; ++i) {
@@ -476,6 +471,22 @@ TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// The sample names its logs beside it: placed again with the program started
+// in another folder, every log is read and the copies are those it holds.
+TEST_F(SectionWindow, TheSampleSectionPlacesItsLogsWhereverTheProgramWasStarted) {
+    WorkingFolder started;
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    const std::string before = ReadAll(frame->State().Work.Main);
+    sink.messages.clear();
+    WhenModal<CLogPlacementDlg>([](CLogPlacementDlg& dialog) { Press(dialog, gridid::kOk); });
+    frame->OnLogFiles();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    // The borings and their copies, after the line the section file keeps
+    // its settings in.
+    const auto borings = [](const std::string& main) { return main.substr(main.find("$$Z0")); };
+    EXPECT_EQ(borings(ReadAll(frame->State().Work.Main)), borings(before));
+}
+
 TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
     frame->State().SectionMaxElevation = 12.3;
     frame->State().SectionMaxBottom = 7.7;
@@ -611,7 +622,6 @@ TEST_F(SectionWindow, KeyAndPaperOptionsAreSavedOnOk) {
 // prints go to; an OK without a change leaves the stored defaults as they
 // were. Set, they show the stored defaults, and OK puts them on the printer.
 TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
-    const KeptSettings kept = KeepSettings();
     SectionSystemSettings& system = frame->State().System;
     system.ApplyPaperAtStart = 0;
     system.PaperSize = 0;  // A3 portrait, stored but not applied
@@ -751,12 +761,30 @@ TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ExpectTheFormPrintsTheWindowsPages(kSample, 8);
 }
 
+// A title note placed where only the page start (at -40 m) or the figure
+// top (at 60 m) shows it is printed by the window and by the print form
+// alike, on the first page, which the window opens on.
+TEST_F(SectionWindow, ANoteTheWindowShowsIsOnTheWindowsAndTheFormsFirstPage) {
+    for (const auto& [name, pages] : {std::pair{"note-before-the-page-start", 4},
+                                      std::pair{"note-above-the-figure-top", 6}}) {
+        SCOPED_TRACE(name);
+        const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / name / "section.ksw";
+        ASSERT_TRUE(frame->OpenDocument(section));
+        ExpectTheFormPrintsTheWindowsPages(section, pages);
+        const std::string first =
+            ToolOutput(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-raw"), QStringLiteral("-l"), QStringLiteral("1"),
+                        QString::fromStdString((files.Path() / "form.pdf").string()),
+                        QStringLiteral("-")});
+        EXPECT_NE(first.find("A-A'"), std::string::npos);
+    }
+}
+
 // Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page,
 // printed by the window's print command into a PDF file and by the print
 // form: one path, the same pages, ruler labels and all, and every page of
 // the section.
 TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePages) {
-    const KeptSettings kept = KeepSettings();
     struct Case {
         const char* name;
         int pageStart;

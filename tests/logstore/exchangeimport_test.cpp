@@ -11,6 +11,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/cp932.h"
@@ -696,6 +697,58 @@ TEST(ExchangeMend, InsituTestsStandInTheOrderOfTheirDepths) {
             << "row " << row;
     }
 }
+
+// Whichever row stands out of depth order, the first, one in the middle or
+// only the last, the tests are put in the order of their top depths, each
+// row whole; tests of one depth keep the order of the file, and rows already
+// in order stay as they are.
+struct InsituOrderCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> rows;  // top depth, test name
+    std::vector<const char*> sorted;                        // the names in the log's order
+};
+
+class ExchangeInsituOrder : public ::testing::TestWithParam<InsituOrderCase> {};
+
+TEST_P(ExchangeInsituOrder, FollowsTheTopDepths) {
+    const InsituOrderCase& c = GetParam();
+    LogTables t;
+    RecordTable& tests = t.InsituTestTable;
+    int r = 0;
+    for (const auto& [top, name] : c.rows) {
+        ++r;
+        tests.At(r, 1) = top;
+        tests.At(r, 2) = std::string(top) + "5";  // half a metre of test below a top of "x.0"
+        tests.At(r, 3) = name;
+        tests.At(r, 8) = "7";
+    }
+    NormalizeExchangeTables(204, t);
+    ASSERT_EQ(tests.CountPresent(), static_cast<int>(c.sorted.size()));
+    for (size_t i = 0; i < c.sorted.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(tests.At(row, 3), c.sorted[i]) << "row " << row;
+        EXPECT_EQ(tests.At(row, 2), tests.At(row, 1) + "5") << "row " << row << " not whole";
+        EXPECT_EQ(tests.At(row, 8), "7") << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExchangeInsituOrder,
+    ::testing::Values(
+        InsituOrderCase{"only_the_last_shallower",
+                        {{"1.0", "A"}, {"2.0", "B"}, {"3.0", "C"}, {"0.5", "D"}},
+                        {"D", "A", "B", "C"}},
+        InsituOrderCase{"two_rows_the_second_shallower", {{"2.0", "A"}, {"1.0", "B"}}, {"B", "A"}},
+        InsituOrderCase{"the_first_deeper", {{"4.0", "A"}, {"1.0", "B"}, {"2.0", "C"}},
+                        {"B", "C", "A"}},
+        InsituOrderCase{"one_in_the_middle",
+                        {{"1.0", "A"}, {"5.0", "B"}, {"2.0", "C"}, {"6.0", "D"}},
+                        {"A", "C", "B", "D"}},
+        InsituOrderCase{"one_depth_twice_after_a_deeper",
+                        {{"3.0", "A"}, {"1.0", "B"}, {"1.0", "C"}},
+                        {"B", "C", "A"}},
+        InsituOrderCase{"in_order", {{"1.0", "A"}, {"2.0", "B"}, {"2.0", "C"}}, {"A", "B", "C"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExchangeMend, AGroupThatComesAgainContinuesAfterThePresentRows) {
     std::u8string body = u8"<コア情報>";

@@ -450,6 +450,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LayerDepthBeyondDouble",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("1e300")); },
                     kMessageLayerDepthOutOfRange},
+        RefusedCase{"LayerDepthBeyondAnyBoring",
+                    [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("20000.01")); },
+                    kMessageLayerDepthOutOfRange},
         RefusedCase{"LayerDepthInfinite",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("+inf")); },
                     kMessageLayerDepthOutOfRange},
@@ -460,12 +463,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kMessageLayerDepthOutOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadLogDocument, DeepButFiniteLayerLoadsAndTheMessageCutsAHugeDepth) {
+TEST(LoadLogDocument, DeepButPlausibleLayerLoadsAndTheMessageCutsAHugeDepth) {
     TempDir dir;
     LogTables tables;
     RecordingSink sink;
-    EXPECT_TRUE(Load(dir.Write("deep.kvw", LogWithLastLayerAt("10000000.00")), tables, sink).loaded);
-    EXPECT_EQ(tables.LayerTable.At(2, 1), "10000000.00");
+    EXPECT_TRUE(Load(dir.Write("deep.kvw", LogWithLastLayerAt("20000.00")), tables, sink).loaded);
+    EXPECT_EQ(tables.LayerTable.At(2, 1), "20000.00");
 
     EXPECT_FALSE(
         Load(dir.Write("huge.kvw", LogWithLastLayerAt(std::string(4000, '7'))), tables, sink).loaded);
@@ -842,44 +845,60 @@ struct StoppedSave {
     }
 };
 
+// Whichever name of the file is opened: the one the save wrote through, or
+// its other name.
 TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
-    StoppedSave save;
-    if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
-    const std::string whole = SerializeLogFile(save.saved);
-    ASSERT_NE(ReadAll(save.path), whole);
-    ASSERT_EQ(ReadAll(save.path).substr(0, whole.size()), whole);
+    for (const char* name : {"log.kvw", "link.kvw"}) {
+        SCOPED_TRACE(name);
+        StoppedSave save;
+        if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        const fs::path opened = save.dir.Path() / name;
+        const std::string whole = SerializeLogFile(save.saved);
+        ASSERT_NE(ReadAll(save.path), whole);
+        ASSERT_EQ(ReadAll(save.path).substr(0, whole.size()), whole);
 
-    LogTables tables = OpenLog();
-    RecordingSink sink;
-    ASSERT_TRUE(Load(save.path, tables, sink).loaded);
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
-    EXPECT_EQ(sink.messages[0].argument, save.path.string());
-    // The log is the one that save wrote, as if it had ended.
-    LogTables expected;
-    RecordingSink quiet;
-    ASSERT_TRUE(Load(save.dir.Write("expected.kvw", whole), expected, quiet).loaded);
-    expected.DisplayItemTable.At(0, 2) = tables.DisplayItemTable.At(0, 2);
-    EXPECT_EQ(SerializeLogFile(tables), SerializeLogFile(expected));
-    EXPECT_EQ(ReadAll(save.path), whole);
-    EXPECT_EQ(ReadAll(save.dir.Path() / "link.kvw"), whole);
-    for (const auto& e : fs::directory_iterator(save.dir.Path())) {
-        EXPECT_EQ(e.path().filename().string().find(".qlx"), std::string::npos) << e.path();
+        LogTables tables = OpenLog();
+        RecordingSink sink;
+        ASSERT_TRUE(Load(opened, tables, sink).loaded);
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveLeftoverRestored});
+        EXPECT_EQ(sink.messages[0].argument, opened.string());
+        // The log is the one that save wrote, as if it had ended.
+        LogTables expected;
+        RecordingSink quiet;
+        ASSERT_TRUE(Load(save.dir.Write("expected.kvw", whole), expected, quiet).loaded);
+        expected.DisplayItemTable.At(0, 2) = tables.DisplayItemTable.At(0, 2);
+        EXPECT_EQ(SerializeLogFile(tables), SerializeLogFile(expected));
+        EXPECT_EQ(ReadAll(save.path), whole);
+        EXPECT_EQ(ReadAll(save.dir.Path() / "link.kvw"), whole);
+        for (const auto& e : fs::directory_iterator(save.dir.Path())) {
+            EXPECT_EQ(e.path().filename().string().find(".qlx"), std::string::npos) << e.path();
+        }
     }
 }
 
 // The temporary file of a save killed before its rename, beside another log
-// of the folder, goes when a log there is opened, not only at the next save.
-TEST(LoadLogDocument, ClearsTheTemporaryFilesOfKilledSavesInItsFolder) {
-    TempDir dir;
-    const fs::path path = dir.Write("a.kvw", ReadAll(kFixtures / "empty-log/log.kvw"));
-    const fs::path dead = dir.Write(".b.kvw.qlx-" + std::to_string(EndedProcess()) + "-Ab12Cd", "cut");
-    const fs::path alive = dir.Write(".b.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "going");
-    LogTables tables;
-    RecordingSink sink;
-    ASSERT_TRUE(Load(path, tables, sink).loaded);
-    EXPECT_TRUE(sink.messages.empty());
-    EXPECT_FALSE(fs::exists(dead));
-    EXPECT_TRUE(fs::exists(alive));
+// of the folder: the open of a log that a save overwrites in place (one with
+// another name) looks through its folder for what killed saves left, and
+// clears it; the open of any other log reads that log alone, whatever lies
+// beside it, and the temporary file goes with the next save there.
+TEST(LoadLogDocument, LooksThroughItsFolderOnlyForALogASaveOverwritesInPlace) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "with another name" : "alone");
+        TempDir dir;
+        const fs::path path = dir.Write("a.kvw", ReadAll(kFixtures / "empty-log/log.kvw"));
+        if (linked) fs::create_hard_link(path, dir.Path() / "other.kvw");
+        const fs::path dead = dir.Write(".b.kvw.qlx-" + std::to_string(EndedProcess()) + "-Ab12Cd", "cut");
+        const fs::path alive = dir.Write(".b.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "going");
+        LogTables tables;
+        RecordingSink sink;
+        ASSERT_TRUE(Load(path, tables, sink).loaded);
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(fs::exists(dead), !linked);
+        EXPECT_TRUE(fs::exists(alive));
+        ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
+        EXPECT_FALSE(fs::exists(dead));
+        EXPECT_TRUE(fs::exists(alive));
+    }
 }
 
 // A file that cannot be given the whole content (read-only now) is opened
@@ -985,6 +1004,20 @@ TEST(LoadLogDocument, RowsOutOfDepthOrderAreToldAndKeptAsRead) {
     EXPECT_EQ(tables.WaterLevelTable.At(2, 1), "-1.10");
 }
 
+// A water level and a core recovery at 1e300 m stand on no page: the load
+// tells them, as it tells depths that are no number, and keeps them as read.
+TEST(LoadLogDocument, DepthsNoBoringReachesAreToldAndKeptAsRead) {
+    const fs::path path = kFixtures / "absurd-depths/log.kvw";
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageAbsurdDepths});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + path.string() + " )\n水位 1 行目 (1e300)\nコア 採取率 2 行目 (1e300)");
+    EXPECT_EQ(tables.WaterLevelTable.At(1, 1), "1e300");
+    EXPECT_EQ(tables.CoreRecoveryTable.At(2, 1), "1e300");
+}
+
 TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {
     const struct {
         const char* name;
@@ -1012,6 +1045,21 @@ TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {
             EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.told);
         }
     }
+}
+
+// A copy of a log's table (the section program keeps its own) is judged by
+// its section letter as the editor judges the log's: the water levels, kept
+// as entered, stand in no depth order.
+TEST(LoadLogDocument, ARowOutOfDepthOrderByTheTablesSectionLetter) {
+    RecordTable layers{'A', 250, 14, 11};
+    RecordTable water{'W', 50, 4};
+    for (RecordTable* table : {&layers, &water}) {
+        table->At(1, 1) = "1.00";
+        table->At(2, 1) = "3.50";
+        table->At(3, 1) = "2.00";
+    }
+    EXPECT_EQ(RowOutOfDepthOrder(layers), "地質 色調 3 行目 (2.00 < 3.50)");
+    EXPECT_EQ(RowOutOfDepthOrder(water), "");
 }
 
 TEST(LoadLogDocument, ALogWithoutAGapSaysNothing) {

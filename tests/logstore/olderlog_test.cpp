@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/textfile.h"
@@ -177,6 +178,23 @@ TEST(OlderLogFixture, HarbourLogKeepsItsDrillingRowsAndDropsGeologyOptions) {
     EXPECT_EQ(t.HoleWallTable.At(1, 2), "");
 
     ExpectRow(t.InsituTestTable, 1, {"1.00", "g7", "g2", "g3", "", "g5", "g6", "85"});
+}
+
+// Every older kind keeps its casing sections whole, the depth and the kind
+// of pipe, which the casing column draws its pattern from.
+TEST(OlderLogReader, CasingRowsKeepTheirKindOfPipe) {
+    const std::pair<int, const char*> kinds[] = {
+        {480, "$$_PGQUARN5"}, {490, "$$_BQUARN1"}, {500, "$$_JQUARN5"}, {600, "$$_HQUARN1"}};
+    for (const auto& [kind, key] : kinds) {
+        SCOPED_TRACE(key);
+        const LogTables t = LoadOlder(kind, {key, "$$T_", "2.00,無孔区間", "5.50,有孔区間",
+                                             "8.00,遮水区間", "$$U_", "1.00,2.00,傾斜計"});
+        ExpectRow(t.CasingTable, 1, {"2.00", "無孔区間"});
+        ExpectRow(t.CasingTable, 2, {"5.50", "有孔区間"});
+        ExpectRow(t.CasingTable, 3, {"8.00", "遮水区間"});
+        EXPECT_EQ(t.CasingTable.CountPresent(), 3);
+        ExpectRow(t.InstrumentTable, 1, {"1.00", "2.00", "傾斜計"});
+    }
 }
 
 TEST(OlderLogReader, OnlyTheOlderKindsAreRead) {

@@ -13,6 +13,7 @@
 struct ProgramRun {
     int exitCode = -1;  // -1: crashed or did not end
     std::string errors;  // UTF-8
+    std::string output;  // the standard output, UTF-8
 };
 
 // `home`, when given, holds the run's configuration and data folders.
@@ -39,6 +40,7 @@ inline ProgramRun RunHeadless(const QString& program, const QStringList& argumen
     if (!process.waitForFinished(120000)) return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.errors = process.readAllStandardError().toStdString();
+    run.output = process.readAllStandardOutput().toStdString();
     return run;
 }
 

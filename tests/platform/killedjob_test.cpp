@@ -1,6 +1,7 @@
 // A print job killed half-way leaves its private folders (work files, the
-// pages drawn so far) in the temporary folder; the next start of the same
-// program removes them, and a job that ends leaves nothing behind.
+// pages drawn so far) in the suite's folder under the temporary folder; the
+// next start of the same program removes them, and a job that ends leaves
+// nothing behind.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "common/scratchfolder.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/support/tempdir.h"
 
@@ -58,6 +60,8 @@ TEST_P(KilledJobTest, TheNextStartLeavesNothingBehind) {
 
     // The input is a pipe nobody writes to, so the job waits in the middle,
     // after it made its folders, until it is killed.
+    const fs::path suite = ScratchFolder::SuiteFolder(root.Path() / "tmp");
+    ASSERT_FALSE(suite.empty());
     const fs::path blocked = root.Path() / c.blockedInput;
     ASSERT_EQ(::mkfifo(blocked.c_str(), 0600), 0);
     QProcess killed;
@@ -65,19 +69,19 @@ TEST_P(KilledJobTest, TheNextStartLeavesNothingBehind) {
     killed.start(program, {QStringLiteral("--pdf"), Q(root.Path() / "killed.pdf"), Q(blocked)});
     ASSERT_TRUE(killed.waitForStarted());
     QDeadlineTimer deadline(60000);
-    while (Entries(root.Path() / "tmp").empty() && !deadline.hasExpired()) QThread::msleep(20);
+    while (Entries(suite).empty() && !deadline.hasExpired()) QThread::msleep(20);
     // Give a second folder (the section's work files) the time to appear.
     QThread::msleep(300);
     killed.kill();
     killed.waitForFinished();
-    const std::set<std::string> left = Entries(root.Path() / "tmp");
+    const std::set<std::string> left = Entries(suite);
     ASSERT_FALSE(left.empty()) << "the killed job left nothing to clean";
     for (const std::string& name : left) EXPECT_EQ(name.rfind(std::string(c.program) + "-", 0), 0u) << name;
 
     // Another program's folders and a folder of a process still running stay.
     const std::string alive = std::string(c.program) + "-" + std::to_string(::getpid()) + "-Ab12Cd";
-    fs::create_directories(root.Path() / "tmp" / alive);
-    fs::create_directories(root.Path() / "tmp" / "other-1-Ab12Cd");
+    fs::create_directories(suite / alive);
+    fs::create_directories(suite / "other-1-Ab12Cd");
 
     QProcess next;
     next.setProcessEnvironment(JobEnvironment(root.Path()));
@@ -86,7 +90,8 @@ TEST_P(KilledJobTest, TheNextStartLeavesNothingBehind) {
     ASSERT_TRUE(next.waitForFinished(120000));
     EXPECT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
     EXPECT_GT(PdfPages(root.Path() / "out.pdf"), 0);
-    EXPECT_EQ(Entries(root.Path() / "tmp"), (std::set<std::string>{alive, "other-1-Ab12Cd"}));
+    EXPECT_EQ(Entries(suite), (std::set<std::string>{alive, "other-1-Ab12Cd"}));
+    EXPECT_EQ(Entries(root.Path() / "tmp"), std::set<std::string>{suite.filename().string()});
     EXPECT_EQ(Entries(root.Path()).count("killed.pdf"), 0u);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/scratchfolder.h"
 #include "common/textfile.h"
 #include "platform/printcommands.h"
 #include "resources/savemessages.h"
@@ -89,7 +90,7 @@ TEST(PrintToPdfFile, APrintCutShortKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ReadAll(run.target), "older pdf");
     ASSERT_EQ(run.sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
     EXPECT_EQ(run.sink.messages[0].argument,
-              PagesCutShortText(run.target.string(), fs::temp_directory_path()));
+              PagesCutShortText(run.target.string(), ScratchFolder::SuiteFolder(fs::temp_directory_path())));
     EXPECT_EQ(Entries(run.dir.Path()), std::vector<std::string>{"pages.pdf"});
     // The printer still names the user's file for the next print.
     EXPECT_EQ(run.printer.outputFileName().toStdString(), run.target.string());

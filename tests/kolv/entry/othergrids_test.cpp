@@ -109,6 +109,38 @@ TEST_F(WaterLevel, FlagsAndPositions) {
     EXPECT_EQ(table().At(2, 4), "6");
 }
 
+// Each of the three note positions chosen with its radio is stored on OK by
+// its own bit beside the two shown marks (standard 4, upper left of the
+// depth 8, lower left of the mark 16), and the dialog opened again shows it.
+TEST_F(WaterLevel, EachNotePositionIsStoredByItsOwnBit) {
+    const struct {
+        int radio;
+        const char* level;
+        const char* flags;
+    } positions[] = {{gridid::kPositionAbove, "-1.00", "7"},
+                     {gridid::kPositionBeside, "-2.00", "11"},
+                     {gridid::kPositionBelow, "-3.00", "19"}};
+    Open();
+    grid->State().curRow = 0;  // add through the button, not the live update
+    for (const auto& p : positions) {
+        grid->OnControlClicked(p.radio);
+        AddRow(*grid, {{waterid::kLevel, p.level}, {waterid::kNote, "N"}});
+    }
+    grid->OnOK();
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(table().At(r, 1), positions[r - 1].level);
+        EXPECT_EQ(table().At(r, 4), positions[r - 1].flags) << positions[r - 1].level;
+    }
+    Open();
+    for (int r = 0; r < 3; ++r) {
+        ClickRow(*grid, r);
+        for (int radio : gridid::kPositionRadios) {
+            EXPECT_EQ(grid->Form().Checked(radio), radio == positions[r].radio ? 1 : 0)
+                << positions[r].level << " radio " << radio;
+        }
+    }
+}
+
 TEST_F(WaterLevel, RowsMoveAndAreStoredInListOrder) {
     Row(1, {"-3.00", "4/1", "", "7"});
     Row(2, {"-1.00", "4/2", "", "7"});

@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "kolv/layout/model/logstylerules.h"
 #include "kolv/layoutcommands.h"
 #include "kolv/sheet/viewpaging.h"
+#include "platform/qtext.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/tempdir.h"
 
@@ -194,4 +197,53 @@ TEST(LogStyleDlg, RemembersTheOpenedFolderOnlyInTheDataFolder) {
             EXPECT_EQ(lines[1], "a.kvs");
         }
     }
+}
+
+// The example styles show by their whole names, in the list that drops down
+// and in the box once one is chosen: cut to the box's width, the list showed
+// each as "1 ..." and the end of its name, and the box the end alone, so two
+// examples read alike.
+TEST(LogStyleDlg, TheExampleStylesShowByTheirWholeNames) {
+    TestApp();
+    RecordingSink sink(MessageAnswer::Yes);
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    RunStyleCommand(
+        state, sink,
+        [](CLogStyleDlg& dialog) {
+            auto* examples = qobject_cast<QComboBox*>(dialog.Control(styleid::kExamples));
+            ASSERT_NE(examples, nullptr);
+            ASSERT_EQ(examples->count(), 9);  // the eight and the separator between them
+            QLineEdit* box = examples->lineEdit();
+            // At the narrowest the dialog's layout may make it, as on a
+            // screen no wider than the list and the fields beside it.
+            examples->resize(std::max(examples->minimumWidth(), examples->minimumSizeHint().width()),
+                             examples->height());
+            // Every list of the dialog drops down showing its items whole,
+            // the alignments' ("11 V_Top. ...") too.
+            for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+                if (!combo->isVisible()) continue;
+                combo->showPopup();
+                QAbstractItemView* list = combo->view();
+                for (int i = 0; i < combo->count(); ++i) {
+                    EXPECT_GE(list->viewport()->width(),
+                              list->sizeHintForIndex(list->model()->index(i, 0)).width())
+                        << FromQString(combo->itemText(i));
+                }
+                combo->hidePopup();
+            }
+            for (int i = 0; i < examples->count(); ++i) {
+                const QString name = examples->itemText(i);
+                // Chosen, the name stands in the box from its first character
+                // to its last.
+                box->setText(name);
+                const QRect inside = box->contentsRect();
+                const int middle = inside.center().y();
+                box->end(false);
+                EXPECT_EQ(box->cursorPositionAt(QPoint(inside.left() + 1, middle)), 0) << i;
+                box->home(false);
+                EXPECT_EQ(box->cursorPositionAt(QPoint(inside.right() - 1, middle)), name.size())
+                    << i;
+            }
+        },
+        false);
 }

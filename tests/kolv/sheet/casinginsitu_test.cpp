@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/numtext.h"
 
@@ -199,6 +201,42 @@ TEST(InsituColumn, WithoutTheFlagsOnlyTheTopDepth) {
     EXPECT_TRUE(f.Lines().empty());
     EXPECT_EQ(f.Texts(), (std::vector<std::string>{" 2.00"}));
 }
+
+// In the depth column each flag bit draws its own part and no other: the
+// line at the top (1), the line at the bottom (16), the bottom depth (32);
+// the bits of the note columns (4, 64) draw nothing here. The top depth is
+// always written.
+struct DepthFlagsCase {
+    const char* name;
+    const char* flags;
+    bool topLine;
+    bool bottomLine;
+    bool bottomDepth;
+};
+
+class InsituDepthFlags : public ::testing::TestWithParam<DepthFlagsCase> {};
+
+TEST_P(InsituDepthFlags, EachDrawsItsOwnPart) {
+    const DepthFlagsCase& c = GetParam();
+    InsituSheet f;
+    f.Test("2.00", "3.50", "", "", c.flags);
+    DrawInsituColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(25), f.Py(2)), c.topLine ? 1 : 0);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(3.5), f.Px(25), f.Py(3.5)), c.bottomLine ? 1 : 0);
+    EXPECT_EQ(f.Lines().size(), (c.topLine ? 1u : 0u) + (c.bottomLine ? 1u : 0u));
+    std::vector<std::string> texts = {" 2.00"};
+    if (c.bottomDepth) texts.push_back(" 3.50");
+    EXPECT_EQ(f.Texts(), texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bits, InsituDepthFlags,
+    ::testing::Values(DepthFlagsCase{"top_line", "1", true, false, false},
+                      DepthFlagsCase{"bottom_line", "16", false, true, false},
+                      DepthFlagsCase{"bottom_depth", "32", false, false, true},
+                      DepthFlagsCase{"bottom_line_and_depth", "48", false, true, true},
+                      DepthFlagsCase{"the_note_columns_bits", "68", false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InsituColumn, Mode3WritesNote2OnTheTopLineAndNote1WithItsLeader) {
     InsituSheet f(3202, 21);

@@ -103,22 +103,31 @@ TEST(DensityClasses, TestsFollowTheLayersInDepthOrder) {
     f.Layer("6.00", "Sand", "2301.1");
     f.Test("1.85", "10");  // mid depth 2.00 exactly: the upper layer
     f.Test("3.00", "5");   // in the unnamed layer: taken by the sand below
-    f.Test("1.50", "20");  // behind the cursor: passed over
+    f.Test("1.50", "20");  // out of depth order: still the clay's, first by its depth
+    f.Test("+nan", "30");  // no depth: in no layer
     f.Test("5.00", "5");
     const DensityClassLists lists = f.Derive();
-    ExpectEntries(lists.Clay, {{1.70, 3}});
+    ExpectEntries(lists.Clay, {{1.35, 4}, {1.70, 3}});
     ExpectEntries(lists.Sand, {{4.85, 1}});
+}
+
+// A test whose middle is the top of the log (no penetration at 0.00 m)
+// belongs to the first layer, as one at a boundary belongs to the layer above.
+TEST(DensityClasses, ATestAtTheTopOfTheLogBelongsToTheFirstLayer) {
+    DensitySheet f;
+    f.Layer("4.00", "Sand", "2301.1");
+    f.Test("0.00", "50/0");
+    ExpectEntries(f.Derive().Sand, {{0.05, 4}});
 }
 
 TEST(DensityClasses, LabelsStayAboveTheLayerBottomByTheirLines) {
     DensitySheet f;
     f.Layer("3.00", "Sand", "2301.1");
     // Out of depth order: the first test's mid depth 3.05 lies below the
-    // layer and stops the scan, so the shallower test after it is not reached.
+    // layer; the shallower test after it still counts for it.
     f.Test("2.90", "2");
     f.Test("2.70", "2");
-    DensityClassLists lists = f.Derive();
-    EXPECT_TRUE(lists.Sand.empty());
+    ExpectEntries(f.Derive().Sand, {{2.40, 0}});
 
     DensitySheet g;
     g.Layer("3.00", "Sand", "2301.1");

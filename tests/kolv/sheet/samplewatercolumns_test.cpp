@@ -250,10 +250,10 @@ TEST(SampleColumn, RowsUpToTheFirstWithoutBothDepthsAndWithinTheWindows) {
     f.SetPage(10);               // 10 .. 30 m
     f.Sample("3.00", "4.00");    // 6 m above the page top: skipped
     f.Sample("5.50", "6.00");    // 4 m above: drawn (and clipped by the master)
-    f.Sample("32.50", "33.00");  // 2.5 m below the bottom: ends the column
-    f.Sample("12.00", "13.00");
+    f.Sample("32.50", "33.00");  // 2.5 m below the bottom: skipped on this page
+    f.Sample("12.00", "13.00");  // out of order after it: drawn
     DrawSampleColumn(f.s, f.row, 1);
-    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5.50", "6.00"}));
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5.50", "6.00", "12.00", "13.00"}));
 
     SampleSheet g(3301);
     g.Sample("1.00", "2.00");
@@ -860,5 +860,68 @@ TEST(WaterLevelColumn, ANoteInACentredColumnKeepsOffTheLeadersAtBothEdges) {
         EXPECT_LE(t.points[0].x + half, f.Px(24.2)) << t.text;
     }
 }
+
+// A level's texts stand clear of the column's rule on every device: on a
+// screen 0.2 mm is less than a pixel, and a text written there would start
+// on the rule's own pixel, which hides the side of its first digit ("6.20"
+// reads as "5.20"). One pixel is left free between them; where 0.2 mm
+// leaves more, the texts stay 0.2 mm inside the edge.
+struct RuleCase {
+    const char* name;
+    double before;  // width of a column before the level's (0: it comes first)
+    int placement;  // 1 left, 3 right
+    int dpi;
+    int ruledPen;
+};
+
+class LevelTextsBesideTheRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(LevelTextsBesideTheRule, LeaveAPixelFreeOfIt) {
+    const RuleCase& c = GetParam();
+    SheetFixture f;
+    f.settings.RuledLineWidth = c.ruledPen;
+    if (c.before > 0) f.AddColumn(1003, c.before);
+    const int row = f.AddColumn(1027, 10, c.placement);
+    f.AddColumn(1003, 10);
+    WorldTransform& wt = f.s.Transform;
+    wt.LeftMm = 5;  // as the view sets it
+    wt.PxPerMmX = c.dpi / 25.4;
+    wt.HorizontalFactor = wt.PxPerMmX;
+    RecordTable& levels = f.tables.WaterLevelTable;
+    levels.At(1, 1) = "-6.20";
+    levels.At(1, 2) = "5/22";
+    levels.At(1, 4) = "3";
+    DrawWaterLevelColumn(f.s, row, 0);
+    ASSERT_NE(f.FindText("6.20"), nullptr);
+    ASSERT_NE(f.FindText("5/22"), nullptr);
+    const bool left = c.placement == 1;
+    const double edge = left ? f.s.EdgeX(row) : f.s.EdgeX(row + 1);
+    const int pen = row == 1 && left ? f.settings.FrameLineWidth : c.ruledPen;
+    // A rule of w pixels at device x covers x - w/2 to x + (w - 1)/2.
+    const int rule = f.Px(edge);
+    for (const DrawRecord& t : f.TextRecords()) {
+        if (left) {
+            const int firstFree = rule + (pen - 1) / 2 + 1;
+            EXPECT_EQ(t.points[0].x, std::max(f.Px(edge + 0.2), firstFree + 1)) << t.text;
+        } else {
+            const int lastFree = rule - pen / 2 - 1;
+            EXPECT_EQ(t.points[0].x, std::min(f.Px(edge - 0.2), lastFree)) << t.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LevelTextsBesideTheRule,
+    ::testing::Values(
+        // 162 mm in: the rule at pixel 631.2, 0.2 mm further still pixel 631.
+        RuleCase{"screen_0_2_mm_on_the_rule", 157, 1, 96, 1},
+        RuleCase{"screen_0_2_mm_on_the_next_pixel", 157.2, 1, 96, 1},
+        RuleCase{"screen_a_wide_rule", 157, 1, 96, 3},
+        RuleCase{"screen_the_frame_of_the_first_column", 0, 1, 96, 1},
+        RuleCase{"screen_right_aligned", 157, 3, 96, 1},
+        RuleCase{"screen_right_aligned_wide_rule", 157.1, 3, 96, 2},
+        RuleCase{"print_left", 157, 1, 1200, 1},
+        RuleCase{"print_right", 157, 3, 1200, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -18,6 +20,7 @@
 #include "kolv/appstate.h"
 #include "logstore/logdocument.h"
 #include "platform/programprinter.h"
+#include "platform/qpainterdevice.h"
 #include "platform/qtext.h"
 #include "tests/platform/plainpage.h"
 #include "tests/platform/qtapp.h"
@@ -165,6 +168,42 @@ TEST_F(ViewTest, TheScreenShowsTheInkOfThePageDrawnWithoutItsShortCuts) {
         EXPECT_TRUE(ScreenCarriesThePlainInk(ink));
         PressKey(Qt::Key_PageDown);
     }
+}
+
+// On the screen a water level's text stands clear of its column's rule,
+// with a free pixel between them, as the print shows it 0.2 mm inside the
+// edge: 0.2 mm in is less than a pixel there, and the text started on the
+// rule, which hid the side of its first digit ("6.20" read as "5.20").
+TEST_F(ViewTest, AWaterLevelTextStandsClearOfItsColumnRuleOnTheScreen) {
+    LoadSample();
+    RecordTable& levels = state_.tables.WaterLevelTable;
+    levels.At(1, 1) = "-6.20";
+    levels.At(1, 2) = "";
+    levels.At(1, 3) = "";
+    levels.At(1, 4) = "1";
+    QImage screen(QSize(1337, 1100), QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter painter(&screen);
+        QPainterDevice device(painter, 96, 96);
+        device.SetFaceMapper(DrawingFaceName);
+        view_.OnDraw(device);
+    }
+    const SheetState& sheet = view_.Sheet();
+    const int column = sheet.FindItem(1027);
+    ASSERT_GT(column, 1);
+    const int rule = sheet.Transform.XToDevice(sheet.EdgeX(column));
+    // The text stands in the lines above its mark, whose top is 0.16 m above
+    // the level.
+    const int markTop = sheet.Transform.DepthToDevice(6.20 - 0.16);
+    const int textTop = markTop - sheet.Transform.HeightToDevice(3 * sheet.CharHeight);
+    int textInk = 0;
+    for (int y = textTop; y < markTop; ++y) {
+        EXPECT_LT(qGray(screen.pixel(rule, y)), 100) << "the rule at row " << y;
+        EXPECT_GE(qGray(screen.pixel(rule + 1, y)), 240) << "ink beside the rule at row " << y;
+        for (int x = rule + 2; x < rule + 6; ++x) textInk += qGray(screen.pixel(x, y)) < 200;
+    }
+    EXPECT_GT(textInk, 3);  // the first digit, just past the free pixel
 }
 
 TEST_F(ViewTest, APrinterThatCannotOpenIsReported) {

@@ -428,6 +428,66 @@ TEST(WindowPrint, TheSampleInStyleSixGivesThePagesOfThePrintForm) {
     EXPECT_FALSE(first.contains(note));
 }
 
+// Eleven samples whose fifth (9.00 m) follows a fourth at 32.50 m, on page
+// two: the samples after it stand on page one, where their depths are.
+TEST(PrintJobRun, SamplesAfterABackwardRowPrintOnTheirPage) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "samples.pdf";
+    const ProgramRun run = RunKolv(
+        {QStringLiteral("--pdf"), ToQString(pdf.string()),
+         QStringLiteral(KOLV_SOURCE_DIR
+                        "/tests/kolv/view/fixtures/samples-after-a-backward-row/log.kvw")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(PdfPages(pdf), 2);
+    const std::string first = PdfText(pdf, 1);
+    const std::string second = PdfText(pdf, 2);
+    for (int sample = 1; sample <= 11; ++sample) {
+        const std::string number = "P-" + std::to_string(sample) + "\n";
+        const std::string& page = sample == 4 ? second : first;
+        EXPECT_NE(page.find(number), std::string::npos) << number;
+    }
+    EXPECT_NE(first.find("19.45"), std::string::npos);
+}
+
+// Layers ending at 25.95 m in a boring drilled to 32 m, a test at 28.15 m
+// (29 blows) below them and one at 281.50 m below the drilled length: the
+// pages reach the first, and the command line, the window's print and its
+// preview all count two pages and tell the second once each.
+TEST(WindowPrint, PagesReachTheRecordsBelowTheLastLayerAndTellThoseBelowTheDrilledLength) {
+    const QString log =
+        QStringLiteral(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/test-below-the-last-layer/log.kvw");
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), log});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("32.00 m\n"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(" 27 "), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("(281.50)"), std::string::npos) << run.errors;
+    ASSERT_EQ(PdfPages(headless), 2);
+    EXPECT_EQ(PdfText(headless, 1).find("28.15"), std::string::npos);
+    EXPECT_NE(PdfText(headless, 2).find("28.15"), std::string::npos);
+    EXPECT_EQ(PdfText(headless).find("281.50"), std::string::npos);
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({log}));
+    ASSERT_TRUE(sink.messages.empty());
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    EXPECT_EQ(view.CountPages(), 2);
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(ComparePdfPages(window, headless), "");
+    view.SetPreviewRunner([](QPrintPreviewDialog&) {});
+    view.OnFilePrintPreview();
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageRowsOffThePages, kMessageRowsOffThePages}));
+    const std::string& told = sink.messages[0].argument;
+    EXPECT_EQ(told.substr(told.size() - 8), "(281.50)") << told;
+}
+
 // Dark pixels in the upper fifth of an image: the title block and headings
 // of a sheet page.
 int DarkPixelsAtTheTop(const QImage& image) {

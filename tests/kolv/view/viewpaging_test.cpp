@@ -75,10 +75,82 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCountCase{"StepOfZero", "40.00", 0, 0, 0, 1},
                     PageCountCase{"OverlapAsLargeAsThePage", "40.00", 0, 10, 10, 1},
                     PageCountCase{"OverlapLargerThanThePage", "40.00", 0, 10, 12, 1},
-                    PageCountCase{"TenMillionMetres", "10000000", 0, 20, 0, 500001},
-                    PageCountCase{"BeyondIntHeldAtIntMax", "1e300", 0, 20, 0, 2147483647},
-                    PageCountCase{"InfinityHeldAtIntMax", "+inf", 0, 20, 0, 2147483647}),
+                    PageCountCase{"DeepestPlausibleDepth", "20000", 0, 20, 0, 1001},
+                    // A depth no boring reaches is told when the log is
+                    // loaded and stands on no page.
+                    PageCountCase{"BeyondThePlausibleDepth", "20000.01", 0, 20, 0, 1},
+                    PageCountCase{"BeyondDouble", "1e300", 0, 20, 0, 1},
+                    PageCountCase{"Infinity", "+inf", 0, 20, 0, 1},
+                    PageCountCase{"StartFarAboveHeldAtIntMax", "40.00", -1e12, 20, 0, 2147483647}),
     [](const testing::TestParamInfo<PageCountCase>& info) { return info.param.name; });
+
+// Layers ending at 25.95 m in a boring drilled to 32 m, with a test at
+// 28.15 m below them: the pages reach the test. Records below the drilled
+// length do not lengthen the log; those that stand below its last page are
+// named for the print to tell.
+TEST(CountPages, ReachTheDeepestRecordInsideTheDrilledLength) {
+    const struct {
+        const char* name;
+        const char* drilled;
+        std::vector<std::string> tests;
+        int depthPerPage, overlap;
+        double start;
+        int pages;
+        std::string off;  // what RowsOffThePages names after the drilled length
+    } cases[] = {
+        {"TestBelowTheLastLayer", "32.00", {"28.15"}, 27, 0, 0, 2, ""},
+        {"NoDrilledLength", "", {"28.15", "281.50"}, 27, 0, 0, 11, ""},
+        {"TestBelowTheDrilledLength", "27.00", {"28.15"}, 27, 0, 0, 1, "Ｎ値 1 行目 (28.15)"},
+        {"SlipFarBelow", "32.00", {"28.15", "281.50"}, 27, 0, 0, 2, "Ｎ値 2 行目 (281.50)"},
+        // 18 m a step: two pages, 0 .. 20 and 18 .. 38 m.
+        {"OnTheLastPage", "32.00", {"28.15", "37.90"}, 20, 2, 0, 2, ""},
+        {"BelowTheLastPage", "32.00", {"28.15", "38.10"}, 20, 2, 0, 2, "Ｎ値 2 行目 (38.10)"},
+        // One page from 10 m: 10 .. 30 m.
+        {"FromTheStartDepth", "32.00", {"28.15", "33.00"}, 20, 0, 10, 1, "Ｎ値 2 行目 (33.00)"},
+        {"OnThePageFromTheStartDepth", "20.00", {"18.15", "24.00"}, 20, 0, 10, 1, ""},
+        // A paper too short for a step: one page, 0 .. 20 m.
+        {"NoStep", "32.00", {"28.15", "40.00"}, 20, 20, 0, 1, "Ｎ値 2 行目 (40.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogTables tables;
+        SetLayerBottoms(tables, {"10.00", "25.95"});
+        tables.TitleItems[37] = c.drilled;
+        for (size_t i = 0; i < c.tests.size(); ++i) {
+            tables.NValueTable.At(static_cast<int>(i) + 1, 1) = c.tests[i];
+            tables.NValueTable.At(static_cast<int>(i) + 1, 2) = "29";
+        }
+        const SystemSettings settings = PagedSettings(c.depthPerPage, c.overlap);
+        SheetState view;
+        view.PrintStartDepth = c.start;
+        EXPECT_EQ(CountPages(view, tables, settings), c.pages);
+        EXPECT_DOUBLE_EQ(view.DeepestDepth, 25.95);
+        const std::string off = RowsOffThePages(view, tables, settings);
+        EXPECT_EQ(off, c.off.empty() ? "" : "総削孔長 " + std::string(c.drilled) + " m\n" + c.off);
+    }
+}
+
+// The screen pages down to the records below the last layer as the print does.
+TEST(Paging, TheScreenPagesDownToTheRecordsBelowTheLastLayer) {
+    LogTables tables;
+    SetLayerBottoms(tables, {"25.95"});
+    tables.TitleItems[37] = "90.00";
+    tables.NValueTable.At(1, 1) = "80.15";
+    tables.NValueTable.At(1, 2) = "29";
+    const SystemSettings settings = PagedSettings(20, 2);
+    SheetState view;
+    view.ScreenTopDepth = 72;
+    view.CurrentPage = 5;
+    EXPECT_TRUE(PageByKey(view, tables, settings, PagingKey::Down));
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 90);
+    EXPECT_TRUE(PageByKey(view, tables, settings, PagingKey::Down));
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 90) << "past the test by more than 5 m";
+    // The next-page command keeps to the depth of the last drawing.
+    EXPECT_DOUBLE_EQ(view.PagedDepth, 80.15);
+    view.ScreenTopDepth = 72;
+    EXPECT_TRUE(NextPage(view, settings));
+    EXPECT_DOUBLE_EQ(view.ScreenTopDepth, 90);
+}
 
 // A print job prints at most kMaxPrintJobPages pages from its first.
 TEST(CapPrintJobLast, HoldsAJobToTheMostPages) {
@@ -119,6 +191,7 @@ TEST_P(PagingTest, MovesTheScreenPage) {
     const SystemSettings settings = PagedSettings(20, 2);  // a step of 18 m
     SheetState view;
     view.DeepestDepth = c.deepest;
+    view.PagedDepth = c.deepest;
     view.ScreenTopDepth = c.top;
     view.CurrentPage = c.page;
     view.PrintingFlag = c.printing;

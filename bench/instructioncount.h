@@ -1,0 +1,55 @@
+#pragma once
+// Instructions counted by valgrind's callgrind, which do not move with the
+// machine's load as times do. A benchmark runs a program (often itself, with
+// an argument that names one piece of work) under callgrind in a fresh
+// process and reads the count from callgrind's log.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The instructions of `arguments` (the program first) run under callgrind:
+// those inside functions whose names match `collectIn` ("*Name*"), or the
+// whole run when it is empty. `log` is callgrind's log file. 0 when the run
+// did not end well or valgrind is missing. `prepare` runs in the child just
+// before valgrind starts (its environment, say).
+template <typename Prepare>
+double CountInstructions(const std::vector<std::string>& arguments, const std::string& collectIn,
+                         const std::string& log, Prepare prepare) {
+    std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                                      "--log-file=" + log};
+    if (!collectIn.empty()) {
+        words.push_back("--collect-atstart=no");
+        words.push_back("--toggle-collect=" + collectIn);
+    }
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    const pid_t child = fork();
+    if (child == 0) {
+        prepare();
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execvp("valgrind", argv.data());
+        std::_Exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    // "==PID== Collected : N"
+    std::ifstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t at = line.find("Collected :");
+        if (at != std::string::npos) return std::strtod(line.c_str() + at + 11, nullptr);
+    }
+    return 0;
+}
+
+inline double CountInstructions(const std::vector<std::string>& arguments, const std::string& collectIn,
+                                const std::string& log) {
+    return CountInstructions(arguments, collectIn, log, [] {});
+}

@@ -1,0 +1,30 @@
+#include "kolsek/core/sectionlogorder.h"
+
+#include <memory>
+
+#include "common/numtext.h"
+#include "common/text.h"
+#include "kolsek/core/sectionblocks.h"
+#include "kolsek/core/sectiontables.h"
+#include "logstore/logdocument.h"
+
+std::string EmbeddedRowsOutOfDepthOrder(const std::vector<std::string>& mainLines) {
+    // The blocks are read into tables of their own, so the open section's stay as they are.
+    auto scratch = std::make_unique<SectionState>();
+    std::string lines;
+    ImportMainBlocks(*scratch, mainLines, [&](int row) {
+        if (!scratch->Borings.HasLog(row)) return;
+        const SectionLogTables& logs = scratch->Logs;
+        // In the order the copy holds them.
+        for (const RecordTable* table :
+             {&logs.Layers, &logs.Fractures, &logs.Properties, &logs.NValues, &logs.MiniRam,
+              &logs.Samples, &logs.Insitu, &logs.CoreRecovery, &logs.CoreRqd, &logs.Lugeon}) {
+            const std::string line = RowOutOfDepthOrder(*table);
+            if (line.empty()) continue;
+            if (!lines.empty()) lines += "\n";
+            lines += "柱状図 " + FormatInt(row) + " 行目 「" +
+                     TextForMessage(scratch->Borings.At(row, 3)) + "」 " + line;
+        }
+    });
+    return lines;
+}

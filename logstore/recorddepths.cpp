@@ -1,0 +1,179 @@
+#include "logstore/recorddepths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/depthcompare.h"
+#include "common/numtext.h"
+#include "common/text.h"
+#include "logstore/tablenumbers.h"
+#include "resources/menus.h"
+
+namespace {
+
+// The depth fields of a row placed at one depth, of a row over an interval,
+// and of a daily water level (the day's depth; the levels before and after
+// the day's work and the casing depth are written beside it).
+constexpr std::array<int, 4> kAtDepth{1};
+constexpr std::array<int, 4> kInterval{1, 2};
+constexpr std::array<int, 4> kDailyLevel{1, 3, 4, 6};
+constexpr int kMaxDepthFields = 4;
+// How the messages name the drilled length (title item 37).
+constexpr char kDrilledLengthName[] = "総削孔長";
+
+constexpr LogTableDepths kTables[] = {
+    {&LogTables::LayerTable, 1010, true, kAtDepth, 1},
+    {&LogTables::ObservationTable, 32776, true, kInterval, 2},
+    {&LogTables::RelDensityTable, 32800, true, kAtDepth, 1},
+    {&LogTables::EngClassTable, 32796, true, kAtDepth, 1},
+    {&LogTables::BlankColumnTable, 32803, true, kAtDepth, 1},
+    {&LogTables::NValueTable, 32775, true, kAtDepth, 1},
+    {&LogTables::MiniRamTable, 32802, true, kAtDepth, 1},
+    {&LogTables::InsituTestTable, 32779, true, kInterval, 2},
+    {&LogTables::SampleTable, 32780, true, kInterval, 2},
+    {&LogTables::WaterLevelTable, 32771, false, kAtDepth, 1, true},
+    {&LogTables::DailyWaterLevelTable, 32813, false, kDailyLevel, 1},
+    {&LogTables::DrillingTable, 32772, true, kAtDepth, 1},
+    {&LogTables::FreeNoteTable, 32781, false},
+    {&LogTables::GeoAgeTable, 32773, true, kInterval, 2},
+    {&LogTables::RockBodyTable, 32817, true, kInterval, 2},
+    {&LogTables::PropertyTable, 32804, true, kAtDepth, 1},
+    {&LogTables::CoreRecoveryTable, 32806, true, kAtDepth, 1},
+    {&LogTables::CoreRqdTable, 32807, true, kAtDepth, 1},
+    {&LogTables::CoreMassTable, 32815, true, kAtDepth, 1},
+    {&LogTables::FractureDegreeTable, 32816, true, kInterval, 2},
+    {&LogTables::FractureBandTable, 32805, true, kInterval, 2},
+    {&LogTables::HoleWallTable, 32809, true, kAtDepth, 1},
+    {&LogTables::CasingTable, 32812, true, kAtDepth, 1},
+    {&LogTables::LugeonTable, 32808, true, kInterval, 2},
+    {&LogTables::LoggingResultTable, 32810, true, kInterval, 2},
+    {&LogTables::LoggingDataTable, 32811, true, kAtDepth, 1},
+    {&LogTables::InstrumentTable, 32814, true, kInterval, 2},
+};
+
+// The depth below the collar that a depth field's value stands for.
+double DepthOf(const LogTableDepths& entry, int field, double value) {
+    return entry.levelAboveCollar && field == 1 ? -value : value;
+}
+
+// Calls `body(row, field, depth text, depth)` for each depth field that holds
+// a number in the present rows of the table (the first `fields` of them).
+template <class Body>
+void ForEachDepth(const LogTables& tables, const LogTableDepths& entry, int fields, Body body) {
+    const RecordTable& table = tables.*(entry.table);
+    for (int row = 1; row <= table.RowBound() && table.IsPresent(row); ++row) {
+        for (int k = 0; k < fields && entry.depthFields[k] != 0; ++k) {
+            const int field = entry.depthFields[k];
+            const std::string& text = table.At(row, field);
+            if (IsNumericStart(text) < 1) continue;
+            body(row, field, text, DepthOf(entry, field, AtoF(text)));
+        }
+    }
+}
+
+void AddLine(std::string& lines, const std::string& line) {
+    if (!lines.empty()) lines += "\n";
+    lines += line;
+}
+
+std::string RowLine(const LogTableDepths& entry, int row, const std::string& depthText) {
+    return TableName(entry.command) + " " + FormatInt(row) + " 行目 (" + TextForMessage(depthText) +
+           ")";
+}
+
+}  // namespace
+
+bool IsAbsurdDepth(double depth) {
+    return !std::isfinite(depth) || std::fabs(depth) > kDeepestPlausibleDepth;
+}
+
+std::span<const LogTableDepths> LogTablesByCommand() { return kTables; }
+
+std::string TableName(int command) {
+    std::string text(MenuText(command));
+    const size_t key = text.find("(&");
+    if (key != std::string::npos) text.erase(key);
+    const std::string wideBlank = "　";
+    for (;;) {
+        if (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        } else if (!text.empty() && text.front() == ' ') {
+            text.erase(0, 1);
+        } else if (text.compare(0, wideBlank.size(), wideBlank) == 0) {
+            text.erase(0, wideBlank.size());
+        } else {
+            return text;
+        }
+    }
+}
+
+std::optional<double> DrilledLength(const LogTables& tables) {
+    // A text that does not start as a number reads as 0, "inf" or "nan":
+    // none of them is a length.
+    const double length = AtoF(tables.TitleItems[kDrilledLengthItem]);
+    if (IsAbsurdDepth(length) || !(length > 0)) return std::nullopt;
+    return length;
+}
+
+double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers) {
+    const std::optional<double> drilled = DrilledLength(tables);
+    double deepest = 0.0;
+    for (const LogTableDepths& entry : kTables) {
+        const RecordTable& table = tables.*(entry.table);
+        const TableNumbers& cells = numbers.For(table);
+        for (int row = 1; row <= table.RowBound() && cells.IsNumber(row, 1); ++row) {
+            for (int k = 0; k < entry.placingFields; ++k) {
+                const int field = entry.depthFields[k];
+                if (!cells.IsNumber(row, field)) continue;
+                const double depth = DepthOf(entry, field, cells.F(row, field));
+                if (IsAbsurdDepth(depth)) continue;
+                // Layers always count: the log's own last depth is never left off.
+                if (drilled && entry.table != &LogTables::LayerTable &&
+                    DepthGreater(depth, *drilled)) {
+                    continue;
+                }
+                deepest = std::max(deepest, depth);
+            }
+        }
+    }
+    return deepest;
+}
+
+std::string RowsWithAbsurdDepth(const LogTables& tables) {
+    std::string lines;
+    for (const LogTableDepths& entry : kTables) {
+        int found = 0;
+        std::string text;
+        ForEachDepth(tables, entry, kMaxDepthFields,
+                     [&](int row, int, const std::string& depthText, double depth) {
+                         if (found != 0 || !IsAbsurdDepth(depth)) return;
+                         found = row;
+                         text = depthText;
+                     });
+        if (found != 0) AddLine(lines, RowLine(entry, found, text));
+    }
+    const std::string& drilled = tables.TitleItems[kDrilledLengthItem];
+    if (IsNumericStart(drilled) >= 1 && IsAbsurdDepth(AtoF(drilled))) {
+        AddLine(lines, std::string(kDrilledLengthName) + " (" + TextForMessage(drilled) + ")");
+    }
+    return lines;
+}
+
+std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
+    const std::optional<double> drilled = DrilledLength(tables);
+    if (!drilled) return std::string();
+    std::string lines;
+    for (const LogTableDepths& entry : kTables) {
+        int found = 0;
+        std::string text;
+        ForEachDepth(tables, entry, 1, [&](int row, int, const std::string& depthText, double depth) {
+            if (found != 0 || IsAbsurdDepth(depth)) return;
+            if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd)) return;
+            found = row;
+            text = depthText;
+        });
+        if (found != 0) AddLine(lines, RowLine(entry, found, text));
+    }
+    if (lines.empty()) return lines;
+    return std::string(kDrilledLengthName) + " " + FormatFixed(*drilled, 2) + " m\n" + lines;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The depths a log's records stand at: which fields of which tables hold
+// depths, the bound past which a depth can belong to no boring, the boring's
+// drilled length, and how deep the log's pages must reach.
+//
+// One rule decides what an absurd depth is for every program that reads a
+// depth (the editor's load path and grids, the section's copies of its logs,
+// the labels), so a value the sheet cannot place is told wherever it is read.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "logstore/logtables.h"
+
+class TableNumbersCache;
+
+// No boring reaches this deep, nor does any water level stand this high above
+// its collar: the deepest hole ever drilled ends near 12.3 km, the longest
+// near 15 km along the hole. A depth (m, either sign) beyond it, or no finite
+// number ("+inf", "1e999"), is absurd: a typing slip or a damaged file.
+inline constexpr double kDeepestPlausibleDepth = 20000.0;
+
+// Whether `depth` (m) is absurd in that sense.
+bool IsAbsurdDepth(double depth);
+
+// Each table of a log, with the menu command of the dialog that edits it
+// (whose text names the table to the user), whether its rows stand in the
+// order of their depth (field 1), and the fields that hold depths. Three do
+// not stand by depth: the free notes go by page, the water levels stay in the
+// order entered, and the daily water levels are one row a working day.
+struct LogTableDepths {
+    RecordTable LogTables::*table;
+    int command;
+    bool byDepth = true;
+    // The fields holding depths, 0 after the last: first those that place the
+    // row on the sheet (its depth, or its top and bottom), then others.
+    std::array<int, 4> depthFields{};
+    int placingFields = 0;  // how many of depthFields place the row
+    // Field 1 is a water level, positive above the collar: its depth is the
+    // level with the sign turned.
+    bool levelAboveCollar = false;
+};
+
+// Every data table of a log (the free notes with no depth field), in the order
+// the messages name them.
+std::span<const LogTableDepths> LogTablesByCommand();
+
+// The name of a table as its dialog's menu command reads, without the access
+// key and the blanks around it.
+std::string TableName(int command);
+
+// The title item of the boring's total drilled length (総削孔長, m).
+inline constexpr int kDrilledLengthItem = 37;
+
+// The drilled length when title item 37 holds one: a number above 0 that is
+// not absurd; none otherwise (an empty item, text, 0).
+std::optional<double> DrilledLength(const LogTables& tables);
+
+// The deepest depth the log's pages must reach: the deepest layer bottom, and
+// the deepest depth at which any other record stands (a test, a sample and
+// its bottom, an in-situ test, a water level, a note ...), over the present
+// rows of each table. Records deeper than the drilled length, when the log has
+// one, and absurd depths do not count: the first are told when the pages are
+// printed (RowsBelowDrilledLength), the others when the log is loaded
+// (RowsWithAbsurdDepth). 0 for an empty log.
+double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers);
+
+// The depths the sheet cannot place: in each table, the first present row
+// with an absurd depth in any of its depth fields, one line each,
+// "NAME n 行目 (text)", and a line "総削孔長 (text)" for an absurd drilled
+// length. Empty when there is none.
+std::string RowsWithAbsurdDepth(const LogTables& tables);
+
+// The records deeper than the drilled length that stand on no page of a log
+// whose pages end at `pagesEnd` (m): a line "総削孔長 L m", then, in each
+// table, the first present row whose depth (its top, for a row over an
+// interval) lies deeper than both, one line each, "NAME n 行目 (depth)".
+// Absurd depths are left to RowsWithAbsurdDepth. Empty when there is none,
+// or when the log has no drilled length (its pages reach every record).
+std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd);

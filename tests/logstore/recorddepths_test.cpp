@@ -1,0 +1,166 @@
+// The depths a log's records stand at: the bound past which a depth belongs
+// to no boring, the drilled length, how deep the pages reach and which rows
+// are told.
+#include "logstore/recorddepths.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "logstore/tablenumbers.h"
+
+namespace {
+
+TEST(RecordDepths, AnAbsurdDepthIsBeyondAnyBoringOrNoFiniteNumber) {
+    const struct {
+        double depth;
+        bool absurd;
+    } cases[] = {{0, false},
+                 {28.15, false},
+                 {-9999, false},  // the exchange files' level "not measured"
+                 {20000, false},
+                 {-20000, false},
+                 {20000.01, true},
+                 {-20000.01, true},
+                 {1e300, true},
+                 {std::numeric_limits<double>::infinity(), true},
+                 {-std::numeric_limits<double>::infinity(), true},
+                 {std::numeric_limits<double>::quiet_NaN(), true}};
+    for (const auto& c : cases) EXPECT_EQ(IsAbsurdDepth(c.depth), c.absurd) << c.depth;
+}
+
+TEST(RecordDepths, TheDrilledLengthIsAPlausibleNumberAboveZero) {
+    const struct {
+        const char* item;
+        double length;  // 0: none
+    } cases[] = {{"32.00", 32}, {" 32", 32},  {"", 0},     {"abc", 0},  {"0", 0},
+                 {"-5", 0},     {"1e300", 0}, {"+inf", 0}, {"nan", 0}, {"20000", 20000}};
+    for (const auto& c : cases) {
+        LogTables tables;
+        tables.TitleItems[kDrilledLengthItem] = c.item;
+        const std::optional<double> length = DrilledLength(tables);
+        EXPECT_EQ(length.has_value(), c.length != 0) << c.item;
+        if (length) EXPECT_DOUBLE_EQ(*length, c.length) << c.item;
+    }
+}
+
+// A log of layers ending at 25.95 m with one more record of `table` at
+// `fields`, in a boring drilled to `drilled` m.
+struct ReachCase {
+    const char* name;
+    const char* drilled;
+    RecordTable LogTables::*table;
+    std::vector<std::string> fields;  // of row 1
+    double reach;
+};
+
+class PagedDepth : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(PagedDepth, ReachesTheDeepestRecordInsideTheDrilledLength) {
+    const ReachCase& c = GetParam();
+    LogTables tables;
+    tables.LayerTable.At(1, 1) = "10.00";
+    tables.LayerTable.At(2, 1) = "25.95";
+    tables.TitleItems[kDrilledLengthItem] = c.drilled;
+    RecordTable& table = tables.*(c.table);
+    const int row = table.CountPresent() + 1;
+    for (size_t f = 0; f < c.fields.size(); ++f) {
+        table.At(row, static_cast<int>(f) + 1) = c.fields[f];
+    }
+    TableNumbersCache numbers;
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers), c.reach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PagedDepth,
+    testing::Values(
+        ReachCase{"TestBelowTheLastLayer", "32.00", &LogTables::NValueTable, {"28.15", "29"}, 28.15},
+        ReachCase{"NoDrilledLength", "", &LogTables::NValueTable, {"28.15", "29"}, 28.15},
+        ReachCase{"TestAtTheDrilledLength", "28.15", &LogTables::NValueTable, {"28.15"}, 28.15},
+        ReachCase{"TestBelowTheDrilledLength", "27.00", &LogTables::NValueTable, {"28.15"}, 25.95},
+        ReachCase{"ASlipFarBelow", "51.15", &LogTables::NValueTable, {"452.15"}, 25.95},
+        ReachCase{"SampleByItsBottom", "32.00", &LogTables::SampleTable, {"28.00", "28.45"}, 28.45},
+        ReachCase{"SampleBottomBelowTheDrilledLength", "28.30", &LogTables::SampleTable,
+                  {"28.00", "28.45"}, 28.00},
+        ReachCase{"InsituTest", "32.00", &LogTables::InsituTestTable, {"29.00", "29.50"}, 29.50},
+        ReachCase{"WaterLevelBelowTheCollar", "32.00", &LogTables::WaterLevelTable, {"-30.10"}, 30.10},
+        ReachCase{"WaterLevelAboveTheCollar", "32.00", &LogTables::WaterLevelTable, {"+30.10"}, 25.95},
+        ReachCase{"NoteByItsBottom", "32.00", &LogTables::ObservationTable, {"26.00", "31.00"}, 31.00},
+        ReachCase{"DailyLevelsByTheDaysDepthAlone", "32.00", &LogTables::DailyWaterLevelTable,
+                  {"27.00", "5/3", "30.50", "30.60", "", "31.00"}, 27.00},
+        ReachCase{"CoreRecovery", "", &LogTables::CoreRecoveryTable, {"27.50", "90"}, 27.50},
+        ReachCase{"AbsurdDepthWithoutDrilledLength", "", &LogTables::NValueTable, {"1e300"}, 25.95},
+        ReachCase{"AbsurdDrilledLengthIsNone", "1e300", &LogTables::NValueTable, {"40.15"}, 40.15},
+        // Layers always count, also below the drilled length.
+        ReachCase{"LayerBelowTheDrilledLength", "20.00", &LogTables::LayerTable, {"30.00"}, 30.00},
+        // A backward last layer does not hide the deeper one before it.
+        ReachCase{"BackwardLastLayer", "", &LogTables::LayerTable, {"12.00"}, 25.95},
+        ReachCase{"NoDepthIsNoRecord", "", &LogTables::NValueTable, {"abc", "29"}, 25.95},
+        ReachCase{"FreeNotesStandByPage", "", &LogTables::FreeNoteTable, {"3", "100"}, 25.95}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
+
+TEST(RecordDepths, TheFirstAbsurdDepthOfEachTableIsNamed) {
+    LogTables tables;
+    tables.LayerTable.At(1, 1) = "10.00";
+    tables.WaterLevelTable.At(1, 1) = "-2.85";
+    tables.WaterLevelTable.At(2, 1) = "1e300";
+    tables.WaterLevelTable.At(3, 1) = "-1e300";
+    tables.SampleTable.At(1, 1) = "1.00";
+    tables.SampleTable.At(1, 2) = "25000";  // the bottom
+    tables.CoreRecoveryTable.At(1, 1) = "+inf";
+    tables.DailyWaterLevelTable.At(1, 1) = "2.00";
+    tables.DailyWaterLevelTable.At(1, 3) = "1e300";  // the level before the day's work
+    tables.NValueTable.At(1, 1) = "20000.00";        // deep, but a depth a boring reaches
+    tables.NValueTable.At(1, 2) = "1e300";           // no depth
+    EXPECT_EQ(RowsWithAbsurdDepth(tables),
+              "室内試験 試料 1 行目 (25000)\n水位 2 行目 (1e300)\n"
+              "作業日毎の水位 1 行目 (1e300)\nコア 採取率 1 行目 (+inf)");
+
+    tables.TitleItems[kDrilledLengthItem] = std::string(300, '9');
+    EXPECT_EQ(RowsWithAbsurdDepth(tables).substr(RowsWithAbsurdDepth(tables).rfind('\n') + 1),
+              "総削孔長 (" + std::string(24, '9') + "...)");
+
+    // Each depth of a daily water level: the day's depth, the levels before
+    // and after the day's work, the casing depth.
+    for (const int field : {1, 3, 4, 6}) {
+        LogTables daily;
+        daily.DailyWaterLevelTable.At(1, 1) = "2.00";
+        daily.DailyWaterLevelTable.At(1, 2) = "5/3";
+        daily.DailyWaterLevelTable.At(1, 5) = "1e300";  // the note
+        daily.DailyWaterLevelTable.At(1, field) = "-1e300";
+        EXPECT_EQ(RowsWithAbsurdDepth(daily), "作業日毎の水位 1 行目 (-1e300)") << field;
+    }
+
+    LogTables plain;
+    plain.WaterLevelTable.At(1, 1) = "-9999.00";
+    plain.TitleItems[kDrilledLengthItem] = "32.00";
+    EXPECT_EQ(RowsWithAbsurdDepth(plain), "");
+}
+
+TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
+    LogTables tables;
+    tables.LayerTable.At(1, 1) = "25.95";
+    tables.NValueTable.At(1, 1) = "28.15";
+    tables.NValueTable.At(2, 1) = "281.50";
+    tables.NValueTable.At(3, 1) = "300.00";
+    tables.SampleTable.At(1, 1) = "40.00";  // below the drilled length, on the last page
+    tables.SampleTable.At(1, 2) = "60.00";
+    tables.WaterLevelTable.At(1, 1) = "-9999.00";
+    tables.WaterLevelTable.At(2, 1) = "1e300";  // absurd: told when the log is loaded
+    tables.CoreRecoveryTable.At(1, 1) = "1e300";
+    tables.TitleItems[kDrilledLengthItem] = "32.00";
+    EXPECT_EQ(RowsBelowDrilledLength(tables, 54),
+              "総削孔長 32.00 m\nＮ値 2 行目 (281.50)\n水位 1 行目 (-9999.00)");
+    EXPECT_EQ(RowsBelowDrilledLength(tables, 39.99),
+              "総削孔長 32.00 m\nＮ値 2 行目 (281.50)\n室内試験 試料 1 行目 (40.00)\n"
+              "水位 1 行目 (-9999.00)");
+    // A page that reaches a record: nothing; a log without a drilled length
+    // has pages that reach all of its records.
+    EXPECT_EQ(RowsBelowDrilledLength(tables, 10000), "");
+    tables.TitleItems[kDrilledLengthItem] = "";
+    EXPECT_EQ(RowsBelowDrilledLength(tables, 54), "");
+}
+
+}  // namespace
