@@ -4,6 +4,9 @@
 
 MeasuringDevice::MeasuringDevice(DrawDevice& target) : target_(target), targetFont_(target.Font()) {
     SelectFont(targetFont_);
+    // A text written without setting its alignment stands as it would on
+    // the target.
+    SetTextAlign(target.TextAlign());
 }
 
 MeasuringDevice::~MeasuringDevice() {

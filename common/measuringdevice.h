@@ -7,7 +7,8 @@
 
 class MeasuringDevice : public DrawDevice {
 public:
-    // Takes `target`'s font; the target's font is put back when this goes.
+    // Takes `target`'s font and text alignment; the target's font is put
+    // back when this goes.
     explicit MeasuringDevice(DrawDevice& target);
     ~MeasuringDevice() override;
     MeasuringDevice(const MeasuringDevice&) = delete;

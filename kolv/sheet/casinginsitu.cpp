@@ -12,6 +12,7 @@
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -120,7 +121,18 @@ void DrawCasingColumn(SheetState& s, int row, int) {
             // Written inside the clip: a section that runs on past the page
             // would otherwise put its text below the log, in the notes.
             if (kind.plainPipe && plainPipeText && DepthGreater(bottom - prev, kPlainPipeTextMinLength)) {
-                WorldTextInRect(*s.Device, s.Transform, x1, prev, x2, bottom, kind.text);
+                // Centred in the part of the section the page shows, where
+                // the section runs on over the page's edge.
+                auto place = [&](double t, double b) {
+                    WorldTextInRect(*s.Device, s.Transform, x1, t, x2, b, kind.text);
+                    return b;
+                };
+                const double middle = (prev + bottom) / 2;
+                if (PageTexts(s).MayBeCut(middle, middle)) {
+                    DrawInIntervalOnPage(s, prev, bottom, place);
+                } else {
+                    place(prev, bottom);
+                }
             }
         }
         if (prev >= T && prev <= B) RuledLine(s, x1, prev, x2, prev);

@@ -13,6 +13,7 @@
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "logstore/layoutrules.h"
 
@@ -160,7 +161,7 @@ public:
     // A text written by rules of its own, at x, y with `align`.
     void Write(double x, double y, int align, const std::string& text) {
         s_.Device->SetTextAlign(align);
-        WorldText(*s_.Device, s_.Transform, x, y, text);
+        WorldTextOnPage(s_, x, y, text);
         const Box size = Size(text);
         Box box{x, x + size.right, y, y + size.bottom};
         if ((align & kAlignCenter) == kAlignRight) box = {x - size.right, x, box.top, box.bottom};
@@ -222,7 +223,7 @@ public:
         }
         if (!chosen) chosen = &places.front();
         s_.Device->SetTextAlign(kAlignLeft | kAlignTop);
-        WorldText(*s_.Device, s_.Transform, chosen->left, chosen->top, text);
+        WorldTextOnPage(s_, chosen->left, chosen->top, text);
         Take(*chosen);
     }
     double DiscRadiusMm() const {

@@ -10,6 +10,7 @@
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "logstore/penetration.h"
 
@@ -88,8 +89,10 @@ void DrawDerivedColumn(SheetState& s, int row, int mode, const std::vector<Densi
         if (e.depth < 0) continue;
         const int index = ClassIndex(e.index);
         if (mode == 0) {
-            dc.SetTextAlign(flags);
-            WorldText(dc, s.Transform, x, e.depth, codes[index]);
+            DrawWholeOnPage(s, e.depth, e.depth + h, [&](double shift) {
+                s.Device->SetTextAlign(flags);
+                WorldText(*s.Device, s.Transform, x, e.depth + shift, codes[index]);
+            });
             continue;
         }
         const char* word = words[index];

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -62,11 +63,20 @@ struct ColumnRun {
 
     // The month above the day, a short slanted line between them at the text.
     double MonthOverDay(const std::string& date, double d) {
-        const double W = s.CharWidth;
         const double H = s.CharHeight;
         std::string month, day;
         TextBefore(month, date, "/");
         TextAfter(day, date, "/");
+        // The month and the day stand on one page together, with the line
+        // between them.
+        DrawWholeOnPage(s, d - 2 * H, d,
+                        [&](double shift) { WriteMonthOverDay(month, day, d + shift); });
+        return d;
+    }
+
+    void WriteMonthOverDay(const std::string& month, const std::string& day, double d) {
+        const double W = s.CharWidth;
+        const double H = s.CharHeight;
         s.Device->SetTextAlign(box.flags | kAlignBottom);
         WorldText(*s.Device, s.Transform, box.x, d - H, month);
         WorldText(*s.Device, s.Transform, box.x, d, day);
@@ -82,7 +92,6 @@ struct ColumnRun {
         xa = std::clamp(xa, box.left, box.right);
         xb = std::clamp(xb, box.left, box.right);
         RuledLine(s, xa, d - H, xb, d - 1.1 * H);
-        return d;
     }
 };
 

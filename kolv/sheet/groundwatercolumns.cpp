@@ -13,6 +13,7 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -250,7 +251,7 @@ void DrawLoggingDataGraph(SheetState& s, int row, int) {
         for (int i = 0; i < n; ++i) {
             if (!starts[i]) continue;
             const double v = reading(i, k);
-            if (v >= 0) WorldText(dc, s.Transform, xOf(v), depths[i], label);
+            if (v >= 0) WorldTextOnPage(s, xOf(v), depths[i], label);
         }
     }
     dc.ResetClip();

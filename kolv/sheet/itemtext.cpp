@@ -1,13 +1,16 @@
 #include "kolv/sheet/itemtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -120,9 +123,9 @@ double DrawItemText(SheetState& s, int itemCode, int row, double top, double anc
                        flags, ItemPlacementCode(s, itemCode, row, text), forcedAlign, w, h, text);
 }
 
-double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
-                   double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
-                   double h, std::string_view text) {
+double PlaceBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
+                    double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
+                    double h, std::string_view text) {
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
     if (forcedAlign >= 0) {
@@ -181,28 +184,87 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
     }
 }
 
+double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
+                   double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
+                   double h, std::string_view text) {
+    auto place = [&](double t, double a, double b, int forced) {
+        return PlaceBoxText(s, left, right, x, t, a, b, alignFlags, placementCode, forced, w, h,
+                            text);
+    };
+    if (s.TextsPlaced) return place(top, anchor, bottom, forcedAlign);
+    const TextDepths reckoned =
+        BoxTextDepths(s, left, right, top, anchor, bottom, placementCode, forcedAlign, h, text);
+    if (!reckoned.written || !PageTexts(s).MayBeCut(reckoned.top, reckoned.bottom)) {
+        return place(top, anchor, bottom, forcedAlign);
+    }
+    if (forcedAlign >= 0) {
+        // A text forced onto its anchor stands on the line of that depth or
+        // hangs from it: on a page that would cut it, it takes the other side.
+        DrawDepthLabelOnPage(s, anchor, forcedAlign, [&](int align, double shift) {
+            place(top + shift, anchor + shift, bottom + shift, align);
+        });
+        return forcedAlign == 0 ? bottom + h : bottom;
+    }
+    return DrawInIntervalOnPage(s, top, bottom,
+                                [&](double t, double b) { return place(t, anchor, b, -1); });
+}
+
+namespace {
+
+// The texts of a pair as they are written in the interval top..bottom: on
+// two lines where it holds two character heights, else joined on one.
+struct PairPiece {
+    std::string text;
+    double top = 0;
+    double bottom = 0;
+};
+
+std::vector<PairPiece> PairPieces(double top, double bottom, double h, std::string_view mainText,
+                                  std::string_view secondText) {
+    if (mainText.empty() || secondText.empty()) {
+        return {{std::string(mainText.empty() ? secondText : mainText), top, bottom}};
+    }
+    if (DepthAtLeast(bottom - top, 2 * h)) {
+        return {{std::string(mainText), top + 0.05, bottom - h},
+                {std::string(secondText), top + h, bottom}};
+    }
+    std::string joined(mainText);
+    joined += ' ';
+    joined += secondText;
+    return {{joined, top, bottom}};
+}
+
+}  // namespace
+
 double DrawBoxTextPair(SheetState& s, double left, double right, double x, double top,
-                       double anchor, double bottom, int alignFlags, int placementCode,
-                       int forcedAlign, double w, double h, std::string_view mainText,
-                       std::string_view secondText, bool leader) {
+                       double anchor, double bottom, int alignFlags, int placementCode, int,
+                       double w, double h, std::string_view mainText, std::string_view secondText,
+                       bool leader) {
     double result = top;
     if (mainText.empty() && secondText.empty()) {
         if (leader) result = std::max(top, bottom);
-    } else if (mainText.empty() || secondText.empty()) {
-        const std::string_view only = mainText.empty() ? secondText : mainText;
-        result = DrawBoxText(s, left, right, x, top, anchor, bottom, alignFlags, placementCode, -1,
-                             w, h, only);
-    } else if (DepthAtLeast(bottom - top, 2 * h)) {
-        DrawBoxText(s, left, right, x, top + 0.05, anchor, bottom - h, alignFlags, placementCode,
-                    -1, w, h, mainText);
-        result = DrawBoxText(s, left, right, x, top + h, anchor, bottom, alignFlags, placementCode,
-                             -1, w, h, secondText);
     } else {
-        std::string joined(mainText);
-        joined += ' ';
-        joined += secondText;
-        result = DrawBoxText(s, left, right, x, top, anchor, bottom, alignFlags, placementCode, -1,
-                             w, h, joined);
+        // The two texts are one block, on the same page.
+        auto place = [&](double t, double b) {
+            double placed = t;
+            for (const PairPiece& piece : PairPieces(t, b, h, mainText, secondText)) {
+                placed = PlaceBoxText(s, left, right, x, piece.top, anchor, piece.bottom,
+                                      alignFlags, placementCode, -1, w, h, piece.text);
+            }
+            return placed;
+        };
+        bool mayBeCut = false;
+        if (!s.TextsPlaced) {
+            const PageTexts page(s);
+            for (const PairPiece& piece : PairPieces(top, bottom, h, mainText, secondText)) {
+                const TextDepths reckoned =
+                    BoxTextDepths(s, left, right, piece.top, anchor, piece.bottom, placementCode,
+                                  -1, h, piece.text);
+                mayBeCut =
+                    mayBeCut || (reckoned.written && page.MayBeCut(reckoned.top, reckoned.bottom));
+            }
+        }
+        result = mayBeCut ? DrawInIntervalOnPage(s, top, bottom, place) : place(top, bottom);
     }
     if (leader)
         DrawLeaderLine(s, left, right, bottom, result, bottom, 0.6, s.Settings->RuledLineWidth);

@@ -32,11 +32,22 @@ double DrawItemText(SheetState& s, int itemCode, int row, double top, double anc
 
 // The same in a box the caller gives: edges `left`..`right`, text x `x`
 // (normally PlaceInInterval), horizontal alignment flags and placement code.
+// On a page whose top or foot would cut the text, it is written whole on one
+// page (kolv/sheet/pagetexts.h): a text in an interval inside the part of the
+// interval the page shows, a text forced onto its anchor on the side of the
+// anchor's line that the page has room on. The depth returned is the same on
+// every page.
 double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
                    double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
                    double h, std::string_view text);
 
-// A main and a secondary text: on two lines when the interval holds two
+// DrawBoxText without the page rule: the text exactly where its code puts
+// it, for painters that keep it whole on the page themselves.
+double PlaceBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
+                    double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
+                    double h, std::string_view text);
+
+// A main and a secondary text, kept on one page together: on two lines when the interval holds two
 // character heights, else joined by one blank on one line. With `leader`
 // a leader line from the bottom at the edges to the returned depth.
 double DrawBoxTextPair(SheetState& s, double left, double right, double x, double top,

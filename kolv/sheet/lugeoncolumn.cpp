@@ -8,9 +8,10 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/pagetexts.h"
+#include "kolv/sheet/painterhelpers.h"
 #include "logstore/layoutrules.h"
 #include "logstore/systemsettings.h"
-#include "kolv/sheet/painterhelpers.h"
 
 namespace {
 
@@ -183,19 +184,19 @@ void DrawLugeonColumn(SheetState& s, int row, int mode) {
         if (mode == 1) {
             dc.SetTextAlign(box.flags);
             if (numbers.NumericStart(r, 3) >= 1) {
-                WorldText(dc, wt, box.x, top + 0.6 * (bottom - top),
-                          LugeonValueText(limit, bits & 1, bits & 2, limitFormat));
+                WorldTextOnPage(s, box.x, top + 0.6 * (bottom - top),
+                                LugeonValueText(limit, bits & 1, bits & 2, limitFormat));
             }
             if (lugeonValue.numericStart >= 1) {
-                WorldText(dc, wt, box.x, top + 0.3 * (bottom - top),
-                          LugeonValueText(lugeon, bits & 4, bits & 8, "%s"));
+                WorldTextOnPage(s, box.x, top + 0.3 * (bottom - top),
+                                LugeonValueText(lugeon, bits & 4, bits & 8, "%s"));
             }
             continue;
         }
         if (mode == 2) {
             if (lugeonValue.numericStart >= 1) {
                 dc.SetTextAlign(box.flags);
-                WorldText(dc, wt, box.x, top, StrPrintf("%.1f", lugeonValue.f));
+                WorldTextOnPage(s, box.x, top, StrPrintf("%.1f", lugeonValue.f));
             }
             continue;
         }
@@ -219,11 +220,14 @@ void DrawLugeonColumn(SheetState& s, int row, int mode) {
         g.Line(box.left, bottom, box.right, bottom, kPenSolid, set.AreaLineWidthX);
         g.Line(box.left, top, box.left, bottom, kPenSolid, set.AreaLineWidthY);
         dc.SetTextAlign(kAlignLeft | kAlignTop);
-        WorldText(dc, wt, box.left + 0.8, top + 0.5 * s.CharHeight, "P");
+        WorldTextOnPage(s, box.left + 0.8, top + 0.5 * s.CharHeight, "P");
         dc.SetTextAlign(kAlignRight | kAlignTop);
         if (numbers.NumericStart(r, 8) >= 1) {
-            WorldText(dc, wt, box.right, bottom - s.CharHeight, "Q");
-            WorldText(dc, wt, box.right, bottom, tests.At(r, 8));
+            // The axis and its greatest flow stand together.
+            DrawWholeOnPage(s, bottom - s.CharHeight, bottom + s.CharHeight, [&](double shift) {
+                WorldText(*s.Device, wt, box.right, bottom + shift - s.CharHeight, "Q");
+                WorldText(*s.Device, wt, box.right, bottom + shift, tests.At(r, 8));
+            });
         }
         if (scaled) {
             const auto clip = clipToSection();

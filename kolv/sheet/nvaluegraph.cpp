@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/pagetexts.h"
 #include "logstore/penetration.h"
 
 namespace {
@@ -49,12 +50,12 @@ void DrawNValuePoint(SheetState& s, double x, double depth, int penetrationCm, d
 
 void DrawNValueRemarkRight(SheetState& s, double x, double depth, std::string_view text) {
     s.Device->SetTextAlign(kAlignLeft | kAlignTop);
-    WorldText(*s.Device, s.Transform, x + 3.0, depth, text);
+    WorldTextOnPage(s, x + 3.0, depth, text);
 }
 
 void DrawNValueRemarkLeft(SheetState& s, double x, double depth, std::string_view text) {
     s.Device->SetTextAlign(kAlignRight | kAlignTop);
-    WorldText(*s.Device, s.Transform, x - 2.0, depth, text);
+    WorldTextOnPage(s, x - 2.0, depth, text);
 }
 
 void DrawPenetrationGraph(SheetState& s, int row, const PenetrationGraph& g) {

@@ -9,6 +9,7 @@
 #include "common/textplace.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -44,6 +45,7 @@ void DrawObservationColumn(SheetState& s, int row, int) {
     const double right = s.EdgeX(row + 1);
     const double wrapRight = WrapRight(s, right);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
+    const PageTexts page(s);
     double p = 0;
     for (int r = 1; r <= std::min(kObservationRows, notes.RowBound()); ++r) {
         if (noteNumbers.NumericStart(r, 1) < 1) break;
@@ -59,10 +61,21 @@ void DrawObservationColumn(SheetState& s, int row, int) {
         // no line of its own in the layout, so no line is taken off for it:
         // taking one off would measure a note of several lines a line short
         // and draw its underline and the next note through its last line.
-        const int h =
-            WorldTextInRectFmt(dc, wt, left + 0.2, y0, wrapRight, y0 + 0.1, text, kNoteFormat);
+        const int h = WorldTextInRectFmt(dc, wt, left + 0.2, y0, wrapRight, y0 + 0.1, text,
+                                         kNoteFormat | kDtCalcRect);
         const double t = h / wt.VerticalFactor;
-        const double end = DepthAtLeast(bottom - y0, t) ? bottom : y0 + t;
+        // A note that the foot of a page would cut stands whole on one of
+        // the pages that meet there, the notes after it following on.
+        const TextRoom room{p + kNoteGap};
+        const double at = page.ClearOfFeet(y0, t, room);
+        DrawWholeOnPage(
+            s, at, at + t,
+            [&](double shift) {
+                WorldTextInRectFmt(*s.Device, wt, left + 0.2, at + shift, wrapRight,
+                                   at + shift + 0.1, text, kNoteFormat);
+            },
+            kTextMiddle, room);
+        const double end = DepthAtLeast(bottom - at, t) ? bottom : at + t;
         if (underline) {
             DrawLeaderLine(s, left, right, bottom, end, bottom, 1.0, s.Settings->RuledLineWidth);
         }

@@ -11,6 +11,7 @@
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -82,6 +83,7 @@ struct PropertyCell {
     double height = 0;   // of its lines, m
     double textTop = 0;  // where the text would stand in its interval
     double placed = 0;   // where it stands
+    bool elsewhere = false;  // cut by the page's edge and written on the page across it
 };
 
 }  // namespace
@@ -183,37 +185,47 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     const double B = s.PageTop + s.DepthPerPage();
     std::vector<DepthLabel> wanted;
     std::vector<PropertyCell*> onPage;
+    // A text that an edge of the page cuts is written on one of the two
+    // pages that meet there, whole; the other leaves it out.
     for (PropertyCell& c : cells) {
         if (c.text->empty() || c.textTop + c.height <= T || c.textTop >= B) continue;
+        const PageEdge edge(s, c.textTop, c.textTop + c.height);
+        if (!edge.Move(edge.RowsOf(c.textTop, c.textTop + c.height))) {
+            c.elsewhere = true;
+            continue;
+        }
         wanted.push_back({c.textTop, c.height});
         onPage.push_back(&c);
     }
     const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
     for (size_t k = 0; k < onPage.size(); ++k) onPage[k]->placed = tops[k];
 
+    auto write = [&](const PropertyCell& c) {
+        const bool moved = !SameDepth(c.placed, c.textTop);
+        if (c.fit.scale == 1.0) {
+            DrawBoxText(s, box.left, box.right, box.x, moved ? c.placed : c.top, 0,
+                        moved ? c.placed + c.height : c.bottom, box.flags, box.code, -1,
+                        s.CharWidth, s.CharHeight, *c.text);
+            return;
+        }
+        // Each line in an interval of its own height, so that the
+        // placement code puts it exactly where the fit laid it.
+        const double w = s.CharWidth * c.fit.scale;
+        const double h = s.CharHeight * c.fit.scale;
+        SelectScaledFont(dc, columnType, c.fit.scale);
+        DrawBoxText(s, box.left, box.right, box.x, c.placed, 0, c.placed + h, box.flags, box.code,
+                    -1, w, h, c.fit.first);
+        if (c.fit.TwoLines()) {
+            DrawBoxText(s, box.left, box.right, box.x, c.placed + h, 0, c.placed + 2 * h, box.flags,
+                        box.code, -1, w, h, c.fit.second);
+        }
+        dc.SelectFont(columnType);
+    };
     double textAbove = -1e9;  // foot of the last text written
     for (size_t i = 0; i < cells.size(); ++i) {
         const PropertyCell& c = cells[i];
         if (!c.text->empty()) {
-            const bool moved = !SameDepth(c.placed, c.textTop);
-            if (c.fit.scale == 1.0) {
-                DrawBoxText(s, box.left, box.right, box.x, moved ? c.placed : c.top, 0,
-                            moved ? c.placed + c.height : c.bottom, box.flags, box.code, -1,
-                            s.CharWidth, s.CharHeight, *c.text);
-            } else {
-                // Each line in an interval of its own height, so that the
-                // placement code puts it exactly where the fit laid it.
-                const double w = s.CharWidth * c.fit.scale;
-                const double h = s.CharHeight * c.fit.scale;
-                SelectScaledFont(dc, columnType, c.fit.scale);
-                DrawBoxText(s, box.left, box.right, box.x, c.placed, 0, c.placed + h, box.flags,
-                            box.code, -1, w, h, c.fit.first);
-                if (c.fit.TwoLines()) {
-                    DrawBoxText(s, box.left, box.right, box.x, c.placed + h, 0, c.placed + 2 * h,
-                                box.flags, box.code, -1, w, h, c.fit.second);
-                }
-                dc.SelectFont(columnType);
-            }
+            if (!c.elsewhere) write(c);
             textAbove = c.placed + c.height;
         }
         if (!c.line) continue;

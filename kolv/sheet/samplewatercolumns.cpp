@@ -15,6 +15,7 @@
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 
 namespace {
@@ -60,6 +61,16 @@ constexpr double kSampleBarWidth = 0.5;  // mm
 void Write(SheetState& s, int align, double x, double depth, std::string_view text) {
     s.Device->SetTextAlign(align);
     WorldText(*s.Device, s.Transform, x, depth, text);
+}
+
+// A depth written on the line of its depth, or hanging from it, by the
+// vertical part of `align`; where a page's edge would cut it, the page that
+// takes it writes it on the other side of its line.
+void WriteDepthLabel(SheetState& s, int align, double x, double depth, std::string_view text) {
+    const int horizontal = align & kAlignCenter;
+    DrawDepthLabelOnPage(s, depth, align - horizontal, [&](int vertical, double shift) {
+        Write(s, horizontal + vertical, x, depth + shift, text);
+    });
 }
 
 // A note cut at whole characters into lines no wider than `width` (mm); a
@@ -321,7 +332,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
                 tight = true;  // hangs below the top line
             }
             const std::string topText = SampleDepthText(s, top);
-            if (!topText.empty()) Write(s, topAlign, x, top, topText);
+            if (!topText.empty()) WriteDepthLabel(s, topAlign, x, top, topText);
 
             const int next = nextOther(i);
             int bottomAlign = -1;
@@ -347,7 +358,9 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
                 default:
                     break;
             }
-            if (bottomAlign >= 0) Write(s, bottomAlign, x, bottom, SampleDepthText(s, bottom));
+            if (bottomAlign >= 0) {
+                WriteDepthLabel(s, bottomAlign, x, bottom, SampleDepthText(s, bottom));
+            }
 
             RuledLine(s, box.left, top, box.right, top);
             RuledLine(s, box.left, bottom, box.right, bottom);
@@ -355,13 +368,21 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
                       kPenSolid, s.Settings->RuledLineWidth, 0, 0);
             e = bottom;
         } else if (kind == 2) {
-            WriteSampleNumber(s, flags + v, x, bottom, yA, samples.At(r, 3));
+            // The lines of a number stand on one page together.
+            const std::string& number = samples.At(r, 3);
+            DrawWholeOnPage(
+                s, std::min(yA, bottom) - 3 * H, std::max(yA, bottom), [&](double shift) {
+                    WriteSampleNumber(s, flags + v, x, bottom + shift, yA + shift, number);
+                });
         } else if (kind == 3) {
+            // The method and its circle move together.
             const std::string& method = samples.At(r, 4);
             const double xq = QuarterPoint(flags, box.left, box.right, x);
-            Write(s, v + kAlignCenter, xq, yA, method);
-            WorldCircle(*s.Device, s.Transform, xq, yA - kMethodCircle * H, kMethodCircle * H,
-                        kPenSolid, s.Settings->RuledLineWidth, 0);
+            DrawWholeOnPage(s, yA - H, yA, [&](double shift) {
+                Write(s, v + kAlignCenter, xq, yA + shift, method);
+                WorldCircle(*s.Device, s.Transform, xq, yA + shift - kMethodCircle * H,
+                            kMethodCircle * H, kPenSolid, s.Settings->RuledLineWidth, 0);
+            });
         } else {
             const double start = top <= e ? e : top;
             const double y = DrawBoxText(s, box.left, box.right, x, start, bottom, bottom, flags,
@@ -405,8 +426,10 @@ struct LevelLayout {
     }
 };
 
-// Each level belongs to the page that holds it; a page from the surface also
-// holds the levels above the collar. Its mark stands whole on that page, at
+// Each level belongs to the page that holds it, a level at a page's foot to
+// that page, as its mark and texts stand above the level (the next page
+// could show them only below it); a page from the surface also holds the
+// levels above the collar. Its mark stands whole on that page, at
 // its level or, for a level above the top of the data area or at its foot,
 // as near it as the page allows; marks that would run into each other stand
 // side by side. Its texts stand in lines above the mark (below it where the
@@ -441,7 +464,7 @@ LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
         // Below the collar: positive depth ("0.00" is no level above it).
         const double d = 0.0 - levelNumbers.F(r, 1);
         if (d < kWaterLevelHighest) continue;
-        if (!(DepthAtLeast(d, T) || fromSurface) || !DepthLess(d, B)) continue;
+        if (!(DepthGreater(d, T) || fromSurface) || !DepthAtMost(d, B)) continue;
         const double mark = std::clamp(d, T + kMarkAbove, std::max(T + kMarkAbove, B - kMarkBelow));
         const int bits = levelNumbers.I(r, 4);
         if (bits & 1) marks.Add(mark);

@@ -10,13 +10,13 @@
 void DrawSampleColumn(SheetState& s, int row, int kind);
 
 // Mark, level, date and note of each water level, on the page that holds the
-// level; levels above the collar stand at the top of the data area of the
-// page from the surface, and those more than 6 m above it are left out. Texts
-// of levels close together stand as near their marks as the other texts
-// allow, off the marks where that moves them little; a mark a text stands
-// over steps aside where the column leaves room, and a text moved off its
-// mark leads back to it, the texts then keeping clear of where those lines
-// run.
+// level (a level at a page's foot on that page); levels above the collar
+// stand at the top of the data area of the page from the surface, and those
+// more than 6 m above it are left out. Texts of levels close together stand
+// as near their marks as the other texts allow, off the marks where that
+// moves them little; a mark a text stands over steps aside where the column
+// leaves room, and a text moved off its mark leads back to it, the texts then
+// keeping clear of where those lines run.
 void DrawWaterLevelColumn(SheetState& s, int row, int mode);
 
 // A triangle standing on its point at the level, 0.16 m high, 1.6 mm wide.

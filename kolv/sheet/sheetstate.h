@@ -136,6 +136,10 @@ struct SheetState {
     // recording. Set by the master when it turns to the depth part.
     double SightTop = -std::numeric_limits<double>::infinity();
     double SightBottom = std::numeric_limits<double>::infinity();
+    // True while texts are only measured, or written where a painter has
+    // already placed them whole on the page: the page rule
+    // (kolv/sheet/pagetexts.h) then leaves the texts written as they are.
+    bool TextsPlaced = false;
 
     // The drawing set-up: margins from the settings, factors from the
     // device resolution and the two scales, the heading height from the title

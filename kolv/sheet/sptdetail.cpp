@@ -12,6 +12,7 @@
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/nvaluegraph.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "logstore/penetration.h"
 
@@ -51,16 +52,17 @@ Band BandOf(double d, const PenetrationText& test, double h) {
 }
 
 // A test's texts (its depth, blows, penetration and N value) are drawn
-// together and whole on the one page that holds the test's depth: a page
-// break would otherwise cut the depth of a test at 26.85 m on a 27 m page in
-// half, or leave its blows at the foot of one page and its N value at the
-// head of the next. A text that would reach past that page's top or foot
-// moves, as little as it must, to stand on it, clear of the test's own
-// lines; the lines keep to their depths.
-class PageTexts {
+// together and whole on the one page that holds the test's depth
+// (PageTexts::Holds, the rule of every text of the sheet): a page break
+// would otherwise cut the depth of a test at 26.85 m on a 27 m page in half,
+// or leave its blows at the foot of one page and its N value at the head of
+// the next. A text that would reach past that page's top or foot moves, as
+// little as it must, to stand on it, clear of the test's own lines; the
+// lines keep to their depths.
+class TestTexts {
 public:
-    PageTexts(SheetState& s, double lineHeight)
-        : s_(s), h_(lineHeight), halfLine_(lineHeight / 2) {}
+    TestTexts(SheetState& s, double lineHeight)
+        : s_(s), page_(s), h_(lineHeight), halfLine_(lineHeight / 2) {}
 
     // Where the texts of the test at depth d with `band` stand.
     struct Placement {
@@ -71,7 +73,7 @@ public:
     };
     Placement Place(double d, const Band& band) const {
         Placement p;
-        p.here = DepthLess(d, s_.PageBottom) && (FirstPage() || DepthAtLeast(d, s_.PageTop));
+        p.here = page_.Holds(d);
         const double T = s_.PageTop;
         const double B = s_.PageBottom;
         // The blows stand on the text line and the penetration hangs from it.
@@ -103,8 +105,8 @@ public:
     // it is, so the clip changes only at a break (a PDF writes each change).
     class Widened {
     public:
-        Widened(const PageTexts& p, double top, double bottom) : dc_(*p.s_.Device) {
-            const bool pastTop = !p.FirstPage() && DepthLess(top - p.halfLine_, p.s_.PageTop);
+        Widened(const TestTexts& p, double top, double bottom) : dc_(*p.s_.Device) {
+            const bool pastTop = !p.page_.FirstPage() && DepthLess(top - p.halfLine_, p.s_.PageTop);
             const bool pastFoot = DepthGreater(bottom + p.halfLine_, p.s_.PageBottom);
             if (!dc_.HasClip() || (!pastTop && !pastFoot)) return;
             saved_ = dc_.ClipRect();
@@ -134,9 +136,8 @@ public:
     };
 
 private:
-    // Whatever lies above the first page is the first page's.
-    bool FirstPage() const { return s_.PageTop < 0.01; }
     SheetState& s_;
+    PageTexts page_;
     double h_;
     double halfLine_;
 };
@@ -154,17 +155,17 @@ void Ruled(SheetState& s, double x1, double x2, double depth) {
 }
 
 // Blows standing on the text line, the rising line and the penetration
-// hanging below it, in the box left..right, on the page that PageTexts::Place
+// hanging below it, in the box left..right, on the page that TestTexts::Place
 // gave the test (the text line moved with the test's texts).
 // `withPenetration`: the line and the penetration text are drawn.
-void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left, double right,
+void DrawBlowsOverPenetration(SheetState& s, const TestTexts& page, double left, double right,
                               int flags, double textLine, const BlowTexts& texts,
                               bool withPenetration) {
     const double w = s.CharWidth;
     const double h = s.CharHeight;
     const double x = PlaceInInterval(flags, left, right);
     {
-        const PageTexts::Widened widened(page, textLine - h, textLine);
+        const TestTexts::Widened widened(page, textLine - h, textLine);
         DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignBottom, w, h,
                     texts.Blows);
     }
@@ -176,7 +177,7 @@ void DrawBlowsOverPenetration(SheetState& s, const PageTexts& page, double left,
     const DevColor colour = s.Fonts ? static_cast<DevColor>((*s.Fonts)[kBodyFontSlot].Color) : 0;
     WorldLine(*s.Device, s.Transform, start, textLine, end, textLine - kRise, kPenSolid,
               s.Settings->RuledLineWidth, colour);
-    const PageTexts::Widened widened(page, textLine, textLine + h);
+    const TestTexts::Widened widened(page, textLine, textLine + h);
     DrawBoxText(s, left, right, x, textLine, textLine, textLine, flags, 0, kAlignTop, w, h,
                 texts.PenetrationMm);
 }
@@ -248,7 +249,11 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
     const double h = s.CharHeight;
     const int rows = std::min(kTestRows, tests.RowBound());
     const double line = s.TextLineHeight();
-    const PageTexts pageTexts(s, h);
+    const TestTexts pageTexts(s, h);
+    // The texts of modes 1 to 3 and 6 are placed on their test's page here;
+    // those of modes 4 and 5 follow the column's placement code.
+    std::optional<PlacedTextsScope> placed;
+    if (mode != 4 && mode != 5) placed.emplace(s);
 
     for (int r = 1; r <= rows && numbers.NumericStart(r, 1) >= 1; ++r) {
         if (numbers.NumericStart(r, 2) < 1) continue;
@@ -263,13 +268,13 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
             continue;
         }
         const Band band = BandOf(d, nTest, h);
-        const PageTexts::Placement placed = pageTexts.Place(d, band);
-        const double textLine = placed.textLine;
+        const TestTexts::Placement at = pageTexts.Place(d, band);
+        const double textLine = at.textLine;
         switch (mode) {
             case 1: {
-                if (!placed.here) break;
-                const double middle = placed.middle;
-                const PageTexts::Widened widened(pageTexts, middle - h / 2, middle + h / 2);
+                if (!at.here) break;
+                const double middle = at.middle;
+                const TestTexts::Widened widened(pageTexts, middle - h / 2, middle + h / 2);
                 const double n = nTest.NValue(kStandardPenetrationCm, kStandardPenetrationCm);
                 DrawBoxText(s, x1, x2, x, middle - h / 2, middle, middle + h / 2, flags,
                             CentredPlacement(flags), -1, w, h, NValueText(n));
@@ -279,12 +284,12 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                 Ruled(s, x1, x2, d);
                 const int position = s.Settings->NValueDepthLabelPos;
                 std::string text;
-                if (placed.here && (position == 0 || position == 1) &&
+                if (at.here && (position == 0 || position == 1) &&
                     FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 0, 5, 2, 0)) {
-                    const bool standing = placed.depthAlign == kAlignBottom;
-                    const PageTexts::Widened widened(pageTexts, standing ? d - h : d,
+                    const bool standing = at.depthAlign == kAlignBottom;
+                    const TestTexts::Widened widened(pageTexts, standing ? d - h : d,
                                                      standing ? d : d + h);
-                    dc.SetTextAlign(flags | placed.depthAlign);
+                    dc.SetTextAlign(flags | at.depthAlign);
                     WorldText(dc, s.Transform, x, d, text);
                 }
                 break;
@@ -299,7 +304,7 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                     // The N text always shows its penetration, 300 mm when
                     // the full length was driven; a step only when it stopped.
                     const bool below = texts.Numeric && (isN || texts.HasSlash);
-                    if (!placed.here) continue;
+                    if (!at.here) continue;
                     DrawBlowsOverPenetration(s, pageTexts, x1 + q * quarter, x1 + (q + 1) * quarter,
                                              flags, textLine, texts, below);
                 }
@@ -316,7 +321,7 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                 break;
             }
             case 6:
-                if (!placed.here) break;
+                if (!at.here) break;
                 DrawBlowsOverPenetration(s, pageTexts, x1, x2, flags, textLine,
                                          BlowTextsOfCell(tests, numbers, r, 2), true);
                 break;

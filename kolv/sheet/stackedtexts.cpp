@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "common/depthcompare.h"
-#include "common/measuringdevice.h"
-#include "common/textplace.h"
 #include "common/textfit.h"
+#include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/viewpaging.h"
 
 namespace {
@@ -16,23 +16,6 @@ namespace {
 constexpr double kNoBound = 1e9;
 // Device rows from the page's top beyond which a text is measured nearer.
 constexpr double kFarRows = 16000;
-
-// Swaps the state's device for a measuring one for as long as it lives.
-class MeasuringScope {
-public:
-    explicit MeasuringScope(SheetState& s) : s_(s), real_(s.Device), meter_(*s.Device) {
-        s.Device = &meter_;
-    }
-    ~MeasuringScope() { s_.Device = real_; }
-    MeasuringScope(const MeasuringScope&) = delete;
-    MeasuringScope& operator=(const MeasuringScope&) = delete;
-    MeasuringDevice& Meter() { return meter_; }
-
-private:
-    SheetState& s_;
-    DrawDevice* real_;
-    MeasuringDevice meter_;
-};
 
 }  // namespace
 
@@ -83,8 +66,8 @@ double StackedTexts::DrawText(const Row& row) {
     const double left = box_.left + row.inset;
     const double right = box_.right - row.inset;
     const double x = row.inset == 0 ? box_.x : PlaceInInterval(box_.flags, left, right);
-    return DrawBoxText(s_, left, right, x, row.top, row.depth, row.depth, box_.flags, box_.code, -1,
-                       s_.CharWidth * row.scale, s_.CharHeight * row.scale, row.text);
+    return PlaceBoxText(s_, left, right, x, row.top, row.depth, row.depth, box_.flags, box_.code,
+                        -1, s_.CharWidth * row.scale, s_.CharHeight * row.scale, row.text);
 }
 
 void StackedTexts::Add(double depth, std::string_view text, bool advances) {
@@ -170,12 +153,35 @@ void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double 
     }
 }
 
+TextRoom StackedTexts::RoomOf(size_t k) const {
+    TextRoom room;
+    for (size_t i = k; i-- > 0;) {
+        if (rows_[i].written) {
+            room.top = rows_[i].textBottom + rows_[i].shift;
+            break;
+        }
+    }
+    for (size_t i = k + 1; i < rows_.size(); ++i) {
+        if (rows_[i].written) {
+            room.bottom = rows_[i].textTop + rows_[i].shift;
+            break;
+        }
+    }
+    return room;
+}
+
 double StackedTexts::Draw(size_t k) {
     const Row& row = rows_[k];
+    const double top = row.textTop + row.shift;
+    const double bottom = row.textBottom + row.shift;
+    // A text that a page's top or foot would cut is written whole on a page,
+    // in the part of its interval the page shows where that holds it, else
+    // moved within the room the texts around it leave.
+    const bool mayBeCut = row.written && PageTexts(s_).MayBeCut(top, bottom);
     // Every row is laid out, for the rows below it; on a screen a text
-    // wholly beyond the depths in sight is not written.
-    const bool outOfSight = row.written && s_.OutOfSight(row.textTop + row.shift,
-                                                         row.textBottom + row.shift, s_.CharHeight);
+    // wholly beyond the depths in sight is not written, unless a page edge
+    // may cut it, since the page may then write it anywhere in its part.
+    const bool outOfSight = row.written && !mayBeCut && s_.OutOfSight(top, bottom, s_.CharHeight);
     if (!row.text.empty() && !outOfSight) {
         DrawDevice& dc = *s_.Device;
         const FontSpec columnType = dc.Font();
@@ -183,7 +189,19 @@ double StackedTexts::Draw(size_t k) {
         Row moved = row;
         moved.top += row.shift;
         moved.depth += row.shift;
-        DrawText(moved);
+        if (mayBeCut) {
+            DrawInIntervalOnPage(
+                s_, moved.top, moved.depth,
+                [&](double t, double b) {
+                    Row placed = moved;
+                    placed.top = t;
+                    placed.depth = b;
+                    return DrawText(placed);
+                },
+                RoomOf(k));
+        } else {
+            DrawText(moved);
+        }
         if (row.scale != 1.0) dc.SelectFont(columnType);
     }
     if (!moved_) return row.end;

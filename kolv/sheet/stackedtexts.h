@@ -15,12 +15,18 @@
 // of the column's. A row's leader line then runs between its text and the
 // next. Texts that cross no bound stand where the push-down puts them.
 //
+// A text whose interval runs on over a page's foot may still stand across
+// it: each page writes it whole (kolv/sheet/pagetexts.h), in the part of its
+// interval the page shows where that part holds it, else moved onto one
+// page within the room the texts above and below it leave.
+//
 // Depths in m, as everywhere on the sheet.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/sheetstate.h"
 
@@ -62,6 +68,8 @@ private:
     void Measure(Row& row, double scale);
     void MeasureOnce(Row& row, double scale);
     double DrawText(const Row& row);
+    // Between the texts above and below row k, as laid out.
+    TextRoom RoomOf(size_t k) const;
     void LayOutPart(size_t first, size_t last, double partTop, double partBottom);
 
     SheetState& s_;

@@ -464,6 +464,45 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"too_high", "+7.00", nullptr, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A level belongs to the page that holds it, and a level at a page's foot
+// to that page: its mark and its text stand above the level, at the foot
+// of the page, as those of a level just above it do; the next page, whose
+// top it is, shows nothing of it.
+struct FootCase {
+    const char* name;
+    const char* level;
+    double pageTop;
+    double mark;  // where its mark's point stands; < 0: not on this page
+};
+
+class LevelAtAPageEdge : public ::testing::TestWithParam<FootCase> {};
+
+TEST_P(LevelAtAPageEdge, StandsOnThePageWhoseFootOrInsideItIs) {
+    const FootCase& c = GetParam();
+    LevelSheet f;
+    f.SetPage(c.pageTop);
+    f.Level(c.level, "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const std::string text = StrPrintf("%4.2f", -AtoF(c.level));
+    if (c.mark < 0) {
+        EXPECT_TRUE(f.device.Records().empty());
+        return;
+    }
+    ASSERT_NE(f.FindText(text), nullptr);
+    const std::vector<DevPoint> marks = f.Marks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].y, f.Py(c.mark));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelAtAPageEdge,
+    ::testing::Values(FootCase{"just_above_the_foot", "-19.95", 0, 19.92},
+                      FootCase{"at_the_foot", "-20.00", 0, 19.92},
+                      FootCase{"at_the_top_of_the_next_page", "-20.00", 20, -1},
+                      FootCase{"just_below_the_foot", "-20.01", 0, -1},
+                      FootCase{"just_below_the_top_of_the_next_page", "-20.01", 20, 20.16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Several levels above the collar: nothing of them reaches above the data
 // area (the column headings), one mark stands at its top, and every level
 // keeps its value, date and note under it. Their texts reach past the mark of

@@ -105,6 +105,36 @@ std::vector<DrawRecord> SheetFixture::VerticalLinesAt(int x) const {
     return lines;
 }
 
+std::vector<TextCell> TextCells(const std::vector<DrawRecord>& records) {
+    std::vector<TextCell> cells;
+    for (const DrawRecord& r : records) {
+        if (r.font.escapement != 0) continue;
+        const int h = r.font.height != 0 ? std::abs(r.font.height) : 16;
+        if (r.kind == RecordKind::Text) {
+            const int y = r.points[0].y;
+            int top = y;
+            if ((r.align & kAlignBaseline) == kAlignBaseline) {
+                top = y - (h - h / 5);
+            } else if (r.align & kAlignBottom) {
+                top = y - h;
+            }
+            cells.push_back({r.text, r.points[0].x, top, top + h});
+        } else if (r.kind == RecordKind::TextInRect) {
+            for (const TextLine& line : r.lines)
+                cells.push_back({line.text, line.x, line.y, line.y + h});
+        }
+    }
+    return cells;
+}
+
+std::vector<TextCell> CellsMeeting(const std::vector<DrawRecord>& records, int top, int bottom) {
+    std::vector<TextCell> meeting;
+    for (const TextCell& c : TextCells(records)) {
+        if (std::min(c.bottom, bottom) - std::max(c.top, top) > 1) meeting.push_back(c);
+    }
+    return meeting;
+}
+
 namespace {
 
 // A recording device that tells a visible area, as a window shows part of

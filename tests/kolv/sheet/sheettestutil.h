@@ -56,6 +56,23 @@ private:
     int rows_ = 0;
 };
 
+// The cell of a level line of text: the device rows from `top` up to
+// `bottom` that the recording device's font (its height in pixels, a fifth
+// of it below the baseline) gives it where it stands.
+struct TextCell {
+    std::string text;
+    int x = 0;
+    int top = 0;
+    int bottom = 0;
+};
+// The cells of the level texts of `records`, in order: one a TextOut, one a
+// laid-out line of a DrawText.
+std::vector<TextCell> TextCells(const std::vector<DrawRecord>& records);
+// Those whose cells meet the device rows top..bottom (bottom not included)
+// by more than a row: a cell that reaches a row into them shows nothing of
+// its text there.
+std::vector<TextCell> CellsMeeting(const std::vector<DrawRecord>& records, int top, int bottom);
+
 // What a painter draws on the whole sheet and in a window onto device rows
 // window.top..window.bottom of it, each on a recording device of its own
 // with the fixture's font and the depths in sight worked out for it.

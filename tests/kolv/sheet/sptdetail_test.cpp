@@ -287,6 +287,21 @@ TEST(SptDetail, APageBreakCutsNoTestText) {
     }
 }
 
+// A test's texts stand where its own rule puts them on its page, measured
+// by the character height, also in a font whose cells are taller than that:
+// the clip is widened for them, and the rule for other texts does not move
+// them again.
+TEST(SptDetail, ATallerFontKeepsTheTestsPlaceAtThePageFoot) {
+    SptSheet f(3102);
+    f.device.SelectFont(FontSpec{40, 0, "font", false});  // 0.4 m cells, 0.3 m lines
+    f.Test("19.90", "50/20");
+    ClipToPageFromNValues(f.s, 0, 0);
+    SptDetailPainter(f.s, f.row, 1);
+    const DrawRecord* n = f.FindText("75");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->points[0].y, f.Py(19.7));  // centred on 19.85, half a line above the foot
+}
+
 // A window onto 200 tests over 20 m draws what the whole sheet draws there
 // in the same order, and leaves out only tests that lie wholly outside it.
 TEST(SptDetail, AWindowLeavesOutOnlyTestsOutOfSight) {

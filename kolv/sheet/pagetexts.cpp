@@ -1,0 +1,185 @@
+#include "kolv/sheet/pagetexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/depthcompare.h"
+#include "common/textplace.h"
+#include "kolv/sheet/viewpaging.h"
+
+namespace {
+
+// Device rows by which a text may reach into the room of its neighbours: the
+// texts around it were laid out in depths and land on whole rows, so a text
+// set against one may meet it by a row without any of their glyphs meeting.
+constexpr int kRoomSlack = 2;
+
+double StepOf(const SheetState& s) { return std::max(1, PagingStep(*s.Settings)); }
+
+}  // namespace
+
+PageTexts::PageTexts(SheetState& s) : s_(s), step_(StepOf(s)), reach_(2 * s.TextLineHeight()) {}
+
+bool PageTexts::FirstPage() const { return s_.PageTop < 0.01; }
+
+bool PageTexts::Holds(double d) const {
+    return DepthLess(d, s_.PageBottom) && (FirstPage() || DepthAtLeast(d, s_.PageTop));
+}
+
+bool PageTexts::MayBeCut(double top, double bottom) const {
+    if (top > bottom) std::swap(top, bottom);
+    const double T = s_.PageTop;
+    const double B = s_.PageBottom;
+    const bool inside = top - reach_ > T && bottom + reach_ < B;
+    const bool off = bottom + reach_ < T || top - reach_ > B;
+    return !(inside || (off && !(FirstPage() && bottom < T)));
+}
+
+double PageTexts::ClearOfFeet(double top, double height, const TextRoom& room) const {
+    if (!(height > 0) || DepthGreater(height, s_.PageBottom - s_.PageTop)) return top;
+    // The first foot of this paging at or below the text's top (a text that
+    // starts on a foot stands there in any case).
+    const double foot = s_.PageBottom + std::ceil((top - s_.PageBottom) / step_) * step_;
+    if (DepthAtMost(top + height, foot)) return top;
+    const bool mostAbove = DepthLess(top + height / 2, foot);
+    return mostAbove && DepthAtLeast(foot - height, room.top) ? foot - height : foot;
+}
+
+PageEdge::PageEdge(SheetState& s, double top, double bottom) : s_(s), frame_(s.Transform) {
+    const double middle = (top + bottom) / 2;
+    hereUpper_ = std::fabs(middle - s.PageBottom) < std::fabs(middle - s.PageTop);
+    const double step = StepOf(s);
+    const double lowerTop = hereUpper_ ? s.PageTop + step : s.PageTop;
+    // Rows counted as the upper page counts them: the rows of both pages lie
+    // below the heading's, so none is rounded towards zero from below it.
+    frame_.DepthOrigin = step - lowerTop;
+    lower_ = PageFrom(lowerTop);
+    upper_ = PageFrom(lowerTop - step);
+    // The page from the surface has no page above it.
+    upper_.exists = lowerTop >= 0.01;
+}
+
+PageEdge::Page PageEdge::PageFrom(double top) const {
+    Page p;
+    p.top = top;
+    p.bottom = top + (s_.PageBottom - s_.PageTop);
+    p.topRow = RowOf(p.top);
+    p.bottomRow = RowOf(p.bottom);
+    return p;
+}
+
+bool PageEdge::Whole(const TextRows& rows, const Page& page) {
+    // A cell that reaches a row past an edge is whole: depths land on whole
+    // rows, each line of a text on its own, and a cell has room around its
+    // glyphs.
+    return page.exists && rows.top >= page.topRow - 1 && rows.bottom <= page.bottomRow + 1;
+}
+
+bool PageEdge::Meets(const TextRows& rows, const Page& page) {
+    return rows.top < page.bottomRow && rows.bottom > page.topRow;
+}
+
+TextRows PageEdge::RowsOf(double top, double bottom) const {
+    return {RowOf(top), RowOf(bottom), bottom > top};
+}
+
+bool PageEdge::Cut(const TextRows& rows) const {
+    const Page& here = hereUpper_ ? upper_ : lower_;
+    if (!rows.written || Whole(rows, here)) return false;
+    // A text taller than a page is cut on every page; it stands as it is.
+    if (rows.bottom - rows.top > here.bottomRow - here.topRow) return false;
+    const bool aboveFirst = !upper_.exists && rows.bottom <= here.topRow;
+    return Meets(rows, here) || aboveFirst;
+}
+
+std::optional<int> PageEdge::Move(const TextRows& rows, double anchor, const TextRoom& room) const {
+    if (!Cut(rows)) return 0;
+    if (Whole(rows, hereUpper_ ? lower_ : upper_)) return std::nullopt;
+    if (!upper_.exists) return lower_.topRow - rows.top;
+    // Up onto the upper page, or down onto the lower one.
+    const int up = upper_.bottomRow - rows.bottom;
+    const int down = lower_.topRow - rows.top;
+    const bool upFits = !std::isfinite(room.top) || rows.top + up + kRoomSlack >= RowOf(room.top);
+    const bool downFits =
+        !std::isfinite(room.bottom) || rows.bottom + down - kRoomSlack <= RowOf(room.bottom);
+    const double top = frame_.DeviceToDepth(rows.top);
+    const double bottom = frame_.DeviceToDepth(rows.bottom);
+    const double at = std::isnan(anchor) ? (top + bottom) / 2 : std::clamp(anchor, top, bottom);
+    const bool onUpper = upFits != downFits ? upFits : DepthLess(at, lower_.top);
+    if (onUpper != hereUpper_) return std::nullopt;
+    return onUpper ? up : down;
+}
+
+int PageEdge::IntoPage(const TextRows& rows) const {
+    const Page& here = hereUpper_ ? upper_ : lower_;
+    if (!rows.written || Whole(rows, here)) return 0;
+    if (rows.bottom - rows.top > here.bottomRow - here.topRow) return 0;
+    return rows.top < here.topRow ? here.topRow - rows.top : here.bottomRow - rows.bottom;
+}
+
+std::pair<double, double> PageEdge::PartHere(double top, double bottom) const {
+    const Page& here = hereUpper_ ? upper_ : lower_;
+    return {std::max(top, here.top), std::min(bottom, here.bottom)};
+}
+
+std::optional<std::pair<double, double>> PageEdge::PartAcross(double top, double bottom) const {
+    const Page& across = hereUpper_ ? lower_ : upper_;
+    if (!across.exists) return std::nullopt;
+    return std::make_pair(std::max(top, across.top), std::min(bottom, across.bottom));
+}
+
+bool PageEdge::Fits(const TextRows& rows, double top, double bottom, const TextRoom& room) const {
+    const int topRow =
+        std::isfinite(room.top) && room.top > top ? RowOf(room.top) - kRoomSlack : RowOf(top) - 1;
+    const int bottomRow = std::isfinite(room.bottom) && room.bottom < bottom
+                              ? RowOf(room.bottom) + kRoomSlack
+                              : RowOf(bottom) + 1;
+    return rows.written && rows.top >= topRow && rows.bottom <= bottomRow;
+}
+
+double PageEdge::DepthOfRows(int rows) const {
+    if (rows == 0 || !(frame_.VerticalFactor > 0)) return 0;
+    return rows / frame_.VerticalFactor;
+}
+
+double DrawInIntervalOnPage(SheetState& s, double top, double bottom,
+                            const std::function<double(double, double)>& place,
+                            const TextRoom& room) {
+    if (s.TextsPlaced) return place(top, bottom);
+    double result = 0;
+    const TextRows drawn = MeasureTexts(s, [&] { result = place(top, bottom); });
+    const PlacedTextsScope placed(s);
+    if (!drawn.written) {
+        place(top, bottom);
+        return result;
+    }
+    PageEdge edge(s, s.Transform.DeviceToDepth(drawn.top), s.Transform.DeviceToDepth(drawn.bottom));
+    const TextRows rows = edge.Measure([&] { place(top, bottom); });
+    if (!edge.Cut(rows)) {
+        place(top, bottom);
+        return result;
+    }
+    auto fitsIn = [&](double partTop, double partBottom) {
+        if (!DepthLess(partTop, partBottom)) return false;
+        const TextRows there = edge.Measure([&] { place(partTop, partBottom); });
+        return edge.Fits(there, partTop, partBottom, room);
+    };
+    const auto [partTop, partBottom] = edge.PartHere(top, bottom);
+    if (fitsIn(partTop, partBottom)) {
+        place(partTop, partBottom);
+        return result;
+    }
+    const auto across = edge.PartAcross(top, bottom);
+    if (across && fitsIn(across->first, across->second)) return result;
+    if (const std::optional<int> move = edge.Move(rows, kTextMiddle, room)) {
+        const double shift = edge.DepthOfRows(*move);
+        place(top + shift, bottom + shift);
+    }
+    return result;
+}
+
+void WorldTextOnPage(SheetState& s, double x, double depth, std::string_view text) {
+    DrawWholeOnPage(s, depth, depth, [&](double shift) {
+        WorldText(*s.Device, s.Transform, x, depth + shift, text);
+    });
+}

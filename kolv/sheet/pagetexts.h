@@ -1,0 +1,289 @@
+#pragma once
+// Every text of the log sheet whole on one page.
+//
+// A log's pages are separate sheets of a report, not pages taped together:
+// a text that a page's top or foot cuts in two (a sample's depth, a note, a
+// colour written down its column) reads as something else on each page, or
+// as nothing. Drawings (patterns, lines, bars) keep to their depths and the
+// clip cuts them at the page; texts do not:
+//
+// - A text that stands whole on the page, or wholly off it, stands as it is.
+//   On the page from the surface (the first page) whatever lies above the
+//   page's top is the page's own, so a text there counts as cut.
+// - A text that an edge of the page cuts stands whole on one of the two
+//   pages that meet there, moved on that page as little as it must to stand
+//   on it: the page that holds its anchor (the depth the text belongs to,
+//   such as a sample's or a test's depth, or else its middle), from its top
+//   down to just above its foot. Where the text may move only within room
+//   that its column leaves it, the page on which the move keeps within that
+//   room takes it. Where pages overlap and the other page shows the text
+//   whole as it stands, the page that would cut it leaves it out.
+// - A depth label, a text that stands on the line of its depth or hangs
+//   from it, is not moved off its line on the page that takes it: it hangs
+//   from the line where the page's top cut it and stands on it where the
+//   foot did.
+// - A text that its column places in a depth interval (a layer's name or
+//   colour) is placed by its column inside the part of the interval that
+//   the page shows, where that part holds it whole; so a layer that runs on
+//   over a break may show its text on both pages, each whole. Only where
+//   neither page's part holds it does it move as above.
+//
+// The two pages that meet at an edge decide alike: each measures the text
+// on a device that stands in for the one drawn on (its fonts, its metrics),
+// in device rows counted from that edge, the same for both pages whatever
+// rows the edge falls on on each, and decides on those rows and the pages'
+// depths alone. So the screen, the printer, a PDF and a recording show the
+// same texts on a page, whatever part of the page a screen shows, and a
+// text is never left to a page that leaves it to the other.
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "common/measuringdevice.h"
+#include "kolv/sheet/sheetstate.h"
+
+// Swaps the state's device for a measuring one for as long as it lives:
+// texts written meanwhile are only measured, and written where their
+// painter puts them (the page rule does not move them).
+class MeasuringScope {
+public:
+    explicit MeasuringScope(SheetState& s)
+        : s_(s), real_(s.Device), placed_(s.TextsPlaced), meter_(*s.Device) {
+        s.Device = &meter_;
+        s.TextsPlaced = true;
+    }
+    ~MeasuringScope() {
+        s_.Device = real_;
+        s_.TextsPlaced = placed_;
+    }
+    MeasuringScope(const MeasuringScope&) = delete;
+    MeasuringScope& operator=(const MeasuringScope&) = delete;
+    MeasuringDevice& Meter() { return meter_; }
+
+private:
+    SheetState& s_;
+    DrawDevice* real_;
+    bool placed_;
+    MeasuringDevice meter_;
+};
+
+// While it lives, texts are written where the caller puts them: the caller
+// has placed them on the page already.
+class PlacedTextsScope {
+public:
+    explicit PlacedTextsScope(SheetState& s) : s_(s), placed_(s.TextsPlaced) {
+        s.TextsPlaced = true;
+    }
+    ~PlacedTextsScope() { s_.TextsPlaced = placed_; }
+    PlacedTextsScope(const PlacedTextsScope&) = delete;
+    PlacedTextsScope& operator=(const PlacedTextsScope&) = delete;
+
+private:
+    SheetState& s_;
+    bool placed_;
+};
+
+// The device rows that texts cover, from `top` up to `bottom` (not
+// included); `written` false when nothing was written.
+struct TextRows {
+    int top = 0;
+    int bottom = 0;
+    bool written = false;
+};
+
+// The depths (m) between which a text may move without running into the
+// texts around it in its column; unbounded where the column does not say.
+struct TextRoom {
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+};
+
+// Anchor of a text that belongs to no depth of its own: its middle.
+inline constexpr double kTextMiddle = std::numeric_limits<double>::quiet_NaN();
+
+// The rows covered by what `write()` writes, measured on a device that
+// stands in for the state's, with the state's transform.
+template <class Write>
+TextRows MeasureTexts(SheetState& s, Write&& write) {
+    MeasuringScope scope(s);
+    write();
+    TextRows rows;
+    rows.written = scope.Meter().TextRows(rows.top, rows.bottom) && rows.bottom > rows.top;
+    return rows;
+}
+
+// The page being drawn, as the page rule sees it.
+class PageTexts {
+public:
+    explicit PageTexts(SheetState& s);
+
+    // The page from the surface: whatever lies above its top is its own.
+    bool FirstPage() const;
+    // The page holds depth d: from its top down to just above its foot, the
+    // first page also whatever lies above its top.
+    bool Holds(double d) const;
+    // A text reckoned to stand over the depths top..bottom (m) may meet an
+    // edge of the page, give or take two lines: only such a text needs
+    // measuring.
+    bool MayBeCut(double top, double bottom) const;
+
+    // Where a text `height` m high that its column would start at `top`
+    // (m) starts so that no page's foot cuts it, for columns whose texts
+    // follow each other down: where it stands, when no foot does; else
+    // ending on the foot, where most of it lies above the foot and `room`
+    // leaves it the room above; else starting on the foot. The same on
+    // every page of the paging.
+    double ClearOfFeet(double top, double height, const TextRoom& room = {}) const;
+
+private:
+    SheetState& s_;
+    double step_;   // m from one page's top to the next
+    double reach_;  // m a text may reach past where a painter reckons it stands
+};
+
+// One edge of the page being drawn, its top or its foot, with the page that
+// meets it there: what the two pages do with a text at that edge. Rows are
+// counted as the upper of the two pages counts them, alike on both.
+class PageEdge {
+public:
+    // The edge nearer a text reckoned to stand over the depths top..bottom.
+    PageEdge(SheetState& s, double top, double bottom);
+
+    // The rows of what `write()` writes, counted as the upper page does.
+    template <class Write>
+    TextRows Measure(Write&& write) {
+        const WorldTransform drawn = s_.Transform;
+        s_.Transform = frame_;
+        const TextRows rows = MeasureTexts(s_, write);
+        s_.Transform = drawn;
+        return rows;
+    }
+    // The rows of a text over the depths top..bottom, counted so, for
+    // painters that lay their texts out in depths.
+    TextRows RowsOf(double top, double bottom) const;
+
+    // The text over `rows` is cut by this page's edge, or stands above the
+    // page from the surface; not one taller than a page.
+    bool Cut(const TextRows& rows) const;
+    // What this page does with the text over `rows`: moves it by the
+    // returned number of rows (down when positive), 0 where it stands as it
+    // is (whole on this page, off it, or taller than a page); nothing where
+    // the other page shows it.
+    std::optional<int> Move(const TextRows& rows, double anchor = kTextMiddle,
+                            const TextRoom& room = {}) const;
+    // The rows by which the text over `rows` moves to stand on this page, as
+    // little as it must (0 where it does, or is taller than the page).
+    int IntoPage(const TextRows& rows) const;
+
+    // The part of the interval top..bottom (m) that this page shows, and the
+    // part that the page across the edge shows (none where there is no page
+    // above the first); an empty part has its bottom not below its top.
+    std::pair<double, double> PartHere(double top, double bottom) const;
+    std::optional<std::pair<double, double>> PartAcross(double top, double bottom) const;
+    // The depths top..bottom, and `room`, hold the text over `rows`.
+    bool Fits(const TextRows& rows, double top, double bottom, const TextRoom& room = {}) const;
+
+    // Rows as a depth (m). A text moved by it may land a row short for the
+    // rounding of its depths on the page it is drawn on, which a page's
+    // edges forgive (a cell has room around its glyphs).
+    double DepthOfRows(int rows) const;
+
+private:
+    struct Page {
+        double top = 0;  // m
+        double bottom = 0;
+        int topRow = 0;  // counted as the upper page counts them
+        int bottomRow = 0;
+        bool exists = true;
+    };
+    Page PageFrom(double top) const;
+    static bool Whole(const TextRows& rows, const Page& page);
+    static bool Meets(const TextRows& rows, const Page& page);
+    int RowOf(double depth) const { return frame_.DepthToDevice(depth); }
+
+    SheetState& s_;
+    WorldTransform frame_;  // the state's, counting depths as the upper page does
+    Page upper_;            // the page whose foot the edge is
+    Page lower_;            // the page whose top the edge is
+    bool hereUpper_;        // this page is the upper one
+};
+
+// DrawWholeOnPage's work once the block may be cut: `asPlaced()` writes it
+// as it stands (measured), `write(shift)` moved.
+template <class Write, class AsPlaced>
+void DrawBlockOnPage(SheetState& s, double estimateTop, double estimateBottom, double anchor,
+                     const TextRoom& room, Write& write, AsPlaced&& asPlaced) {
+    PageEdge edge(s, estimateTop, estimateBottom);
+    const TextRows rows = edge.Measure(asPlaced);
+    const std::optional<int> move = rows.written ? edge.Move(rows, anchor, room) : 0;
+    if (!move) return;
+    const PlacedTextsScope placed(s);
+    write(edge.DepthOfRows(*move));
+}
+
+// Writes a block of texts (and what belongs with them, such as a circle
+// round a text) whole on the page: `write(shift)` writes it moved `shift` m
+// down. The block is measured only where the depths estimateTop ..
+// estimateBottom (m, where it stands, give or take a line) meet an edge of
+// the page. Returns what `write(0)` returns as it stands, whatever the page
+// shows of it.
+template <class Write>
+auto DrawWholeOnPage(SheetState& s, double estimateTop, double estimateBottom, Write&& write,
+                     double anchor = kTextMiddle, const TextRoom& room = {}) {
+    if (s.TextsPlaced || !PageTexts(s).MayBeCut(estimateTop, estimateBottom)) return write(0.0);
+    if constexpr (std::is_void_v<decltype(write(0.0))>) {
+        DrawBlockOnPage(s, estimateTop, estimateBottom, anchor, room, write, [&] { write(0.0); });
+    } else {
+        decltype(write(0.0)) result{};
+        DrawBlockOnPage(s, estimateTop, estimateBottom, anchor, room, write,
+                        [&] { result = write(0.0); });
+        return result;
+    }
+}
+
+// WorldText of `text` at (x, depth) by the device's text alignment, whole
+// on the page: a text of its own, placed at a depth.
+void WorldTextOnPage(SheetState& s, double x, double depth, std::string_view text);
+
+// A depth label at depth d: `write(align, shift)` writes it with the
+// vertical alignment `align` (kAlignTop hangs it from its line,
+// kAlignBottom stands it on the line, kAlignBaseline sets it astride) moved
+// `shift` m down. Where a page edge cuts it, the page that takes it turns it
+// to the side of its line that the page has room on, and moves it only
+// where that side too runs off the page.
+template <class Write>
+void DrawDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
+    const double reach = 2 * s.TextLineHeight();
+    if (s.TextsPlaced || !PageTexts(s).MayBeCut(d - reach, d + reach)) {
+        write(align, 0.0);
+        return;
+    }
+    PageEdge edge(s, d, d);
+    const TextRows rows = edge.Measure([&] { write(align, 0.0); });
+    const std::optional<int> move = rows.written ? edge.Move(rows, d) : 0;
+    if (!move) return;
+    const PlacedTextsScope placed(s);
+    if (*move == 0) {
+        write(align, 0.0);
+        return;
+    }
+    const int turned = *move > 0 ? kAlignTop : kAlignBottom;
+    const TextRows turnedRows = edge.Measure([&] { write(turned, 0.0); });
+    write(turned, edge.DepthOfRows(edge.IntoPage(turnedRows)));
+}
+
+// A text that its column places in the interval top..bottom (m):
+// `place(top, bottom)` writes it there and returns what its column reads
+// from the placement (the depth where the next text may start). On a page
+// whose edge cuts it, it is placed in the part of the interval the page
+// shows where that part holds it whole, else moved as any text. Returns what
+// the placement in the whole interval returns, on every page alike. Callers
+// that know the text stands well within the page or off it place it
+// themselves, without the measuring this takes.
+double DrawInIntervalOnPage(SheetState& s, double top, double bottom,
+                            const std::function<double(double, double)>& place,
+                            const TextRoom& room = {});

@@ -1,0 +1,375 @@
+// Texts whole on one page: a text that a page's top or foot would cut stands
+// whole on one of the two pages that meet there; a text in a depth interval
+// in the part of its interval a page shows; a depth label on the side of
+// its line that the page has room on.
+#include "kolv/sheet/pagetexts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/depthcompare.h"
+#include "common/textplace.h"
+#include "common/worldprimitives.h"
+#include "kolv/sheet/casinginsitu.h"
+#include "kolv/sheet/drillingcolumns.h"
+#include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/observationcolumn.h"
+#include "kolv/sheet/textcolumns.h"
+#include "tests/kolv/sheet/sheettestutil.h"
+
+namespace {
+
+// Pages of 20 m, lines of 0.3 m (the font is as high as the character
+// height): page 1 from 0 to 20 m, page 2 from 20 to 40 m.
+struct TwoPages : SheetFixture {
+    TwoPages() { device.SelectFont(FontSpec{30, 0, "font", false}); }
+
+    // The cells of the texts that `paint` writes on the page from `top` and
+    // that meet its data area.
+    template <class Paint>
+    std::vector<TextCell> OnPage(double top, Paint&& paint) {
+        device.Clear();
+        SetPage(top);
+        ClipToWorldRect(device, s.Transform, 0, top, 100, top + settings.DepthPerPage);
+        paint();
+        device.ResetClip();
+        return CellsMeeting(device.Records(), Py(top), Py(top + settings.DepthPerPage));
+    }
+
+    // Where the first cell of `cells` stands (m), or nothing; each cell whole
+    // on the page from `top`.
+    std::optional<double> Where(const std::vector<TextCell>& cells, double top) const {
+        for (const TextCell& c : cells) {
+            EXPECT_GE(c.top, Py(top) - 1) << c.text;
+            EXPECT_LE(c.bottom, Py(top + settings.DepthPerPage) + 1) << c.text;
+        }
+        if (cells.empty()) return std::nullopt;
+        return s.Transform.DeviceToDepth(cells.front().top);
+    }
+
+    // Where the first text that `paint` writes stands on each page: page 1
+    // at `page1` (m) and page 2 at `page2`, or not on that page at all.
+    template <class Paint>
+    void ExpectOnPages(Paint&& paint, std::optional<double> page1, std::optional<double> page2) {
+        const std::optional<double> on1 = Where(OnPage(0, paint), 0);
+        const std::optional<double> on2 = Where(OnPage(20, paint), 20);
+        ASSERT_EQ(on1.has_value(), page1.has_value());
+        ASSERT_EQ(on2.has_value(), page2.has_value());
+        if (on1) {
+            EXPECT_NEAR(*on1, *page1, 0.011);
+        }
+        if (on2) {
+            EXPECT_NEAR(*on2, *page2, 0.011);
+        }
+    }
+
+    // Where the text that starts with `text` stands on the page from `top`
+    // (m), -1 when the page does not show it.
+    template <class Paint>
+    double Find(double top, const char* text, Paint&& paint) {
+        for (const TextCell& cell : OnPage(top, paint)) {
+            if (cell.text.rfind(text, 0) == 0) return *Where({cell}, top);
+        }
+        return -1;
+    }
+};
+
+// A text placed in an interval that runs over the break at 20 m, on each of
+// the two pages: where it stands (the top of its first line), or nothing.
+struct IntervalCase {
+    const char* name;
+    double top;
+    double bottom;
+    int code;
+    const char* text;
+    std::optional<double> page1;
+    std::optional<double> page2;
+};
+
+class IntervalOverTheBreak : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalOverTheBreak, StandsWholeInThePartOfItsIntervalEachPageShows) {
+    const IntervalCase& c = GetParam();
+    TwoPages f;
+    const int flags = TextAlignForPlacement(c.code, 0);
+    const double x = PlaceInInterval(flags, 5, 25);
+    auto paint = [&] {
+        const double next =
+            DrawBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1, 2.0, 0.3, c.text);
+        // What the column reads from the placement is the same on every page.
+        const MeasuringScope measuring(f.s);
+        EXPECT_DOUBLE_EQ(next, PlaceBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1,
+                                            2.0, 0.3, c.text));
+    };
+    f.ExpectOnPages(paint, c.page1, c.page2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntervalOverTheBreak,
+    ::testing::Values(
+        // Centred at 20 m in a layer of 10 to 30 m: in the middle of each part.
+        IntervalCase{"a_long_layer_on_both_pages", 10, 30, 5, "AB", 14.85, 24.85},
+        // Written downwards, two lines, in the middle of each part.
+        IntervalCase{"downwards_on_both_pages", 10, 30, 12, "AB", 14.7, 24.7},
+        // Only the part above the break holds the line.
+        IntervalCase{"only_the_part_above_holds_it", 19.55, 20.25, 5, "AB", 19.625, std::nullopt},
+        // Hanging from the top of 19.8 m, most of it above the break: only
+        // the part below holds it, so page 1 leaves it to page 2.
+        IntervalCase{"only_the_part_below_holds_it", 19.8, 20.5, 7, "AB", std::nullopt, 20.0},
+        // Neither part holds two lines: the page that holds most of them,
+        // the text moved as little as it must.
+        IntervalCase{"neither_part_most_below", 19.75, 20.25, 12, "AB", std::nullopt, 20.0},
+        IntervalCase{"neither_part_most_above", 19.6, 20.1, 11, "AB", 19.4, std::nullopt},
+        // Well inside a page, as placed, on that page only.
+        IntervalCase{"inside_page_one", 15, 18, 5, "AB", 16.35, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text standing on the line of its depth or hanging from it: where the
+// break would cut it, on the page that holds its depth, on the side of its
+// line that page has room on; as placed where that stands whole.
+struct LabelCase {
+    const char* name;
+    double depth;
+    int align;
+    std::optional<double> page1;
+    std::optional<double> page2;
+};
+
+class LabelOverTheBreak : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LabelOverTheBreak, TakesTheSideOfItsLineThePageHasRoomOn) {
+    const LabelCase& c = GetParam();
+    TwoPages f;
+    auto paint = [&] {
+        DrawBoxText(f.s, 5, 25, 5.2, c.depth, c.depth, c.depth, kAlignLeft, 0, c.align, 2.0, 0.3,
+                    "20.10");
+    };
+    f.ExpectOnPages(paint, c.page1, c.page2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelOverTheBreak,
+    ::testing::Values(
+        LabelCase{"standing_below_the_break_hangs", 20.1, kAlignBottom, std::nullopt, 20.1},
+        LabelCase{"hanging_above_the_break_stands", 19.9, kAlignTop, 19.6, std::nullopt},
+        LabelCase{"astride_the_break_hangs_below_it", 20.0, kAlignBaseline, std::nullopt, 20.0},
+        LabelCase{"standing_on_the_break", 20.0, kAlignBottom, 19.7, std::nullopt},
+        LabelCase{"hanging_from_the_break", 20.0, kAlignTop, std::nullopt, 20.0},
+        // Above the page from the surface (a depth above the collar): it
+        // hangs at the top of that page.
+        LabelCase{"above_the_first_page", -0.5, kAlignBottom, 0.0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where pages overlap (18 m from one page's top to the next: page 2 from 18
+// to 38 m), a text that the top of page 2 cuts is shown whole by page 1,
+// and one that the foot of page 1 cuts by page 2: the page that would cut
+// it leaves it out.
+TEST(OverlappingPages, APageLeavesOutWhatTheOtherShowsWhole) {
+    TwoPages f;
+    f.settings.PageOverlap = 2;
+    for (const auto& [depth, align, onPage] :
+         {std::tuple{18.1, kAlignBottom, 1}, std::tuple{19.9, kAlignTop, 2}}) {
+        SCOPED_TRACE(depth);
+        auto paint = [&, depth = depth, align = align] {
+            DrawBoxText(f.s, 5, 25, 5.2, depth, depth, depth, kAlignLeft, 0, align, 2.0, 0.3, "X");
+        };
+        EXPECT_EQ(f.Where(f.OnPage(0, paint), 0).has_value(), onPage == 1);
+        EXPECT_EQ(f.Where(f.OnPage(18, paint), 18).has_value(), onPage == 2);
+    }
+}
+
+// Colour tones wrapped from the top of their intervals, in a column of
+// 8 mm: a two-line tone that neither page's part of its interval holds
+// stands on the page that holds most of it, unless moving it there would run
+// it into the tone above it; then it stands on the other page.
+struct RoomCase {
+    const char* name;
+    std::vector<const char*> bottoms;  // of "aa" (one line), "bb" (one line), "cccc dddd"
+    double page1;                      // where "cccc dddd" stands, < 0: not on page 1
+    double page2;
+};
+
+class ToneOverTheBreak : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(ToneOverTheBreak, MovesOnlyWithinTheRoomItsNeighboursLeave) {
+    const RoomCase& c = GetParam();
+    TwoPages f;
+    const int row = f.AddColumn(1015, 8, 21);
+    RecordTable& layers = f.tables.LayerTable;
+    const char* const tones[] = {"aa", "bb", "cccc dddd"};
+    for (int r = 1; r <= 3; ++r) {
+        layers.At(r, 1) = c.bottoms[r - 1];
+        layers.At(r, 4) = tones[r - 1];
+        layers.At(r, 7) = "32";
+    }
+    auto paint = [&] { DrawColourToneColumn(f.s, row, 0); };
+    EXPECT_NEAR(f.Find(0, "cccc", paint), c.page1, 0.011);
+    EXPECT_NEAR(f.Find(20, "cccc", paint), c.page2, 0.011);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, ToneOverTheBreak,
+                         ::testing::Values(
+                             // "bb" at the top of 18.00..19.55, the tone from 19.55 to 20.15:
+                             // room above it.
+                             RoomCase{"room_above", {"18.00", "19.55", "20.10"}, 19.4, -1},
+                             // "bb" fills 19.25..19.55: the tone goes down to the top of page 2.
+                             RoomCase{"no_room_above", {"19.25", "19.55", "20.10"}, -1, 20.0},
+                             // Two rows past the foot: up by them against "bb", whose cell it then
+                             // meets by those rows (its depths land on whole rows).
+                             RoomCase{
+                                 "a_hair_past_the_foot", {"19.12", "19.42", "20.02"}, 19.4, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Observation notes follow each other down the column. A note that the
+// break would cut moves whole to one page, up where most of it stands above
+// the break and the note above leaves it room, else down; the notes after
+// it follow it, and its underline bends down to where it ends where it ends
+// below its bottom depth.
+struct NoteCase {
+    const char* name;
+    const char* above;  // bottom depth of a one-line note from 19.00 m, or none
+    const char* top;
+    double page1;  // where the note's first line stands, < 0: not on page 1
+    double page2;
+    double next;       // where the next note starts
+    double underline;  // where the underline runs between the column's edges
+};
+
+class NoteOverTheBreak : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(NoteOverTheBreak, MovesWholeAndTheNotesAfterItFollow) {
+    const NoteCase& c = GetParam();
+    TwoPages f;
+    const int row = f.AddColumn(1024, 40);
+    RecordTable& notes = f.tables.ObservationTable;
+    int r = 0;
+    auto note = [&](const char* top, const char* bottom, const char* text, const char* line) {
+        ++r;
+        notes.At(r, 1) = top;
+        notes.At(r, 2) = bottom;
+        notes.At(r, 4) = text;
+        notes.At(r, 5) = line;
+    };
+    if (c.above) note("19.00", c.above, "above", "0");
+    note(c.top, "20.10", "first line\r\nsecond line", "1");
+    note("20.20", "22.00", "next note", "0");
+    auto paint = [&] { DrawObservationColumn(f.s, row, 0); };
+    EXPECT_NEAR(f.Find(0, "first", paint), c.page1, 0.011);
+    EXPECT_NEAR(f.Find(20, "first", paint), c.page2, 0.011);
+    EXPECT_NEAR(f.Find(20, "next", paint), c.next, 0.011);
+    const bool bent = !SameDepth(c.underline, 20.1);
+    EXPECT_EQ(f.CountLines(f.Px(bent ? 6 : 5), f.Py(c.underline), f.Px(bent ? 44 : 45),
+                           f.Py(c.underline)),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteOverTheBreak,
+    ::testing::Values(NoteCase{"most_above_the_break", nullptr, "19.60", 19.4, -1, 20.2, 20.1},
+                      NoteCase{"most_above_but_no_room", "19.50", "19.60", -1, 20.0, 20.63, 20.6},
+                      NoteCase{"most_below_the_break", nullptr, "19.80", -1, 20.0, 20.63, 20.6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a device whose rows do not fall on whole centimetres (0.973 rows a
+// centimetre), the two pages that meet at the break decide alike for texts
+// at every depth around it: each text stands whole on exactly one of them,
+// a label as well as a text of its own; none is lost and none shown twice.
+TEST(PageTexts, BothPagesDecideAlikeWhereverTheRowsFall) {
+    TwoPages f;
+    f.s.Transform.VerticalFactor = 97.3;
+    auto pagesShowing = [&](const auto& paint) {
+        int pages = 0;
+        for (const double top : {0.0, 20.0}) {
+            for (const TextCell& c : f.OnPage(top, paint)) {
+                EXPECT_GE(c.top, f.Py(top) - 1) << c.text << " cut by the top";
+                EXPECT_LE(c.bottom, f.Py(top + 20) + 1) << c.text << " cut by the foot";
+                ++pages;
+            }
+        }
+        return pages;
+    };
+    for (int k = 0; k <= 100; ++k) {
+        const double d = 19.4 + 0.012 * k;
+        SCOPED_TRACE(d);
+        for (const int align : {kAlignTop, kAlignBottom, kAlignBaseline}) {
+            EXPECT_EQ(pagesShowing([&] {
+                          DrawBoxText(f.s, 5, 25, 5.2, d, d, d, kAlignLeft, 0, align, 2.0, 0.3,
+                                      "L");
+                      }),
+                      1)
+                << "label aligned " << align;
+        }
+        EXPECT_EQ(pagesShowing([&] { WorldTextOnPage(f.s, 5.2, d, "T"); }), 1);
+    }
+}
+
+// A text taller than a page cannot stand whole on any: each page shows it
+// where it stands, the part of it that page holds.
+TEST(PageTexts, ATextTallerThanAPageStandsWhereItIsOnEachPage) {
+    TwoPages f;
+    f.settings.DepthPerPage = 1;
+    // Five words, each on a line of its own, from 0.50 to 2.00 m.
+    auto paint = [&] {
+        DrawBoxText(f.s, 5, 8, 5.2, 0.5, 0, 0.6, kAlignLeft, 21, -1, 2.0, 0.3, "aa bb cc dd ee");
+    };
+    for (const double top : {0.0, 1.0}) {
+        SCOPED_TRACE(top);
+        f.OnPage(top, paint);
+        const std::vector<TextCell> lines = TextCells(f.device.Records());
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_NEAR(lines.front().top, f.Py(0.5), 1);  // a text in a box stands a row inside
+    }
+}
+
+// Texts that columns write at depths of their own: a drilling date, the
+// month over the day standing on the date's depth, moves whole onto the page
+// that holds most of it; the plain-pipe text of a casing section over the
+// break stands in the middle of each page's part of the section.
+TEST(PageTexts, ADrillingDateMovesWholeOntoOnePage) {
+    TwoPages f;
+    const int row = f.AddColumn(3801, 10, 1);
+    f.settings.DrillingDateFormat = 1;
+    f.tables.DrillingTable.At(1, 1) = "20.10";
+    f.tables.DrillingTable.At(1, 2) = "4/12";
+    auto paint = [&] { DrawDrillingColumn(f.s, row, 1); };
+    // 19.50 to 20.10 as it stands: up by 0.10 m.
+    EXPECT_NEAR(f.Find(0, "4", paint), 19.4, 0.011);
+    EXPECT_NEAR(f.Find(0, "12", paint), 19.7, 0.011);
+    EXPECT_EQ(f.Find(20, "4", paint), -1);
+    EXPECT_EQ(f.Find(20, "12", paint), -1);
+}
+
+TEST(PageTexts, APlainPipeSectionOverTheBreakHasItsTextOnBothPages) {
+    TwoPages f;
+    const int row = f.AddColumn(2052, 10);
+    f.tables.TitleItems.at(101) = "1";
+    f.tables.CasingTable.At(1, 1) = "19.00";
+    f.tables.CasingTable.At(1, 2) = "その他";
+    f.tables.CasingTable.At(2, 1) = "21.00";
+    f.tables.CasingTable.At(2, 2) = "無孔区間";
+    auto paint = [&] { DrawCasingColumn(f.s, row, 0); };
+    EXPECT_NEAR(f.Find(0, "無孔", paint), 19.35, 0.011);
+    EXPECT_NEAR(f.Find(20, "無孔", paint), 20.35, 0.011);
+}
+
+// A screen that shows part of a page shows there what the page shows: a
+// layer's tone placed in the part of its layer on this page stands in sight
+// of a window that does not reach the break where the tone would stand.
+TEST(PageTextsOnAScreen, AWindowShowsATextPlacedInThePartOfItsInterval) {
+    TwoPages f;
+    const int row = f.AddColumn(1015, 20, 5);
+    f.tables.LayerTable.At(1, 1) = "10.00";
+    f.tables.LayerTable.At(1, 4) = "aa";
+    f.tables.LayerTable.At(2, 1) = "30.00";
+    f.tables.LayerTable.At(2, 4) = "bb";
+    ClipToWorldRect(f.device, f.s.Transform, 0, 0, 100, 20);
+    const WindowDrawing drawing =
+        DrawWholeAndInWindow(f, f.Py(13), f.Py(17), [&] { DrawColourToneColumn(f.s, row, 0); });
+    ExpectWindowShowsWhatTheSheetShows(drawing);
+    EXPECT_EQ(CellsMeeting(drawing.shown, f.Py(13), f.Py(17)).size(), 1u);
+}
+
+}  // namespace
