@@ -140,9 +140,8 @@ std::string RowsFromNonNumericDepth(const LogTables& tables) {
             held = table.HoldsValues(row);
         }
         if (!held) continue;
-        if (!lines.empty()) lines += "\n";
-        lines += TableName(entry.command) + " " + FormatInt(present + 1) + " 行目 (" +
-                 DepthForMessage(table.At(present + 1, 1)) + ")";
+        AddMessageLine(lines, TableRowLine(entry.command, present + 1,
+                                           DepthForMessage(table.At(present + 1, 1))));
     }
     return lines;
 }
@@ -155,8 +154,7 @@ std::string FirstRowOutOfDepthOrder(const RecordTable& table, int command) {
         const std::string& depth = table.At(row, 1);
         const std::string& before = table.At(row - 1, 1);
         if (!(AtoF(depth) < AtoF(before))) continue;
-        return TableName(command) + " " + FormatInt(row) + " 行目 (" + DepthForMessage(depth) +
-               " < " + DepthForMessage(before) + ")";
+        return TableRowLine(command, row, DepthForMessage(depth) + " < " + DepthForMessage(before));
     }
     return {};
 }
@@ -173,9 +171,7 @@ std::string RowsOutOfDepthOrder(const LogTables& tables) {
     for (const LogTableDepths& entry : LogTablesByCommand()) {
         if (!entry.byDepth) continue;
         const std::string line = FirstRowOutOfDepthOrder(tables.*(entry.table), entry.command);
-        if (line.empty()) continue;
-        if (!lines.empty()) lines += "\n";
-        lines += line;
+        if (!line.empty()) AddMessageLine(lines, line);
     }
     return lines;
 }
@@ -187,9 +183,8 @@ std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
     for (const auto& [table, count] : leftOut.Counts()) {
         for (const LogTableDepths& entry : LogTablesByCommand()) {
             if (&(tables.*(entry.table)) != table) continue;
-            if (!lines.empty()) lines += "\n";
-            lines += TableName(entry.command) + " " + FormatInt(count) + " 行 ( 上限 " +
-                     FormatInt(leftOut.Bound(*table)) + " 行 )";
+            AddMessageLine(lines, TableName(entry.command) + " " + FormatInt(count) +
+                                      " 行 ( 上限 " + FormatInt(leftOut.Bound(*table)) + " 行 )");
         }
     }
     return lines;

@@ -71,16 +71,6 @@ void ForEachDepth(const LogTables& tables, const LogTableDepths& entry, int fiel
     }
 }
 
-void AddLine(std::string& lines, const std::string& line) {
-    if (!lines.empty()) lines += "\n";
-    lines += line;
-}
-
-std::string RowLine(const LogTableDepths& entry, int row, const std::string& depthText) {
-    return TableName(entry.command) + " " + FormatInt(row) + " 行目 (" + TextForMessage(depthText) +
-           ")";
-}
-
 }  // namespace
 
 bool IsAbsurdDepth(double depth) {
@@ -105,6 +95,15 @@ std::string TableName(int command) {
             return text;
         }
     }
+}
+
+std::string TableRowLine(int command, int row, const std::string& what) {
+    return TableName(command) + " " + FormatInt(row) + " 行目 (" + what + ")";
+}
+
+void AddMessageLine(std::string& lines, const std::string& line) {
+    if (!lines.empty()) lines += "\n";
+    lines += line;
 }
 
 std::optional<double> DrilledLength(const LogTables& tables) {
@@ -150,11 +149,14 @@ std::string RowsWithAbsurdDepth(const LogTables& tables) {
                          found = row;
                          text = depthText;
                      });
-        if (found != 0) AddLine(lines, RowLine(entry, found, text));
+        if (found != 0) {
+            AddMessageLine(lines, TableRowLine(entry.command, found, TextForMessage(text)));
+        }
     }
     const std::string& drilled = tables.TitleItems[kDrilledLengthItem];
     if (IsNumericStart(drilled) >= 1 && IsAbsurdDepth(AtoF(drilled))) {
-        AddLine(lines, std::string(kDrilledLengthName) + " (" + TextForMessage(drilled) + ")");
+        AddMessageLine(lines,
+                       std::string(kDrilledLengthName) + " (" + TextForMessage(drilled) + ")");
     }
     return lines;
 }
@@ -172,7 +174,9 @@ std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
             found = row;
             text = depthText;
         });
-        if (found != 0) AddLine(lines, RowLine(entry, found, text));
+        if (found != 0) {
+            AddMessageLine(lines, TableRowLine(entry.command, found, TextForMessage(text)));
+        }
     }
     if (lines.empty()) return lines;
     return std::string(kDrilledLengthName) + " " + FormatFixed(*drilled, 2) + " m\n" + lines;

@@ -51,6 +51,13 @@ std::span<const LogTableDepths> LogTablesByCommand();
 // key and the blanks around it.
 std::string TableName(int command);
 
+// A row of a table as the load path's messages name it, "NAME n 行目 (what)",
+// `what` already as the message shows it (TextForMessage).
+std::string TableRowLine(int command, int row, const std::string& what);
+
+// `line` added to the message lines `lines`, one line each.
+void AddMessageLine(std::string& lines, const std::string& line);
+
 // The title item of the boring's total drilled length (総削孔長, m).
 inline constexpr int kDrilledLengthItem = 37;
 

@@ -7,6 +7,7 @@
 #include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectiontables.h"
 #include "logstore/logdocument.h"
+#include "logstore/recorddepths.h"
 
 std::string EmbeddedRowsOutOfDepthOrder(const std::vector<std::string>& mainLines) {
     // The blocks are read into tables of their own, so the open section's stay as they are.
@@ -21,9 +22,8 @@ std::string EmbeddedRowsOutOfDepthOrder(const std::vector<std::string>& mainLine
               &logs.Samples, &logs.Insitu, &logs.CoreRecovery, &logs.CoreRqd, &logs.Lugeon}) {
             const std::string line = RowOutOfDepthOrder(*table);
             if (line.empty()) continue;
-            if (!lines.empty()) lines += "\n";
-            lines += "柱状図 " + FormatInt(row) + " 行目 「" +
-                     TextForMessage(scratch->Borings.At(row, 3)) + "」 " + line;
+            AddMessageLine(lines, "柱状図 " + FormatInt(row) + " 行目 「" +
+                                      TextForMessage(scratch->Borings.At(row, 3)) + "」 " + line);
         }
     });
     return lines;

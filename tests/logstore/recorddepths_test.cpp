@@ -42,7 +42,9 @@ TEST(RecordDepths, TheDrilledLengthIsAPlausibleNumberAboveZero) {
         tables.TitleItems[kDrilledLengthItem] = c.item;
         const std::optional<double> length = DrilledLength(tables);
         EXPECT_EQ(length.has_value(), c.length != 0) << c.item;
-        if (length) EXPECT_DOUBLE_EQ(*length, c.length) << c.item;
+        if (length) {
+            EXPECT_DOUBLE_EQ(*length, c.length) << c.item;
+        }
     }
 }
 
