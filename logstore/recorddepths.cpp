@@ -168,12 +168,16 @@ std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
     for (const LogTableDepths& entry : kTables) {
         int found = 0;
         std::string text;
-        ForEachDepth(tables, entry, 1, [&](int row, int, const std::string& depthText, double depth) {
-            if (found != 0 || IsAbsurdDepth(depth)) return;
-            if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd)) return;
-            found = row;
-            text = depthText;
-        });
+        // A row over an interval is told by its bottom as well: its top may
+        // stand on a page while the text it centres in the interval does not.
+        ForEachDepth(tables, entry, entry.placingFields,
+                     [&](int row, int, const std::string& depthText, double depth) {
+                         if (found != 0 || IsAbsurdDepth(depth)) return;
+                         if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd))
+                             return;
+                         found = row;
+                         text = depthText;
+                     });
         if (found != 0) {
             AddMessageLine(lines, TableRowLine(entry.command, found, TextForMessage(text)));
         }

@@ -82,8 +82,9 @@ std::string RowsWithAbsurdDepth(const LogTables& tables);
 
 // The records deeper than the drilled length that stand on no page of a log
 // whose pages end at `pagesEnd` (m): a line "総削孔長 L m", then, in each
-// table, the first present row whose depth (its top, for a row over an
-// interval) lies deeper than both, one line each, "NAME n 行目 (depth)".
+// table, the first present row whose depth, or for a row over an interval
+// its top or its bottom, lies deeper than both, one line each, "NAME n 行目
+// (depth)", the depth the top's when it lies so deep, else the bottom's.
 // Absurd depths are left to RowsWithAbsurdDepth. Empty when there is none,
 // or when the log has no drilled length (its pages reach every record).
 std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd);
