@@ -106,6 +106,18 @@ void AddMessageLine(std::string& lines, const std::string& line) {
     lines += line;
 }
 
+std::string LeftOutRowLines(const LogTables& tables, const LeftOutRows& leftOut) {
+    std::string lines;
+    for (const auto& [table, count] : leftOut.Counts()) {
+        for (const LogTableDepths& entry : kTables) {
+            if (&(tables.*(entry.table)) != table) continue;
+            AddMessageLine(lines, TableName(entry.command) + " " + FormatInt(count) +
+                                      " 行 ( 上限 " + FormatInt(leftOut.Bound(*table)) + " 行 )");
+        }
+    }
+    return lines;
+}
+
 std::optional<double> DrilledLength(const LogTables& tables) {
     // A text that does not start as a number reads as 0, "inf" or "nan":
     // none of them is a length.

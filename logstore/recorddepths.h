@@ -58,6 +58,11 @@ std::string TableRowLine(int command, int row, const std::string& what);
 // `line` added to the message lines `lines`, one line each.
 void AddMessageLine(std::string& lines, const std::string& line);
 
+// One line per table of `tables` that could not take every row of a file, as
+// `leftOut` counted them: "NAME n 行 ( 上限 m 行 )", n the rows left out and m
+// the rows the table (or its section of the file) holds.
+std::string LeftOutRowLines(const LogTables& tables, const LeftOutRows& leftOut);
+
 // The title item of the boring's total drilled length (総削孔長, m).
 inline constexpr int kDrilledLengthItem = 37;
 
