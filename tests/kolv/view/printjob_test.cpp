@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParsePrintJobTest,
     testing::Values(
         ParseCase{"NoArguments", {}, PrintJob::Kind::None, "", ""},
-        ParseCase{"AFileToOpen", {"a.kvw"}, PrintJob::Kind::None, "", ""},
+        ParseCase{"AFileToOpen", {"a.kvw"}, PrintJob::Kind::None, "a.kvw", ""},
+        ParseCase{"AFileNamedLikeAnOption", {"--", "-a.kvw"}, PrintJob::Kind::None, "-a.kvw", ""},
+        ParseCase{"UnknownOption", {"--bogus"}, PrintJob::Kind::Invalid, "", ""},
+        ParseCase{"TheLabelProgramsOption", {"--print", "--box", "a.kvw"}, PrintJob::Kind::Invalid,
+                  "", ""},
+        ParseCase{"TwoFilesToOpen", {"a.kvw", "b.kvw"}, PrintJob::Kind::Invalid, "", ""},
         ParseCase{"Print", {"--print", "a.kvw"}, PrintJob::Kind::Print, "a.kvw", ""},
         ParseCase{"Pdf", {"--pdf", "out.pdf", "a.kvw"}, PrintJob::Kind::Pdf, "a.kvw", "out.pdf"},
         ParseCase{"PrintWithoutFile", {"--print"}, PrintJob::Kind::Invalid, "", ""},
