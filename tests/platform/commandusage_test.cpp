@@ -41,8 +41,7 @@ TEST_P(CommandUsage, HelpPrintsTheUsageAndEndsWithoutAWindow) {
 TEST_P(CommandUsage, APrintFormWithoutItsFilePrintsTheUsageAsAnError) {
     const UsageCase& c = GetParam();
     TempDir home;
-    const ProgramRun run =
-        RunProgram(c, {QStringLiteral("--pdf"), QStringLiteral("out.pdf")}, home);
+    const ProgramRun run = RunProgram(c, {QStringLiteral("--pdf"), QStringLiteral("out.pdf")}, home);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find(c.usage), std::string::npos) << run.errors;
     EXPECT_EQ(run.output, "");
@@ -72,7 +71,8 @@ TEST_P(CommandUsage, AnUnknownOptionOrASurplusArgumentPrintsTheUsageAsAnError) {
 }
 
 // A file whose name starts with "-" is printed when named after "--" or as
-// ./NAME.
+// ./NAME, and written so too: Qt reads none of them as an option of its own
+// ("-platform NAME" would choose a platform plugin).
 TEST_P(CommandUsage, AFileNamedLikeAnOptionIsReadAfterTheEndOfOptions) {
     const UsageCase& c = GetParam();
     TempDir home;
@@ -80,14 +80,19 @@ TEST_P(CommandUsage, AFileNamedLikeAnOptionIsReadAfterTheEndOfOptions) {
     std::filesystem::copy_file(std::filesystem::path(KOLV_SOURCE_DIR "/samples") / c.sample,
                                home.Path() / name);
     const QString file = QString::fromStdString(name);
-    const QStringList lines[] = {
-        {QStringLiteral("--pdf"), QStringLiteral("a.pdf"), QStringLiteral("--"), file},
-        {QStringLiteral("--pdf"), QStringLiteral("b.pdf"), QStringLiteral("./") + file}};
-    for (const QStringList& arguments : lines) {
-        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        const ProgramRun run = RunProgram(c, arguments, home);
+    const QString pdf = QStringLiteral("--pdf");
+    const QString end = QStringLiteral("--");
+    const struct {
+        QStringList arguments;
+        const char* written;
+    } lines[] = {{{pdf, QStringLiteral("a.pdf"), end, file}, "a.pdf"},
+                 {{pdf, QStringLiteral("b.pdf"), QStringLiteral("./") + file}, "b.pdf"},
+                 {{pdf, end, QStringLiteral("-platform"), file}, "-platform"}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(c, line.arguments, home);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_GE(PdfPages(home.Path() / arguments[1].toStdString()), 1);
+        EXPECT_GE(PdfPages(home.Path() / line.written), 1);
     }
 }
 
