@@ -34,8 +34,8 @@ TEST_P(CommandUsage, HelpPrintsTheUsageAndEndsWithoutAWindow) {
     const ProgramRun run = RunProgram(c, {QStringLiteral("--help")}, home);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output, c.usage);
-    // The standard error may carry Qt's own notes on the environment.
-    EXPECT_EQ(run.errors.find("usage"), std::string::npos) << run.errors;
+    // Qt is not started: not even its notes on the environment are written.
+    EXPECT_EQ(run.errors, "");
 }
 
 TEST_P(CommandUsage, APrintFormWithoutItsFilePrintsTheUsageAsAnError) {
@@ -43,7 +43,7 @@ TEST_P(CommandUsage, APrintFormWithoutItsFilePrintsTheUsageAsAnError) {
     TempDir home;
     const ProgramRun run = RunProgram(c, {QStringLiteral("--pdf"), QStringLiteral("out.pdf")}, home);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.errors.find(c.usage), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors, c.usage);
     EXPECT_EQ(run.output, "");
 }
 
@@ -65,7 +65,7 @@ TEST_P(CommandUsage, AnUnknownOptionOrASurplusArgumentPrintsTheUsageAsAnError) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
         const ProgramRun run = RunProgram(c, arguments, home);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.errors.find(c.usage), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors, c.usage);
         EXPECT_EQ(run.output, "");
     }
 }
