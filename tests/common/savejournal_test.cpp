@@ -1,8 +1,12 @@
 #include "common/savejournal.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -73,6 +77,14 @@ std::vector<std::string> SaveFilesIn(const fs::path& folder) {
         if (name.find(".qlx") != std::string::npos) names.push_back(name);
     }
     return names;
+}
+
+// Whether another process holds the record folder `name`, as a running save does.
+bool SaveRunsOn(const std::string& name) {
+    const int fd = ::open((SaveStateFolder() / name).c_str(), O_RDONLY | O_DIRECTORY);
+    const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0) ::close(fd);
+    return held;
 }
 
 bool Marked(const fs::path& file) { return ::getxattr(file.c_str(), kSavingMark, nullptr, 0) >= 0; }
@@ -381,6 +393,47 @@ TEST(InterruptedSave, AFileThatCannotBeWrittenIsFinishedOnceItCanBe) {
     EXPECT_EQ(ReadAll(f.file), kNew);
 }
 
+// While a save of the file by this user runs (it holds the file's record
+// folder), an open writes nothing; once it ends, the open may finish.
+TEST(InterruptedSave, AnOpenLeavesTheFileToASaveThatRuns) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    const std::vector<std::string> records = RecordFolders();
+    ASSERT_EQ(records.size(), 1u);
+    const int held = ::open((SaveStateFolder() / records[0]).c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The running save: another process that holds the folder.
+        ::flock(held, LOCK_EX);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(held);
+    for (int wait = 0; wait < 200 && !SaveRunsOn(records[0]); ++wait) ::usleep(5000);
+    EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::None);
+    EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
+    EXPECT_EQ(ReadAll(f.file), kNew);
+}
+
+// A save that replaces the file (its other names gone, a rename puts a new
+// file in its place) ends what was left of a killed save of the old file:
+// its content is kept aside and the record goes.
+TEST(InterruptedSave, ASaveThatReplacesTheFileKeepsTheKilledContentAside) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    for (const char* other : {"a/h.kvw", "b/g.kvw"}) fs::remove(f.Name(other));
+    ASSERT_TRUE(WriteFileAtomically(f.file, kLater));
+    EXPECT_EQ(ReadAll(f.file), kLater);
+    EXPECT_TRUE(RecordFolders().empty());
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) kept.push_back(ReadAll(e.path()));
+    EXPECT_EQ(kept, std::vector<std::string>{kNew});
+}
+
 // --------------------------------------- nothing anyone else writes is used
 
 // In a shared folder a second user writes files named as killed saves'
@@ -462,6 +515,14 @@ TEST_P(UntrustedRecord, IsNeverApplied) {
         // Simulated second user: in a folder nobody else may write, only root
         // can put another user's file.
         for (const auto& e : fs::directory_iterator(folder)) ASSERT_EQ(::chown(e.path().c_str(), 12345, 12345), 0);
+    } else if (how == "record_garbled") {
+        // As a crash may leave a record that was never flushed whole: one
+        // byte of its new content differs from what its sum says.
+        for (const auto& e : fs::directory_iterator(folder)) {
+            std::string bytes = ReadAll(e.path());
+            bytes[bytes.find("NEW ROW 3")] = 'X';
+            f.dir.Write(e.path().lexically_relative(f.dir.Path()).string(), bytes);
+        }
     } else if (how == "record_moved_to_another_file") {
         struct stat st {};
         ASSERT_EQ(::stat(other.c_str(), &st), 0);
@@ -481,6 +542,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UntrustedRecord,
                          testing::Values(TamperCase{"folder_open_to_all", "folder_open_to_all", false},
                                          TamperCase{"folder_of_another_user", "folder_of_another_user", true},
                                          TamperCase{"record_of_another_user", "record_of_another_user", true},
+                                         TamperCase{"record_garbled", "record_garbled", false},
                                          TamperCase{"record_moved_to_another_file", "record_moved_to_another_file",
                                                     false}),
                          [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
