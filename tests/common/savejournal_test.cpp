@@ -125,13 +125,12 @@ struct LinkedFile {
 // user reaches, that user with a state folder of its own, and this user's
 // state folder.
 struct SharedFolder {
-    TempDir dir;
+    SecondUserFolder dir;
     ScopedStateHome state{dir.Path() / "a-state"};
     fs::path shared = dir.Path() / "shared";
     OtherUser other{12345, 12345, dir.Path() / "b-state"};
 
     SharedFolder() {
-        LetOthersThrough(dir.Path());
         fs::create_directories(shared);
         ::chmod(shared.c_str(), 01777);
         fs::create_directories(other.stateHome);

@@ -362,8 +362,8 @@ TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
 // and writes nothing; only that user can finish the save.
 TEST_F(SectionDocument, AFileAnotherUsersSaveLeftHalfWrittenIsTold) {
     if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
-    LetOthersThrough(dir.Path());
-    const auto shared = dir.Path() / "shared";
+    SecondUserFolder area;
+    const auto shared = area.Path() / "shared";
     std::filesystem::create_directories(shared);
     ::chmod(shared.c_str(), 01777);
     std::vector<std::string> older = CurrentSection();
@@ -373,7 +373,7 @@ TEST_F(SectionDocument, AFileAnotherUsersSaveLeftHalfWrittenIsTold) {
     const auto path = shared / "s.ksw";
     ASSERT_TRUE(WriteFileAtomically(path, Crlf(older)));
     ::chmod(path.c_str(), 0666);
-    OtherUser other{12345, 12345, dir.Path() / "other-state"};
+    OtherUser other{12345, 12345, area.Path() / "other-state"};
     std::filesystem::create_directories(other.stateHome);
     ASSERT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
     if (!StoppedAt({__NR_ftruncate}, [&] { WriteFileAtomically(path, Crlf(CurrentSection())); }, &other)) {

@@ -886,8 +886,7 @@ TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
 // user whose save it was can finish it.
 TEST(LoadLogDocument, ALogAnotherUsersSaveLeftHalfWrittenIsToldAndReadAsItIs) {
     if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
-    TempDir dir;
-    LetOthersThrough(dir.Path());
+    SecondUserFolder dir;
     const fs::path shared = dir.Path() / "shared";
     fs::create_directories(shared);
     ::chmod(shared.c_str(), 01777);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The id of a process that has ended, as a killed save's is.
@@ -63,23 +64,29 @@ struct OtherUser {
 // Root may act as a second user; anyone else runs the same-user cases only.
 inline bool CanActAsOtherUser() { return ::geteuid() == 0; }
 
-// Lets every user through the folders of the test's private root (the
-// folder above $TMPDIR, see testmain.cpp) down to `folder` (search only:
-// nothing is listed), so that a second user reaches the shared folder a test
-// makes there. Folders outside that root are left as they are.
-inline void LetOthersThrough(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    const char* tmp = std::getenv("TMPDIR");
-    if (!tmp) return;
-    const fs::path root = fs::path(tmp).parent_path();
-    const fs::path inside = folder.lexically_relative(root);
-    if (inside.empty() || *inside.begin() == "..") return;
-    for (fs::path p = folder;; p = p.parent_path()) {
-        struct stat st {};
-        if (::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH) == 0) ::chmod(p.c_str(), (st.st_mode & 07777) | 0111);
-        if (p == root || p == p.parent_path()) break;
+// A folder that a second user can reach, for as long as the object lives,
+// removed with its content at the end: a folder of its own in /tmp. The
+// test's private folder will not do, as its parents may be the caller's own
+// folders that nobody else may pass through. Empty Path() when none can be
+// made.
+class SecondUserFolder {
+public:
+    SecondUserFolder() {
+        std::string pattern = "/tmp/kolv-second-user-XXXXXX";
+        if (::mkdtemp(pattern.data()) && ::chmod(pattern.c_str(), 0755) == 0) path_ = pattern;
     }
-}
+    ~SecondUserFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    SecondUserFolder(const SecondUserFolder&) = delete;
+    SecondUserFolder& operator=(const SecondUserFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 namespace stoppedsave_detail {
 
