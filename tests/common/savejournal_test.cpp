@@ -577,6 +577,20 @@ TEST(InterruptedSave, TheTemporaryOfAKilledSaveGoesWithTheNextSaveAnywhere) {
     EXPECT_TRUE(SaveFilesIn(s.shared).empty());
 }
 
+// A record of a temporary file whose process runs is a save's that has not
+// yet taken hold of it (or one of another process namespace's): the file
+// stays.
+TEST(InterruptedSave, TheTemporaryOfASaveThatRunsStays) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    fs::create_directories(SaveStateFolder() / "temps");
+    const fs::path temp = dir.Write(".f.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "being written");
+    dir.Write(fs::path("state/QuarnLX/saves/temps/tmp-" + std::to_string(::getpid()) + "-999").string(),
+              temp.string() + "\n");
+    RemoveKilledSavesTemporaries();
+    EXPECT_TRUE(fs::exists(temp));
+}
+
 // Without a state folder it may trust (here one that others may write), an
 // in-place save still writes the file whole, and records nothing there.
 TEST(InterruptedSave, AnUntrustedStateFolderTakesNoRecord) {
