@@ -584,11 +584,17 @@ TEST(InterruptedSave, TheTemporaryOfASaveThatRunsStays) {
     TempDir dir;
     ScopedStateHome state(dir.Path() / "state");
     fs::create_directories(SaveStateFolder() / "temps");
+    for (const fs::path& folder : {SaveStateFolder(), SaveStateFolder() / "temps"}) ::chmod(folder.c_str(), 0700);
     const fs::path temp = dir.Write(".f.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "being written");
     dir.Write(fs::path("state/QuarnLX/saves/temps/tmp-" + std::to_string(::getpid()) + "-999").string(),
               temp.string() + "\n");
     RemoveKilledSavesTemporaries();
     EXPECT_TRUE(fs::exists(temp));
+    // Once its process is gone, it goes.
+    fs::rename(SaveStateFolder() / "temps" / ("tmp-" + std::to_string(::getpid()) + "-999"),
+               SaveStateFolder() / "temps" / ("tmp-" + std::to_string(EndedProcess()) + "-999"));
+    RemoveKilledSavesTemporaries();
+    EXPECT_FALSE(fs::exists(temp));
 }
 
 // Without a state folder it may trust (here one that others may write), an
