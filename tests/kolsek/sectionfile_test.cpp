@@ -70,7 +70,9 @@ TEST(SectionFile, VersionFromHeader) {
         std::string header;
         int version;
     } cases[] = {{"$$_ZKOLVZ100", 73}, {"$$_ZSQR", 72}, {"xx$$_ZGQR", 71}, {"$$_ZJQR1", 70},
-                 {"$$_ZABC", 0},       {"$$_", 0},      {std::string(128, 'x') + "$$_ZKOLV", 0}};
+                 {"$$_ZABC", 0},       {"$$_", 0},
+                 // The key at the end of a header of 127 bytes, and of 128.
+                 {std::string(119, 'x') + "$$_ZKOLV", 73}, {std::string(120, 'x') + "$$_ZKOLV", 0}};
     for (const auto& c : cases) EXPECT_EQ(SectionVersionFromHeader(c.header), c.version) << c.header;
 }
 
@@ -298,6 +300,26 @@ TEST(SectionFile, SketchLayersStopAtTheFirstEmptyRowAndQuoteFields) {
     EXPECT_EQ(back.Layers.At(1, 4), "a,b");
     EXPECT_EQ(back.Layers.At(1, 5), "2,3,");
     EXPECT_EQ(back.Layers.At(2, 1), "");
+}
+
+// An outline is fields 5 to 104 of its layer line: its 100th point is kept,
+// a 101st is not.
+TEST(SectionFile, AnOutlineKeepsItsPointsUpToField104) {
+    const auto numbers = [](int count) {
+        std::string text;
+        for (int n = 1; n <= count; ++n) text += std::to_string(n) + ",";
+        return text;
+    };
+    const struct {
+        int written;
+        int read;
+    } cases[] = {{100, 100}, {101, 100}};
+    for (const auto& c : cases) {
+        SectionState state;
+        ParseSketch({"$$Z PO", "$$Z SO", "1,0x00ff00,0,1," + numbers(c.written)}, state.Points,
+                    state.Layers);
+        EXPECT_EQ(state.Layers.At(1, 5), numbers(c.read)) << c.written;
+    }
 }
 
 class SectionDocument : public ::testing::Test {
@@ -585,6 +607,22 @@ TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
     }
 }
 
+// Opening reads an outline's points up to field 104 of its layer line, and
+// tells the numbers among them that are none; a field after it is not read.
+TEST(SectionNumbers, AnOutlineIsCheckedUpToField104) {
+    std::string points;
+    for (int n = 1; n <= 99; ++n) points += std::to_string(n) + ",";
+    const struct {
+        std::string outline;
+        const char* told;
+    } cases[] = {{points + "nan,", "作図層 1 「nan」"}, {points + "100,nan,", ""}};
+    for (const auto& c : cases) {
+        SectionWorkTexts texts;
+        texts.Sketch = Crlf({"$$Z PO", "$$Z SO", "1,0x00ff00,0,1," + c.outline});
+        EXPECT_EQ(NumbersNotDrawable(texts), c.told) << c.outline;
+    }
+}
+
 // Only so many places are named; the count of the others follows.
 TEST(SectionNumbers, ManyPlacesAreCountedAfterTheFirstTen) {
     std::vector<std::string> lines = CurrentSection();
@@ -680,11 +718,14 @@ TEST_F(SectionDocument, AChangeWhoseWorkFileCannotBeWrittenIsStillSaved) {
 
 TEST(LogKind, FromHeaderAndExtension) {
     const struct {
-        const char* header;
+        std::string header;
         int kind;
     } headers[] = {{"$$_KVQRN100", 510}, {"$$_JQUARN5", 500}, {"$$_BQUARN1x", 490},
                    {"$$_PGQUARN5", 480}, {"$$_SWJQUARN3", 300}, {"$$_SWCQUARN3", 302},
-                   {"$$_PDCQUARN", 27},  {"$$_", 0},            {"hello world", 0}};
+                   {"$$_PDCQUARN", 27},  {"$$_", 0},            {"hello world", 0},
+                   // The key at the end of a first line of 127 bytes, and of 128.
+                   {std::string(118, 'x') + "$$_KVQRN1", 510},
+                   {std::string(119, 'x') + "$$_KVQRN1", 0}};
     for (const auto& c : headers) EXPECT_EQ(LogKindFromHeader(c.header), c.kind) << c.header;
     const struct {
         const char* path;
