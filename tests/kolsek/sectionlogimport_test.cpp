@@ -77,6 +77,28 @@ TEST(SectionLogImport, ConeLayersGet247AndNdRows) {
     EXPECT_EQ(state.Logs.MiniRam.At(1, 4), "5");
 }
 
+// A log's copy and a cone file keep 150 mini-ram rows: the 150th is read,
+// written into the copy and read back, the 151st is not.
+TEST(SectionLogImport, MiniRamRowsUpToThe150th) {
+    std::vector<std::string> lines{"$$c"};
+    for (int row = 1; row <= 151; ++row) {
+        lines.push_back(std::to_string(row) + ".00," + std::to_string(row) + ",,");
+    }
+    for (const int kind : {kLogKindCurrent, kLogKindCone}) {
+        SCOPED_TRACE(kind);
+        SectionState state;
+        Feed(state, kind, lines);
+        EXPECT_EQ(state.Logs.MiniRam.CountPresent(), 150);
+        EXPECT_EQ(state.Logs.MiniRam.At(150, 2), "150");
+        EXPECT_EQ(state.Logs.MiniRam.At(151, 1), "");
+
+        SectionState back;
+        Feed(back, kLogKindCurrent, SplitLines(EmbeddedLogText(state.Logs)));
+        EXPECT_EQ(back.Logs.MiniRam.CountPresent(), 150);
+        EXPECT_EQ(back.Logs.MiniRam.At(150, 1), "150.00");
+    }
+}
+
 TEST(SectionLogImport, AlternationNamesArePrepared) {
     const struct {
         const char* name;
