@@ -1,6 +1,8 @@
 #include "kolsek/core/sectionfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 
@@ -375,17 +377,22 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
 
 // A section file that a save stopped between its write and its truncate left
 // half written opens with that save's whole content, and says so, whichever
-// of its names is opened.
+// of its names is opened: the one the save wrote through, a hard link beside
+// it or in another folder, a symbolic link.
 TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
     std::vector<std::string> older = CurrentSection();
     for (std::string& line : older) {
         if (line == "B-1") line = "B-1 under its longer former name";
     }
     const std::string whole = Crlf(CurrentSection());
-    for (const char* name : {"s.ksw", "link.ksw"}) {
+    int round = 0;
+    for (const char* name : {"s.ksw", "link.ksw", "other/link.ksw", "other/symlink.ksw"}) {
         SCOPED_TRACE(name);
-        const auto path = dir.Write(std::string("stopped-") + name + "/s.ksw", Crlf(older));
+        const auto path = dir.Write("stopped-" + std::to_string(++round) + "/s.ksw", Crlf(older));
         std::filesystem::create_hard_link(path, path.parent_path() / "link.ksw");
+        std::filesystem::create_directories(path.parent_path() / "other");
+        std::filesystem::create_hard_link(path, path.parent_path() / "other/link.ksw");
+        std::filesystem::create_symlink(path, path.parent_path() / "other/symlink.ksw");
         if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
             GTEST_SKIP() << "this system cannot stop a process at its truncate";
         }
@@ -397,6 +404,39 @@ TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
         EXPECT_EQ(state.Borings.At(1, 3), "B-1");
         EXPECT_EQ(ReadAll(path), whole);
     }
+}
+
+// A section file of this user's (mode 0666 in a shared folder) that a second
+// user's save left half written: the open says that it may be half written
+// and writes nothing; only that user can finish the save.
+TEST_F(SectionDocument, AFileAnotherUsersSaveLeftHalfWrittenIsTold) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SecondUserFolder area;
+    const auto shared = area.Path() / "shared";
+    std::filesystem::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    std::vector<std::string> older = CurrentSection();
+    for (std::string& line : older) {
+        if (line == "B-1") line = "B-1 under its longer former name";
+    }
+    const auto path = shared / "s.ksw";
+    ASSERT_TRUE(WriteFileAtomically(path, Crlf(older)));
+    ::chmod(path.c_str(), 0666);
+    OtherUser other{12345, 12345, area.Path() / "other-state"};
+    std::filesystem::create_directories(other.stateHome);
+    ASSERT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
+    if (!StoppedAt({__NR_ftruncate}, [&] { WriteFileAtomically(path, Crlf(CurrentSection())); }, &other)) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    if (::getxattr(path.c_str(), "user.quarnlx.saving", nullptr, 0) < 0) {
+        GTEST_SKIP() << "this file system keeps no marks on files";
+    }
+    const std::string half = ReadAll(path);
+    OpenSectionFile(path, work, state, sink);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].id, kMessageMaybeHalfWritten);
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0), 0u);
+    EXPECT_EQ(ReadAll(path), half);
 }
 
 // A work file that cannot be written (here the notes, a folder in its place)

@@ -222,15 +222,19 @@ TEST(SectionLogImport, RowsDrawnWronglyAreToldWithTheLogsName) {
 
 // A log that a save stopped between its write and its truncate left half
 // written is placed with that save's whole content, and the user is told,
-// whichever of its names was placed.
+// whichever of its names was placed (a hard link beside it or in another
+// folder, a symbolic link).
 TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    for (const char* name : {"a.kvw", "link.kvw"}) {
+    for (const char* name : {"a.kvw", "link.kvw", "other/link.kvw", "other/symlink.kvw"}) {
         SCOPED_TRACE(name);
         TempDir dir;
         std::string sample;
         ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", sample));
         const fs::path path = dir.Write("a.kvw", sample);
         fs::create_hard_link(path, dir.Path() / "link.kvw");
+        fs::create_directories(dir.Path() / "other");
+        fs::create_hard_link(path, dir.Path() / "other/link.kvw");
+        fs::create_symlink(path, dir.Path() / "other/symlink.kvw");
         std::string whole;
         ASSERT_TRUE(ReadFileBytes(
             fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/hand-written-log/log.kvw", whole));
