@@ -19,6 +19,7 @@
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
 #include "resources/savemessages.h"
+#include "resources/strings.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
@@ -740,6 +741,39 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     EXPECT_EQ(outcome.rowsLeftOut, sink.messages[0].argument);
     EXPECT_EQ(tables.CountLayers(), 200);
 }
+
+// A boring with 53 water levels, of which the table keeps 50: a log file
+// (61302) and an exchange file (61455) alike name the table and the rows it
+// left out, on the lines after the message's own first line.
+struct OverTheBoundCase {
+    const char* file;
+    int message;
+    const char* firstLine;
+};
+
+class TableOverItsBound : public testing::TestWithParam<OverTheBoundCase> {};
+
+TEST_P(TableOverItsBound, NamesTheTableAndTheRowsLeftOut) {
+    const OverTheBoundCase& c = GetParam();
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(kFixtures / "water-levels-over-the-bound" / c.file, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{c.message});
+    EXPECT_EQ(FormatMessage(c.message, sink.messages[0].argument),
+              std::string(c.firstLine) + "\n水位 3 行 ( 上限 50 行 )");
+    EXPECT_EQ(tables.WaterLevelTable.CountPresent(), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TableOverItsBound,
+    testing::Values(
+        OverTheBoundCase{"log.kvw", kMessageRowsLeftOut,
+                         "行数が上限を超えたため、読み込まなかった行があります"},
+        OverTheBoundCase{"exchange.xml", kMessageXmlOverflow,
+                         "データ数が上限を超えたため、一部のデータを読み込みませんでした"}),
+    [](const testing::TestParamInfo<OverTheBoundCase>& info) {
+        return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+    });
 
 // A save over the file whose rows the log could not all hold asks first,
 // whatever name reaches that file; another file loses nothing.
