@@ -1,5 +1,6 @@
 #include "kolsek/core/sectionnumbers.h"
 
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "kolsek/core/placementgrid.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/recorddepths.h"
@@ -30,8 +32,9 @@ bool IsBoringNumberField(int field) {
            offset >= 15;
 }
 
-// The block fields that hold depths: the water level and the boring's depth.
-bool IsBoringDepthField(int field) { return field == 5 || field == 8; }
+// The block fields held to the depth rule: the water level, the elevation
+// (no ground stands 20 km off its datum either way) and the boring's depth.
+bool IsBoringDepthField(int field) { return field == 5 || field == 7 || field == 8; }
 
 // The sections of an embedded log whose rows span an interval: their field 2
 // is a bottom depth (samples, in-situ tests, Lugeon tests, fracture bands).
@@ -44,6 +47,35 @@ bool IsNoFiniteNumber(std::string_view text) { return !std::isfinite(AtoF(text))
 // A depth is held to the rule of every depth a log holds: one no boring
 // reaches is drawn off every page, as wrongly as one that is no number.
 bool IsNoDrawableDepth(std::string_view text) { return IsAbsurdDepth(AtoF(text)); }
+
+bool IsNoPlaceableDistance(std::string_view text) { return IsAbsurdDistance(AtoF(text)); }
+
+// The kinds of a Swedish weight sounding, whose N table holds loads and half
+// turns, not blows.
+bool IsSwedishKind(int logKind) { return logKind == 300 || logKind == 302; }
+
+// The fields of a log copy's row held to a rule of their own, besides its
+// depths: the N texts and blow counts, the Nd values, the layer codes.
+struct FieldRule {
+    char section;
+    int first;
+    int last;
+    bool (*beyond)(std::string_view);
+};
+
+std::vector<FieldRule> CopyFieldRules(int logKind) {
+    std::vector<FieldRule> rules;
+    if (IsSwedishKind(logKind)) {
+        rules.push_back({'C', 2, 3, IsNoFiniteNumber});
+    } else {
+        rules.push_back({'C', 2, 5, IsBlowTextBeyondReason});
+    }
+    rules.push_back({'c', 2, 2, IsBlowTextBeyondReason});
+    rules.push_back({'A', 5, 5, IsLayerCodeBeyondReason});
+    rules.push_back({'A', 7, 7, IsLayerCodeBeyondReason});
+    rules.push_back({'A', 9, 9, IsLayerCodeBeyondReason});
+    return rules;
+}
 
 using NumberRule = bool (*)(std::string_view);
 
@@ -82,27 +114,42 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
     enum class Part { None, Block, Embedded } part = Part::None;
     std::string boring;
     std::string table;
+    char section = 0;
     int depthFields = 1;
+    int logKind = 0;
     int n = 0;
     for (const std::string& line : lines) {
         if (StartsWith(line, "$$Z END")) break;
         if (StartsWith(line, "$$Z") && IsNumericStart(line.substr(3)) > 0) {
             part = Part::Block;
             boring = "柱状図 " + FormatInt(AtoI(line.substr(3))) + " 行目";
+            logKind = 0;
             n = 0;
         } else if (StartsWith(line, "$$") && part != Part::None && line.size() > 2) {
             part = Part::Embedded;
+            section = line[2];
             table = boring + " データ " + line.substr(2, 1);
             depthFields = HasBottomDepth(line.substr(2, 1)) ? 2 : 1;
             n = 0;
         } else if (part == Part::Block) {
-            if (++n <= kBoringFieldCount && IsBoringNumberField(n)) {
+            if (++n == 9) logKind = AtoI(line);
+            if (n <= kBoringFieldCount && IsBoringNumberField(n)) {
                 places.Check(line, boring + " 項目 " + FormatInt(n),
-                             IsBoringDepthField(n) ? IsNoDrawableDepth : IsNoFiniteNumber);
+                             n == 1                  ? IsNoPlaceableDistance
+                             : IsBoringDepthField(n) ? IsNoDrawableDepth
+                                                     : IsNoFiniteNumber);
             }
         } else if (part == Part::Embedded) {
-            places.CheckFields(line, 1, depthFields, table + " " + FormatInt(++n) + " 行目",
-                               nullptr, IsNoDrawableDepth);
+            const std::string row = table + " " + FormatInt(++n) + " 行目";
+            places.CheckFields(line, 1, depthFields, row, nullptr, IsNoDrawableDepth);
+            for (const FieldRule& rule : CopyFieldRules(logKind)) {
+                if (rule.section != section) continue;
+                std::string field;
+                for (int f = rule.first; f <= rule.last; ++f) {
+                    if (GetCsvField(field, line, f) != 1) break;
+                    places.Check(field, row + " 項目 " + FormatInt(f), rule.beyond);
+                }
+            }
         }
     }
 }
@@ -143,4 +190,77 @@ std::string NumbersNotDrawable(const SectionWorkTexts& texts) {
     CheckNotes(SplitLines(texts.TitleNotes), places);
     CheckSketch(SplitLines(texts.Sketch), places);
     return places.Text();
+}
+
+bool IsAbsurdDistance(double metres) {
+    return !(metres >= kMinPlacementDistance - kDeepestPlausibleDepth &&
+             metres <= kMaxPlacementDistance + kDeepestPlausibleDepth);
+}
+
+bool IsBlowTextBeyondReason(std::string_view text) {
+    const size_t slash = text.find('/');
+    const std::string_view blows = text.substr(0, slash);
+    const double count = AtoF(blows);
+    if (!std::isfinite(count)) return true;
+    if (IsNumericStart(blows) == 1 && (count < -9 || count > 999)) return true;
+    if (slash == std::string_view::npos) return false;
+    const double penetration = AtoF(text.substr(slash + 1));
+    return !std::isfinite(penetration) || std::fabs(penetration) > INT_MAX;
+}
+
+bool IsLayerCodeBeyondReason(std::string_view text) {
+    const double code = AtoF(text);
+    return !std::isfinite(code) || std::fabs(code) > INT_MAX;
+}
+
+bool BoringRowPlaced(const BoringTable& borings, int row) {
+    if (IsAbsurdDistance(AtoF(borings.At(row, 1)))) return false;
+    if (!borings.HasLog(row)) return true;
+    return !IsAbsurdDepth(AtoF(borings.At(row, 7))) && !IsAbsurdDepth(AtoF(borings.At(row, 8)));
+}
+
+namespace {
+
+// The rows of `table` whose depths no boring reaches taken out; the later
+// rows move up.
+void TakeOutAbsurdRows(RecordTable& table) {
+    const char section = table.Section();
+    const int depthFields = HasBottomDepth(std::string_view(&section, 1)) ? 2 : 1;
+    const RecordTable& rows = table;
+    const int present = rows.CountPresent();
+    int kept = 0;
+    for (int row = 1; row <= present; ++row) {
+        bool absurd = false;
+        for (int f = 1; f <= depthFields; ++f) absurd = absurd || IsNoDrawableDepth(rows.At(row, f));
+        if (absurd) continue;
+        if (++kept == row) continue;
+        for (int f = 1; f <= rows.FieldCount(); ++f) {
+            std::string value = rows.At(row, f);
+            table.At(kept, f) = std::move(value);
+        }
+    }
+    if (kept == present) return;
+    for (int row = kept + 1; row <= present; ++row) {
+        for (int f = 1; f <= table.FieldCount(); ++f) table.At(row, f).clear();
+    }
+}
+
+}  // namespace
+
+void LeaveOutValuesBeyondReason(SectionLogTables& logs, int logKind) {
+    for (RecordTable* table :
+         {&logs.Layers, &logs.NValues, &logs.Samples, &logs.Insitu, &logs.CoreRecovery, &logs.Lugeon,
+          &logs.Properties, &logs.Fractures, &logs.WaterLevels, &logs.MiniRam, &logs.CoreRqd}) {
+        TakeOutAbsurdRows(*table);
+    }
+    for (const FieldRule& rule : CopyFieldRules(logKind)) {
+        RecordTable& table = *logs.ForSection(rule.section);
+        const RecordTable& rows = table;
+        const int present = rows.CountPresent();
+        for (int row = 1; row <= present; ++row) {
+            for (int f = rule.first; f <= rule.last; ++f) {
+                if (rule.beyond(rows.At(row, f))) table.At(row, f).clear();
+            }
+        }
+    }
 }

@@ -64,12 +64,20 @@ void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPr
 struct SectionBox;
 const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state);
 
+// The same in pieces, by row: the parts of each boring's drawing that stand
+// more than 20 mm of paper apart from each other (a rule of the measuring,
+// far less than a page). Measured with BoringDrawingBoxes.
+const std::vector<std::vector<SectionBox>>& BoringDrawingPieces(SectionState& state);
+
 // Where the sketch layers and the title notes reach as every page draws them
 // (the edit markers are the screen's alone), in section coordinates, their
 // texts taken as BoringDrawingBoxes takes a boring's, held to the 10,000 km
 // that distances are held to. Empty when there is neither. Measured once per
 // change of the notes, points, layers, settings, fonts or scales.
 const SectionBox& SketchDrawingBox(SectionState& state);
+// The same note by note and layer by layer.
+struct SketchReach;
+const SketchReach& SketchDrawingParts(SectionState& state);
 
 // The transform for a device of that resolution and the section's scales and margins.
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY);
