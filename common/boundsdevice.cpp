@@ -35,14 +35,24 @@ BoundsDevice::~BoundsDevice() { metrics_.SelectFont(metricsFont_); }
 
 void BoundsDevice::Add(double x, double y, double reach) {
     constexpr double kEndless = std::numeric_limits<double>::infinity();
-    DevBounds point{x - reach, y - reach, x + reach, y + reach, false};
+    double left = x - reach;
+    double right = x + reach;
+    double top = y - reach;
+    double bottom = y + reach;
     if (limit_ > 0) {
-        if (x <= -limit_) point.left = -kEndless;
-        if (x >= limit_) point.right = kEndless;
-        if (y <= -limit_) point.top = -kEndless;
-        if (y >= limit_) point.bottom = kEndless;
+        if (x <= -limit_) left = -kEndless;
+        if (x >= limit_) right = kEndless;
+        if (y <= -limit_) top = -kEndless;
+        if (y >= limit_) bottom = kEndless;
     }
-    shape_ = Joined(shape_, point);
+    if (shape_.empty) {
+        shape_ = DevBounds{left, top, right, bottom, false};
+        return;
+    }
+    shape_.left = std::min(shape_.left, left);
+    shape_.top = std::min(shape_.top, top);
+    shape_.right = std::max(shape_.right, right);
+    shape_.bottom = std::max(shape_.bottom, bottom);
 }
 
 void BoundsDevice::AddRect(DevRect rect, double reach) {
@@ -58,6 +68,14 @@ void BoundsDevice::Commit() {
 }
 
 void BoundsDevice::KeepPiece(DevBounds box) {
+    // Most shapes lie within the piece the one before them joined.
+    if (!pieces_.empty()) {
+        const DevBounds& last = pieces_.back();
+        if (box.left >= last.left && box.right <= last.right && box.top >= last.top &&
+            box.bottom <= last.bottom) {
+            return;
+        }
+    }
     // A shape near a piece joins it, and the grown piece takes in every other
     // piece it now comes near.
     for (bool grew = true; grew;) {

@@ -1,7 +1,9 @@
 #include "kolsek/core/sectionnumbers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,13 +44,36 @@ bool HasBottomDepth(std::string_view section) {
     return section == "E" || section == "G" || section == "P" || section == "V";
 }
 
-bool IsNoFiniteNumber(std::string_view text) { return !std::isfinite(AtoF(text)); }
+// Whether `text` is a plain decimal ("512.35", " -2.5", "30") with at most
+// `digits` digits before its point: a number well within every rule here,
+// told so without reading it (the drawing asks for each row on every page).
+bool PlainlyWithin(std::string_view text, int digits) {
+    size_t k = 0;
+    while (k < text.size() && text[k] == ' ') ++k;
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+    int before = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++before;
+    int after = 0;
+    if (k < text.size() && text[k] == '.') {
+        ++k;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++after;
+    }
+    return k == text.size() && before <= digits && before + after > 0;
+}
+
+bool IsNoFiniteNumber(std::string_view text) {
+    return !PlainlyWithin(text, 15) && !std::isfinite(AtoF(text));
+}
 
 // A depth is held to the rule of every depth a log holds: one no boring
 // reaches is drawn off every page, as wrongly as one that is no number.
-bool IsNoDrawableDepth(std::string_view text) { return IsAbsurdDepth(AtoF(text)); }
+bool IsNoDrawableDepth(std::string_view text) {
+    return !PlainlyWithin(text, 4) && IsAbsurdDepth(AtoF(text));
+}
 
-bool IsNoPlaceableDistance(std::string_view text) { return IsAbsurdDistance(AtoF(text)); }
+bool IsNoPlaceableDistance(std::string_view text) {
+    return !PlainlyWithin(text, 4) && IsAbsurdDistance(AtoF(text));
+}
 
 // The kinds of a Swedish weight sounding, whose N table holds loads and half
 // turns, not blows.
@@ -63,31 +88,34 @@ struct FieldRule {
     bool (*beyond)(std::string_view);
 };
 
-std::vector<FieldRule> CopyFieldRules(int logKind) {
-    std::vector<FieldRule> rules;
-    if (IsSwedishKind(logKind)) {
-        rules.push_back({'C', 2, 3, IsNoFiniteNumber});
-    } else {
-        rules.push_back({'C', 2, 5, IsBlowTextBeyondReason});
-    }
-    rules.push_back({'c', 2, 2, IsBlowTextBeyondReason});
-    rules.push_back({'A', 5, 5, IsLayerCodeBeyondReason});
-    rules.push_back({'A', 7, 7, IsLayerCodeBeyondReason});
-    rules.push_back({'A', 9, 9, IsLayerCodeBeyondReason});
-    return rules;
+constexpr FieldRule kLogRules[] = {{'C', 2, 5, IsBlowTextBeyondReason},
+                                   {'c', 2, 2, IsBlowTextBeyondReason},
+                                   {'A', 5, 5, IsLayerCodeBeyondReason},
+                                   {'A', 7, 7, IsLayerCodeBeyondReason},
+                                   {'A', 9, 9, IsLayerCodeBeyondReason}};
+constexpr FieldRule kSwedishRules[] = {{'C', 2, 3, IsNoFiniteNumber},
+                                       {'c', 2, 2, IsBlowTextBeyondReason},
+                                       {'A', 5, 5, IsLayerCodeBeyondReason},
+                                       {'A', 7, 7, IsLayerCodeBeyondReason},
+                                       {'A', 9, 9, IsLayerCodeBeyondReason}};
+
+std::span<const FieldRule> CopyFieldRules(int logKind) {
+    if (IsSwedishKind(logKind)) return kSwedishRules;
+    return kLogRules;
 }
 
 using NumberRule = bool (*)(std::string_view);
 
-// Gathers the places, naming the first kListedNumbers of them.
+// Gathers the places, naming the first kListedNumbers of them. A place is
+// named (`place()`) only for a value its rule tells.
 class Places {
 public:
-    void Check(std::string_view text, const std::string& place,
-               NumberRule notDrawable = IsNoFiniteNumber) {
+    template <class Place>
+    void Check(std::string_view text, NumberRule notDrawable, const Place& place) {
         if (!notDrawable(text)) return;
         if (++count_ > kListedNumbers) return;
         if (!lines_.empty()) lines_ += "\n";
-        lines_ += place + " 「" + TextForMessage(text) + "」";
+        lines_ += place() + " 「" + TextForMessage(text) + "」";
     }
     // Each comma-separated field of `line` from `first` to `last`, named by
     // `place` and its coordinate names when it has them.
@@ -95,7 +123,7 @@ public:
                      const char* const* names = nullptr, NumberRule notDrawable = IsNoFiniteNumber) {
         std::string field;
         for (int f = first; f <= last && GetCsvField(field, line, f) == 1; ++f) {
-            Check(field, names ? place + " " + names[f - first] : place, notDrawable);
+            Check(field, notDrawable, [&] { return names ? place + " " + names[f - first] : place; });
         }
     }
     std::string Text() const {
@@ -134,21 +162,31 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
         } else if (part == Part::Block) {
             if (++n == 9) logKind = AtoI(line);
             if (n <= kBoringFieldCount && IsBoringNumberField(n)) {
-                places.Check(line, boring + " 項目 " + FormatInt(n),
+                places.Check(line,
                              n == 1                  ? IsNoPlaceableDistance
                              : IsBoringDepthField(n) ? IsNoDrawableDepth
-                                                     : IsNoFiniteNumber);
+                                                     : IsNoFiniteNumber,
+                             [&] { return boring + " 項目 " + FormatInt(n); });
             }
         } else if (part == Part::Embedded) {
-            const std::string row = table + " " + FormatInt(++n) + " 行目";
-            places.CheckFields(line, 1, depthFields, row, nullptr, IsNoDrawableDepth);
+            ++n;
+            const auto row = [&] { return table + " " + FormatInt(n) + " 行目"; };
+            int lastField = depthFields;
             for (const FieldRule& rule : CopyFieldRules(logKind)) {
-                if (rule.section != section) continue;
-                std::string field;
-                for (int f = rule.first; f <= rule.last; ++f) {
-                    if (GetCsvField(field, line, f) != 1) break;
-                    places.Check(field, row + " 項目 " + FormatInt(f), rule.beyond);
+                if (rule.section == section) lastField = std::max(lastField, rule.last);
+            }
+            // The row's fields in one pass: its depths, then those a rule holds.
+            std::string field;
+            std::string_view rest = line;
+            for (int f = 1; f <= lastField && !line.empty(); ++f) {
+                const int used = NextCsvField(field, rest);
+                if (f <= depthFields) places.Check(field, IsNoDrawableDepth, row);
+                for (const FieldRule& rule : CopyFieldRules(logKind)) {
+                    if (rule.section != section || f < rule.first || f > rule.last) continue;
+                    places.Check(field, rule.beyond, [&] { return row() + " 項目 " + FormatInt(f); });
                 }
+                if (used <= 0) break;
+                rest.remove_prefix(static_cast<size_t>(used));
             }
         }
     }
@@ -200,6 +238,12 @@ bool IsAbsurdDistance(double metres) {
 bool IsBlowTextBeyondReason(std::string_view text) {
     const size_t slash = text.find('/');
     const std::string_view blows = text.substr(0, slash);
+    // The usual "12", "50/17": no more than three digits of blows, not
+    // below none, and a penetration of a few digits.
+    if (PlainlyWithin(blows, 3) && blows.find('-') == std::string_view::npos &&
+        (slash == std::string_view::npos || PlainlyWithin(text.substr(slash + 1), 9))) {
+        return false;
+    }
     const double count = AtoF(blows);
     if (!std::isfinite(count)) return true;
     if (IsNumericStart(blows) == 1 && (count < -9 || count > 999)) return true;
@@ -209,14 +253,15 @@ bool IsBlowTextBeyondReason(std::string_view text) {
 }
 
 bool IsLayerCodeBeyondReason(std::string_view text) {
+    if (PlainlyWithin(text, 9)) return false;
     const double code = AtoF(text);
     return !std::isfinite(code) || std::fabs(code) > INT_MAX;
 }
 
 bool BoringRowPlaced(const BoringTable& borings, int row) {
-    if (IsAbsurdDistance(AtoF(borings.At(row, 1)))) return false;
+    if (IsNoPlaceableDistance(borings.At(row, 1))) return false;
     if (!borings.HasLog(row)) return true;
-    return !IsAbsurdDepth(AtoF(borings.At(row, 7))) && !IsAbsurdDepth(AtoF(borings.At(row, 8)));
+    return !IsNoDrawableDepth(borings.At(row, 7)) && !IsNoDrawableDepth(borings.At(row, 8));
 }
 
 namespace {

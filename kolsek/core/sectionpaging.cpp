@@ -280,6 +280,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     // The rows themselves: each boring's frames, captions, flag and marks,
     // each ruler whole.
     SectionBox rows;
+    std::vector<SectionBox> covers(static_cast<size_t>(lastPlaced + 1));
     bool anyBoring = false;
     double low = 0;
     for (int row = 0; row <= lastPlaced; ++row) {
@@ -288,7 +289,8 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
             rows.Add(rulers[row].cover);
             continue;
         }
-        rows.Add(BoringCover(state, row, st, false));
+        covers[row] = BoringCover(state, row, st, false);
+        rows.Add(covers[row]);
         const double bottom = SectionNumber(borings.At(row, 7)) - SectionNumber(borings.At(row, 8));
         low = anyBoring ? std::min(low, bottom) : bottom;
         anyBoring = true;
@@ -305,7 +307,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     std::vector<std::pair<int, SectionBox>> farBorings;
     for (int row = 0; row <= lastPlaced; ++row) {
         if (!borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
-        figure.Add(BoringCover(state, row, st, false));
+        figure.Add(covers[row]);
         const std::vector<SectionBox> whole{row < static_cast<int>(drawn.size()) ? drawn[row]
                                                                                  : SectionBox{}};
         const std::vector<SectionBox>& parts =
