@@ -331,7 +331,7 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
     const double clearance = st.PaperMmToSectionX(kRulerClearanceMm);
     const int last = LastBoringRow(b);
     for (int row = 0; row <= last; ++row) {
-        if (b.HasLog(row) || !BoringRowPlaced(b, row)) continue;
+        if (b.HasLog(row)) continue;
         RulerPlace& place = places[row];
         // Each move passes a boring, so there are no more moves than borings.
         for (size_t move = 0; move <= borings.size(); ++move) {

@@ -135,9 +135,8 @@ struct RulerPlace {
     SectionBox cover;    // its line, ticks, labels and title
 };
 // The places of rows 0..kBoringLastRow; rows with a log get their distance
-// and an empty cover. The borings take what BoringPart gives them. A row
-// that takes no place in the figure (BoringRowPlaced) moves no ruler and
-// gets an empty cover.
+// and an empty cover. The borings take what BoringPart gives them; a boring
+// that takes no place in the figure (BoringRowPlaced) moves no ruler.
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
                                     const SectionTransform& st,
                                     const std::vector<SectionBox>& drawn = {});

@@ -55,7 +55,8 @@ void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPr
                             int page, const SectionDrawContext& context = {});
 
 // Where each boring's drawing reaches, by row of the boring table (an empty
-// box for a row without a log), in section coordinates: everything it draws,
+// box for a row without a log, and for one that takes no place in the
+// figure, BoringRowPlaced), in section coordinates: everything it draws,
 // the figures its curves write outside a graph included, its texts taken
 // half an em a byte as the figure's places take them, so that the rulers'
 // places and the print's pages agree on every device. Measured once per

@@ -453,27 +453,32 @@ TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
     const struct {
         const char* name;
         Edit without;
+        int leftOut;  // the boring that takes no place; 0: none
     } cases[] = {
-        {"depth-of-25-km", withoutB1},
-        {"elevation-of-30000-m", withoutB1},
-        {"elevation-of-1e300", withoutB1},
-        {"distance-of-1e8-m", [](std::vector<std::string>& lines) { RemoveBlock(lines, 3); }},
+        {"depth-of-25-km", withoutB1, 1},
+        {"elevation-of-30000-m", withoutB1, 1},
+        {"elevation-of-1e300", withoutB1, 1},
+        {"distance-of-1e8-m", [](std::vector<std::string>& lines) { RemoveBlock(lines, 3); }, 3},
         {"n-value-of-1e300",
          [](std::vector<std::string>& lines) {
              const size_t row = LineAfter(lines, "$$Z1", 1, "$$C");
              lines[row] = WithoutField(lines[row], 2);
-         }},
+         },
+         0},
         {"layer-pattern-of-1e300",
          [](std::vector<std::string>& lines) {
              const size_t row = LineAfter(lines, "$$Z1", 1, "$$A");
              lines[row] = WithoutField(lines[row], 5);
-         }},
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sink.messages.clear();
         Open(Fixture(c.name));
         EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
+        // Not even measured where it cannot stand.
+        if (c.leftOut != 0) EXPECT_TRUE(BoringDrawingBoxes(state)[c.leftOut].empty);
         const std::vector<QImage> pages = PrintedPages();
         const auto window = WindowStart();
         EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
