@@ -5,14 +5,31 @@
 
 namespace {
 
-// Where the transforms hold a coordinate that lies beyond the device.
-constexpr int kDeviceLimit = 32767;
 constexpr double kPi = 3.14159265358979323846;
+
+DevBounds Joined(const DevBounds& a, const DevBounds& b) {
+    if (a.empty) return b;
+    if (b.empty) return a;
+    return DevBounds{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom), false};
+}
+
+// How far apart two boxes lie: the larger of the gaps between them across
+// and down (0 when they meet).
+double Apart(const DevBounds& a, const DevBounds& b) {
+    const double across = std::max({0.0, a.left - b.right, b.left - a.right});
+    const double down = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
+    return std::max(across, down);
+}
 
 }  // namespace
 
-BoundsDevice::BoundsDevice(DrawDevice& metrics, TextReach textReach)
-    : metrics_(metrics), textReach_(textReach), metricsFont_(metrics.Font()) {}
+BoundsDevice::BoundsDevice(DrawDevice& metrics, TextReach textReach, int limit, double pieceGapPx)
+    : metrics_(metrics),
+      textReach_(textReach),
+      limit_(limit),
+      pieceGap_(pieceGapPx),
+      metricsFont_(metrics.Font()) {}
 
 BoundsDevice::~BoundsDevice() { metrics_.SelectFont(metricsFont_); }
 
@@ -22,18 +39,20 @@ void BoundsDevice::Add(double x, double y, double reach) {
     double right = x + reach;
     double top = y - reach;
     double bottom = y + reach;
-    if (x <= -kDeviceLimit) left = -kEndless;
-    if (x >= kDeviceLimit) right = kEndless;
-    if (y <= -kDeviceLimit) top = -kEndless;
-    if (y >= kDeviceLimit) bottom = kEndless;
-    if (bounds_.empty) {
-        bounds_ = DevBounds{left, top, right, bottom, false};
+    if (limit_ > 0) {
+        if (x <= -limit_) left = -kEndless;
+        if (x >= limit_) right = kEndless;
+        if (y <= -limit_) top = -kEndless;
+        if (y >= limit_) bottom = kEndless;
+    }
+    if (shape_.empty) {
+        shape_ = DevBounds{left, top, right, bottom, false};
         return;
     }
-    bounds_.left = std::min(bounds_.left, left);
-    bounds_.top = std::min(bounds_.top, top);
-    bounds_.right = std::max(bounds_.right, right);
-    bounds_.bottom = std::max(bounds_.bottom, bottom);
+    shape_.left = std::min(shape_.left, left);
+    shape_.top = std::min(shape_.top, top);
+    shape_.right = std::max(shape_.right, right);
+    shape_.bottom = std::max(shape_.bottom, bottom);
 }
 
 void BoundsDevice::AddRect(DevRect rect, double reach) {
@@ -41,13 +60,60 @@ void BoundsDevice::AddRect(DevRect rect, double reach) {
     Add(rect.right, rect.bottom, reach);
 }
 
+void BoundsDevice::Commit() {
+    if (shape_.empty) return;
+    bounds_ = Joined(bounds_, shape_);
+    if (pieceGap_ > 0) KeepPiece(shape_);
+    shape_ = DevBounds{};
+}
+
+void BoundsDevice::KeepPiece(DevBounds box) {
+    // Most shapes lie within the piece the one before them joined.
+    if (!pieces_.empty()) {
+        const DevBounds& last = pieces_.back();
+        if (box.left >= last.left && box.right <= last.right && box.top >= last.top &&
+            box.bottom <= last.bottom) {
+            return;
+        }
+    }
+    // A shape near a piece joins it, and the grown piece takes in every other
+    // piece it now comes near.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < pieces_.size(); ++i) {
+            if (Apart(pieces_[i], box) > pieceGap_) continue;
+            box = Joined(box, pieces_[i]);
+            pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i));
+            grew = true;
+            break;
+        }
+    }
+    if (pieces_.size() >= kMostPieces) {
+        // So many pieces apart from each other: the shape joins the nearest,
+        // which keeps what was drawn inside the pieces.
+        const auto nearest = std::min_element(
+            pieces_.begin(), pieces_.end(),
+            [&](const DevBounds& a, const DevBounds& b) { return Apart(a, box) < Apart(b, box); });
+        box = Joined(box, *nearest);
+        pieces_.erase(nearest);
+    }
+    pieces_.push_back(box);
+}
+
 void BoundsDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
     Add(from.x, from.y, pen.width);
     Add(to.x, to.y, pen.width);
+    Commit();
 }
 
 void BoundsDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
-    for (const DevPoint& p : points) Add(p.x, p.y, pen.width);
+    // Segment by segment: a line through far points covers its segments,
+    // not the paper between them.
+    for (size_t i = 0; i < points.size(); ++i) {
+        Add(points[i].x, points[i].y, pen.width);
+        if (i + 1 < points.size()) Add(points[i + 1].x, points[i + 1].y, pen.width);
+        Commit();
+    }
 }
 
 void BoundsDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int, int) {
@@ -56,21 +122,29 @@ void BoundsDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, i
 
 void BoundsDevice::DoRectangle(const DevPen& pen, const DevBrush&, DevRect rect) {
     AddRect(rect, pen.width);
+    Commit();
 }
 
 void BoundsDevice::DoEllipse(const DevPen& pen, const DevBrush&, DevRect box) {
     AddRect(box, pen.width);
+    Commit();
 }
 
-void BoundsDevice::DoArc(const DevPen& pen, DevRect box, double, double) { AddRect(box, pen.width); }
+void BoundsDevice::DoArc(const DevPen& pen, DevRect box, double, double) {
+    AddRect(box, pen.width);
+    Commit();
+}
 
 void BoundsDevice::DoPolygon(const DevPen& pen, const DevBrush&,
                              const std::vector<DevPoint>& points) {
-    DoPolyline(pen, points);
+    // A polygon is filled: it covers all it encloses.
+    for (const DevPoint& p : points) Add(p.x, p.y, pen.width);
+    Commit();
 }
 
 void BoundsDevice::DoStretchImage(DevRect dest, const DevImage&, DevRect, RasterOp) {
     AddRect(dest, 1);
+    Commit();
 }
 
 bool BoundsDevice::DoSelectFont(const FontSpec& font) { return metrics_.SelectFont(font); }
@@ -107,6 +181,7 @@ void BoundsDevice::DoTextOut(int x, int y, std::string_view text) {
         v0 = -std::max(size.cy, metrics.height);
     }
     AddCell(x, y, u0, v0, u0 + size.cx, v0 + std::max(size.cy, metrics.height));
+    Commit();
 }
 
 void BoundsDevice::DoDrawText(DevRect rect, std::string_view, int, const TextLayout& layout) {
@@ -116,4 +191,5 @@ void BoundsDevice::DoDrawText(DevRect rect, std::string_view, int, const TextLay
         const DevSize size = TextExtent(line.text);
         AddCell(line.x, line.y, 0, 0, size.cx, std::max(size.cy, height));
     }
+    Commit();
 }

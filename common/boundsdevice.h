@@ -4,12 +4,20 @@
 // again and again: lines and outlines widened by their pen, fills, images,
 // and texts as the device it stands for measures them (turned texts by
 // their turned cell). Clips are not applied: the box is that of the drawing
-// before any clip. A coordinate at the device's limit (+-32767, where the
-// transforms hold what lies beyond) makes the box reach without end that way.
+// before any clip. A coordinate at the device's limit (+-32767 unless told
+// otherwise, where the transforms hold what lies beyond) makes the box reach
+// without end that way.
+//
+// Asked to, it also keeps the drawing as pieces: the boxes of what was drawn,
+// those nearer each other than a gap joined, so that a part drawn far from
+// the rest (a mark at a mistyped level) stands apart from it instead of
+// stretching one box over the empty paper between.
 
 #include <limits>
+#include <vector>
 
 #include "common/drawdevice.h"
+#include "common/worldtransform.h"
 
 // A box in device pixels whose sides may lie at infinity.
 struct DevBounds {
@@ -27,8 +35,13 @@ public:
     enum class TextReach { AroundTheCell, TheCell };
 
     // Fonts are made on `metrics` (its font is put back when this goes), whose
-    // resolution this device takes.
-    explicit BoundsDevice(DrawDevice& metrics, TextReach textReach = TextReach::AroundTheCell);
+    // resolution this device takes. `limit`: the coordinate at which the
+    // transforms that feed this device hold what lies beyond (a side there
+    // reaches without end); 0 when nothing is held short of int's range.
+    // `pieceGapPx` above 0 keeps the pieces, joining boxes less than that
+    // apart.
+    explicit BoundsDevice(DrawDevice& metrics, TextReach textReach = TextReach::AroundTheCell,
+                          int limit = kDeviceLimit, double pieceGapPx = 0);
     ~BoundsDevice() override;
     BoundsDevice(const BoundsDevice&) = delete;
     BoundsDevice& operator=(const BoundsDevice&) = delete;
@@ -38,7 +51,16 @@ public:
 
     // What was drawn since the last Forget().
     const DevBounds& Bounds() const { return bounds_; }
-    void Forget() { bounds_ = DevBounds{}; }
+    // The same as pieces (when asked for at construction; else none), at
+    // most kMostPieces of them: a piece more would join the nearest.
+    const std::vector<DevBounds>& Pieces() const { return pieces_; }
+    void Forget() {
+        bounds_ = DevBounds{};
+        shape_ = DevBounds{};
+        pieces_.clear();
+    }
+
+    static constexpr size_t kMostPieces = 64;
 
 protected:
     void DoLine(const DevPen& pen, DevPoint from, DevPoint to) override;
@@ -59,15 +81,22 @@ protected:
     void DoClipChanged() override {}
 
 private:
-    // A point with `reach` pixels around it.
+    // A point with `reach` pixels around it, into the shape being drawn.
     void Add(double x, double y, double reach);
     void AddRect(DevRect rect, double reach);
+    // The shape drawn since the last Commit into the box and the pieces.
+    void Commit();
+    void KeepPiece(DevBounds box);
     // A text cell of `width` x `height` whose corner (u, v) from the cell's
     // reference point lands on (x, y), turned by the font's escapement.
     void AddCell(int x, int y, double u0, double v0, double u1, double v1);
 
     DrawDevice& metrics_;
     TextReach textReach_;
+    int limit_;
+    double pieceGap_;
     FontSpec metricsFont_;
     DevBounds bounds_;
+    DevBounds shape_;
+    std::vector<DevBounds> pieces_;
 };

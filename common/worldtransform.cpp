@@ -15,11 +15,13 @@ int TruncateToInt(double value) {
 
 }  // namespace
 
-int ClampToDevice(double value) {
+int ClampToDevice(double value) { return ClampToDevice(value, kDeviceLimit); }
+
+int ClampToDevice(double value, int limit) {
     // Positions far off the sheet pile up at the limits instead of wrapping.
     const int truncated = TruncateToInt(value);
-    if (truncated > 32767) return 32767;
-    if (truncated < -32767) return -32767;
+    if (truncated > limit) return limit;
+    if (truncated < -limit) return -limit;
     return truncated;
 }
 

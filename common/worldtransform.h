@@ -47,5 +47,11 @@ struct WorldTransform {
     double DepthTopPixels() const;
 };
 
+// Where device coordinates are held: what lies beyond piles up at the limit
+// instead of wrapping (the coordinates of the drawing interface are 16-bit).
+inline constexpr int kDeviceLimit = 32767;
+
 // A double pixel value truncated toward zero and clamped to -32767..32767.
 int ClampToDevice(double value);
+// The same held to -limit..limit (a device that only measures may take more).
+int ClampToDevice(double value, int limit);

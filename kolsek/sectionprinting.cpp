@@ -132,6 +132,11 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
     first = std::max(first, 1);
     last = std::min(last, plan.Pages());
     const int printedLast = CapPrintJobLast(first, last);
+    // A note, a point or a part of a boring far from the figure is printed
+    // on pages of its own: the user is told which, and where, to find a
+    // mistyped value.
+    const std::string far = FarFromFigureText(state, plan);
+    if (!far.empty()) sink.Show(kMessageFarFromFigure, far);
     if (printedLast < last) sink.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
     bool printed = target.Begin(sink);
     if (printed) {

@@ -1,8 +1,10 @@
 #include "kolsek/core/sectionblocks.h"
 
+#include "common/numtext.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/layernames.h"
 
@@ -44,6 +46,9 @@ void ReadBlocks(SectionState& state, SectionFigureData& d) {
         SectionBlock block;
         for (int f = 1; f <= kBoringFieldCount; ++f) block.fields[f] = state.Borings.At(row, f);
         if (state.Borings.HasLog(row)) {
+            // Values told as beyond reason when the file opened are left out
+            // of the drawing: the rest of the log draws as it would without them.
+            LeaveOutValuesBeyondReason(state.Logs, AtoI(state.Borings.At(row, 9)));
             const FrameRow frames = LayOutFrameRow(state.Borings, row, state.System, st);
             if (frames.xr[1] - frames.xl[1] > 1.0) {
                 // The embedded copy keeps an alternation as one name

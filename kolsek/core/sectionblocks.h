@@ -79,10 +79,14 @@ struct SectionFigureData {
     // places and the print's pages reckon with.
     std::optional<SectionDrawingInputs> drawnInputs;
     std::vector<SectionBox> drawn;
+    // The same in pieces (by row): the parts of a boring's drawing that
+    // stand apart from each other (a mark at a level typed far above the
+    // boring, say), which the print's pages take one by one.
+    std::vector<std::vector<SectionBox>> drawnPieces;
     // Where the sketch layers and the title notes reach, in the same way,
     // for the inputs they were measured with.
     std::optional<SketchDrawingInputs> sketchInputs;
-    SectionBox sketch;
+    SketchReach sketch;
 };
 
 // The blocks of the section as it stands: read and imported again only when

@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "logstore/recorddepths.h"
 
 namespace {
@@ -239,7 +240,8 @@ Flag LayOutFlag(const BoringTable& b, int row, const SectionSystemSettings& sys,
     return flag;
 }
 
-SectionBox BoringCover(const SectionState& state, int row, const SectionTransform& st) {
+SectionBox BoringCover(const SectionState& state, int row, const SectionTransform& st,
+                       bool withWaterMark) {
     const BoringTable& b = state.Borings;
     const SectionSystemSettings& sys = state.System;
     const double XB = 10 * SectionNumber(b.At(row, 1));
@@ -296,7 +298,7 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
         const double side = FrameRow::MarkOnLeft(insituPos, reversed) ? -1 : 1;
         box.Add(edge + side * std::max(g16 + g70, kInsituSymbolEms * em5), top);
     }
-    if (ShowsWaterMark(b, row)) {
+    if (withWaterMark && ShowsWaterMark(b, row)) {
         // The widest line of the water-level mark reaches 1.6 mm either side.
         const double x = frames.WaterMarkX(b, row, reversed, st);
         const double y = -SectionNumber(b.At(row, 5)) - E;
@@ -321,7 +323,9 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
     std::vector<SectionBox> borings;
     for (int row = 0; row <= kBoringLastRow; ++row) {
         places[row].x = 10 * SectionNumber(b.At(row, 1));
-        if (b.HasLog(row)) borings.push_back(BoringPart(state, row, st, drawn));
+        if (b.HasLog(row) && BoringRowPlaced(b, row)) {
+            borings.push_back(BoringPart(state, row, st, drawn));
+        }
     }
     const std::vector<std::pair<double, std::string>> labels = RulerLabels(line);
     const double clearance = st.PaperMmToSectionX(kRulerClearanceMm);
@@ -360,10 +364,13 @@ std::vector<SectionBox> FigureParts(const SectionState& state,
     last = std::min(last, static_cast<int>(rulers.size()) - 1);
     std::vector<SectionBox> parts;
     for (int row = 0; row <= last; ++row) {
-        if (borings.HasLog(row)) parts.push_back(BoringPart(state, row, st, drawn));
+        if (borings.HasLog(row) && BoringRowPlaced(borings, row)) {
+            parts.push_back(BoringPart(state, row, st, drawn));
+        }
     }
     const bool anyBoring = !parts.empty();
     for (int row = 0; row <= last; ++row) {
+        if (!BoringRowPlaced(borings, row)) continue;
         if (!borings.HasLog(row) && (!anyBoring || rulers[row].moved)) {
             parts.push_back(rulers[row].cover);
         }

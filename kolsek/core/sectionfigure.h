@@ -46,6 +46,25 @@ struct SectionBox {
 // 4 graph 2, 0 none.
 int FrameKindFromText(const std::string& name);
 
+// What the sketch draws on every page, part by part, in section
+// coordinates: each placed note's text and each layer through the placed
+// points of its outline.
+struct SketchNoteReach {
+    int note = 0;  // 1..50
+    SectionBox box;
+};
+struct SketchLayerReach {
+    int row = 0;  // 1..20
+    SectionBox box;
+    std::vector<SketchPoint> points;  // its outline's placed points in order
+    bool filled = false;              // a filled polygon, else an open line
+};
+struct SketchReach {
+    SectionBox all;
+    std::vector<SketchNoteReach> notes;
+    std::vector<SketchLayerReach> layers;
+};
+
 // A boring's frames in section x: the pattern column and the rock-class
 // frame touch, a gap lies before every other frame, and the edge that the
 // flag position names stands on the boring's distance. A kind not placed has
@@ -93,8 +112,11 @@ struct Flag {
 Flag LayOutFlag(const BoringTable& borings, int row, const SectionSystemSettings& system,
                 const SectionTransform& st);
 
-// What a boring's frames, graph captions, flag with its texts and marks cover.
-SectionBox BoringCover(const SectionState& state, int row, const SectionTransform& st);
+// What a boring's frames, graph captions, flag with its texts and marks cover
+// (the water-level mark only when `withWaterMark`: a level stands where it
+// was typed, which may be far from the boring).
+SectionBox BoringCover(const SectionState& state, int row, const SectionTransform& st,
+                       bool withWaterMark = true);
 
 // What a boring takes in the figure: its cover, and what its drawing was
 // measured to reach (`drawn`, by row of the boring table: the figures of its
@@ -113,14 +135,15 @@ struct RulerPlace {
     SectionBox cover;    // its line, ticks, labels and title
 };
 // The places of rows 0..kBoringLastRow; rows with a log get their distance
-// and an empty cover. The borings take what BoringPart gives them.
+// and an empty cover. The borings take what BoringPart gives them; a boring
+// that takes no place in the figure (BoringRowPlaced) moves no ruler.
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
                                     const SectionTransform& st,
                                     const std::vector<SectionBox>& drawn = {});
 
-// The parts of the figure of rows 0..last: each boring's part (BoringPart)
-// and the cover of each ruler moved beside them (`rulers` as PlaceRulers
-// places them); without a boring, its rulers'.
+// The parts of the figure of rows 0..last that take a place in it: each
+// boring's part (BoringPart) and the cover of each ruler moved beside them
+// (`rulers` as PlaceRulers places them); without a boring, its rulers'.
 std::vector<SectionBox> FigureParts(const SectionState& state,
                                     const std::vector<RulerPlace>& rulers, int last,
                                     const SectionTransform& st,

@@ -9,6 +9,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontransform.h"
 #include "logstore/programpaths.h"
 
@@ -72,9 +73,11 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink,
         return AtoFInRange(b.At(row, field), -1e7, 1e7, 0.0);
     };
     for (int row = 1; row <= kMaxBorings && IsNumericStart(b.At(row, 1)) > 0; ++row) {
+        last = row;
+        // A boring the figure cannot place sets up no ruler.
+        if (!BoringRowPlaced(b, row)) continue;
         highest = std::max(highest, number(row, 7));
         deepest = std::max(deepest, number(row, 8) - number(row, 7));
-        last = row;
     }
     SectionSettingsLine& line = state.Line;
     if (state.RulerSetupDue()) {

@@ -1,12 +1,16 @@
 #include "kolsek/core/sectionnumbers.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "kolsek/core/placementgrid.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/recorddepths.h"
@@ -30,8 +34,9 @@ bool IsBoringNumberField(int field) {
            offset >= 15;
 }
 
-// The block fields that hold depths: the water level and the boring's depth.
-bool IsBoringDepthField(int field) { return field == 5 || field == 8; }
+// The block fields held to the depth rule: the water level, the elevation
+// (no ground stands 20 km off its datum either way) and the boring's depth.
+bool IsBoringDepthField(int field) { return field == 5 || field == 7 || field == 8; }
 
 // The sections of an embedded log whose rows span an interval: their field 2
 // is a bottom depth (samples, in-situ tests, Lugeon tests, fracture bands).
@@ -39,23 +44,78 @@ bool HasBottomDepth(std::string_view section) {
     return section == "E" || section == "G" || section == "P" || section == "V";
 }
 
-bool IsNoFiniteNumber(std::string_view text) { return !std::isfinite(AtoF(text)); }
+// Whether `text` is a plain decimal ("512.35", " -2.5", "30") with at most
+// `digits` digits before its point: a number well within every rule here,
+// told so without reading it (the drawing asks for each row on every page).
+bool PlainlyWithin(std::string_view text, int digits) {
+    size_t k = 0;
+    while (k < text.size() && text[k] == ' ') ++k;
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+    int before = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++before;
+    int after = 0;
+    if (k < text.size() && text[k] == '.') {
+        ++k;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k, ++after;
+    }
+    return k == text.size() && before <= digits && before + after > 0;
+}
+
+bool IsNoFiniteNumber(std::string_view text) {
+    return !PlainlyWithin(text, 15) && !std::isfinite(AtoF(text));
+}
 
 // A depth is held to the rule of every depth a log holds: one no boring
 // reaches is drawn off every page, as wrongly as one that is no number.
-bool IsNoDrawableDepth(std::string_view text) { return IsAbsurdDepth(AtoF(text)); }
+bool IsNoDrawableDepth(std::string_view text) {
+    return !PlainlyWithin(text, 4) && IsAbsurdDepth(AtoF(text));
+}
+
+bool IsNoPlaceableDistance(std::string_view text) {
+    return !PlainlyWithin(text, 4) && IsAbsurdDistance(AtoF(text));
+}
+
+// The kinds of a Swedish weight sounding, whose N table holds loads and half
+// turns, not blows.
+bool IsSwedishKind(int logKind) { return logKind == 300 || logKind == 302; }
+
+// The fields of a log copy's row held to a rule of their own, besides its
+// depths: the N texts and blow counts, the Nd values, the layer codes.
+struct FieldRule {
+    char section;
+    int first;
+    int last;
+    bool (*beyond)(std::string_view);
+};
+
+constexpr FieldRule kLogRules[] = {{'C', 2, 5, IsBlowTextBeyondReason},
+                                   {'c', 2, 2, IsBlowTextBeyondReason},
+                                   {'A', 5, 5, IsLayerCodeBeyondReason},
+                                   {'A', 7, 7, IsLayerCodeBeyondReason},
+                                   {'A', 9, 9, IsLayerCodeBeyondReason}};
+constexpr FieldRule kSwedishRules[] = {{'C', 2, 3, IsNoFiniteNumber},
+                                       {'c', 2, 2, IsBlowTextBeyondReason},
+                                       {'A', 5, 5, IsLayerCodeBeyondReason},
+                                       {'A', 7, 7, IsLayerCodeBeyondReason},
+                                       {'A', 9, 9, IsLayerCodeBeyondReason}};
+
+std::span<const FieldRule> CopyFieldRules(int logKind) {
+    if (IsSwedishKind(logKind)) return kSwedishRules;
+    return kLogRules;
+}
 
 using NumberRule = bool (*)(std::string_view);
 
-// Gathers the places, naming the first kListedNumbers of them.
+// Gathers the places, naming the first kListedNumbers of them. A place is
+// named (`place()`) only for a value its rule tells.
 class Places {
 public:
-    void Check(std::string_view text, const std::string& place,
-               NumberRule notDrawable = IsNoFiniteNumber) {
+    template <class Place>
+    void Check(std::string_view text, NumberRule notDrawable, const Place& place) {
         if (!notDrawable(text)) return;
         if (++count_ > kListedNumbers) return;
         if (!lines_.empty()) lines_ += "\n";
-        lines_ += place + " 「" + TextForMessage(text) + "」";
+        lines_ += place() + " 「" + TextForMessage(text) + "」";
     }
     // Each comma-separated field of `line` from `first` to `last`, named by
     // `place` and its coordinate names when it has them.
@@ -63,7 +123,7 @@ public:
                      const char* const* names = nullptr, NumberRule notDrawable = IsNoFiniteNumber) {
         std::string field;
         for (int f = first; f <= last && GetCsvField(field, line, f) == 1; ++f) {
-            Check(field, names ? place + " " + names[f - first] : place, notDrawable);
+            Check(field, notDrawable, [&] { return names ? place + " " + names[f - first] : place; });
         }
     }
     std::string Text() const {
@@ -82,27 +142,52 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
     enum class Part { None, Block, Embedded } part = Part::None;
     std::string boring;
     std::string table;
+    char section = 0;
     int depthFields = 1;
+    int logKind = 0;
     int n = 0;
     for (const std::string& line : lines) {
         if (StartsWith(line, "$$Z END")) break;
         if (StartsWith(line, "$$Z") && IsNumericStart(line.substr(3)) > 0) {
             part = Part::Block;
             boring = "柱状図 " + FormatInt(AtoI(line.substr(3))) + " 行目";
+            logKind = 0;
             n = 0;
         } else if (StartsWith(line, "$$") && part != Part::None && line.size() > 2) {
             part = Part::Embedded;
+            section = line[2];
             table = boring + " データ " + line.substr(2, 1);
             depthFields = HasBottomDepth(line.substr(2, 1)) ? 2 : 1;
             n = 0;
         } else if (part == Part::Block) {
-            if (++n <= kBoringFieldCount && IsBoringNumberField(n)) {
-                places.Check(line, boring + " 項目 " + FormatInt(n),
-                             IsBoringDepthField(n) ? IsNoDrawableDepth : IsNoFiniteNumber);
+            if (++n == 9) logKind = AtoI(line);
+            if (n <= kBoringFieldCount && IsBoringNumberField(n)) {
+                places.Check(line,
+                             n == 1                  ? IsNoPlaceableDistance
+                             : IsBoringDepthField(n) ? IsNoDrawableDepth
+                                                     : IsNoFiniteNumber,
+                             [&] { return boring + " 項目 " + FormatInt(n); });
             }
         } else if (part == Part::Embedded) {
-            places.CheckFields(line, 1, depthFields, table + " " + FormatInt(++n) + " 行目",
-                               nullptr, IsNoDrawableDepth);
+            ++n;
+            const auto row = [&] { return table + " " + FormatInt(n) + " 行目"; };
+            int lastField = depthFields;
+            for (const FieldRule& rule : CopyFieldRules(logKind)) {
+                if (rule.section == section) lastField = std::max(lastField, rule.last);
+            }
+            // The row's fields in one pass: its depths, then those a rule holds.
+            std::string field;
+            std::string_view rest = line;
+            for (int f = 1; f <= lastField && !line.empty(); ++f) {
+                const int used = NextCsvField(field, rest);
+                if (f <= depthFields) places.Check(field, IsNoDrawableDepth, row);
+                for (const FieldRule& rule : CopyFieldRules(logKind)) {
+                    if (rule.section != section || f < rule.first || f > rule.last) continue;
+                    places.Check(field, rule.beyond, [&] { return row() + " 項目 " + FormatInt(f); });
+                }
+                if (used <= 0) break;
+                rest.remove_prefix(static_cast<size_t>(used));
+            }
         }
     }
 }
@@ -143,4 +228,84 @@ std::string NumbersNotDrawable(const SectionWorkTexts& texts) {
     CheckNotes(SplitLines(texts.TitleNotes), places);
     CheckSketch(SplitLines(texts.Sketch), places);
     return places.Text();
+}
+
+bool IsAbsurdDistance(double metres) {
+    return !(metres >= kMinPlacementDistance - kDeepestPlausibleDepth &&
+             metres <= kMaxPlacementDistance + kDeepestPlausibleDepth);
+}
+
+bool IsBlowTextBeyondReason(std::string_view text) {
+    const size_t slash = text.find('/');
+    const std::string_view blows = text.substr(0, slash);
+    // The usual "12", "50/17": no more than three digits of blows, not
+    // below none, and a penetration of a few digits.
+    if (PlainlyWithin(blows, 3) && blows.find('-') == std::string_view::npos &&
+        (slash == std::string_view::npos || PlainlyWithin(text.substr(slash + 1), 9))) {
+        return false;
+    }
+    const double count = AtoF(blows);
+    if (!std::isfinite(count)) return true;
+    if (IsNumericStart(blows) == 1 && (count < -9 || count > 999)) return true;
+    if (slash == std::string_view::npos) return false;
+    const double penetration = AtoF(text.substr(slash + 1));
+    return !std::isfinite(penetration) || std::fabs(penetration) > INT_MAX;
+}
+
+bool IsLayerCodeBeyondReason(std::string_view text) {
+    if (PlainlyWithin(text, 9)) return false;
+    const double code = AtoF(text);
+    return !std::isfinite(code) || std::fabs(code) > INT_MAX;
+}
+
+bool BoringRowPlaced(const BoringTable& borings, int row) {
+    if (IsNoPlaceableDistance(borings.At(row, 1))) return false;
+    if (!borings.HasLog(row)) return true;
+    return !IsNoDrawableDepth(borings.At(row, 7)) && !IsNoDrawableDepth(borings.At(row, 8));
+}
+
+namespace {
+
+// The rows of `table` whose depths no boring reaches taken out; the later
+// rows move up.
+void TakeOutAbsurdRows(RecordTable& table) {
+    const char section = table.Section();
+    const int depthFields = HasBottomDepth(std::string_view(&section, 1)) ? 2 : 1;
+    const RecordTable& rows = table;
+    const int present = rows.CountPresent();
+    int kept = 0;
+    for (int row = 1; row <= present; ++row) {
+        bool absurd = false;
+        for (int f = 1; f <= depthFields; ++f) absurd = absurd || IsNoDrawableDepth(rows.At(row, f));
+        if (absurd) continue;
+        if (++kept == row) continue;
+        for (int f = 1; f <= rows.FieldCount(); ++f) {
+            std::string value = rows.At(row, f);
+            table.At(kept, f) = std::move(value);
+        }
+    }
+    if (kept == present) return;
+    for (int row = kept + 1; row <= present; ++row) {
+        for (int f = 1; f <= table.FieldCount(); ++f) table.At(row, f).clear();
+    }
+}
+
+}  // namespace
+
+void LeaveOutValuesBeyondReason(SectionLogTables& logs, int logKind) {
+    for (RecordTable* table :
+         {&logs.Layers, &logs.NValues, &logs.Samples, &logs.Insitu, &logs.CoreRecovery, &logs.Lugeon,
+          &logs.Properties, &logs.Fractures, &logs.WaterLevels, &logs.MiniRam, &logs.CoreRqd}) {
+        TakeOutAbsurdRows(*table);
+    }
+    for (const FieldRule& rule : CopyFieldRules(logKind)) {
+        RecordTable& table = *logs.ForSection(rule.section);
+        const RecordTable& rows = table;
+        const int present = rows.CountPresent();
+        for (int row = 1; row <= present; ++row) {
+            for (int f = rule.first; f <= rule.last; ++f) {
+                if (rule.beyond(rows.At(row, f))) table.At(row, f).clear();
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,14 +13,17 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectionfigure.h"
+#include "kolsek/core/sectiontext.h"
 #include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionrenderer.h"
 
 double LastBoringDistance(const BoringTable& borings) {
     int last = 0;
     for (int row = 1; row <= kMaxBorings && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
-        last = row;
+        // A row beyond reason (told when the file opened) takes no place.
+        if (BoringRowPlaced(borings, row)) last = row;
     }
     return AtoFInRange(borings.At(last, 1), -1e9, 1e9, 0.0);
 }
@@ -50,8 +54,8 @@ int ClampCount(double v) {
     return static_cast<int>(v);
 }
 
-// Numbers of the boring table as the renderer reads them.
-double BoringNumber(const std::string& text) { return SectionNumber(text); }
+// The paper a sketch layer's pen may reach beyond its points.
+constexpr double kLayerPenMm = 1.0;
 
 }  // namespace
 
@@ -61,26 +65,39 @@ double PrintedFigureTop(double storedTop, double figureTop, int depthPerPage) {
 }
 
 int SectionPrintPlan::Pages() const {
-    const double pages = static_cast<double>(columns) * bands;
+    const double pages = static_cast<double>(columns) * bands +
+                         (beyondEnds.empty() ? 0.0 : static_cast<double>(beyondEnds.back()));
     return pages >= INT_MAX ? INT_MAX : static_cast<int>(pages);
 }
 
 namespace {
 
-// Page `page` (from 1), held to the pages there are, counted from 0: its
-// column is the index modulo the columns, its band the index over them.
-long long PageIndex(const SectionPrintPlan& plan, int page) {
-    return std::clamp<long long>(page, 1, std::max(1, plan.Pages())) - 1;
+// The column and band of page `page` (from 1, held to the pages there are),
+// counted from the figure's first: the figure's pages band by band, then
+// those beyond it.
+std::pair<long long, long long> PageCell(const SectionPrintPlan& plan, int page) {
+    const long long index = std::clamp<long long>(page, 1, std::max(1, plan.Pages())) - 1;
+    const long long figure = static_cast<long long>(plan.columns) * plan.bands;
+    if (index < figure || plan.beyondEnds.empty()) {
+        return {index % plan.columns, index / plan.columns};
+    }
+    const long long k = index - figure;
+    const size_t run = static_cast<size_t>(
+        std::upper_bound(plan.beyondEnds.begin(), plan.beyondEnds.end(), k) -
+        plan.beyondEnds.begin());
+    const SectionPageRun& r = plan.beyond[std::min(run, plan.beyond.size() - 1)];
+    const long long before = run == 0 ? 0 : plan.beyondEnds[run - 1];
+    return {r.first + (k - before), r.band};
 }
 
 }  // namespace
 
 double SectionPrintPlan::LeftOf(int page) const {
-    return firstLeft + static_cast<double>(PageIndex(*this, page) % columns) * columnStep;
+    return firstLeft + static_cast<double>(PageCell(*this, page).first) * columnStep;
 }
 
 double SectionPrintPlan::TopOf(int page) const {
-    return firstTop - static_cast<double>(PageIndex(*this, page) / columns) * bandStep;
+    return firstTop - static_cast<double>(PageCell(*this, page).second) * bandStep;
 }
 
 namespace {
@@ -98,32 +115,125 @@ std::pair<double, double> PagesReached(double from, double to, double origin, do
     return {first, last};
 }
 
-// The figure's extent in m: along the section every row whole (each boring
-// with all it draws, each ruler with its ticks, labels and title) and the
-// sketch with the title notes; up, the highest point that the borings with
-// the rulers moved beside them reach, or without a boring the rulers'.
-struct FigureSpan {
-    double left = 0;
-    double right = 0;
-    SectionBox cover;
+// How many runs of pages beyond the figure a plan keeps: past them a print
+// is far beyond what is printed of it (kMaxPrintJobPages) all the same.
+constexpr size_t kMostRuns = 200000;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A layer across more bands than this is taken by its box, band by band.
+constexpr long long kMostLayerBands = 20000;
+
+// The grid of a plan's pages, to place what stands far from the figure on it.
+struct PageGrid {
+    double left = 0;  // the figure's first column's left edge (m)
+    double top = 0;   // its first band's top (m)
+    double columnStep = 1;
+    double bandStep = 1;
+    double columnSpan = 1;  // the page's width (m) and height (m)
+    double bandSpan = 1;
+
+    // The columns of the pages that the distances from..to (m) reach.
+    std::pair<double, double> Columns(double from, double to) const {
+        return PagesReached(from, to, left, columnSpan, columnStep);
+    }
+    // The bands of those that the elevations high..low (m) reach.
+    std::pair<double, double> Bands(double high, double low) const {
+        return PagesReached(top - high, top - low, 0, bandSpan, bandStep);
+    }
 };
 
-FigureSpan SpanOfFigure(const SectionState& state, const SectionSettingsLine& line, int last,
-                        const std::vector<SectionBox>& drawn, const SectionBox& sketch) {
-    SectionBox across = sketch;
-    SectionBox figure;
-    if (last >= 0) {
-        SectionTransform st;
-        st.DistanceScale = line.DistanceScale;
-        st.DepthScale = line.DepthScale;
-        const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st, drawn);
-        figure = FigureCover(state, rulers, last, st, drawn);
-        across.Add(figure);
-        for (int row = 0; row <= last; ++row) {
-            if (!state.Borings.HasLog(row)) across.Add(rulers[row].cover);
+// Runs of pages, gathered and put in print order.
+class PageRuns {
+public:
+    void Add(double band, double first, double last) {
+        if (runs_.size() >= kMostRuns) return;
+        const auto held = [](double v) { return static_cast<long long>(std::clamp(v, -1e15, 1e15)); };
+        runs_.push_back({held(band), held(first), held(std::max(first, last))});
+    }
+    // Every page a box of the section reaches.
+    void AddBox(const PageGrid& grid, const SectionBox& box) {
+        if (box.empty) return;
+        const auto [c0, c1] = grid.Columns(box.left / 10, box.right / 10);
+        const auto [b0, b1] = grid.Bands(-box.top, -box.bottom);
+        for (double band = b0; band <= b1 && runs_.size() < kMostRuns; ++band) Add(band, c0, c1);
+    }
+    // The pages a layer reaches: in each band, those between the leftmost
+    // and the rightmost of its lines there (a filled layer covers no more
+    // than that either), widened by `margin` x units for its pen.
+    void AddLayer(const PageGrid& grid, const SketchLayerReach& layer, double margin) {
+        const auto [b0, b1] = grid.Bands(-layer.box.top, -layer.box.bottom);
+        if (b1 - b0 >= kMostLayerBands || layer.points.empty()) {
+            AddBox(grid, layer.box);
+            return;
+        }
+        const long long first = static_cast<long long>(b0);
+        std::vector<std::pair<double, double>> across(static_cast<size_t>(b1 - b0) + 1,
+                                                      {kInfinity, -kInfinity});
+        const std::vector<SketchPoint>& p = layer.points;
+        const size_t edges = layer.filled && p.size() > 2 ? p.size() : std::max<size_t>(p.size() - 1, 1);
+        for (size_t e = 0; e < edges; ++e) {
+            const SketchPoint& a = p[e];
+            const SketchPoint& b = p[(e + 1) % p.size()];
+            const auto [e0, e1] = grid.Bands(std::max(-a.y, -b.y), std::min(-a.y, -b.y));
+            for (double band = std::max(e0, b0); band <= std::min(e1, b1); ++band) {
+                // The part of the line within the band's elevations.
+                const double high = grid.top - band * grid.bandStep;
+                const double low = high - grid.bandSpan;
+                double x0 = a.x;
+                double x1 = b.x;
+                if (a.y != b.y) {
+                    const auto at = [&](double elevation) {
+                        const double t = std::clamp((-elevation - a.y) / (b.y - a.y), 0.0, 1.0);
+                        return a.x + t * (b.x - a.x);
+                    };
+                    x0 = at(high);
+                    x1 = at(low);
+                }
+                auto& [l, r] = across[static_cast<size_t>(static_cast<long long>(band) - first)];
+                l = std::min({l, x0, x1});
+                r = std::max({r, x0, x1});
+            }
+        }
+        for (size_t k = 0; k < across.size(); ++k) {
+            const auto [l, r] = across[k];
+            if (!(l <= r)) continue;
+            const auto [c0, c1] = grid.Columns((l - margin) / 10, (r + margin) / 10);
+            Add(static_cast<double>(first + static_cast<long long>(k)), c0, c1);
         }
     }
-    return FigureSpan{across.left / 10, across.right / 10, figure};
+    // The runs in print order, joined where they meet and without the
+    // figure's pages (columns 0..columns-1 of bands 0..bands-1).
+    std::vector<SectionPageRun> Beyond(int columns, int bands) {
+        std::sort(runs_.begin(), runs_.end(), [](const SectionPageRun& a, const SectionPageRun& b) {
+            return a.band != b.band ? a.band < b.band : a.first < b.first;
+        });
+        std::vector<SectionPageRun> joined;
+        for (const SectionPageRun& r : runs_) {
+            if (!joined.empty() && joined.back().band == r.band && r.first <= joined.back().last + 1) {
+                joined.back().last = std::max(joined.back().last, r.last);
+            } else {
+                joined.push_back(r);
+            }
+        }
+        std::vector<SectionPageRun> beyond;
+        for (const SectionPageRun& r : joined) {
+            if (r.band < 0 || r.band >= bands || r.last < 0 || r.first >= columns) {
+                beyond.push_back(r);
+                continue;
+            }
+            if (r.first < 0) beyond.push_back({r.band, r.first, -1});
+            if (r.last >= columns) beyond.push_back({r.band, columns, r.last});
+        }
+        return beyond;
+    }
+
+private:
+    std::vector<SectionPageRun> runs_;
+};
+
+// Whether `part` lies within `rows` widened by `acrossX` x units and `down` m.
+bool Within(const SectionBox& part, const SectionBox& rows, double acrossX, double down) {
+    return part.left >= rows.left - acrossX && part.right <= rows.right + acrossX &&
+           part.top >= rows.top - down && part.bottom <= rows.bottom + down;
 }
 
 }  // namespace
@@ -145,58 +255,191 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     // The boring table as the drawing reads it: the blocks of the main work
     // file, when they changed, bring it up to date as they are measured.
     const std::vector<SectionBox>& drawn = BoringDrawingBoxes(state);
+    const std::vector<std::vector<SectionBox>>& pieces = BoringDrawingPieces(state);
     const BoringTable& borings = state.Borings;
     int last = -1;
     for (int row = 0; row <= kBoringLastRow && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
         last = row;
     }
+    int lastPlaced = -1;
+    for (int row = 0; row <= last; ++row) {
+        if (BoringRowPlaced(borings, row)) lastPlaced = row;
+    }
     // Every page draws the sketch and the title notes over the rows, so the
     // pages reach them as they reach the borings: a note the window shows is
     // never left off the print.
-    const SectionBox& sketch = SketchDrawingBox(state);
-    if (last < 0 && sketch.empty) return plan;
+    const SketchReach& sketch = SketchDrawingParts(state);
+    if (lastPlaced < 0 && sketch.all.empty) return plan;
 
+    SectionTransform st;
+    st.DistanceScale = line.DistanceScale;
+    st.DepthScale = line.DepthScale;
+    const std::vector<RulerPlace> rulers =
+        lastPlaced >= 0 ? PlaceRulers(state, line, st, drawn) : std::vector<RulerPlace>{};
+
+    // The rows themselves: each boring's frames, captions, flag and marks,
+    // each ruler whole.
+    SectionBox rows;
+    std::vector<SectionBox> covers(static_cast<size_t>(lastPlaced + 1));
     bool anyBoring = false;
     double low = 0;
-    for (int row = 0; row <= last; ++row) {
-        if (!borings.HasLog(row)) continue;
-        const double bottom = BoringNumber(borings.At(row, 7)) - BoringNumber(borings.At(row, 8));
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (!BoringRowPlaced(borings, row)) continue;
+        if (!borings.HasLog(row)) {
+            rows.Add(rulers[row].cover);
+            continue;
+        }
+        covers[row] = BoringCover(state, row, st, false);
+        rows.Add(covers[row]);
+        const double bottom = SectionNumber(borings.At(row, 7)) - SectionNumber(borings.At(row, 8));
         low = anyBoring ? std::min(low, bottom) : bottom;
         anyBoring = true;
     }
-    if (!sketch.empty) low = anyBoring ? std::min(low, -sketch.bottom) : -sketch.bottom;
+    // What lies within a page of them belongs to the figure; what lies
+    // further is printed on pages of its own and told.
+    const double acrossX = 10.0 * line.DistancePerPage;
+    const double down = line.DepthPerPage;
+    const auto near = [&](const SectionBox& part) {
+        return rows.empty || Within(part, rows, acrossX, down);
+    };
+    SectionBox across = rows;  // along the section: the rows and all near them
+    SectionBox figure;         // up: the borings and all near them
+    std::vector<std::pair<int, SectionBox>> farBorings;
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (!borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
+        figure.Add(covers[row]);
+        const std::vector<SectionBox> whole{row < static_cast<int>(drawn.size()) ? drawn[row]
+                                                                                 : SectionBox{}};
+        const std::vector<SectionBox>& parts =
+            row < static_cast<int>(pieces.size()) && !pieces[row].empty() ? pieces[row] : whole;
+        for (const SectionBox& part : parts) {
+            if (part.empty) continue;
+            if (near(part)) {
+                across.Add(part);
+                figure.Add(part);
+            } else {
+                farBorings.emplace_back(row, part);
+            }
+        }
+    }
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
+        if (!anyBoring || rulers[row].moved) figure.Add(rulers[row].cover);
+    }
+    if (!anyBoring) figure = SectionBox{};
+    SectionBox sketchNear;
+    for (const SketchNoteReach& note : sketch.notes) {
+        if (near(note.box)) sketchNear.Add(note.box);
+    }
+    for (const SketchLayerReach& layer : sketch.layers) {
+        if (near(layer.box)) sketchNear.Add(layer.box);
+    }
+    across.Add(sketchNear);
+    if (!sketchNear.empty) low = anyBoring ? std::min(low, -sketchNear.bottom) : -sketchNear.bottom;
 
     // Columns k = 0, 1, ... from the page start, back to the whole metre
     // before the figure when it begins before the start; up to the column
     // of the last row as the view counts its pages, and on while a row or
-    // the sketch reaches further.
-    const FigureSpan span = SpanOfFigure(state, line, last, drawn, sketch);
+    // the sketch near it reaches further.
+    const double spanLeft = across.left / 10;
+    const double spanRight = across.right / 10;
     double origin = line.PageStartDistance;
-    if (span.left < origin) origin = std::floor(span.left);
-    const auto [firstColumn, lastReached] =
-        PagesReached(span.left, span.right, origin, line.DistancePerPage, plan.columnStep);
+    if (!across.empty && spanLeft < origin) origin = std::floor(spanLeft);
+    const auto [firstColumn, lastReached] = across.empty
+                                                ? std::pair<double, double>{0, 0}
+                                                : PagesReached(spanLeft, spanRight, origin,
+                                                               line.DistancePerPage, plan.columnStep);
     const int viewPages =
-        last < 0 ? 1
-                 : SectionPageCount(BoringNumber(borings.At(last, 1)), static_cast<int>(origin),
-                                    line.DistancePerPage, line.DistanceOverlap);
+        lastPlaced < 0 ? 1
+                       : SectionPageCount(SectionNumber(borings.At(lastPlaced, 1)),
+                                          static_cast<int>(origin), line.DistancePerPage,
+                                          line.DistanceOverlap);
     const double lastRow = viewPages - 1;
     const double fromStart = std::max(0.0, firstColumn);
     plan.firstLeft = origin + fromStart * plan.columnStep;
     plan.columns = ClampCount(std::max({fromStart, lastReached, lastRow}) - fromStart + 1);
 
     // Bands k = 0, 1, ... down from the top the print starts at, the last
-    // holding the deepest bottom. Without a boring or a sketch the band at
-    // the figure top is the figure.
-    const std::optional<double> figureTop =
-        FigureTopOf(anyBoring ? span.cover : SectionBox{}, sketch);
-    if (!figureTop) return plan;
-    plan.hasTop = true;
-    plan.figureTop = *figureTop;
-    const double top = PrintedFigureTop(line.FigureTopElevation, *figureTop, line.DepthPerPage);
-    const double lastBand = std::max(0.0, std::ceil((top - line.DepthPerPage - low) / plan.bandStep));
-    plan.firstTop = top;
-    plan.bands = ClampCount(lastBand + 1);
+    // holding the deepest bottom. Without a boring or a sketch near the rows
+    // the band at the figure top is the figure.
+    const std::optional<double> figureTop = FigureTopOf(figure, sketchNear);
+    if (figureTop) {
+        plan.hasTop = true;
+        plan.figureTop = *figureTop;
+        const double top =
+            PrintedFigureTop(line.FigureTopElevation, *figureTop, line.DepthPerPage);
+        const double lastBand =
+            std::max(0.0, std::ceil((top - line.DepthPerPage - low) / plan.bandStep));
+        plan.firstTop = top;
+        plan.bands = ClampCount(lastBand + 1);
+    }
+
+    // What stands far from the rows, on the grid's pages it reaches.
+    const PageGrid grid{plan.firstLeft, plan.firstTop, plan.columnStep,
+                        plan.bandStep,  static_cast<double>(line.DistancePerPage),
+                        static_cast<double>(line.DepthPerPage)};
+    PageRuns runs;
+    for (const auto& [row, part] : farBorings) {
+        runs.AddBox(grid, part);
+        plan.far.push_back({FarFromFigure::Kind::Boring, row, part});
+    }
+    for (const SketchNoteReach& note : sketch.notes) {
+        if (near(note.box)) continue;
+        runs.AddBox(grid, note.box);
+        plan.far.push_back({FarFromFigure::Kind::Note, note.note, note.box});
+    }
+    const double penX = st.PaperMmToSectionX(kLayerPenMm);
+    for (const SketchLayerReach& layer : sketch.layers) {
+        if (!near(layer.box)) runs.AddLayer(grid, layer, penX);
+    }
+    for (int n = 1; n <= kSketchPointCount && !rows.empty; ++n) {
+        const SketchPoint& p = state.Points[n];
+        if (p.IsEmpty() || !(p.y >= kEmptyCoordinateLimit) || !std::isfinite(p.x) ||
+            !std::isfinite(p.y)) {
+            continue;
+        }
+        SectionBox at;
+        at.Add(p.x, p.y);
+        if (!near(at)) plan.far.push_back({FarFromFigure::Kind::Point, n, at});
+    }
+    plan.beyond = runs.Beyond(plan.columns, plan.bands);
+    long long pages = 0;
+    for (const SectionPageRun& r : plan.beyond) {
+        pages += r.last - r.first + 1;
+        plan.beyondEnds.push_back(pages);
+    }
     return plan;
+}
+
+std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan& plan) {
+    std::string lines;
+    int count = 0;
+    for (const FarFromFigure& far : plan.far) {
+        if (++count > kListedNumbers) continue;
+        const SectionBox& b = far.box;
+        std::string line;
+        switch (far.kind) {
+            case FarFromFigure::Kind::Boring:
+                line = StrPrintf("柱状図 %d 行目 「%s」 の描く所 (距離 %.2f 〜 %.2f m, 標高 %.2f 〜 %.2f m)",
+                                 far.number, TextForMessage(state.Borings.At(far.number, 3)).c_str(),
+                                 b.left / 10, b.right / 10, -b.bottom, -b.top);
+                break;
+            case FarFromFigure::Kind::Note: {
+                const TitleNote& note = state.Notes[far.number];
+                line = StrPrintf("標題記事 %d 「%s」 (距離 %.2f m, 標高 %.2f m)", far.number,
+                                 TextForMessage(note.text).c_str(), note.x / 10, -note.y);
+                break;
+            }
+            case FarFromFigure::Kind::Point:
+                line = StrPrintf("作図点 %d (距離 %.2f m, 標高 %.2f m)", far.number, b.left / 10,
+                                 -b.top);
+                break;
+        }
+        if (!lines.empty()) lines += "\n";
+        lines += line;
+    }
+    if (count > kListedNumbers) lines += "\n" + StrPrintf("ほか %d 件", count - kListedNumbers);
+    return lines;
 }
 
 PaperMm SectionStartPaperMm(const SectionSystemSettings& system) {

@@ -3,7 +3,10 @@
 // per-page spans are taken from.
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectiontables.h"
 
 // A paper in whole mm.
@@ -33,36 +36,59 @@ double LastBoringDistance(const BoringTable& borings);
 // length) counts as one page; so does a last distance before the start.
 int SectionPageCount(double last, int start, int perPage, int overlap);
 
-// The pages a print of the section takes: a grid of columns along the
-// distance axis and bands down it, every page of which prints (the pages of
-// a section are laid side by side and joined; a page left out would leave a
-// hole, even one that holds only elevation lines or a ruler).
+// The pages a print of the section takes. First the figure's own: a grid of
+// columns along the distance axis and bands down it, every page of which
+// prints (the pages of a section are laid side by side and joined; a page
+// left out would leave a hole, even one that holds only elevation lines or a
+// ruler). Then, on the same grid, the pages of what stands far from the
+// figure, only those that it reaches.
 //
-// The grid reaches everything a page draws: the borings, the rulers, the
-// sketch layers and the title notes. Columns count from the page start, or
-// from the whole metre before the figure when it begins before the start, so
-// that the first boring (or note) is printed whole; a page start far before
-// the figure counts from the column where it begins. They reach as far as
-// the view's page count goes (to the last row of the boring table, the ruler
-// that closes the section included) and on until every row is whole (each
-// boring with all it draws, each ruler with its ticks, labels and title) and
-// the sketch and every note with it. Bands run down from the top
+// The figure is its rows (each boring's frames, captions, flag and marks,
+// each ruler with its ticks, labels and title) and all that a page draws
+// within one page span of them across and down: the rest of a boring's
+// drawing, the title notes, the sketch layers. Columns count from the page
+// start, or from the whole metre before the figure when it begins before the
+// start, so that the first boring (or note) is printed whole; a page start
+// far before the figure counts from the column where it begins. They reach
+// as far as the view's page count goes (to the last row of the boring table,
+// the ruler that closes the section included) and on until every row is
+// whole and the sketch and notes near it with it. Bands run down from the top
 // PrintedFigureTop gives to the band that holds the deepest boring bottom or
-// the lowest point of the sketch and notes. So everything placed is printed
-// whole, a boring's flag and captions and a note above them included,
-// whatever the page start and figure top say. The pages count band by band,
-// left to right in a band.
+// the lowest point of the sketch and notes near it. So everything near is
+// printed whole, a boring's flag and captions and a note above them
+// included, whatever the page start and figure top say. The figure's pages
+// count band by band, left to right in a band.
+//
+// What stands more than a page span beyond the rows (a note or a layer's
+// point typed kilometres off, a part of a boring's drawing at a level or
+// depth typed far above or below it) is printed on the grid's pages that it
+// reaches and no others, after the figure's pages, band by band and left to
+// right (so a page that would carry nothing between the figure and it is
+// not printed, and every printed page keeps its place on the grid), and is
+// listed in `far` so that the user can be told. A row that takes no place
+// in the figure (BoringRowPlaced) counts for nothing.
 //
 // A page span of 0 or less, or an overlap not below its span, steps by the
 // whole span. Reads the main work file's blocks when they changed, to
 // measure what each boring draws (BoringDrawingBoxes), and measures the
-// sketch when it changed (SketchDrawingBox).
+// sketch when it changed (SketchDrawingParts).
+struct SectionPageRun {
+    long long band = 0;   // from the figure's first band, up negative
+    long long first = 0;  // columns from the figure's first, left negative
+    long long last = 0;
+};
+struct FarFromFigure {
+    enum class Kind { Boring, Note, Point };
+    Kind kind = Kind::Note;
+    int number = 0;  // the boring table row, note 1..50, point 1..200
+    SectionBox box;  // where it stands, in section coordinates
+};
 struct SectionPrintPlan {
-    // The first column's left edge in m and the step to the next column.
+    // The figure's first column's left edge in m and the step to the next column.
     double firstLeft = 0;
     double columnStep = 1;
     int columns = 1;
-    // The first band's top elevation in m and the step down to the next band.
+    // The figure's first band's top elevation in m and the step down to the next band.
     double firstTop = 0;
     double bandStep = 1;
     int bands = 1;
@@ -71,6 +97,13 @@ struct SectionPrintPlan {
     // a note, as a rule).
     bool hasTop = false;
     double figureTop = 0;
+    // The pages beyond the figure's, in the order they print, none of them
+    // a page of the figure's grid; and the pages printed to the end of each.
+    std::vector<SectionPageRun> beyond;
+    std::vector<long long> beyondEnds;
+    // What stands more than a page beyond the rows, boring by boring, then
+    // the notes, then the points (a point whether a layer draws it or not).
+    std::vector<FarFromFigure> far;
     // The pages, at most INT_MAX.
     int Pages() const;
     // The left edge and the top of page `page` (from 1; held to the first
@@ -80,11 +113,18 @@ struct SectionPrintPlan {
 };
 SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine& line);
 
+// What stands far from the figure (`plan.far`), one line each, "WHAT
+// (距離 m, 標高 m)", at most kListedNumbers of them, then how many more. Empty
+// when there is none.
+std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan& plan);
+// Something stands far from the figure (%1: FarFromFigureText): it is
+// printed on pages of its own.
+inline constexpr int kMessageFarFromFigure = 62012;
+
 // The highest elevation in m that the figure reaches: what the borings with
 // the rulers moved beside them cover (`borings`, as FigureCover gives it;
 // empty without a boring) and the sketch with the title notes
 // (SketchDrawingBox). Nothing when both are empty.
-struct SectionBox;
 std::optional<double> FigureTopOf(const SectionBox& borings, const SectionBox& sketch);
 
 // The top elevation in m that a print starts from, and the screen when the

@@ -20,6 +20,7 @@
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiongraphs.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionpaint.h"
 #include "kolsek/core/sectionprimitives.h"
@@ -81,8 +82,9 @@ int PenStyleOfGrid(int setting) {
 class SectionDrawing;
 std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
                                        DrawDevice& metrics, SectionTransform st,
-                                       BoundsDevice::TextReach textReach);
-SectionBox MeasureSketch(SectionState& s);
+                                       BoundsDevice::TextReach textReach,
+                                       std::vector<std::vector<SectionBox>>* pieces = nullptr);
+SketchReach MeasureSketch(SectionState& s);
 
 class SectionDrawing {
 public:
@@ -96,8 +98,9 @@ public:
 private:
     friend std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
                                                   DrawDevice& metrics, SectionTransform st,
-                                                  BoundsDevice::TextReach textReach);
-    friend SectionBox MeasureSketch(SectionState& s);
+                                                  BoundsDevice::TextReach textReach,
+                                                  std::vector<std::vector<SectionBox>>* pieces);
+    friend SketchReach MeasureSketch(SectionState& s);
     // The rulers' places, worked out once for the settings they stand on.
     const std::vector<RulerPlace>& Rulers(SectionFigureData& figure);
     // Where each boring's drawing reaches, measured once on a device of this
@@ -138,12 +141,9 @@ private:
     bool anyRow_ = false;
 };
 
-// What `bounds` was given since it last forgot, in section coordinates of
-// `st`: a side the device found without end lies at infinity. The device
-// forgets it.
-SectionBox TakeBounds(BoundsDevice& bounds, const SectionTransform& st) {
-    const DevBounds b = bounds.Bounds();
-    bounds.Forget();
+// A box of the device in section coordinates of `st`: a side the device
+// found without end lies at infinity.
+SectionBox ToSection(const DevBounds& b, const SectionTransform& st) {
     SectionBox box;
     if (b.empty) return box;
     box.empty = false;
@@ -154,16 +154,40 @@ SectionBox TakeBounds(BoundsDevice& bounds, const SectionTransform& st) {
     return box;
 }
 
+// What `bounds` was given since it last forgot, in section coordinates of
+// `st`, and its pieces when `pieces` is given. The device forgets it.
+SectionBox TakeBounds(BoundsDevice& bounds, const SectionTransform& st,
+                      std::vector<SectionBox>* pieces = nullptr) {
+    const SectionBox box = ToSection(bounds.Bounds(), st);
+    if (pieces) {
+        pieces->clear();
+        for (const DevBounds& piece : bounds.Pieces()) pieces->push_back(ToSection(piece, st));
+    }
+    bounds.Forget();
+    return box;
+}
+
+// Paper between two parts of a boring's drawing that keeps them apart as
+// pieces: far less than any page.
+constexpr double kPieceGapMm = 20.0;
+
 // Each boring of the figure drawn once as it is drawn on a page, onto a
-// device that keeps only the box of it, its texts measured as `metrics`
-// measures them: near the device's origin (where no coordinate is held at
-// its limit), without any clip, without the bitmaps (which stay in the
-// column). By row; an empty box for a ruler. The state is left as it was.
+// device that keeps only the box of it (and its pieces, when `pieces` is
+// given), its texts measured as `metrics` measures them: at the device's
+// origin, on a transform that holds nothing short of kMeasuringDeviceLimit,
+// so that all the boring draws within reason is measured where it lies;
+// without any clip, without the bitmaps (which stay in the column). By row;
+// an empty box for a ruler or a row that takes no place in the figure. The
+// state is left as it was.
 std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
                                        DrawDevice& metrics, SectionTransform st,
-                                       BoundsDevice::TextReach textReach) {
+                                       BoundsDevice::TextReach textReach,
+                                       std::vector<std::vector<SectionBox>>* pieces) {
     std::vector<SectionBox> boxes(figure.blocks.size());
-    BoundsDevice bounds(metrics, textReach);
+    if (pieces) pieces->assign(figure.blocks.size(), {});
+    st.DeviceLimit = kMeasuringDeviceLimit;
+    BoundsDevice bounds(metrics, textReach, 0,
+                        pieces ? kPieceGapMm * st.PixelsPerMmY : 0.0);
     const SectionDrawContext quiet;
     const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
     const int printing = s.PrintingFlag;
@@ -174,14 +198,14 @@ std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figur
     s.MouseEditMode = kBitmapsLeftOutMode;
     for (size_t n = 0; n < figure.blocks.size(); ++n) {
         SectionBlock& block = figure.blocks[n];
-        if (!block.logs) continue;
         const int row = static_cast<int>(n);
+        if (!block.logs || !BoringRowPlaced(s.Borings, row)) continue;
         st.XOrigin = -10 * Num(s.Borings.At(row, 1));
         st.YOrigin = Num(s.Borings.At(row, 7));
         SectionPaint paint{bounds, s, st, quiet, everywhere};
         LogsOfBlock logs(s, block);
         SectionDrawing(paint).DrawBoring(row);
-        boxes[n] = TakeBounds(bounds, st);
+        boxes[n] = TakeBounds(bounds, st, pieces ? &(*pieces)[n] : nullptr);
     }
     s.PrintingFlag = printing;
     s.MouseEditMode = mode;
@@ -207,7 +231,8 @@ const std::vector<SectionBox>& DrawnBorings(SectionState& s, SectionFigureData& 
     SectionTransform st;
     SetSectionDevice(st, s, kMeasureDpi, kMeasureDpi);
     // Texts by their cells, as the figure's places take them.
-    figure.drawn = MeasureBorings(s, figure, metrics, st, BoundsDevice::TextReach::TheCell);
+    figure.drawn = MeasureBorings(s, figure, metrics, st, BoundsDevice::TextReach::TheCell,
+                                  &figure.drawnPieces);
     figure.drawnInputs = inputs;
     return figure.drawn;
 }
@@ -236,14 +261,23 @@ SectionTransform MeasuringTransform(const SectionState& s, int dpi, double x, do
 // only its box, with the origin at it: a note at its point, at the
 // resolution the borings are measured at; a layer at the middle of its
 // points, at the highest resolution that holds them all within the device's
-// reach (a layer has no text to measure). Held to the section's reach.
-SectionBox MeasureSketch(SectionState& s) {
-    SectionBox sketch;
+// reach (a layer has no text to measure). Held to the section's reach. A
+// note or point at no finite place (told when the file opens) is left out.
+SketchReach MeasureSketch(SectionState& s) {
+    SketchReach sketch;
     const SectionTransform probe = MeasuringTransform(s, kMeasureDpi, 0, 0);
     if (!(probe.HorizontalFactor > 0 && probe.VerticalFactor > 0) ||
         !std::isfinite(probe.HorizontalFactor) || !std::isfinite(probe.VerticalFactor)) {
         return sketch;
     }
+    const auto held = [](SectionBox box) {
+        if (box.empty) return box;
+        box.left = std::clamp(box.left, -kFarthestX, kFarthestX);
+        box.right = std::clamp(box.right, -kFarthestX, kFarthestX);
+        box.top = std::clamp(box.top, -kFarthestY, kFarthestY);
+        box.bottom = std::clamp(box.bottom, -kFarthestY, kFarthestY);
+        return box;
+    };
     const SectionDrawContext quiet;
     const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
     {
@@ -251,17 +285,27 @@ SectionBox MeasureSketch(SectionState& s) {
         BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell);
         for (int n = 1; n <= kTitleNoteCount; ++n) {
             const TitleNote& note = s.Notes[n];
+            if (!std::isfinite(note.x) || !std::isfinite(note.y)) continue;
             SectionTransform st = MeasuringTransform(s, kMeasureDpi, note.x, note.y);
             SectionPaint paint{bounds, s, st, quiet, everywhere};
             SectionDrawing(paint).TitleNotes(n);
-            sketch.Add(TakeBounds(bounds, st));
+            const SectionBox box = held(TakeBounds(bounds, st));
+            if (box.empty) continue;
+            sketch.notes.push_back({n, box});
+            sketch.all.Add(box);
         }
     }
     const SketchLayerTable& layers = s.Layers;
     const int present = PresentSketchLayers(layers);
     for (int row = 1; row <= present; ++row) {
+        SketchLayerReach layer;
+        layer.row = row;
+        layer.filled = SketchLayerFilled(layers, row);
+        for (const SketchPoint& p : OutlineSectionPoints(s, layers.At(row, 5))) {
+            if (std::isfinite(p.x) && std::isfinite(p.y)) layer.points.push_back(p);
+        }
         SectionBox points;
-        for (const SketchPoint& p : OutlineSectionPoints(s, layers.At(row, 5))) points.Add(p.x, p.y);
+        for (const SketchPoint& p : layer.points) points.Add(p.x, p.y);
         if (points.empty) continue;
         const double halfPx = std::max((points.right - points.left) / 2 * probe.HorizontalFactor,
                                        (points.bottom - points.top) / 2 * probe.VerticalFactor);
@@ -273,13 +317,10 @@ SectionBox MeasureSketch(SectionState& s) {
         const SectionTransform st = MeasuringTransform(s, dpi, (points.left + points.right) / 2,
                                                        (points.top + points.bottom) / 2);
         DrawSketchLayer(bounds, st, s, row);
-        sketch.Add(TakeBounds(bounds, st));
-    }
-    if (!sketch.empty) {
-        sketch.left = std::clamp(sketch.left, -kFarthestX, kFarthestX);
-        sketch.right = std::clamp(sketch.right, -kFarthestX, kFarthestX);
-        sketch.top = std::clamp(sketch.top, -kFarthestY, kFarthestY);
-        sketch.bottom = std::clamp(sketch.bottom, -kFarthestY, kFarthestY);
+        layer.box = held(TakeBounds(bounds, st));
+        if (layer.box.empty) continue;
+        sketch.all.Add(layer.box);
+        sketch.layers.push_back(std::move(layer));
     }
     return sketch;
 }
@@ -334,6 +375,8 @@ void SectionDrawing::Run() {
         for (size_t n = 0; n < figure.blocks.size(); ++n) {
             const int row = static_cast<int>(n);
             SectionBlock& block = figure.blocks[n];
+            // A row beyond reason (told when the file opened) takes no place.
+            if (!BoringRowPlaced(s_.Borings, row)) continue;
             if (block.logs) {
                 const bool shown = !reach || Near((*reach)[n], view, marginX, marginY);
                 LogsOfBlock logs(s_, block);
@@ -757,7 +800,7 @@ const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state) {
     return DrawnBorings(state, SectionFigure(state));
 }
 
-const SectionBox& SketchDrawingBox(SectionState& state) {
+const SketchReach& SketchDrawingParts(SectionState& state) {
     // Kept beside the blocks without reading them: the sketch does not stand on them.
     SectionFigureData& figure = state.Figure.Data();
     SketchDrawingInputs inputs{state.Notes,  state.Points,          state.Layers.Revision(),
@@ -768,6 +811,14 @@ const SectionBox& SketchDrawingBox(SectionState& state) {
         figure.sketchInputs = std::move(inputs);
     }
     return figure.sketch;
+}
+
+const SectionBox& SketchDrawingBox(SectionState& state) { return SketchDrawingParts(state).all; }
+
+const std::vector<std::vector<SectionBox>>& BoringDrawingPieces(SectionState& state) {
+    SectionFigureData& figure = SectionFigure(state);
+    DrawnBorings(state, figure);
+    return figure.drawnPieces;
 }
 
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY) {

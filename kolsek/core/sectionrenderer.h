@@ -55,7 +55,8 @@ void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPr
                             int page, const SectionDrawContext& context = {});
 
 // Where each boring's drawing reaches, by row of the boring table (an empty
-// box for a row without a log), in section coordinates: everything it draws,
+// box for a row without a log, and for one that takes no place in the
+// figure, BoringRowPlaced), in section coordinates: everything it draws,
 // the figures its curves write outside a graph included, its texts taken
 // half an em a byte as the figure's places take them, so that the rulers'
 // places and the print's pages agree on every device. Measured once per
@@ -64,12 +65,20 @@ void DrawPrintedSectionPage(DrawDevice& dc, SectionState& state, const SectionPr
 struct SectionBox;
 const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state);
 
+// The same in pieces, by row: the parts of each boring's drawing that stand
+// more than 20 mm of paper apart from each other (a rule of the measuring,
+// far less than a page). Measured with BoringDrawingBoxes.
+const std::vector<std::vector<SectionBox>>& BoringDrawingPieces(SectionState& state);
+
 // Where the sketch layers and the title notes reach as every page draws them
 // (the edit markers are the screen's alone), in section coordinates, their
 // texts taken as BoringDrawingBoxes takes a boring's, held to the 10,000 km
 // that distances are held to. Empty when there is neither. Measured once per
 // change of the notes, points, layers, settings, fonts or scales.
 const SectionBox& SketchDrawingBox(SectionState& state);
+// The same note by note and layer by layer.
+struct SketchReach;
+const SketchReach& SketchDrawingParts(SectionState& state);
 
 // The transform for a device of that resolution and the section's scales and margins.
 void SetSectionDevice(SectionTransform& st, const SectionState& state, int dpiX, int dpiY);

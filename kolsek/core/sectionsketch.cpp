@@ -83,6 +83,10 @@ int SketchLayerHatch(int code) {
     }
 }
 
+bool SketchLayerFilled(const SketchLayerTable& layers, int row) {
+    return IsNumericStart(layers.At(row, 3)) == 1 && AtoI(layers.At(row, 4)) != 1;
+}
+
 void DrawSketchLayer(DrawDevice& dc, const SectionTransform& st, const SectionState& state,
                      int row) {
     const SketchLayerTable& layers = state.Layers;
@@ -90,13 +94,9 @@ void DrawSketchLayer(DrawDevice& dc, const SectionTransform& st, const SectionSt
     const std::string& hatchText = layers.At(row, 3);
     const int code = AtoI(hatchText);
     int width = (code >= 0 && code <= 6) ? code : 1;
-    int lineSetting = AtoI(layers.At(row, 4));
-    if (IsNumericStart(hatchText) != 1) {
-        lineSetting = 1;
-        width = 1;
-    }
+    if (IsNumericStart(hatchText) != 1) width = 1;
     const std::vector<DevPoint> points = OutlinePoints(st, state, layers.At(row, 5));
-    if (lineSetting == 1) {
+    if (!SketchLayerFilled(layers, row)) {
         SectionDevPolyline(dc, points, kPenSolid, width, color);
     } else if (points.size() >= 2) {
         SectionDevPolyPolygon(dc, {points}, SketchLayerHatch(code), color);

@@ -24,6 +24,10 @@ std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::st
 // or not positive ends them.
 int PresentSketchLayers(const SketchLayerTable& layers);
 
+// Whether the layer of row `row` is a filled polygon (a hatch code and a
+// line setting other than 1); else it is an open line.
+bool SketchLayerFilled(const SketchLayerTable& layers, int row);
+
 // The layer of row `row`: an open line through its outline's placed points
 // (line setting 1, or no hatch code), else a polygon through them filled
 // with its hatch, in its colour.

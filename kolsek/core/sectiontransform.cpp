@@ -30,11 +30,13 @@ void SectionTransform::SetDevice(int dpiX, int dpiY, int distanceScale, int dept
 }
 
 int SectionTransform::XToDevice(double x) const {
-    return ClampToDevice((XOrigin + x) * HorizontalFactor + LeftMarginMm * PixelsPerMmX);
+    return ClampToDevice((XOrigin + x) * HorizontalFactor + LeftMarginMm * PixelsPerMmX,
+                         DeviceLimit);
 }
 
 int SectionTransform::YToDevice(double y) const {
-    return ClampToDevice((YOrigin + y) * VerticalFactor + TopMarginMm * PixelsPerMmY);
+    return ClampToDevice((YOrigin + y) * VerticalFactor + TopMarginMm * PixelsPerMmY,
+                         DeviceLimit);
 }
 
 int SectionTransform::WidthToDevice(double x) const { return TruncateLength(x * HorizontalFactor); }

@@ -21,13 +21,18 @@ struct SectionTransform {
     double TopMarginMm = 0;
     int DistanceScale = 100;  // 1 : DistanceScale along the section line
     int DepthScale = 100;     // 1 : DepthScale of elevation
+    // Where XToDevice and YToDevice hold what lies beyond. A drawing is held
+    // at the 16-bit limit of the device; a drawing only measured takes more
+    // (kMeasuringDeviceLimit), so that what a boring draws within the
+    // section's bounds reaches no limit and is measured where it lies.
+    int DeviceLimit = kDeviceLimit;
 
     // Resolution (pixels per inch), the two scale denominators and the
     // margins in mm: the factors of one drawing.
     void SetDevice(int dpiX, int dpiY, int distanceScale, int depthScale, int leftMarginMm,
                    int topMarginMm);
 
-    // Device pixels, truncated toward zero and held to -32767..32767.
+    // Device pixels, truncated toward zero and held to -DeviceLimit..DeviceLimit.
     int XToDevice(double x) const;
     int YToDevice(double y) const;
     // A length in x units or metres of y as device pixels, truncated, not clamped.
@@ -50,6 +55,11 @@ struct SectionTransform {
     double DeviceToX(int px) const;
     double DeviceToY(int py) const;
 };
+
+// The limit of a measuring transform: 2^29 pixels, 19 km of paper at the
+// 720 dots per inch the figure is measured at (a boring's 20 km at 1:20 is
+// 1 km of paper), while sums and differences of two coordinates still fit int.
+inline constexpr int kMeasuringDeviceLimit = 1 << 29;
 
 // Metres of distance (across the paper's width) or of elevation (down its
 // height) that one page holds at `scale`: scale x (paper - margin - 10) / 1000

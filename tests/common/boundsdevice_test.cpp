@@ -1,11 +1,14 @@
 // The box a bounds device keeps of what it is given: shapes widened by their
 // pen, texts by their alignment and turn as the device it stands for
-// measures them, and coordinates at the device's limit reaching without end.
+// measures them, coordinates at the device's limit reaching without end (and
+// none for a device fed by transforms that hold nothing short of int), and
+// the pieces of a drawing that stand apart.
 
 #include "common/boundsdevice.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/recordingdevice.h"
@@ -70,6 +73,70 @@ TEST(BoundsDevice, TheDevicesLimitReachesWithoutEnd) {
     EXPECT_TRUE(std::isinf(b.top) && b.top < 0);
     EXPECT_FALSE(std::isinf(b.left));
     EXPECT_FALSE(std::isinf(b.bottom));
+
+    // Fed by a measuring transform, far coordinates are where they lie.
+    BoundsDevice measuring(metrics, BoundsDevice::TextReach::AroundTheCell, 0);
+    measuring.Line(DevPen{}, 0, 0, 40000, 100);
+    measuring.Line(DevPen{}, 0, 0, 10, -1 << 29);
+    const DevBounds m = measuring.Bounds();
+    EXPECT_DOUBLE_EQ(m.right, 40001);
+    EXPECT_DOUBLE_EQ(m.top, -(1 << 29) - 1);
+}
+
+// A drawing kept as pieces: what lies within the gap of a piece joins it
+// (and the pieces it then comes near), what lies further stands apart. A
+// line is one piece however long; the box takes in all of them alike.
+TEST(BoundsDevice, PiecesStandApartBeyondTheGap) {
+    RecordingDevice metrics(96, 96);
+    BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell, 0, 100);
+    const DevPen pen{kPenSolid, 1, 0};
+    bounds.Rectangle(pen, DevBrush::None(), DevRect{0, 0, 50, 500});
+    bounds.Line(pen, 20, -2000, 30, -2010);         // a mark far above
+    bounds.Line(pen, 140, 250, 160, 260);           // within 100 of the frame
+    ASSERT_EQ(bounds.Pieces().size(), 2u);
+    const bool markFirst = bounds.Pieces()[0].top < bounds.Pieces()[1].top;
+    const DevBounds& frame = bounds.Pieces()[markFirst ? 1 : 0];
+    EXPECT_DOUBLE_EQ(frame.left, -1);
+    EXPECT_DOUBLE_EQ(frame.right, 161);
+    EXPECT_DOUBLE_EQ(frame.bottom, 501);
+    const DevBounds& mark = bounds.Pieces()[markFirst ? 0 : 1];
+    EXPECT_DOUBLE_EQ(mark.top, -2011);
+    EXPECT_DOUBLE_EQ(mark.bottom, -1999);
+    EXPECT_DOUBLE_EQ(bounds.Bounds().top, -2011);
+    EXPECT_DOUBLE_EQ(bounds.Bounds().bottom, 501);
+
+    // A line from the mark down to the frame joins all three.
+    bounds.Polyline(pen, {{25, -1990}, {25, -1000}, {25, 10}});
+    ASSERT_EQ(bounds.Pieces().size(), 1u);
+    EXPECT_DOUBLE_EQ(bounds.Pieces()[0].top, -2011);
+
+    bounds.Forget();
+    EXPECT_TRUE(bounds.Pieces().empty());
+
+    // Without a gap no pieces are kept.
+    BoundsDevice whole(metrics);
+    whole.Line(pen, 0, 0, 10, 10);
+    EXPECT_TRUE(whole.Pieces().empty());
+    EXPECT_FALSE(whole.Bounds().empty);
+}
+
+// However many pieces apart, they are at most kMostPieces: one more joins
+// the nearest, and the box of all stays the same.
+TEST(BoundsDevice, PiecesAreBounded) {
+    RecordingDevice metrics(96, 96);
+    BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell, 0, 10);
+    const DevPen pen{kPenSolid, 1, 0};
+    const int n = static_cast<int>(BoundsDevice::kMostPieces) + 5;
+    for (int k = 0; k < n; ++k) bounds.Line(pen, 100 * k, 0, 100 * k, 5);
+    EXPECT_EQ(bounds.Pieces().size(), BoundsDevice::kMostPieces);
+    DevBounds all;
+    for (const DevBounds& piece : bounds.Pieces()) {
+        all.left = all.empty ? piece.left : std::min(all.left, piece.left);
+        all.right = all.empty ? piece.right : std::max(all.right, piece.right);
+        all.empty = false;
+    }
+    EXPECT_DOUBLE_EQ(all.left, -1);
+    EXPECT_DOUBLE_EQ(all.right, 100 * (n - 1) + 1);
 }
 
 }  // namespace

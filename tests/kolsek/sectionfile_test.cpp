@@ -615,7 +615,8 @@ TEST_F(SectionDocument, AbsurdDepthsOfAnEmbeddedLogAreToldWithTheFile) {
 }
 
 // The depths of a section's borings and of the logs they embed are held to
-// the depth rule; other numbers only to being finite.
+// the depth rule, and so is a boring's elevation; an N value to the blows
+// the editor writes (tests/kolsek/sectionnumbers_test.cpp has the other rules).
 TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
     struct Case {
         const char* name;
@@ -628,9 +629,10 @@ TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
         {"DepthOfTheBoring", "$$Z1", 8, "20000.01", "柱状図 1 行目 項目 8 「20000.01」"},
         {"DeepestPlausibleDepth", "$$Z1", 8, "20000", ""},
         {"LevelHighAboveTheCollar", "$$Z1", 5, "-25000", "柱状図 1 行目 項目 5 「-25000」"},
-        {"ElevationIsNoDepth", "$$Z1", 7, "25000", ""},
+        {"ElevationIsHeldToTheDepthRule", "$$Z1", 7, "25000", "柱状図 1 行目 項目 7 「25000」"},
         {"SampleBottom", "$$E", 1, "1.00,25000.00,1,,,", "柱状図 1 行目 データ E 1 行目 「25000.00」"},
-        {"TestBottomIsNoDepthOfAnNValue", "$$C", 1, "1.15,25000,30,30,,", ""},
+        {"AnNValueIsHeldToItsBlowsNotToTheDepthRule", "$$C", 1, "1.15,25000,30,30,,",
+         "柱状図 1 行目 データ C 1 行目 項目 2 「25000」"},
         {"CoreRecovery", "$$O", 1, "+inf,95,0,0", "柱状図 1 行目 データ O 1 行目 「+inf」"},
     };
     for (const Case& c : cases) {

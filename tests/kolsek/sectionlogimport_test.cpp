@@ -307,8 +307,9 @@ TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
 }
 
 TEST_F(LogFiles, TheAutomaticRulerReadsAbsurdElevationsAsTheDrawingDoes) {
-    // Elevation and depth come from the logs' headings as written there: held
-    // to ten million metres as the drawing holds them, no number when not finite.
+    // Elevation and depth come from the logs' headings as written there. A
+    // boring whose elevation or depth is beyond reason (or no finite number)
+    // takes no place in the figure and sets up no ruler.
     struct Case {
         const char* elevation;
         const char* depth;
@@ -316,11 +317,9 @@ TEST_F(LogFiles, TheAutomaticRulerReadsAbsurdElevationsAsTheDrawingDoes) {
         int bottom;
     };
     const Case cases[] = {
-        {"1e300", "20", 10000000, 0},
-        {"inf", "20", 0, -20},
-        {"12.3", "1e300", 12, -9999988},
-        {"-1e300", "5", 0, -10000005},
-        {"12.3", "nan", 12, 0},
+        {"1e300", "20", 0, 0},    {"inf", "20", 0, 0},        {"12.3", "1e300", 0, 0},
+        {"-1e300", "5", 0, 0},    {"12.3", "nan", 0, 0},      {"20000", "20", 20000, 0},
+        {"-3000", "5000", 0, -8000},
     };
     const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
     for (const Case& c : cases) {

@@ -2,21 +2,32 @@
 // borings and rulers a page cannot show, against the same pages drawn on a
 // painter device that is given everything: the same pixels on every printed
 // page and on the screen, for the sample section and the fixture of the
-// reference pages (in its patterns and in bitmaps).
+// reference pages (in its patterns and in bitmaps). And the pages a print
+// takes of sections that the bundled sample becomes by one mistyped value:
+// what stands far from the figure on pages of its own, a value beyond
+// reason left out, the figure itself as it was.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectionsetup.h"
@@ -24,6 +35,7 @@
 #include "kolsek/core/workfolder.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
+#include "tests/logstore/settingstestutil.h"
 #include "tests/platform/qtapp.h"
 #include "tests/references/referencedraw.h"
 #include "tests/support/tempdir.h"
@@ -34,6 +46,52 @@ namespace {
 
 constexpr int kDpi = 100;
 
+fs::path Fixture(const char* name) {
+    return fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / name / "section.ksw";
+}
+
+fs::path Sample() { return fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw"; }
+
+// The line `offset` lines after `marker` (after `then` below it, when given).
+size_t LineAfter(const std::vector<std::string>& lines, const std::string& marker, int offset,
+                 const std::string& then = "") {
+    size_t at = std::find(lines.begin(), lines.end(), marker) - lines.begin();
+    if (!then.empty()) at = std::find(lines.begin() + at, lines.end(), then) - lines.begin();
+    return std::min(at + offset, lines.size() - 1);
+}
+
+// The section without boring block `block`: the blocks after it move up.
+void RemoveBlock(std::vector<std::string>& lines, int block) {
+    const size_t from = LineAfter(lines, "$$Z" + std::to_string(block), 0);
+    size_t to = from + 1;
+    while (to < lines.size() && lines[to].rfind("$$Z", 0) != 0) ++to;
+    lines.erase(lines.begin() + from, lines.begin() + to);
+    for (size_t k = from; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        if (line.size() > 3 && line.rfind("$$Z", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[3]))) {
+            lines[k] = "$$Z" + std::to_string(std::stoi(line.substr(3)) - 1);
+        }
+    }
+}
+
+// Comma-separated field `field` of `line` emptied.
+std::string WithoutField(const std::string& line, int field) {
+    size_t from = 0;
+    for (int f = 1; f < field; ++f) from = line.find(',', from) + 1;
+    const size_t to = line.find(',', from);
+    return line.substr(0, from) + line.substr(to);
+}
+
+// Whether an image holds anything but white.
+bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+        }
+    }
+    return true;
+}
+
 // A painter device that draws whatever it is given, as a recording keeps it.
 class GivenEverything : public QPainterDevice {
 public:
@@ -43,6 +101,9 @@ public:
 
 class SectionPages : public ::testing::Test {
 protected:
+    // A data folder of its own: the settings and fonts as shipped, whatever
+    // the window tests of this program changed in theirs.
+    ScopedXdgFolders folders;
     TempDir files;
     RecordingSink sink;
     std::unique_ptr<SectionSetup> setup;
@@ -82,6 +143,63 @@ protected:
         }
         painter.end();
         return image;
+    }
+
+    // The section at `from` with `edit` made to its lines, written among the
+    // test's files as `name`.
+    fs::path Edited(const fs::path& from, const char* name,
+                    const std::function<void(std::vector<std::string>&)>& edit) {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(ReadTextLines(from, lines));
+        edit(lines);
+        std::string bytes;
+        for (const std::string& line : lines) AppendLine(bytes, line);
+        const fs::path path = files.Path() / name;
+        EXPECT_TRUE(WriteFileAtomically(path, bytes));
+        return path;
+    }
+
+    // Every printed page of the plan, as the painter device draws it at `dpi`.
+    std::vector<QImage> PrintedPages(int dpi = kDpi, int from = 1) {
+        const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+        const QSize page(paper.width * dpi * 10 / 254, paper.height * dpi * 10 / 254);
+        std::vector<QImage> pages;
+        for (int n = from; n <= plan.Pages(); ++n) {
+            QImage image(page, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            {
+                QPainterDevice device(painter, dpi, dpi);
+                device.SetFaceMapper(DrawingFaceName);
+                DrawPrintedSectionPage(device, state, plan, n, context);
+            }
+            painter.end();
+            pages.push_back(image);
+        }
+        return pages;
+    }
+
+    // The plan of the open section, whose figure's pages must be those of
+    // `sample` and its window open where the sample's opens (`sampleWindow`),
+    // with `farPages` pages after them.
+    SectionPrintPlan ExpectTheFigureOf(const SectionPrintPlan& sample,
+                                       const std::pair<double, double>& sampleWindow,
+                                       int farPages) {
+        const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+        EXPECT_EQ(plan.columns, sample.columns);
+        EXPECT_EQ(plan.bands, sample.bands);
+        EXPECT_DOUBLE_EQ(plan.firstLeft, sample.firstLeft);
+        EXPECT_DOUBLE_EQ(plan.firstTop, sample.firstTop);
+        EXPECT_EQ(plan.Pages(), sample.Pages() + farPages);
+        EXPECT_EQ(WindowStart(), sampleWindow);
+        return plan;
+    }
+
+    // Where the window opens on the section.
+    std::pair<double, double> WindowStart() {
+        SectionPageWindow window;
+        window.ShowFigureStart(state, state.Line);
+        return {window.ScreenPageStart, window.ScreenTopY};
     }
 
     // Every printed page and a screen page at a few scroll positions, with
@@ -133,27 +251,32 @@ TEST_F(SectionPages, TheSampleSectionPrintsEveryPageOfItsGrid) {
     EXPECT_DOUBLE_EQ(plan.TopOf(8), plan.firstTop - plan.bandStep);
 }
 
-// A title note the window shows is printed whole on a page of the grid,
-// which reaches it as it reaches the borings. Both sections are our
-// one-boring section (a boring at 10 m, rulers at 0 and 30 m) with a note
-// "断面 A-A'" that the engineer placed where only the page start or the figure
-// top shows it; 19 m and 27 m a page, as their settings line says (what A4
-// portrait holds; the paper is left out, whose margins other tests change).
-TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
+// A title note placed a page or more away from the figure is printed whole
+// on the page of the grid that holds it, after the figure's pages, and the
+// pages between that would carry nothing are not printed; it is told. Both
+// sections are our one-boring section (a boring at 10 m, rulers at 0 and
+// 30 m) with a note "断面 A-A'" that the engineer placed where only the page
+// start or the figure top shows it; 19 m and 27 m a page, as their settings
+// line says (what A4 portrait holds; the paper is left out, whose margins
+// other tests change). The window opens on the figure.
+TEST_F(SectionPages, ANoteFarFromTheFigureIsPrintedWholeOnItsOwnPage) {
     const struct {
         const char* name;
         double firstLeft;
         int columns;
         double firstTop;
         int bands;
+        double noteLeft;  // the note's page
+        double noteTop;
     } cases[] = {
-        // The page start at -40 m shows a note at -30 m: the pages count from
-        // there, 4 of them to the ruler at 30 m, as the window pages.
-        {"note-before-the-page-start", -40, 4, 17, 1},
+        // The page start at -40 m shows a note at -30 m: the figure's pages
+        // from -2 m to the ruler at 30 m, then the page from -40 m; the one
+        // from -21 m is not printed.
+        {"note-before-the-page-start", -2, 2, 17, 1, -40, 17},
         // The figure top at 60 m shows a note at 50 m, far above the boring's
-        // flag: the bands start at that top, 3 of them down to the boring's
-        // bottom at -7.7 m.
-        {"note-above-the-figure-top", -2, 2, 60, 3},
+        // flag: the figure's band from its flags, then the page from 70 m;
+        // the one from 43 m is not printed.
+        {"note-above-the-figure-top", -2, 2, 16, 1, -2, 70},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +288,14 @@ TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
         EXPECT_EQ(plan.columns, c.columns);
         EXPECT_DOUBLE_EQ(plan.firstTop, c.firstTop);
         EXPECT_EQ(plan.bands, c.bands);
-        // The window opens on the print's first page.
+        const int notePage = c.columns * c.bands + 1;
+        ASSERT_EQ(plan.Pages(), notePage);
+        EXPECT_DOUBLE_EQ(plan.LeftOf(notePage), c.noteLeft);
+        EXPECT_DOUBLE_EQ(plan.TopOf(notePage), c.noteTop);
+        ASSERT_EQ(plan.far.size(), 1u);
+        EXPECT_EQ(plan.far[0].kind, FarFromFigure::Kind::Note);
+        EXPECT_EQ(plan.far[0].number, 2);
+        // The window opens on the print's first page, the figure's.
         SectionPageWindow window;
         window.ShowFigureStart(state, state.Line);
         EXPECT_DOUBLE_EQ(window.ScreenPageStart, c.firstLeft);
@@ -190,7 +320,7 @@ TEST_F(SectionPages, ANoteTheWindowShowsIsPrintedWhole) {
                 }
             }
         }
-        EXPECT_EQ(whole, std::vector<int>{1});
+        EXPECT_EQ(whole, std::vector<int>{notePage});
     }
 }
 
@@ -229,6 +359,137 @@ TEST_F(SectionPages, AnAbsurdWaterLevelOpensNoPage) {
     EXPECT_EQ(got.columns, expected.columns);
     EXPECT_EQ(got.bands, expected.bands);
     EXPECT_DOUBLE_EQ(got.firstTop, expected.firstTop);
+}
+
+// One boring's far value never takes the figure from the page. A water
+// level typed 120 m above the collar (1,200 mm of paper at 1:100, past the
+// 32,767 pixels of a measuring device at 720 dpi) and an N value row at
+// -250 m are measured where they lie: the print is the sample's pages, the
+// window opens where it opens on the sample, and the far part is printed
+// after them on the pages it reaches (the level on one, the N value's
+// curve down from -250 m on the ten above the figure in its column), none
+// of them blank, and told.
+TEST_F(SectionPages, AFarValueOfOneBoringNeverTakesTheFigureFromThePage) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const auto sampleWindow = WindowStart();
+    const struct {
+        const char* name;
+        int farPages;
+        double farTop;  // the highest elevation the far part reaches, at least
+    } cases[] = {
+        {"water-level-far-above-the-collar", 1, 632.35},
+        {"n-value-row-far-above-the-ground", 10, 762.2},  // the point 15 cm below the row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Fixture(c.name));
+        const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
+        const SectionBox& b1 = BoringDrawingBoxes(state)[1];
+        EXPECT_TRUE(std::isfinite(b1.top) && std::isfinite(b1.bottom) && std::isfinite(b1.left) &&
+                    std::isfinite(b1.right));
+        EXPECT_LE(b1.top, -c.farTop);
+        ASSERT_EQ(plan.far.size(), 1u);
+        EXPECT_EQ(plan.far[0].kind, FarFromFigure::Kind::Boring);
+        EXPECT_EQ(plan.far[0].number, 1);
+        for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
+    }
+    // The figure's pages are those of the boring without the level.
+    Open(Fixture("water-level-far-above-the-collar"));
+    const std::vector<QImage> pages = PrintedPages();
+    Open(Edited(Fixture("water-level-far-above-the-collar"), "no-level.ksw",
+                [](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 5)].clear(); }));
+    const std::vector<QImage> without = PrintedPages();
+    ASSERT_EQ(pages.size(), without.size() + 1);
+    for (size_t n = 0; n < without.size(); ++n) EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
+}
+
+// A note typed 5 km off (along, above, below, or along and above) and a
+// sketch point typed 5 km along: the figure's pages are the sample's, then
+// only the pages the note or the sketch's line reaches, each carrying it;
+// the note or the point is told.
+TEST_F(SectionPages, WhatStandsFarIsToldAndPrintedOnlyWhereItStands) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const std::vector<QImage> samplePages = PrintedPages();
+    const auto sampleWindow = WindowStart();
+    const struct {
+        const char* name;
+        int farPages;
+        FarFromFigure::Kind kind;
+        int number;
+        bool figureAsTheSample;  // a far note leaves the figure's pages as they were
+    } cases[] = {
+        {"note-five-km-along", 1, FarFromFigure::Kind::Note, 1, true},
+        {"note-five-km-above", 1, FarFromFigure::Kind::Note, 1, true},
+        {"note-five-km-below", 1, FarFromFigure::Kind::Note, 1, true},
+        {"note-five-km-along-and-above", 1, FarFromFigure::Kind::Note, 1, true},
+        // The line over the borings' ground from 35 m on to 5,060 m: in its
+        // band the columns from 74 m to the one from 5,052 m.
+        {"sketch-point-five-km-along", 263, FarFromFigure::Kind::Point, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Fixture(c.name));
+        const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
+        ASSERT_EQ(plan.far.size(), 1u);
+        EXPECT_EQ(plan.far[0].kind, c.kind);
+        EXPECT_EQ(plan.far[0].number, c.number);
+        for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
+        if (!c.figureAsTheSample) continue;
+        const std::vector<QImage> pages = PrintedPages();
+        for (int n = 0; n < sample.Pages(); ++n) EXPECT_TRUE(pages[n] == samplePages[n]) << "page " << n + 1;
+    }
+}
+
+// A value beyond reason is told with its boring and field, and neither
+// stretches nor blanks the print: every page is that of the section without
+// it, which for a boring's distance, elevation or depth is the section
+// without that boring, and for a value of its log's copy the copy without
+// the value. The window opens alike.
+TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
+    using Edit = std::function<void(std::vector<std::string>&)>;
+    const Edit withoutB1 = [](std::vector<std::string>& lines) { RemoveBlock(lines, 1); };
+    const struct {
+        const char* name;
+        Edit without;
+        int leftOut;  // the boring that takes no place; 0: none
+    } cases[] = {
+        {"depth-of-25-km", withoutB1, 1},
+        {"elevation-of-30000-m", withoutB1, 1},
+        {"elevation-of-1e300", withoutB1, 1},
+        {"distance-of-1e8-m", [](std::vector<std::string>& lines) { RemoveBlock(lines, 3); }, 3},
+        {"n-value-of-1e300",
+         [](std::vector<std::string>& lines) {
+             const size_t row = LineAfter(lines, "$$Z1", 1, "$$C");
+             lines[row] = WithoutField(lines[row], 2);
+         },
+         0},
+        {"layer-pattern-of-1e300",
+         [](std::vector<std::string>& lines) {
+             const size_t row = LineAfter(lines, "$$Z1", 1, "$$A");
+             lines[row] = WithoutField(lines[row], 5);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Fixture(c.name));
+        EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
+        // Not even measured where it cannot stand.
+        if (c.leftOut != 0) EXPECT_TRUE(BoringDrawingBoxes(state)[c.leftOut].empty);
+        const std::vector<QImage> pages = PrintedPages();
+        const auto window = WindowStart();
+        EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
+        sink.messages.clear();
+        Open(Edited(Fixture(c.name), "without.ksw", c.without));
+        EXPECT_TRUE(sink.messages.empty());
+        const std::vector<QImage> without = PrintedPages();
+        EXPECT_EQ(window, WindowStart());
+        ASSERT_EQ(pages.size(), without.size());
+        for (size_t n = 0; n < pages.size(); ++n) EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
+    }
 }
 
 TEST_F(SectionPages, TheFixtureDrawsTheSamePixelsInPatternsAndInBitmaps) {

@@ -45,6 +45,11 @@ TEST(SectionTransform, OriginsMoveThePageAndFarPointsAreHeldAtTheLimit) {
     EXPECT_EQ(st.XToDevice(-1e9), -32767);
     EXPECT_EQ(st.YToDevice(-1e9), -32767);
     EXPECT_EQ(st.YToDevice(std::nan("")), 0);
+    // A measuring transform holds only what lies past 2^29 pixels: 1,200 m
+    // above the page's top at 1:100 and 96 dpi is where it lies.
+    st.DeviceLimit = kMeasuringDeviceLimit;
+    EXPECT_EQ(st.YToDevice(-1205), -45316);
+    EXPECT_EQ(st.XToDevice(1e12), 1 << 29);
 }
 
 TEST(SectionTransform, PatternCoordinatesLandOnTheSamePixels) {
@@ -198,6 +203,16 @@ SectionState FourBorings() {
     return state;
 }
 
+// 18 m and 26 m a page from -2 m and 17 m: A4 portrait at 1:100.
+SectionSettingsLine A4Line() {
+    SectionSettingsLine line;
+    line.PageStartDistance = -2;
+    line.DistancePerPage = 18;
+    line.FigureTopElevation = 17;
+    line.DepthPerPage = 26;
+    return line;
+}
+
 TEST(SectionPaging, PrintPlanCoversEveryRowFromTopToBottom) {
     struct Case {
         const char* name;
@@ -279,9 +294,8 @@ TEST(SectionPaging, PrintPlanCoversEveryRowFromTopToBottom) {
 // A printed section is taped together from its pages: every page of the
 // grid prints, also one under a shallow boring, there only because a deep
 // one needs another band, or one between borings far apart, which hold only
-// elevation lines and rulers. The grid reaches the sketch and the title
-// notes as it reaches the borings. With 26 m a band from 17 m the bands end
-// at -9, -35, -61, -87 and -113 m.
+// elevation lines and rulers. With 26 m a band from 17 m the bands end at -9,
+// -35 and -61 m.
 TEST(SectionPaging, EveryPageOfTheGridPrints) {
     struct Case {
         const char* name;
@@ -289,35 +303,17 @@ TEST(SectionPaging, EveryPageOfTheGridPrints) {
         int perPage;
         int columns, bands;
     };
-    const auto farApart = [](SectionState& s) {
-        s.Borings.At(2, 2) = "";
-        s.Borings.At(3, 2) = "";
-    };
     const Case cases[] = {
         {"DeepBoringUnderTheFirstColumn", [](SectionState& s) { s.Borings.At(1, 8) = "60.00"; }, 40,
          3, 3},
         {"DeepBoringUnderTheLastColumn", [](SectionState& s) { s.Borings.At(4, 8) = "60.00"; }, 40,
          3, 3},
-        {"BoringsFarApart", farApart, 18, 7, 2},
-        // A title note 40 m after the last row and 80 m below its boring's
-        // bottom: the pages from 142 m and down to -113 m hold it.
-        {"ANoteOffTheGrid",
-         [&](SectionState& s) {
-             farApart(s);
-             s.Notes[1] = TitleNote{1500, 100, "note", "1"};
+        {"BoringsFarApart",
+         [](SectionState& s) {
+             s.Borings.At(2, 2) = "";
+             s.Borings.At(3, 2) = "";
          },
-         18, 9, 5},
-        // A sketch line from -10.5 m to 400 m, down to -40 m: longer than a
-        // measuring device holds at its finest. The columns start at the
-        // whole metre before it, -11 m, and end with the one from 385 m.
-        {"ASketchLineOffTheGrid",
-         [&](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {4000, 40}}); },
-         18, 23, 3},
-        // A sketch line down a valley to -300 m, 1 m across: deeper than a
-        // measuring device holds at its finest. The bands reach it.
-        {"ASketchLineDownADeepValley",
-         [&](SectionState& s) { SketchLineThrough(s, {{500, -10}, {510, 300}}); },
-         18, 7, 13},
+         18, 7, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,7 +328,94 @@ TEST(SectionPaging, EveryPageOfTheGridPrints) {
         EXPECT_EQ(plan.columns, c.columns);
         EXPECT_EQ(plan.bands, c.bands);
         EXPECT_EQ(plan.Pages(), c.columns * c.bands);
+        EXPECT_TRUE(plan.far.empty());
     }
+}
+
+// What stands more than a page beyond the rows is printed on the grid's
+// pages it reaches, after the figure's 7 x 2 pages (from -2 m by 18 m, from
+// 17 m by 26 m), and on no page between that would carry nothing. Within a
+// page of the rows, it is the figure's and widens its grid.
+TEST(SectionPaging, WhatStandsFarPrintsOnlyThePagesItReaches) {
+    struct Cell {
+        int column;  // from the figure's first
+        int band;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(SectionState&)> edit;
+        int columns, bands;
+        std::vector<Cell> beyond;  // the pages after the figure's, in print order
+        std::vector<FarFromFigure::Kind> far;
+    };
+    using K = FarFromFigure::Kind;
+    const Case cases[] = {
+        // A note 40 m after the ruler at 110 m and 80 m below the borings'
+        // bottom: the page from 142 m down from -87 m holds it.
+        {"ANoteFarAfterAndBelow", [](SectionState& s) { s.Notes[1] = TitleNote{1500, 100, "note", "1"}; },
+         7, 2, {{8, 4}}, {K::Note}},
+        // One 16 m after the ruler and 20 m below the bottom, within a page:
+        // the figure's grid takes it in, a column and a band more.
+        {"ANoteWithinAPage", [](SectionState& s) { s.Notes[1] = TitleNote{1260, 38, "note", "1"}; },
+         8, 3, {}, {}},
+        // A sketch line from -10.5 m and 10 m up to 400 m and 40 m down,
+        // longer than a measuring device holds at its finest: in each band
+        // the pages between its ends there, down to -9 m at 145.5 m, down to
+        // -35 m at 359 m.
+        {"ASketchLineFarAlong",
+         [](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {4000, 40}}); },
+         7, 2,
+         {{-1, 0}, {7, 0}, {8, 0}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1},
+          {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {20, 2}, {21, 2}, {22, 2}},
+         {K::Point}},
+        // A sketch line down a valley to -300 m, 1 m across: the pages of
+        // its column down to the band from -295 m.
+        {"ASketchLineDownADeepValley",
+         [](SectionState& s) { SketchLineThrough(s, {{500, -10}, {510, 300}}); },
+         7, 2,
+         {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 10}, {2, 11}, {2, 12}},
+         {K::Point}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionState state = FourBorings();
+        c.edit(state);
+        const SectionPrintPlan plan = PlanSectionPrint(state, A4Line());
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_EQ(plan.bands, c.bands);
+        const int figure = c.columns * c.bands;
+        ASSERT_EQ(plan.Pages(), figure + static_cast<int>(c.beyond.size()));
+        // The figure's pages first, as a grid; then the far ones in their places.
+        EXPECT_DOUBLE_EQ(plan.LeftOf(figure), plan.firstLeft + (c.columns - 1) * 18);
+        EXPECT_DOUBLE_EQ(plan.TopOf(figure), plan.firstTop - (c.bands - 1) * 26);
+        for (size_t k = 0; k < c.beyond.size(); ++k) {
+            const int page = figure + 1 + static_cast<int>(k);
+            EXPECT_DOUBLE_EQ(plan.LeftOf(page), plan.firstLeft + c.beyond[k].column * 18) << page;
+            EXPECT_DOUBLE_EQ(plan.TopOf(page), plan.firstTop - c.beyond[k].band * 26) << page;
+        }
+        std::vector<FarFromFigure::Kind> kinds;
+        for (const FarFromFigure& far : plan.far) kinds.push_back(far.kind);
+        EXPECT_EQ(kinds, c.far);
+    }
+}
+
+// What stands far is named for the user to find: the note with its text,
+// the point with its number, each where it stands; after ten, how many more.
+TEST(SectionPaging, WhatStandsFarIsNamedWithWhereItStands) {
+    SectionState state = FourBorings();
+    const SectionSettingsLine line = A4Line();
+    state.Notes[3] = TitleNote{50100, -515, "A-A断面", "1"};
+    state.Points[7] = SketchPoint{500, 4485};
+    SectionPrintPlan plan = PlanSectionPrint(state, line);
+    EXPECT_EQ(FarFromFigureText(state, plan),
+              "標題記事 3 「A-A断面」 (距離 5010.00 m, 標高 515.00 m)\n"
+              "作図点 7 (距離 50.00 m, 標高 -4485.00 m)");
+    for (int n = 1; n <= 12; ++n) state.Points[n] = SketchPoint{50000.0 + n, 0};
+    plan = PlanSectionPrint(state, line);
+    const std::string told = FarFromFigureText(state, plan);
+    EXPECT_EQ(told.substr(told.rfind('\n') + 1), "ほか 3 件");
+    // Nothing far, nothing told.
+    EXPECT_EQ(FarFromFigureText(FourBorings(), PlanSectionPrint(state = FourBorings(), line)), "");
 }
 
 // The ruler that closes the section is printed whole, on a page of its own
@@ -404,30 +487,32 @@ TEST(SectionPaging, WithoutABoringTheSketchAndTheNotesAreTheFigure) {
     line.RulerBottom = -20;
     line.RulerStep = 10;
     rulers.Notes[1] = TitleNote{50, -20, "note", "1"};
-    SketchLineThrough(rulers, {{0, 0}, {300, 50}});
+    // Down to -40 m, within a page of the rulers' bottom.
+    SketchLineThrough(rulers, {{0, 0}, {300, 40}});
     plan = PlanSectionPrint(rulers, line);
     EXPECT_DOUBLE_EQ(plan.firstTop, 20);
     EXPECT_EQ(plan.bands, 3);  // down to -6, -32 and -58 m
+    EXPECT_TRUE(plan.far.empty());
 }
 
 // The pages follow the sketch and the notes as the editors and the mouse
 // change them in memory, the main work file as it was.
 TEST(SectionPaging, ThePagesFollowTheSketchAsItChanges) {
     SectionState state = FourBorings();
-    SectionSettingsLine line;
-    line.PageStartDistance = -2;
-    line.DistancePerPage = 18;
-    line.FigureTopElevation = 17;
-    line.DepthPerPage = 26;
-    SketchLineThrough(state, {{0, 0}, {1000, 0}, {2000, 0}});
+    const SectionSettingsLine line = A4Line();
+    SketchLineThrough(state, {{0, 0}, {1000, 0}, {1250, 0}, {2000, 0}});
     state.Layers.At(1, 5) = "1,2,";
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 7);  // to the ruler at 110 m
+    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 7 * 2);  // to the ruler at 110 m
     state.Layers.At(1, 5) = "1,2,3,";
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 12);  // to 200 m
-    state.Points[3] = SketchPoint{};
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 7);
+    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 8 * 2);  // to 125 m, within a page: a column more
+    // On to 200 m, more than a page beyond the rows: the pages from 124 m to
+    // 214 m in the band that holds the line, after the figure's.
+    state.Layers.At(1, 5) = "1,2,3,4,";
+    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 7 * 2 + 5);
+    state.Points[4] = SketchPoint{};
+    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 8 * 2);
     state.Notes[1] = TitleNote{2000, 0, "note", "1"};
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 12);
+    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 8 * 2 + 1);
 }
 
 // The bands start where the borings' flags lie whole; rulers that stand
@@ -526,37 +611,47 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
     line.DistancePerPage = 18;
     line.DepthPerPage = 26;
     line.FigureTopElevation = 17;
-    // Distances beyond reach are held at the 10,000 km the drawing places
-    // them at: a finite count, which the print job caps.
-    for (const char* far : {"1e300", "2147483648"}) {
+    // A boring at a distance beyond reason takes no place: the print is that
+    // of the other rows.
+    for (const char* far : {"1e300", "2147483648", "50000.01"}) {
         borings.At(4, 1) = far;
-        EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556) << far;
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        EXPECT_EQ(plan.columns, 7) << far;
+        EXPECT_EQ(plan.Pages(), 7 * 2) << far;
     }
-    // So is a title note beyond reach, which the drawing places there too.
+    // A title note beyond reach is held at the 10,000 km the drawing places
+    // it at and printed on the one page there.
     borings.At(4, 1) = "100";
     state.Notes[1] = TitleNote{1e300, -10, "far", "1"};
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 555556);
-    // One beyond reach down ends the print 10,000 km down: from 17 m by
-    // 26 m a band, the band from -9,999,987 m.
+    SectionPrintPlan plan = PlanSectionPrint(state, line);
+    EXPECT_EQ(plan.Pages(), 7 * 2 + 1);
+    EXPECT_DOUBLE_EQ(plan.LeftOf(plan.Pages()), plan.firstLeft + 555555 * 18.0);
+    // One beyond reach down, on the page 10,000 km down: from 17 m by 26 m a
+    // band, the band from -9,999,999 m.
     state.Notes[1] = TitleNote{50, 1e300, "deep", "1"};
-    EXPECT_EQ(PlanSectionPrint(state, line).bands, 384617);
+    plan = PlanSectionPrint(state, line);
+    EXPECT_EQ(plan.Pages(), 7 * 2 + 1);
+    EXPECT_DOUBLE_EQ(plan.TopOf(plan.Pages()), 17 - 384616 * 26.0);
     state.Notes[1] = TitleNote{};
     // A sketch line from 9,000 m up to beyond reach down, which no
-    // measuring device holds, gives pages at places that are numbers.
+    // measuring device holds, gives pages at places that are numbers: more
+    // than a print takes, but a count.
     SketchLineThrough(state, {{50, -9000}, {50, 1e300}});
-    SectionPrintPlan sketched = PlanSectionPrint(state, line);
+    const SectionPrintPlan sketched = PlanSectionPrint(state, line);
+    EXPECT_GT(sketched.Pages(), 100000);
     EXPECT_TRUE(std::isfinite(sketched.TopOf(1)));
     EXPECT_TRUE(std::isfinite(sketched.TopOf(sketched.Pages())));
     state.Layers.At(1, 1).clear();
-    // From the whole metre before the first boring's marks to its flag.
-    borings.At(4, 1) = "70000";
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 3890);
+    // A 30 km section: from the whole metre before the first boring's marks
+    // to the last one's flag.
+    borings.At(4, 1) = "30000";
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1667);
     // A page start far before the figure counts from the figure's column.
     line.PageStartDistance = -2147483647;
     line.DistancePerPage = 1;
-    const SectionPrintPlan plan = PlanSectionPrint(state, line);
+    plan = PlanSectionPrint(state, line);
     EXPECT_DOUBLE_EQ(plan.firstLeft, -1);
-    EXPECT_EQ(plan.columns, 70004);
+    EXPECT_EQ(plan.columns, 30004);
 }
 
 TEST(SectionPaging, LastBoring) {
@@ -569,6 +664,9 @@ TEST(SectionPaging, LastBoring) {
     // Every row of borings placed: the 25th is the last, the row after it no boring.
     for (int row = 1; row <= kMaxBorings + 1; ++row) borings.At(row, 1) = FormatInt(10 * row);
     EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 250);
+    // A last row beyond reason takes no place: the one before it is the last.
+    borings.At(kMaxBorings, 1) = "1e8";
+    EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 240);
 }
 
 TEST(SectionPaging, PrinterPageAndItsFallback) {

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "common/messagesink.h"
@@ -38,6 +39,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionplacement.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/placementdlg.h"
@@ -784,22 +786,53 @@ TEST_F(SectionWindow, ThePrintFormWritesTheWindowsPages) {
     ExpectTheFormPrintsTheWindowsPages(kSample, 8);
 }
 
-// A title note placed where only the page start (at -40 m) or the figure
-// top (at 60 m) shows it is printed by the window and by the print form
-// alike, on the first page, which the window opens on.
-TEST_F(SectionWindow, ANoteTheWindowShowsIsOnTheWindowsAndTheFormsFirstPage) {
-    for (const auto& [name, pages] : {std::pair{"note-before-the-page-start", 4},
-                                      std::pair{"note-above-the-figure-top", 6}}) {
+// A title note placed more than a page from the figure, where only the page
+// start (at -40 m) or the figure top (at 60 m) shows it, is printed by the
+// window and by the print form alike on a page of its own after the
+// figure's two, and told; the pages between, which would carry nothing, are
+// not printed.
+TEST_F(SectionWindow, ANoteFarFromTheFigureIsOnTheWindowsAndTheFormsLastPage) {
+    for (const char* name : {"note-before-the-page-start", "note-above-the-figure-top"}) {
         SCOPED_TRACE(name);
         const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / name / "section.ksw";
         ASSERT_TRUE(frame->OpenDocument(section));
-        ExpectTheFormPrintsTheWindowsPages(section, pages);
-        const std::string first =
+        sink.messages.clear();
+        ExpectTheFormPrintsTheWindowsPages(section, 3);
+        EXPECT_EQ(sink.Ids(), (std::vector<int>{kMessageFarFromFigure, kMessageFarFromFigure}));
+        const std::string last =
             ToolOutput(QStringLiteral("pdftotext"),
-                       {QStringLiteral("-raw"), QStringLiteral("-l"), QStringLiteral("1"),
+                       {QStringLiteral("-raw"), QStringLiteral("-f"), QStringLiteral("3"),
                         QString::fromStdString((files.Path() / "form.pdf").string()),
                         QStringLiteral("-")});
-        EXPECT_NE(first.find("A-A'"), std::string::npos);
+        EXPECT_NE(last.find("A-A'"), std::string::npos);
+    }
+}
+
+// The bundled sample with one value mistyped, printed by the window and by
+// the print form: the same pages (the sample's eight and those of what
+// stands far from the figure), the value told once a print.
+TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
+    const struct {
+        const char* name;
+        int pages;
+        int told;  // the message of the open or of the print
+    } cases[] = {
+        {"water-level-far-above-the-collar", 9, kMessageFarFromFigure},
+        {"n-value-row-far-above-the-ground", 18, kMessageFarFromFigure},
+        {"note-five-km-along-and-above", 9, kMessageFarFromFigure},
+        {"depth-of-25-km", 8, kMessageNumbersNotDrawable},
+        {"distance-of-1e8-m", 8, kMessageNumbersNotDrawable},
+        {"n-value-of-1e300", 8, kMessageNumbersNotDrawable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path section = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / c.name / "section.ksw";
+        sink.messages.clear();
+        ASSERT_TRUE(frame->OpenDocument(section));
+        ExpectTheFormPrintsTheWindowsPages(section, c.pages);
+        const std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), c.told),
+                  c.told == kMessageFarFromFigure ? 2 : 1);
     }
 }
 
@@ -945,12 +978,12 @@ TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
     ASSERT_TRUE(frame->OnFileNew());
     SectionState& state = frame->State();
     state.Borings.At(0, 1) = "0";
-    state.Borings.At(1, 1) = "70000";
+    state.Borings.At(1, 1) = "30000";
     state.Line.PageStartDistance = -2;
     state.Line.DistancePerPage = 18;
     state.Line.DistanceOverlap = 0;
     CSekView& view = *frame->View();
-    EXPECT_EQ(view.PageCount(), 3890);
+    EXPECT_EQ(view.PageCount(), 1667);
     CountedPages pages(view.Printer());
     sink.messages.clear();
     ASSERT_TRUE(view.PrintPages(pages, 1, view.PageCount()));
@@ -962,7 +995,7 @@ TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
     // holds with the 10 mm margins.
     state.Line.DistanceScale = 100;
     state.Line.DistancePerPage = 99999;
-    EXPECT_EQ(view.PageCount(), 3685);
+    EXPECT_EQ(view.PageCount(), 1580);
     EXPECT_EQ(state.Line.DistancePerPage, 99999) << "the section keeps its own value";
 }
 

@@ -134,6 +134,56 @@ TEST(SectionPrintJob, ValuesTheSettingsLineCannotHoldAreToldAndNotUsed) {
     EXPECT_EQ(PdfPages(pdf), 8);
 }
 
+// The bundled sample with one value mistyped, printed by the job as a user
+// prints it: the sample's eight pages and no blank one, what stands far from
+// the figure on pages of its own (a level, an N value's curve, a note, a
+// sketch line), a value beyond reason left out; each told, naming the value
+// or where it stands.
+struct MistypedCase {
+    const char* fixture;
+    int pages;
+    const char* told;  // a part of what the job tells
+};
+
+class MistypedSection : public testing::TestWithParam<MistypedCase> {};
+
+TEST_P(MistypedSection, PrintsTheFigureAndTellsTheValue) {
+    const MistypedCase& c = GetParam();
+    TempDir temp;
+    const auto pdf = temp.Path() / "section.pdf";
+    const auto section =
+        std::filesystem::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures" / c.fixture / "section.ksw";
+    const ProgramRun run = RunKolsek({QStringLiteral("--pdf"), Q(pdf), Q(section)}, temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(PdfPages(pdf), c.pages);
+    EXPECT_NE(run.errors.find(c.told), std::string::npos) << run.errors;
+    // Never the page cap's message: "... 1000 ...".
+    EXPECT_EQ(run.errors.find("1000"), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, MistypedSection,
+    testing::Values(MistypedCase{"water-level-far-above-the-collar", 9, "632.49 m"},
+                    MistypedCase{"n-value-row-far-above-the-ground", 18, "762.25 m"},
+                    MistypedCase{"note-five-km-along", 9, "5010.00 m"},
+                    MistypedCase{"note-five-km-above", 9, "5515.00 m"},
+                    MistypedCase{"note-five-km-below", 9, "-4485.00 m"},
+                    MistypedCase{"note-five-km-along-and-above", 9, "5010.00 m"},
+                    MistypedCase{"sketch-point-five-km-along", 271, "5060.00 m"},
+                    MistypedCase{"depth-of-25-km", 8, "25000"},
+                    MistypedCase{"elevation-of-30000-m", 8, "30000"},
+                    MistypedCase{"elevation-of-1e300", 8, "1e300"},
+                    MistypedCase{"distance-of-1e8-m", 8, "1e8"},
+                    MistypedCase{"n-value-of-1e300", 8, "1e300"},
+                    MistypedCase{"layer-pattern-of-1e300", 8, "1e300"}),
+    [](const testing::TestParamInfo<MistypedCase>& info) {
+        std::string name = info.param.fixture;
+        for (char& ch : name) {
+            if (ch == '-') ch = '_';
+        }
+        return name;
+    });
+
 TEST(SectionPrintJob, WhatCannotBePrintedLeavesNoPdf) {
     TempDir temp;
     const auto junk = temp.Write("junk.ksw", "this is no section\r\n");
