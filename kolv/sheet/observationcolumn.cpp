@@ -175,7 +175,8 @@ void DrawObservationColumn(SheetState& s, int row, int) {
     }
 
     double previousEnd = 0;
-    for (const Note& n : notes) {
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const Note& n = notes[i];
         const TextRoom room{previousEnd + kNoteGap};
         previousEnd = n.End();
         auto write = [&](double top, double shift, const std::string& text) {
@@ -194,8 +195,13 @@ void DrawObservationColumn(SheetState& s, int row, int) {
             }
         }
         if (n.underline) {
-            DrawLeaderLine(s, left, right, n.bottom, n.End(), n.bottom, 1.0,
-                           s.Settings->RuledLineWidth);
+            // Where the last page's foot left the next note no room below
+            // this one's bottom depth, the line bends up between the two.
+            double end = n.End();
+            if (i + 1 < notes.size() && DepthGreater(end, notes[i + 1].at - kNoteGap / 2)) {
+                end = std::max(n.at + n.span, notes[i + 1].at - kNoteGap / 2);
+            }
+            DrawLeaderLine(s, left, right, n.bottom, end, n.bottom, 1.0, s.Settings->RuledLineWidth);
         }
     }
     dc.SetTextAlign(kAlignLeft | kAlignTop);
