@@ -209,6 +209,8 @@ TEST_F(PageBreak, TextsOnTheBreakStandWholeOnOnePage) {
 struct ColumnPages {
     std::vector<std::vector<TextCell>> cells;
     std::vector<PrintedPage> pages;
+    int left = 0;  // device columns of the column
+    int right = 0;
 };
 
 ColumnPages PrintColumn(const std::function<void(LogTables&)>& fill, int code) {
@@ -219,6 +221,8 @@ ColumnPages PrintColumn(const std::function<void(LogTables&)>& fill, int code) {
         out.pages.push_back(log.Draw(k));
         const PrintedPage& page = out.pages.back();
         const auto [left, right] = log.Column(code);
+        out.left = left;
+        out.right = right;
         std::vector<TextCell> cells;
         for (const TextCell& c : ShownCells(page)) {
             if (c.x < left || c.x >= right) continue;
@@ -296,6 +300,22 @@ TEST_P(LastNote, StandsOnAPrintedPage) {
             }
         }
         EXPECT_EQ(shown, 1);
+    }
+    // No underline runs through a line of a note: where a note moved up over
+    // the bottom depth of the one before, that one's underline bends up.
+    for (size_t k = 0; k < printed.pages.size(); ++k) {
+        for (const DrawRecord& r : printed.pages[k].records) {
+            if (r.kind != RecordKind::Line || r.points[0].y != r.points[1].y) continue;
+            const int y = r.points[0].y;
+            if (std::max(r.points[0].x, r.points[1].x) <= printed.left ||
+                std::min(r.points[0].x, r.points[1].x) >= printed.right) {
+                continue;
+            }
+            for (const TextCell& cell : printed.cells[k]) {
+                EXPECT_FALSE(y > cell.top + 1 && y < cell.bottom - 1)
+                    << "a line at row " << y << " through " << cell.text;
+            }
+        }
     }
 }
 
