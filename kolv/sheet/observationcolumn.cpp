@@ -34,10 +34,6 @@ double WrapRight(const SheetState& s, double right) {
     return std::min(right + kWrapOverhang, areaRight - kAreaEdgeTickReach - kTickClearance);
 }
 
-}  // namespace
-
-namespace {
-
 // One note as the column lays it out.
 struct Note {
     double top = 0;     // its depths (fields 1 and 2)
@@ -91,11 +87,13 @@ bool KeepAboveTheLastFoot(std::vector<Note>& notes, double foot, double pageTop,
         Note& n = notes[i];
         if (DepthAtLeast(n.top, foot)) continue;
         if (DepthAtMost(n.at + n.span, bound)) return true;
-        n.at = bound - n.span;
-        if (DepthLess(n.at, pageTop)) {
-            n.at = pageTop;
+        if (DepthLess(bound - n.span, pageTop)) {
+            // Too little room: as high as the page goes (a note of the page
+            // above stays there).
+            if (DepthAtLeast(n.at, pageTop)) n.at = pageTop;
             return false;
         }
+        n.at = bound - n.span;
         bound = n.at - kNoteGap;
         if (floors && i > 0 && notes[i - 1].underline) {
             if (DepthGreater(notes[i - 1].bottom, bound)) return false;

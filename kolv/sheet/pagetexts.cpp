@@ -39,7 +39,7 @@ double PageTexts::LastFoot() const {
     // Counted as the page count counts pages from the print start, from this
     // page's top: the pages reach the depth where the last one starts.
     const double pages = std::floor((s_.PagedDepth - s_.PageTop) / step_ + kDepthTolerance);
-    return s_.PageBottom + std::max(pages, -std::ceil(s_.PageTop / step_)) * step_;
+    return s_.PageBottom + pages * step_;
 }
 
 bool PageTexts::PageBelow(double foot) const { return DepthLess(foot, LastFoot()); }

@@ -234,7 +234,7 @@ private:
         bool exists = true;
     };
     Page PageFrom(double top) const;
-    // Within the page's rows, and on a page that is printed.
+    // Within the page's rows; and that on a page that is printed.
     static bool Within(const TextRows& rows, const Page& page);
     static bool Whole(const TextRows& rows, const Page& page);
     static bool Meets(const TextRows& rows, const Page& page);
