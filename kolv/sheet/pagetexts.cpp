@@ -53,7 +53,6 @@ double PageTexts::ClearOfFeet(double top, double height, const TextRoom& room) c
     if (!(height > 0) || DepthGreater(height, s_.PageBottom - s_.PageTop)) return top;
     const double foot = FootAtOrBelow(top);
     if (DepthAtMost(top + height, foot)) return top;
-    if (!PageBelow(foot)) return DepthAtLeast(foot - height, room.top) ? foot - height : top;
     const bool mostAbove = DepthLess(top + height / 2, foot);
     return mostAbove && DepthAtLeast(foot - height, room.top) ? foot - height : foot;
 }

@@ -144,11 +144,10 @@ public:
     // Where a text `height` m high that its column would start at `top`
     // (m) starts so that no page's foot cuts it, for columns whose texts
     // follow each other down: where it stands, when no foot does; else
-    // ending on the foot, where `room` leaves it the room above and most of
-    // it lies above the foot or no page follows that foot; else starting on
-    // the foot, or where it stands when no page follows (the column then
-    // makes room for it above the foot). The same on every page of the
-    // paging.
+    // ending on the foot, where most of it lies above the foot and `room`
+    // leaves it the room above; else starting on the foot. The same on
+    // every page of the paging. Below the last foot no page follows: the
+    // column moves such texts back above it (LastFoot).
     double ClearOfFeet(double top, double height, const TextRoom& room = {}) const;
 
 private:

@@ -409,6 +409,18 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"a_long_colour_with_room_on_page_one",
                    {{"5.00", "灰"}, {"20.50", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.50", "暗青灰色"}},
                    "淡黄・灰白・灰オリーブ", 1, 20.50, 27.00},
+        // As placed in the whole of its layer of 24.00 to 28.70 m it would
+        // stand across the break: page 1's part holds it, page 2's does not,
+        // and the last layer's colour must not drag it onto page 2.
+        ColourCase{"a_long_colour_in_page_ones_part",
+                   {{"5.00", "灰"}, {"24.00", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.50", "暗青灰色"}},
+                   "淡黄・灰白・灰オリーブ", 1, 24.00, 27.00},
+        // Neither part of 26.60 to 27.50 m holds 茶褐〜乳灰〜淡褐, most of which
+        // would stand below the break: down it would run 1.5 m past its
+        // layer's bottom, so it ends on page 1's foot, where there is room.
+        ColourCase{"not_down_past_its_layer",
+                   {{"20.00", "灰"}, {"26.60", "暗灰"}, {"27.50", "茶褐〜乳灰〜淡褐"}, {"35.00", "灰"}},
+                   "茶褐〜乳灰〜淡褐", 1, 25.00, 27.00},
         // The layer ends 0.23 m above the hole's end at 27.43 m.
         ColourCase{"a_colour_near_the_holes_end",
                    {{"5.00", "灰"}, {"24.50", "暗灰"}, {"27.20", "茶褐〜乳灰〜淡褐"}, {"27.43", "灰"}},
