@@ -340,6 +340,7 @@ struct CharRun {
     std::string text;
     int top = 0;
     int bottom = 0;
+    int cell = 0;  // rows of a character's cell: the size of its type
 };
 
 std::vector<CharRun> Runs(const std::vector<TextCell>& cells) {
@@ -349,7 +350,7 @@ std::vector<CharRun> Runs(const std::vector<TextCell>& cells) {
             runs.back().text += c.text;
             runs.back().bottom = c.bottom;
         } else {
-            runs.push_back({c.text, c.top, c.bottom});
+            runs.push_back({c.text, c.top, c.bottom, c.bottom - c.top});
         }
     }
     return runs;
@@ -359,7 +360,8 @@ class ColoursAtABreak : public ::testing::TestWithParam<ColourCase> {};
 
 // Every colour reads whole on each page that shows it, none overprints
 // another (PrintColumn), and the colour looked at stands on the page whose
-// part of its layer holds it, within its layer.
+// part of its layer holds it, within its layer, in the column's type (that
+// of the first layer's colour, far from the break).
 TEST_P(ColoursAtABreak, StandWholeInTheirLayersClearOfEachOther) {
     const ColourCase& c = GetParam();
     const ColumnPages printed = PrintColumn(
@@ -384,6 +386,7 @@ TEST_P(ColoursAtABreak, StandWholeInTheirLayersClearOfEachOther) {
         }
         wanted.push_back(text);
     }
+    const int columnType = Runs(printed.cells.at(0)).at(0).cell;
     int found = 0;
     for (size_t k = 0; k < printed.cells.size(); ++k) {
         for (const CharRun& run : Runs(printed.cells[k])) {
@@ -392,6 +395,7 @@ TEST_P(ColoursAtABreak, StandWholeInTheirLayersClearOfEachOther) {
             if (run.text != colour) continue;
             ++found;
             EXPECT_EQ(static_cast<int>(k) + 1, c.page);
+            EXPECT_EQ(run.cell, columnType);
             const PrintedPage& page = printed.pages[k];
             EXPECT_GE(DepthOn(page, run.top), c.layerTop - 0.01);
             EXPECT_LE(DepthOn(page, run.bottom), c.layerBottom + 0.01);
