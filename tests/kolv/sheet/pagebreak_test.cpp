@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -356,6 +357,18 @@ std::vector<CharRun> Runs(const std::vector<TextCell>& cells) {
     return runs;
 }
 
+// Whether `run` reads as whole texts of `texts` one after another (texts
+// crowded together stand one under the other without a gap).
+bool MadeOfWholeTexts(std::string_view run, const std::vector<std::string>& texts) {
+    if (run.empty()) return true;
+    for (const std::string& text : texts) {
+        if (run.substr(0, text.size()) == text && MadeOfWholeTexts(run.substr(text.size()), texts)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class ColoursAtABreak : public ::testing::TestWithParam<ColourCase> {};
 
 // Every colour reads whole on each page that shows it, none overprints
@@ -391,7 +404,7 @@ TEST_P(ColoursAtABreak, StandWholeInTheirLayersClearOfEachOther) {
     for (size_t k = 0; k < printed.cells.size(); ++k) {
         for (const CharRun& run : Runs(printed.cells[k])) {
             SCOPED_TRACE("page " + std::to_string(k + 1) + ": " + run.text);
-            EXPECT_NE(std::find(wanted.begin(), wanted.end(), run.text), wanted.end());
+            EXPECT_TRUE(MadeOfWholeTexts(run.text, wanted));
             if (run.text != colour) continue;
             ++found;
             EXPECT_EQ(static_cast<int>(k) + 1, c.page);
@@ -414,10 +427,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"5.00", "灰"}, {"20.50", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.50", "暗青灰色"}},
                    "淡黄・灰白・灰オリーブ", 1, 20.50, 27.00},
         // As placed in the whole of its layer of 24.00 to 28.70 m it would
-        // stand across the break: page 1's part holds it, page 2's does not,
-        // and the last layer's colour must not drag it onto page 2.
+        // stand across the break: page 1's part holds it, page 2's does not;
+        // the three crowded colours below it, set in smaller type to end at
+        // the hole's end, neither drag it onto page 2 nor shrink it.
         ColourCase{"a_long_colour_in_page_ones_part",
-                   {{"5.00", "灰"}, {"24.00", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.50", "暗青灰色"}},
+                   {{"5.00", "灰"}, {"24.00", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.10", "暗青灰色"},
+                    {"29.30", "黄灰色"}, {"29.50", "暗オリーブ灰色"}},
                    "淡黄・灰白・灰オリーブ", 1, 24.00, 27.00},
         // Neither part of 26.60 to 27.50 m holds 茶褐〜乳灰〜淡褐, most of which
         // would stand below the break: down it would run 1.5 m past its
