@@ -13,12 +13,15 @@
 // must not grow with the files beside it, which the user does not choose.
 // BM_OneLogBesideManyFiles loads one log (the editor's load path, and the
 // label program's) in a folder of its own and beside 5,000 other files:
-// the ratio should be 1.
+// the ratio should be 1. The same for the editor's save of that log, and for
+// the open and the save of a log with a second hard link, which a save
+// overwrites in place.
 //
 // BM_LoadPathInstructions counts the instructions of the same loads under
 // valgrind's callgrind (this program run again with --count=NAME), which do
 // not move with the machine's load: the 1,500 loads against the 1,500 bare
-// parses, and one log beside 5,000 files against the same log alone.
+// parses, and one log beside 5,000 files against the same log alone (loads,
+// saves, and the loads and saves of the linked log).
 //
 // The files are the real exchange files of the shared data folder beside the
 // source tree or beside the folder that holds it (a worktree), or in the
@@ -181,7 +184,9 @@ constexpr int kLoadsOfOneLog = 20;
 
 // The folders the loads below read, made once: "crowd/" with 1,500 copies
 // of the real files, "alone/log.kvw" and "beside/log.kvw" with 5,000 other
-// files. A run under callgrind is handed the folder that its parent made.
+// files, and in each "linked.kvw" with a second name "linked-2.kvw". A run
+// under callgrind is handed the folder that its parent made. The saves keep
+// what they record in "state/" ($XDG_STATE_HOME), not in the user's own.
 fs::path& WorkRoot() {
     static fs::path root;
     return root;
@@ -204,7 +209,9 @@ bool WriteBytes(const fs::path& path, std::string_view bytes) {
 bool MakeWorkFolders() {
     static const std::unique_ptr<ScratchFolder> scratch = ScratchFolder::Create("bench_loadpath");
     if (!scratch || RealFiles().empty()) return false;
+    if (!WorkRoot().empty()) return true;
     WorkRoot() = scratch->Path();
+    ::setenv("XDG_STATE_HOME", (WorkRoot() / "state").c_str(), 1);
     const fs::path crowd = WorkRoot() / "crowd";
     fs::create_directories(crowd);
     for (int k = 0; k < kCopiesInOneFolder; ++k) {
@@ -218,6 +225,10 @@ bool MakeWorkFolders() {
     for (const char* folder : {"alone", "beside"}) {
         fs::create_directories(WorkRoot() / folder);
         if (!WriteBytes(WorkRoot() / folder / "log.kvw", log)) return false;
+        if (!WriteBytes(WorkRoot() / folder / "linked.kvw", log)) return false;
+        std::error_code ec;
+        fs::create_hard_link(WorkRoot() / folder / "linked.kvw", WorkRoot() / folder / "linked-2.kvw", ec);
+        if (ec) return false;
     }
     for (int k = 0; k < kFilesBesideTheLog; ++k) {
         char name[32];
@@ -259,6 +270,30 @@ void LoadOneLog(const fs::path& log, bool labels, int loads) {
     }
 }
 
+// One log loaded once, then saved `saves` times by the editor's save.
+void SaveOneLog(const fs::path& log, int saves) {
+    const LogLoadServices services{ShippedDictionary(), {}};
+    LogTables tables;
+    RecordingSink sink;
+    LoadLogDocument(log, tables, services, sink);
+    for (int k = 0; k < saves; ++k) benchmark::DoNotOptimize(SaveLogDocument(log, tables, ShippedDictionary(), sink));
+}
+
+// What BM_OneLogBesideManyFiles runs, by its argument.
+enum class OneLog { Load, Labels, Save, LinkedLoad, LinkedSave };
+
+void RunOneLog(OneLog what, const char* folder, int times) {
+    const fs::path log = WorkRoot() / folder / "log.kvw";
+    const fs::path linked = WorkRoot() / folder / "linked.kvw";
+    switch (what) {
+        case OneLog::Load: LoadOneLog(log, false, times); break;
+        case OneLog::Labels: LoadOneLog(log, true, times); break;
+        case OneLog::Save: SaveOneLog(log, times); break;
+        case OneLog::LinkedLoad: LoadOneLog(linked, false, times); break;
+        case OneLog::LinkedSave: SaveOneLog(linked, times); break;
+    }
+}
+
 // Iteration time is the load path's over the 1,500 copies; the counters give
 // both speeds and their ratio over the whole run.
 void BM_LoadPathInAFolderOf1500Files(benchmark::State& state) {
@@ -283,22 +318,23 @@ void BM_LoadPathInAFolderOf1500Files(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(files.size());
 }
 
-// Argument 0: the editor's load path; 1: the label program's. Iteration time
-// is the loads beside 5,000 files; "ratio" is that against the same loads of
-// the log alone in its folder.
+// Argument 0: the editor's load path; 1: the label program's; 2: the
+// editor's save; 3 and 4: the load and the save of the linked log. Iteration
+// time is the loads beside 5,000 files; "ratio" is that against the same
+// loads of the log alone in its folder.
 void BM_OneLogBesideManyFiles(benchmark::State& state) {
     if (!MakeWorkFolders()) {
         state.SkipWithError("no work folders");
         return;
     }
-    const bool labels = state.range(0) == 1;
+    const OneLog what = static_cast<OneLog>(state.range(0));
     double besideSeconds = 0;
     double aloneSeconds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        LoadOneLog(WorkRoot() / "beside/log.kvw", labels, kLoadsOfOneLog);
+        RunOneLog(what, "beside", kLoadsOfOneLog);
         const Clock::time_point beside = Clock::now();
-        LoadOneLog(WorkRoot() / "alone/log.kvw", labels, kLoadsOfOneLog);
+        RunOneLog(what, "alone", kLoadsOfOneLog);
         const Clock::time_point alone = Clock::now();
         besideSeconds += Seconds(beside - start);
         aloneSeconds += Seconds(alone - beside);
@@ -321,6 +357,12 @@ constexpr Work kWorks[] = {
     {"log_alone", [] { LoadOneLog(WorkRoot() / "alone/log.kvw", false, kLoadsOfOneLog); }},
     {"labels_beside", [] { LoadOneLog(WorkRoot() / "beside/log.kvw", true, kLoadsOfOneLog); }},
     {"labels_alone", [] { LoadOneLog(WorkRoot() / "alone/log.kvw", true, kLoadsOfOneLog); }},
+    {"save_beside", [] { RunOneLog(OneLog::Save, "beside", kLoadsOfOneLog); }},
+    {"save_alone", [] { RunOneLog(OneLog::Save, "alone", kLoadsOfOneLog); }},
+    {"linked_beside", [] { RunOneLog(OneLog::LinkedLoad, "beside", kLoadsOfOneLog); }},
+    {"linked_alone", [] { RunOneLog(OneLog::LinkedLoad, "alone", kLoadsOfOneLog); }},
+    {"linked_save_beside", [] { RunOneLog(OneLog::LinkedSave, "beside", kLoadsOfOneLog); }},
+    {"linked_save_alone", [] { RunOneLog(OneLog::LinkedSave, "alone", kLoadsOfOneLog); }},
 };
 
 // One load of each kind, so that what every load finds ready (the
@@ -363,6 +405,9 @@ void BM_LoadPathInstructions(benchmark::State& state) {
     state.counters["load_1500_ratio"] = counts[0] / counts[1];
     state.counters["log_beside_ratio"] = counts[2] / counts[3];
     state.counters["labels_beside_ratio"] = counts[4] / counts[5];
+    state.counters["save_beside_ratio"] = counts[6] / counts[7];
+    state.counters["linked_beside_ratio"] = counts[8] / counts[9];
+    state.counters["linked_save_beside_ratio"] = counts[10] / counts[11];
 }
 
 }  // namespace
@@ -382,6 +427,9 @@ BENCHMARK(BM_LoadPathInAFolderOf1500Files)
 BENCHMARK(BM_OneLogBesideManyFiles)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -400,6 +448,8 @@ int main(int argc, char** argv) {
         if (arg.starts_with("--count=")) count = arg.substr(8);
         if (arg.starts_with("--root=")) WorkRoot() = std::string(arg.substr(7));
     }
+    // The saves' records go to the work folder, not the user's state folder.
+    if (!WorkRoot().empty()) ::setenv("XDG_STATE_HOME", (WorkRoot() / "state").c_str(), 1);
     if (!count.empty()) {
         for (const Work& w : kWorks) {
             if (count != w.name) continue;

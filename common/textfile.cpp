@@ -1,12 +1,15 @@
 #include "common/textfile.h"
 
 #include "common/filestamp.h"
+#include "common/savejournal.h"
 #include "common/stalefiles.h"
 #include "common/text.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,21 +41,6 @@ void FailInFolder(FileError* error, const fs::path& path, const fs::path& folder
         default:
             break;
     }
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -130,12 +118,12 @@ bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* err
 
 bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
                   FileError* error, KilledSaves killedSaves) {
-    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path);
+    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
     return ReadAsItIs(path, room, length, error);
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error, KilledSaves killedSaves) {
-    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path);
+    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
     return ReadBytesAsTheyAre(path, bytes, error);
 }
 
@@ -168,11 +156,8 @@ void AppendLine(std::string& buffer, std::string_view line) {
 namespace {
 
 // Temporary files of a save are named after the file, this process and the
-// suite: ".NAME.qlx-PID-XXXXXX" while being written, ".NAME.qlxnew-PID-XXXXXX"
-// once they hold the whole new content of a file that is being overwritten in
-// place.
+// suite: ".NAME.qlx-PID-XXXXXX".
 constexpr std::string_view kWritingTag = ".qlx-";
-constexpr std::string_view kWholeTag = ".qlxnew-";
 // Symbolic links followed to the file they name before giving up (as the
 // system does).
 constexpr int kMaxLinkHops = 40;
@@ -208,20 +193,31 @@ std::string TempPrefix(const fs::path& target, std::string_view tag) {
     return prefix;
 }
 
+// Six letters and digits, as mkstemp makes them.
+std::string RandomSuffix() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6];
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        unsigned long long mixed = static_cast<unsigned long long>(now.tv_nsec) * 6364136223846793005ULL ^
+                                   static_cast<unsigned long long>(::getpid());
+        for (unsigned char& c : random) {
+            c = static_cast<unsigned char>(mixed >> 56);
+            mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
+        }
+    }
+    std::string suffix;
+    for (const unsigned char c : random) suffix += kLetters[c % (sizeof kLetters - 1)];
+    return suffix;
+}
+
 bool SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;  // nothing to sync through
     const bool ok = ::fsync(fd) == 0 || (errno != EIO && errno != ENOSPC);
     ::close(fd);
     return ok;
-}
-
-// Overwrites the open file `fd` with `bytes` and syncs it.
-bool OverwriteInPlace(int fd, std::string_view bytes) {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
-    if (!WriteAll(fd, bytes)) return false;
-    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return false;
-    return ::fsync(fd) == 0;
 }
 
 // The process id in a temporary name after `tag`, or 0 when the name is not
@@ -252,64 +248,26 @@ bool ProcessIsAlive(long pid) {
 
 namespace {
 
-enum class Finished {
-    Nothing,  // the file held the content already, or is gone
-    Written,  // the file was given the whole new content
-    Failed,   // the file could not be given it
-};
-
-// The whole new content of an in-place save whose process died while it
-// overwrote the file: the file may hold part of it, so it gets all of it (in
-// place, as the save would have) before the content goes. A file that holds
-// it already, or that is gone, needs nothing; one that cannot be written
-// keeps the content beside it.
-Finished FinishInterruptedOverwrite(const fs::path& whole, const fs::path& target) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? Finished::Nothing : Finished::Failed;
-    if (!S_ISREG(st.st_mode)) return Finished::Failed;
-    std::string content;
-    std::string current;
-    if (!ReadBytesAsTheyAre(whole, content) || !ReadBytesAsTheyAre(target, current)) {
-        return Finished::Failed;
-    }
-    if (current == content) return Finished::Nothing;
-    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return Finished::Failed;
-    const bool written = OverwriteInPlace(fd, content);
-    return ::close(fd) == 0 && written ? Finished::Written : Finished::Failed;
+fs::path FolderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// What became of one file's leftover whole content. The file is known by
-// what it is (device and inode), for it may be read through any of its
-// names; `there` is false when no file had the name the save wrote.
-struct FinishedSave {
-    bool there;
-    dev_t device;
-    ino_t inode;
-    fs::path whole;
-    Finished finished;
-};
+}  // namespace
 
-// RemoveStaleSaveFiles, telling what it did with each whole new content it met.
-std::vector<FinishedSave> ClearStaleSaveFiles(const fs::path& folder, bool subfolders) {
+void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
+    RemoveKilledSavesTemporaries();
+    // Saves recorded their temporary files; these are the ones left where
+    // no record was kept (a power cut, a save without a state folder). Only
+    // this user's own files go: a name alone is nobody's word.
     std::error_code ec;
     std::vector<fs::path> stale;
-    std::vector<FinishedSave> finished;
     auto consider = [&](const fs::directory_entry& entry) {
-        const std::string name = entry.path().filename().string();
-        long pid = TempOwner(name, kWritingTag);
-        if (pid == 0) {
-            pid = TempOwner(name, kWholeTag);
-            if (pid == 0 || ProcessIsAlive(pid) || !entry.is_regular_file(ec)) return;
-            const fs::path target =
-                entry.path().parent_path() / name.substr(1, name.rfind(kWholeTag) - 1);
-            struct stat st {};
-            const bool there = ::lstat(target.c_str(), &st) == 0;
-            finished.push_back({there, st.st_dev, st.st_ino, entry.path(),
-                                FinishInterruptedOverwrite(entry.path(), target)});
-            if (finished.back().finished == Finished::Failed) return;
+        const long pid = TempOwner(entry.path().filename().string(), kWritingTag);
+        struct stat st {};
+        if (pid != 0 && !ProcessIsAlive(pid) && ::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid()) {
+            stale.push_back(entry.path());
         }
-        if (pid != 0 && !ProcessIsAlive(pid) && entry.is_regular_file(ec)) stale.push_back(entry.path());
     };
     if (subfolders) {
         for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -321,53 +279,49 @@ std::vector<FinishedSave> ClearStaleSaveFiles(const fs::path& folder, bool subfo
         }
     }
     for (const fs::path& path : stale) fs::remove(path, ec);
-    return finished;
-}
-
-fs::path FolderOf(const fs::path& target) {
-    return target.has_parent_path() ? target.parent_path() : fs::path(".");
-}
-
-// Only a file that an in-place save would write can be left half written by
-// one: a file with other hard links, or whose owner this process could not
-// give a new file.
-bool InPlaceSavesWrite(const struct stat& st) {
-    return S_ISREG(st.st_mode) &&
-           (st.st_nlink > 1 || st.st_uid != ::geteuid() || st.st_gid != ::getegid());
-}
-
-}  // namespace
-
-void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
-    ClearStaleSaveFiles(folder, subfolders);
-}
-
-SaveLeftover UseSaveLeftovers(const fs::path& path, fs::path* kept) {
-    // A file that no save overwrites in place is read without a look through
-    // its folder, whose size is not the user's to choose: what killed saves
-    // left beside it goes with the next save there.
-    struct stat file {};
-    if (path.empty() || ::stat(path.c_str(), &file) != 0 || !InPlaceSavesWrite(file)) {
-        return SaveLeftover::None;
-    }
-    fs::path target;
-    int code = 0;
-    if (!FinalTarget(path, target, code)) return SaveLeftover::None;
-    SaveLeftover outcome = SaveLeftover::None;
-    for (const FinishedSave& save : ClearStaleSaveFiles(FolderOf(target), false)) {
-        // The save may have named the file by another of its names.
-        if (!save.there || save.device != file.st_dev || save.inode != file.st_ino) continue;
-        if (save.finished == Finished::Written && outcome == SaveLeftover::None) {
-            outcome = SaveLeftover::Restored;
-        } else if (save.finished == Finished::Failed) {
-            outcome = SaveLeftover::Kept;
-            if (kept) *kept = save.whole;
-        }
-    }
-    return outcome;
 }
 
 namespace {
+
+// A file that stays the same file (WriteFileAtomically): its old bytes and
+// the new ones go on record in the user's state folder, the file is marked,
+// and only then overwritten (savejournal.h). A write that fails puts the old
+// bytes back; a save killed on the way is finished by the next open or save
+// of the file by the same user, through any of its names.
+bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::string_view bytes,
+                          FileError* error) {
+    const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (out < 0) {
+        Fail(error, path, errno);
+        return false;
+    }
+    // Waits for this user's other save of the file, and finishes first what
+    // a killed one left.
+    InPlaceSaveRecord record(out, target);
+    std::string previous;
+    if (!ReadWholeFile(out, previous)) {
+        const int e = errno ? errno : EIO;
+        ::close(out);
+        Fail(error, path, e);
+        return false;
+    }
+    record.Write(previous, bytes);
+    MarkSaving(out);
+    if (!OverwriteInPlace(out, bytes)) {
+        const int e = errno;
+        if (OverwriteInPlace(out, previous)) {
+            UnmarkSaving(out);
+        } else {
+            record.Keep();
+        }
+        ::close(out);
+        Fail(error, path, e);
+        return false;
+    }
+    UnmarkSaving(out);
+    ::close(out);
+    return true;
+}
 
 // What a save checks before it writes anything: `path` names a file (an empty
 // path is a file whose folder is unknown, whose temporary file would land in
@@ -431,17 +385,23 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     if (!CheckSaveTarget(path, target, old, exists, error)) return false;
     const fs::path folder = FolderOf(target);
 
-    // What killed saves left here goes first: an overwrite they left half
-    // done is finished before this save writes its own content.
-    RemoveStaleSaveFiles(folder, false);
-
-    std::string pattern = (folder / (TempPrefix(target, kWritingTag) + "XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // The temporary files that this user's killed saves left go first,
+    // wherever they lie; this one's is recorded until the save ends.
+    RemoveKilledSavesTemporaries();
+    TemporaryFileRecord record;
+    fs::path temp;
+    int fd = -1;
+    int made = EEXIST;
+    for (int tries = 0; tries < 100 && fd < 0 && made == EEXIST; ++tries) {
+        temp = folder / (TempPrefix(target, kWritingTag) + RandomSuffix());
+        record.Name(temp);
+        fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+        made = fd < 0 ? errno : 0;
+    }
     if (fd < 0) {
-        FailInFolder(error, path, folder, errno);
+        FailInFolder(error, path, folder, made);
         return false;
     }
-    fs::path temp = pattern;
     auto abandon = [&](int savedErrno, int openFd) {
         if (openFd >= 0) ::close(openFd);
         ::unlink(temp.c_str());
@@ -464,48 +424,29 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         ::umask(mask);
         mode = 0666 & ~mask;
     }
+    if (inPlace) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return OverwriteFileInPlace(path, target, bytes, error);
+    }
     // After the owner: changing the owner clears the set-id bits.
-    if (!inPlace && ::fchmod(fd, mode) != 0) return abandon(errno, fd);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return abandon(errno, fd);
+    if (::fchmod(fd, mode) != 0) return abandon(errno, fd);
+    if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) return abandon(errno, fd);
     if (::close(fd) != 0) return abandon(errno, -1);
 
-    if (!inPlace) {
-        if (::rename(temp.c_str(), target.c_str()) != 0) {
-            const int e = errno;
-            abandon(e, -1);
-            FailInFolder(error, path, folder, e);
-            return false;
-        }
-        // The rename itself reaches the disk only with the folder.
-        if (!SyncFolder(folder)) {
-            Fail(error, path, EIO);
-            return false;
-        }
-        return true;
-    }
-
-    // In place: the whole new content is on disk beside the file first, and
-    // takes a name that says so just before the file itself is overwritten.
-    // A write that fails puts the old bytes back; after a process killed
-    // while overwriting, the next save in the folder (or the next start)
-    // finishes the overwrite from it (RemoveStaleSaveFiles).
-    const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-    if (out < 0) return abandon(errno, -1);
-    std::string previous;
-    if (!ReadBytesAsTheyAre(target, previous)) return abandon(errno ? errno : EIO, out);
-    const std::string suffix = temp.filename().string().substr(temp.filename().string().size() - 6);
-    const fs::path whole = folder / (TempPrefix(target, kWholeTag) + suffix);
-    if (::rename(temp.c_str(), whole.c_str()) != 0) return abandon(errno, out);
-    temp = whole;
-    SyncFolder(folder);
-    if (!OverwriteInPlace(out, bytes)) {
+    ReplacedFileRecords replaced(target);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int e = errno;
-        OverwriteInPlace(out, previous);
-        return abandon(e, out);
+        abandon(e, -1);
+        FailInFolder(error, path, folder, e);
+        return false;
     }
-    ::close(out);
-    ::unlink(temp.c_str());
-    SyncFolder(folder);
+    replaced.Replaced();
+    // The rename itself reaches the disk only with the folder.
+    if (!SyncFolder(folder)) {
+        Fail(error, path, EIO);
+        return false;
+    }
     return true;
 }
 

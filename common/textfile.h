@@ -23,9 +23,9 @@ struct FileError {
     std::string folder{};
 };
 
-// Whether a read first puts right what a save of the file that was killed
-// while it overwrote the file in place left (UseSaveLeftovers), so that no
-// reader takes the half-written file for the file.
+// Whether a read first puts right what this user's save of the file that was
+// killed while it overwrote the file in place left (UseSaveLeftovers), so that
+// no reader takes the half-written file for the file.
 enum class KilledSaves {
     UseFirst,     // every read, unless
     UsedAlready,  // its caller has just done so (the open of a document, which tells the user)
@@ -64,11 +64,14 @@ void AppendLine(std::string& buffer, std::string_view line);
 // too), which is written beside itself, and the link stays a link. A file with
 // other hard links, or whose owner this process cannot give a new file, is
 // overwritten in place, so that every name sees the new content, but only
-// once the whole new content is on disk beside it. A file that this process
-// may not write (read-only to it) is refused as opening it for writing would
-// be, though its folder would allow the rename. On any failure the old file
-// keeps its content, the temporary file is removed and false is returned with
-// `error` filled. The temporary files are named ".NAME.qlx-PID-XXXXXX".
+// once its old and new content are on record in the user's state folder
+// (savejournal.h), from which a save killed half way is finished. A file that
+// this process may not write (read-only to it) is refused as opening it for
+// writing would be, though its folder would allow the rename. On any failure
+// the old file keeps its content, the temporary file is removed and false is
+// returned with `error` filled. The temporary files are named
+// ".NAME.qlx-PID-XXXXXX"; while one exists the state folder names it, so that
+// the next save removes it should this one be killed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileError* error = nullptr);
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
+#include <optional>
 
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/mkmainframe.h"
@@ -9,16 +10,16 @@
 #include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
-    UseOffscreenPlatformForHeadlessForms(argc, argv);
-    QApplication app(argc, argv);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();  // the program itself
+    // The command line is read before Qt starts: a wrong one needs no screen.
+    const LabelPrintJob job = ParseLabelPrintJob(ProgramArguments(argc, argv));
+    if (const std::optional<int> exitCode = ExitBeforeQt(job.kind, kLabelUsage)) return *exitCode;
+    int qtArgc = 1;  // Qt is given the program's name alone, never a file named after "--"
+    QApplication app(qtArgc, argv);
     RemoveStaleJobFolders();
     const std::filesystem::path shipped = ShippedDataFolder(
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()),
         kLabelFolderNames);
 
-    const LabelPrintJob job = ParseLabelPrintJob(arguments);
     if (job.kind != LabelPrintJob::Kind::None) {
         StreamMessageSink sink;
         sink.SetProgram(Program::Kolmark);
@@ -30,6 +31,6 @@ int main(int argc, char** argv) {
     InstallQtJapanese(app);
     CMkMainFrame frame(shipped);
     frame.show();
-    if (!arguments.isEmpty()) frame.OpenDocumentFile(arguments.first());
+    if (!job.logPath.isEmpty()) frame.OpenDocumentFile(job.logPath);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "common/messagesink.h"
 #include "kolmark/core/labeljob.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr CommandLineUsage kUsage{"kolmark", "LOG", "[--box] LOG"};
+constexpr std::string_view kBoxOption = "--box";
+constexpr std::string_view kPrintOptions[] = {kBoxOption};
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
@@ -24,20 +26,12 @@ std::filesystem::path LocalPath(const QString& path) {
 }  // namespace
 
 LabelPrintJob ParseLabelPrintJob(const QStringList& arguments) {
-    HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
+    const CommandLine line = ParseProgramCommandLine(arguments, kPrintOptions);
     LabelPrintJob job;
-    job.kind = form.kind;
-    if (job.kind != LabelPrintJob::Kind::Print && job.kind != LabelPrintJob::Kind::Pdf) return job;
-    if (!form.operands.isEmpty() && form.operands.first() == QStringLiteral("--box")) {
-        job.mode = kBoxLabels;
-        form.operands.removeFirst();
-    }
-    if (form.operands.size() != 1) {
-        job.kind = LabelPrintJob::Kind::Invalid;
-        return job;
-    }
-    job.pdfPath = form.pdfPath;
-    job.logPath = form.operands.first();
+    job.kind = line.form;
+    if (line.Has(kBoxOption)) job.mode = kBoxLabels;
+    job.logPath = QString::fromStdString(line.file);
+    job.pdfPath = QString::fromStdString(line.pdfPath);
     return job;
 }
 
@@ -58,7 +52,7 @@ int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, Labe
 
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink) {
     if (job.kind != LabelPrintJob::Kind::Print && job.kind != LabelPrintJob::Kind::Pdf) {
-        return ShowUsage(job.kind, kUsage);
+        return ShowUsage(job.kind, kLabelUsage);
     }
     ProgramPrinter printer;
     HeadlessPrintTarget target;

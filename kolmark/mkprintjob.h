@@ -18,15 +18,21 @@ class ProgramPrinter;
 struct LabelDocument;
 struct LabelPaintState;
 
+// The label program's command lines, as --help and a wrong command line show
+// them.
+inline constexpr CommandLineUsage kLabelUsage{"kolmark", "LOG", "[--box] LOG"};
+
 struct LabelPrintJob {
-    using Kind = HeadlessPrintForm::Kind;
+    // None: the window; Invalid: a wrong command line (common/commandline.h).
+    using Kind = CommandLineForm;
     Kind kind = Kind::None;
     LabelKind mode = kJarLabels;
-    QString logPath;
+    QString logPath;  // the log to print, or to open in the window (may be empty)
     QString pdfPath;
 };
 
-// The print form of the arguments (the program name not included).
+// The job of the arguments (the program name not included): the print forms
+// take "--box" for box labels.
 LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
 
 // What the job draws, made before any page: for --pdf the printer settings

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
+#include <optional>
 
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/sekmainframe.h"
@@ -10,14 +11,14 @@
 #include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
-    UseOffscreenPlatformForHeadlessForms(argc, argv);
-    QApplication app(argc, argv);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();  // the program itself
+    // The command line is read before Qt starts: a wrong one needs no screen.
+    const SectionPrintJob job = ParseSectionPrintJob(ProgramArguments(argc, argv));
+    if (const std::optional<int> exitCode = ExitBeforeQt(job.kind, kSectionUsage)) return *exitCode;
+    int qtArgc = 1;  // Qt is given the program's name alone, never a file named after "--"
+    QApplication app(qtArgc, argv);
     RemoveStaleJobFolders();
 
     const std::filesystem::path exe = QCoreApplication::applicationDirPath().toStdString();
-    const SectionPrintJob job = ParseSectionPrintJob(arguments);
     if (job.kind != SectionPrintJob::Kind::None) {
         StreamMessageSink sink;
         sink.SetProgram(Program::Kolsek);
@@ -29,6 +30,6 @@ int main(int argc, char** argv) {
     InstallQtJapanese(app);
     CSekMainFrame frame(ShippedDataFolder(exe, kSectionDataFolder), ShippedDataFolder(exe));
     frame.show();
-    if (!arguments.isEmpty()) frame.OpenDocument(arguments.first().toStdString());
+    if (!job.sectionPath.isEmpty()) frame.OpenDocument(job.sectionPath.toStdString());
     return QApplication::exec();
 }

@@ -61,12 +61,15 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
     setWindowTitle(ToQString(t.caption));
     // The exchange limits of the fields: a value outside cannot be entered.
     distanceScale_ = IntBox(20, 2000, this);
+    distanceScale_->setObjectName(QStringLiteral("distanceScale"));
     depthScale_ = IntBox(20, 2000, this);
+    depthScale_->setObjectName(QStringLiteral("depthScale"));
     distanceSpan_ = ReadOnlyEdit(this);
     depthSpan_ = ReadOnlyEdit(this);
     rulerTop_ = IntBox(-1000, 4000, this);
     rulerBottom_ = IntBox(-1000, 4000, this);
     rulerStep_ = IntBox(-100, 100, this);
+    rulerStep_->setObjectName(QStringLiteral("rulerStep"));
     topElevation_ = new QDoubleSpinBox(this);
     topElevation_->setRange(-2000, 4000);
     topElevation_->setDecimals(2);

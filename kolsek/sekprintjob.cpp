@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kMessageNotSaved = 4005;
 
-constexpr CommandLineUsage kUsage{"kolsek", "SECTION.ksw", "SECTION.ksw"};
-
 }  // namespace
 
 SectionJobDocument::SectionJobDocument(SectionSetup& setup, ProgramPrinter& printer, MessageSink& sink)
@@ -46,24 +44,17 @@ bool SectionJobDocument::Open(const QString& sectionPath) {
 }
 
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments) {
-    const HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
+    const CommandLine line = ParseProgramCommandLine(arguments);
     SectionPrintJob job;
-    job.kind = form.kind;
-    if (job.kind != SectionPrintJob::Kind::Print && job.kind != SectionPrintJob::Kind::Pdf) {
-        return job;
-    }
-    if (form.operands.size() != 1) {
-        job.kind = SectionPrintJob::Kind::Invalid;
-        return job;
-    }
-    job.pdfPath = form.pdfPath;
-    job.sectionPath = form.operands.first();
+    job.kind = line.form;
+    job.sectionPath = QString::fromStdString(line.file);
+    job.pdfPath = QString::fromStdString(line.pdfPath);
     return job;
 }
 
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink) {
     if (job.kind != SectionPrintJob::Kind::Print && job.kind != SectionPrintJob::Kind::Pdf) {
-        return ShowUsage(job.kind, kUsage);
+        return ShowUsage(job.kind, kSectionUsage);
     }
     ProgramPrinter program;
     HeadlessPrintTarget target;

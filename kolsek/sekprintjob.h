@@ -21,10 +21,15 @@ class MessageSink;
 class ProgramPrinter;
 class SectionSetup;
 
+// The section program's command lines, as --help and a wrong command line
+// show them.
+inline constexpr CommandLineUsage kSectionUsage{"kolsek", "SECTION.ksw", "SECTION.ksw"};
+
 struct SectionPrintJob {
-    using Kind = HeadlessPrintForm::Kind;
+    // None: the window; Invalid: a wrong command line (common/commandline.h).
+    using Kind = CommandLineForm;
     Kind kind = Kind::None;
-    QString sectionPath;
+    QString sectionPath;  // the section to print, or to open in the window (may be empty)
     QString pdfPath;
 };
 
@@ -54,7 +59,7 @@ private:
     std::unique_ptr<CSekView> view_;
 };
 
-// The print form of the arguments (the program name not included).
+// The job of the arguments (the program name not included).
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments);
 // Runs the job; returns a SectionJobExit (kSectionJobPrinted for --help).
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink);

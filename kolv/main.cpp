@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <filesystem>
+#include <optional>
 
 #include "kolv/appstate.h"
 #include "kolv/kolvapp.h"
@@ -10,13 +11,13 @@
 #include "platform/qttranslation.h"
 
 int main(int argc, char** argv) {
-    UseOffscreenPlatformForHeadlessForms(argc, argv);
-    QApplication app(argc, argv);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();  // the program itself
+    // The command line is read before Qt starts: a wrong one needs no screen.
+    const PrintJob job = ParsePrintJob(ProgramArguments(argc, argv));
+    if (const std::optional<int> exitCode = ExitBeforeQt(job.kind, kKolvUsage)) return *exitCode;
+    int qtArgc = 1;  // Qt is given the program's name alone, never a file named after "--"
+    QApplication app(qtArgc, argv);
     RemoveStaleJobFolders();
 
-    const PrintJob job = ParsePrintJob(arguments);
     if (job.kind != PrintJob::Kind::None) {
         StreamMessageSink sink;
         AppState state(ShippedDataFolder(std::filesystem::path(
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     // Qt's own dialogs and buttons speak Japanese like the rest of the editor.
     InstallQtJapanese(app);
     CKolvApp kolv;
-    if (!kolv.InitInstance(arguments)) return 1;
+    QStringList files;
+    if (!job.logPath.isEmpty()) files << job.logPath;
+    if (!kolv.InitInstance(files)) return 1;
     return QApplication::exec();
 }

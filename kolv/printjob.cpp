@@ -15,8 +15,6 @@ namespace {
 constexpr int kExitPrinted = 0;
 constexpr int kExitFailed = 1;
 
-constexpr CommandLineUsage kUsage{"kolv", "FILE", "FILE"};
-
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
@@ -24,22 +22,17 @@ std::filesystem::path LocalPath(const QString& path) {
 }  // namespace
 
 PrintJob ParsePrintJob(const QStringList& arguments) {
-    const HeadlessPrintForm form = SplitHeadlessPrintForm(arguments);
+    const CommandLine line = ParseProgramCommandLine(arguments);
     PrintJob job;
-    job.kind = form.kind;
-    if (job.kind != PrintJob::Kind::Print && job.kind != PrintJob::Kind::Pdf) return job;
-    if (form.operands.size() != 1) {
-        job.kind = PrintJob::Kind::Invalid;
-        return job;
-    }
-    job.pdfPath = form.pdfPath;
-    job.logPath = form.operands.first();
+    job.kind = line.form;
+    job.logPath = QString::fromStdString(line.file);
+    job.pdfPath = QString::fromStdString(line.pdfPath);
     return job;
 }
 
 int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
     if (job.kind != PrintJob::Kind::Print && job.kind != PrintJob::Kind::Pdf) {
-        return ShowUsage(job.kind, kUsage);
+        return ShowUsage(job.kind, kKolvUsage);
     }
 
     ProgramPrinter program;

@@ -17,15 +17,18 @@
 struct AppState;
 class MessageSink;
 
+// The editor's command lines, as --help and a wrong command line show them.
+inline constexpr CommandLineUsage kKolvUsage{"kolv", "FILE", "FILE"};
+
 struct PrintJob {
-    // Invalid: a print form with missing or extra arguments.
-    using Kind = HeadlessPrintForm::Kind;
+    // None: the window; Invalid: a wrong command line (common/commandline.h).
+    using Kind = CommandLineForm;
     Kind kind = Kind::None;
-    QString logPath;
+    QString logPath;  // the log to print, or to open in the window (may be empty)
     QString pdfPath;
 };
 
-// The print form of the arguments (the program name not included).
+// The job of the arguments (the program name not included).
 PrintJob ParsePrintJob(const QStringList& arguments);
 
 // Runs the job; returns the process exit code: 0 printed or the usage

@@ -20,6 +20,7 @@
 #include "logstore/exchangeelements.h"
 #include "logstore/layernames.h"
 #include "logstore/logtables.h"
+#include "logstore/recorddepths.h"
 
 namespace {
 
@@ -33,6 +34,21 @@ const char* const kNoteBreak = "\\n";
 // the readings of a logging depth and the logging times (title item 73).
 constexpr int kMaxLugeonValues = 80;
 constexpr int kMaxLoggingValues = 25;
+
+// The menu commands whose texts name the tables of those lists.
+constexpr int kLugeonCommand = 32808;
+constexpr int kLoggingDataCommand = 32811;
+
+// Values that a list of the log could not take: the list, named by its
+// table's command and what it holds, and for a list in each row the row's
+// kind ("1 試験 "); how many were left out and how many it holds.
+struct ValuesLeftOut {
+    int command;
+    const char* what;
+    const char* per;
+    int count;
+    int bound;
+};
 
 constexpr int kSlotCount = 16;  // slots 0..10 are used by the row groups
 static_assert(kSlotCount <= 32, "a record marks its written slots in 32 bits");
@@ -519,8 +535,10 @@ public:
 
     bool Piece(const XmlPiece& piece);
 
-    int unmappable = 0;     // characters that became "〓"
-    bool overflow = false;  // a record or value was dropped at a bound
+    int unmappable = 0;  // characters that became "〓"
+    // The records that a table, and the values that a list, could not take.
+    LeftOutRows leftOutRows;
+    std::vector<ValuesLeftOut> leftOutValues;
     bool missingJudgement = false;
 
 private:
@@ -567,6 +585,7 @@ private:
 
     int AppendRow(RecordTable& table, int limit);
     int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
+    void LeaveOutValues(int command, const char* what, const char* per, int count, int bound);
     int& Used(RecordTable& table);
     struct DepthCell {
         bool read = false;
@@ -597,6 +616,10 @@ private:
     std::vector<NameInfo> opened_;                           // the elements open, outermost first
     std::unordered_map<std::string, std::string> patterns_;  // name: stored pattern
     std::vector<DepthColumn> depths_;
+    // The depths of merged rows that their full tables left out: a depth is
+    // one row left out, however many records (the classes of a property
+    // row) came for it.
+    std::vector<std::pair<const RecordTable*, double>> depthsLeftOut_;
 
     bool inDocument_ = false;
     int groupId_ = 0;
@@ -804,8 +827,14 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
         if (groupId_ == 1013 && e.code == 6) {
             slot += value_;
         } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
-            if (CountCommas(slot) + CountCommas(value_) + 1 > kMaxLoggingValues) {
-                overflow = true;
+            const int values = CountCommas(value_) + 1;
+            if (CountCommas(slot) + values > kMaxLoggingValues) {
+                if (groupId_ == 1055) {
+                    LeaveOutValues(kLoggingDataCommand, "測定時間", "", values, kMaxLoggingValues);
+                } else {
+                    LeaveOutValues(kLoggingDataCommand, "測定値", "1 深度 ", values,
+                                   kMaxLoggingValues);
+                }
             } else {
                 slot += value_;
                 slot += ',';
@@ -919,7 +948,7 @@ int Importer::AppendRow(RecordTable& table, int limit) {
     int& used = Used(table);
     const int row = used + 1;
     if (row > limit || row > table.RowBound()) {
-        overflow = true;
+        leftOutRows.Count(table, std::min(limit, table.RowBound()));
         return 0;
     }
     used = row;
@@ -966,8 +995,23 @@ int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, 
         }
         if (std::fabs(known.value - wanted) <= 0.001) return row;
     }
-    overflow = true;
+    for (const auto& [full, at] : depthsLeftOut_) {
+        if (full == &table && std::fabs(at - wanted) <= 0.001) return 0;
+    }
+    depthsLeftOut_.emplace_back(&table, wanted);
+    leftOutRows.Count(table, limit);
     return 0;
+}
+
+void Importer::LeaveOutValues(int command, const char* what, const char* per, int count,
+                              int bound) {
+    for (ValuesLeftOut& known : leftOutValues) {
+        if (known.command == command && std::strcmp(known.what, what) == 0) {
+            known.count += count;
+            return;
+        }
+    }
+    leftOutValues.push_back({command, what, per, count, bound});
 }
 
 const std::string& Importer::Pattern(const std::string& name) {
@@ -1111,7 +1155,7 @@ void Importer::WriteRecord() {
                 if (AtoI(p.At(r, 0)) != test) continue;
                 std::string& values = p.At(r, 10);
                 if (CountCommas(values) + 2 > kMaxLugeonValues) {
-                    overflow = true;
+                    LeaveOutValues(kLugeonCommand, "P-Q 値", "1 試験 ", 2, kMaxLugeonValues);
                 } else {
                     values += S(1) + "," + S(2) + ",";
                 }
@@ -1367,9 +1411,23 @@ namespace {
 
 struct ImportWarnings {
     int unmappable = 0;
-    bool overflow = false;
+    // What the tables could not take, one line each: the rows a table left
+    // out, "NAME n 行 ( 上限 m 行 )", then the values a list left out,
+    // "NAME WHAT n 個 ( [1 ROW ]上限 m 個 )". Empty when nothing was left out.
+    std::string leftOut;
     bool missingJudgement = false;
 };
+
+std::string LeftOutLines(const LogTables& tables, const LeftOutRows& rows,
+                         const std::vector<ValuesLeftOut>& values) {
+    std::string lines = LeftOutRowLines(tables, rows);
+    for (const ValuesLeftOut& list : values) {
+        AddMessageLine(lines, TableName(list.command) + " " + list.what + " " +
+                                  FormatInt(list.count) + " 個 ( " + list.per + "上限 " +
+                                  FormatInt(list.bound) + " 個 )");
+    }
+    return lines;
+}
 
 // `input`, when given, parses `utf8` in place when it is the text it holds.
 bool RunImporter(std::string_view utf8, int fileKind, LogTables& tables,
@@ -1379,7 +1437,9 @@ bool RunImporter(std::string_view utf8, int fileKind, LogTables& tables,
     const auto onPiece = [&](const XmlPiece& piece) { return importer.Piece(piece); };
     const bool ok = input ? input->ReadPieces(utf8, onPiece, &failure)
                           : ReadXmlPieces(utf8, onPiece, &failure);
-    warnings = {importer.unmappable, importer.overflow, importer.missingJudgement};
+    warnings = {importer.unmappable,
+                LeftOutLines(tables, importer.leftOutRows, importer.leftOutValues),
+                importer.missingJudgement};
     return ok;
 }
 
@@ -1457,7 +1517,7 @@ bool ImportInto(std::string_view bytes, XmlInputBuffer* input, int fileKind, Log
     if (!bareAmpersandAt.empty()) sink.Show(kMessageXmlBareAmpersand, bareAmpersandAt);
     if (warnings.missingJudgement) sink.Show(4019);
     if (warnings.unmappable > 0) sink.Show(kMessageXmlUnmappable, FormatInt(warnings.unmappable));
-    if (warnings.overflow) sink.Show(kMessageXmlOverflow);
+    if (!warnings.leftOut.empty()) sink.Show(kMessageXmlOverflow, warnings.leftOut);
     return true;
 }
 

@@ -22,7 +22,9 @@ struct LogTables;
 
 // Warnings of an import that went through.
 inline constexpr int kMessageXmlUnmappable = 61454;  // %1 characters became "〓"
-inline constexpr int kMessageXmlOverflow = 61455;    // data beyond a table's bound dropped
+// Data beyond a table's bound dropped; %1 names each table with the rows it
+// left out and each list with the values it left out, one line each.
+inline constexpr int kMessageXmlOverflow = 61455;
 
 // The FileKindCode of an exchange file (110, 200..204, or 209 for a version
 // this system does not know), judged from the root element "ボーリング情報"

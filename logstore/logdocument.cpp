@@ -176,20 +176,6 @@ std::string RowsOutOfDepthOrder(const LogTables& tables) {
     return lines;
 }
 
-// One line per table that could not hold every row of the file:
-// "NAME n 行 ( 上限 m 行 )".
-std::string LeftOutLines(const LogTables& tables, const LeftOutRows& leftOut) {
-    std::string lines;
-    for (const auto& [table, count] : leftOut.Counts()) {
-        for (const LogTableDepths& entry : LogTablesByCommand()) {
-            if (&(tables.*(entry.table)) != table) continue;
-            AddMessageLine(lines, TableName(entry.command) + " " + FormatInt(count) +
-                                      " 行 ( 上限 " + FormatInt(leftOut.Bound(*table)) + " 行 )");
-        }
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::string RowOutOfDepthOrder(const RecordTable& table) {
@@ -300,7 +286,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // A table holds so many rows; the rows after them are not in the log.
     std::string rowsLeftOut;
     if (!leftOut.Empty()) {
-        rowsLeftOut = LeftOutLines(staging, leftOut);
+        rowsLeftOut = LeftOutRowLines(staging, leftOut);
         sink.Show(kMessageRowsLeftOut, rowsLeftOut);
     }
 

@@ -106,6 +106,18 @@ void AddMessageLine(std::string& lines, const std::string& line) {
     lines += line;
 }
 
+std::string LeftOutRowLines(const LogTables& tables, const LeftOutRows& leftOut) {
+    std::string lines;
+    for (const auto& [table, count] : leftOut.Counts()) {
+        for (const LogTableDepths& entry : kTables) {
+            if (&(tables.*(entry.table)) != table) continue;
+            AddMessageLine(lines, TableName(entry.command) + " " + FormatInt(count) +
+                                      " 行 ( 上限 " + FormatInt(leftOut.Bound(*table)) + " 行 )");
+        }
+    }
+    return lines;
+}
+
 std::optional<double> DrilledLength(const LogTables& tables) {
     // A text that does not start as a number reads as 0, "inf" or "nan":
     // none of them is a length.
@@ -168,12 +180,16 @@ std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
     for (const LogTableDepths& entry : kTables) {
         int found = 0;
         std::string text;
-        ForEachDepth(tables, entry, 1, [&](int row, int, const std::string& depthText, double depth) {
-            if (found != 0 || IsAbsurdDepth(depth)) return;
-            if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd)) return;
-            found = row;
-            text = depthText;
-        });
+        // A row over an interval is told by its bottom as well: its top may
+        // stand on a page while the text it centres in the interval does not.
+        ForEachDepth(tables, entry, entry.placingFields,
+                     [&](int row, int, const std::string& depthText, double depth) {
+                         if (found != 0 || IsAbsurdDepth(depth)) return;
+                         if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd))
+                             return;
+                         found = row;
+                         text = depthText;
+                     });
         if (found != 0) {
             AddMessageLine(lines, TableRowLine(entry.command, found, TextForMessage(text)));
         }

@@ -58,6 +58,11 @@ std::string TableRowLine(int command, int row, const std::string& what);
 // `line` added to the message lines `lines`, one line each.
 void AddMessageLine(std::string& lines, const std::string& line);
 
+// One line per table of `tables` that could not take every row of a file, as
+// `leftOut` counted them: "NAME n 行 ( 上限 m 行 )", n the rows left out and m
+// the rows the table (or its section of the file) holds.
+std::string LeftOutRowLines(const LogTables& tables, const LeftOutRows& leftOut);
+
 // The title item of the boring's total drilled length (総削孔長, m).
 inline constexpr int kDrilledLengthItem = 37;
 
@@ -82,8 +87,9 @@ std::string RowsWithAbsurdDepth(const LogTables& tables);
 
 // The records deeper than the drilled length that stand on no page of a log
 // whose pages end at `pagesEnd` (m): a line "総削孔長 L m", then, in each
-// table, the first present row whose depth (its top, for a row over an
-// interval) lies deeper than both, one line each, "NAME n 行目 (depth)".
+// table, the first present row whose depth, or for a row over an interval
+// its top or its bottom, lies deeper than both, one line each, "NAME n 行目
+// (depth)", the depth the top's when it lies so deep, else the bottom's.
 // Absurd depths are left to RowsWithAbsurdDepth. Empty when there is none,
 // or when the log has no drilled length (its pages reach every record).
 std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/messagesink.h"
 #include "platform/printcommands.h"
@@ -19,33 +20,20 @@ namespace {
 constexpr int kMessageNotSaved = 4005;
 constexpr int kMessageNoDefaultPrinter = 61700;
 
-bool IsHeadlessForm(const char* argument) {
-    return std::strcmp(argument, "--print") == 0 || std::strcmp(argument, "--pdf") == 0 ||
-           std::strcmp(argument, "--help") == 0;
-}
-
 }  // namespace
 
-HeadlessPrintForm SplitHeadlessPrintForm(const QStringList& arguments) {
-    HeadlessPrintForm form;
-    if (arguments.isEmpty()) return form;
-    const QString& first = arguments.first();
-    if (first == QStringLiteral("--help")) {
-        form.kind = HeadlessPrintForm::Kind::Help;
-        return form;
-    }
-    const bool pdf = first == QStringLiteral("--pdf");
-    if (!pdf && first != QStringLiteral("--print")) return form;
-    form.operands = arguments.mid(1);
-    if (pdf) {
-        if (form.operands.isEmpty()) {
-            form.kind = HeadlessPrintForm::Kind::Invalid;
-            return form;
-        }
-        form.pdfPath = form.operands.takeFirst();
-    }
-    form.kind = pdf ? HeadlessPrintForm::Kind::Pdf : HeadlessPrintForm::Kind::Print;
-    return form;
+QStringList ProgramArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+CommandLine ParseProgramCommandLine(const QStringList& arguments,
+                                    std::span<const std::string_view> printOptions) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(arguments.size()));
+    for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+    return ParseCommandLine(texts, printOptions);
 }
 
 std::string JobScratchName() {
@@ -53,12 +41,6 @@ std::string JobScratchName() {
 }
 
 void RemoveStaleJobFolders() { ScratchFolder::RemoveStale(JobScratchName()); }
-
-void UseOffscreenPlatformForHeadlessForms(int argc, char** argv) {
-    if (argc >= 2 && IsHeadlessForm(argv[1]) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-}
 
 std::string UsageText(const CommandLineUsage& usage) {
     const std::string program = usage.program;
@@ -70,12 +52,22 @@ std::string UsageText(const CommandLineUsage& usage) {
     return text;
 }
 
-int ShowUsage(HeadlessPrintForm::Kind kind, const CommandLineUsage& usage) {
-    const bool asked = kind == HeadlessPrintForm::Kind::Help;
+int ShowUsage(CommandLineForm form, const CommandLineUsage& usage) {
+    const bool asked = form == CommandLineForm::Help;
     std::FILE* stream = asked ? stdout : stderr;
     std::fputs(UsageText(usage).c_str(), stream);
     std::fflush(stream);
     return asked ? 0 : kExitWrongCommandLine;
+}
+
+std::optional<int> ExitBeforeQt(CommandLineForm form, const CommandLineUsage& usage) {
+    if (form == CommandLineForm::Help || form == CommandLineForm::Invalid) {
+        return ShowUsage(form, usage);
+    }
+    if (form != CommandLineForm::None && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return std::nullopt;
 }
 
 HeadlessPrintTarget::HeadlessPrintTarget() = default;
@@ -83,12 +75,12 @@ HeadlessPrintTarget::HeadlessPrintTarget() = default;
 // The writer goes before its scratch folder.
 HeadlessPrintTarget::~HeadlessPrintTarget() { writer_.reset(); }
 
-bool HeadlessPrintTarget::Open(ProgramPrinter& printer, HeadlessPrintForm::Kind kind,
+bool HeadlessPrintTarget::Open(ProgramPrinter& printer, CommandLineForm kind,
                                const QString& pdfPath, MessageSink& sink) {
     printer_ = &printer;
     kind_ = kind;
     pdfPath_ = pdfPath;
-    if (kind == HeadlessPrintForm::Kind::Print) {
+    if (kind == CommandLineForm::Print) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull()) {
             sink.Show(kMessageNoDefaultPrinter);
@@ -107,7 +99,7 @@ bool HeadlessPrintTarget::Open(ProgramPrinter& printer, HeadlessPrintForm::Kind 
 }
 
 QPagedPaintDevice& HeadlessPrintTarget::Device() {
-    if (kind_ != HeadlessPrintForm::Kind::Pdf) return printer_->Printer();
+    if (kind_ != CommandLineForm::Pdf) return printer_->Printer();
     if (!writer_) {
         writer_ = std::make_unique<QPdfWriter>(
             QString::fromStdString((scratch_->Path() / "pages.pdf").string()));
@@ -119,7 +111,7 @@ QPagedPaintDevice& HeadlessPrintTarget::Device() {
 }
 
 bool HeadlessPrintTarget::Finish(MessageSink& sink) {
-    if (kind_ != HeadlessPrintForm::Kind::Pdf) return true;
+    if (kind_ != CommandLineForm::Pdf) return true;
     // The pages are in the file once the writer's painter has ended.
     writer_.reset();
     return PutPdfInPlace(scratch_->Path() / "pages.pdf", pdfPath_, sink);

@@ -3,14 +3,19 @@
 //   PROGRAM --print [OPTIONS] FILE        every page on the default printer
 //   PROGRAM --pdf OUT.pdf [OPTIONS] FILE  every page into the PDF file OUT.pdf
 //   PROGRAM --help                        the usage of the command line
-// and the printer such a run draws on. Each program reads its own operands
-// (options and files) from what the form leaves.
+// and the printer such a run draws on. The rule of the command line is
+// ParseCommandLine (common/commandline.h); each program names its print
+// options and reads its job from what that finds.
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "common/commandline.h"
 #include "common/scratchfolder.h"
 
 class MessageSink;
@@ -18,25 +23,15 @@ class ProgramPrinter;
 class QPagedPaintDevice;
 class QPdfWriter;
 
-struct HeadlessPrintForm {
-    enum class Kind {
-        None,     // no print form: the window starts
-        Print,    // --print ...
-        Pdf,      // --pdf OUT.pdf ...
-        Invalid,  // --pdf without its output file
-        Help,     // --help
-    };
-    Kind kind = Kind::None;
-    QString pdfPath;
-    QStringList operands;  // what follows the form (and OUT.pdf)
-};
+// The arguments of the process after its name, as Qt reads them. The
+// programs read them before any Qt object exists and give Qt none of them,
+// so that Qt takes no option of its own from a file named after "--".
+QStringList ProgramArguments(int argc, char** argv);
 
-// The form of the arguments (the program name not included).
-HeadlessPrintForm SplitHeadlessPrintForm(const QStringList& arguments);
-
-// Before any Qt object exists: a print form and --help need no screen, so they
-// run on the offscreen platform unless the user asked for another one.
-void UseOffscreenPlatformForHeadlessForms(int argc, char** argv);
+// The command line of `arguments` (ParseCommandLine) for a program whose
+// print forms take `printOptions`.
+CommandLine ParseProgramCommandLine(const QStringList& arguments,
+                                    std::span<const std::string_view> printOptions = {});
 
 // A program's command lines: its name, what its window opens and what its
 // print forms print (options included).
@@ -54,7 +49,15 @@ inline constexpr int kExitWrongCommandLine = 2;
 
 // For --help the usage on the standard output and 0; for a wrong command
 // line (Invalid) the usage on the standard error and kExitWrongCommandLine.
-int ShowUsage(HeadlessPrintForm::Kind kind, const CommandLineUsage& usage);
+// Needs no Qt object.
+int ShowUsage(CommandLineForm form, const CommandLineUsage& usage);
+
+// Before any Qt object exists, with the form of the command line: for
+// --help and a wrong command line shows the usage (ShowUsage) and gives the
+// exit code the program ends with, so that neither needs a screen. For any
+// other form gives none; a print form then runs on the offscreen platform
+// unless the user asked for another one.
+std::optional<int> ExitBeforeQt(CommandLineForm form, const CommandLineUsage& usage);
 
 // The name of the program's ScratchFolder: its executable's ("kolv", "kolsek",
 // "kolmark").
@@ -76,7 +79,7 @@ public:
     // Before the program's printer settings are set up: for --print the
     // printer is made here, so that the settings are given to the printer
     // chosen. False after a message when the output cannot be set up.
-    bool Open(ProgramPrinter& printer, HeadlessPrintForm::Kind kind, const QString& pdfPath,
+    bool Open(ProgramPrinter& printer, CommandLineForm kind, const QString& pdfPath,
               MessageSink& sink);
     // The device to draw the pages on. For --pdf the writer is made on the
     // first call with the program's printer settings as they are then
@@ -89,7 +92,7 @@ public:
 
 private:
     ProgramPrinter* printer_ = nullptr;
-    HeadlessPrintForm::Kind kind_ = HeadlessPrintForm::Kind::None;
+    CommandLineForm kind_ = CommandLineForm::None;
     QString pdfPath_;
     std::unique_ptr<ScratchFolder> scratch_;
     std::unique_ptr<QPdfWriter> writer_;

@@ -1,6 +1,9 @@
 #include "resources/savemessages.h"
 
+#include <pwd.h>
+
 #include <cerrno>
+#include <vector>
 
 #include "common/cp932.h"
 #include "common/messagesink.h"
@@ -79,18 +82,36 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
            MessageAnswer::Yes;
 }
 
+std::string SaverText(long saver) {
+    if (saver < 0) return "保存した人: 不明";
+    std::string name;
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(static_cast<uid_t>(saver), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name) {
+        name = Utf8ToCp932(found->pw_name) + " ";
+    }
+    return "保存した人: " + name + "(ユーザーID " + std::to_string(saver) + ")";
+}
+
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {
-    std::filesystem::path kept;
-    switch (UseSaveLeftovers(path, &kept)) {
+    const KilledSaveFound found = UseSaveLeftovers(path, true);
+    const std::string both = Bracketed(path.string()) + "\n" + Bracketed(found.kept.string());
+    switch (found.what) {
         case SaveLeftover::None:
             return true;
         case SaveLeftover::Restored:
             sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
             return true;
+        case SaveLeftover::Changed:
+            sink.Show(kMessageSaveLeftoverChanged, both);
+            return true;
+        case SaveLeftover::MaybeHalfWritten:
+            sink.Show(kMessageMaybeHalfWritten, Bracketed(path.string()) + "\n" + SaverText(found.saver));
+            return true;
         case SaveLeftover::Kept:
             break;
     }
-    return sink.Show(kMessageSaveLeftoverKept,
-                     Bracketed(path.string()) + "\n" + Bracketed(kept.string()),
-                     MessageButtons::YesNo) == MessageAnswer::Yes;
+    return sink.Show(kMessageSaveLeftoverKept, both, MessageButtons::YesNo) == MessageAnswer::Yes;
 }

@@ -3,7 +3,7 @@
 // (disk full, no permission, ...) in message 61921 of every program, a print
 // to a file in 61704; a save over a file that changed on disk since it was
 // opened or last saved asks first (61922). A file that a killed save left
-// half written is told of when it is opened (61035, 61036).
+// half written is told of when it is opened (61035 to 61038).
 
 #include <filesystem>
 #include <string>
@@ -30,9 +30,21 @@ inline constexpr int kMessagePrintFailedBecause = 61704;
 inline constexpr int kMessageSaveLeftoverRestored = 61035;
 
 // "... このまま開きますか?\n%1", Yes and No, %1 the file and, on the next line,
-// the whole content of the killed save beside it, each in brackets: the file
-// could not be given that content and may hold the old file's tail.
+// the file that keeps the whole content of the killed save, each in
+// brackets: the file could not be given that content and may hold the old
+// file's tail.
 inline constexpr int kMessageSaveLeftoverKept = 61036;
+
+// "...そのままにしました. ...\n%1", %1 as in 61036: the file was changed
+// after this user's save of it was killed; it is left as it is, and the
+// killed save's content is kept in the second file.
+inline constexpr int kMessageSaveLeftoverChanged = 61037;
+
+// "...書きかけかもしれません. ...\n%1", %1 the file in brackets and, on the
+// next line, the user whose save the file's mark names: a save began to
+// overwrite the file and did not end, and only its own user can finish it.
+// Told, the file is opened as it is.
+inline constexpr int kMessageMaybeHalfWritten = 61038;
 
 // Why a write failed, in the user's words, from its errno value; a value with
 // no text of its own gives the system's reason. When the folder refused, the
@@ -58,5 +70,7 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
 // Before a file that the user opens is read: what a killed save of it left is
 // used (UseSaveLeftovers). A file given the save's whole content says so
 // (61035); one that could not be given it asks whether to open it as it is
-// (61036). False when the user chose not to open it.
+// (61036); one changed since says where the save's content is kept (61037);
+// one whose mark says that a save, another user's, did not end says so
+// (61038). False when the user chose not to open it.
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink);

@@ -67,6 +67,16 @@ void FillGraphDefaults(BoringRecord& r, int kind, int arrangement) {
 // A text field of a comma-separated line that must read back as one field.
 std::string CsvText(std::string_view text) { return ProtectCsvField(text); }
 
+// One title note's line and one sketch point's line of the section file.
+std::string NoteLine(const TitleNote& note) {
+    return StrPrintf("%.2f,%.2f,", note.x, note.y) + CsvText(note.text) + "," +
+           CsvText(note.fontNo);
+}
+
+std::string PointLine(const SketchPoint& p, int n) {
+    return StrPrintf("%.2f,%.2f,%d", p.x, p.y, n);
+}
+
 }  // namespace
 
 int SectionVersionFromHeader(std::string_view header) {
@@ -179,12 +189,30 @@ SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, Secti
     if (!ended) return SectionReadResult::CutShort;
 
     tail = i;
+    // The notes and the points are read up to the next marker; those the file
+    // lacks are written empty, so that the work files, and a save, hold the
+    // whole count.
+    int notes = 0;
     for (; i < lines.size() && !Holds(lines[i], kPointsMarker); ++i) {
         AppendLine(texts.TitleNotes, lines[i]);
+        if (!Holds(lines[i], kNotesMarker)) ++notes;
     }
+    for (int n = notes + 1; n <= kTitleNoteCount; ++n) AppendLine(texts.TitleNotes, NoteLine({}));
     if (i < lines.size()) {
         AppendLine(texts.Sketch, kPointsMarker);
-        for (++i; i < lines.size(); ++i) AppendLine(texts.Sketch, lines[i]);
+        int points = 0;
+        bool inPoints = true;
+        for (++i; i < lines.size(); ++i) {
+            if (inPoints && Holds(lines[i], kLayersMarker)) {
+                for (int n = points + 1; n <= kSketchPointCount; ++n) {
+                    AppendLine(texts.Sketch, PointLine({}, n));
+                }
+                inPoints = false;
+            } else if (inPoints) {
+                ++points;
+            }
+            AppendLine(texts.Sketch, lines[i]);
+        }
     } else {
         // Every save writes the sketch, empty or not; a file without it was
         // cut there or saved before anything was sketched. The sketch is
@@ -197,21 +225,20 @@ SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, Secti
     return SectionReadResult::Ok;
 }
 
-// Whether the lines after "$$Z END" (from `tail`) are as whole as every save
-// writes them: "$$Z HY" and the 50 title notes, and, when the sketch follows,
-// "$$Z PO", the 200 points and "$$Z SO". The sketch layers have no count;
-// only a last line without its line end tells that they were cut.
-bool TailIsWhole(const std::vector<std::string>& lines, size_t tail) {
+// Whether the lines after "$$Z END" (from `tail`) hold the markers of the
+// blocks that follow it: "$$Z HY" before the notes and, when the sketch
+// follows, "$$Z SO" after its points. Nothing counts the lines of a block, so
+// only a missing marker tells that the file was cut; a file that ends after
+// its notes was stored without a sketch, which SplitSectionLines tells.
+bool TailHasItsMarkers(const std::vector<std::string>& lines, size_t tail) {
     const auto holds = [](std::string_view marker) {
         return [marker](const std::string& line) { return Holds(line, marker); };
     };
     const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(tail);
     const auto points = std::find_if(begin, lines.end(), holds(kPointsMarker));
-    const auto notes = std::find_if(begin, points, holds(kNotesMarker));
-    if (notes == points || points - notes - 1 < kTitleNoteCount) return false;
-    if (points == lines.end()) return true;
-    const auto layers = std::find_if(points + 1, lines.end(), holds(kLayersMarker));
-    return layers != lines.end() && layers - points - 1 >= kSketchPointCount;
+    if (std::find_if(begin, points, holds(kNotesMarker)) == points) return false;
+    return points == lines.end() ||
+           std::find_if(points + 1, lines.end(), holds(kLayersMarker)) != lines.end();
 }
 
 }  // namespace
@@ -225,13 +252,12 @@ SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& ou
     // No text file holds a NUL byte: a save that never finished leaves blocks
     // of them, and the fields they stand in would run together.
     if (bytes.find('\0') != std::string_view::npos) return SectionReadResult::CutShort;
-    if (!bytes.empty() && bytes.back() != '\n') return SectionReadResult::CutShort;
     const std::vector<std::string> lines = SplitLines(bytes);
     SectionWorkTexts texts;
     size_t tail = 0;
     const SectionReadResult result = SplitSectionLines(lines, texts, tail);
     if (result != SectionReadResult::Ok) return result;
-    if (!TailIsWhole(lines, tail)) return SectionReadResult::CutShort;
+    if (!TailHasItsMarkers(lines, tail)) return SectionReadResult::CutShort;
     out = std::move(texts);
     return SectionReadResult::Ok;
 }
@@ -240,9 +266,7 @@ std::string TitleNotesText(const std::array<TitleNote, kTitleNoteCount + 1>& not
     std::string out;
     AppendLine(out, kNotesMarker);
     for (int n = 1; n <= kTitleNoteCount; ++n) {
-        const TitleNote& note = notes[static_cast<size_t>(n)];
-        AppendLine(out, StrPrintf("%.2f,%.2f,", note.x, note.y) + CsvText(note.text) + "," +
-                            CsvText(note.fontNo));
+        AppendLine(out, NoteLine(notes[static_cast<size_t>(n)]));
     }
     return out;
 }
@@ -313,8 +337,7 @@ std::string SketchText(const std::array<SketchPoint, kSketchPointCount + 1>& poi
     std::string out;
     AppendLine(out, kPointsMarker);
     for (int n = 1; n <= kSketchPointCount; ++n) {
-        const SketchPoint& p = points[static_cast<size_t>(n)];
-        AppendLine(out, StrPrintf("%.2f,%.2f,%d", p.x, p.y, n));
+        AppendLine(out, PointLine(points[static_cast<size_t>(n)], n));
     }
     AppendLine(out, kLayersMarker);
     for (int r = 1; r <= kSketchLayerCount && layers.IsPresent(r); ++r) {

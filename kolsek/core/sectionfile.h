@@ -51,17 +51,20 @@ enum class SectionReadResult { Ok, UnknownVersion, CutShort };
 
 // Splits the lines of a section file into the work files. Lines before the
 // header are carried into the main work file; each block's fields are put into
-// the current layout (at most 53 kept). A file whose header is missing or of
-// an unknown version, or that lacks "$$Z END", is refused and `out` is left
-// as it was.
+// the current layout (at most 53 kept, those a block lacks empty). The title
+// notes and the sketch points are read up to the next marker, and those the
+// file lacks are added empty, so that the work files hold 50 notes and 200
+// points. A file whose header is missing or of an unknown version, or that
+// lacks "$$Z END", is refused and `out` is left as it was.
 SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out);
 
-// Splits a section file as it lies on disk. Besides what SplitSectionFile
-// refuses, a file is refused as cut short (CutShort) when it holds a NUL byte,
-// its last line has no line end, or the title notes or points after "$$Z END"
-// stop before their count or their next marker; `out` is then left as it was.
-// A file that ends after its title notes is read, with an empty sketch
-// (SectionWorkTexts::SketchMissing).
+// Splits a section file as it lies on disk. Nothing counts the lines of a
+// block, and a last line without its line end is read as it stands. Besides
+// what SplitSectionFile refuses, a file is refused as cut short (CutShort)
+// when it holds a NUL byte, or when a marker after "$$Z END" is missing: the
+// notes' "$$Z HY", or the layers' "$$Z SO" after the points; `out` is then
+// left as it was. A file that ends after its title notes is read, with an
+// empty sketch (SectionWorkTexts::SketchMissing).
 SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& out);
 
 // The bytes of the section file from the work files: the main work file with

@@ -162,23 +162,25 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         for (const std::string& line : lines) importer.ImportLogLine(kind, line, -1);
         return true;
     }
+    // What a killed save of the log left is dealt with and told as every
+    // open of a file tells it, the question whether to read a log that could
+    // not be given its save's content included.
+    if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     // The editor's load path reads every log kind it knows; its own messages
-    // name the editor's texts, so the section reports the one it has. Three
+    // name the editor's texts, so the section reports the one it has. Two
     // are passed on as the editor tells them, with the log's name: rows out
     // of depth order and rows at depths no boring reaches, which are drawn as
-    // they stand, wrongly, and a log that a killed save had left half
-    // written, which was given that save's whole content before it was read.
+    // they stand, wrongly.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
-    if (!LoadLogDocument(path, *staging, MakeLogLoadServices(state.GeoNames), quiet).loaded) {
+    LogLoadServices services = MakeLogLoadServices(state.GeoNames);
+    services.killedSavesUsed = true;
+    if (!LoadLogDocument(path, *staging, services, quiet).loaded) {
         sink.Show(4010, PathText(path));
         return false;
     }
     for (const Message& message : quiet.messages) {
-        if (message.id == kMessageDepthsOutOfOrder || message.id == kMessageAbsurdDepths ||
-            message.id == kMessageSaveLeftoverRestored) {
-            sink.Show(message);
-        }
+        if (message.id == kMessageDepthsOutOfOrder || message.id == kMessageAbsurdDepths) sink.Show(message);
     }
     SectionLogTables& logs = state.Logs;
     CopyRows(staging->LayerTable, logs.Layers, 11);

@@ -379,6 +379,9 @@ TEST(WriteFileAtomically, FailedWriteThroughLinksKeepsOldContent) {
     EXPECT_EQ(entries, 3);
 }
 
+// By name, only this user's own temporary files of killed saves go: a
+// live save's, another program's, a user's own file, and anything named as
+// an older kind of leftover stay.
 TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     TempDir dir;
     const std::string dead = std::to_string(EndedProcess());
@@ -390,6 +393,10 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     dir.Write(".c.kvw.qlxnew-" + dead + "-Ab12Cd", "whole new content of a file now gone");
     dir.Write(".a.kvw.Ab12Cd", "another program's");
     dir.Write("a.kvw.qlx-" + dead + "-Ab12Cd", "not hidden: a user's");
+    const fs::path others = dir.Write(".d.kvw.qlx-" + dead + "-Ab12Cd", "another user's");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(others.c_str(), 12345, 12345), 0);
+    }
 
     RemoveStaleSaveFiles(dir.Path(), true);
 
@@ -397,123 +404,11 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     for (const auto& e : fs::recursive_directory_iterator(dir.Path())) {
         if (e.is_regular_file()) left.insert(e.path().lexically_relative(dir.Path()).string());
     }
-    EXPECT_EQ(left, (std::set<std::string>{"a.kvw", ".b.kvw.qlx-" + alive + "-Ab12Cd",
-                                           ".a.kvw.Ab12Cd", "a.kvw.qlx-" + dead + "-Ab12Cd"}));
-}
-
-// A save killed while it overwrote a file in place (a file with other hard
-// links, or another's) left the whole new content beside it, named after the
-// name it saved through: the file gets all of it, in place, and then the
-// content goes, whichever name the file is read through; a live save's is
-// left alone. A file that no save overwrites in place is read without a look
-// through its folder: what killed saves left there goes with the next save.
-struct InPlaceLeftover {
-    const char* name;
-    const char* before;  // a.kvw's content; "" none, "/" a folder, "|" a pipe in its place
-    const char* shared;  // "link" (b.kvw is another name of it), "owner", "group", "" neither
-    const char* opened;  // the name it is read through (c.kvw: another file, also named d.kvw)
-    bool alive;          // the saving process still runs
-    const char* after;   // the file's content then
-    bool kept;           // the new content is still beside it
-    SaveLeftover told;   // what that meant for the file
-};
-
-class KilledInPlaceSave : public ::testing::TestWithParam<InPlaceLeftover> {};
-
-TEST_P(KilledInPlaceSave, IsFinishedThenCleared) {
-    const InPlaceLeftover& c = GetParam();
-    TempDir dir;
-    const fs::path file = dir.Path() / "a.kvw";
-    const std::string shared = c.shared;
-    if (std::string(c.before) == "/") {
-        fs::create_directory(file);
-    } else if (std::string(c.before) == "|") {
-        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-        ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
-    } else if (*c.before != '\0') {
-        dir.Write("a.kvw", c.before);
-        if (shared == "link") fs::create_hard_link(file, dir.Path() / "b.kvw");
-        if (shared == "owner") ASSERT_EQ(::chown(file.c_str(), 12345, ::getegid()), 0);
-        if (shared == "group") ASSERT_EQ(::chown(file.c_str(), ::geteuid(), 23456), 0);
-    }
-    if (std::string(c.opened) == "c.kvw") {
-        fs::create_hard_link(dir.Write("c.kvw", "another log"), dir.Path() / "d.kvw");
-    }
-    const std::string pid = std::to_string(c.alive ? ::getpid() : EndedProcess());
-    const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + pid + "-Ab12Cd", "whole new content");
-
-    fs::path kept;
-    EXPECT_EQ(UseSaveLeftovers(dir.Path() / c.opened, &kept), c.told);
-
-    EXPECT_EQ(fs::exists(leftover), c.kept);
-    EXPECT_EQ(kept, c.told == SaveLeftover::Kept ? leftover : fs::path());
-    if (fs::is_regular_file(file)) {
-        EXPECT_EQ(ReadAll(file), c.after);
-        if (shared == "link") EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), c.after) << "still one file";
-    } else {
-        EXPECT_EQ(std::string(c.after), std::string(c.before));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KilledInPlaceSave,
-    ::testing::Values(
-        InPlaceLeftover{"half_written", "whole new old bytes", "link", "a.kvw", false, "whole new content",
-                        false, SaveLeftover::Restored},
-        InPlaceLeftover{"half_written_read_through_its_other_name", "whole new old bytes", "link", "b.kvw",
-                        false, "whole new content", false, SaveLeftover::Restored},
-        InPlaceLeftover{"not_begun", "old bytes", "link", "a.kvw", false, "whole new content", false,
-                        SaveLeftover::Restored},
-        InPlaceLeftover{"another_owners", "whole new old bytes", "owner", "a.kvw", false, "whole new content",
-                        false, SaveLeftover::Restored},
-        InPlaceLeftover{"another_groups", "whole new old bytes", "group", "a.kvw", false, "whole new content",
-                        false, SaveLeftover::Restored},
-        InPlaceLeftover{"done", "whole new content", "link", "a.kvw", false, "whole new content", false,
-                        SaveLeftover::None},
-        InPlaceLeftover{"mended_for_another_file_of_its_folder", "whole new old bytes", "link", "c.kvw",
-                        false, "whole new content", false, SaveLeftover::None},
-        InPlaceLeftover{"plain_file_not_looked_for", "old bytes", "", "a.kvw", false, "old bytes", true,
-                        SaveLeftover::None},
-        InPlaceLeftover{"file_gone", "", "", "a.kvw", false, "", true, SaveLeftover::None},
-        InPlaceLeftover{"folder_in_its_place", "/", "", "a.kvw", false, "/", true, SaveLeftover::None},
-        InPlaceLeftover{"another_users_pipe_in_its_place", "|", "", "a.kvw", false, "|", true,
-                        SaveLeftover::None},
-        InPlaceLeftover{"save_still_running", "whole new old bytes", "link", "a.kvw", true,
-                        "whole new old bytes", true, SaveLeftover::None}),
-    [](const ::testing::TestParamInfo<InPlaceLeftover>& info) { return std::string(info.param.name); });
-
-// a.kvw, also named b.kvw, left holding part of the whole new content that a
-// killed save of it left beside it; the path of that content.
-fs::path HalfWrittenBesideItsSave(const TempDir& dir) {
-    const fs::path file = dir.Write("a.kvw", "whole new old bytes");
-    fs::create_hard_link(file, dir.Path() / "b.kvw");
-    return dir.Write(".a.kvw.qlxnew-" + std::to_string(EndedProcess()) + "-Ab12Cd", "whole new content");
-}
-
-// A file that the whole new content cannot be written over (read-only to
-// this process) keeps it beside itself, and every name of the file says so.
-TEST(UseSaveLeftovers, AFileThatCannotBeGivenTheWholeContentKeepsItThroughAnyName) {
-    TempDir dir;
-    const fs::path leftover = HalfWrittenBesideItsSave(dir);
-    const fs::path file = dir.Path() / "a.kvw";
-    fs::permissions(file, fs::perms::owner_read);
-    for (const char* name : {"a.kvw", "b.kvw"}) {
-        fs::path kept;
-        EXPECT_EQ(AsOrdinaryUser([&] { return UseSaveLeftovers(dir.Path() / name, &kept); }), SaveLeftover::Kept)
-            << name;
-        EXPECT_EQ(kept, leftover) << name;
-    }
-    fs::permissions(file, fs::perms::owner_all);
-    EXPECT_EQ(ReadAll(file), "whole new old bytes");
-}
-
-// The save that clears a leftover writes its own content last.
-TEST(WriteFileAtomically, ASaveOfTheFileAKilledSaveLeftHalfDoneEndsWithItsOwnContent) {
-    TempDir dir;
-    const fs::path leftover = HalfWrittenBesideItsSave(dir);
-    ASSERT_TRUE(WriteFileAtomically(dir.Path() / "a.kvw", "this save"));
-    EXPECT_EQ(ReadAll(dir.Path() / "b.kvw"), "this save");
-    EXPECT_FALSE(fs::exists(leftover));
+    std::set<std::string> expected = {"a.kvw", ".b.kvw.qlx-" + alive + "-Ab12Cd",
+                                      ".c.kvw.qlxnew-" + dead + "-Ab12Cd", ".a.kvw.Ab12Cd",
+                                      "a.kvw.qlx-" + dead + "-Ab12Cd"};
+    if (::geteuid() == 0) expected.insert(".d.kvw.qlx-" + dead + "-Ab12Cd");
+    EXPECT_EQ(left, expected);
 }
 
 // A save stopped between its write and its truncate leaves the new content
@@ -543,12 +438,16 @@ TEST(ReadFileInto, ReadsWhatAKilledSaveLeftWholeUnlessItsCallerHasSeenToIt) {
     const struct {
         KilledSaves killedSaves;
         const char* read;
-    } cases[] = {{KilledSaves::UseFirst, "whole new content"}, {KilledSaves::UsedAlready, "whole new old bytes"}};
+    } cases[] = {{KilledSaves::UseFirst, "new\r\n"}, {KilledSaves::UsedAlready, "new\r\nine one\r\nold line two\r\n"}};
     for (const auto& c : cases) {
         for (const bool into : {false, true}) {
             SCOPED_TRACE(std::string(c.read) + (into ? " ReadFileInto" : " ReadFileBytes"));
             TempDir dir;
-            HalfWrittenBesideItsSave(dir);
+            const fs::path file = dir.Write("a.kvw", "old line one\r\nold line two\r\n");
+            fs::create_hard_link(file, dir.Path() / "b.kvw");
+            if (!KilledAtTruncate([&] { WriteFileAtomically(file, "new\r\n"); })) {
+                GTEST_SKIP() << "this system cannot stop a process at its truncate";
+            }
             std::string bytes;
             if (into) {
                 size_t length = 0;
@@ -564,16 +463,11 @@ TEST(ReadFileInto, ReadsWhatAKilledSaveLeftWholeUnlessItsCallerHasSeenToIt) {
                 ASSERT_TRUE(ReadFileBytes(dir.Path() / "b.kvw", bytes, nullptr, c.killedSaves));
             }
             EXPECT_EQ(bytes, c.read);
+            // Finished by the next read that looks, whichever it is.
+            ASSERT_TRUE(ReadFileBytes(file, bytes));
+            EXPECT_EQ(bytes, "new\r\n");
         }
     }
-}
-
-TEST(WriteFileAtomically, ASaveClearsWhatAKilledSaveLeftBesideIt) {
-    TempDir dir;
-    const std::string leftover = ".a.kvw.qlx-" + std::to_string(EndedProcess()) + "-Zz99Yy";
-    dir.Write(leftover, "cut short");
-    ASSERT_TRUE(WriteFileAtomically(dir.Path() / "a.kvw", "new"));
-    EXPECT_FALSE(fs::exists(dir.Path() / leftover));
 }
 
 TEST(ResolveNoCase, FindsMixedCaseNames) {

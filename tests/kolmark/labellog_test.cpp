@@ -84,15 +84,19 @@ TEST(LabelLog, RowsReadWronglyAreTold) {
 
 // A log that a save stopped between its write and its truncate left half
 // written is read with that save's whole content, and the user is told,
-// whichever of its names is opened.
+// whichever of its names is opened (a hard link beside it or in another
+// folder, a symbolic link).
 TEST(LabelLog, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    for (const char* name : {"a.kvw", "link.kvw"}) {
+    for (const char* name : {"a.kvw", "link.kvw", "other/link.kvw", "other/symlink.kvw"}) {
         SCOPED_TRACE(name);
         TempDir temp;
         std::string sample;
         ASSERT_TRUE(ReadFileBytes(kSample, sample));
         const auto path = temp.Write("a.kvw", sample);
         std::filesystem::create_hard_link(path, temp.Path() / "link.kvw");
+        std::filesystem::create_directories(temp.Path() / "other");
+        std::filesystem::create_hard_link(path, temp.Path() / "other/link.kvw");
+        std::filesystem::create_symlink(path, temp.Path() / "other/symlink.kvw");
         const std::string whole = SmallLog();
         if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
             GTEST_SKIP() << "this system cannot stop a process at its truncate";

@@ -38,7 +38,7 @@ TEST_P(ParseLabelJob, RecognisesThePrintForms) {
     for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
     const LabelPrintJob job = ParseLabelPrintJob(arguments);
     EXPECT_EQ(job.kind, c.kind);
-    if (job.kind == LabelPrintJob::Kind::Invalid || job.kind == LabelPrintJob::Kind::None) return;
+    if (job.kind == LabelPrintJob::Kind::Invalid) return;
     EXPECT_EQ(job.mode, c.mode);
     EXPECT_EQ(job.logPath, QString::fromUtf8(c.logPath));
     EXPECT_EQ(job.pdfPath, QString::fromUtf8(c.pdfPath));
@@ -48,7 +48,10 @@ using K = LabelPrintJob::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseLabelJob,
     testing::Values(ParseCase{"NoArguments", {}, K::None, kJarLabels, "", ""},
-                    ParseCase{"AFile", {"a.kvw"}, K::None, kJarLabels, "", ""},
+                    ParseCase{"AFile", {"a.kvw"}, K::None, kJarLabels, "a.kvw", ""},
+                    ParseCase{"BoxLast", {"--print", "a.kvw", "--box"}, K::Print, kBoxLabels, "a.kvw", ""},
+                    ParseCase{"BoxWithoutAPrintForm", {"--box", "a.kvw"}, K::Invalid, kJarLabels, "", ""},
+                    ParseCase{"UnknownOption", {"--pdf", "o.pdf", "--bogus", "a.kvw"}, K::Invalid, kJarLabels, "", ""},
                     ParseCase{"Pdf", {"--pdf", "o.pdf", "a.kvw"}, K::Pdf, kJarLabels, "a.kvw", "o.pdf"},
                     ParseCase{"PdfBox", {"--pdf", "o.pdf", "--box", "a.kvw"}, K::Pdf, kBoxLabels, "a.kvw", "o.pdf"},
                     ParseCase{"Print", {"--print", "a.kvw"}, K::Print, kJarLabels, "a.kvw", ""},

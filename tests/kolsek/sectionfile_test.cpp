@@ -1,6 +1,8 @@
 #include "kolsek/core/sectionfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 
@@ -70,7 +72,9 @@ TEST(SectionFile, VersionFromHeader) {
         std::string header;
         int version;
     } cases[] = {{"$$_ZKOLVZ100", 73}, {"$$_ZSQR", 72}, {"xx$$_ZGQR", 71}, {"$$_ZJQR1", 70},
-                 {"$$_ZABC", 0},       {"$$_", 0},      {std::string(128, 'x') + "$$_ZKOLV", 0}};
+                 {"$$_ZABC", 0},       {"$$_", 0},
+                 // The key at the end of a header of 127 bytes, and of 128.
+                 {std::string(119, 'x') + "$$_ZKOLV", 73}, {std::string(120, 'x') + "$$_ZKOLV", 0}};
     for (const auto& c : cases) EXPECT_EQ(SectionVersionFromHeader(c.header), c.version) << c.header;
 }
 
@@ -206,47 +210,74 @@ TEST(SectionFile, RefusesUnknownVersionAndCutShortFiles) {
     EXPECT_EQ(texts.Main, "untouched");
 }
 
-// The part after "$$Z END" is written whole by every save: 50 notes, and
-// when there is a sketch, 200 points and the layers' marker. A file that
-// stops short of that, or in the middle of a line, was cut.
-TEST(SectionFile, ReadFromItsBytesACutTailIsRefused) {
+// Nothing counts the lines of a block: each is read up to its marker, and the
+// notes and points a file lacks are empty in the work files, which hold the
+// whole 50 and 200 of them. A file without a marker after "$$Z END" (the
+// notes' own, or the layers' after the points) was cut, as is one holding a
+// NUL byte; a file that ends after its notes has no sketch.
+TEST(SectionFile, ReadFromItsBytesBlocksEndAtTheirMarkers) {
     const std::vector<std::string> whole = CurrentSection();
     const auto at = [&](const char* marker) {
-        return static_cast<size_t>(std::find(whole.begin(), whole.end(), marker) - whole.begin());
+        return static_cast<long>(std::find(whole.begin(), whole.end(), marker) - whole.begin());
     };
-    const auto first = [&](size_t count) {
-        return Crlf(std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(count)));
+    const auto first = [&](long count) {
+        return Crlf(std::vector<std::string>(whole.begin(), whole.begin() + count));
     };
-    const auto without = [&](size_t line) {
+    // The file without the lines [from, to).
+    const auto without = [&](long from, long to) {
         std::vector<std::string> lines = whole;
-        lines.erase(lines.begin() + static_cast<long>(line));
-        return lines;
+        lines.erase(lines.begin() + from, lines.begin() + to);
+        return Crlf(lines);
     };
+    const auto noLineEnd = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 2); };
+    using R = SectionReadResult;
     const struct {
         const char* name;
         std::string bytes;
         SectionReadResult result;
         bool sketchMissing = false;
     } cases[] = {
-        {"whole", Crlf(whole), SectionReadResult::Ok},
-        {"without a sketch", first(at("$$Z PO")), SectionReadResult::Ok, true},
-        {"layers without a line end", Crlf(whole).substr(0, Crlf(whole).size() - 2), SectionReadResult::CutShort},
-        {"ends after the blocks", first(at("$$Z END") + 1), SectionReadResult::CutShort},
-        {"49 notes", first(at("$$Z HY") + 50), SectionReadResult::CutShort},
-        {"199 points", first(at("$$Z PO") + 200), SectionReadResult::CutShort},
-        {"points without the layers' marker", first(at("$$Z SO")), SectionReadResult::CutShort},
-        {"199 points and the layers", Crlf(without(at("$$Z SO") - 1)), SectionReadResult::CutShort},
-        {"a NUL byte", Crlf(whole).replace(20, 1, 1, '\0'), SectionReadResult::CutShort},
-        {"unknown version", "$$_ZXYZ\r\ns\r\n$$Z END\r\n", SectionReadResult::UnknownVersion},
+        {"whole", Crlf(whole), R::Ok},
+        {"3 notes", without(at("$$Z HY") + 4, at("$$Z PO")), R::Ok},
+        {"12 points", without(at("$$Z PO") + 13, at("$$Z SO")), R::Ok},
+        {"no points", without(at("$$Z PO") + 1, at("$$Z SO")), R::Ok},
+        {"a block of 10 field lines", without(at("$$Z2") + 11, at("$$Z END")), R::Ok},
+        {"layers without a line end", noLineEnd(Crlf(whole)), R::Ok},
+        {"layers' marker without a line end", noLineEnd(first(at("$$Z SO") + 1)), R::Ok},
+        {"without a sketch", first(at("$$Z PO")), R::Ok, true},
+        {"3 notes without a sketch", noLineEnd(first(at("$$Z HY") + 4)), R::Ok, true},
+        {"ends after the blocks", first(at("$$Z END") + 1), R::CutShort},
+        {"notes without their marker", without(at("$$Z HY"), at("$$Z HY") + 1), R::CutShort},
+        {"points without the layers' marker", first(at("$$Z SO")), R::CutShort},
+        {"a NUL byte", Crlf(whole).replace(20, 1, 1, '\0'), R::CutShort},
+        {"unknown version", "$$_ZXYZ\r\ns\r\n$$Z END\r\n", R::UnknownVersion},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SectionWorkTexts texts;
         texts.Main = "untouched";
-        EXPECT_EQ(SplitSectionBytes(c.bytes, texts), c.result) << c.name;
-        if (c.result != SectionReadResult::Ok) {
-            EXPECT_EQ(texts.Main, "untouched") << c.name;
+        ASSERT_EQ(SplitSectionBytes(c.bytes, texts), c.result);
+        EXPECT_EQ(texts.SketchMissing, c.sketchMissing);
+        if (c.result != R::Ok) {
+            EXPECT_EQ(texts.Main, "untouched");
+            continue;
         }
-        EXPECT_EQ(texts.SketchMissing, c.sketchMissing) << c.name;
+        // Every block whole: 53 field lines, 50 notes, 200 points; those the
+        // file lacks empty.
+        const std::vector<std::string> main = SplitLines(texts.Main);
+        const auto block = std::find(main.begin(), main.end(), "$$Z2");
+        ASSERT_NE(block, main.end());
+        EXPECT_EQ(main.end() - block, 1 + kBoringFieldCount + 1);
+        EXPECT_EQ(main.back(), "$$Z END");
+        const std::vector<std::string> notes = SplitLines(texts.TitleNotes);
+        ASSERT_EQ(notes.size(), 1u + kTitleNoteCount);
+        EXPECT_EQ(notes[1], whole[at("$$Z HY") + 1]);
+        EXPECT_EQ(notes.back(), "-9999.90,-9999.90,,");
+        const std::vector<std::string> sketch = SplitLines(texts.Sketch);
+        const auto layers = std::find(sketch.begin(), sketch.end(), "$$Z SO");
+        ASSERT_NE(layers, sketch.end());
+        EXPECT_EQ(layers - sketch.begin(), 1 + kSketchPointCount);
+        EXPECT_EQ(*(layers - 1), "-9999.90,-9999.90,200");
     }
 }
 
@@ -271,6 +302,26 @@ TEST(SectionFile, SketchLayersStopAtTheFirstEmptyRowAndQuoteFields) {
     EXPECT_EQ(back.Layers.At(1, 4), "a,b");
     EXPECT_EQ(back.Layers.At(1, 5), "2,3,");
     EXPECT_EQ(back.Layers.At(2, 1), "");
+}
+
+// An outline is fields 5 to 104 of its layer line: its 100th point is kept,
+// a 101st is not.
+TEST(SectionFile, AnOutlineKeepsItsPointsUpToField104) {
+    const auto numbers = [](int count) {
+        std::string text;
+        for (int n = 1; n <= count; ++n) text += std::to_string(n) + ",";
+        return text;
+    };
+    const struct {
+        int written;
+        int read;
+    } cases[] = {{100, 100}, {101, 100}};
+    for (const auto& c : cases) {
+        SectionState state;
+        ParseSketch({"$$Z PO", "$$Z SO", "1,0x00ff00,0,1," + numbers(c.written)}, state.Points,
+                    state.Layers);
+        EXPECT_EQ(state.Layers.At(1, 5), numbers(c.read)) << c.written;
+    }
 }
 
 class SectionDocument : public ::testing::Test {
@@ -326,17 +377,22 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
 
 // A section file that a save stopped between its write and its truncate left
 // half written opens with that save's whole content, and says so, whichever
-// of its names is opened.
+// of its names is opened: the one the save wrote through, a hard link beside
+// it or in another folder, a symbolic link.
 TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
     std::vector<std::string> older = CurrentSection();
     for (std::string& line : older) {
         if (line == "B-1") line = "B-1 under its longer former name";
     }
     const std::string whole = Crlf(CurrentSection());
-    for (const char* name : {"s.ksw", "link.ksw"}) {
+    int round = 0;
+    for (const char* name : {"s.ksw", "link.ksw", "other/link.ksw", "other/symlink.ksw"}) {
         SCOPED_TRACE(name);
-        const auto path = dir.Write(std::string("stopped-") + name + "/s.ksw", Crlf(older));
+        const auto path = dir.Write("stopped-" + std::to_string(++round) + "/s.ksw", Crlf(older));
         std::filesystem::create_hard_link(path, path.parent_path() / "link.ksw");
+        std::filesystem::create_directories(path.parent_path() / "other");
+        std::filesystem::create_hard_link(path, path.parent_path() / "other/link.ksw");
+        std::filesystem::create_symlink(path, path.parent_path() / "other/symlink.ksw");
         if (!KilledAtTruncate([&] { WriteFileAtomically(path, whole); })) {
             GTEST_SKIP() << "this system cannot stop a process at its truncate";
         }
@@ -348,6 +404,39 @@ TEST_F(SectionDocument, AFileASaveWasStoppedInOpensWholeAndSaysSo) {
         EXPECT_EQ(state.Borings.At(1, 3), "B-1");
         EXPECT_EQ(ReadAll(path), whole);
     }
+}
+
+// A section file of this user's (mode 0666 in a shared folder) that a second
+// user's save left half written: the open says that it may be half written
+// and writes nothing; only that user can finish the save.
+TEST_F(SectionDocument, AFileAnotherUsersSaveLeftHalfWrittenIsTold) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SecondUserFolder area;
+    const auto shared = area.Path() / "shared";
+    std::filesystem::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    std::vector<std::string> older = CurrentSection();
+    for (std::string& line : older) {
+        if (line == "B-1") line = "B-1 under its longer former name";
+    }
+    const auto path = shared / "s.ksw";
+    ASSERT_TRUE(WriteFileAtomically(path, Crlf(older)));
+    ::chmod(path.c_str(), 0666);
+    OtherUser other{12345, 12345, area.Path() / "other-state"};
+    std::filesystem::create_directories(other.stateHome);
+    ASSERT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
+    if (!StoppedAt({__NR_ftruncate}, [&] { WriteFileAtomically(path, Crlf(CurrentSection())); }, &other)) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    if (::getxattr(path.c_str(), "user.quarnlx.saving", nullptr, 0) < 0) {
+        GTEST_SKIP() << "this file system keeps no marks on files";
+    }
+    const std::string half = ReadAll(path);
+    OpenSectionFile(path, work, state, sink);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].id, kMessageMaybeHalfWritten);
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0), 0u);
+    EXPECT_EQ(ReadAll(path), half);
 }
 
 // A work file that cannot be written (here the notes, a folder in its place)
@@ -436,7 +525,10 @@ TEST_P(SectionFileFault, IsRefusedOrToldWithTheFileAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SectionFileFault,
     testing::Values(
-        SectionFaultCase{"cut-inside-sketch-layers", false, {62001}, {}},
+        // A last line without its line end is read as it stands, as an
+        // editor may leave it: a cut that falls inside the layers, which
+        // have no marker after them, cannot be told from it.
+        SectionFaultCase{"cut-inside-sketch-layers", true, {}, {}},
         SectionFaultCase{"points-cut-at-a-line-end", false, {62001}, {}},
         SectionFaultCase{"nul-bytes-for-commas", false, {62001}, {}},
         SectionFaultCase{"nan-and-inf-in-numbers", true,
@@ -460,6 +552,39 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The bundled sample with one block shortened, or without the line end of
+// its last line, opens as it is without a word: each block is read up to its
+// marker, and what it lacks is empty, not left from the section open before.
+// Saved, it is the sample again, every block whole.
+class ShortBlock : public SectionDocument, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShortBlock, OpensEmptyWhereItEndsAndSavesWhole) {
+    const fs::path fixtures = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures";
+    ASSERT_TRUE(OpenSectionFile(fixtures / "whole-section/section.ksw", work, state, sink));
+    state.Notes[10] = TitleNote{50.0, -2.0, "NOTE", "2"};
+    ASSERT_GT(CountSketchPoints(state.Points), 0);
+
+    ASSERT_TRUE(OpenSectionFile(fixtures / GetParam() / "section.ksw", work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    EXPECT_EQ(state.Notes[10], TitleNote{});
+    EXPECT_EQ(CountSketchPoints(state.Points), 0);
+    EXPECT_EQ(state.Borings.At(4, 1), "70.00");
+    const auto out = dir.Path() / "out.ksw";
+    ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+    EXPECT_EQ(ReadAll(out), ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ShortBlock,
+                         testing::Values("three-title-notes", "twelve-sketch-points",
+                                         "last-line-without-its-line-end"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& ch : name) {
+                                 if (ch == '-') ch = '_';
+                             }
+                             return name;
+                         });
 
 // A section opened without its sketch is saved with an empty one written
 // whole, so that it opens again without a word.
@@ -519,6 +644,22 @@ TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
         SectionWorkTexts texts;
         ASSERT_EQ(SplitSectionFile(lines, texts), SectionReadResult::Ok) << c.name;
         EXPECT_EQ(NumbersNotDrawable(texts), c.told) << c.name;
+    }
+}
+
+// Opening reads an outline's points up to field 104 of its layer line, and
+// tells the numbers among them that are none; a field after it is not read.
+TEST(SectionNumbers, AnOutlineIsCheckedUpToField104) {
+    std::string points;
+    for (int n = 1; n <= 99; ++n) points += std::to_string(n) + ",";
+    const struct {
+        std::string outline;
+        const char* told;
+    } cases[] = {{points + "nan,", "作図層 1 「nan」"}, {points + "100,nan,", ""}};
+    for (const auto& c : cases) {
+        SectionWorkTexts texts;
+        texts.Sketch = Crlf({"$$Z PO", "$$Z SO", "1,0x00ff00,0,1," + c.outline});
+        EXPECT_EQ(NumbersNotDrawable(texts), c.told) << c.outline;
     }
 }
 
@@ -617,11 +758,14 @@ TEST_F(SectionDocument, AChangeWhoseWorkFileCannotBeWrittenIsStillSaved) {
 
 TEST(LogKind, FromHeaderAndExtension) {
     const struct {
-        const char* header;
+        std::string header;
         int kind;
     } headers[] = {{"$$_KVQRN100", 510}, {"$$_JQUARN5", 500}, {"$$_BQUARN1x", 490},
                    {"$$_PGQUARN5", 480}, {"$$_SWJQUARN3", 300}, {"$$_SWCQUARN3", 302},
-                   {"$$_PDCQUARN", 27},  {"$$_", 0},            {"hello world", 0}};
+                   {"$$_PDCQUARN", 27},  {"$$_", 0},            {"hello world", 0},
+                   // The key at the end of a first line of 127 bytes, and of 128.
+                   {std::string(118, 'x') + "$$_KVQRN1", 510},
+                   {std::string(119, 'x') + "$$_KVQRN1", 0}};
     for (const auto& c : headers) EXPECT_EQ(LogKindFromHeader(c.header), c.kind) << c.header;
     const struct {
         const char* path;

@@ -77,6 +77,28 @@ TEST(SectionLogImport, ConeLayersGet247AndNdRows) {
     EXPECT_EQ(state.Logs.MiniRam.At(1, 4), "5");
 }
 
+// A log's copy and a cone file keep 150 mini-ram rows: the 150th is read,
+// written into the copy and read back, the 151st is not.
+TEST(SectionLogImport, MiniRamRowsUpToThe150th) {
+    std::vector<std::string> lines{"$$c"};
+    for (int row = 1; row <= 151; ++row) {
+        lines.push_back(std::to_string(row) + ".00," + std::to_string(row) + ",,");
+    }
+    for (const int kind : {kLogKindCurrent, kLogKindCone}) {
+        SCOPED_TRACE(kind);
+        SectionState state;
+        Feed(state, kind, lines);
+        EXPECT_EQ(state.Logs.MiniRam.CountPresent(), 150);
+        EXPECT_EQ(state.Logs.MiniRam.At(150, 2), "150");
+        EXPECT_EQ(state.Logs.MiniRam.At(151, 1), "");
+
+        SectionState back;
+        Feed(back, kLogKindCurrent, SplitLines(EmbeddedLogText(state.Logs)));
+        EXPECT_EQ(back.Logs.MiniRam.CountPresent(), 150);
+        EXPECT_EQ(back.Logs.MiniRam.At(150, 1), "150.00");
+    }
+}
+
 TEST(SectionLogImport, AlternationNamesArePrepared) {
     const struct {
         const char* name;
@@ -200,15 +222,19 @@ TEST(SectionLogImport, RowsDrawnWronglyAreToldWithTheLogsName) {
 
 // A log that a save stopped between its write and its truncate left half
 // written is placed with that save's whole content, and the user is told,
-// whichever of its names was placed.
+// whichever of its names was placed (a hard link beside it or in another
+// folder, a symbolic link).
 TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
-    for (const char* name : {"a.kvw", "link.kvw"}) {
+    for (const char* name : {"a.kvw", "link.kvw", "other/link.kvw", "other/symlink.kvw"}) {
         SCOPED_TRACE(name);
         TempDir dir;
         std::string sample;
         ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw", sample));
         const fs::path path = dir.Write("a.kvw", sample);
         fs::create_hard_link(path, dir.Path() / "link.kvw");
+        fs::create_directories(dir.Path() / "other");
+        fs::create_hard_link(path, dir.Path() / "other/link.kvw");
+        fs::create_symlink(path, dir.Path() / "other/symlink.kvw");
         std::string whole;
         ASSERT_TRUE(ReadFileBytes(
             fs::path(KOLV_SOURCE_DIR) / "tests/logstore/fixtures/hand-written-log/log.kvw", whole));

@@ -104,6 +104,27 @@ SectionSettingsLine Current() {
     return s;
 }
 
+// The scales are taken from 1:20 to 1:2000 and the ruler step up to 100 m;
+// a value beyond keeps the one in use.
+TEST(SettingsLine, ScalesAndRulerStepAtTheEdgesOfTheirRanges) {
+    const struct {
+        const char* line;
+        int distanceScale, depthScale, rulerStep;
+    } cases[] = {
+        {"20,20,0,-1,100", 20, 20, 100},
+        {"19,19,0,-1,101", 200, 500, 5},
+        {"2000,2000,0,-1,1", 2000, 2000, 1},
+        {"2001,2001,0,-1,0", 200, 500, 5},
+    };
+    for (const auto& c : cases) {
+        SectionSettingsLine s = Current();
+        EXPECT_EQ(s.Apply(c.line), std::vector<int>{}) << c.line;
+        EXPECT_EQ(s.DistanceScale, c.distanceScale) << c.line;
+        EXPECT_EQ(s.DepthScale, c.depthScale) << c.line;
+        EXPECT_EQ(s.RulerStep, c.rulerStep) << c.line;
+    }
+}
+
 class SettingsLineCases : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(SettingsLineCases, AppliesTheAcceptanceRules) {

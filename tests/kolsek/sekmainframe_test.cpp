@@ -671,6 +671,29 @@ TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
     EXPECT_EQ(PrinterPaperMm(printer).height, 297);
 }
 
+// The scale dialog takes the scales from 1:20 to 1:2000 and a ruler step of
+// up to 100 m, the values a section file's settings line is read with.
+TEST_F(SectionWindow, TheScaleDialogTakesScalesFrom20To2000AndStepsUpTo100) {
+    const struct {
+        const char* box;
+        int typed, taken;
+    } edges[] = {{"distanceScale", 20, 20},     {"distanceScale", 19, 20},
+                 {"distanceScale", 2000, 2000}, {"distanceScale", 2001, 2000},
+                 {"depthScale", 20, 20},        {"depthScale", 19, 20},
+                 {"depthScale", 2000, 2000},    {"depthScale", 2001, 2000},
+                 {"rulerStep", 100, 100},       {"rulerStep", 101, 100}};
+    WhenModal<CSectionScaleDlg>([&](CSectionScaleDlg& dialog) {
+        for (const auto& e : edges) {
+            auto* box = dialog.findChild<QSpinBox*>(QString::fromLatin1(e.box));
+            ASSERT_NE(box, nullptr) << e.box;
+            box->setValue(e.typed);
+            EXPECT_EQ(box->value(), e.taken) << e.box << " " << e.typed;
+        }
+        dialog.reject();
+    });
+    frame->OnScale();
+}
+
 // The scale dialog says how a print pages the figure: across and down, and
 // from before the left end when the figure begins there.
 TEST_F(SectionWindow, TheScaleDialogSaysHowPrintsArePaged) {

@@ -33,7 +33,7 @@ TEST_P(ParseSectionJob, RecognisesThePrintForms) {
     for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
     const SectionPrintJob job = ParseSectionPrintJob(arguments);
     EXPECT_EQ(job.kind, c.kind);
-    if (job.kind == SectionPrintJob::Kind::Invalid || job.kind == SectionPrintJob::Kind::None) return;
+    if (job.kind == SectionPrintJob::Kind::Invalid) return;
     EXPECT_EQ(job.sectionPath, QString::fromUtf8(c.sectionPath));
     EXPECT_EQ(job.pdfPath, QString::fromUtf8(c.pdfPath));
 }
@@ -42,7 +42,9 @@ using K = SectionPrintJob::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseSectionJob,
     testing::Values(ParseCase{"NoArguments", {}, K::None, "", ""},
-                    ParseCase{"AFile", {"a.ksw"}, K::None, "", ""},
+                    ParseCase{"AFile", {"a.ksw"}, K::None, "a.ksw", ""},
+                    ParseCase{"UnknownOption", {"-x", "a.ksw"}, K::Invalid, "", ""},
+                    ParseCase{"TwoSections", {"a.ksw", "b.ksw"}, K::Invalid, "", ""},
                     ParseCase{"Pdf", {"--pdf", "o.pdf", "a.ksw"}, K::Pdf, "a.ksw", "o.pdf"},
                     ParseCase{"Print", {"--print", "a.ksw"}, K::Print, "a.ksw", ""},
                     ParseCase{"PdfWithoutSection", {"--pdf", "o.pdf"}, K::Invalid, "", ""},

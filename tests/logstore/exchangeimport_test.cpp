@@ -847,7 +847,11 @@ TEST(ExchangeMend, ValueListsAreCappedWithAWarning) {
     EXPECT_EQ(count(r.t.LugeonTable.At(1, 10)), 80);
     EXPECT_EQ(count(r.t.TitleItems[73]), 25);
     EXPECT_EQ(count(r.t.LoggingDataTable.At(1, 3)), 25);
-    EXPECT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    ASSERT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    EXPECT_EQ(r.sink.messages[0].argument,
+              "ルジオン P-Q 値 10 個 ( 1 試験 上限 80 個 )\n"
+              "測定データ 測定時間 5 個 ( 上限 25 個 )\n"
+              "測定データ 測定値 5 個 ( 1 深度 上限 25 個 )");
 }
 
 // A version 1.10 file with one layer more than the layer table holds.
@@ -868,7 +872,30 @@ TEST(ExchangeMend, RowsBeyondTheBoundAreDroppedWithAWarning) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.t.CountLayers(), 200);
     EXPECT_EQ(r.t.LayerTable.At(200, 1), "200");
-    EXPECT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    ASSERT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    EXPECT_EQ(r.sink.messages[0].argument, "地質 色調 1 行 ( 上限 200 行 )");
+}
+
+// Rows merged by depth: a depth that a full table cannot take is one row left
+// out, however many of the file's records come for it.
+TEST(ExchangeMend, MergedRowsBeyondTheBoundAreCountedByDepth) {
+    std::u8string body = u8"<コア情報>";
+    auto rqd = [&body](int depth) {
+        const std::string text = FormatInt(depth);
+        body += u8"<RQD><RQD_下端深度>" + std::u8string(text.begin(), text.end()) +
+                u8"</RQD_下端深度><RQD_RQD>50</RQD_RQD></RQD>";
+    };
+    for (int depth = 1; depth <= 202; ++depth) rqd(depth);
+    rqd(202);
+    rqd(201);
+    rqd(5);  // merged into its row
+    body += u8"</コア情報>";
+    Imported r;
+    Import(r, Document(body));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.t.CoreRqdTable.CountPresent(), 200);
+    ASSERT_EQ(r.sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    EXPECT_EQ(r.sink.messages[0].argument, "コア 最大長,RQD 2 行 ( 上限 200 行 )");
 }
 
 // Periods the import splits into year, month and day items (6 to 8 the start,
@@ -1316,7 +1343,8 @@ TEST(ExchangeLoadPath, RowsBeyondTheBoundAreToldOnce) {
     RecordingSink sink;
     ASSERT_TRUE(LoadLogDocument(path, tables, LogLoadServices{dictionary, {}}, sink).loaded);
     EXPECT_EQ(tables.CountLayers(), 200);
-    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageXmlOverflow});
+    EXPECT_EQ(sink.messages[0].argument, "地質 色調 1 行 ( 上限 200 行 )");
 }
 
 TEST(ExchangeLoadPath, MalformedFileLeavesTheOpenLogAndSaysWhere) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 
@@ -18,6 +19,7 @@
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
 #include "resources/savemessages.h"
+#include "resources/strings.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
@@ -740,6 +742,39 @@ TEST(LoadLogDocument, RowsBeyondATablesBoundAreCountedByTable) {
     EXPECT_EQ(tables.CountLayers(), 200);
 }
 
+// A boring with 53 water levels, of which the table keeps 50: a log file
+// (61302) and an exchange file (61455) alike name the table and the rows it
+// left out, on the lines after the message's own first line.
+struct OverTheBoundCase {
+    const char* file;
+    int message;
+    const char* firstLine;
+};
+
+class TableOverItsBound : public testing::TestWithParam<OverTheBoundCase> {};
+
+TEST_P(TableOverItsBound, NamesTheTableAndTheRowsLeftOut) {
+    const OverTheBoundCase& c = GetParam();
+    LogTables tables;
+    RecordingSink sink;
+    ASSERT_TRUE(Load(kFixtures / "water-levels-over-the-bound" / c.file, tables, sink).loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{c.message});
+    EXPECT_EQ(FormatMessage(c.message, sink.messages[0].argument),
+              std::string(c.firstLine) + "\n水位 3 行 ( 上限 50 行 )");
+    EXPECT_EQ(tables.WaterLevelTable.CountPresent(), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TableOverItsBound,
+    testing::Values(
+        OverTheBoundCase{"log.kvw", kMessageRowsLeftOut,
+                         "行数が上限を超えたため、読み込まなかった行があります"},
+        OverTheBoundCase{"exchange.xml", kMessageXmlOverflow,
+                         "データ数が上限を超えたため、一部のデータを読み込みませんでした"}),
+    [](const testing::TestParamInfo<OverTheBoundCase>& info) {
+        return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+    });
+
 // A save over the file whose rows the log could not all hold asks first,
 // whatever name reaches that file; another file loses nothing.
 struct LosingSaveCase {
@@ -825,9 +860,11 @@ TEST(RowsNotHeld, ALogThatHoldsTheWholeFileNeverAsks) {
 // ------------------------------------------------- a save stopped half way
 
 // A save of a hard-linked log stopped between its write and its truncate
-// leaves its new content and the old file's tail under both names, and the
-// whole new content beside them; the next load gives the file that content
-// and says so, rather than reading the old tail as rows of the log.
+// leaves its new content and the old file's tail under every name, and its
+// record in the user's state folder; the next load, through any name (the
+// one the save wrote through, a hard link in the same folder or in another,
+// a symbolic link), gives the file that content and says so, rather than
+// reading the old tail as rows of the log.
 struct StoppedSave {
     TempDir dir;
     fs::path path = dir.Write("log.kvw", ReadAll(kFixtures / "full-log/log.kvw"));
@@ -836,6 +873,9 @@ struct StoppedSave {
 
     StoppedSave() {
         fs::create_hard_link(path, dir.Path() / "link.kvw");
+        fs::create_directories(dir.Path() / "other");
+        fs::create_hard_link(path, dir.Path() / "other/link.kvw");
+        fs::create_symlink(path, dir.Path() / "other/symlink.kvw");
         ReadInto(saved, ReadAll(kFixtures / "empty-log/log.kvw"));
         saved.TitleItems[1] = "saved";
         stopped = KilledAtTruncate([this] {
@@ -845,10 +885,8 @@ struct StoppedSave {
     }
 };
 
-// Whichever name of the file is opened: the one the save wrote through, or
-// its other name.
 TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
-    for (const char* name : {"log.kvw", "link.kvw"}) {
+    for (const char* name : {"log.kvw", "link.kvw", "other/link.kvw", "other/symlink.kvw"}) {
         SCOPED_TRACE(name);
         StoppedSave save;
         if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
@@ -870,34 +908,71 @@ TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
         EXPECT_EQ(SerializeLogFile(tables), SerializeLogFile(expected));
         EXPECT_EQ(ReadAll(save.path), whole);
         EXPECT_EQ(ReadAll(save.dir.Path() / "link.kvw"), whole);
-        for (const auto& e : fs::directory_iterator(save.dir.Path())) {
+        for (const auto& e : fs::recursive_directory_iterator(save.dir.Path())) {
             EXPECT_EQ(e.path().filename().string().find(".qlx"), std::string::npos) << e.path();
         }
     }
 }
 
-// The temporary file of a save killed before its rename, beside another log
-// of the folder: the open of a log that a save overwrites in place (one with
-// another name) looks through its folder for what killed saves left, and
-// clears it; the open of any other log reads that log alone, whatever lies
-// beside it, and the temporary file goes with the next save there.
-TEST(LoadLogDocument, LooksThroughItsFolderOnlyForALogASaveOverwritesInPlace) {
+// A log that another user's save left half written (this user's log, mode
+// 0666, which that user overwrote in place and was killed): the owner's load
+// says that it may be half written, and reads the file as it is. Only the
+// user whose save it was can finish it.
+TEST(LoadLogDocument, ALogAnotherUsersSaveLeftHalfWrittenIsToldAndReadAsItIs) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SecondUserFolder dir;
+    const fs::path shared = dir.Path() / "shared";
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    const fs::path path = shared / "log.kvw";
+    ASSERT_TRUE(WriteFileAtomically(path, ReadAll(kFixtures / "full-log/log.kvw")));
+    ::chmod(path.c_str(), 0666);
+    OtherUser other{12345, 12345, dir.Path() / "other-state"};
+    fs::create_directories(other.stateHome);
+    ASSERT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
+    LogTables saved;
+    ReadInto(saved, ReadAll(kFixtures / "empty-log/log.kvw"));
+    if (!StoppedAt({__NR_ftruncate}, [&] {
+            RecordingSink sink;
+            SaveLogDocument(path, saved, NoNames(), sink);
+        }, &other)) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    if (::getxattr(path.c_str(), "user.quarnlx.saving", nullptr, 0) < 0) {
+        GTEST_SKIP() << "this file system keeps no marks on files";
+    }
+    const std::string half = ReadAll(path);
+    LogTables tables = OpenLog();
+    RecordingSink sink;
+    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].id, kMessageMaybeHalfWritten);
+    EXPECT_EQ(sink.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0), 0u);
+    EXPECT_NE(sink.messages[0].argument.find("12345"), std::string::npos);
+    EXPECT_EQ(ReadAll(path), half);
+}
+
+// What lies beside a log is never read for it: files named as killed saves'
+// leftovers and temporary files beside a log, linked or not, stay as they
+// are through its open and its save, and nothing they hold is written.
+TEST(LoadLogDocument, NothingBesideALogIsReadForIt) {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "with another name" : "alone");
         TempDir dir;
         const fs::path path = dir.Write("a.kvw", ReadAll(kFixtures / "empty-log/log.kvw"));
         if (linked) fs::create_hard_link(path, dir.Path() / "other.kvw");
-        const fs::path dead = dir.Write(".b.kvw.qlx-" + std::to_string(EndedProcess()) + "-Ab12Cd", "cut");
-        const fs::path alive = dir.Write(".b.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "going");
+        const std::string dead = std::to_string(EndedProcess());
+        const fs::path temp = dir.Write(".b.kvw.qlx-" + dead + "-Ab12Cd", "cut");
+        const fs::path leftover = dir.Write(".a.kvw.qlxnew-" + dead + "-Ab12Cd", "not a log");
         LogTables tables;
         RecordingSink sink;
         ASSERT_TRUE(Load(path, tables, sink).loaded);
         EXPECT_TRUE(sink.messages.empty());
-        EXPECT_EQ(fs::exists(dead), !linked);
-        EXPECT_TRUE(fs::exists(alive));
         ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
-        EXPECT_FALSE(fs::exists(dead));
-        EXPECT_TRUE(fs::exists(alive));
+        EXPECT_EQ(ReadAll(temp), "cut");
+        EXPECT_EQ(ReadAll(leftover), "not a log");
+        EXPECT_NE(ReadAll(path), "not a log");
     }
 }
 
@@ -918,9 +993,11 @@ TEST(LoadLogDocument, ALogThatCannotBeGivenTheWholeSaveAsksFirst) {
         ASSERT_FALSE(sink.messages.empty());
         EXPECT_EQ(sink.messages[0].id, kMessageSaveLeftoverKept);
         EXPECT_EQ(sink.messages[0].buttons, MessageButtons::YesNo);
-        EXPECT_EQ(sink.messages[0].argument.rfind("( " + save.path.string() + " )\n( ", 0), 0u)
-            << sink.messages[0].argument;
-        EXPECT_NE(sink.messages[0].argument.find(".log.kvw.qlxnew-"), std::string::npos);
+        const std::string& argument = sink.messages[0].argument;
+        ASSERT_EQ(argument.rfind("( " + save.path.string() + " )\n( ", 0), 0u) << argument;
+        // The second file keeps the whole save, in the user's state folder.
+        const std::string kept = argument.substr(argument.find("\n( ") + 3, argument.size() - argument.find("\n( ") - 5);
+        EXPECT_EQ(ReadAll(kept), SerializeLogFile(save.saved));
         if (answer != MessageAnswer::Yes) {
             EXPECT_TRUE(SameTables(before, tables));
         }

@@ -148,7 +148,7 @@ TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
     tables.NValueTable.At(2, 1) = "281.50";
     tables.NValueTable.At(3, 1) = "300.00";
     tables.SampleTable.At(1, 1) = "40.00";  // below the drilled length, on the last page
-    tables.SampleTable.At(1, 2) = "60.00";
+    tables.SampleTable.At(1, 2) = "50.00";
     tables.WaterLevelTable.At(1, 1) = "-9999.00";
     tables.WaterLevelTable.At(2, 1) = "1e300";  // absurd: told when the log is loaded
     tables.CoreRecoveryTable.At(1, 1) = "1e300";
@@ -164,5 +164,51 @@ TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
     tables.TitleItems[kDrilledLengthItem] = "";
     EXPECT_EQ(RowsBelowDrilledLength(tables, 54), "");
 }
+
+// A row over an interval whose top stands on a page but whose bottom lies
+// below the drilled length and the pages (a sample typed 5.00-505.00 m) is
+// told by its bottom: the text centred in its interval stands on no page.
+struct IntervalCase {
+    const char* name;
+    RecordTable LogTables::*table;
+    const char* top;
+    int field;          // the other depth's: 2, an interval's bottom
+    const char* other;  // its value
+    const char* told;   // the row's line after the drilled length's, or empty
+};
+
+class IntervalBelowTheDrilledLength : public testing::TestWithParam<IntervalCase> {};
+
+TEST_P(IntervalBelowTheDrilledLength, IsToldByTheDeeperOfItsEnds) {
+    const IntervalCase& c = GetParam();
+    LogTables tables;
+    tables.LayerTable.At(1, 1) = "10.00";
+    tables.TitleItems[kDrilledLengthItem] = "10.00";
+    (tables.*c.table).At(1, 1) = c.top;
+    (tables.*c.table).At(1, c.field) = c.other;
+    const std::string told = RowsBelowDrilledLength(tables, 27);
+    EXPECT_EQ(told, *c.told ? std::string("総削孔長 10.00 m\n") + c.told : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IntervalBelowTheDrilledLength,
+    testing::Values(IntervalCase{"SampleBottomBelowThePages", &LogTables::SampleTable, "5.00", 2,
+                                 "505.00", "室内試験 試料 1 行目 (505.00)"},
+                    IntervalCase{"NoteBottomBelowThePages", &LogTables::ObservationTable, "8.00", 2,
+                                 "27.01", "記事 1 行目 (27.01)"},
+                    IntervalCase{"TopBelowThePagesIsNamed", &LogTables::InsituTestTable, "30.00", 2,
+                                 "31.00", "原位置試験 1 行目 (30.00)"},
+                    // The last page still shows the whole interval.
+                    IntervalCase{"BottomOnTheLastPage", &LogTables::SampleTable, "5.00", 2, "27.00",
+                                 ""},
+                    // Told when the log is loaded (61304).
+                    IntervalCase{"AbsurdBottom", &LogTables::SampleTable, "5.00", 2, "1e300", ""},
+                    // Field 2 of an N value holds its blows.
+                    IntervalCase{"NotAnInterval", &LogTables::NValueTable, "5.00", 2, "505", ""},
+                    // A daily water level stands at its day's depth; the levels
+                    // beside it do not place it.
+                    IntervalCase{"DailyLevelBeside", &LogTables::DailyWaterLevelTable, "5.00", 3,
+                                 "505.00", ""}),
+    [](const testing::TestParamInfo<IntervalCase>& info) { return info.param.name; });
 
 }  // namespace

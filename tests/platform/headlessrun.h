@@ -16,9 +16,11 @@ struct ProgramRun {
     std::string output;  // the standard output, UTF-8
 };
 
-// `home`, when given, holds the run's configuration and data folders.
+// `home`, when given, holds the run's configuration and data folders;
+// `folder`, when given, is the run's working folder.
 inline ProgramRun RunHeadless(const QString& program, const QStringList& arguments,
-                              const std::optional<std::filesystem::path>& home = std::nullopt) {
+                              const std::optional<std::filesystem::path>& home = std::nullopt,
+                              const std::optional<std::filesystem::path>& folder = std::nullopt) {
     TestApp();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -35,6 +37,7 @@ inline ProgramRun RunHeadless(const QString& program, const QStringList& argumen
                            QString::fromStdString((*home / "share").string()));
     }
     process.setProcessEnvironment(environment);
+    if (folder) process.setWorkingDirectory(QString::fromStdString(folder->string()));
     process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(120000)) return run;

@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParsePrintJobTest,
     testing::Values(
         ParseCase{"NoArguments", {}, PrintJob::Kind::None, "", ""},
-        ParseCase{"AFileToOpen", {"a.kvw"}, PrintJob::Kind::None, "", ""},
+        ParseCase{"AFileToOpen", {"a.kvw"}, PrintJob::Kind::None, "a.kvw", ""},
+        ParseCase{"AFileNamedLikeAnOption", {"--", "-a.kvw"}, PrintJob::Kind::None, "-a.kvw", ""},
+        ParseCase{"UnknownOption", {"--bogus"}, PrintJob::Kind::Invalid, "", ""},
+        ParseCase{"TheLabelProgramsOption", {"--print", "--box", "a.kvw"}, PrintJob::Kind::Invalid,
+                  "", ""},
+        ParseCase{"TwoFilesToOpen", {"a.kvw", "b.kvw"}, PrintJob::Kind::Invalid, "", ""},
         ParseCase{"Print", {"--print", "a.kvw"}, PrintJob::Kind::Print, "a.kvw", ""},
         ParseCase{"Pdf", {"--pdf", "out.pdf", "a.kvw"}, PrintJob::Kind::Pdf, "a.kvw", "out.pdf"},
         ParseCase{"PrintWithoutFile", {"--print"}, PrintJob::Kind::Invalid, "", ""},
@@ -527,6 +532,26 @@ TEST(WindowPrint, TheLastPageKeepsTheNoteItsFootWouldCut) {
     view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
     view.OnFilePrint();
     EXPECT_EQ(ComparePdfPages(window, headless), "");
+}
+
+// A sample typed 5.00-505.00 m in a boring drilled to 30 m: its number, in
+// the middle of its interval, stands on neither of the two pages, and the run
+// tells the row by its bottom.
+TEST(PrintJobRun, ASampleEndingBelowTheDrilledLengthAndThePagesIsTold) {
+    TempDir dir;
+    const std::filesystem::path pdf = dir.Path() / "samples.pdf";
+    const ProgramRun run = RunKolv(
+        {QStringLiteral("--pdf"), ToQString(pdf.string()),
+         QStringLiteral(KOLV_SOURCE_DIR
+                        "/tests/kolv/view/fixtures/sample-bottom-below-the-drilled-length/log.kvw")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("30.00 m\n"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(" 3 "), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("(505.00)"), std::string::npos) << run.errors;
+    ASSERT_EQ(PdfPages(pdf), 2);
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(text.find("P-3\n"), std::string::npos);
+    EXPECT_NE(text.find("P-4\n"), std::string::npos);
 }
 
 // Dark pixels in the upper fifth of an image: the title block and headings

@@ -1,0 +1,672 @@
+#include "common/savejournal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+#include "common/sha256.h"
+#include "common/stalefiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kKeptFolder[] = "kept";
+constexpr char kTemporariesFolder[] = "temps";
+
+// Takes the file's mark off when it names this user.
+void UnmarkIfOwn(int fd);
+
+// The identity of `path` (relative to `dirfd`, statx flags `flags`) and its mode.
+bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, unsigned& mode) {
+    struct statx x {};
+    if (::statx(dirfd, path, flags, STATX_BASIC_STATS | STATX_BTIME, &x) != 0) return false;
+    identity.device = makedev(x.stx_dev_major, x.stx_dev_minor);
+    identity.inode = x.stx_ino;
+    identity.born = (x.stx_mask & STATX_BTIME) != 0
+                        ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
+                        : 0;
+    mode = x.stx_mode;
+    return true;
+}
+
+bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode) {
+    return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode);
+}
+
+// The name of the folder of one file's records in the state folder.
+std::string KeyOf(const FileIdentity& identity) {
+    return std::to_string(identity.device) + "-" + std::to_string(identity.inode);
+}
+
+// Makes every missing folder of `folder`, each with mode 0700.
+bool MakeFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+// A folder of this user's that nobody else may enter, read or write.
+bool IsOwnPrivateFolder(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The state folder, open, made first when `make`; -1 when there is none or
+// it is not this user's private folder (then nothing in it is used).
+int OpenStateFolder(bool make) {
+    const fs::path folder = SaveStateFolder();
+    if (folder.empty()) return -1;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && make && MakeFolders(folder)) {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (fd < 0) return -1;
+    if (!IsOwnPrivateFolder(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A folder in the state folder, made first when `make`; -1 when it is not
+// there or not a private folder of this user's.
+int OpenSubfolder(int state, const char* name, bool make) {
+    if (make && ::mkdirat(state, name, 0700) != 0 && errno != EEXIST) return -1;
+    const int fd = ::openat(state, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (!IsOwnPrivateFolder(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The folder of the records of the file `key` names, locked by this process
+// for as long as it is open: `wait` waits for another process's save of the
+// file to end; without it, a folder that a running save holds gives -1 and
+// sets `busy`. -1 also when there is none and `make` is false.
+int LockRecordFolder(int state, const std::string& key, bool make, bool wait, bool* busy = nullptr) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = OpenSubfolder(state, key.c_str(), make);
+        if (fd < 0) return -1;
+        int locked;
+        do {
+            locked = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            if (errno == EWOULDBLOCK && busy) *busy = true;
+            ::close(fd);
+            return -1;
+        }
+        // The save that held it may have removed the folder meanwhile.
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd, &held) == 0 && ::fstatat(state, key.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    const int copy = ::dup(folder);
+    if (copy < 0) return names;
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// ----------------------------------------------------------------- records
+
+// The record of one in-place save: a head of numbered lines, the name the
+// save wrote through, the bytes before and after, then the SHA-256 of all
+// that as "sum HEX\n". A record whose sum does not match was cut short (or
+// garbled) before its save touched the file.
+struct SaveRecord {
+    long long user = -1;
+    long long process = 0;
+    long long time = 0;  // seconds since the epoch, when the save began
+    FileIdentity file;
+    std::string path;
+    std::string before;
+    std::string after;
+};
+
+constexpr std::string_view kRecordHead = "QuarnLX interrupted save 1\n";
+constexpr std::string_view kSumField = "sum ";
+constexpr size_t kSumLength = 64;
+
+std::string RecordBytes(const SaveRecord& record) {
+    std::string out(kRecordHead);
+    auto field = [&out](const char* name, const std::string& value) {
+        out += name;
+        out += ' ';
+        out += value;
+        out += '\n';
+    };
+    field("user", std::to_string(record.user));
+    field("process", std::to_string(record.process));
+    field("time", std::to_string(record.time));
+    field("device", std::to_string(record.file.device));
+    field("inode", std::to_string(record.file.inode));
+    field("born", std::to_string(record.file.born));
+    field("path", std::to_string(record.path.size()));
+    field("before", std::to_string(record.before.size()));
+    field("after", std::to_string(record.after.size()));
+    out += '\n';
+    out.reserve(out.size() + record.path.size() + record.before.size() + record.after.size() + 70);
+    out += record.path;
+    out += record.before;
+    out += record.after;
+    const std::string sum = Sha256Hex(out);
+    out += kSumField;
+    out += sum;
+    out += '\n';
+    return out;
+}
+
+template <typename Number>
+bool ReadField(std::string_view bytes, size_t& at, std::string_view name, Number& value) {
+    const size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) return false;
+    const std::string_view line = bytes.substr(at, end - at);
+    if (line.size() <= name.size() + 1 || line.substr(0, name.size()) != name || line[name.size()] != ' ') {
+        return false;
+    }
+    const char* first = line.data() + name.size() + 1;
+    const char* last = line.data() + line.size();
+    const auto [stop, code] = std::from_chars(first, last, value);
+    if (code != std::errc() || stop != last) return false;
+    at = end + 1;
+    return true;
+}
+
+// False when `bytes` is not one whole record.
+bool ParseRecord(std::string_view bytes, SaveRecord& record) {
+    if (bytes.substr(0, kRecordHead.size()) != kRecordHead) return false;
+    size_t at = kRecordHead.size();
+    unsigned long long lengths[3] = {};
+    if (!ReadField(bytes, at, "user", record.user) || !ReadField(bytes, at, "process", record.process) ||
+        !ReadField(bytes, at, "time", record.time) || !ReadField(bytes, at, "device", record.file.device) ||
+        !ReadField(bytes, at, "inode", record.file.inode) || !ReadField(bytes, at, "born", record.file.born) ||
+        !ReadField(bytes, at, "path", lengths[0]) || !ReadField(bytes, at, "before", lengths[1]) ||
+        !ReadField(bytes, at, "after", lengths[2])) {
+        return false;
+    }
+    if (at >= bytes.size() || bytes[at] != '\n') return false;
+    ++at;
+    size_t end = at;
+    for (const unsigned long long length : lengths) {
+        if (length > bytes.size() - end) return false;
+        end += static_cast<size_t>(length);
+    }
+    if (bytes.size() - end != kSumField.size() + kSumLength + 1 || bytes.substr(end, kSumField.size()) != kSumField ||
+        bytes.back() != '\n' ||
+        bytes.substr(end + kSumField.size(), kSumLength) != Sha256Hex(bytes.substr(0, end))) {
+        return false;
+    }
+    record.path = bytes.substr(at, static_cast<size_t>(lengths[0]));
+    record.before = bytes.substr(at + static_cast<size_t>(lengths[0]), static_cast<size_t>(lengths[1]));
+    record.after = bytes.substr(at + static_cast<size_t>(lengths[0] + lengths[1]), static_cast<size_t>(lengths[2]));
+    return true;
+}
+
+// Keeps the new bytes of `record` as a file of their own in the state
+// folder's "kept" folder, named after the time and process of the save and
+// the file's name, so that the user can open them. The path, or empty when
+// they could not be written.
+fs::path KeepAside(int state, const SaveRecord& record) {
+    const int kept = OpenSubfolder(state, kKeptFolder, true);
+    if (kept < 0) return {};
+    char stamp[32] = "";
+    const time_t when = static_cast<time_t>(record.time);
+    struct tm local {};
+    if (::localtime_r(&when, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = fs::path(record.path).filename().string();
+    if (base.empty()) base = "file";
+    fs::path result;
+    for (int n = 1; n < 100 && result.empty(); ++n) {
+        const std::string name = std::string(stamp) + "-" + std::to_string(record.process) +
+                                 (n > 1 ? "-" + std::to_string(n) : std::string()) + "-" + base;
+        const int fd = ::openat(kept, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno != EEXIST) break;
+            // The same record kept before (its file could not be written then either).
+            const int there = ::openat(kept, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            std::string bytes;
+            if (there >= 0 && ReadWholeFile(there, bytes) && bytes == record.after) result = SaveStateFolder() / kKeptFolder / name;
+            if (there >= 0) ::close(there);
+            continue;
+        }
+        const bool written = WriteAllBytes(fd, record.after) && ::fsync(fd) == 0;
+        if (::close(fd) == 0 && written) {
+            ::fsync(kept);
+            result = SaveStateFolder() / kKeptFolder / name;
+        } else {
+            ::unlinkat(kept, name.c_str(), 0);
+            break;
+        }
+    }
+    ::close(kept);
+    return result;
+}
+
+enum class RecordsUse {
+    Read,      // a read that tells no one: a record is only ever finished
+    Open,      // an open that tells the user what was found
+    Save,      // an in-place save of the file is about to write it
+    Replaced,  // a save has replaced the file: no record of it can be finished
+};
+
+struct FoundRecord {
+    std::string name;
+    SaveRecord record;
+};
+
+// What the records in the locked record folder `folder` of the file open as
+// `file` (identity `identity`, -1 when Replaced) come to, as `use` allows.
+KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const FileIdentity& identity,
+                           RecordsUse use) {
+    std::vector<FoundRecord> found;
+    for (const std::string& name : NamesIn(folder)) {
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        std::string bytes;
+        const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+        const bool read = own && ReadWholeFile(fd, bytes);
+        ::close(fd);
+        if (!read) continue;
+        FoundRecord entry{name, {}};
+        if (!ParseRecord(bytes, entry.record)) {
+            // Cut short while it was written: its save never touched the file.
+            ::unlinkat(folder, name.c_str(), 0);
+            continue;
+        }
+        if (entry.record.user != static_cast<long long>(::geteuid())) continue;
+        found.push_back(std::move(entry));
+    }
+    std::sort(found.begin(), found.end(), [](const FoundRecord& a, const FoundRecord& b) {
+        return a.record.time != b.record.time ? a.record.time < b.record.time : a.name < b.name;
+    });
+
+    KilledSaveFound result;
+    // A question (Kept) outweighs a notice (Changed), which outweighs Restored.
+    auto note = [&result](SaveLeftover what, const fs::path& kept) {
+        auto weight = [](SaveLeftover w) {
+            return w == SaveLeftover::Kept ? 3 : w == SaveLeftover::Changed ? 2 : w == SaveLeftover::Restored ? 1 : 0;
+        };
+        if (weight(what) > weight(result.what)) result = KilledSaveFound{what, kept, -1};
+    };
+    auto remove = [folder](const FoundRecord& entry) { ::unlinkat(folder, entry.name.c_str(), 0); };
+    std::string now;
+    bool nowRead = false;
+    for (const FoundRecord& entry : found) {
+        const SaveRecord& record = entry.record;
+        if (use == RecordsUse::Replaced || !(record.file == identity)) {
+            // The file the record was made for is gone (replaced, or its inode
+            // now serves another file): its save's bytes stay, kept aside.
+            if (use != RecordsUse::Read && !KeepAside(state, record).empty()) remove(entry);
+            continue;
+        }
+        if (!nowRead && !ReadWholeFile(file, now)) break;
+        nowRead = true;
+        if (now == record.after) {
+            remove(entry);
+            UnmarkSaving(file);
+            continue;
+        }
+        if (LeftByInterruptedOverwrite(now, record.before, record.after)) {
+            if (writable && OverwriteInPlace(file, record.after)) {
+                now = record.after;
+                remove(entry);
+                UnmarkSaving(file);
+                note(SaveLeftover::Restored, {});
+            } else if (use == RecordsUse::Open) {
+                // Kept for the open that can write the file.
+                fs::path kept = KeepAside(state, record);
+                note(SaveLeftover::Kept, kept.empty() ? SaveStateFolder() / KeyOf(identity) / entry.name : kept);
+            }
+            continue;
+        }
+        // Changed since: the file stays as it is. The open tells where the
+        // save's bytes are kept; a read or a save leaves that to the open.
+        // Whoever wrote it whole took the mark off, unless it was written
+        // from elsewhere: this user's own mark goes (another's stays).
+        if (use == RecordsUse::Open) {
+            UnmarkIfOwn(file);
+            fs::path kept = KeepAside(state, record);
+            if (kept.empty()) {
+                kept = SaveStateFolder() / KeyOf(identity) / entry.name;
+            } else {
+                remove(entry);
+            }
+            note(SaveLeftover::Changed, kept);
+        }
+    }
+    return result;
+}
+
+// UseSaveLeftovers for a file whose record folder is there.
+KilledSaveFound UseRecordsOf(const fs::path& path, const std::string& key, RecordsUse use, bool& busy) {
+    KilledSaveFound result;
+    const int state = OpenStateFolder(false);
+    if (state < 0) return result;
+    const int folder = LockRecordFolder(state, key, false, false, &busy);
+    if (folder >= 0) {
+        // Opened for writing only where it can be; through the descriptor
+        // alone from here on, once it is known to be the file looked up.
+        int file = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        const bool writable = file >= 0;
+        if (!writable) file = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        FileIdentity identity;
+        unsigned mode = 0;
+        if (file >= 0 && IdentityOfOpenFile(file, identity, mode) && S_ISREG(mode) && KeyOf(identity) == key) {
+            result = UseRecords(state, folder, file, writable, identity, use);
+        }
+        if (file >= 0) ::close(file);
+        ::unlinkat(state, key.c_str(), AT_REMOVEDIR);  // goes once empty
+        ::close(folder);
+    }
+    ::close(state);
+    return result;
+}
+
+}  // namespace
+
+fs::path SaveStateFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    fs::path base;
+    if (state && state[0] == '/') {
+        base = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') return {};
+        base = fs::path(home) / ".local" / "state";
+    }
+    return base / "QuarnLX" / "saves";
+}
+
+bool LeftByInterruptedOverwrite(std::string_view now, std::string_view before, std::string_view after) {
+    if (now == before || now == after) return true;
+    // Bytes at the start that the new content already has.
+    const size_t common = static_cast<size_t>(
+        std::mismatch(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(std::min(now.size(), after.size())),
+                      after.begin())
+            .first -
+        now.begin());
+    // Longer than the old file: the new content's start, up to where it stopped.
+    if (now.size() > before.size()) return common == now.size();
+    if (now.size() != before.size()) return false;
+    // As long as the old file: the new content up to some point, the old from
+    // there on; the old part starts after the last byte that differs from it.
+    size_t oldFrom = now.size();
+    while (oldFrom > 0 && now[oldFrom - 1] == before[oldFrom - 1]) --oldFrom;
+    return oldFrom <= common;
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool ReadWholeFile(int fd, std::string& bytes) {
+    bytes.clear();
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+        offset += n;
+    }
+}
+
+bool OverwriteInPlace(int fd, std::string_view bytes) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    if (!WriteAllBytes(fd, bytes)) return false;
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return false;
+    return ::fsync(fd) == 0;
+}
+
+void MarkSaving(int fd) {
+    const std::string user = std::to_string(::geteuid());
+    ::fsetxattr(fd, kSavingMark, user.data(), user.size(), 0);
+}
+
+void UnmarkSaving(int fd) { ::fremovexattr(fd, kSavingMark); }
+
+namespace {
+
+void UnmarkIfOwn(int fd) {
+    char value[32];
+    const ssize_t n = ::fgetxattr(fd, kSavingMark, value, sizeof value);
+    const std::string own = std::to_string(::geteuid());
+    if (n >= 0 && std::string_view(value, static_cast<size_t>(n)) == own) UnmarkSaving(fd);
+}
+
+}  // namespace
+
+// ------------------------------------------------------- in-place saves
+
+InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : fd_(fd), target_(target) {
+    unsigned mode = 0;
+    if (!IdentityOfOpenFile(fd, identity_, mode)) return;
+    key_ = KeyOf(identity_);
+    state_ = OpenStateFolder(true);
+    if (state_ < 0) return;
+    folder_ = LockRecordFolder(state_, key_, true, true);
+    if (folder_ < 0) return;
+    UseRecords(state_, folder_, fd_, true, identity_, RecordsUse::Save);
+}
+
+bool InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
+    if (folder_ < 0) return false;
+    SaveRecord record;
+    record.user = ::geteuid();
+    record.process = ::getpid();
+    record.time = static_cast<long long>(::time(nullptr));
+    record.file = identity_;
+    record.path = target_.string();
+    record.before = before;
+    record.after = after;
+    const std::string bytes = RecordBytes(record);
+    for (int n = 0; n < 100; ++n) {
+        const std::string name = "save-" + std::to_string(record.process) + "-" + std::to_string(n);
+        const int fd = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        const bool written = WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
+        if (::close(fd) == 0 && written && ::fsync(folder_) == 0) {
+            name_ = name;
+            return true;
+        }
+        ::unlinkat(folder_, name.c_str(), 0);
+        return false;
+    }
+    return false;
+}
+
+InPlaceSaveRecord::~InPlaceSaveRecord() {
+    if (!keep_ && !name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
+    if (folder_ >= 0) {
+        ::unlinkat(state_, key_.c_str(), AT_REMOVEDIR);
+        ::close(folder_);
+    }
+    if (state_ >= 0) ::close(state_);
+}
+
+// ------------------------------------------------------ temporary files
+
+TemporaryFileRecord::TemporaryFileRecord() {
+    const int state = OpenStateFolder(true);
+    if (state < 0) return;
+    folder_ = OpenSubfolder(state, kTemporariesFolder, true);
+    ::close(state);
+    if (folder_ < 0) return;
+    static std::atomic<unsigned> counter{0};
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string name = "tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        fd_ = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ >= 0) {
+            // Held until the save ends: a record nobody holds is a killed save's.
+            ::flock(fd_, LOCK_EX);
+            name_ = name;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    ::close(folder_);
+    folder_ = -1;
+}
+
+void TemporaryFileRecord::Name(const fs::path& temporary) {
+    if (fd_ < 0) return;
+    // Every name a save tries has the same length: each overwrites the last.
+    const std::string line = temporary.string() + "\n";
+    [[maybe_unused]] const ssize_t n = ::pwrite(fd_, line.data(), line.size(), 0);
+}
+
+TemporaryFileRecord::~TemporaryFileRecord() {
+    if (fd_ >= 0) {
+        ::unlinkat(folder_, name_.c_str(), 0);
+        ::close(fd_);
+    }
+    if (folder_ >= 0) ::close(folder_);
+}
+
+void RemoveKilledSavesTemporaries() {
+    const int state = OpenStateFolder(false);
+    if (state < 0) return;
+    const int folder = OpenSubfolder(state, kTemporariesFolder, false);
+    ::close(state);
+    if (folder < 0) return;
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.rfind("tmp-", 0) != 0) continue;
+        long pid = 0;
+        const char* first = name.data() + 4;
+        const auto [stop, code] = std::from_chars(first, name.data() + name.size(), pid);
+        if (code != std::errc() || stop == first || *stop != '-' || ProcessIsAlive(pid)) continue;
+        const int fd = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        std::string line;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ReadWholeFile(fd, line)) {
+            const fs::path temporary = line.substr(0, line.find('\n'));
+            const std::string file = temporary.filename().string();
+            struct stat left {};
+            if (!file.empty() && file[0] == '.' && file.find(".qlx-") != std::string::npos &&
+                ::lstat(temporary.c_str(), &left) == 0 && S_ISREG(left.st_mode) && left.st_uid == ::geteuid()) {
+                ::unlink(temporary.c_str());
+            }
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+        ::close(fd);
+    }
+    ::close(folder);
+}
+
+// -------------------------------------------------------- replaced files
+
+ReplacedFileRecords::ReplacedFileRecords(const fs::path& file) {
+    unsigned mode = 0;
+    const fs::path state = SaveStateFolder();
+    if (state.empty() || !IdentityOf(AT_FDCWD, file.c_str(), 0, identity_, mode) || !S_ISREG(mode)) return;
+    const int probe = ::open((state / KeyOf(identity_)).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    found_ = probe >= 0;
+    if (found_) ::close(probe);
+}
+
+void ReplacedFileRecords::Replaced() {
+    if (!found_) return;
+    const int state = OpenStateFolder(false);
+    if (state < 0) return;
+    const std::string key = KeyOf(identity_);
+    const int folder = LockRecordFolder(state, key, false, true);
+    if (folder >= 0) {
+        UseRecords(state, folder, -1, false, identity_, RecordsUse::Replaced);
+        ::unlinkat(state, key.c_str(), AT_REMOVEDIR);
+        ::close(folder);
+    }
+    ::close(state);
+}
+
+// ------------------------------------------------------------- lookups
+
+KilledSaveFound UseSaveLeftovers(const fs::path& path, bool tell) {
+    KilledSaveFound found;
+    FileIdentity identity;
+    unsigned mode = 0;
+    if (path.empty() || !IdentityOf(AT_FDCWD, path.c_str(), 0, identity, mode) || !S_ISREG(mode)) return found;
+    bool ownSaveRunning = false;
+    const fs::path state = SaveStateFolder();
+    if (!state.empty()) {
+        // Nearly every file has no records: one failed open says so.
+        const std::string key = KeyOf(identity);
+        const int probe = ::open((state / key).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (probe >= 0) {
+            ::close(probe);
+            found = UseRecordsOf(path, key, tell ? RecordsUse::Open : RecordsUse::Read, ownSaveRunning);
+        }
+    }
+    if (!tell || found.what != SaveLeftover::None || ownSaveRunning) return found;
+    // Anyone who may write the file may have set its mark: it is told of,
+    // and used for nothing else.
+    char value[32];
+    const ssize_t n = ::getxattr(path.c_str(), kSavingMark, value, sizeof value);
+    if (n >= 0 || errno == ERANGE) {
+        found.what = SaveLeftover::MaybeHalfWritten;
+        long saver = -1;
+        if (n > 0) {
+            const auto [stop, code] = std::from_chars(value, value + n, saver);
+            if (code != std::errc() || stop != value + n || saver < 0) saver = -1;
+        }
+        found.saver = saver;
+    }
+    return found;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The user's own record of the saves in progress, in the user's private
+// state folder ($XDG_STATE_HOME/QuarnLX/saves, else
+// ~/.local/state/QuarnLX/saves; made with mode 0700 and trusted only as a
+// folder of this user's, not a link, that nobody else may enter or write).
+//
+// A save that overwrites a file in place (WriteFileAtomically: a file with
+// other hard links, or whose owner this process cannot give a new file)
+// first puts a record there under the file's identity (device and inode):
+// the file's birth time, the name the save wrote through, the bytes the file
+// held and the bytes the save gives it, and a SHA-256 of all of it, so that a
+// record cut short is known. Only then is the file marked (the extended
+// attribute kSavingMark, naming the saving user) and overwritten; the mark
+// and the record go when the file holds the new bytes. A save killed on the
+// way is finished from its record by the same user only, for that file only,
+// and only while the file holds what the interrupted overwrite left (the old
+// bytes, a prefix of the new and the rest of the old, or the new): the next
+// open or save of the file through any of its names finds the record by the
+// file's identity, with no look through any folder. A file changed since is
+// left as it is, and its record's new bytes are kept as a file of their own
+// in the state folder's "kept" folder. Nothing outside the state folder,
+// and no file's name, ever makes a save be finished.
+//
+// The mark is for everyone else: whoever opens a file whose mark is still
+// there is told that an interrupted save may have left it half written. It
+// is read for that notice alone, as anyone who may write the file may set it.
+//
+// The temporary files of the other saves (written beside the file and
+// renamed over it) are recorded there too while they exist, so that the
+// next save removes those of killed saves without reading the folders they
+// lie in.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The extended attribute that marks a file as being overwritten in place;
+// its value is the saving user's id in decimal.
+inline constexpr char kSavingMark[] = "user.quarnlx.saving";
+
+// The state folder's path, whether or not it is there; empty when neither
+// XDG_STATE_HOME nor HOME names an absolute folder.
+std::filesystem::path SaveStateFolder();
+
+// Whether `now` is what an overwrite of a file that held `before` with
+// `after` leaves when it is stopped at any point: `before` itself (not yet
+// begun), the first bytes of `after` over the rest of `before`, or `after`
+// whole (with or without the tail of a longer `before`, which the last step
+// cuts off).
+bool LeftByInterruptedOverwrite(std::string_view now, std::string_view before, std::string_view after);
+
+// What a file is, whatever its name: device, inode and, where the file
+// system tells it, the time the inode was made (0 where it does not), so
+// that a record never meets a later file that reuses the inode.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long born = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// One in-place save of an open file, recorded for as long as the object
+// lives. Making it waits for this user's other save of the same file to end,
+// then finishes (or keeps aside) what this user's killed saves of the file
+// left. Without a state folder the save goes on unrecorded.
+class InPlaceSaveRecord {
+public:
+    InPlaceSaveRecord(int fd, const std::filesystem::path& target);
+    ~InPlaceSaveRecord();
+    InPlaceSaveRecord(const InPlaceSaveRecord&) = delete;
+    InPlaceSaveRecord& operator=(const InPlaceSaveRecord&) = delete;
+
+    // Puts the record whole on disk before the file is touched: the file
+    // holds `before` and is to hold `after`. False when it could not be
+    // (no state folder, a full disk): the save then goes on unrecorded.
+    bool Write(std::string_view before, std::string_view after);
+    // Leaves the record (and the file's mark) for the next open: the file
+    // could be given neither its new bytes nor its old ones back.
+    void Keep() { keep_ = true; }
+
+private:
+    int fd_;
+    std::filesystem::path target_;
+    int state_ = -1;
+    int folder_ = -1;
+    FileIdentity identity_;
+    std::string key_;
+    std::string name_;
+    bool keep_ = false;
+};
+
+// Writes all of `bytes` to the open file at its offset (again after a short
+// write or a signal). False with errno set when it fails.
+bool WriteAllBytes(int fd, std::string_view bytes);
+
+// The whole content of the open file, read from its start.
+bool ReadWholeFile(int fd, std::string& bytes);
+
+// Overwrites the open file with `bytes` from its start, cuts it to their
+// length and flushes it to disk.
+bool OverwriteInPlace(int fd, std::string_view bytes);
+
+// Marks the open file as being overwritten in place by this user, and takes
+// the mark off; both do nothing where the file system keeps no such marks.
+void MarkSaving(int fd);
+void UnmarkSaving(int fd);
+
+// The temporary file of one save, recorded for as long as the object lives,
+// so that RemoveKilledSavesTemporaries can remove it should the save be
+// killed. Name() is called with each name tried before the file is made.
+class TemporaryFileRecord {
+public:
+    TemporaryFileRecord();
+    ~TemporaryFileRecord();
+    TemporaryFileRecord(const TemporaryFileRecord&) = delete;
+    TemporaryFileRecord& operator=(const TemporaryFileRecord&) = delete;
+
+    void Name(const std::filesystem::path& temporary);
+
+private:
+    int folder_ = -1;
+    int fd_ = -1;
+    std::string name_;
+};
+
+// Removes the temporary files that this user's killed saves recorded, each
+// only while it is still this user's own file of that name.
+void RemoveKilledSavesTemporaries();
+
+// A save about to replace the file at `file` (a save that renames its
+// temporary file over it) notes the file's identity; once the file is
+// replaced, the records of this user's killed saves of that file can never
+// be finished: their new bytes are kept aside and the records go.
+class ReplacedFileRecords {
+public:
+    explicit ReplacedFileRecords(const std::filesystem::path& file);
+    void Replaced();
+
+private:
+    FileIdentity identity_;
+    bool found_ = false;
+};

@@ -1,0 +1,610 @@
+#include "common/savejournal.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/stalefiles.h"
+#include "common/textfile.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/stoppedsave.h"
+#include "tests/support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lines(const char* word, int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += std::string(word) + " " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+// The file before a save, the save's content (shorter, so that an overwrite
+// stopped before its cut leaves the old tail) and a later save's; each of
+// another length, so that a write of one is not taken for a write of another.
+const std::string kOld = Lines("old line", 40);
+const std::string kNew = Lines("NEW ROW", 25);
+const std::string kLater = Lines("later", 33);
+
+// This test's own state folder for as long as the object lives.
+class ScopedStateHome {
+public:
+    explicit ScopedStateHome(const fs::path& home) {
+        if (const char* v = std::getenv("XDG_STATE_HOME")) previous_ = v;
+        fs::create_directories(home);
+        ::setenv("XDG_STATE_HOME", home.c_str(), 1);
+    }
+    ~ScopedStateHome() {
+        if (previous_.empty()) {
+            ::unsetenv("XDG_STATE_HOME");
+        } else {
+            ::setenv("XDG_STATE_HOME", previous_.c_str(), 1);
+        }
+    }
+
+private:
+    std::string previous_;
+};
+
+// The folders of records (one per file) in the state folder now.
+std::vector<std::string> RecordFolders() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(SaveStateFolder(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name != "kept" && name != "temps") names.push_back(name);
+    }
+    return names;
+}
+
+// The names in `folder` that a save of the suite makes beside a file.
+std::vector<std::string> SaveFilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".qlx") != std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
+// Whether another process holds the record folder `name`, as a running save does.
+bool SaveRunsOn(const std::string& name) {
+    const int fd = ::open((SaveStateFolder() / name).c_str(), O_RDONLY | O_DIRECTORY);
+    const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0) ::close(fd);
+    return held;
+}
+
+bool Marked(const fs::path& file) { return ::getxattr(file.c_str(), kSavingMark, nullptr, 0) >= 0; }
+
+// Whether the file system of `folder` keeps the marks that tell other users
+// of a half-written file (tmpfs before Linux 6.6 does not).
+bool KeepsMarks(const fs::path& folder) {
+    const fs::path probe = folder / "mark-probe";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    FILE* f = std::fopen(probe.c_str(), "w");
+    if (!f) return false;
+    std::fclose(f);
+    const bool kept = ::setxattr(probe.c_str(), kSavingMark, "0", 1, 0) == 0;
+    fs::remove(probe, ec);
+    return kept;
+}
+
+// A file a/f.kvw that holds kOld, with two more hard links (a/h.kvw in its
+// folder, b/g.kvw in another) and a symbolic link c/s.kvw to it, and a state
+// folder of its own: any save of it overwrites it in place.
+struct LinkedFile {
+    TempDir dir;
+    ScopedStateHome state{dir.Path() / "state"};
+    fs::path file = dir.Write("a/f.kvw", kOld);
+
+    LinkedFile() {
+        fs::create_hard_link(file, dir.Path() / "a/h.kvw");
+        fs::create_directories(dir.Path() / "b");
+        fs::create_hard_link(file, dir.Path() / "b/g.kvw");
+        fs::create_directories(dir.Path() / "c");
+        fs::create_symlink(file, dir.Path() / "c/s.kvw");
+    }
+    fs::path Name(const char* name) const { return dir.Path() / name; }
+};
+
+// A shared folder (mode 1777, as a team's project folder) that a second
+// user reaches, that user with a state folder of its own, and this user's
+// state folder.
+struct SharedFolder {
+    SecondUserFolder dir;
+    ScopedStateHome state{dir.Path() / "a-state"};
+    fs::path shared = dir.Path() / "shared";
+    OtherUser other{12345, 12345, dir.Path() / "b-state"};
+
+    SharedFolder() {
+        fs::create_directories(shared);
+        ::chmod(shared.c_str(), 01777);
+        fs::create_directories(other.stateHome);
+        ::chmod(other.stateHome.c_str(), 0700);
+        EXPECT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
+    }
+    // A file of this user's in the shared folder.
+    fs::path Mine(const char* name, const std::string& bytes, mode_t mode) const {
+        const fs::path path = shared / name;
+        WriteFileAtomically(path, bytes);
+        ::chmod(path.c_str(), mode);
+        return path;
+    }
+};
+
+// A save of `bytes` stopped half way through its overwrite, which writes
+// them in one call: the first half goes over the old bytes.
+StopAt HalfWayThrough(const std::string& bytes) {
+    return StopAt{__NR_write, bytes.size(), 0, static_cast<long>(bytes.size() / 2)};
+}
+const StopAt kHalfWay = HalfWayThrough(kNew);
+
+}  // namespace
+
+// ------------------------------------------- what an overwrite may leave
+
+struct OverwriteCase {
+    const char* name;
+    std::string before;
+    std::string after;
+    std::string now;
+    bool left;  // what an interrupted overwrite leaves
+};
+
+class LeftByOverwrite : public testing::TestWithParam<OverwriteCase> {};
+
+TEST_P(LeftByOverwrite, IsTheOldTheNewOrTheNewsStartOverTheOld) {
+    const OverwriteCase& c = GetParam();
+    EXPECT_EQ(LeftByInterruptedOverwrite(c.now, c.before, c.after), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftByOverwrite,
+    testing::Values(
+        OverwriteCase{"not_begun", "old bytes here", "NEW", "old bytes here", true},
+        OverwriteCase{"whole", "old bytes here", "NEW", "NEW", true},
+        OverwriteCase{"stopped_in_the_first_bytes", "old bytes here", "NEW", "NEd bytes here", true},
+        OverwriteCase{"stopped_before_the_cut", "old bytes here", "NEW", "NEW bytes here", true},
+        OverwriteCase{"longer_new_stopped_past_the_old_end", "old", "NEW CONTENT", "NEW CON", true},
+        OverwriteCase{"longer_new_stopped_within_the_old", "old bytes", "NEW CONTENT", "NEW bytes", true},
+        OverwriteCase{"from_nothing", "", "NEW", "NE", true},
+        OverwriteCase{"old_part_changed", "old bytes here", "NEW", "NEd bytes hers", false},
+        OverwriteCase{"new_part_changed", "old bytes here", "NEW", "NEx bytes here", false},
+        OverwriteCase{"new_start_and_changed_old", "old bytes here", "NEW CONTENT", "NEW CONTENT!!!", false},
+        OverwriteCase{"longer_than_the_old_but_not_the_new", "old", "NEW", "NEWS", false},
+        OverwriteCase{"shorter_than_the_old", "old bytes here", "NEW", "old bytes", false},
+        OverwriteCase{"a_block_of_zeros", "old bytes here", "NEW", std::string("NEW\0\0\0\0s here", 14), false},
+        OverwriteCase{"emptied", "old bytes here", "NEW", "", false},
+        OverwriteCase{"another_content", "old bytes here", "NEW", "someone's own", false}),
+    [](const testing::TestParamInfo<OverwriteCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------ saves killed on the way
+
+// Where an in-place save is killed, what the file then holds, what the
+// saving user's next open finds, and whether the file still carries the
+// mark that tells other users.
+enum class Left { Old, HalfNew, NewWithOldTail, New };
+
+struct StopCase {
+    const char* name;
+    StopAt at;
+    Left left;
+    SaveLeftover own;
+    bool marked;
+};
+
+std::string Holding(Left left) {
+    switch (left) {
+        case Left::Old: return kOld;
+        case Left::HalfNew: return kNew.substr(0, kNew.size() / 2) + kOld.substr(kNew.size() / 2);
+        case Left::NewWithOldTail: return kNew + kOld.substr(kNew.size());
+        case Left::New: return kNew;
+    }
+    return {};
+}
+
+class InterruptedOverwrite : public testing::TestWithParam<StopCase> {};
+
+// Through whichever name the save wrote (the file, or its symbolic link)
+// and whichever name is opened next (a hard link in the same folder or in
+// another, the symbolic link), the saving user's next open finishes the save
+// when the kill left part of it, says so once, and leaves nothing behind.
+TEST_P(InterruptedOverwrite, IsFinishedByItsUserThroughAnyName) {
+    const StopCase& c = GetParam();
+    const struct {
+        const char* saved;
+        const char* opened;
+    } names[] = {{"a/f.kvw", "a/h.kvw"}, {"a/f.kvw", "b/g.kvw"}, {"c/s.kvw", "b/g.kvw"}, {"a/f.kvw", "c/s.kvw"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(std::string(n.saved) + " saved, " + n.opened + " opened");
+        LinkedFile f;
+        if (!StoppedAt(c.at, [&] { WriteFileAtomically(f.Name(n.saved), kNew); })) {
+            GTEST_SKIP() << "this system cannot stop a process at that call";
+        }
+        ASSERT_EQ(ReadAll(f.file), Holding(c.left));
+        if (KeepsMarks(f.dir.Path())) {
+            EXPECT_EQ(Marked(f.file), c.marked);
+        }
+
+        const KilledSaveFound found = UseSaveLeftovers(f.Name(n.opened), true);
+        EXPECT_EQ(found.what, c.own);
+        EXPECT_EQ(ReadAll(f.file), c.own == SaveLeftover::Restored ? kNew : Holding(c.left));
+        EXPECT_FALSE(Marked(f.file));
+        EXPECT_EQ(UseSaveLeftovers(f.Name(n.saved), true).what, SaveLeftover::None) << "told once";
+        EXPECT_TRUE(RecordFolders().empty());
+        for (const char* folder : {"a", "b", "c"}) EXPECT_TRUE(SaveFilesIn(f.Name(folder)).empty()) << folder;
+    }
+}
+
+// A second user's save of this user's file (mode 0666 in a shared folder;
+// the second user cannot give a new file this user's ownership, so it
+// overwrites in place) killed on the way: the owner's open tells that the
+// file may be half written while the mark stands and writes nothing; the
+// second user's own open finishes the save as above.
+TEST_P(InterruptedOverwrite, AnotherUsersSaveIsToldToTheOwnerAndFinishedByThatUser) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    const StopCase& c = GetParam();
+    SharedFolder s;
+    const fs::path file = s.Mine("f.kvw", kOld, 0666);
+    if (!StoppedAt(c.at, [&] { WriteFileAtomically(file, kNew); }, &s.other)) {
+        GTEST_SKIP() << "this system cannot stop a process at that call";
+    }
+    ASSERT_EQ(ReadAll(file), Holding(c.left));
+    const bool marks = KeepsMarks(s.shared);
+
+    const KilledSaveFound seen = UseSaveLeftovers(file, true);
+    EXPECT_EQ(seen.what, c.marked && marks ? SaveLeftover::MaybeHalfWritten : SaveLeftover::None);
+    if (seen.what == SaveLeftover::MaybeHalfWritten) {
+        EXPECT_EQ(seen.saver, 12345);
+    }
+    EXPECT_EQ(ReadAll(file), Holding(c.left)) << "the notice writes nothing";
+
+    const int theirs = RunAs(&s.other, [&] { return static_cast<int>(UseSaveLeftovers(file, true).what); });
+    EXPECT_EQ(theirs, static_cast<int>(c.own));
+    EXPECT_EQ(ReadAll(file), c.own == SaveLeftover::Restored ? kNew : Holding(c.left));
+    EXPECT_EQ(UseSaveLeftovers(file, true).what, SaveLeftover::None);
+    EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KillPoints, InterruptedOverwrite,
+    testing::Values(
+        // The record is cut short: the file was never touched; the record goes.
+        StopCase{"record_cut_short", {__NR_write, 0, kOld.size() + kNew.size() + 1, 100}, Left::Old,
+                 SaveLeftover::None, false},
+        // The record is whole, the file not yet marked nor touched: the save is
+        // finished, as it was meant to be.
+        StopCase{"record_whole_file_untouched", {__NR_fsetxattr}, Left::Old, SaveLeftover::Restored, false},
+        StopCase{"half_overwritten", kHalfWay, Left::HalfNew, SaveLeftover::Restored, true},
+        StopCase{"before_the_cut", {__NR_ftruncate}, Left::NewWithOldTail, SaveLeftover::Restored, true},
+        // Written whole: nothing to tell; the record and the mark go.
+        StopCase{"written_still_marked", {__NR_fremovexattr}, Left::New, SaveLeftover::None, true},
+        StopCase{"unmarked_record_left", {__NR_unlinkat}, Left::New, SaveLeftover::None, false}),
+    [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- a later save is kept
+
+// A save through a/f.kvw killed half way; the user then saves through b/g.kvw,
+// another name of the file in another folder, after opening it there (which
+// finished the killed save) or without: every name reads the later save, and
+// the next open through a/f.kvw says nothing and writes nothing.
+TEST(InterruptedSave, ALaterSaveThroughAnotherNameIsNeverOverwritten) {
+    for (const bool openedFirst : {true, false}) {
+        SCOPED_TRACE(openedFirst ? "opened through b/g.kvw first" : "saved without an open");
+        LinkedFile f;
+        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+        if (openedFirst) {
+            EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
+        }
+        ASSERT_TRUE(WriteFileAtomically(f.Name("b/g.kvw"), kLater));
+        EXPECT_EQ(UseSaveLeftovers(f.Name("a/f.kvw"), true).what, SaveLeftover::None);
+        std::string read;
+        ASSERT_TRUE(ReadFileBytes(f.Name("a/f.kvw"), read));
+        EXPECT_EQ(read, kLater);
+        EXPECT_TRUE(RecordFolders().empty());
+    }
+}
+
+// Two saves killed one after the other (the second through another name):
+// the file gets the later one's content.
+TEST(InterruptedSave, OfTwoKilledSavesTheLaterIsFinished) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    ASSERT_TRUE(StoppedAt(HalfWayThrough(kLater), [&] { WriteFileAtomically(f.Name("b/g.kvw"), kLater); }));
+    EXPECT_EQ(UseSaveLeftovers(f.Name("a/h.kvw"), true).what, SaveLeftover::Restored);
+    EXPECT_EQ(ReadAll(f.file), kLater);
+    EXPECT_TRUE(RecordFolders().empty());
+}
+
+// A file that another user saved whole after this user's save of it was
+// killed: it stays as that user saved it, and this user is told once where
+// the killed save's content is kept.
+TEST(InterruptedSave, AFileChangedSinceIsLeftAndTheKilledContentKept) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SharedFolder s;
+    const fs::path file = s.Mine("f.kvw", kOld, 0666);
+    fs::create_hard_link(file, s.shared / "g.kvw");
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(s.shared / "g.kvw", kLater) ? 0 : 1; }), 0);
+    ASSERT_EQ(ReadAll(file), kLater);
+
+    const KilledSaveFound found = UseSaveLeftovers(file, true);
+    EXPECT_EQ(found.what, SaveLeftover::Changed);
+    EXPECT_EQ(ReadAll(found.kept), kNew);
+    EXPECT_EQ(found.kept.parent_path(), SaveStateFolder() / "kept");
+    EXPECT_NE(found.kept.filename().string().find("f.kvw"), std::string::npos);
+    EXPECT_EQ(ReadAll(file), kLater);
+    EXPECT_EQ(UseSaveLeftovers(file, true).what, SaveLeftover::None);
+    EXPECT_TRUE(RecordFolders().empty());
+}
+
+// A read that tells no one (a settings file, a work file) finishes a killed
+// save, but leaves a record whose file changed since for the open that
+// tells.
+TEST(InterruptedSave, AReadThatTellsNoOneOnlyFinishes) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    std::string read;
+    ASSERT_TRUE(ReadFileBytes(f.Name("b/g.kvw"), read));
+    EXPECT_EQ(read, kNew);
+
+    ASSERT_TRUE(StoppedAt(HalfWayThrough(kLater), [&] { WriteFileAtomically(f.file, kLater); }));
+    f.dir.Write("a/f.kvw", "changed by hand");
+    ASSERT_TRUE(ReadFileBytes(f.file, read));
+    EXPECT_EQ(read, "changed by hand");
+    EXPECT_EQ(RecordFolders().size(), 1u);
+    const KilledSaveFound found = UseSaveLeftovers(f.file, true);
+    EXPECT_EQ(found.what, SaveLeftover::Changed);
+    EXPECT_EQ(ReadAll(found.kept), kLater);
+}
+
+// A file that cannot be written now keeps the killed save's content aside
+// (one copy, however often it is opened) and is finished once it can be.
+TEST(InterruptedSave, AFileThatCannotBeWrittenIsFinishedOnceItCanBe) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    ::chmod(f.file.c_str(), 0444);
+    for (int open = 0; open < 2; ++open) {
+        const KilledSaveFound found = AsOrdinaryUser([&] { return UseSaveLeftovers(f.Name("b/g.kvw"), true); });
+        EXPECT_EQ(found.what, SaveLeftover::Kept);
+        EXPECT_EQ(ReadAll(found.kept), kNew);
+        EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
+    }
+    size_t kept = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) ++kept;
+    EXPECT_EQ(kept, 1u);
+    ::chmod(f.file.c_str(), 0644);
+    EXPECT_EQ(UseSaveLeftovers(f.file, true).what, SaveLeftover::Restored);
+    EXPECT_EQ(ReadAll(f.file), kNew);
+}
+
+// While a save of the file by this user runs (it holds the file's record
+// folder), an open writes nothing; once it ends, the open may finish.
+TEST(InterruptedSave, AnOpenLeavesTheFileToASaveThatRuns) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    const std::vector<std::string> records = RecordFolders();
+    ASSERT_EQ(records.size(), 1u);
+    const int held = ::open((SaveStateFolder() / records[0]).c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The running save: another process that holds the folder.
+        ::flock(held, LOCK_EX);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(held);
+    for (int wait = 0; wait < 200 && !SaveRunsOn(records[0]); ++wait) ::usleep(5000);
+    EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::None);
+    EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
+    EXPECT_EQ(ReadAll(f.file), kNew);
+}
+
+// A save that replaces the file (its other names gone, a rename puts a new
+// file in its place) ends what was left of a killed save of the old file:
+// its content is kept aside and the record goes.
+TEST(InterruptedSave, ASaveThatReplacesTheFileKeepsTheKilledContentAside) {
+    LinkedFile f;
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    for (const char* other : {"a/h.kvw", "b/g.kvw"}) fs::remove(f.Name(other));
+    ASSERT_TRUE(WriteFileAtomically(f.file, kLater));
+    EXPECT_EQ(ReadAll(f.file), kLater);
+    EXPECT_TRUE(RecordFolders().empty());
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) kept.push_back(ReadAll(e.path()));
+    EXPECT_EQ(kept, std::vector<std::string>{kNew});
+}
+
+// --------------------------------------- nothing anyone else writes is used
+
+// In a shared folder a second user writes files named as killed saves'
+// leftovers of this user's files (a private note, a log, a linked log, and
+// one of the second user's own logs), with process ids that do not run. This
+// user's saves, opens and start-up clearing in that folder never write them
+// over anything, and leave the second user's files where they are.
+TEST(InterruptedSave, NothingAnotherUserPlantsIsEverWrittenOverAFile) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SharedFolder s;
+    const fs::path notes = s.Mine("notes.txt", "my own notes", 0600);
+    s.Mine("log.kvw", kOld, 0644);
+    fs::create_hard_link(s.Mine("linked.kvw", kOld, 0644), s.shared / "linked2.kvw");
+    const fs::path theirs = s.shared / "b.kvw";
+    ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(theirs, kOld) ? 0 : 1; }), 0);
+    const std::string dead = std::to_string(EndedProcess());
+    const std::vector<std::string> planted = {
+        ".notes.txt.qlxnew-99997-CCCCCC",     ".notes.txt.qlxnew-" + dead + "-CCCCCC",
+        ".log.kvw.qlxnew-" + dead + "-AAAAAA", ".linked.kvw.qlxnew-" + dead + "-AAAAAA",
+        ".b.kvw.qlxnew-" + dead + "-AAAAAA",   ".notes.txt.qlx-" + dead + "-BBBBBB",
+    };
+    ASSERT_EQ(RunAs(&s.other,
+                    [&] {
+                        for (const std::string& name : planted) {
+                            if (!WriteFileAtomically(s.shared / name, "planted")) return 1;
+                        }
+                        return 0;
+                    }),
+              0);
+
+    ASSERT_TRUE(WriteFileAtomically(s.shared / "log.kvw", kNew));
+    ASSERT_TRUE(WriteFileAtomically(s.shared / "linked.kvw", kNew));
+    for (const char* name : {"b.kvw", "linked2.kvw", "log.kvw", "notes.txt"}) {
+        EXPECT_EQ(UseSaveLeftovers(s.shared / name, true).what, SaveLeftover::None) << name;
+        std::string read;
+        EXPECT_TRUE(ReadFileBytes(s.shared / name, read)) << name;
+    }
+    RemoveStaleSaveFiles(s.shared, true);
+
+    EXPECT_EQ(ReadAll(notes), "my own notes");
+    struct stat st {};
+    ASSERT_EQ(::stat(notes.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadAll(theirs), kOld);
+    EXPECT_EQ(ReadAll(s.shared / "linked2.kvw"), kNew);
+    for (const std::string& name : planted) EXPECT_EQ(ReadAll(s.shared / name), "planted") << name;
+}
+
+// A record counts only in this user's private state folder, as this user's
+// own, for the very file it was made for. A half-written file whose record
+// cannot be trusted is told of (its mark is this user's) and left as it is.
+struct TamperCase {
+    const char* name;
+    const char* how;
+    bool root;  // gives a file away: only root can
+};
+
+class UntrustedRecord : public testing::TestWithParam<TamperCase> {};
+
+TEST_P(UntrustedRecord, IsNeverApplied) {
+    const TamperCase& c = GetParam();
+    if (c.root && !CanActAsOtherUser()) GTEST_SKIP() << "needs root to give a file to another user";
+    LinkedFile f;
+    const fs::path other = f.dir.Write("d/other.kvw", kOld);
+    fs::create_hard_link(other, f.Name("d/other2.kvw"));
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    const fs::path state = SaveStateFolder();
+    const std::vector<std::string> records = RecordFolders();
+    ASSERT_EQ(records.size(), 1u);
+    const fs::path folder = state / records[0];
+    const std::string how = c.how;
+    if (how == "folder_open_to_all") {
+        // Anyone could have written what is in it (simulated: the user made it so).
+        ::chmod(state.c_str(), 0777);
+    } else if (how == "folder_of_another_user") {
+        // Simulated second user: root gives the folder away.
+        ASSERT_EQ(::chown(state.c_str(), 12345, 12345), 0);
+    } else if (how == "record_of_another_user") {
+        // Simulated second user: in a folder nobody else may write, only root
+        // can put another user's file.
+        for (const auto& e : fs::directory_iterator(folder)) ASSERT_EQ(::chown(e.path().c_str(), 12345, 12345), 0);
+    } else if (how == "record_garbled") {
+        // As a crash may leave a record that was never flushed whole: one
+        // byte of its new content differs from what its sum says.
+        for (const auto& e : fs::directory_iterator(folder)) {
+            std::string bytes = ReadAll(e.path());
+            bytes[bytes.find("NEW ROW 3")] = 'X';
+            f.dir.Write(e.path().lexically_relative(f.dir.Path()).string(), bytes);
+        }
+    } else if (how == "record_moved_to_another_file") {
+        struct stat st {};
+        ASSERT_EQ(::stat(other.c_str(), &st), 0);
+        fs::rename(folder, state / (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino)));
+    }
+    const KilledSaveFound onOther = UseSaveLeftovers(other, true);
+    EXPECT_EQ(onOther.what, SaveLeftover::None);
+    EXPECT_EQ(ReadAll(other), kOld);
+    const KilledSaveFound onFile = UseSaveLeftovers(f.Name("b/g.kvw"), true);
+    EXPECT_EQ(onFile.what, KeepsMarks(f.dir.Path()) ? SaveLeftover::MaybeHalfWritten : SaveLeftover::None);
+    EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
+    ::chmod(state.c_str(), 0700);
+    ::chown(state.c_str(), ::geteuid(), ::getegid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UntrustedRecord,
+                         testing::Values(TamperCase{"folder_open_to_all", "folder_open_to_all", false},
+                                         TamperCase{"folder_of_another_user", "folder_of_another_user", true},
+                                         TamperCase{"record_of_another_user", "record_of_another_user", true},
+                                         TamperCase{"record_garbled", "record_garbled", false},
+                                         TamperCase{"record_moved_to_another_file", "record_moved_to_another_file",
+                                                    false}),
+                         [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------- temporary files
+
+// A save killed before its rename leaves its temporary file beside the file:
+// this user's next save, of any file in any folder, removes it without a
+// look through that folder. A second user's is left to that user, whose own
+// next save removes it.
+TEST(InterruptedSave, TheTemporaryOfAKilledSaveGoesWithTheNextSaveAnywhere) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    const fs::path file = dir.Write("a/f.kvw", kOld);
+    if (!StoppedAt({__NR_rename}, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    EXPECT_EQ(SaveFilesIn(dir.Path() / "a").size(), 1u);
+    EXPECT_EQ(ReadAll(file), kOld);
+    fs::create_directories(dir.Path() / "elsewhere");
+    ASSERT_TRUE(WriteFileAtomically(dir.Path() / "elsewhere/x.ndx", "x"));
+    EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
+    EXPECT_TRUE(fs::is_empty(SaveStateFolder() / "temps"));
+
+    if (!CanActAsOtherUser()) return;
+    SharedFolder s;
+    const fs::path theirs = s.shared / "b.kvw";
+    ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(theirs, kOld) ? 0 : 1; }), 0);
+    ASSERT_TRUE(StoppedAt({__NR_rename}, [&] { WriteFileAtomically(theirs, kNew); }, &s.other));
+    ASSERT_EQ(SaveFilesIn(s.shared).size(), 1u);
+    ASSERT_TRUE(WriteFileAtomically(s.shared / "mine.kvw", kNew));
+    RemoveStaleSaveFiles(s.shared, true);
+    EXPECT_EQ(SaveFilesIn(s.shared).size(), 1u) << "another user's is that user's to remove";
+    ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(s.other.stateHome / "y.ndx", "y") ? 0 : 1; }), 0);
+    EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+}
+
+// A record of a temporary file whose process runs is a save's that has not
+// yet taken hold of it (or one of another process namespace's): the file
+// stays.
+TEST(InterruptedSave, TheTemporaryOfASaveThatRunsStays) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    fs::create_directories(SaveStateFolder() / "temps");
+    for (const fs::path& folder : {SaveStateFolder(), SaveStateFolder() / "temps"}) ::chmod(folder.c_str(), 0700);
+    const fs::path temp = dir.Write(".f.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "being written");
+    dir.Write(fs::path("state/QuarnLX/saves/temps/tmp-" + std::to_string(::getpid()) + "-999").string(),
+              temp.string() + "\n");
+    RemoveKilledSavesTemporaries();
+    EXPECT_TRUE(fs::exists(temp));
+    // Once its process is gone, it goes.
+    fs::rename(SaveStateFolder() / "temps" / ("tmp-" + std::to_string(::getpid()) + "-999"),
+               SaveStateFolder() / "temps" / ("tmp-" + std::to_string(EndedProcess()) + "-999"));
+    RemoveKilledSavesTemporaries();
+    EXPECT_FALSE(fs::exists(temp));
+}
+
+// Without a state folder it may trust (here one that others may write), an
+// in-place save still writes the file whole, and records nothing there.
+TEST(InterruptedSave, AnUntrustedStateFolderTakesNoRecord) {
+    LinkedFile f;
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    ASSERT_TRUE(WriteFileAtomically(f.Name("b/g.kvw"), kNew));
+    EXPECT_EQ(ReadAll(f.file), kNew);
+    EXPECT_TRUE(RecordFolders().empty());
+    EXPECT_FALSE(Marked(f.file));
+}
