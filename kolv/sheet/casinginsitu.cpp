@@ -79,6 +79,28 @@ double ShiftClear(const std::vector<TextDepths>& texts, const std::vector<TextDe
     return shift;
 }
 
+// The room a test's note may move in at a page's edge: below the texts
+// above it, its own note 2 and those of the tests above, and above those of
+// the tests above that stand below it. `texts` are the test's texts where
+// its depths put them, the note last where it is written; `shift` moves
+// them clear of `taken`.
+TextRoom NoteRoom(const TextDepths& note, const std::vector<TextDepths>& texts,
+                  const std::vector<TextDepths>& taken, double shift) {
+    TextRoom room;
+    if (!note.written) return room;
+    const double top = note.top + shift;
+    const double bottom = note.bottom + shift;
+    auto bound = [&](double otherTop, double otherBottom) {
+        if (DepthAtMost(otherBottom, top)) room.top = std::max(room.top, otherBottom);
+        if (DepthAtLeast(otherTop, bottom)) room.bottom = std::min(room.bottom, otherTop);
+    };
+    for (const TextDepths& t : taken) bound(t.top, t.bottom);
+    for (size_t k = 0; k + 1 < texts.size(); ++k) {
+        bound(texts[k].top + shift, texts[k].bottom + shift);
+    }
+    return room;
+}
+
 std::string DepthText(const SheetState& s, double depth) {
     std::string text;
     FormatDepthOrElevation(text, depth, s.CollarElevation, s.Angle, 0, 5, 2, 0);
@@ -196,6 +218,10 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         // and the texts of the tests above: a test inside another's interval
         // keeps its depth where the other's texts leave it room.
         const double shift = ShiftClear(texts, written, ceiling);
+        const TextRoom room = NoteRoom(noteDepths, texts, written, shift);
+        // A test of the pages whose texts those above it pushed past the last
+        // page's foot: the pages reach them.
+        for (const TextDepths& t : texts) PageTexts(s).ReachPushedText(top, t.top + shift);
         for (const TextDepths& t : texts) {
             written.push_back({t.top + shift, t.bottom + shift, true});
         }
@@ -215,8 +241,8 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             }
             dc.SelectFont(columnType);
         }
-        const double end =
-            DrawItemText(s, 0, row, textTop + drop, 0.0, bottom + shift + drop, -1, W, H, note);
+        const double end = DrawItemText(s, 0, row, textTop + drop, 0.0, bottom + shift + drop, -1,
+                                        W, H, note, room);
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);

@@ -19,6 +19,7 @@
 #include "common/recordingdevice.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/logtables.h"
 #include "logstore/startupfiles.h"
@@ -92,8 +93,11 @@ public:
     }
 
     int DepthPerPage() const { return setup_.Settings.DepthPerPage; }
-    // The pages the print job prints.
-    int Pages() { return CountPages(sheet_, tables_, setup_.Settings); }
+    // The pages the print job prints, the texts measured as on the pages.
+    int Pages() {
+        RecordingDevice device(600, 600);
+        return CountPrintedPages(sheet_, device);
+    }
     // The device columns of the column of item `code`, after a page was drawn.
     std::pair<int, int> Column(int code) const {
         const int row = sheet_.FindItem(code);
