@@ -1,6 +1,7 @@
 #include "kolv/sheet/casinginsitu.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,26 +80,43 @@ double ShiftClear(const std::vector<TextDepths>& texts, const std::vector<TextDe
     return shift;
 }
 
-// The room a test's note may move in at a page's edge: below the texts
-// above it, its own note 2 and those of the tests above, and above those of
-// the tests above that stand below it. `texts` are the test's texts where
-// its depths put them, the note last where it is written; `shift` moves
-// them clear of `taken`.
-TextRoom NoteRoom(const TextDepths& note, const std::vector<TextDepths>& texts,
-                  const std::vector<TextDepths>& taken, double shift) {
+// The room a test's note over top..bottom (m) may move in at a page's
+// edge: below the texts above it and above those below it, of `others`
+// (its own note 2, the texts of the tests above).
+TextRoom NoteRoom(double top, double bottom, const std::vector<TextDepths>& others) {
     TextRoom room;
-    if (!note.written) return room;
-    const double top = note.top + shift;
-    const double bottom = note.bottom + shift;
-    auto bound = [&](double otherTop, double otherBottom) {
-        if (DepthAtMost(otherBottom, top)) room.top = std::max(room.top, otherBottom);
-        if (DepthAtLeast(otherTop, bottom)) room.bottom = std::min(room.bottom, otherTop);
-    };
-    for (const TextDepths& t : taken) bound(t.top, t.bottom);
-    for (size_t k = 0; k + 1 < texts.size(); ++k) {
-        bound(texts[k].top + shift, texts[k].bottom + shift);
+    for (const TextDepths& t : others) {
+        if (DepthAtMost(t.bottom, top)) room.top = std::max(room.top, t.bottom);
+        if (DepthAtLeast(t.top, bottom)) room.bottom = std::min(room.bottom, t.top);
     }
     return room;
+}
+
+// How much further a test's note over top..bottom (m) moves to stand whole
+// on one page, as an observation note does (PageTexts::ClearOfFeet): not at
+// all where no page's foot cuts it; else up to end on the foot where most of
+// it stands above it and the texts above it (`above`: its note 2, those of
+// the tests above) leave it the room, else down to start on it. No page
+// follows the last page: the note of a test of depth `testTop` above its
+// foot ends on it where the texts above leave the room, and where they do
+// not, the pages reach it.
+double MoveClearOfFeet(const PageTexts& page, double top, double bottom,
+                       const std::vector<TextDepths>& above, double testTop) {
+    if (!(bottom > top)) return 0;
+    const double roomTop = NoteRoom(top, bottom, above).top;
+    const double height = bottom - top;
+    double at = page.ClearOfFeet(top, height, TextRoom{roomTop});
+    const double lastFoot = page.LastFoot();
+    if (DepthLess(testTop, lastFoot) && DepthGreater(at + height, lastFoot)) {
+        const double up = lastFoot - height;
+        const bool onThePage = DepthAtLeast(up, lastFoot - page.PageHeight());
+        if (!onThePage || DepthLess(up, roomTop)) {
+            page.WantPagesTo(std::max(at, at + height - page.PageHeight()));
+        }
+        // Until they do, the last page keeps it as best it can.
+        if (onThePage) at = up;
+    }
+    return at - top;
 }
 
 std::string DepthText(const SheetState& s, double depth) {
@@ -218,13 +236,19 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         // and the texts of the tests above: a test inside another's interval
         // keeps its depth where the other's texts leave it room.
         const double shift = ShiftClear(texts, written, ceiling);
-        const TextRoom room = NoteRoom(noteDepths, texts, written, shift);
-        // A test of the pages whose texts those above it pushed past the last
-        // page's foot: the pages reach them.
-        for (const TextDepths& t : texts) PageTexts(s).ReachPushedText(top, t.top + shift);
-        for (const TextDepths& t : texts) {
+        if (noteDepths.written) texts.pop_back();
+        for (const TextDepths& t : texts)
             written.push_back({t.top + shift, t.bottom + shift, true});
-        }
+        // The note stands whole on one page below note 2, which stands on the
+        // line of the test's depth; the texts of the tests below follow it.
+        const double noteMove = noteDepths.written
+                                    ? MoveClearOfFeet(PageTexts(s), noteDepths.top + shift,
+                                                      noteDepths.bottom + shift, written, top)
+                                    : 0;
+        const double noteTop = noteDepths.top + shift + noteMove;
+        const double noteBottom = noteDepths.bottom + shift + noteMove;
+        const TextRoom noteRoom = NoteRoom(noteTop, noteBottom, written);
+        if (noteDepths.written) written.push_back({noteTop, noteBottom, true});
         const double textTop = top + shift;
         if (mode == 3 && fit.scale == 1.0) {
             DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
@@ -241,8 +265,8 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             }
             dc.SelectFont(columnType);
         }
-        const double end = DrawItemText(s, 0, row, textTop + drop, 0.0, bottom + shift + drop, -1,
-                                        W, H, note, room);
+        const double end = DrawItemText(s, 0, row, textTop + drop + noteMove, 0.0,
+                                        bottom + shift + drop + noteMove, -1, W, H, note, noteRoom);
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);
