@@ -80,18 +80,6 @@ double ShiftClear(const std::vector<TextDepths>& texts, const std::vector<TextDe
     return shift;
 }
 
-// The room a test's note over top..bottom (m) may move in at a page's
-// edge: below the texts above it and above those below it, of `others`
-// (its own note 2, the texts of the tests above).
-TextRoom NoteRoom(double top, double bottom, const std::vector<TextDepths>& others) {
-    TextRoom room;
-    for (const TextDepths& t : others) {
-        if (DepthAtMost(t.bottom, top)) room.top = std::max(room.top, t.bottom);
-        if (DepthAtLeast(t.top, bottom)) room.bottom = std::min(room.bottom, t.top);
-    }
-    return room;
-}
-
 // How much further a test's note over top..bottom (m) moves to stand whole
 // on one page, as an observation note does (PageTexts::ClearOfFeet): not at
 // all where no page's foot cuts it; else up to end on the foot where most of
@@ -103,7 +91,10 @@ TextRoom NoteRoom(double top, double bottom, const std::vector<TextDepths>& othe
 double MoveClearOfFeet(const PageTexts& page, double top, double bottom,
                        const std::vector<TextDepths>& above, double testTop) {
     if (!(bottom > top)) return 0;
-    const double roomTop = NoteRoom(top, bottom, above).top;
+    double roomTop = -std::numeric_limits<double>::infinity();
+    for (const TextDepths& t : above) {
+        if (DepthAtMost(t.bottom, top)) roomTop = std::max(roomTop, t.bottom);
+    }
     const double height = bottom - top;
     double at = page.ClearOfFeet(top, height, TextRoom{roomTop});
     const double lastFoot = page.LastFoot();
@@ -236,19 +227,20 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         // and the texts of the tests above: a test inside another's interval
         // keeps its depth where the other's texts leave it room.
         const double shift = ShiftClear(texts, written, ceiling);
-        if (noteDepths.written) texts.pop_back();
-        for (const TextDepths& t : texts)
-            written.push_back({t.top + shift, t.bottom + shift, true});
-        // The note stands whole on one page below note 2, which stands on the
-        // line of the test's depth; the texts of the tests below follow it.
-        const double noteMove = noteDepths.written
-                                    ? MoveClearOfFeet(PageTexts(s), noteDepths.top + shift,
-                                                      noteDepths.bottom + shift, written, top)
-                                    : 0;
-        const double noteTop = noteDepths.top + shift + noteMove;
-        const double noteBottom = noteDepths.bottom + shift + noteMove;
-        const TextRoom noteRoom = NoteRoom(noteTop, noteBottom, written);
-        if (noteDepths.written) written.push_back({noteTop, noteBottom, true});
+        // Note 2 stands on the line of the test's depth. The note stands
+        // whole on one page below it, and the texts of the tests below follow
+        // it.
+        const bool hasNote2 = mode == 3 && !note2.empty();
+        if (hasNote2) {
+            written.push_back({texts.front().top + shift, texts.front().bottom + shift, true});
+        }
+        double noteMove = 0;
+        if (noteDepths.written) {
+            noteMove = MoveClearOfFeet(PageTexts(s), noteDepths.top + shift,
+                                       noteDepths.bottom + shift, written, top);
+            written.push_back(
+                {noteDepths.top + shift + noteMove, noteDepths.bottom + shift + noteMove, true});
+        }
         const double textTop = top + shift;
         if (mode == 3 && fit.scale == 1.0) {
             DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
@@ -266,7 +258,7 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             dc.SelectFont(columnType);
         }
         const double end = DrawItemText(s, 0, row, textTop + drop + noteMove, 0.0,
-                                        bottom + shift + drop + noteMove, -1, W, H, note, noteRoom);
+                                        bottom + shift + drop + noteMove, -1, W, H, note);
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);
