@@ -761,6 +761,16 @@ std::vector<ChainCase> ChainCases() {
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.DrillingTable, r, {d.c_str(), "", text.c_str()});
          }},
+        // The relative density of a rock-property row, and one of a row of
+        // relative densities that no property row pairs.
+        {"property_density", 1042,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.PropertyTable, r, {d.c_str(), "", text.c_str()});
+         }},
+        {"unpaired_density", 1042,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.RelDensityTable, r, {d.c_str(), "", text.c_str()});
+         }},
         {"core_recovery", 1037,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.CoreRecoveryTable, r, {d.c_str(), text.c_str()});
