@@ -693,13 +693,16 @@ TEST(NoteFarTallerThanAPage, ThePagesReachItsLastLineWithinTheBound) {
 }
 
 // Texts of a column that follow each other down, each from where the one
-// above it ended, crowding at the 27 m foot: eight rows of 0.1 m from
-// 26.1 m, each text a line high, so that they push each other 0.15 m a row
-// and the last ones run over the foot or are pushed past it. The column
-// writes wrapped text from the top of each interval.
+// above it ended, crowding at the 27 m foot: eight rows 0.1 m apart, each
+// text a line high (about 0.25 m), so that they push each other down. The
+// column writes wrapped text from the top of each interval. From the first
+// row's depth one of the texts stands over the foot with most of it above
+// it, where ending it on the foot would run it into the text above, and
+// those after it are pushed past the foot.
 struct ChainCase {
     std::string name;
     int code;
+    double first;  // m, the first row's depth
     // Fills row r (1..8) at depth d (m) with text `text`.
     std::function<void(LogTables&, int r, const std::string& d, const std::string& text)> row;
     const char* deepest;  // the layers' bottom
@@ -720,7 +723,7 @@ TEST_P(ChainedTextsAtTheLastFoot, EachStandsOnAPrintedPageClearOfTheOthers) {
         Set(style, 3, {StrPrintf("%d item", c.code).c_str(), "12", "item", "2"});
         style.At(3, 20) = "21";
         for (int r = 1; r <= 8; ++r) {
-            c.row(tables, r, StrPrintf("%.2f", 26.0 + 0.1 * r), StrPrintf("%d", 10 + r));
+            c.row(tables, r, StrPrintf("%.2f", c.first + 0.1 * (r - 1)), StrPrintf("%d", 10 + r));
         }
     });
     const auto pages = PrintedCells(log, c.code);
@@ -734,44 +737,50 @@ TEST_P(ChainedTextsAtTheLastFoot, EachStandsOnAPrintedPageClearOfTheOthers) {
 std::vector<ChainCase> ChainCases() {
     using Tables = LogTables;
     auto above = [](const std::string& d) { return StrPrintf("%.2f", AtoF(d) - 0.1); };
+    // Intervals of 0.1 m above each row's depth; rows of a depth alone,
+    // whose texts start at the depth or where the text above ended; rows
+    // whose first text stands at the log's top and the others from the row
+    // above.
+    constexpr double kIntervals = 25.95;
+    constexpr double kDepths = 26.10;
     const std::vector<ChainCase> columns = {
-        {"fracture_degree", 1041,
+        {"fracture_degree", 1041, kIntervals,
          [=](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.FractureDegreeTable, r, {above(d).c_str(), d.c_str(), text.c_str()});
          }},
-        {"geological_age", 1026,
+        {"geological_age", 1026, kIntervals,
          [=](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.GeoAgeTable, r, {above(d).c_str(), d.c_str(), text.c_str()});
          }},
-        {"blank_column", 1023,
+        {"blank_column", 1023, kDepths,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.BlankColumnTable, r, {d.c_str(), text.c_str(), "1"});
          }},
         // Weathering, with its leader line (bit 64).
-        {"rock_property", 1031,
+        {"rock_property", 1031, kDepths,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.PropertyTable, r, {d.c_str(), "", "", "", "", text.c_str(), "", "", "64"});
          }},
         // Laboratory tests with a leader line at the sample's bottom (bit 4).
-        {"laboratory_tests", 1043,
+        {"laboratory_tests", 1043, kIntervals,
          [=](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.SampleTable, r, {above(d).c_str(), d.c_str(), "", "", text.c_str(), "4"});
          }},
-        {"drilling", 3802,
+        {"drilling", 3802, kDepths,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.DrillingTable, r, {d.c_str(), "", text.c_str()});
          }},
         // The relative density of a rock-property row, and one of a row of
         // relative densities that no property row pairs.
-        {"property_density", 1042,
+        {"property_density", 1042, kDepths,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.PropertyTable, r, {d.c_str(), "", text.c_str()});
          }},
-        {"unpaired_density", 1042,
+        {"unpaired_density", 1042, kDepths,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.RelDensityTable, r, {d.c_str(), "", text.c_str()});
          }},
-        {"core_recovery", 1037,
+        {"core_recovery", 1037, kDepths,
          [](Tables& t, int r, const std::string& d, const std::string& text) {
              Set(t.CoreRecoveryTable, r, {d.c_str(), text.c_str()});
          }},
@@ -779,13 +788,56 @@ std::vector<ChainCase> ChainCases() {
     std::vector<ChainCase> cases;
     for (const ChainCase& c : columns) {
         // The boring ends with them, on one page, or runs on to 40 m.
-        cases.push_back({c.name + "_no_page_after_it", c.code, c.row, "26.90"});
-        cases.push_back({c.name + "_a_page_after_it", c.code, c.row, "40.00"});
+        cases.push_back({c.name + "_no_page_after_it", c.code, c.first, c.row, "26.90"});
+        cases.push_back({c.name + "_a_page_after_it", c.code, c.first, c.row, "40.00"});
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, ChainedTextsAtTheLastFoot, ::testing::ValuesIn(ChainCases()),
                          [](const auto& info) { return info.param.name; });
+
+// A fracture degree of four lines over 26.10 to 26.20 m runs over the last
+// page's 27 m foot, and the last page keeps it, ending on the foot, where it
+// leaves the rows above room; the next row's text, which starts where the
+// four lines ended before they moved, is pushed past the foot. The pages
+// reach it.
+TEST(TextPushedPastTheLastFoot, StandsOnThePageAfter) {
+    BreakLog log([](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"26.90", "砂", "", "灰", "", "", "227"});
+        RecordTable& style = tables.DisplayItemTable;
+        Set(style, 1, {"1001 item", "6", "item", "2"});
+        Set(style, 2, {"1041 item", "12", "item", "2"});
+        style.At(2, 20) = "21";
+        Set(tables.FractureDegreeTable, 1, {"26.10", "26.20", "F1\r\nF2\r\nF3\r\nF4"});
+        Set(tables.FractureDegreeTable, 2, {"26.30", "26.40", "G"});
+    });
+    const auto pages = PrintedCells(log, 1041);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const char* text : {"F1", "F2", "F3", "F4"}) {
+        EXPECT_EQ(PagesShowing(pages, text), std::vector<int>{1}) << text;
+    }
+    EXPECT_EQ(PagesShowing(pages, "G"), std::vector<int>{2});
+}
+
+// A fracture degree of 130 lines from 20 m runs on past the last page's
+// foot, taller than a page: the pages reach its last line.
+TEST(TextTallerThanAPageAtTheLastFoot, ReachesAPageWithItsLastLine) {
+    std::string lines;
+    for (int k = 1; k <= 130; ++k) lines += "L" + std::to_string(k) + (k < 130 ? "\r\n" : "");
+    BreakLog log([&](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"26.90", "砂", "", "灰", "", "", "227"});
+        RecordTable& style = tables.DisplayItemTable;
+        Set(style, 1, {"1001 item", "6", "item", "2"});
+        Set(style, 2, {"1041 item", "12", "item", "2"});
+        style.At(2, 20) = "21";
+        Set(tables.FractureDegreeTable, 1, {"20.00", "20.10", lines.c_str()});
+    });
+    ASSERT_EQ(log.Pages(), 2);
+    const PrintedPage last = log.Draw(2);
+    bool shown = false;
+    for (const TextCell& c : ShownCells(last)) shown = shown || c.text == "L130";
+    EXPECT_TRUE(shown);
+}
 
 }  // namespace

@@ -558,7 +558,7 @@ TEST_P(PagesReachTheLastTexts, StandOnTheSamePageOnEveryDevice) {
     ASSERT_TRUE(app.InitInstance({log}));
     ASSERT_TRUE(sink.messages.empty());
     CKwView& view = *app.MainFrame()->View();
-    EXPECT_EQ(view.CountPages(), c.pages);
+    // The screen decides on its own device, before any page is counted.
     RecordingDevice screen1(96, 96);
     view.OnDraw(screen1);
     const std::set<std::string> shown1 = WordsOnThePage(screen1, view.Sheet());
@@ -566,6 +566,7 @@ TEST_P(PagesReachTheLastTexts, StandOnTheSamePageOnEveryDevice) {
     RecordingDevice screen2(96, 96);
     view.OnDraw(screen2);
     const std::set<std::string> shown[] = {shown1, WordsOnThePage(screen2, view.Sheet())};
+    EXPECT_EQ(view.CountPages(), c.pages);
     for (int page = 0; page < 2; ++page) {
         for (const std::string& text : page == 0 ? c.page1 : c.page2) {
             SCOPED_TRACE(text);
