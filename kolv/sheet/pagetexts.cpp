@@ -35,11 +35,23 @@ bool PageTexts::MayBeCut(double top, double bottom) const {
     return !(inside || (off && !(FirstPage() && bottom < T)));
 }
 
+double PageTexts::LastFoot() const {
+    // Counted as the page count counts pages from the print start, from this
+    // page's top: the pages reach the depth where the last one starts.
+    const double pages = std::floor((s_.PagedDepth - s_.PageTop) / step_ + kDepthTolerance);
+    return s_.PageBottom + pages * step_;
+}
+
+bool PageTexts::PageBelow(double foot) const { return DepthLess(foot, LastFoot()); }
+
+double PageTexts::FootAtOrBelow(double d) const {
+    // A text that starts on a foot stands there in any case.
+    return s_.PageBottom + std::ceil((d - s_.PageBottom) / step_) * step_;
+}
+
 double PageTexts::ClearOfFeet(double top, double height, const TextRoom& room) const {
     if (!(height > 0) || DepthGreater(height, s_.PageBottom - s_.PageTop)) return top;
-    // The first foot of this paging at or below the text's top (a text that
-    // starts on a foot stands there in any case).
-    const double foot = s_.PageBottom + std::ceil((top - s_.PageBottom) / step_) * step_;
+    const double foot = FootAtOrBelow(top);
     if (DepthAtMost(top + height, foot)) return top;
     const bool mostAbove = DepthLess(top + height / 2, foot);
     return mostAbove && DepthAtLeast(foot - height, room.top) ? foot - height : foot;
@@ -48,15 +60,26 @@ double PageTexts::ClearOfFeet(double top, double height, const TextRoom& room) c
 PageEdge::PageEdge(SheetState& s, double top, double bottom) : s_(s), frame_(s.Transform) {
     const double middle = (top + bottom) / 2;
     hereUpper_ = std::fabs(middle - s.PageBottom) < std::fabs(middle - s.PageTop);
-    const double step = StepOf(s);
-    const double lowerTop = hereUpper_ ? s.PageTop + step : s.PageTop;
+    FrameAt(hereUpper_ ? s.PageTop + StepOf(s) : s.PageTop);
+}
+
+PageEdge PageEdge::AtFoot(SheetState& s, double foot) {
+    PageEdge edge(s, s.PageBottom, s.PageBottom);
+    edge.FrameAt(foot - s.DepthPerPage() + StepOf(s));
+    return edge;
+}
+
+void PageEdge::FrameAt(double lowerTop) {
+    const double step = StepOf(s_);
     // Rows counted as the upper page counts them: the rows of both pages lie
     // below the heading's, so none is rounded towards zero from below it.
     frame_.DepthOrigin = step - lowerTop;
     lower_ = PageFrom(lowerTop);
     upper_ = PageFrom(lowerTop - step);
-    // The page from the surface has no page above it.
+    // The page from the surface has no page above it, and the last printed
+    // page none below it.
     upper_.exists = lowerTop >= 0.01;
+    lower_.exists = PageTexts(s_).PageBelow(upper_.bottom);
 }
 
 PageEdge::Page PageEdge::PageFrom(double top) const {
@@ -68,11 +91,15 @@ PageEdge::Page PageEdge::PageFrom(double top) const {
     return p;
 }
 
-bool PageEdge::Whole(const TextRows& rows, const Page& page) {
+bool PageEdge::Within(const TextRows& rows, const Page& page) {
     // A cell that reaches a row past an edge is whole: depths land on whole
     // rows, each line of a text on its own, and a cell has room around its
     // glyphs.
-    return page.exists && rows.top >= page.topRow - 1 && rows.bottom <= page.bottomRow + 1;
+    return rows.top >= page.topRow - 1 && rows.bottom <= page.bottomRow + 1;
+}
+
+bool PageEdge::Whole(const TextRows& rows, const Page& page) {
+    return page.exists && Within(rows, page);
 }
 
 bool PageEdge::Meets(const TextRows& rows, const Page& page) {
@@ -85,7 +112,7 @@ TextRows PageEdge::RowsOf(double top, double bottom) const {
 
 bool PageEdge::Cut(const TextRows& rows) const {
     const Page& here = hereUpper_ ? upper_ : lower_;
-    if (!rows.written || Whole(rows, here)) return false;
+    if (!rows.written || Within(rows, here)) return false;
     // A text taller than a page is cut on every page; it stands as it is.
     if (rows.bottom - rows.top > here.bottomRow - here.topRow) return false;
     const bool aboveFirst = !upper_.exists && rows.bottom <= here.topRow;
@@ -96,10 +123,15 @@ std::optional<int> PageEdge::Move(const TextRows& rows, double anchor, const Tex
     if (!Cut(rows)) return 0;
     if (Whole(rows, hereUpper_ ? lower_ : upper_)) return std::nullopt;
     if (!upper_.exists) return lower_.topRow - rows.top;
+    // No page follows: the last page keeps the text, ending on its foot.
+    if (!lower_.exists) {
+        if (!hereUpper_) return std::nullopt;
+        return upper_.bottomRow - rows.bottom;
+    }
     // Up onto the upper page, or down onto the lower one.
     const int up = upper_.bottomRow - rows.bottom;
     const int down = lower_.topRow - rows.top;
-    const bool upFits = !std::isfinite(room.top) || rows.top + up + kRoomSlack >= RowOf(room.top);
+    const bool upFits = RoomAbove(rows, up, room);
     const bool downFits =
         !std::isfinite(room.bottom) || rows.bottom + down - kRoomSlack <= RowOf(room.bottom);
     const double top = frame_.DeviceToDepth(rows.top);
@@ -110,9 +142,18 @@ std::optional<int> PageEdge::Move(const TextRows& rows, double anchor, const Tex
     return onUpper ? up : down;
 }
 
+bool PageEdge::RoomAbove(const TextRows& rows, int move, const TextRoom& room) const {
+    return !std::isfinite(room.top) || rows.top + move + kRoomSlack >= RowOf(room.top);
+}
+
+bool PageEdge::Straddles(const TextRows& rows) const {
+    if (!rows.written || rows.bottom - rows.top > upper_.bottomRow - upper_.topRow) return false;
+    return !Within(rows, upper_) && !Within(rows, lower_);
+}
+
 int PageEdge::IntoPage(const TextRows& rows) const {
     const Page& here = hereUpper_ ? upper_ : lower_;
-    if (!rows.written || Whole(rows, here)) return 0;
+    if (!rows.written || Within(rows, here)) return 0;
     if (rows.bottom - rows.top > here.bottomRow - here.topRow) return 0;
     return rows.top < here.topRow ? here.topRow - rows.top : here.bottomRow - rows.bottom;
 }

@@ -131,12 +131,23 @@ public:
     // measuring.
     bool MayBeCut(double top, double bottom) const;
 
+    // The foot of the last printed page of this paging: the last page is
+    // the one whose top lies at or above the depth the pages reach
+    // (SheetState::PagedDepth, as the page count counts them). No page
+    // follows it, so a text its foot would cut stands on it, ending there.
+    double LastFoot() const;
+    // A printed page follows the page whose foot lies at depth `foot` (m).
+    bool PageBelow(double foot) const;
+    // The first foot of this paging at or below depth d (m).
+    double FootAtOrBelow(double d) const;
+
     // Where a text `height` m high that its column would start at `top`
     // (m) starts so that no page's foot cuts it, for columns whose texts
     // follow each other down: where it stands, when no foot does; else
     // ending on the foot, where most of it lies above the foot and `room`
     // leaves it the room above; else starting on the foot. The same on
-    // every page of the paging.
+    // every page of the paging. Below the last foot no page follows: the
+    // column moves such texts back above it (LastFoot).
     double ClearOfFeet(double top, double height, const TextRoom& room = {}) const;
 
 private:
@@ -152,6 +163,10 @@ class PageEdge {
 public:
     // The edge nearer a text reckoned to stand over the depths top..bottom.
     PageEdge(SheetState& s, double top, double bottom);
+    // The edge at `foot` (m), a foot of the paging, taken as if this page
+    // were the upper one: for laying out texts of a column before any page
+    // is drawn, which both pages that meet there do alike.
+    static PageEdge AtFoot(SheetState& s, double foot);
 
     // The rows of what `write()` writes, counted as the upper page does.
     template <class Write>
@@ -192,6 +207,23 @@ public:
     // edges forgive (a cell has room around its glyphs).
     double DepthOfRows(int rows) const;
 
+    // For laying texts out at the edge, on either page alike: whether the
+    // text over `rows` stands whole on neither page (and is not taller than
+    // a page); whether a printed page follows below the edge; the rows by
+    // which the text moves to end on the edge or to start on it; a depth's
+    // row and a row's depth, counted as the upper page counts them.
+    bool Straddles(const TextRows& rows) const;
+    bool WholeAbove(const TextRows& rows) const { return rows.written && Whole(rows, upper_); }
+    bool PageAbove() const { return upper_.exists; }
+    bool PageBelow() const { return lower_.exists; }
+    // Whether `room` leaves the text over `rows`, moved `move` rows, the
+    // room above it (give or take the rows its neighbours' depths land on).
+    bool RoomAbove(const TextRows& rows, int move, const TextRoom& room) const;
+    int RowsToEndOnEdge(const TextRows& rows) const { return upper_.bottomRow - rows.bottom; }
+    int RowsToStartOnEdge(const TextRows& rows) const { return lower_.topRow - rows.top; }
+    int RowOf(double depth) const { return frame_.DepthToDevice(depth); }
+    double DepthOfRow(int row) const { return frame_.DeviceToDepth(row); }
+
 private:
     struct Page {
         double top = 0;  // m
@@ -201,9 +233,11 @@ private:
         bool exists = true;
     };
     Page PageFrom(double top) const;
+    // Within the page's rows; and that on a page that is printed.
+    static bool Within(const TextRows& rows, const Page& page);
     static bool Whole(const TextRows& rows, const Page& page);
     static bool Meets(const TextRows& rows, const Page& page);
-    int RowOf(double depth) const { return frame_.DepthToDevice(depth); }
+    void FrameAt(double lowerTop);
 
     SheetState& s_;
     WorldTransform frame_;  // the state's, counting depths as the upper page does

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
@@ -142,6 +143,37 @@ private:
     double halfLine_;
 };
 
+// The texts of a column's tests where the page rule moved some: a test's
+// texts that a page's top pushed down push the texts of the tests after
+// it down as far as they must to keep clear of them, and those that a
+// page's foot pulled up pull those before them up, as texts that need more
+// room push their neighbours anywhere on the sheet; a test whose texts meet
+// their neighbour's where both stand as wanted (tests closer together than
+// their texts are high) is left as it is. `at` is where each test's texts
+// stand (its text line, or the middle of its N value), `wanted` where they
+// stood before the page moved them, in the order of their depths; each
+// block reaches `up` m above `at` and `down` m below it.
+void KeepMovedTextsClear(std::vector<double>& at, const std::vector<double>& wanted, double up,
+                         double down) {
+    const size_t n = at.size();
+    if (n < 2) return;
+    const double gap = up + down;  // between the positions of two blocks that just meet
+    for (size_t k = 1; k < n; ++k) {
+        const bool pushed = DepthGreater(at[k - 1], wanted[k - 1]);
+        if (pushed && DepthLess(at[k], at[k - 1] + gap) &&
+            DepthAtLeast(wanted[k], wanted[k - 1] + gap)) {
+            at[k] = at[k - 1] + gap;
+        }
+    }
+    for (size_t k = n - 1; k-- > 0;) {
+        const bool pulled = DepthLess(at[k + 1], wanted[k + 1]);
+        if (pulled && DepthGreater(at[k], at[k + 1] - gap) &&
+            DepthAtMost(wanted[k], wanted[k + 1] - gap)) {
+            at[k] = at[k + 1] - gap;
+        }
+    }
+}
+
 // Placement code 4, 5 or 6 (vertically centred) for horizontal alignment flags.
 int CentredPlacement(int flags) {
     if (flags == kAlignCenter) return 5;
@@ -255,11 +287,57 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
     std::optional<PlacedTextsScope> placed;
     if (mode != 4 && mode != 5) placed.emplace(s);
 
+    // The tests of the column, each with where its texts stand on this page.
+    struct Test {
+        int row = 0;
+        double depth = 0;
+        PenetrationText penetration;
+        Band band;
+        TestTexts::Placement at;
+    };
+    std::vector<Test> drawn;
     for (int r = 1; r <= rows && numbers.NumericStart(r, 1) >= 1; ++r) {
         if (numbers.NumericStart(r, 2) < 1) continue;
-        const PenetrationText nTest = numbers.Penetration(r, 2);
         const double d = numbers.F(r, 1);
         if ((hasLower && d < lowerDepth) || d > upperDepth) continue;
+        Test t;
+        t.row = r;
+        t.depth = d;
+        t.penetration = numbers.Penetration(r, 2);
+        t.band = BandOf(d, t.penetration, h);
+        t.at = pageTexts.Place(d, t.band);
+        drawn.push_back(t);
+    }
+    // The texts the page moved keep clear of their neighbours' (modes 1, 3
+    // and 6 write a block of text per test; the depths of mode 2 stand on
+    // their lines, and modes 4 and 5 keep to their bands).
+    if (mode == 1 || mode == 3 || mode == 6) {
+        std::vector<size_t> order;
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            if (drawn[k].at.here) order.push_back(k);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return drawn[a].depth < drawn[b].depth; });
+        std::vector<double> at;
+        std::vector<double> wanted;
+        for (const size_t k : order) {
+            at.push_back(mode == 1 ? drawn[k].at.middle : drawn[k].at.textLine);
+            wanted.push_back(mode == 1 ? drawn[k].band.middle : drawn[k].band.textLine);
+        }
+        if (mode == 1) {
+            KeepMovedTextsClear(at, wanted, h / 2, h / 2);
+        } else {
+            KeepMovedTextsClear(at, wanted, h, h);
+        }
+        for (size_t i = 0; i < order.size(); ++i) {
+            (mode == 1 ? drawn[order[i]].at.middle : drawn[order[i]].at.textLine) = at[i];
+        }
+    }
+
+    for (const Test& test : drawn) {
+        const int r = test.row;
+        const PenetrationText& nTest = test.penetration;
+        const double d = test.depth;
         // A test's band and the lines of text on it (which may stand up to
         // two lines above a short band) stay within this reach of the band;
         // the texts of modes 4 and 5 follow the column's placement code and
@@ -267,8 +345,8 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
         if (mode != 4 && mode != 5 && s.OutOfSight(d, d + kLongestBand, 3 * line + kRise)) {
             continue;
         }
-        const Band band = BandOf(d, nTest, h);
-        const TestTexts::Placement at = pageTexts.Place(d, band);
+        const Band& band = test.band;
+        const TestTexts::Placement& at = test.at;
         const double textLine = at.textLine;
         switch (mode) {
             case 1: {

@@ -26,15 +26,15 @@ void StackedTexts::MeasureOnce(Row& row, double scale) {
     // one far down a long log is measured in an interval moved to the page's
     // top: device rows that far away would be held at the device's limit.
     const WorldTransform& wt = s_.Transform;
-    const double reach =
-        std::max(std::fabs(row.top - s_.PageTop), std::fabs(row.depth - s_.PageTop));
-    const double shift = reach * wt.VerticalFactor < kFarRows ? 0.0 : s_.PageTop - row.top;
+    const double from = row.placeTop + row.moved;
+    const double to = row.placeDepth + row.moved;
+    const double reach = std::max(std::fabs(from - s_.PageTop), std::fabs(to - s_.PageTop));
+    const double shift = reach * wt.VerticalFactor < kFarRows ? 0.0 : s_.PageTop - from;
     const FontSpec columnType = s_.Device->Font();
     MeasuringScope scope(s_);
     if (scale != 1.0) SelectScaledFont(*s_.Device, columnType, scale);
     Row shifted = row;
-    shifted.top += shift;
-    shifted.depth += shift;
+    shifted.moved += shift;
     row.end = DrawText(shifted) - shift;
     int top = 0;
     int bottom = 0;
@@ -45,7 +45,7 @@ void StackedTexts::MeasureOnce(Row& row, double scale) {
         // the log's last depth is not moved for the rounding of its pixels.
         row.textTop = wt.DeviceToDepth(top) - shift;
         const double measured = wt.DeviceToDepth(bottom) - shift;
-        row.textBottom = DepthGreater(row.end, row.depth) ? row.end : std::min(measured, row.depth);
+        row.textBottom = DepthGreater(row.end, to) ? row.end : std::min(measured, to);
         row.textBottom = std::max(row.textBottom, row.textTop);
     }
 }
@@ -66,18 +66,104 @@ double StackedTexts::DrawText(const Row& row) {
     const double left = box_.left + row.inset;
     const double right = box_.right - row.inset;
     const double x = row.inset == 0 ? box_.x : PlaceInInterval(box_.flags, left, right);
-    return PlaceBoxText(s_, left, right, x, row.top, row.depth, row.depth, box_.flags, box_.code,
-                        -1, s_.CharWidth * row.scale, s_.CharHeight * row.scale, row.text);
+    const double top = row.placeTop + row.moved;
+    const double bottom = row.placeDepth + row.moved;
+    return PlaceBoxText(s_, left, right, x, top, bottom, bottom, box_.flags, box_.code, -1,
+                        s_.CharWidth * row.scale, s_.CharHeight * row.scale, row.text);
 }
 
 void StackedTexts::Add(double depth, std::string_view text, bool advances) {
     Row row;
     row.top = next_;
     row.depth = depth;
+    row.placeTop = row.top;
+    row.placeDepth = depth;
     row.text = std::string(text);
     Measure(row, 1.0);
+    KeepWholeAtAFoot(row);
     if (advances) next_ = row.end;
     rows_.push_back(std::move(row));
+}
+
+void StackedTexts::KeepWholeAtAFoot(Row& row) {
+    if (!row.written || row.text.empty()) return;
+    const PageTexts page(s_);
+    // The first foot below the text's top, where it runs through the row's
+    // interval.
+    const double foot = page.FootAtOrBelow(row.textTop);
+    if (!DepthLess(row.textTop, foot) || !DepthLess(row.top, foot) ||
+        !DepthGreater(row.depth, foot)) {
+        return;
+    }
+    // Measured and decided as the upper of the two pages counts rows, so
+    // that every page lays the column out alike.
+    PageEdge edge = PageEdge::AtFoot(s_, foot);
+    if (!edge.PageAbove()) return;
+    auto rowsOf = [&](double top, double bottom, double moved) {
+        Row r = row;
+        r.placeTop = top;
+        r.placeDepth = bottom;
+        r.moved = moved;
+        return edge.Measure([&] { DrawText(r); });
+    };
+    const TextRows asPlaced = rowsOf(row.placeTop, row.placeDepth, row.moved);
+    if (edge.WholeAbove(asPlaced)) {
+        // It stands above the foot: it belongs to the page above, however
+        // the texts below the foot are laid out.
+        row.heldAbove = foot;
+        row.textBottom = std::max(row.textTop, std::min(row.textBottom, foot));
+        return;
+    }
+    if (!edge.Straddles(asPlaced)) return;
+    // The text above it, as laid out so far.
+    TextRoom room;
+    for (size_t i = rows_.size(); i-- > 0;) {
+        if (rows_[i].written) {
+            room.top = rows_[i].textBottom;
+            break;
+        }
+    }
+    auto fits = [&](double top, double bottom, const TextRoom& in) {
+        return DepthLess(top, bottom) && edge.Fits(rowsOf(top, bottom, 0), top, bottom, in);
+    };
+    const bool fitsAbove = fits(row.top, foot, room);
+    const bool fitsBelow = edge.PageBelow() && fits(foot, row.depth, {});
+    row.atBreak = true;
+    if (fitsAbove && fitsBelow) {
+        row.alsoAbove = true;
+        row.aboveTop = row.top;
+        row.aboveDepth = foot;
+        row.placeTop = foot;
+    } else if (fitsAbove) {
+        row.placeDepth = foot;
+        row.heldAbove = foot;
+    } else if (fitsBelow) {
+        row.placeTop = foot;
+    } else {
+        // Neither part holds it: whole onto one page. Up where the text above
+        // leaves the room and most of it stands above the foot, or where down
+        // it would run past its own depth while the page above has room; down
+        // otherwise, the texts after it following. No page follows the last:
+        // there it stands above the foot, and the texts above it make room.
+        const int up = edge.RowsToEndOnEdge(asPlaced);
+        const int down = edge.RowsToStartOnEdge(asPlaced);
+        const double middle = (edge.DepthOfRow(asPlaced.top) + edge.DepthOfRow(asPlaced.bottom)) / 2;
+        const bool pastItsDepth =
+            DepthGreater(edge.DepthOfRow(asPlaced.bottom + down), row.depth);
+        const bool goesUp = !edge.PageBelow() || (edge.RoomAbove(asPlaced, up, room) &&
+                                                  (DepthLess(middle, foot) || pastItsDepth));
+        row.moved += edge.DepthOfRows(goesUp ? up : down);
+        if (goesUp) row.heldAbove = foot;
+    }
+    Measure(row, row.scale);
+    if (!row.written) return;
+    if (row.heldAbove != 0) {
+        row.textBottom = std::min(row.textBottom, foot);
+    } else {
+        row.textTop = std::max(row.textTop, foot);
+    }
+    row.textBottom = std::max(row.textBottom, row.textTop);
+    row.end = std::max(row.depth, row.textBottom);
 }
 
 void StackedTexts::LayOut() {
@@ -89,9 +175,15 @@ void StackedTexts::LayOut() {
     auto pageFoot = [&](double depth) {
         return firstFoot + std::ceil((depth - kDepthTolerance - firstFoot) / step) * step;
     };
-    auto bound = [&](double depth) {
-        const double foot = pageFoot(depth);
-        return DepthAtMost(depth, s_.DeepestDepth) ? std::min(foot, s_.DeepestDepth) : foot;
+    // A text laid out above a foot that runs through its interval belongs
+    // above that foot.
+    auto footOf = [&](const Row& row) {
+        return row.heldAbove != 0 ? row.heldAbove : pageFoot(row.depth);
+    };
+    auto bound = [&](const Row& row) {
+        if (row.heldAbove != 0) return row.heldAbove;
+        const double foot = pageFoot(row.depth);
+        return DepthAtMost(row.depth, s_.DeepestDepth) ? std::min(foot, s_.DeepestDepth) : foot;
     };
     size_t first = 0;
     while (first < rows_.size()) {
@@ -99,19 +191,20 @@ void StackedTexts::LayOut() {
             ++first;
             continue;
         }
-        const double foot = pageFoot(rows_[first].depth);
-        const double limit = bound(rows_[first].depth);
+        const double foot = footOf(rows_[first]);
+        const double limit = bound(rows_[first]);
         size_t last = first;
         for (size_t k = first + 1; k < rows_.size(); ++k) {
             if (!rows_[k].written) continue;
-            if (!SameDepth(bound(rows_[k].depth), limit)) break;
+            if (!SameDepth(bound(rows_[k]), limit)) break;
             last = k;
         }
         LayOutPart(first, last, foot - step, limit);
         first = last + 1;
     }
-    moved_ = std::any_of(rows_.begin(), rows_.end(),
-                         [](const Row& r) { return r.shift != 0 || r.scale != 1.0; });
+    moved_ = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) {
+        return r.shift != 0 || r.scale != 1.0 || r.atBreak;
+    });
 }
 
 // Rows first..last belong above the same bound partBottom; their page's
@@ -177,25 +270,38 @@ double StackedTexts::Draw(size_t k) {
     // A text that a page's top or foot would cut is written whole on a page,
     // in the part of its interval the page shows where that holds it, else
     // moved within the room the texts around it leave.
-    const bool mayBeCut = row.written && PageTexts(s_).MayBeCut(top, bottom);
+    const bool mayBeCut = row.written && !row.atBreak && PageTexts(s_).MayBeCut(top, bottom);
     // Every row is laid out, for the rows below it; on a screen a text
     // wholly beyond the depths in sight is not written, unless a page edge
     // may cut it, since the page may then write it anywhere in its part.
-    const bool outOfSight = row.written && !mayBeCut && s_.OutOfSight(top, bottom, s_.CharHeight);
+    const bool outOfSight = row.written && !mayBeCut && !row.alsoAbove &&
+                            s_.OutOfSight(top, bottom, s_.CharHeight);
     if (!row.text.empty() && !outOfSight) {
         DrawDevice& dc = *s_.Device;
         const FontSpec columnType = dc.Font();
         if (row.scale != 1.0) SelectScaledFont(dc, columnType, row.scale);
         Row moved = row;
-        moved.top += row.shift;
-        moved.depth += row.shift;
-        if (mayBeCut) {
+        moved.moved += row.shift;
+        if (row.atBreak) {
+            // Laid out whole on its page already; a text in both parts of its
+            // interval, each part on the page that shows it.
+            const PlacedTextsScope placed(s_);
+            if (!row.alsoAbove || DepthGreater(s_.PageBottom, row.aboveDepth)) DrawText(moved);
+            if (row.alsoAbove && DepthLess(s_.PageTop, row.aboveDepth)) {
+                Row above = row;
+                above.placeTop = row.aboveTop;
+                above.placeDepth = row.aboveDepth;
+                above.moved = 0;
+                DrawText(above);
+            }
+        } else if (mayBeCut) {
             DrawInIntervalOnPage(
-                s_, moved.top, moved.depth,
+                s_, moved.placeTop + moved.moved, moved.placeDepth + moved.moved,
                 [&](double t, double b) {
                     Row placed = moved;
-                    placed.top = t;
-                    placed.depth = b;
+                    placed.placeTop = t;
+                    placed.placeDepth = b;
+                    placed.moved = 0;
                     return DrawText(placed);
                 },
                 RoomOf(k));

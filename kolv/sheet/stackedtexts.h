@@ -15,10 +15,17 @@
 // of the column's. A row's leader line then runs between its text and the
 // next. Texts that cross no bound stand where the push-down puts them.
 //
-// A text whose interval runs on over a page's foot may still stand across
-// it: each page writes it whole (kolv/sheet/pagetexts.h), in the part of its
-// interval the page shows where that part holds it, else moved onto one
-// page within the room the texts above and below it leave.
+// A text whose interval runs on over a page's foot and that would stand
+// across it is laid out whole on a page as the rows are added, so that the
+// texts after it follow it down as they follow any text
+// (kolv/sheet/pagetexts.h): in the part of its interval that a page shows,
+// where that part holds it (on both pages where both parts do: a long
+// layer's text on each); else moved whole onto one page, up to end on the
+// foot where the text above leaves it the room and most of it stands above
+// the foot, or where moving it down would run it past its own depth; else
+// down to start on the next page's top. The last printed page has no page
+// after it: there the text stands above the foot, and the texts above it
+// make room as they do at the log's last depth.
 //
 // Depths in m, as everywhere on the sheet.
 
@@ -64,10 +71,25 @@ private:
         double scale = 1.0;  // of the column's type
         double shift = 0;    // moved by, m
         double inset = 0;    // from both edges, mm
+        // Where a page's foot runs through its interval and its text: the
+        // interval it is placed in (all of its own, or the part one page
+        // shows), how far it moved whole onto a page, and the part above
+        // the foot that also shows it.
+        double placeTop = 0;
+        double placeDepth = 0;
+        double moved = 0;
+        bool atBreak = false;    // laid out whole on a page at a foot
+        double heldAbove = 0;    // the foot its text ends above, 0: none
+        bool alsoAbove = false;  // written in the part above the foot too
+        double aboveTop = 0;
+        double aboveDepth = 0;
     };
     void Measure(Row& row, double scale);
     void MeasureOnce(Row& row, double scale);
     double DrawText(const Row& row);
+    // Lays row's text out whole on a page where a foot runs through its
+    // interval and would cut it.
+    void KeepWholeAtAFoot(Row& row);
     // Between the texts above and below row k, as laid out.
     TextRoom RoomOf(size_t k) const;
     void LayOutPart(size_t first, size_t last, double partTop, double partBottom);

@@ -2,11 +2,17 @@
 // colour, name, notes, samples, relative density and water level stand
 // across the 27 m break of the shipped sheet, printed page by page as the
 // print job prints it. Each page is a sheet of its own: no text is cut by
-// a page's top or foot, and each stands whole on a page that shows it.
+// a page's top or foot, and each stands whole on a page that shows it. Then
+// borings whose texts crowd at a break or at the last page's foot: notes
+// past the last foot, long colours, colours and penetration tests that a
+// break moves among their neighbours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/messagesink.h"
@@ -65,26 +71,35 @@ struct PrintedPage {
 
 class BreakLog {
 public:
-    BreakLog() : setup_(KOLV_SHIPPED_DATA_DIR, sink_) {
+    explicit BreakLog(const std::function<void(LogTables&)>& fill = FillBoring)
+        : setup_(KOLV_SHIPPED_DATA_DIR, sink_) {
         setup_.LoadSystemSetup(0);
         // A sample's bottom depth stands on its line (it hangs below it, by
         // the shipped setting, where the next sample is far).
         setup_.Settings.SampleDepthLabelPos = 0;
         ReadFormDefaults(fs::path(KOLV_SHIPPED_DATA_DIR) / "SyForm.ndx", tables_, sink_);
-        FillBoring(tables_);
+        fill(tables_);
         InitialStyleReader reader;
         setup_.Geometry = ApplyDocumentDefaults(tables_, setup_.Paths(), reader, sink_);
         sheet_.Tables = &tables_;
         sheet_.Settings = &setup_.Settings;
         sheet_.Fonts = &setup_.Fonts;
         sheet_.Geometry = setup_.Geometry;
-        sheet_.DeepestDepth = DeepestDataDepth(tables_);
+        SetDeepestDepths(sheet_, tables_);
         sheet_.SheetRightEdgeMm = 350;
         DeriveDepthPerPage(setup_.Settings, sheet_, PaperFromDevicePage(7016, 9921, 600, 600),
                            setup_.Geometry.TitleHeight, tables_.FreeNoteAreaHeight);
     }
 
     int DepthPerPage() const { return setup_.Settings.DepthPerPage; }
+    // The pages the print job prints.
+    int Pages() { return CountPages(sheet_, tables_, setup_.Settings); }
+    // The device columns of the column of item `code`, after a page was drawn.
+    std::pair<int, int> Column(int code) const {
+        const int row = sheet_.FindItem(code);
+        return {sheet_.Transform.XToDevice(sheet_.EdgeX(row)),
+                sheet_.Transform.XToDevice(sheet_.EdgeX(row + 1))};
+    }
 
     PrintedPage Draw(int page) {
         RecordingDevice device(600, 600);
@@ -189,5 +204,298 @@ TEST_F(PageBreak, TextsOnTheBreakStandWholeOnOnePage) {
     const int line = page2.top + (page2.bottom - page2.top) * 15 / 2700;
     EXPECT_NEAR(Shown(page2, "27.15").at(0).top, line, 1);
 }
+
+// Every page the print job prints, each page's cells in the column of
+// `code` that its data area shows, whole (a row of the cell aside).
+struct ColumnPages {
+    std::vector<std::vector<TextCell>> cells;
+    std::vector<PrintedPage> pages;
+    int left = 0;  // device columns of the column
+    int right = 0;
+};
+
+ColumnPages PrintColumn(const std::function<void(LogTables&)>& fill, int code) {
+    BreakLog log(fill);
+    ColumnPages out;
+    const int pages = log.Pages();
+    for (int k = 1; k <= pages; ++k) {
+        out.pages.push_back(log.Draw(k));
+        const PrintedPage& page = out.pages.back();
+        const auto [left, right] = log.Column(code);
+        out.left = left;
+        out.right = right;
+        std::vector<TextCell> cells;
+        for (const TextCell& c : ShownCells(page)) {
+            if (c.x < left || c.x >= right) continue;
+            EXPECT_GE(c.top, page.top - 1) << c.text << " cut by the top of page " << k;
+            EXPECT_LE(c.bottom, page.bottom + 1) << c.text << " cut by the foot of page " << k;
+            cells.push_back(c);
+        }
+        std::sort(cells.begin(), cells.end(),
+                  [](const TextCell& a, const TextCell& b) { return a.top < b.top; });
+        // Texts that overprint each other: one under the other at the same
+        // place across the column (its left edge, its middle or its right).
+        for (size_t i = 0; i < cells.size(); ++i) {
+            for (size_t j = i + 1; j < cells.size(); ++j) {
+                if (std::abs(cells[i].x - cells[j].x) > 2) continue;
+                EXPECT_LE(cells[i].bottom, cells[j].top + 1)
+                    << cells[i].text << " over " << cells[j].text << " on page " << k;
+            }
+        }
+        out.cells.push_back(cells);
+    }
+    return out;
+}
+
+// A depth (m) on a page, from the device row.
+double DepthOn(const PrintedPage& page, int row) {
+    return page.topDepth + (page.footDepth - page.topDepth) * (row - page.top) /
+                               static_cast<double>(page.bottom - page.top);
+}
+
+// A boring of three notes crowding down to 26.50 m, the last of four lines
+// from 26.05 m, pushed down by the notes above to run past the 27 m foot;
+// its layers end at `deepest`.
+std::function<void(LogTables&)> CrowdedNotes(const char* deepest) {
+    return [deepest](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"10.00", "粘土", "", "灰", "", "", "227"});
+        Set(tables.LayerTable, 2, {deepest, "砂", "", "暗灰", "", "", "227"});
+        RecordTable& notes = tables.ObservationTable;
+        Set(notes, 1, {"24.00", "25.00", "", "細砂を挟む。\r\n含水大。\r\n貝殻片を混入する。\r\n", "1"});
+        Set(notes, 2,
+            {"25.00", "26.05", "", "シルト分増加。\r\n礫を混入する。\r\n腐植物を含む。\r\n下部で硬い。\r\n", "1"});
+        Set(notes, 3, {"26.05", "26.50", "", "一行目。\r\n二行目。\r\n三行目。\r\n四行目。\r\n", "1"});
+    };
+}
+
+struct LastNoteCase {
+    const char* name;
+    const char* deepest;
+    int pages;
+    int lastNotePage;  // where the last note's lines stand
+};
+
+class LastNote : public ::testing::TestWithParam<LastNoteCase> {};
+
+// The last note stands on a printed page, whole, clear of the notes above:
+// on the last page, ending above its foot (the notes above it making room),
+// or on the page that follows where there is one.
+TEST_P(LastNote, StandsOnAPrintedPage) {
+    const LastNoteCase& c = GetParam();
+    const ColumnPages printed = PrintColumn(CrowdedNotes(c.deepest), 1024);
+    ASSERT_EQ(static_cast<int>(printed.cells.size()), c.pages);
+    const std::vector<std::string> lines = {"細砂を挟む。", "含水大。", "貝殻片を混入する。",
+                                            "シルト分増加。", "礫を混入する。", "腐植物を含む。",
+                                            "下部で硬い。", "一行目。", "二行目。",
+                                            "三行目。", "四行目。"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        int shown = 0;
+        for (size_t k = 0; k < printed.cells.size(); ++k) {
+            for (const TextCell& cell : printed.cells[k]) {
+                if (cell.text != line) continue;
+                ++shown;
+                if (line.find("行目") != std::string::npos) {
+                    EXPECT_EQ(static_cast<int>(k) + 1, c.lastNotePage);
+                }
+            }
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    // No underline runs through a line of a note: where a note moved up over
+    // the bottom depth of the one before, that one's underline bends up.
+    for (size_t k = 0; k < printed.pages.size(); ++k) {
+        for (const DrawRecord& r : printed.pages[k].records) {
+            if (r.kind != RecordKind::Line || r.points[0].y != r.points[1].y) continue;
+            const int y = r.points[0].y;
+            if (std::max(r.points[0].x, r.points[1].x) <= printed.left ||
+                std::min(r.points[0].x, r.points[1].x) >= printed.right) {
+                continue;
+            }
+            for (const TextCell& cell : printed.cells[k]) {
+                EXPECT_FALSE(y > cell.top + 1 && y < cell.bottom - 1)
+                    << "a line at row " << y << " through " << cell.text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, LastNote,
+                         ::testing::Values(LastNoteCase{"on_the_last_page", "26.50", 1, 1},
+                                           LastNoteCase{"a_page_follows", "40.00", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Colours written down their column at a break, each a character a line.
+struct ColourCase {
+    const char* name;
+    std::vector<std::vector<const char*>> layers;  // bottom depth and colour
+    const char* colour;                            // the colour looked at
+    int page;                                      // the page it stands on
+    double layerTop;                               // within these depths
+    double layerBottom;
+};
+
+// The runs of characters standing one under the other in `cells`, read
+// downwards, with the rows of their first and last cells.
+struct CharRun {
+    std::string text;
+    int top = 0;
+    int bottom = 0;
+    int cell = 0;  // rows of a character's cell: the size of its type
+};
+
+std::vector<CharRun> Runs(const std::vector<TextCell>& cells) {
+    std::vector<CharRun> runs;
+    for (const TextCell& c : cells) {
+        if (!runs.empty() && std::abs(runs.back().bottom - c.top) <= 1) {
+            runs.back().text += c.text;
+            runs.back().bottom = c.bottom;
+        } else {
+            runs.push_back({c.text, c.top, c.bottom, c.bottom - c.top});
+        }
+    }
+    return runs;
+}
+
+// Whether `run` reads as whole texts of `texts` one after another (texts
+// crowded together stand one under the other without a gap).
+bool MadeOfWholeTexts(std::string_view run, const std::vector<std::string>& texts) {
+    if (run.empty()) return true;
+    for (const std::string& text : texts) {
+        if (run.substr(0, text.size()) == text && MadeOfWholeTexts(run.substr(text.size()), texts)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ColoursAtABreak : public ::testing::TestWithParam<ColourCase> {};
+
+// Every colour reads whole on each page that shows it, none overprints
+// another (PrintColumn), and the colour looked at stands on the page whose
+// part of its layer holds it, within its layer, in the column's type (that
+// of the first layer's colour, far from the break).
+TEST_P(ColoursAtABreak, StandWholeInTheirLayersClearOfEachOther) {
+    const ColourCase& c = GetParam();
+    const ColumnPages printed = PrintColumn(
+        [&](LogTables& tables) {
+            int r = 0;
+            for (const auto& layer : c.layers) {
+                ++r;
+                Set(tables.LayerTable, r, {layer[0], "砂", "", layer[1], "", "", "227"});
+            }
+        },
+        1015);
+    std::string colour = c.colour;
+    // Written downwards, a long vowel mark stands as a vertical bar.
+    for (size_t at = colour.find("ー"); at != std::string::npos; at = colour.find("ー")) {
+        colour.replace(at, std::string("ー").size(), "｜");
+    }
+    std::vector<std::string> wanted;
+    for (const auto& layer : c.layers) {
+        std::string text = layer[1];
+        for (size_t at = text.find("ー"); at != std::string::npos; at = text.find("ー")) {
+            text.replace(at, std::string("ー").size(), "｜");
+        }
+        wanted.push_back(text);
+    }
+    const int columnType = Runs(printed.cells.at(0)).at(0).cell;
+    int found = 0;
+    for (size_t k = 0; k < printed.cells.size(); ++k) {
+        for (const CharRun& run : Runs(printed.cells[k])) {
+            SCOPED_TRACE("page " + std::to_string(k + 1) + ": " + run.text);
+            EXPECT_TRUE(MadeOfWholeTexts(run.text, wanted));
+            if (run.text != colour) continue;
+            ++found;
+            EXPECT_EQ(static_cast<int>(k) + 1, c.page);
+            EXPECT_EQ(run.cell, columnType);
+            const PrintedPage& page = printed.pages[k];
+            EXPECT_GE(DepthOn(page, run.top), c.layerTop - 0.01);
+            EXPECT_LE(DepthOn(page, run.bottom), c.layerBottom + 0.01);
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColoursAtABreak,
+    ::testing::Values(
+        // 2.7 m of colour in a layer of 20.50 to 28.70 m: page 1 shows 6.5 m of
+        // the layer, page 2 only 1.7 m; the last layer's colour, too long for
+        // it, must not drag it onto page 2.
+        ColourCase{"a_long_colour_with_room_on_page_one",
+                   {{"5.00", "灰"}, {"20.50", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.50", "暗青灰色"}},
+                   "淡黄・灰白・灰オリーブ", 1, 20.50, 27.00},
+        // As placed in the whole of its layer of 24.00 to 28.70 m it would
+        // stand across the break: page 1's part holds it, page 2's does not;
+        // the three crowded colours below it, set in smaller type to end at
+        // the hole's end, neither drag it onto page 2 nor shrink it.
+        ColourCase{"a_long_colour_in_page_ones_part",
+                   {{"5.00", "灰"}, {"24.00", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.10", "暗青灰色"},
+                    {"29.30", "黄灰色"}, {"29.50", "暗オリーブ灰色"}},
+                   "淡黄・灰白・灰オリーブ", 1, 24.00, 27.00},
+        // Neither part of 26.60 to 27.50 m holds 茶褐〜乳灰〜淡褐, most of which
+        // would stand below the break: down it would run 1.5 m past its
+        // layer's bottom, so it ends on page 1's foot, where there is room.
+        ColourCase{"not_down_past_its_layer",
+                   {{"20.00", "灰"}, {"26.60", "暗灰"}, {"27.50", "茶褐〜乳灰〜淡褐"}, {"35.00", "灰"}},
+                   "茶褐〜乳灰〜淡褐", 1, 25.00, 27.00},
+        // The layer ends 0.23 m above the hole's end at 27.43 m.
+        ColourCase{"a_colour_near_the_holes_end",
+                   {{"5.00", "灰"}, {"24.50", "暗灰"}, {"27.20", "茶褐〜乳灰〜淡褐"}, {"27.43", "灰"}},
+                   "茶褐〜乳灰〜淡褐", 1, 24.50, 27.20},
+        // Neither page's part of 26.25 to 27.80 m holds 暗茶〜黒灰: it starts
+        // on page 2 and the next layer's 淡灰 follows it down.
+        ColourCase{"moved_down_the_next_follows",
+                   {{"25.90", "灰"}, {"26.25", "茶褐灰"}, {"27.80", "暗茶〜黒灰"}, {"28.20", "淡灰"},
+                    {"35.00", "灰"}},
+                   "淡灰", 2, 27.80, 29.00},
+        // 茶褐灰〜暗灰 of 26.20 to 27.70 m has no room above it on page 1, where
+        // 茶褐灰 stands: it goes to page 2 instead of over 茶褐灰.
+        ColourCase{"no_room_to_move_up",
+                   {{"25.40", "灰"}, {"26.20", "茶褐灰"}, {"27.70", "茶褐灰〜暗灰"}, {"28.90", "淡灰"},
+                    {"35.00", "灰"}},
+                   "茶褐灰〜暗灰", 2, 27.00, 28.50}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Penetration tests at a break: the blows of a test that a page's top pushes
+// down, or that a page's foot pulls up, push or pull the texts of the test
+// next to them along, so that no blow or penetration overprints another.
+struct TestsCase {
+    const char* name;
+    std::vector<std::vector<const char*>> tests;  // depth, N text, the three steps
+};
+
+class PenetrationTestsAtABreak : public ::testing::TestWithParam<TestsCase> {};
+
+TEST_P(PenetrationTestsAtABreak, KeepClearOfEachOther) {
+    const TestsCase& c = GetParam();
+    const ColumnPages printed = PrintColumn(
+        [&](LogTables& tables) {
+            Set(tables.LayerTable, 1, {"35.00", "砂", "", "灰", "", "", "227"});
+            int r = 0;
+            for (const auto& test : c.tests) {
+                ++r;
+                Set(tables.NValueTable, r, {test[0], test[1], test[2], test[3], test[4], "0"});
+            }
+        },
+        3104);
+    ASSERT_EQ(printed.cells.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tests, PenetrationTestsAtABreak,
+    ::testing::Values(
+        // 50 blows over 200 mm at 27.00 m, pushed below page 2's top, and 50
+        // over 100 mm at 28.00 m.
+        TestsCase{"pushed_down_at_the_top",
+                  {{"26.00", "12", "4", "4", "4"}, {"27.00", "50/20", "20", "25", "5/5"},
+                   {"28.00", "50/10", "50/10", "", ""}}},
+        // 30 blows at 26.85 m, pulled up at page 1's foot, and 50 over 150 mm
+        // at 26.45 m above it.
+        TestsCase{"pulled_up_at_the_foot",
+                  {{"26.45", "50/15", "50/15", "", ""}, {"26.85", "30", "10", "10", "10"},
+                   {"28.00", "12", "4", "4", "4"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

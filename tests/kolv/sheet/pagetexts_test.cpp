@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,8 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"standing_on_the_break", 20.0, kAlignBottom, 19.7, std::nullopt},
         LabelCase{"hanging_from_the_break", 20.0, kAlignTop, std::nullopt, 20.0},
         // Above the page from the surface (a depth above the collar): it
-        // hangs at the top of that page.
-        LabelCase{"above_the_first_page", -0.5, kAlignBottom, 0.0, std::nullopt}),
+        // hangs at the top of that page, also from well above it (a level
+        // 1.5 m above the ground, more than two lines above the page).
+        LabelCase{"above_the_first_page", -0.5, kAlignBottom, 0.0, std::nullopt},
+        LabelCase{"far_above_the_first_page", -1.5, kAlignBottom, 0.0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where pages overlap (18 m from one page's top to the next: page 2 from 18
@@ -272,6 +275,94 @@ INSTANTIATE_TEST_SUITE_P(
                       NoteCase{"most_above_but_no_room", "19.50", "19.60", -1, 20.0, 20.63, 20.6},
                       NoteCase{"most_below_the_break", nullptr, "19.80", -1, 20.0, 20.63, 20.6}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The last printed page has no page after it: a text its foot would cut
+// stands on it, ending on the foot, where the rule would otherwise give it to
+// the page below, as it still does when a page follows (the pages reaching
+// 30 m). Page 1 is the last where the pages reach 19.95 m.
+struct LastFootCase {
+    const char* name;
+    double pagesReach;
+    std::optional<double> page1;  // where the text's first line stands
+    std::optional<double> page2;
+};
+
+class TextAtTheLastFoot : public ::testing::TestWithParam<LastFootCase> {};
+
+TEST_P(TextAtTheLastFoot, StandsOnAPrintedPage) {
+    const LastFootCase& c = GetParam();
+    // A wrapped text hanging from 19.85 m, two lines, most of it below the
+    // foot; a text of its own hanging from 19.95 m; an in-situ test's note
+    // from 19.90 to 19.95 m, written from its top.
+    struct Text {
+        const char* name;
+        std::function<void(TwoPages&)> paint;
+    };
+    const Text texts[] = {
+        {"wrapped",
+         [](TwoPages& f) {
+             DrawBoxText(f.s, 5, 9, 5.2, 19.85, 0, 19.9, kAlignLeft, 21, -1, 2.0, 0.3, "AB CD");
+         }},
+        {"own",
+         [](TwoPages& f) {
+             f.device.SetTextAlign(kAlignLeft | kAlignTop);
+             WorldTextOnPage(f.s, 5.2, 19.95, "EF");
+         }},
+        {"insitu",
+         [](TwoPages& f) {
+             const int row = f.AddColumn(3204, 20, 21);
+             f.tables.InsituTestTable.At(1, 1) = "19.90";
+             f.tables.InsituTestTable.At(1, 2) = "19.95";
+             f.tables.InsituTestTable.At(1, 3) = "GH";
+             DrawInsituColumn(f.s, row, 1);
+         }},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.name);
+        TwoPages f;
+        f.s.PagedDepth = c.pagesReach;
+        const double firstLine = std::string(t.name) == "wrapped" ? 19.4 : 19.7;
+        const std::optional<double> page1 = c.page1 ? std::optional(firstLine) : std::nullopt;
+        f.ExpectOnPages([&] { t.paint(f); }, page1, c.page2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TextAtTheLastFoot,
+                         ::testing::Values(LastFootCase{"page_one_is_the_last", 19.95, 19.4,
+                                                        std::nullopt},
+                                           LastFootCase{"a_page_follows", 30.0, std::nullopt,
+                                                        20.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A note taller than a page (80 lines of 0.3 m from 0.40 m) goes on from
+// the top of the next page where a page's foot would cut one of its lines:
+// each line stands whole on exactly one page, in order, none lost.
+TEST(PageTexts, ANoteTallerThanAPageIsCutBetweenItsLines) {
+    TwoPages f;
+    const int row = f.AddColumn(1024, 40);
+    std::string note;
+    for (int k = 0; k < 80; ++k) note += "L" + std::to_string(k) + "\r\n";
+    f.tables.ObservationTable.At(1, 1) = "0.40";
+    f.tables.ObservationTable.At(1, 2) = "30.00";
+    f.tables.ObservationTable.At(1, 4) = note;
+    f.tables.ObservationTable.At(1, 5) = "0";
+    auto paint = [&] { DrawObservationColumn(f.s, row, 0); };
+    std::vector<std::string> shown;
+    std::vector<double> tops;
+    for (const double top : {0.0, 20.0}) {
+        for (const TextCell& cell : f.OnPage(top, paint)) {
+            shown.push_back(cell.text);
+            tops.push_back(*f.Where({cell}, top));
+        }
+    }
+    ASSERT_EQ(shown.size(), 80u);
+    for (int k = 0; k < 80; ++k) EXPECT_EQ(shown[k], "L" + std::to_string(k));
+    // The 66th line would stand from 0.40 + 65 x 0.3 = 19.90 m, across the
+    // foot: it starts page 2, and the lines after it keep their pitch.
+    EXPECT_NEAR(tops[64], 19.6, 0.011);
+    EXPECT_NEAR(tops[65], 20.0, 0.011);
+    EXPECT_NEAR(tops[79], 24.2, 0.011);
+}
 
 // On a device whose rows do not fall on whole centimetres (0.973 rows a
 // centimetre), the two pages that meet at the break decide alike for texts

@@ -32,6 +32,9 @@ SheetFixture::SheetFixture() {
     s.ColumnEdgeCount = 1;
     s.CharWidth = 2.0;
     s.CharHeight = 0.3;
+    // The pages reach far below any page a test draws, so each has a page
+    // after it; a test of the last page says where the pages end.
+    s.PagedDepth = 1000;
     SetPage(0);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A sheet state over a recording device in the depth part of the sheet, for
 // the column painters: 10 px per mm across, 100 px per metre down, depth 0
-// at device row 0, a 20 m page from the surface, the default settings and
-// fonts of 10 pt.
+// at device row 0, a 20 m page from the surface of a log whose pages reach
+// 1000 m, the default settings and fonts of 10 pt.
 
 #include <functional>
 #include <string>

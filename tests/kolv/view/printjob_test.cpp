@@ -22,6 +22,7 @@
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "kolv/kolvapp.h"
 #include "kolv/kwview.h"
@@ -491,6 +492,46 @@ TEST(WindowPrint, PagesReachTheRecordsBelowTheLastLayerAndTellThoseBelowTheDrill
     ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageRowsOffThePages, kMessageRowsOffThePages}));
     const std::string& told = sink.messages[0].argument;
     EXPECT_EQ(told.substr(told.size() - 8), "(281.50)") << told;
+}
+
+// A boring of 26.50 m on one page, whose last note (26.05 to 26.50 m, four
+// lines) the notes above it push past the page's 27 m foot: no page follows,
+// so the page keeps it, ending above its foot. The command line, the
+// window's print, its screen and its page count all show it on that page.
+TEST(WindowPrint, TheLastPageKeepsTheNoteItsFootWouldCut) {
+    const QString log =
+        QStringLiteral(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/note-past-the-last-foot/log.kvw");
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), log});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(PdfPages(headless), 1);
+    const std::string text = PdfText(headless, 1);
+    for (const char* line : {"W1 ", "W2 ", "W3 ", "W4 "}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({log}));
+    ASSERT_TRUE(sink.messages.empty());
+    CKwView& view = *app.MainFrame()->View();
+    EXPECT_EQ(view.CountPages(), 1);
+    RecordingDevice screen(96, 96);
+    view.OnDraw(screen);
+    int shown = 0;
+    for (const DrawRecord& r : screen.Records()) {
+        if (r.kind != RecordKind::TextInRect) continue;
+        for (const TextLine& line : r.lines) shown += line.text.rfind("W", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 4);
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(window.string()));
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(ComparePdfPages(window, headless), "");
 }
 
 // A sample typed 5.00-505.00 m in a boring drilled to 30 m: its number, in
