@@ -460,10 +460,14 @@ void CodedFormatImport::ReadPqData(const BlankFields& values) {
     const int r = row_;
     // The values of a Lugeon row left out, which its own record told.
     if (r > lugeon.RowBound()) return;
-    // The list keeps as many values as the log file reads back.
+    // The list keeps as many values as the log file reads back; the pair
+    // that finds no room is told.
     std::string& list = lugeon.At(r, 10);
-    if (CountValues(list) + 2 <= kLugeonValuesRead)
+    if (CountValues(list) + 2 <= kLugeonValuesRead) {
         list += TextValue(values, 1) + "," + TextValue(values, 2) + ",";
+    } else {
+        leftOut_.CountValues(ValueList::LugeonPq, 2);
+    }
     std::string& count = lugeon.At(r, 0);
     if (++pqLineCount_ >= std::max(1, AtoI(count))) {
         count.clear();

@@ -31,7 +31,8 @@ public:
     // the import; a later line holding it is data like any other.
     void ImportCodedFormatLine(std::string_view line);
 
-    // The rows beyond a table's bound, which the tables cannot hold.
+    // The rows beyond a table's bound and the values beyond a list's, which
+    // the tables cannot hold.
     const LeftOutRows& LeftOut() const { return leftOut_; }
 
 private:
@@ -104,6 +105,6 @@ private:
 
 // Reads the lines of a coded log (from the key line on) into `staging`, which
 // the caller has cleared. Reading itself never fails. `leftOut`, when given,
-// gets the rows the tables could not hold.
+// gets the rows and values the tables could not hold.
 void ImportCodedLog(const std::vector<std::string>& lines, LogTables& staging,
                     const LayerNameComposer& composeLayerName = {}, LeftOutRows* leftOut = nullptr);

@@ -19,6 +19,7 @@
 #include "logstore/exchangecodes.h"
 #include "logstore/exchangeelements.h"
 #include "logstore/layernames.h"
+#include "logstore/logfilesections.h"  // the bounds of the value lists
 #include "logstore/logtables.h"
 #include "logstore/recorddepths.h"
 
@@ -30,25 +31,11 @@ const char* const kLoadTestName = "孔内載荷試験";
 const char* const kLayerNameSeparator = "・";
 const char* const kNoteBreak = "\\n";
 
-// The most values the log keeps in one list: the Lugeon P-Q data of a test,
-// the readings of a logging depth and the logging times (title item 73).
-constexpr int kMaxLugeonValues = 80;
-constexpr int kMaxLoggingValues = 25;
-
-// The menu commands whose texts name the tables of those lists.
-constexpr int kLugeonCommand = 32808;
-constexpr int kLoggingDataCommand = 32811;
-
-// Values that a list of the log could not take: the list, named by its
-// table's command and what it holds, and for a list in each row the row's
-// kind ("1 試験 "); how many were left out and how many it holds.
-struct ValuesLeftOut {
-    int command;
-    const char* what;
-    const char* per;
-    int count;
-    int bound;
-};
+// The most values the log keeps in one list, as many as the log file reads
+// back: the Lugeon P-Q data of a test, the readings of a logging depth and
+// the logging times (title item 73).
+constexpr int kMaxLugeonValues = kLugeonValuesRead;
+constexpr int kMaxLoggingValues = kLoggingValuesRead;
 
 constexpr int kSlotCount = 16;  // slots 0..10 are used by the row groups
 static_assert(kSlotCount <= 32, "a record marks its written slots in 32 bits");
@@ -537,8 +524,7 @@ public:
 
     int unmappable = 0;  // characters that became "〓"
     // The records that a table, and the values that a list, could not take.
-    LeftOutRows leftOutRows;
-    std::vector<ValuesLeftOut> leftOutValues;
+    LeftOutRows leftOut;
     bool missingJudgement = false;
 
 private:
@@ -585,7 +571,6 @@ private:
 
     int AppendRow(RecordTable& table, int limit);
     int MergeRow(RecordTable& table, int limit, const std::string& depth, bool* free = nullptr);
-    void LeaveOutValues(int command, const char* what, const char* per, int count, int bound);
     int& Used(RecordTable& table);
     struct DepthCell {
         bool read = false;
@@ -829,12 +814,8 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
         } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
             const int values = CountCommas(value_) + 1;
             if (CountCommas(slot) + values > kMaxLoggingValues) {
-                if (groupId_ == 1055) {
-                    LeaveOutValues(kLoggingDataCommand, "測定時間", "", values, kMaxLoggingValues);
-                } else {
-                    LeaveOutValues(kLoggingDataCommand, "測定値", "1 深度 ", values,
-                                   kMaxLoggingValues);
-                }
+                leftOut.CountValues(
+                    groupId_ == 1055 ? ValueList::LoggingTimes : ValueList::LoggingReadings, values);
             } else {
                 slot += value_;
                 slot += ',';
@@ -948,7 +929,7 @@ int Importer::AppendRow(RecordTable& table, int limit) {
     int& used = Used(table);
     const int row = used + 1;
     if (row > limit || row > table.RowBound()) {
-        leftOutRows.Count(table, std::min(limit, table.RowBound()));
+        leftOut.Count(table, std::min(limit, table.RowBound()));
         return 0;
     }
     used = row;
@@ -999,19 +980,8 @@ int Importer::MergeRow(RecordTable& table, int limit, const std::string& depth, 
         if (full == &table && std::fabs(at - wanted) <= 0.001) return 0;
     }
     depthsLeftOut_.emplace_back(&table, wanted);
-    leftOutRows.Count(table, limit);
+    leftOut.Count(table, limit);
     return 0;
-}
-
-void Importer::LeaveOutValues(int command, const char* what, const char* per, int count,
-                              int bound) {
-    for (ValuesLeftOut& known : leftOutValues) {
-        if (known.command == command && std::strcmp(known.what, what) == 0) {
-            known.count += count;
-            return;
-        }
-    }
-    leftOutValues.push_back({command, what, per, count, bound});
 }
 
 const std::string& Importer::Pattern(const std::string& name) {
@@ -1155,7 +1125,7 @@ void Importer::WriteRecord() {
                 if (AtoI(p.At(r, 0)) != test) continue;
                 std::string& values = p.At(r, 10);
                 if (CountCommas(values) + 2 > kMaxLugeonValues) {
-                    LeaveOutValues(kLugeonCommand, "P-Q 値", "1 試験 ", 2, kMaxLugeonValues);
+                    leftOut.CountValues(ValueList::LugeonPq, 2);
                 } else {
                     values += S(1) + "," + S(2) + ",";
                 }
@@ -1418,17 +1388,6 @@ struct ImportWarnings {
     bool missingJudgement = false;
 };
 
-std::string LeftOutLines(const LogTables& tables, const LeftOutRows& rows,
-                         const std::vector<ValuesLeftOut>& values) {
-    std::string lines = LeftOutRowLines(tables, rows);
-    for (const ValuesLeftOut& list : values) {
-        AddMessageLine(lines, TableName(list.command) + " " + list.what + " " +
-                                  FormatInt(list.count) + " 個 ( " + list.per + "上限 " +
-                                  FormatInt(list.bound) + " 個 )");
-    }
-    return lines;
-}
-
 // `input`, when given, parses `utf8` in place when it is the text it holds.
 bool RunImporter(std::string_view utf8, int fileKind, LogTables& tables,
                  const GeoNameDictionary* dictionary, ImportWarnings& warnings,
@@ -1438,7 +1397,7 @@ bool RunImporter(std::string_view utf8, int fileKind, LogTables& tables,
     const bool ok = input ? input->ReadPieces(utf8, onPiece, &failure)
                           : ReadXmlPieces(utf8, onPiece, &failure);
     warnings = {importer.unmappable,
-                LeftOutLines(tables, importer.leftOutRows, importer.leftOutValues),
+                LeftOutLines(importer.leftOut),
                 importer.missingJudgement};
     return ok;
 }

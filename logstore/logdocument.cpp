@@ -253,7 +253,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     if (!IsLoadableKind(kind)) {
         sink.Show(kCannotOpenLog);
-        return {false, kind, {}};
+        return {false, kind, {}, {}};
     }
 
     // The staging copy starts empty but for the height of the free-note area,
@@ -269,12 +269,12 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
         }
-        return {false, kind, {}};
+        return {false, kind, {}, {}};
     }
     // Such a depth would print an empty sheet and report success.
     if (const std::string* depth = LayerDepthOutOfRange(staging)) {
         sink.Show(kMessageLayerDepthOutOfRange, DepthForMessage(*depth));
-        return {false, kind, {}};
+        return {false, kind, {}, {}};
     }
 
     // A row whose depth is no number, and the rows after it, stay in the log
@@ -283,10 +283,11 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         const std::string cut = RowsFromNonNumericDepth(staging);
         if (!cut.empty()) sink.Show(kMessageRowsAfterNonNumericDepth, cut);
     }
-    // A table holds so many rows; the rows after them are not in the log.
+    // A table holds so many rows, and a list in a row so many values; the
+    // rest are not in the log.
     std::string rowsLeftOut;
     if (!leftOut.Empty()) {
-        rowsLeftOut = LeftOutRowLines(staging, leftOut);
+        rowsLeftOut = LeftOutLines(leftOut);
         sink.Show(kMessageRowsLeftOut, rowsLeftOut);
     }
 
@@ -313,7 +314,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     }
     tables = std::move(staging);
     tables.DisplayItemTable.At(0, 2) = pathText;
-    return {true, kind, std::move(rowsLeftOut)};
+    return {true, kind, std::move(rowsLeftOut), std::move(leftOut)};
 }
 
 SaveRoute RouteSaveCommand(const fs::path& documentPath, MessageSink& sink) {

@@ -55,8 +55,10 @@ inline constexpr int kMessageDepthsOutOfOrder = 61303;
 // depth before)", NAME the table's name in the editor's menu. Empty when the
 // rows are in order or the table's rows do not stand by depth.
 std::string RowOutOfDepthOrder(const RecordTable& table);
-// A log file holds more rows of a table than the table takes: the log is
-// loaded without them; %1 names each such table with the rows left out.
+// A log file holds more rows of a table than the table takes, or more values
+// in a row's list than the list takes: the log is loaded without them; %1
+// names each such table with the rows left out and each such list with the
+// values left out (LeftOutLines).
 inline constexpr int kMessageRowsLeftOut = 61302;
 // A table holds a depth that no boring reaches (IsAbsurdDepth): the sheet
 // cannot place its row; loaded as read. %1 is "( the file )" and a line for
@@ -92,10 +94,13 @@ LogLoadServices MakeLogLoadServices(const GeoNameDictionary& dictionary);
 struct LoadOutcome {
     bool loaded = false;
     int kind = 0;  // FileKindCode of the file; 0 when it was not recognised
-    // The tables that could not hold every row of the file, as 61302 named
-    // them (one line each: the table, the rows left out, its bound); empty
-    // when the log holds the whole file.
+    // The tables that could not hold every row of the file and the lists
+    // that could not hold every value, as 61302 named them (one line each:
+    // the table or list, how many were left out, its bound); empty when the
+    // log holds the whole file.
     std::string rowsLeftOut;
+    // The same counted, by table and by list.
+    LeftOutRows leftOut;
 };
 
 // Loads `path` into `tables` as described above. On success the tables hold
@@ -162,9 +167,9 @@ void CancelSaveAs(LogTables& tables);
 // another extension than "kvw" (which SaveLogDocumentAs refuses with 4007).
 std::filesystem::path SaveAsTarget(const std::filesystem::path& chosen);
 
-// "このファイルには、行数が上限を超えたため読み込まなかった行があります ...
-// \n%1 ...", Yes, No and Cancel; %1 the file in brackets and, on the lines
-// after it, the tables as 61302 named them.
+// "このファイルには、行数や値の数が上限を超えたため読み込まなかったデータがあります
+// ...\n%1 ...", Yes, No and Cancel; %1 the file in brackets and, on the lines
+// after it, the tables and lists as 61302 named them.
 inline constexpr int kMessageSaveLosesRows = 61930;
 
 // How the user answered before a save that would lose rows of the file.

@@ -38,10 +38,11 @@ void LogFileReader::ReadLine(std::string_view line) {
             ReadObservationLine(line);
             return;
         case 'P':
-            ReadRowWithList(tables_.LugeonTable, line, 9, kLugeonValuesRead);
+            ReadRowWithList(tables_.LugeonTable, line, 9, kLugeonValuesRead, ValueList::LugeonPq);
             return;
         case 'r':
-            ReadRowWithList(tables_.LoggingDataTable, line, 2, kLoggingValuesRead);
+            ReadRowWithList(tables_.LoggingDataTable, line, 2, kLoggingValuesRead,
+                            ValueList::LoggingReadings);
             return;
         case 'F':
             ReadFreeNoteLine(line);
@@ -98,14 +99,16 @@ void LogFileReader::ReadObservationLine(std::string_view line) {
 }
 
 void LogFileReader::ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields,
-                                    int listLimit) {
+                                    int listLimit, ValueList list) {
     if (row_ > table.RowBound()) {
         leftOut_.Count(table);
         return;
     }
     const std::vector<std::string> fields = SplitCsvFields(line);
     SetFields(table, row_, fields, fixedFields);
-    table.At(row_, fixedFields + 1) = NumericFieldList(fields, fixedFields + 1, listLimit);
+    int beyond = 0;
+    table.At(row_, fixedFields + 1) = NumericFieldList(fields, fixedFields + 1, listLimit, &beyond);
+    leftOut_.CountValues(list, beyond);
     ++row_;
 }
 

@@ -29,7 +29,8 @@ public:
     // always puts last, has been read: a file without it was cut short.
     bool ReachedEnd() const { return freeNoteHeaderRead_; }
 
-    // The rows beyond a table's bound, which the tables cannot hold.
+    // The rows beyond a table's bound and the values beyond a list's, which
+    // the tables cannot hold.
     const LeftOutRows& LeftOut() const { return leftOut_; }
 
 private:
@@ -37,9 +38,10 @@ private:
     void ReadTitleItem(std::string_view line);
     void ReadObservationLine(std::string_view line);
     // Fields 1..fixedFields, then the next field as the list of the fields
-    // that follow while they start with a number (at most listLimit), each
-    // followed by ",".
-    void ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields, int listLimit);
+    // that follow while they start with a number (at most listLimit, the
+    // values beyond it counted as `list`'s), each followed by ",".
+    void ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields, int listLimit,
+                         ValueList list);
     void ReadFreeNoteLine(std::string_view line);
 
     LogTables& tables_;

@@ -37,19 +37,29 @@ int LogTables::CountDisplayItems() const {
 }
 
 void LeftOutRows::Count(const RecordTable& table, int bound) {
-    for (auto& [counted, n] : counts_) {
-        if (counted == &table) {
-            ++n;
+    for (Table& counted : tables_) {
+        if (counted.section == table.Section()) {
+            ++counted.rows;
             return;
         }
     }
-    counts_.emplace_back(&table, 1);
-    bounds_.push_back(bound);
+    tables_.push_back({table.Section(), 1, bound});
 }
 
-int LeftOutRows::Bound(const RecordTable& table) const {
-    for (size_t i = 0; i < counts_.size(); ++i) {
-        if (counts_[i].first == &table) return bounds_[i];
+void LeftOutRows::CountValues(ValueList list, int count) {
+    if (count <= 0) return;
+    for (auto& [counted, n] : values_) {
+        if (counted == list) {
+            n += count;
+            return;
+        }
     }
-    return table.RowBound();
+    values_.emplace_back(list, count);
+}
+
+const LeftOutRows::Table* LeftOutRows::Find(char section) const {
+    for (const Table& counted : tables_) {
+        if (counted.section == section) return &counted;
+    }
+    return nullptr;
 }

@@ -69,25 +69,45 @@ struct LogTables {
 
 };
 
-// The rows a reader left out because their table was full: each table with
-// how many, in the order the tables first overflowed, and how many rows of
-// the file's section the table holds.
+// The lists of values that one field of a row holds, each cut at a bound of
+// its own: the P-Q values of a Lugeon test (LugeonTable field 10), the
+// readings at one depth of groundwater logging (LoggingDataTable field 3)
+// and the logging's measuring times (title item 73).
+enum class ValueList { LugeonPq, LoggingReadings, LoggingTimes };
+
+// What a reader left out because a table, or a list of values, was full:
+// each table with how many rows, in the order the tables first overflowed,
+// and how many rows of the file's section the table holds; then each list
+// with how many values, in the order the lists first overflowed. Tables are
+// known by their section letter, so that the count holds for any copy of
+// the tables (the load path's staging copy, a program's own tables).
 class LeftOutRows {
 public:
+    // The rows left out of one table: its section letter, how many, and how
+    // many data rows its section holds.
+    struct Table {
+        char section;
+        int rows;
+        int bound;
+        bool operator==(const Table&) const = default;
+    };
+
     // One row of `table` left out; the section fills the table's rows.
     void Count(const RecordTable& table) { Count(table, table.RowBound()); }
     // The same for a section that holds `bound` data rows (a section whose
     // first line is no row holds one row fewer than its table).
     void Count(const RecordTable& table, int bound);
-    bool Empty() const { return counts_.empty(); }
-    const std::vector<std::pair<const RecordTable*, int>>& Counts() const { return counts_; }
-    // The data rows that the section of `table` holds; the table's row bound
-    // when no row of it was left out.
-    int Bound(const RecordTable& table) const;
+    // `count` values of one row's `list` left out.
+    void CountValues(ValueList list, int count);
+    bool Empty() const { return tables_.empty() && values_.empty(); }
+    const std::vector<Table>& Tables() const { return tables_; }
+    const std::vector<std::pair<ValueList, int>>& ValueCounts() const { return values_; }
+    // The entry of the table of `section`; null when none of its rows was left out.
+    const Table* Find(char section) const;
 
 private:
-    std::vector<std::pair<const RecordTable*, int>> counts_;
-    std::vector<int> bounds_;  // one per entry of counts_
+    std::vector<Table> tables_;
+    std::vector<std::pair<ValueList, int>> values_;
 };
 
 // Shared text constants of the log data.

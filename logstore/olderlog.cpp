@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "logstore/logfilesections.h"  // the bounds of the value lists
 
 namespace {
 
@@ -211,7 +212,9 @@ void OlderLogReader::ReadLugeonRow(std::string_view line) {
         leftOut_.Count(lugeon);
         return;
     }
-    lugeon.At(row_, 10) = NumericFieldList(line, 10, 80);
+    int beyond = 0;
+    lugeon.At(row_, 10) = NumericFieldList(line, 10, kLugeonValuesRead, &beyond);
+    leftOut_.CountValues(ValueList::LugeonPq, beyond);
     ReadRow(lugeon, line, 9);
 }
 
@@ -228,7 +231,9 @@ void OlderLogReader::ReadLoggingDataLine(std::string_view line) {
     } else {
         data.At(row_ - 1, 1) = CsvField(line, 1);
         data.At(row_ - 1, 2) = "0";
-        data.At(row_ - 1, 3) = NumericFieldList(line, 2, 25);
+        int beyond = 0;
+        data.At(row_ - 1, 3) = NumericFieldList(line, 2, kLoggingValuesRead, &beyond);
+        leftOut_.CountValues(ValueList::LoggingReadings, beyond);
     }
     ++row_;
 }

@@ -30,7 +30,8 @@ public:
     // as are rows beyond a table's bound.
     void ReadLine(std::string_view line);
 
-    // The rows beyond a table's bound, which the tables cannot hold.
+    // The rows beyond a table's bound and the values beyond a list's, which
+    // the tables cannot hold.
     const LeftOutRows& LeftOut() const { return leftOut_; }
 
 private:
@@ -57,6 +58,6 @@ private:
 // `staging`, which the caller has cleared. False, with `staging` untouched,
 // for a kind that is not an older log kind. Reading itself never fails: the
 // older formats have no invalid line. `leftOut`, when given, gets the rows
-// the tables could not hold.
+// and values the tables could not hold.
 bool ReadOlderLog(int fileKind, const std::vector<std::string>& lines, LogTables& staging,
                   const LayerNameComposer& composeLayerName = {}, LeftOutRows* leftOut = nullptr);

@@ -6,6 +6,7 @@
 #include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "logstore/logfilesections.h"
 #include "logstore/tablenumbers.h"
 #include "resources/menus.h"
 
@@ -106,13 +107,42 @@ void AddMessageLine(std::string& lines, const std::string& line) {
     lines += line;
 }
 
-std::string LeftOutRowLines(const LogTables& tables, const LeftOutRows& leftOut) {
+std::string LeftOutRowLine(char section, int rows, int bound) {
+    // The section letters of the tables, which name them in the counts.
+    static const LogTables kLetters;
+    for (const LogTableDepths& entry : kTables) {
+        if ((kLetters.*(entry.table)).Section() != section) continue;
+        return TableName(entry.command) + " " + FormatInt(rows) + " 行 ( 上限 " +
+               FormatInt(bound) + " 行 )";
+    }
+    return std::string();
+}
+
+std::string LeftOutLines(const LeftOutRows& leftOut) {
+    // Each list: the menu command of its table's dialog, what it holds, what
+    // one list belongs to ("" for a list of the whole log) and its bound.
+    struct ListName {
+        ValueList list;
+        int command;
+        const char* what;
+        const char* per;
+        int bound;
+    };
+    static constexpr ListName kLists[] = {
+        {ValueList::LugeonPq, 32808, "P-Q 値", "1 試験 ", kLugeonValuesRead},
+        {ValueList::LoggingReadings, 32811, "測定値", "1 深度 ", kLoggingValuesRead},
+        {ValueList::LoggingTimes, 32811, "測定時間", "", kLoggingValuesRead},
+    };
     std::string lines;
-    for (const auto& [table, count] : leftOut.Counts()) {
-        for (const LogTableDepths& entry : kTables) {
-            if (&(tables.*(entry.table)) != table) continue;
-            AddMessageLine(lines, TableName(entry.command) + " " + FormatInt(count) +
-                                      " 行 ( 上限 " + FormatInt(leftOut.Bound(*table)) + " 行 )");
+    for (const LeftOutRows::Table& table : leftOut.Tables()) {
+        AddMessageLine(lines, LeftOutRowLine(table.section, table.rows, table.bound));
+    }
+    for (const auto& [list, values] : leftOut.ValueCounts()) {
+        for (const ListName& name : kLists) {
+            if (name.list != list) continue;
+            AddMessageLine(lines, TableName(name.command) + " " + name.what + " " +
+                                      FormatInt(values) + " 個 ( " + name.per + "上限 " +
+                                      FormatInt(name.bound) + " 個 )");
         }
     }
     return lines;

@@ -58,10 +58,17 @@ std::string TableRowLine(int command, int row, const std::string& what);
 // `line` added to the message lines `lines`, one line each.
 void AddMessageLine(std::string& lines, const std::string& line);
 
-// One line per table of `tables` that could not take every row of a file, as
-// `leftOut` counted them: "NAME n 行 ( 上限 m 行 )", n the rows left out and m
+// The line that names a table (by its section letter) with the rows of a
+// file it could not take: "NAME n 行 ( 上限 m 行 )", n the rows left out and m
 // the rows the table (or its section of the file) holds.
-std::string LeftOutRowLines(const LogTables& tables, const LeftOutRows& leftOut);
+std::string LeftOutRowLine(char section, int rows, int bound);
+
+// What `leftOut` counted, one line each: every table that could not take
+// every row of a file (LeftOutRowLine), then every list that could not take
+// every value of a row, "NAME WHAT n 個 ( [1 ROW ]上限 m 個 )", NAME the
+// list's table, n the values left out and m the values the list holds
+// ("ルジオン P-Q 値 2 個 ( 1 試験 上限 80 個 )"). Empty when nothing was left out.
+std::string LeftOutLines(const LeftOutRows& leftOut);
 
 // The title item of the boring's total drilled length (総削孔長, m).
 inline constexpr int kDrilledLengthItem = 37;

@@ -36,15 +36,23 @@ const std::string& CsvFieldOf(const std::vector<std::string>& fields, int n) {
     return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[n - 1] : empty;
 }
 
-std::string NumericFieldList(const std::vector<std::string>& fields, int first, int most) {
+std::string NumericFieldList(const std::vector<std::string>& fields, int first, int most,
+                             int* beyond) {
     std::string list;
-    for (int n = first; n < first + most && IsNumericStart(CsvFieldOf(fields, n)) == 1; ++n) {
+    int n = first;
+    for (; n < first + most && IsNumericStart(CsvFieldOf(fields, n)) == 1; ++n) {
         list += CsvFieldOf(fields, n);
         list += ',';
+    }
+    if (beyond != nullptr) {
+        *beyond = 0;
+        if (n == first + most) {
+            while (IsNumericStart(CsvFieldOf(fields, n + *beyond)) == 1) ++*beyond;
+        }
     }
     return list;
 }
 
-std::string NumericFieldList(std::string_view line, int first, int most) {
-    return NumericFieldList(SplitCsvFields(line), first, most);
+std::string NumericFieldList(std::string_view line, int first, int most, int* beyond) {
+    return NumericFieldList(SplitCsvFields(line), first, most, beyond);
 }

@@ -44,5 +44,8 @@ const std::string& CsvFieldOf(const std::vector<std::string>& fields, int n);
 
 // CSV fields from `first` on while they start numerically, at most `most` of
 // them, each followed by "," (the stored form of the Lugeon and logging lists).
-std::string NumericFieldList(const std::vector<std::string>& fields, int first, int most);
-std::string NumericFieldList(std::string_view line, int first, int most);
+// `beyond`, when given, gets how many more would have followed: the values
+// the list leaves out.
+std::string NumericFieldList(const std::vector<std::string>& fields, int first, int most,
+                             int* beyond = nullptr);
+std::string NumericFieldList(std::string_view line, int first, int most, int* beyond = nullptr);

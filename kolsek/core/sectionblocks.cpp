@@ -42,7 +42,8 @@ void ReadBlocks(SectionState& state, SectionFigureData& d) {
     if (!d.read) return;
     SectionTransform st;
     st.DistanceScale = state.Line.DistanceScale;
-    const auto close = [&](int row) {
+    // Rows a copy holds beyond a table's bound were told when the file opened.
+    const auto close = [&](int row, const LeftOutRows&) {
         SectionBlock block;
         for (int f = 1; f <= kBoringFieldCount; ++f) block.fields[f] = state.Borings.At(row, f);
         if (state.Borings.HasLog(row)) {
@@ -67,14 +68,14 @@ void ReadBlocks(SectionState& state, SectionFigureData& d) {
 }  // namespace
 
 void ImportMainBlocks(SectionState& state, const std::vector<std::string>& lines,
-                      const std::function<void(int row)>& closed) {
+                      const std::function<void(int row, const LeftOutRows& leftOut)>& closed) {
     SectionLogImporter importer(state);
     int block = -2;
     for (const std::string& text : lines) {
         if (Holds(text, "$$Z")) {
             if (block < -1 && text.size() >= 199) break;
             block += 1;
-            if (block >= 0 && block <= kBoringLastRow) closed(block);
+            if (block >= 0 && block <= kBoringLastRow) closed(block, importer.LeftOut());
             if (StartsWith(text, "$$Z END")) break;
         }
         importer.ImportLogLine(kLogKindCurrent, text, block + 1);

@@ -20,6 +20,7 @@
 #include "common/filestamp.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectiontables.h"
+#include "logstore/logtables.h"  // LeftOutRows
 
 // One block of the main work file.
 struct SectionBlock {
@@ -99,6 +100,7 @@ SectionFigureData& SectionFigure(SectionState& state);
 // the import of the editor's format into `state`'s boring table and log
 // tables, a "$$Z" line closing the block before it (the first one only opens
 // block 0), until "$$Z END". `closed` is given the boring table row of each
-// block as it closes, while the tables hold that block.
+// block as it closes, while the tables hold that block, and the rows of the
+// block's copy that the tables could not take.
 void ImportMainBlocks(SectionState& state, const std::vector<std::string>& lines,
-                      const std::function<void(int row)>& closed);
+                      const std::function<void(int row, const LeftOutRows& leftOut)>& closed);

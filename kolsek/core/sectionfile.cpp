@@ -533,8 +533,11 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     }
     const std::string notDrawable = NumbersNotDrawable(texts);
     if (!notDrawable.empty()) sink.Show(kMessageNumbersNotDrawable, fileLine + notDrawable);
-    const std::string backward = EmbeddedRowsOutOfDepthOrder(SplitLines(texts.Main));
-    if (!backward.empty()) sink.Show(kMessageDepthsOutOfOrder, fileLine + backward);
+    const EmbeddedCopyFaults copies = FindEmbeddedCopyFaults(SplitLines(texts.Main));
+    if (!copies.rowsLeftOut.empty()) sink.Show(kMessageRowsLeftOut, fileLine + copies.rowsLeftOut);
+    if (!copies.rowsOutOfOrder.empty()) {
+        sink.Show(kMessageDepthsOutOfOrder, fileLine + copies.rowsOutOfOrder);
+    }
     if (texts.SketchMissing) sink.Show(kMessageSketchMissing, "( " + PathText(path) + " )");
     LoadSketchData(state, work);
     state.Modified = false;

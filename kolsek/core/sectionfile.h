@@ -138,8 +138,9 @@ inline constexpr int kMessageSketchMissing = 62020;
 // the unwritten texts dropped, the boring table filled from the main work file,
 // the settings line, notes and sketch read and the modified flag cleared, and
 // the values the section cannot use told (kMessageSettingsRefused,
-// kMessageNumbersNotDrawable), as are the rows of its logs' copies that run
-// backwards (61303, EmbeddedRowsOutOfDepthOrder) and a sketch that the file
+// kMessageNumbersNotDrawable), as are the rows of its logs' copies beyond a
+// table's bound (61302) and those that run backwards (61303;
+// FindEmbeddedCopyFaults) and a sketch that the file
 // does not hold (kMessageSketchMissing). On failure a message names the file (62000 an
 // unknown version, 62001 cut short or damaged, 62002 unreadable) and the open
 // section and its work files stay as they were.

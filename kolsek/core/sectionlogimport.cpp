@@ -1,5 +1,7 @@
 #include "kolsek/core/sectionlogimport.h"
 
+#include <algorithm>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
@@ -10,6 +12,7 @@
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
+#include "logstore/recorddepths.h"
 #include "resources/savemessages.h"
 
 namespace {
@@ -47,7 +50,10 @@ void SectionLogImporter::ImportLogLine(int kind, std::string_view line, int bori
     } else if (!line.empty() && line.back() == '\n') {
         line.remove_suffix(1);
     }
-    if (Holds(line, "$A")) state_.Logs.Clear();
+    if (Holds(line, "$A")) {
+        state_.Logs.Clear();
+        leftOut_ = LeftOutRows();
+    }
     switch (kind) {
         case kLogKindCurrent: ParseEditorLine(line, boringRow); break;
         case kLogKindSwedishJ: ParseSwedishLine(line, boringRow, true); break;
@@ -75,7 +81,11 @@ void SectionLogImporter::ParseEditorLine(std::string_view line, int boringRow) {
         return;
     }
     RecordTable* table = state_.Logs.ForSection(p.letter);
-    if (!table || p.row > table->RowBound()) return;
+    if (!table) return;
+    if (p.row > table->RowBound()) {
+        leftOut_.Count(*table);
+        return;
+    }
     TakeFields(*table, p.row, line, table->StoredFieldCount());
     if (p.letter == 'A') CompleteSectionLayer(*table, p.row, state_.GeoNames);
     ++p.row;
@@ -87,7 +97,11 @@ void SectionLogImporter::ParseSwedishLine(std::string_view line, int boringRow, 
     RecordTable& layers = state_.Logs.Layers;
     RecordTable& nvalues = state_.Logs.NValues;
     if (p.letter == 'A') {
-        if (p.row > 250 || p.layerRow > 250) return;
+        // A row fills at most one layer, so the rows run out first.
+        if (p.row > nvalues.RowBound() || p.layerRow > layers.RowBound()) {
+            leftOut_.Count(nvalues);
+            return;
+        }
         TakeFields(layers, 0, line, 11);
         nvalues.At(p.row, 1) = layers.At(0, 3);
         nvalues.At(p.row, 4) = layers.At(0, 1);
@@ -124,12 +138,18 @@ void SectionLogImporter::ParseConeLine(std::string_view line, int boringRow) {
     if (TakeMarker(line, p)) return;
     if (p.letter == 'A') {
         RecordTable& layers = state_.Logs.Layers;
-        if (p.row > 250) return;
+        if (p.row > layers.RowBound()) {
+            leftOut_.Count(layers);
+            return;
+        }
         TakeFields(layers, p.row, line, 11);
         if (IsNumericStart(layers.At(p.row, 7)) <= 0) layers.At(p.row, 7) = "247";
         ++p.row;
     } else if (p.letter == 'c') {
-        if (p.row > 150) return;
+        if (p.row > state_.Logs.MiniRam.RowBound()) {
+            leftOut_.Count(state_.Logs.MiniRam);
+            return;
+        }
         TakeFields(state_.Logs.MiniRam, p.row, line, 4);
         ++p.row;
     } else if (p.letter == 'Z') {
@@ -139,12 +159,57 @@ void SectionLogImporter::ParseConeLine(std::string_view line, int boringRow) {
 
 namespace {
 
+// The tables of the editor's log that the section draws from, with the
+// section's table each goes to and the fields it keeps.
+struct CopiedTable {
+    RecordTable LogTables::*from;
+    RecordTable SectionLogTables::*to;
+    int fields;
+};
+
+constexpr CopiedTable kCopiedTables[] = {
+    {&LogTables::LayerTable, &SectionLogTables::Layers, 11},
+    {&LogTables::NValueTable, &SectionLogTables::NValues, 6},
+    {&LogTables::SampleTable, &SectionLogTables::Samples, 6},
+    {&LogTables::InsituTestTable, &SectionLogTables::Insitu, 8},
+    {&LogTables::CoreRecoveryTable, &SectionLogTables::CoreRecovery, 4},
+    {&LogTables::LugeonTable, &SectionLogTables::Lugeon, 10},
+    {&LogTables::PropertyTable, &SectionLogTables::Properties, 9},
+    {&LogTables::FractureBandTable, &SectionLogTables::Fractures, 4},
+    {&LogTables::WaterLevelTable, &SectionLogTables::WaterLevels, 4},
+    {&LogTables::MiniRamTable, &SectionLogTables::MiniRam, 4},
+    {&LogTables::CoreRqdTable, &SectionLogTables::CoreRqd, 4},
+};
+
 // The rows of one log table that the section keeps, copied from the editor's
-// tables: present rows from 1 within the section table's bound.
-void CopyRows(const RecordTable& from, RecordTable& to, int fields) {
-    for (int row = 1; row <= to.RowBound() && row <= from.RowBound() && from.IsPresent(row); ++row) {
+// tables: present rows from 1 within the section table's bound. Returns how
+// many present rows lie beyond that bound.
+int CopyRows(const RecordTable& from, RecordTable& to, int fields) {
+    int row = 1;
+    for (; row <= to.RowBound() && row <= from.RowBound() && from.IsPresent(row); ++row) {
         for (int f = 1; f <= fields && f <= from.FieldCount(); ++f) to.At(row, f) = from.At(row, f);
     }
+    return row > to.RowBound() ? from.CountPresent() - to.RowBound() : 0;
+}
+
+// The message lines of a log's rows that the section's tables do not hold:
+// those the editor's load left out (`leftOut`) and those beyond the bound
+// of the section's own table (`beyond`, by section letter), one line a
+// table, the bound the smaller of the two.
+std::string SectionRowsLeftOut(const LeftOutRows& leftOut, const LeftOutRows& beyond,
+                               const LogTables& log, const SectionLogTables& logs) {
+    std::string lines;
+    for (const CopiedTable& copied : kCopiedTables) {
+        const RecordTable& from = log.*(copied.from);
+        const RecordTable& to = logs.*(copied.to);
+        const LeftOutRows::Table* editor = leftOut.Find(from.Section());
+        const LeftOutRows::Table* section = beyond.Find(to.Section());
+        if (editor == nullptr && section == nullptr) continue;
+        const int rows = (editor ? editor->rows : 0) + (section ? section->rows : 0);
+        const int bound = std::min(editor ? editor->bound : from.RowBound(), to.RowBound());
+        AddMessageLine(lines, LeftOutRowLine(from.Section(), rows, bound));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -152,6 +217,7 @@ void CopyRows(const RecordTable& from, RecordTable& to, int fields) {
 bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionState& state,
                         MessageSink& sink) {
     state.Logs.Clear();
+    const std::string fileLine = "( " + PathText(path) + " )\n";
     if (kind == kLogKindSwedishJ || kind == kLogKindSwedishC || kind == kLogKindCone) {
         std::vector<std::string> lines;
         if (!ReadTextLines(path, lines)) {
@@ -160,6 +226,8 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
         }
         SectionLogImporter importer(state);
         for (const std::string& line : lines) importer.ImportLogLine(kind, line, -1);
+        const std::string leftOut = LeftOutLines(importer.LeftOut());
+        if (!leftOut.empty()) sink.Show(kMessageRowsLeftOut, fileLine + leftOut);
         return true;
     }
     // What a killed save of the log left is dealt with and told as every
@@ -167,33 +235,36 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     // not be given its save's content included.
     if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     // The editor's load path reads every log kind it knows; its own messages
-    // name the editor's texts, so the section reports the one it has. Two
-    // are passed on as the editor tells them, with the log's name: rows out
-    // of depth order and rows at depths no boring reaches, which are drawn as
-    // they stand, wrongly.
+    // name the editor's texts, so the section reports the one it has. Three
+    // are told as the editor tells them, with the log's name: rows the
+    // section's tables do not hold, rows out of depth order and rows at
+    // depths no boring reaches, which are drawn as they stand, wrongly.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
     LogLoadServices services = MakeLogLoadServices(state.GeoNames);
     services.killedSavesUsed = true;
-    if (!LoadLogDocument(path, *staging, services, quiet).loaded) {
+    const LoadOutcome outcome = LoadLogDocument(path, *staging, services, quiet);
+    if (!outcome.loaded) {
         sink.Show(4010, PathText(path));
         return false;
     }
+    SectionLogTables& logs = state.Logs;
+    // The section draws the first core recovery row only: the rest are not
+    // left out, they are not the section's.
+    LeftOutRows beyond;
+    for (const CopiedTable& copied : kCopiedTables) {
+        RecordTable& to = logs.*(copied.to);
+        const int rows = CopyRows((*staging).*(copied.from), to, copied.fields);
+        if (copied.to == &SectionLogTables::CoreRecovery) continue;
+        for (int k = 0; k < rows; ++k) beyond.Count(to);
+    }
+    // Tables the section does not draw, and the P-Q values it keeps none of,
+    // are not named.
+    const std::string leftOut = SectionRowsLeftOut(outcome.leftOut, beyond, *staging, logs);
+    if (!leftOut.empty()) sink.Show(kMessageRowsLeftOut, fileLine + leftOut);
     for (const Message& message : quiet.messages) {
         if (message.id == kMessageDepthsOutOfOrder || message.id == kMessageAbsurdDepths) sink.Show(message);
     }
-    SectionLogTables& logs = state.Logs;
-    CopyRows(staging->LayerTable, logs.Layers, 11);
-    CopyRows(staging->NValueTable, logs.NValues, 6);
-    CopyRows(staging->SampleTable, logs.Samples, 6);
-    CopyRows(staging->InsituTestTable, logs.Insitu, 8);
-    CopyRows(staging->CoreRecoveryTable, logs.CoreRecovery, 4);
-    CopyRows(staging->LugeonTable, logs.Lugeon, 10);
-    CopyRows(staging->PropertyTable, logs.Properties, 9);
-    CopyRows(staging->FractureBandTable, logs.Fractures, 4);
-    CopyRows(staging->WaterLevelTable, logs.WaterLevels, 4);
-    CopyRows(staging->MiniRamTable, logs.MiniRam, 4);
-    CopyRows(staging->CoreRqdTable, logs.CoreRqd, 4);
     for (int row = 1; row <= logs.Layers.RowBound() && logs.Layers.IsPresent(row); ++row) {
         CompleteSectionLayer(logs.Layers, row, state.GeoNames);
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kolsek/core/sectiontables.h"
+#include "logstore/logtables.h"  // LeftOutRows
 
 class MessageSink;
 
@@ -26,6 +27,10 @@ public:
     // main work file go to, -1 when a log file is read.
     void ImportLogLine(int kind, std::string_view line, int boringRow);
 
+    // The rows of the log being read (since the last line holding "$A") that
+    // a table could not take, being full.
+    const LeftOutRows& LeftOut() const { return leftOut_; }
+
 private:
     struct ParserState {
         char letter = 0;
@@ -41,6 +46,7 @@ private:
     void TakeBlockField(std::string_view line, int boringRow, ParserState& p, int lastField);
 
     SectionState& state_;
+    LeftOutRows leftOut_;
     ParserState editor_;
     ParserState swedish_;
     ParserState cone_;
@@ -54,7 +60,11 @@ void CompleteSectionLayer(RecordTable& layers, int row, const GeoNameDictionary&
 // first). Sounding files (kinds 300, 302, 27) go through their parsers; every
 // other kind through the editor's load path, after which `kind` becomes 510,
 // as the tables now hold the log in the current layout. False, with message
-// 4010 and the path, when the file cannot be read as a log.
+// 4010 and the path, when the file cannot be read as a log. Rows of the file
+// that a table the section draws from could not take, the editor's or the
+// section's own being full, are told (61302, "( the file )" and a line for
+// each such table, LeftOutRowLine), as are the load path's rows out of depth
+// order (61303) and depths no boring reaches (61304).
 bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionState& state,
                         MessageSink& sink);
 

@@ -57,8 +57,9 @@ TEST(LabelLog, TheSampleLoadsWithItsTestsLayersAndCompany) {
 }
 
 // Tests and layers that run backwards would be labelled from the wrong
-// layers without a word, and a depth no boring reaches stands nowhere: the
-// load tells which rows, as the editor does.
+// layers without a word, a depth no boring reaches stands nowhere, and rows
+// beyond a table's bound are not in the log: the load tells which rows, as
+// the editor does.
 TEST(LabelLog, RowsReadWronglyAreTold) {
     const struct {
         const char* fixture;
@@ -67,6 +68,7 @@ TEST(LabelLog, RowsReadWronglyAreTold) {
     } cases[] = {
         {"depths-run-backwards", "深度が前の行より浅い行があります", "Ｎ値 2 行目 (28.15 < 29.15)"},
         {"absurd-depths", "深度が扱える範囲を超えている行があります", "水位 1 行目 (1e300)"},
+        {"water-levels-over-the-bound", "上限を超えたため", "水位 3 行 ( 上限 50 行 )"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -542,6 +542,11 @@ INSTANTIATE_TEST_SUITE_P(
         SectionFaultCase{"depths-run-backwards-in-a-copy", true, {kMessageDepthsOutOfOrder},
                          {"柱状図 1 行目 「B-1」 地質 色調 3 行目 (2.00 < 3.50)\n"
                           "柱状図 1 行目 「B-1」 Ｎ値 2 行目 (0.50 < 1.15)"}},
+        // The boring's copy holds 102 samples, two more than the section's
+        // table: a file no save of this program writes, told as a placed
+        // log's rows are.
+        SectionFaultCase{"copy-over-a-bound", true, {kMessageRowsLeftOut},
+                         {"柱状図 1 行目 「B-1」 室内試験 試料 2 行 ( 上限 100 行 )"}},
         // Every save writes the points and the layers; this file ends where
         // they begin.
         SectionFaultCase{"ends-before-its-points", true, {kMessageSketchMissing}, {""}}),

@@ -220,6 +220,48 @@ TEST(SectionLogImport, RowsDrawnWronglyAreToldWithTheLogsName) {
     }
 }
 
+// Rows of a placed log that the section's tables do not hold are told with
+// the log's name, in the editor's words: the editor's load leaves out the
+// rows beyond its tables' bounds (205 samples, 53 water levels), and the
+// section keeps fewer samples than the editor (100), so those two add up.
+// Tables the section does not draw (161 drilling rows) and the P-Q values
+// it keeps none of (82 in a Lugeon test) are not named. A sounding file
+// beyond its tables' bounds is told the same way.
+TEST(SectionLogImport, RowsTheSectionDoesNotHoldAreToldWithTheLogsName) {
+    TempDir dir;
+    std::string swedish = "$$_SWJQUARN3\r\n$$A\r\n";
+    for (int row = 1; row <= 252; ++row) {
+        swedish += "0.25,," + std::to_string(row * 0.25) + ",,10,,,,砂,200,0\r\n";
+    }
+    std::string cone = "$$_PDCQUARN\r\n$$A\r\n40.00,砂,,,,,,,,,\r\n$$c\r\n";
+    for (int row = 1; row <= 153; ++row) cone += std::to_string(row * 0.25) + ",3,,1\r\n";
+    const struct {
+        fs::path log;
+        int kind;
+        const char* told;
+        RecordTable SectionLogTables::*table;
+        int kept;
+    } cases[] = {
+        {fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/log-over-the-bounds/log.kvw",
+         kLogKindCurrent, "室内試験 試料 105 行 ( 上限 100 行 )\n水位 3 行 ( 上限 50 行 )",
+         &SectionLogTables::Samples, 100},
+        {dir.Write("long.sdw", swedish), kLogKindSwedishJ, "Ｎ値 2 行 ( 上限 250 行 )",
+         &SectionLogTables::NValues, 250},
+        {dir.Write("long.pdw", cone), kLogKindCone, "その他試験 3 行 ( 上限 150 行 )",
+         &SectionLogTables::MiniRam, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log.string());
+        SectionState state;
+        RecordingSink sink;
+        int kind = c.kind;
+        ASSERT_TRUE(ReadLogIntoSection(c.log, kind, state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+        EXPECT_EQ(sink.messages[0].argument, "( " + c.log.string() + " )\n" + c.told);
+        EXPECT_EQ((state.Logs.*(c.table)).CountPresent(), c.kept);
+    }
+}
+
 // A log that a save stopped between its write and its truncate left half
 // written is placed with that save's whole content, and the user is told,
 // whichever of its names was placed (a hard link beside it or in another

@@ -768,11 +768,59 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TableOverItsBound,
     testing::Values(
         OverTheBoundCase{"log.kvw", kMessageRowsLeftOut,
-                         "行数が上限を超えたため、読み込まなかった行があります"},
+                         "行数や値の数が上限を超えたため、読み込まなかったデータがあります"},
         OverTheBoundCase{"exchange.xml", kMessageXmlOverflow,
                          "データ数が上限を超えたため、一部のデータを読み込みませんでした"}),
     [](const testing::TestParamInfo<OverTheBoundCase>& info) {
         return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+    });
+
+// A Lugeon test with 41 P-Q pairs (82 values) and one with 81 values, and a
+// logging depth with 27 readings: the lists keep 80 and 25 values, and the
+// load names each list with the values it left out, in the message and form
+// of the rows, as a log file, an older log and a coded log alike bring them.
+// The document keeps the lines, so a save over the file asks first.
+struct ValuesOverTheBoundCase {
+    const char* file;
+    const char* leftOut;   // the argument of 61302
+    int loggingReadings;   // kept at the first logging depth
+};
+
+class ValueListOverItsBound : public testing::TestWithParam<ValuesOverTheBoundCase> {};
+
+TEST_P(ValueListOverItsBound, NamesTheListAndTheValuesLeftOut) {
+    const ValuesOverTheBoundCase& c = GetParam();
+    LogTables tables;
+    RecordingSink sink;
+    const LoadOutcome outcome =
+        Load(kFixtures / "value-lists-over-their-bounds" / c.file, tables, sink);
+    ASSERT_TRUE(outcome.loaded);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRowsLeftOut});
+    EXPECT_EQ(sink.messages[0].argument, c.leftOut);
+    EXPECT_EQ(outcome.rowsLeftOut, c.leftOut);
+    const std::string& pq = tables.LugeonTable.At(1, 10);
+    EXPECT_EQ(std::count(pq.begin(), pq.end(), ','), 80);
+    EXPECT_TRUE(pq.ends_with(",2.00,60.0,")) << pq;
+    const std::string& readings = tables.LoggingDataTable.At(1, 3);
+    EXPECT_EQ(std::count(readings.begin(), readings.end(), ','), c.loggingReadings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ValueListOverItsBound,
+    testing::Values(
+        ValuesOverTheBoundCase{"log.kvw",
+                               "ルジオン P-Q 値 3 個 ( 1 試験 上限 80 個 )\n"
+                               "測定データ 測定値 2 個 ( 1 深度 上限 25 個 )",
+                               25},
+        ValuesOverTheBoundCase{"log.jdw",
+                               "ルジオン P-Q 値 3 個 ( 1 試験 上限 80 個 )\n"
+                               "測定データ 測定値 2 個 ( 1 深度 上限 25 個 )",
+                               25},
+        // The coded format has no logging; its P-Q records come a pair each.
+        ValuesOverTheBoundCase{"log.txt", "ルジオン P-Q 値 2 個 ( 1 試験 上限 80 個 )", 0}),
+    [](const testing::TestParamInfo<ValuesOverTheBoundCase>& info) {
+        const std::string file = info.param.file;
+        return file.substr(file.find('.') + 1);
     });
 
 // A save over the file whose rows the log could not all hold asks first,

@@ -249,9 +249,8 @@ TEST(OlderLogReader, RowsBeyondABoundAreIgnored) {
     EXPECT_EQ(t.LoggingResultTable.CountPresent(), 39);
     EXPECT_EQ(t.LoggingResultTable.At(40, 1), "");
     EXPECT_EQ(t.ObservationTable.At(200, 4), "note\r\n");
-    const std::vector<std::pair<const RecordTable*, int>> counted = {
-        {&t.BlankColumnTable, 1}, {&t.LoggingResultTable, 1}, {&t.ObservationTable, 2}};
-    EXPECT_EQ(leftOut.Counts(), counted);
+    const std::vector<LeftOutRows::Table> counted = {{'k', 1, 20}, {'R', 1, 39}, {'K', 2, 200}};
+    EXPECT_EQ(leftOut.Tables(), counted);
 }
 
 TEST(OlderLogReader, MarkersOpenSectionsOnlyAtTheStartOfALine) {

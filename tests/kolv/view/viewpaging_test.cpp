@@ -15,6 +15,7 @@
 #include "kolv/sheet/logsheet.h"
 #include "logstore/logtables.h"
 #include "logstore/systemsettings.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -128,6 +129,27 @@ TEST(CountPages, ReachTheDeepestRecordInsideTheDrilledLength) {
         const std::string off = RowsOffThePages(view, tables, settings);
         EXPECT_EQ(off, c.off.empty() ? "" : "総削孔長 " + std::string(c.drilled) + " m\n" + c.off);
     }
+}
+
+// A sample typed 5.00-505.00 m in a boring drilled to 30 m: its top stands
+// on the first page, so its bar prints there, while its bottom, and the
+// number centred in the interval, stand on none. The row is named by its
+// bottom, and the print's message (61705) is as true of it as of a row that
+// stands below the pages whole: such a row prints not at all, or in part.
+TEST(CountPages, ARowWhoseBottomAloneIsBelowThePagesIsToldAsPrintedInPart) {
+    LogTables tables;
+    SetLayerBottoms(tables, {"10.00", "30.00"});
+    tables.TitleItems[37] = "30.00";
+    tables.SampleTable.At(1, 1) = "5.00";
+    tables.SampleTable.At(1, 2) = "505.00";
+    tables.SampleTable.At(1, 3) = "P-1";
+    const SystemSettings settings = PagedSettings(27, 0);
+    SheetState view;
+    EXPECT_EQ(CountPages(view, tables, settings), 2);
+    EXPECT_EQ(FormatMessage(61705, RowsOffThePages(view, tables, settings)),
+              "総削孔長より深く、どのページにも載らない深度のある行があります. "
+              "その行は印刷されないか、一部だけ印刷されます\n"
+              "総削孔長 30.00 m\n室内試験 試料 1 行目 (505.00)");
 }
 
 // The screen pages down to the records below the last layer as the print does.
