@@ -23,6 +23,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "common/recordingdevice.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/columnitemmaster.h"
 #include "logstore/fontslots.h"
@@ -86,12 +88,34 @@ struct SampleSheet {
         // A3 portrait at 600 dpi.
         DeriveDepthPerPage(setup->Settings, sheet, PaperFromDevicePage(7016, 9921, 600, 600),
                            setup->Geometry.TitleHeight, tables.FreeNoteAreaHeight);
-        pages = CountPages(sheet, tables, setup->Settings);
+        // As the print job and the window do, the pages are counted, and the
+        // depth the texts need them to reach is worked out, before a page is
+        // drawn: for the recording, the PDF writer and the screen.
+        RecordingDevice recording(kPrintDpi, kPrintDpi);
+        pages = CountPrintedPages(sheet, recording);
+        ReachTheTextsAt(kPrintDpi, 1);
+        ReachTheTextsAt(kScreenDpi, 0);
+    }
+
+    // The texts' reach for a QPainterDevice of `dpi` drawing page `page` (0:
+    // the screen's).
+    void ReachTheTextsAt(int dpi, int page) {
+        QImage standIn(1, 1, QImage::Format_RGB32);
+        standIn.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+        standIn.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+        QPainter painter(&standIn);
+        QPainterDevice device(painter, dpi, dpi);
+        device.SetFaceMapper(DrawingFace);
+        sheet.PrintingFlag = page > 0 ? 1 : 0;
+        sheet.CurrentPage = page > 0 ? page : 1;
+        ReachTheTexts(sheet, device);
+        sheet.PrintingFlag = 0;
     }
 
     void DrawPage(DrawDevice& device, int page) {
         sheet.PrintingFlag = page > 0 ? 1 : 0;
         sheet.CurrentPage = page > 0 ? page : 1;
+        ReachTheTexts(sheet, device);
         sheet.SetUpForDevice(device);
         device.SetTransparentBackground(true);
         DrawLogSheet(sheet);

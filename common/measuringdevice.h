@@ -24,6 +24,7 @@ public:
 
 protected:
     void DoLine(const DevPen&, DevPoint, DevPoint) override {}
+    void DoDashedLine(const DevPen&, DevPoint, DevPoint, int, int) override {}
     void DoPolyline(const DevPen&, const std::vector<DevPoint>&) override {}
     void DoRectangle(const DevPen&, const DevBrush&, DevRect) override {}
     void DoEllipse(const DevPen&, const DevBrush&, DevRect) override {}

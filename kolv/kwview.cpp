@@ -1,5 +1,6 @@
 #include "kolv/kwview.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -14,6 +16,7 @@
 #include "kolv/helpdlg.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/textreach.h"
 #include "logstore/fontslots.h"
 #include "logstore/layernames.h"
 #include "platform/programprinter.h"
@@ -99,24 +102,53 @@ void CKwView::QueryPrinterPage() {
                        state_.tables.FreeNoteAreaHeight);
 }
 
-int CKwView::CountPages() { return ::CountPages(sheet_, state_.tables, state_.setup.Settings); }
+int CKwView::CountPages() {
+    ReachTheTextsOnThePrinter();
+    return ::CountPages(sheet_, state_.tables, state_.setup.Settings);
+}
 
 void CKwView::TellRowsOffThePages() {
+    ReachTheTextsOnThePrinter();
     const std::string rows = RowsOffThePages(sheet_, state_.tables, state_.setup.Settings);
     if (!rows.empty()) sink_.Show(kMessageRowsOffThePages, rows);
 }
 
-void CKwView::OnDraw(DrawDevice& device) {
+void CKwView::UseTheLog() {
     sheet_.Tables = &state_.tables;
     sheet_.Settings = &state_.setup.Settings;
     sheet_.Fonts = &state_.setup.Fonts;
     sheet_.Geometry = state_.setup.Geometry;
     sheet_.Sink = &sink_;
     sheet_.PatternColors = &state_.patternColors;
-    SetDeepestDepths(sheet_, state_.tables);
+}
+
+void CKwView::ReachTheTextsOnThePrinter() {
+    if (printer_ == nullptr) return;
+    UseTheLog();
+    // The printer's pages are not begun for it: a device of the printer's
+    // resolution measures the texts as the printer's does.
+    const int dpi = printer_->Resolution();
+    QImage standIn(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    standIn.setDotsPerMeterX(dotsPerMetre);
+    standIn.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&standIn);
+    QPainterDevice device(painter, dpi, dpi);
+    device.SetFaceMapper(DrawingFace);
+    ReachThePrintedTexts(sheet_, device);
+}
+
+void CKwView::OnDraw(DrawDevice& device) {
+    UseTheLog();
+    const bool drawn = state_.setup.ScreenDrawingOn != 0 || sheet_.PrintingFlag == 1;
+    if (drawn) {
+        ReachTheTexts(sheet_, device);
+    } else {
+        SetDeepestDepths(sheet_, state_.tables);
+    }
     sheet_.SetUpForDevice(device);
     device.SetTransparentBackground(true);
-    if (state_.setup.ScreenDrawingOn != 0 || sheet_.PrintingFlag == 1) DrawLogSheet(sheet_);
+    if (drawn) DrawLogSheet(sheet_);
 }
 
 void CKwView::paintEvent(QPaintEvent*) {

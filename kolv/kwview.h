@@ -56,7 +56,8 @@ public:
     // The printer's page (or the page without a printer), and a depth per
     // page of 0 or less derived from it.
     void QueryPrinterPage();
-    // The printed pages of the log; stores the deepest depths.
+    // The printed pages of the log, its texts measured as the printer
+    // measures them (ReachTheTexts); stores the deepest depths.
     int CountPages();
     // Tells (kMessageRowsOffThePages) the records that stand on none of
     // those pages; once per print, preview or print job, before it prints.
@@ -113,6 +114,11 @@ protected:
 
 private:
     void PrintPage(QPainter& painter, int dpiX, int dpiY, int page);
+    // The sheet state reads the open log, its settings and fonts.
+    void UseTheLog();
+    // The depth the texts need the printed pages to reach, measured at the
+    // printer's resolution before any page is begun (kolv/sheet/textreach.h).
+    void ReachTheTextsOnThePrinter();
     void UpdateScrollBars();
 
     AppState& state_;

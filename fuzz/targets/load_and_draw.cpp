@@ -10,6 +10,7 @@
 #include "fuzz/fuzzinput.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/columnitemmaster.h"
 #include "logstore/geonamedictionary.h"
@@ -70,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A4 portrait at the print resolution.
     DeriveDepthPerPage(settings, sheet, PaperFromDevicePage(4961, 7016, kPrintDpi, kPrintDpi),
                        sheet.Geometry.TitleHeight, tables.FreeNoteAreaHeight);
-    const int pages = CapPrintJobLast(1, CountPages(sheet, tables, settings));
+    RecordingDevice standIn(kPrintDpi, kPrintDpi);
+    const int pages = CapPrintJobLast(1, CountPrintedPages(sheet, standIn));
     for (int page = 1; page <= std::min(pages, kPagesDrawn); ++page) DrawPage(sheet, page);
     if (pages > kPagesDrawn) DrawPage(sheet, pages);
     return 0;

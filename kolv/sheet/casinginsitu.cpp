@@ -1,6 +1,7 @@
 #include "kolv/sheet/casinginsitu.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,36 @@ double ShiftClear(const std::vector<TextDepths>& texts, const std::vector<TextDe
         }
     }
     return shift;
+}
+
+// How much further a test's note over top..bottom (m) moves to stand whole
+// on one page, as an observation note does (PageTexts::ClearOfFeet): not at
+// all where no page's foot cuts it; else up to end on the foot where most of
+// it stands above it and the texts above it (`above`: its note 2, those of
+// the tests above) leave it the room, else down to start on it. No page
+// follows the last page: the note of a test of depth `testTop` above its
+// foot ends on it where the texts above leave the room, and where they do
+// not, the pages reach it.
+double MoveClearOfFeet(const PageTexts& page, double top, double bottom,
+                       const std::vector<TextDepths>& above, double testTop) {
+    if (!(bottom > top)) return 0;
+    double roomTop = -std::numeric_limits<double>::infinity();
+    for (const TextDepths& t : above) {
+        if (DepthAtMost(t.bottom, top)) roomTop = std::max(roomTop, t.bottom);
+    }
+    const double height = bottom - top;
+    double at = page.ClearOfFeet(top, height, TextRoom{roomTop});
+    const double lastFoot = page.LastFoot();
+    if (DepthLess(testTop, lastFoot) && DepthGreater(at + height, lastFoot)) {
+        const double up = lastFoot - height;
+        const bool onThePage = DepthAtLeast(up, lastFoot - page.PageHeight());
+        if (!onThePage || DepthLess(up, roomTop)) {
+            page.WantPagesTo(std::max(at, at + height - page.PageHeight()));
+        }
+        // Until they do, the last page keeps it as best it can.
+        if (onThePage) at = up;
+    }
+    return at - top;
 }
 
 std::string DepthText(const SheetState& s, double depth) {
@@ -196,8 +227,19 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         // and the texts of the tests above: a test inside another's interval
         // keeps its depth where the other's texts leave it room.
         const double shift = ShiftClear(texts, written, ceiling);
-        for (const TextDepths& t : texts) {
-            written.push_back({t.top + shift, t.bottom + shift, true});
+        // Note 2 stands on the line of the test's depth. The note stands
+        // whole on one page below it, and the texts of the tests below follow
+        // it.
+        const bool hasNote2 = mode == 3 && !note2.empty();
+        if (hasNote2) {
+            written.push_back({texts.front().top + shift, texts.front().bottom + shift, true});
+        }
+        double noteMove = 0;
+        if (noteDepths.written) {
+            noteMove = MoveClearOfFeet(PageTexts(s), noteDepths.top + shift,
+                                       noteDepths.bottom + shift, written, top);
+            written.push_back(
+                {noteDepths.top + shift + noteMove, noteDepths.bottom + shift + noteMove, true});
         }
         const double textTop = top + shift;
         if (mode == 3 && fit.scale == 1.0) {
@@ -215,8 +257,8 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
             }
             dc.SelectFont(columnType);
         }
-        const double end =
-            DrawItemText(s, 0, row, textTop + drop, 0.0, bottom + shift + drop, -1, W, H, note);
+        const double end = DrawItemText(s, 0, row, textTop + drop + noteMove, 0.0,
+                                        bottom + shift + drop + noteMove, -1, W, H, note);
         if (bits & 4) RuledLine(s, x1, top, x2, top);
         if (bits & 64) {
             DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);

@@ -54,7 +54,7 @@ void DrawValueColumn(SheetState& s, int row, const RecordTable& table, int maxRo
         if (!value.IsNumber()) return;
         const std::string text = mass ? StrPrintf("%.1f", value.f) : FormatInt(value.I());
         const double end = DrawBoxText(s, left, right, x, next, d, d, flags, placement, -1,
-                                       s.CharWidth, s.CharHeight, text);
+                                       s.CharWidth, s.CharHeight, text, TextRoom{next});
         DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
         next = end;
     });

@@ -269,12 +269,12 @@ void DrawPropertyDensityColumn(SheetState& s, int row, int) {
             }
         }
         next = DrawBoxTextPair(s, left, right, x, next, d, d, flags, placement, -1, w, h,
-                               properties.At(r, 3), second, true);
+                               properties.At(r, 3), second, true, TextRoom{next});
     }
     next = 0.0;
     for (int k = 1; k <= densityRows; ++k) {
         if (taken[k]) continue;
         const double d = densityDepths[k];
-        next = DrawItemText(s, 0, row, next, d, d, -1, w, h, densities.At(k, 3));
+        next = DrawItemText(s, 0, row, next, d, d, -1, w, h, densities.At(k, 3), TextRoom{next});
     }
 }

@@ -42,7 +42,8 @@ struct ColumnRun {
         const double H = s.CharHeight;
         if (c.field == 0) {
             p = DrawBoxTextPair(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1, W,
-                                H, table.At(r, c.pairMain), table.At(r, c.pairSecond), leader);
+                                H, table.At(r, c.pairMain), table.At(r, c.pairSecond), leader,
+                                TextRoom{p});
             return;
         }
         const std::string& t = table.At(r, c.field);
@@ -53,9 +54,10 @@ struct ColumnRun {
         } else if (c.date && s.Settings->DrillingDateFormat == 1 && t.find('/') != std::string::npos) {
             y = MonthOverDay(t, d);
         } else if (c.itemCode != 0) {
-            y = DrawItemText(s, c.itemCode, row, p, 0, d, -1, W, H, t);
+            y = DrawItemText(s, c.itemCode, row, p, 0, d, -1, W, H, t, TextRoom{p});
         } else {
-            y = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1, W, H, t);
+            y = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1, W, H,
+                            t, TextRoom{p});
         }
         if (leader) BoxLeaderLine(s, box, d, y);
         p = y;

@@ -114,13 +114,15 @@ int ResolveAutoPlacement(int code, std::string_view text, int singleByteCode, in
 }
 
 double DrawItemText(SheetState& s, int itemCode, int row, double top, double anchor, double bottom,
-                    int forcedAlign, double w, double h, std::string_view text) {
+                    int forcedAlign, double w, double h, std::string_view text,
+                    const TextRoom& room) {
     if (!s.ColumnDrawable(row)) return 0.0;
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     const int flags = StyleTextAlign(s, row, 0);
     return DrawBoxText(s, left, right, PlaceInInterval(flags, left, right), top, anchor, bottom,
-                       flags, ItemPlacementCode(s, itemCode, row, text), forcedAlign, w, h, text);
+                       flags, ItemPlacementCode(s, itemCode, row, text), forcedAlign, w, h, text,
+                       room);
 }
 
 double PlaceBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
@@ -186,7 +188,7 @@ double PlaceBoxText(SheetState& s, double left, double right, double x, double t
 
 double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
                    double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
-                   double h, std::string_view text) {
+                   double h, std::string_view text, const TextRoom& room) {
     auto place = [&](double t, double a, double b, int forced) {
         return PlaceBoxText(s, left, right, x, t, a, b, alignFlags, placementCode, forced, w, h,
                             text);
@@ -194,6 +196,9 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
     if (s.TextsPlaced) return place(top, anchor, bottom, forcedAlign);
     const TextDepths reckoned =
         BoxTextDepths(s, left, right, top, anchor, bottom, placementCode, forcedAlign, h, text);
+    if (reckoned.written) {
+        PageTexts(s).ReachPushedText(forcedAlign >= 0 ? anchor : bottom, reckoned.top);
+    }
     if (!reckoned.written || !PageTexts(s).MayBeCut(reckoned.top, reckoned.bottom)) {
         return place(top, anchor, bottom, forcedAlign);
     }
@@ -205,8 +210,8 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
         });
         return forcedAlign == 0 ? bottom + h : bottom;
     }
-    return DrawInIntervalOnPage(s, top, bottom,
-                                [&](double t, double b) { return place(t, anchor, b, -1); });
+    return DrawInIntervalOnPage(
+        s, top, bottom, [&](double t, double b) { return place(t, anchor, b, -1); }, room);
 }
 
 namespace {
@@ -239,7 +244,7 @@ std::vector<PairPiece> PairPieces(double top, double bottom, double h, std::stri
 double DrawBoxTextPair(SheetState& s, double left, double right, double x, double top,
                        double anchor, double bottom, int alignFlags, int placementCode, int,
                        double w, double h, std::string_view mainText, std::string_view secondText,
-                       bool leader) {
+                       bool leader, const TextRoom& room) {
     double result = top;
     if (mainText.empty() && secondText.empty()) {
         if (leader) result = std::max(top, bottom);
@@ -262,9 +267,10 @@ double DrawBoxTextPair(SheetState& s, double left, double right, double x, doubl
                                   -1, h, piece.text);
                 mayBeCut =
                     mayBeCut || (reckoned.written && page.MayBeCut(reckoned.top, reckoned.bottom));
+                if (reckoned.written) page.ReachPushedText(bottom, reckoned.top);
             }
         }
-        result = mayBeCut ? DrawInIntervalOnPage(s, top, bottom, place) : place(top, bottom);
+        result = mayBeCut ? DrawInIntervalOnPage(s, top, bottom, place, room) : place(top, bottom);
     }
     if (leader)
         DrawLeaderLine(s, left, right, bottom, result, bottom, 0.6, s.Settings->RuledLineWidth);

@@ -19,6 +19,7 @@
 
 #include <string_view>
 
+#include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/sheetstate.h"
 
 struct ColumnBox;
@@ -28,18 +29,20 @@ struct ColumnBox;
 // are resolved by the text (ResolveAutoPlacement with 2 and 12). Returns 0.0
 // and writes nothing for a row that is not on the sheet.
 double DrawItemText(SheetState& s, int itemCode, int row, double top, double anchor, double bottom,
-                    int forcedAlign, double w, double h, std::string_view text);
+                    int forcedAlign, double w, double h, std::string_view text,
+                    const TextRoom& room = {});
 
 // The same in a box the caller gives: edges `left`..`right`, text x `x`
 // (normally PlaceInInterval), horizontal alignment flags and placement code.
 // On a page whose top or foot would cut the text, it is written whole on one
 // page (kolv/sheet/pagetexts.h): a text in an interval inside the part of the
 // interval the page shows, a text forced onto its anchor on the side of the
-// anchor's line that the page has room on. The depth returned is the same on
-// every page.
+// anchor's line that the page has room on. A text in an interval moves at
+// an edge within `room`, where its column keeps its texts apart. The depth
+// returned is the same on every page.
 double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
                    double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
-                   double h, std::string_view text);
+                   double h, std::string_view text, const TextRoom& room = {});
 
 // DrawBoxText without the page rule: the text exactly where its code puts
 // it, for painters that keep it whole on the page themselves.
@@ -53,7 +56,7 @@ double PlaceBoxText(SheetState& s, double left, double right, double x, double t
 double DrawBoxTextPair(SheetState& s, double left, double right, double x, double top,
                        double anchor, double bottom, int alignFlags, int placementCode,
                        int forcedAlign, double w, double h, std::string_view mainText,
-                       std::string_view secondText, bool leader);
+                       std::string_view secondText, bool leader, const TextRoom& room = {});
 
 // One character under the other, centred across the box; mode 1 at the top,
 // 2 in the middle, 3 at the bottom, 4 in the middle or, when the characters

@@ -12,6 +12,7 @@
 #include "kolv/sheet/freenotes.h"
 #include "kolv/sheet/sheetfont.h"
 #include "kolv/sheet/sheetlayout.h"
+#include "kolv/sheet/textreach.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ void DrawHeadlineRows(SheetState& s, double charWidth, double charHeight) {
 void DrawPrintedSheetPage(SheetState& s, DrawDevice& device, int page) {
     s.PrintingFlag = 1;
     s.CurrentPage = page;
+    ReachTheTexts(s, device);
     s.SetUpForDevice(device);
     device.SetTransparentBackground(true);
     DrawLogSheet(s);

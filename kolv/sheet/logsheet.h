@@ -19,9 +19,10 @@
 
 void DrawLogSheet(SheetState& s, const SheetPainters& painters = DefaultSheetPainters());
 
-// Page `page` as printing draws it on `device`: the state set up for the
-// device, the background transparent, the printing flag on for the page and
-// off again after it.
+// Page `page` as printing draws it on `device`: the texts reached for the
+// device (ReachTheTexts, kolv/sheet/textreach.h), the state set up for it,
+// the background transparent, the printing flag on for the page and off
+// again after it.
 void DrawPrintedSheetPage(SheetState& s, DrawDevice& device, int page);
 
 // The depth at the top of the page: on screen ScreenTopDepth; while printing

@@ -1,6 +1,7 @@
 #include "kolv/sheet/observationcolumn.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,15 +163,27 @@ void DrawObservationColumn(SheetState& s, int row, int) {
     // The last page keeps the notes its foot would cut.
     const double lastFoot = page.LastFoot();
     const std::vector<Note> laidOut = notes;
-    if (!KeepAboveTheLastFoot(notes, lastFoot, lastFoot - s.DepthPerPage(), true)) {
+    bool kept = KeepAboveTheLastFoot(notes, lastFoot, lastFoot - s.DepthPerPage(), true);
+    if (!kept) {
         notes = laidOut;
-        KeepAboveTheLastFoot(notes, lastFoot, lastFoot - s.DepthPerPage(), false);
+        kept = KeepAboveTheLastFoot(notes, lastFoot, lastFoot - s.DepthPerPage(), false);
     }
     for (size_t i = 0; i < notes.size(); ++i) {
         if (!notes[i].lines.empty() && !SameDepth(notes[i].at, laidOut[i].at)) {
             SplitBetweenLines(page, s, notes[i], pitch);
         }
     }
+    // Notes that the last page cannot keep above its foot clear of each
+    // other, and the lines of a note taller than a page that run on past
+    // it: the pages reach them, as far as such a note's lines go.
+    bool wanted = !kept;
+    double reach = -std::numeric_limits<double>::infinity();
+    for (const Note& n : notes) {
+        if (DepthAtLeast(n.top, lastFoot) || DepthAtMost(n.at + n.span, lastFoot)) continue;
+        wanted = true;
+        if (!n.lines.empty()) reach = std::max(reach, n.at + n.span);
+    }
+    if (wanted) page.WantPagesTo(reach);
 
     double previousEnd = 0;
     for (size_t i = 0; i < notes.size(); ++i) {

@@ -9,6 +9,11 @@
 
 namespace {
 
+// How far (m) below the top of a page the pages are to reach so that they
+// count that page: its top lands on the depth it is reckoned from only give
+// or take the rounding of a sum of depths.
+constexpr double kIntoPage = 0.001;
+
 // Device rows by which a text may reach into the room of its neighbours: the
 // texts around it were laid out in depths and land on whole rows, so a text
 // set against one may meet it by a row without any of their glyphs meeting.
@@ -43,6 +48,18 @@ double PageTexts::LastFoot() const {
 }
 
 bool PageTexts::PageBelow(double foot) const { return DepthLess(foot, LastFoot()); }
+
+void PageTexts::WantPagesTo(double depth) const {
+    const double below = LastFoot() - s_.DepthPerPage() + step_ + kIntoPage;
+    s_.TextsWantPagesTo = std::max({s_.TextsWantPagesTo, below, depth});
+}
+
+void PageTexts::ReachPushedText(double depth, double textTop) const {
+    // Most texts stand above the page's foot: no need to count the pages.
+    if (!DepthAtLeast(textTop, s_.PageBottom)) return;
+    const double foot = LastFoot();
+    if (DepthLess(depth, foot) && DepthAtLeast(textTop, foot)) WantPagesTo(textTop);
+}
 
 double PageTexts::FootAtOrBelow(double d) const {
     // A text that starts on a foot stands there in any case.
@@ -120,13 +137,28 @@ bool PageEdge::Cut(const TextRows& rows) const {
 }
 
 std::optional<int> PageEdge::Move(const TextRows& rows, double anchor, const TextRoom& room) const {
-    if (!Cut(rows)) return 0;
-    if (Whole(rows, hereUpper_ ? lower_ : upper_)) return std::nullopt;
-    if (!upper_.exists) return lower_.topRow - rows.top;
-    // No page follows: the last page keeps the text, ending on its foot.
+    if (!Cut(rows)) {
+        ReachTheRest(rows);
+        return 0;
+    }
+    const Taking taking = Take(rows, anchor, room);
+    if (taking.onUpper != hereUpper_) return std::nullopt;
+    return taking.move;
+}
+
+PageEdge::Taking PageEdge::Take(const TextRows& rows, double anchor, const TextRoom& room) const {
+    // A page that shows it whole as it stands keeps it there.
+    if (Whole(rows, lower_)) return {false, 0};
+    if (Whole(rows, upper_)) return {true, 0};
+    if (!upper_.exists) return {false, lower_.topRow - rows.top};
+    // No page follows: the last page keeps the text, ending on its foot,
+    // where that leaves the texts above it their room; where it does not,
+    // the pages are to reach the page below, which then takes the text as
+    // any page takes one at its top. Until they do, it stands on the foot.
     if (!lower_.exists) {
-        if (!hereUpper_) return std::nullopt;
-        return upper_.bottomRow - rows.bottom;
+        const int up = upper_.bottomRow - rows.bottom;
+        if (!RoomAbove(rows, up, room)) PageTexts(s_).WantPagesTo();
+        return {true, up};
     }
     // Up onto the upper page, or down onto the lower one.
     const int up = upper_.bottomRow - rows.bottom;
@@ -138,8 +170,14 @@ std::optional<int> PageEdge::Move(const TextRows& rows, double anchor, const Tex
     const double bottom = frame_.DeviceToDepth(rows.bottom);
     const double at = std::isnan(anchor) ? (top + bottom) / 2 : std::clamp(anchor, top, bottom);
     const bool onUpper = upFits != downFits ? upFits : DepthLess(at, lower_.top);
-    if (onUpper != hereUpper_) return std::nullopt;
-    return onUpper ? up : down;
+    return {onUpper, onUpper ? up : down};
+}
+
+void PageEdge::ReachTheRest(const TextRows& rows) const {
+    if (!rows.written || !hereUpper_ || lower_.exists) return;
+    if (rows.top < upper_.bottomRow && rows.bottom > upper_.bottomRow + 1) {
+        PageTexts(s_).WantPagesTo(DepthOfRow(rows.bottom));
+    }
 }
 
 bool PageEdge::RoomAbove(const TextRows& rows, int move, const TextRoom& room) const {
@@ -197,6 +235,7 @@ double DrawInIntervalOnPage(SheetState& s, double top, double bottom,
     PageEdge edge(s, s.Transform.DeviceToDepth(drawn.top), s.Transform.DeviceToDepth(drawn.bottom));
     const TextRows rows = edge.Measure([&] { place(top, bottom); });
     if (!edge.Cut(rows)) {
+        edge.ReachTheRest(rows);
         place(top, bottom);
         return result;
     }
@@ -212,11 +251,12 @@ double DrawInIntervalOnPage(SheetState& s, double top, double bottom,
     }
     const auto across = edge.PartAcross(top, bottom);
     if (across && fitsIn(across->first, across->second)) return result;
-    if (const std::optional<int> move = edge.Move(rows, kTextMiddle, room)) {
-        const double shift = edge.DepthOfRows(*move);
-        place(top + shift, bottom + shift);
-    }
-    return result;
+    // Moved whole onto the page that takes it; where that moves it down, the
+    // texts after it in its column follow it, on both pages alike.
+    const PageEdge::Taking taking = edge.Take(rows, kTextMiddle, room);
+    const double shift = edge.DepthOfRows(taking.move);
+    if (taking.onUpper == edge.HereUpper()) place(top + shift, bottom + shift);
+    return shift > 0 ? result + shift : result;
 }
 
 void WorldTextOnPage(SheetState& s, double x, double depth, std::string_view text) {

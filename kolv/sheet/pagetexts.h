@@ -123,6 +123,8 @@ public:
 
     // The page from the surface: whatever lies above its top is its own.
     bool FirstPage() const;
+    // m from a page's top to its foot.
+    double PageHeight() const { return s_.PageBottom - s_.PageTop; }
     // The page holds depth d: from its top down to just above its foot, the
     // first page also whatever lies above its top.
     bool Holds(double d) const;
@@ -138,6 +140,17 @@ public:
     double LastFoot() const;
     // A printed page follows the page whose foot lies at depth `foot` (m).
     bool PageBelow(double foot) const;
+    // The last page cannot keep a text whole without overlapping another,
+    // or a text runs on past its foot: the pages are to reach the page that
+    // would follow it, and `depth` (m) where that lies deeper (the end of a
+    // text taller than a page). Raises SheetState::TextsWantPagesTo, which
+    // ReachTheTexts (kolv/sheet/textreach.h) reads.
+    void WantPagesTo(double depth = -std::numeric_limits<double>::infinity()) const;
+    // A text that belongs above depth `depth` (m), its row's, and that its
+    // column pushed down to start at `textTop` (m) behind the texts above
+    // it: where the row stands above the last page's foot and the text at
+    // or below it, no page would show it, and the pages reach it.
+    void ReachPushedText(double depth, double textTop) const;
     // The first foot of this paging at or below depth d (m).
     double FootAtOrBelow(double d) const;
 
@@ -190,6 +203,16 @@ public:
     // the other page shows it.
     std::optional<int> Move(const TextRows& rows, double anchor = kTextMiddle,
                             const TextRoom& room = {}) const;
+    // Which of the two pages takes the text over `rows`, which this edge
+    // cuts, and by how many rows it moves there (0: that page shows it
+    // whole as it stands); the same on both pages.
+    struct Taking {
+        bool onUpper = false;
+        int move = 0;
+    };
+    Taking Take(const TextRows& rows, double anchor = kTextMiddle, const TextRoom& room = {}) const;
+    // This page is the upper of the two.
+    bool HereUpper() const { return hereUpper_; }
     // The rows by which the text over `rows` moves to stand on this page, as
     // little as it must (0 where it does, or is taller than the page).
     int IntoPage(const TextRows& rows) const;
@@ -201,6 +224,11 @@ public:
     std::optional<std::pair<double, double>> PartAcross(double top, double bottom) const;
     // The depths top..bottom, and `room`, hold the text over `rows`.
     bool Fits(const TextRows& rows, double top, double bottom, const TextRoom& room = {}) const;
+
+    // Where no page follows this edge (the last printed page's foot) and the
+    // text over `rows`, taller than a page, runs on past it: the pages reach
+    // its end (PageTexts::WantPagesTo), since the clip cuts it there.
+    void ReachTheRest(const TextRows& rows) const;
 
     // Rows as a depth (m). A text moved by it may land a row short for the
     // rounding of its depths on the page it is drawn on, which a page's
@@ -315,7 +343,9 @@ void DrawDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
 // from the placement (the depth where the next text may start). On a page
 // whose edge cuts it, it is placed in the part of the interval the page
 // shows where that part holds it whole, else moved as any text. Returns what
-// the placement in the whole interval returns, on every page alike. Callers
+// the placement in the whole interval returns, and as much more as the page
+// that takes the text moves it down, so that the texts after it in its
+// column follow it: on every page alike. Callers
 // that know the text stands well within the page or off it place it
 // themselves, without the measuring this takes.
 double DrawInIntervalOnPage(SheetState& s, double top, double bottom,

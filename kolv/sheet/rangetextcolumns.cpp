@@ -35,11 +35,14 @@ void DrawRangeColumn(SheetState& s, int row, const RecordTable& table, int rows,
         const double bottom = numbers.F(r, 2);
         const double start = top <= p ? p : top;
         const std::string& text = table.At(r, 3);
+        // At a page's edge a text moves no higher than where the text above
+        // it ended.
+        const TextRoom room{p};
         const double y =
             itemCode != 0 ? DrawItemText(s, itemCode, row, start, 0, bottom, -1, s.CharWidth,
-                                         s.CharHeight, text)
+                                         s.CharHeight, text, room)
                           : DrawBoxText(s, box.left, box.right, box.x, start, 0, bottom, box.flags,
-                                        box.code, -1, s.CharWidth, s.CharHeight, text);
+                                        box.code, -1, s.CharWidth, s.CharHeight, text, room);
         BoxLeaderLine(s, box, top, start);
         BoxLeaderLine(s, box, bottom, y);
         p = y;
@@ -114,8 +117,8 @@ void DrawBlankColumn(SheetState& s, int row, int) {
         if (noteNumbers.NumericStart(r, 1) < 1) break;
         const double d = noteNumbers.F(r, 1);
         const double top = d <= p ? p : d;
-        const double y =
-            DrawItemText(s, 1023, row, top, 0, d, -1, s.CharWidth, s.CharHeight, notes.At(r, 2));
+        const double y = DrawItemText(s, 1023, row, top, 0, d, -1, s.CharWidth, s.CharHeight,
+                                      notes.At(r, 2), TextRoom{p});
         if (noteNumbers.I(r, 3) == 1) BoxLeaderLine(s, box, d, top);
         p = y;
     }
@@ -143,7 +146,7 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
             const bool leader = (propertyNumbers.I(r, 9) & leaderBit) != 0;
             if (!t.empty()) {
                 end = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1,
-                                  s.CharWidth, s.CharHeight, t);
+                                  s.CharWidth, s.CharHeight, t, TextRoom{p});
             } else if (leader) {
                 end = p > d ? p : d;
             }

@@ -385,8 +385,9 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             });
         } else {
             const double start = top <= e ? e : top;
-            const double y = DrawBoxText(s, box.left, box.right, x, start, bottom, bottom, flags,
-                                         box.code, -1, s.CharWidth, H, samples.At(r, 5));
+            const double y =
+                DrawBoxText(s, box.left, box.right, x, start, bottom, bottom, flags, box.code, -1,
+                            s.CharWidth, H, samples.At(r, 5), TextRoom{e});
             const int bits = sampleNumbers.I(r, 6);
             if (bits & 2) BoxLeaderLine(s, box, top, start);
             if (bits & 4) BoxLeaderLine(s, box, bottom, y);

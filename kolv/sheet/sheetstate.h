@@ -12,6 +12,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 
 #include "common/drawdevice.h"
 #include "common/patternbitmap.h"
@@ -26,6 +27,7 @@
 #include "logstore/tablenumbers.h"
 
 class MessageSink;
+struct TextsReachMemo;  // kolv/sheet/textreach.cpp
 
 // An elevation at or below this means the boring has none.
 inline constexpr double kNoElevation = -999.99;
@@ -61,8 +63,15 @@ struct SheetState {
     int DerivedDepthPerPage = 0;
     double DeepestDepth = 0;        // m, bottom of the last layer
     // m, the depth the pages reach: the deepest layer or record inside the
-    // boring's drilled length (SetDeepestDepths, kolv/sheet/viewpaging.h)
+    // boring's drilled length (SetDeepestDepths, kolv/sheet/viewpaging.h),
+    // or TextsReach where that lies deeper
     double PagedDepth = 0;
+    // m, the depth the pages must reach so that the texts of the last page
+    // stand on a printed page, as ReachTheTexts (kolv/sheet/textreach.h)
+    // last worked it out; 0 where the records' depth is enough.
+    double TextsReach = 0;
+    // What ReachTheTexts worked out, for the layouts it was worked out for.
+    std::shared_ptr<TextsReachMemo> TextsReachMemory;
 
     // --- Set by the master -----------------------------------------------
     // x in mm of the column borders: display row r spans [r] .. [r + 1];
@@ -140,6 +149,11 @@ struct SheetState {
     // already placed them whole on the page: the page rule
     // (kolv/sheet/pagetexts.h) then leaves the texts written as they are.
     bool TextsPlaced = false;
+    // Raised by the page rule while a page is drawn (PageTexts::WantPagesTo):
+    // the depth the pages must reach for the texts that the last printed page
+    // cannot keep whole without overlapping another; -infinity while it
+    // keeps them all.
+    double TextsWantPagesTo = -std::numeric_limits<double>::infinity();
 
     // The drawing set-up: margins from the settings, factors from the
     // device resolution and the two scales, the heading height from the title

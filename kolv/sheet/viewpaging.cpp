@@ -55,7 +55,7 @@ int PagingStep(const SystemSettings& settings) {
 
 void SetDeepestDepths(SheetState& view, const LogTables& tables) {
     view.DeepestDepth = DeepestDataDepth(tables);
-    view.PagedDepth = DeepestPagedDepth(tables, view.Numbers);
+    view.PagedDepth = std::max(DeepestPagedDepth(tables, view.Numbers), view.TextsReach);
 }
 
 int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings) {

@@ -26,7 +26,8 @@ int PagingStep(const SystemSettings& settings);
 
 // Stores the bottom of the last layer in view.DeepestDepth and the depth the
 // pages reach (DeepestPagedDepth, logstore/recorddepths.h: the deepest layer
-// or record inside the drilled length) in view.PagedDepth.
+// or record inside the drilled length; view.TextsReach where deeper, as the
+// texts of the last page were last laid out) in view.PagedDepth.
 void SetDeepestDepths(SheetState& view, const LogTables& tables);
 
 // The number of printed pages from PrintStartDepth down to the depth the

@@ -8,6 +8,7 @@
 #include "common/recordingdevice.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/columnitemmaster.h"
 #include "logstore/geonamedictionary.h"
@@ -71,7 +72,11 @@ struct LogSheet {
                            setup->Geometry.TitleHeight, tables.FreeNoteAreaHeight);
     }
 
-    int Pages() { return CountPages(sheet, tables, setup->Settings); }
+    // The pages the print job prints, the texts measured as on the pages.
+    int Pages() {
+        RecordingDevice device(kReferenceDpi, kReferenceDpi);
+        return CountPrintedPages(sheet, device);
+    }
 
     void DrawPages(const std::string& prefix, int pages, const PageOut& out) {
         for (int page = 1; page <= pages; ++page) {

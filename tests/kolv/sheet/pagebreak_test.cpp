@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,12 @@
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/printjoblimit.h"
 #include "common/recordingdevice.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/logtables.h"
 #include "logstore/startupfiles.h"
@@ -92,8 +96,12 @@ public:
     }
 
     int DepthPerPage() const { return setup_.Settings.DepthPerPage; }
-    // The pages the print job prints.
-    int Pages() { return CountPages(sheet_, tables_, setup_.Settings); }
+    LogTables& Tables() { return tables_; }
+    // The pages the print job prints, the texts measured as on the pages.
+    int Pages() {
+        RecordingDevice device(600, 600);
+        return CountPrintedPages(sheet_, device);
+    }
     // The device columns of the column of item `code`, after a page was drawn.
     std::pair<int, int> Column(int code) const {
         const int row = sheet_.FindItem(code);
@@ -497,5 +505,339 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"26.45", "50/15", "50/15", "", ""}, {"26.85", "30", "10", "10", "10"},
                    {"28.00", "12", "4", "4", "4"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every printed page's text cells in the column of `code` that its data
+// area shows, each checked whole on its page and clear of the others there
+// (their glyphs' rows and columns meeting by no more than a device pixel).
+std::vector<std::vector<TextCell>> PrintedCells(BreakLog& log, int code) {
+    std::vector<std::vector<TextCell>> pages;
+    const int count = log.Pages();
+    for (int k = 1; k <= count; ++k) {
+        const PrintedPage page = log.Draw(k);
+        const auto [left, right] = log.Column(code);
+        std::vector<TextCell> shown;
+        for (const TextCell& b : ShownCells(page)) {
+            if (b.right <= left || b.left >= right) continue;
+            EXPECT_GE(b.top, page.top - 1) << b.text << " cut by the top of page " << k;
+            EXPECT_LE(b.bottom, page.bottom + 1) << b.text << " cut by the foot of page " << k;
+            for (const TextCell& other : shown) {
+                const bool rows = std::min(b.bottom, other.bottom) - std::max(b.top, other.top) > 1;
+                const bool across =
+                    std::min(b.right, other.right) - std::max(b.left, other.left) > 1;
+                EXPECT_FALSE(rows && across)
+                    << b.text << " over " << other.text << " on page " << k;
+            }
+            shown.push_back(b);
+        }
+        pages.push_back(shown);
+    }
+    return pages;
+}
+
+// The pages (from 1) that show `text`.
+std::vector<int> PagesShowing(const std::vector<std::vector<TextCell>>& pages,
+                              const std::string& text) {
+    std::vector<int> found;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        for (const TextCell& b : pages[k]) {
+            if (b.text == text) found.push_back(static_cast<int>(k) + 1);
+        }
+    }
+    return found;
+}
+
+// Three in-situ tests at the last page's 27 m foot, each one's note 2 on
+// the line of its top and its note below that: the second's note, pushed
+// below its note 2 and the first's note, runs over the foot with most of it
+// above it, and the third's texts are pushed past the foot. Ending the
+// second's note on the foot would put it over its note 2.
+class InsituNoteAtTheLastFoot : public ::testing::TestWithParam<const char*> {};
+
+// The note stands whole on the page below, where the last page has no room
+// for it, as at any page's foot; the third test's texts follow it there, and
+// no text of the column overprints another.
+TEST_P(InsituNoteAtTheLastFoot, StandsOnAPrintedPageClearOfTheTestAbove) {
+    BreakLog log([](LogTables& tables) {
+        Set(tables.LayerTable, 1, {GetParam(), "砂", "", "灰", "", "", "227"});
+        Set(tables.InsituTestTable, 1, {"26.30", "26.50", "LLT-1", "K=1", "1", "", "", "0"});
+        Set(tables.InsituTestTable, 2, {"26.55", "26.60", "LLT-2", "K=2", "1", "", "", "0"});
+        Set(tables.InsituTestTable, 3, {"26.75", "26.80", "LLT-3", "K=3", "1", "", "", "0"});
+    });
+    const auto pages = PrintedCells(log, 1044);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const char* text : {"K=1", "LLT-1", "K=2"}) {
+        EXPECT_EQ(PagesShowing(pages, text), std::vector<int>{1}) << text;
+    }
+    for (const char* text : {"LLT-2", "K=3", "LLT-3"}) {
+        EXPECT_EQ(PagesShowing(pages, text), std::vector<int>{2}) << text;
+    }
+}
+
+// The boring ends with the tests, on one page, or runs on to 40 m.
+INSTANTIATE_TEST_SUITE_P(Borings, InsituNoteAtTheLastFoot, ::testing::Values("26.80", "40.00"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "no_page_after_it"
+                                                                : "a_page_after_it");
+                         });
+
+// A note of `count` lines, each `prefix` and its number.
+std::string NumberedLines(int count, const std::string& prefix) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) text += prefix + std::to_string(k) + "\r\n";
+    return text;
+}
+
+// Notes that the last page cannot keep above its foot without overlapping.
+struct NotesCase {
+    const char* name;
+    const char* deepest;                          // the layers' bottom
+    std::vector<std::vector<const char*>> notes;  // top, bottom, prefix of its lines
+    std::vector<int> lines;                       // how many lines each has
+    int pages;
+};
+
+class NotesAtTheLastFoot : public ::testing::TestWithParam<NotesCase> {};
+
+// Every line of every note stands once on a printed page, whole and clear of
+// the others, and the lines of each note read down the pages in order.
+TEST_P(NotesAtTheLastFoot, EveryLineStandsOnAPrintedPage) {
+    const NotesCase& c = GetParam();
+    BreakLog log([&](LogTables& tables) {
+        Set(tables.LayerTable, 1, {c.deepest, "砂", "", "灰", "", "", "227"});
+        for (size_t k = 0; k < c.notes.size(); ++k) {
+            const std::string text = NumberedLines(c.lines[k], c.notes[k][2]);
+            Set(tables.ObservationTable, static_cast<int>(k) + 1,
+                {c.notes[k][0], c.notes[k][1], "", text.c_str(), "1"});
+        }
+    });
+    const auto pages = PrintedCells(log, 1024);
+    ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+    for (size_t k = 0; k < c.notes.size(); ++k) {
+        std::pair<int, int> before{0, 0};  // the page and row of the line before
+        for (int line = 1; line <= c.lines[k]; ++line) {
+            const std::string text = c.notes[k][2] + std::to_string(line);
+            const std::vector<int> on = PagesShowing(pages, text);
+            ASSERT_EQ(on.size(), 1u) << text;
+            for (const TextCell& b : pages[on[0] - 1]) {
+                if (b.text != text) continue;
+                EXPECT_LT(before, std::make_pair(on[0], b.top)) << text;
+                before = {on[0], b.top};
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NotesAtTheLastFoot,
+    ::testing::Values(
+        // 85 lines from 1 m leave the 30 lines from 26.05 m too little room
+        // above the foot, even moved up to the page's top: the 30 lines go
+        // to the next page, which a boring of 26.50 m prints for them.
+        NotesCase{"taller_than_the_room_no_page_after_it",
+                  "26.50",
+                  {{"1.00", "20.00", "a"}, {"26.05", "26.50", "b"}},
+                  {85, 30},
+                  2},
+        NotesCase{"taller_than_the_room_a_page_after_it",
+                  "40.00",
+                  {{"1.00", "20.00", "a"}, {"26.05", "26.50", "b"}},
+                  {85, 30},
+                  2},
+        // 130 lines from 20 m in a boring of 26.50 m: the pages reach its
+        // last line, the foot passing between two of its lines.
+        NotesCase{"taller_than_a_page", "26.50", {{"20.00", "26.50", "c"}}, {130}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pages a text needs are worked out again after the log changes, not
+// kept from the layout before: a note made shorter needs no page of its own,
+// made longer again it does.
+TEST(NotesAtTheLastFootEdited, ArePagedAgain) {
+    BreakLog log([](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"26.50", "砂", "", "灰", "", "", "227"});
+        Set(tables.ObservationTable, 1, {"1.00", "20.00", "", NumberedLines(85, "a").c_str(), "1"});
+        Set(tables.ObservationTable, 2,
+            {"26.05", "26.50", "", NumberedLines(30, "b").c_str(), "1"});
+    });
+    EXPECT_EQ(log.Pages(), 2);
+    log.Tables().ObservationTable.At(2, 4) = NumberedLines(2, "b");
+    EXPECT_EQ(log.Pages(), 1);
+    log.Tables().ObservationTable.At(2, 4) = NumberedLines(30, "b");
+    EXPECT_EQ(log.Pages(), 2);
+}
+
+// A note a thousand times too long (30,000 lines, some 7 km of text) in a
+// boring of 26.50 m: the pages reach its last line; one ten times longer
+// still is printed on no more pages than the print job's bound allows
+// beyond the boring's own.
+TEST(NoteFarTallerThanAPage, ThePagesReachItsLastLineWithinTheBound) {
+    auto boring = [](int lines) {
+        return [lines](LogTables& tables) {
+            Set(tables.LayerTable, 1, {"26.50", "砂", "", "灰", "", "", "227"});
+            Set(tables.ObservationTable, 1,
+                {"20.00", "26.50", "", NumberedLines(lines, "c").c_str(), "1"});
+        };
+    };
+    BreakLog log(boring(30000));
+    const int pages = log.Pages();
+    EXPECT_GT(pages, 270);
+    const PrintedPage last = log.Draw(pages);
+    bool shown = false;
+    for (const TextCell& c : CellsMeeting(last.records, last.top, last.bottom)) {
+        if (c.text != "c30000") continue;
+        shown = true;
+        EXPECT_LE(c.bottom, last.bottom + 1);
+    }
+    EXPECT_TRUE(shown);
+    BreakLog longer(boring(300000));
+    EXPECT_EQ(longer.Pages(), 1 + kMaxPrintJobPages);
+}
+
+// Texts of a column that follow each other down, each from where the one
+// above it ended, crowding at the 27 m foot: eight rows 0.1 m apart, each
+// text a line high (about 0.25 m), so that they push each other down. The
+// column writes wrapped text from the top of each interval. From the first
+// row's depth one of the texts stands over the foot with most of it above
+// it, where ending it on the foot would run it into the text above, and
+// those after it are pushed past the foot.
+struct ChainCase {
+    std::string name;
+    int code;
+    double first;  // m, the first row's depth
+    // Fills row r (1..8) at depth d (m) with text `text`.
+    std::function<void(LogTables&, int r, const std::string& d, const std::string& text)> row;
+    const char* deepest;  // the layers' bottom
+};
+
+class ChainedTextsAtTheLastFoot : public ::testing::TestWithParam<ChainCase> {};
+
+// Each text stands once on a printed page, whole and clear of the others:
+// where the last page cannot keep them above its foot the pages reach them,
+// and the texts after one moved onto the next page follow it.
+TEST_P(ChainedTextsAtTheLastFoot, EachStandsOnAPrintedPageClearOfTheOthers) {
+    const ChainCase& c = GetParam();
+    BreakLog log([&](LogTables& tables) {
+        Set(tables.LayerTable, 1, {c.deepest, "砂", "", "灰", "", "", "227"});
+        RecordTable& style = tables.DisplayItemTable;
+        Set(style, 1, {"1001 item", "6", "item", "2"});
+        Set(style, 2, {"1003 item", "10", "item", "2"});
+        Set(style, 3, {StrPrintf("%d item", c.code).c_str(), "12", "item", "2"});
+        style.At(3, 20) = "21";
+        for (int r = 1; r <= 8; ++r) {
+            c.row(tables, r, StrPrintf("%.2f", c.first + 0.1 * (r - 1)), StrPrintf("%d", 10 + r));
+        }
+    });
+    const auto pages = PrintedCells(log, c.code);
+    ASSERT_EQ(pages.size(), 2u);
+    for (int r = 1; r <= 8; ++r) {
+        const std::string text = StrPrintf("%d", 10 + r);
+        EXPECT_EQ(PagesShowing(pages, text).size(), 1u) << text;
+    }
+}
+
+std::vector<ChainCase> ChainCases() {
+    using Tables = LogTables;
+    auto above = [](const std::string& d) { return StrPrintf("%.2f", AtoF(d) - 0.1); };
+    // Intervals of 0.1 m above each row's depth; rows of a depth alone,
+    // whose texts start at the depth or where the text above ended; rows
+    // whose first text stands at the log's top and the others from the row
+    // above.
+    constexpr double kIntervals = 25.95;
+    constexpr double kDepths = 26.10;
+    const std::vector<ChainCase> columns = {
+        {"fracture_degree", 1041, kIntervals,
+         [=](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.FractureDegreeTable, r, {above(d).c_str(), d.c_str(), text.c_str()});
+         }},
+        {"geological_age", 1026, kIntervals,
+         [=](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.GeoAgeTable, r, {above(d).c_str(), d.c_str(), text.c_str()});
+         }},
+        {"blank_column", 1023, kDepths,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.BlankColumnTable, r, {d.c_str(), text.c_str(), "1"});
+         }},
+        // Weathering, with its leader line (bit 64).
+        {"rock_property", 1031, kDepths,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.PropertyTable, r, {d.c_str(), "", "", "", "", text.c_str(), "", "", "64"});
+         }},
+        // Laboratory tests with a leader line at the sample's bottom (bit 4).
+        {"laboratory_tests", 1043, kIntervals,
+         [=](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.SampleTable, r, {above(d).c_str(), d.c_str(), "", "", text.c_str(), "4"});
+         }},
+        {"drilling", 3802, kDepths,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.DrillingTable, r, {d.c_str(), "", text.c_str()});
+         }},
+        // The relative density of a rock-property row, and one of a row of
+        // relative densities that no property row pairs.
+        {"property_density", 1042, kDepths,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.PropertyTable, r, {d.c_str(), "", text.c_str()});
+         }},
+        {"unpaired_density", 1042, kDepths,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.RelDensityTable, r, {d.c_str(), "", text.c_str()});
+         }},
+        {"core_recovery", 1037, kDepths,
+         [](Tables& t, int r, const std::string& d, const std::string& text) {
+             Set(t.CoreRecoveryTable, r, {d.c_str(), text.c_str()});
+         }},
+    };
+    std::vector<ChainCase> cases;
+    for (const ChainCase& c : columns) {
+        // The boring ends with them, on one page, or runs on to 40 m.
+        cases.push_back({c.name + "_no_page_after_it", c.code, c.first, c.row, "26.90"});
+        cases.push_back({c.name + "_a_page_after_it", c.code, c.first, c.row, "40.00"});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, ChainedTextsAtTheLastFoot, ::testing::ValuesIn(ChainCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A fracture degree of four lines over 26.10 to 26.20 m runs over the last
+// page's 27 m foot, and the last page keeps it, ending on the foot, where it
+// leaves the rows above room; the next row's text, which starts where the
+// four lines ended before they moved, is pushed past the foot. The pages
+// reach it.
+TEST(TextPushedPastTheLastFoot, StandsOnThePageAfter) {
+    BreakLog log([](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"26.90", "砂", "", "灰", "", "", "227"});
+        RecordTable& style = tables.DisplayItemTable;
+        Set(style, 1, {"1001 item", "6", "item", "2"});
+        Set(style, 2, {"1041 item", "12", "item", "2"});
+        style.At(2, 20) = "21";
+        Set(tables.FractureDegreeTable, 1, {"26.10", "26.20", "F1\r\nF2\r\nF3\r\nF4"});
+        Set(tables.FractureDegreeTable, 2, {"26.30", "26.40", "G"});
+    });
+    const auto pages = PrintedCells(log, 1041);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const char* text : {"F1", "F2", "F3", "F4"}) {
+        EXPECT_EQ(PagesShowing(pages, text), std::vector<int>{1}) << text;
+    }
+    EXPECT_EQ(PagesShowing(pages, "G"), std::vector<int>{2});
+}
+
+// A fracture degree of 130 lines from 20 m runs on past the last page's
+// foot, taller than a page: the pages reach its last line.
+TEST(TextTallerThanAPageAtTheLastFoot, ReachesAPageWithItsLastLine) {
+    std::string lines;
+    for (int k = 1; k <= 130; ++k) lines += "L" + std::to_string(k) + (k < 130 ? "\r\n" : "");
+    BreakLog log([&](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"26.90", "砂", "", "灰", "", "", "227"});
+        RecordTable& style = tables.DisplayItemTable;
+        Set(style, 1, {"1001 item", "6", "item", "2"});
+        Set(style, 2, {"1041 item", "12", "item", "2"});
+        style.At(2, 20) = "21";
+        Set(tables.FractureDegreeTable, 1, {"20.00", "20.10", lines.c_str()});
+    });
+    ASSERT_EQ(log.Pages(), 2);
+    const PrintedPage last = log.Draw(2);
+    bool shown = false;
+    for (const TextCell& c : ShownCells(last)) shown = shown || c.text == "L130";
+    EXPECT_TRUE(shown);
+}
 
 }  // namespace

@@ -88,6 +88,7 @@ struct IntervalCase {
     const char* text;
     std::optional<double> page1;
     std::optional<double> page2;
+    double movedDown = 0;  // m, by the page that takes it, from where it stands in the interval
 };
 
 class IntervalOverTheBreak : public ::testing::TestWithParam<IntervalCase> {};
@@ -97,15 +98,23 @@ TEST_P(IntervalOverTheBreak, StandsWholeInThePartOfItsIntervalEachPageShows) {
     TwoPages f;
     const int flags = TextAlignForPlacement(c.code, 0);
     const double x = PlaceInInterval(flags, 5, 25);
+    std::vector<double> next;  // what the column reads from the placement, on each page
     auto paint = [&] {
-        const double next =
-            DrawBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1, 2.0, 0.3, c.text);
-        // What the column reads from the placement is the same on every page.
-        const MeasuringScope measuring(f.s);
-        EXPECT_DOUBLE_EQ(next, PlaceBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1,
-                                            2.0, 0.3, c.text));
+        next.push_back(
+            DrawBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1, 2.0, 0.3, c.text));
     };
     f.ExpectOnPages(paint, c.page1, c.page2);
+    // The same on every page: what the placement in the whole interval
+    // reads, and as much more as the page that takes the text moved it down,
+    // so that the texts after it in its column follow it.
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_DOUBLE_EQ(next[0], next[1]);
+    const MeasuringScope measuring(f.s);
+    EXPECT_NEAR(
+        next[0],
+        PlaceBoxText(f.s, 5, 25, x, c.top, 0, c.bottom, flags, c.code, -1, 2.0, 0.3, c.text) +
+            c.movedDown,
+        0.011);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the part below holds it, so page 1 leaves it to page 2.
         IntervalCase{"only_the_part_below_holds_it", 19.8, 20.5, 7, "AB", std::nullopt, 20.0},
         // Neither part holds two lines: the page that holds most of them,
-        // the text moved as little as it must.
-        IntervalCase{"neither_part_most_below", 19.75, 20.25, 12, "AB", std::nullopt, 20.0},
+        // the text moved as little as it must: down from 19.81 m, and the
+        // texts after it in its column follow it.
+        IntervalCase{"neither_part_most_below", 19.75, 20.25, 12, "AB", std::nullopt, 20.0, 0.19},
         IntervalCase{"neither_part_most_above", 19.6, 20.1, 11, "AB", 19.4, std::nullopt},
         // Well inside a page, as placed, on that page only.
         IntervalCase{"inside_page_one", 15, 18, 5, "AB", 16.35, std::nullopt}),

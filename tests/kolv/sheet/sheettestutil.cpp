@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/numtext.h"
+#include "common/text.h"
 #include "kolv/sheet/sheetlayout.h"
 
 SheetFixture::SheetFixture() {
@@ -108,6 +109,20 @@ std::vector<DrawRecord> SheetFixture::VerticalLinesAt(int x) const {
     return lines;
 }
 
+namespace {
+
+int TextWidth(const std::string& text, int h) {
+    int width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool wide = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+        width += wide ? h : h / 2;
+        if (wide) ++i;
+    }
+    return width;
+}
+
+}  // namespace
+
 std::vector<TextCell> TextCells(const std::vector<DrawRecord>& records) {
     std::vector<TextCell> cells;
     for (const DrawRecord& r : records) {
@@ -121,10 +136,19 @@ std::vector<TextCell> TextCells(const std::vector<DrawRecord>& records) {
             } else if (r.align & kAlignBottom) {
                 top = y - h;
             }
-            cells.push_back({r.text, r.points[0].x, top, top + h});
+            const int width = TextWidth(r.text, h);
+            int left = r.points[0].x;
+            if ((r.align & kAlignCenter) == kAlignCenter) {
+                left -= width / 2;
+            } else if (r.align & kAlignRight) {
+                left -= width;
+            }
+            cells.push_back({r.text, r.points[0].x, top, top + h, left, left + width});
         } else if (r.kind == RecordKind::TextInRect) {
-            for (const TextLine& line : r.lines)
-                cells.push_back({line.text, line.x, line.y, line.y + h});
+            for (const TextLine& line : r.lines) {
+                cells.push_back({line.text, line.x, line.y, line.y + h, line.x,
+                                 line.x + TextWidth(line.text, h)});
+            }
         }
     }
     return cells;

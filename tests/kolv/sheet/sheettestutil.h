@@ -58,12 +58,17 @@ private:
 
 // The cell of a level line of text: the device rows from `top` up to
 // `bottom` that the recording device's font (its height in pixels, a fifth
-// of it below the baseline) gives it where it stands.
+// of it below the baseline) gives it where it stands, and the device
+// columns from `left` up to `right` its glyphs take (a double-byte
+// character as wide as the font is high, another half as wide), from its
+// reference point `x` by its alignment.
 struct TextCell {
     std::string text;
     int x = 0;
     int top = 0;
     int bottom = 0;
+    int left = 0;
+    int right = 0;
 };
 // The cells of the level texts of `records`, in order: one a TextOut, one a
 // laid-out line of a DrawText.

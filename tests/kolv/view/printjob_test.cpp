@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -16,7 +14,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,8 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
-#include "logstore/stylefile.h"
 #include "logstore/logtables.h"
+#include "logstore/stylefile.h"
 #include "platform/qtext.h"
 #include "resources/savemessages.h"
 #include "samples/columnslog.h"
@@ -494,22 +496,61 @@ TEST(WindowPrint, PagesReachTheRecordsBelowTheLastLayerAndTellThoseBelowTheDrill
     EXPECT_EQ(told.substr(told.size() - 8), "(281.50)") << told;
 }
 
-// A boring of 26.50 m on one page, whose last note (26.05 to 26.50 m, four
-// lines) the notes above it push past the page's 27 m foot: no page follows,
-// so the page keeps it, ending above its foot. The command line, the
-// window's print, its screen and its page count all show it on that page.
-TEST(WindowPrint, TheLastPageKeepsTheNoteItsFootWouldCut) {
-    const QString log =
-        QStringLiteral(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/note-past-the-last-foot/log.kvw");
+// Borings whose last texts stand at the last page's foot. A boring of
+// 26.50 m whose last note (26.05 to 26.50 m, four lines) the notes above it
+// push past the 27 m foot: no page follows, so the last page keeps it,
+// ending above its foot, the notes above making room. Borings whose last
+// texts the last page cannot keep clear of the texts above its foot: a note
+// of 30 lines after one of 85, which leaves it too little room; three
+// in-situ tests whose last notes the tests above push over the foot and
+// past it. No page followed, so those texts were lost or overprinted; now
+// the pages reach them. The command line, the window's page count, its
+// screen's pages and its print agree.
+struct PagesReachCase {
+    const char* fixture;
+    int pages;
+    std::vector<std::string> page1;  // texts that end the first page
+    std::vector<std::string> page2;  // texts the second page takes
+};
+
+class PagesReachTheLastTexts : public testing::TestWithParam<PagesReachCase> {};
+
+// The words of `text`, split at blanks and line ends.
+std::set<std::string> Words(const std::string& text) {
+    std::set<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.insert(w);
+    return words;
+}
+
+// The words a drawing of the sheet wrote on its page's data area: those it
+// wrote beyond it, the clip cuts.
+std::set<std::string> WordsOnThePage(const RecordingDevice& device, const SheetState& sheet) {
+    const int top = sheet.Transform.DepthToDevice(sheet.PageTop);
+    const int bottom = sheet.Transform.DepthToDevice(sheet.PageBottom);
+    auto onPage = [&](int y) { return y >= top && y <= bottom; };
+    std::string texts;
+    for (const DrawRecord& r : device.Records()) {
+        if (r.kind == RecordKind::Text && onPage(r.points[0].y)) texts += r.text + "\n";
+        if (r.kind != RecordKind::TextInRect) continue;
+        for (const TextLine& line : r.lines) {
+            if (onPage(line.y)) texts += line.text + "\n";
+        }
+    }
+    return Words(texts);
+}
+
+TEST_P(PagesReachTheLastTexts, StandOnTheSamePageOnEveryDevice) {
+    const PagesReachCase& c = GetParam();
+    const QString log = ToQString(std::string(KOLV_SOURCE_DIR "/tests/kolv/view/fixtures/") +
+                                  c.fixture + "/log.kvw");
     TempDir dir;
     const std::filesystem::path headless = dir.Path() / "headless.pdf";
     const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(headless.string()), log});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(PdfPages(headless), 1);
-    const std::string text = PdfText(headless, 1);
-    for (const char* line : {"W1 ", "W2 ", "W3 ", "W4 "}) {
-        EXPECT_NE(text.find(line), std::string::npos) << line;
-    }
+    ASSERT_EQ(PdfPages(headless), c.pages);
+    const std::set<std::string> printed[] = {Words(PdfText(headless, 1)),
+                                             c.pages > 1 ? Words(PdfText(headless, 2)) : Words("")};
 
     RecordingSink sink;
     TestApp();
@@ -517,15 +558,24 @@ TEST(WindowPrint, TheLastPageKeepsTheNoteItsFootWouldCut) {
     ASSERT_TRUE(app.InitInstance({log}));
     ASSERT_TRUE(sink.messages.empty());
     CKwView& view = *app.MainFrame()->View();
-    EXPECT_EQ(view.CountPages(), 1);
-    RecordingDevice screen(96, 96);
-    view.OnDraw(screen);
-    int shown = 0;
-    for (const DrawRecord& r : screen.Records()) {
-        if (r.kind != RecordKind::TextInRect) continue;
-        for (const TextLine& line : r.lines) shown += line.text.rfind("W", 0) == 0 ? 1 : 0;
+    // The screen decides on its own device, before any page is counted.
+    RecordingDevice screen1(96, 96);
+    view.OnDraw(screen1);
+    const std::set<std::string> shown1 = WordsOnThePage(screen1, view.Sheet());
+    view.OnNextPage();
+    RecordingDevice screen2(96, 96);
+    view.OnDraw(screen2);
+    const std::set<std::string> shown[] = {shown1, WordsOnThePage(screen2, view.Sheet())};
+    EXPECT_EQ(view.CountPages(), c.pages);
+    for (int page = 0; page < 2; ++page) {
+        for (const std::string& text : page == 0 ? c.page1 : c.page2) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(printed[page].count(text), 1u) << "printed on page " << page + 1;
+            EXPECT_EQ(printed[1 - page].count(text), 0u) << "printed on page " << 2 - page;
+            EXPECT_EQ(shown[page].count(text), 1u) << "on screen page " << page + 1;
+            EXPECT_EQ(shown[1 - page].count(text), 0u) << "on screen page " << 2 - page;
+        }
     }
-    EXPECT_EQ(shown, 4);
     const std::filesystem::path window = dir.Path() / "window.pdf";
     app.Printer().setOutputFormat(QPrinter::PdfFormat);
     app.Printer().setOutputFileName(ToQString(window.string()));
@@ -533,6 +583,23 @@ TEST(WindowPrint, TheLastPageKeepsTheNoteItsFootWouldCut) {
     view.OnFilePrint();
     EXPECT_EQ(ComparePdfPages(window, headless), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, PagesReachTheLastTexts,
+    testing::Values(PagesReachCase{"note-past-the-last-foot", 1, {"W1", "W2", "W3", "W4"}, {}},
+                    PagesReachCase{"note-taller-than-the-room-at-the-last-foot",
+                                   2,
+                                   {"a1", "a84", "a85"},
+                                   {"b1", "b2", "b29", "b30"}},
+                    PagesReachCase{"insitu-note-without-room-at-the-last-foot",
+                                   2,
+                                   {"K=1", "LLT-1", "K=2"},
+                                   {"LLT-2", "K=3", "LLT-3"}}),
+    [](const auto& info) {
+        std::string name = info.param.fixture;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 // A sample typed 5.00-505.00 m in a boring drilled to 30 m: its number, in
 // the middle of its interval, stands on neither of the two pages, and the run

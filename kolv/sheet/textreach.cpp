@@ -1,0 +1,183 @@
+#include "kolv/sheet/textreach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "common/depthcompare.h"
+#include "common/measuringdevice.h"
+#include "common/printjoblimit.h"
+#include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/viewpaging.h"
+#include "logstore/recorddepths.h"
+
+// What ReachTheTexts worked out, with what it depends on: one layout for
+// each device kind met lately (the screen, the printer, a recording).
+struct TextsReachMemo {
+    struct Layout {
+        std::vector<unsigned long long> revisions;  // of every table of the log
+        std::array<std::string, 121> titleItems;
+        int freeNoteAreaHeight = 0;
+        SystemSettings settings;
+        FontSlots fonts;
+        TitleBlockGeometry geometry;
+        int horizontalScale = 0;
+        int verticalScale = 0;
+        double sheetRightEdge = 0;
+        double lastTop = 0;  // the last page's top by the records: the pages' phase
+        std::type_index device = typeid(void);
+        int dpiX = 0;
+        int dpiY = 0;
+        double reach = 0;  // what was worked out: SheetState::TextsReach
+    };
+    std::vector<Layout> layouts;  // the latest last
+};
+
+namespace {
+
+// A few devices are met by turns: the screen, the printer, a recording.
+constexpr size_t kLayoutsKept = 4;
+// Rounds of laying the last page out before the paging is taken as it
+// stands: each round adds the pages that the texts of the last one wanted,
+// and a note taller than many pages needs a few, since each page it runs
+// onto takes the line its foot would cut to the next page's top.
+constexpr int kMaxRounds = 32;
+
+template <class Visit>
+void ForEachTable(const LogTables& tables, Visit&& visit) {
+    for (RecordTable LogTables::*table : LogTables::DataTables()) visit(tables.*table);
+    visit(tables.LegendNoteTable);
+    visit(tables.DisplayItemTable);
+}
+
+bool SameGeometry(const TitleBlockGeometry& a, const TitleBlockGeometry& b) {
+    return a.TitleHeight == b.TitleHeight && a.FrameTop == b.FrameTop &&
+           a.FrameBottom == b.FrameBottom && a.HeadingTop == b.HeadingTop;
+}
+
+bool Matches(const TextsReachMemo::Layout& m, const SheetState& s, const DrawDevice& device,
+             double lastTop) {
+    if (m.device != std::type_index(typeid(device)) || m.dpiX != device.DpiX() ||
+        m.dpiY != device.DpiY() || !SameDepth(m.lastTop, lastTop) ||
+        m.horizontalScale != s.HorizontalScale || m.verticalScale != s.VerticalScale ||
+        m.sheetRightEdge != s.SheetRightEdgeMm || !SameGeometry(m.geometry, s.Geometry) ||
+        m.freeNoteAreaHeight != s.Tables->FreeNoteAreaHeight) {
+        return false;
+    }
+    size_t k = 0;
+    bool same = true;
+    ForEachTable(*s.Tables, [&](const RecordTable& table) {
+        same = same && k < m.revisions.size() && m.revisions[k] == table.Revision();
+        ++k;
+    });
+    return same && k == m.revisions.size() && m.titleItems == s.Tables->TitleItems &&
+           m.settings == *s.Settings && m.fonts.Slots == s.Fonts->Slots;
+}
+
+TextsReachMemo::Layout LayoutOf(const SheetState& s, const DrawDevice& device, double lastTop) {
+    TextsReachMemo::Layout m;
+    ForEachTable(*s.Tables,
+                 [&](const RecordTable& table) { m.revisions.push_back(table.Revision()); });
+    m.titleItems = s.Tables->TitleItems;
+    m.freeNoteAreaHeight = s.Tables->FreeNoteAreaHeight;
+    m.settings = *s.Settings;
+    m.fonts = *s.Fonts;
+    m.geometry = s.Geometry;
+    m.horizontalScale = s.HorizontalScale;
+    m.verticalScale = s.VerticalScale;
+    m.sheetRightEdge = s.SheetRightEdgeMm;
+    m.lastTop = lastTop;
+    m.device = std::type_index(typeid(device));
+    m.dpiX = device.DpiX();
+    m.dpiY = device.DpiY();
+    return m;
+}
+
+// The top of the last page whose top lies at or above `reach`, in the phase
+// of the page at `pageTop`: as PageTexts::LastFoot counts.
+double LastTop(double reach, double pageTop, int step) {
+    return pageTop + std::floor((reach - pageTop) / step + kDepthTolerance) * step;
+}
+
+// Lays the page from `lastTop` out on a device that stands in for `device`,
+// with the pages reaching `reach`, and returns the depth the pages must
+// reach for the texts it cannot keep (-infinity: none).
+double WantedByTheLastPage(SheetState& s, DrawDevice& device, double reach, double lastTop) {
+    MeasuringDevice meter(device);
+    s.PagedDepth = reach;
+    s.PrintingFlag = 0;
+    s.ScreenTopDepth = lastTop;
+    s.SetUpForDevice(meter);
+    s.TextsWantPagesTo = -std::numeric_limits<double>::infinity();
+    DrawLogSheet(s);
+    return s.TextsWantPagesTo;
+}
+
+// The depth the texts need the pages to reach, from the records' `records`.
+double WorkOutReach(SheetState& s, DrawDevice& device, double records, double pageTop, int step) {
+    // The view state a drawing changes, and the sink: laying out tells nothing.
+    const int printing = s.PrintingFlag;
+    const double screenTop = s.ScreenTopDepth;
+    DrawDevice* const drawn = s.Device;
+    const WorldTransform transform = s.Transform;
+    MessageSink* const sink = s.Sink;
+    s.Sink = nullptr;
+    double reach = records;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        if ((reach - records) / step >= kMaxPrintJobPages) break;
+        const double wanted = WantedByTheLastPage(s, device, reach, LastTop(reach, pageTop, step));
+        if (!DepthGreater(wanted, reach)) break;
+        reach = std::min(wanted, records + static_cast<double>(step) * kMaxPrintJobPages);
+    }
+    s.PrintingFlag = printing;
+    s.ScreenTopDepth = screenTop;
+    s.Device = drawn;
+    s.Transform = transform;
+    s.Sink = sink;
+    s.TextsWantPagesTo = -std::numeric_limits<double>::infinity();
+    return reach;
+}
+
+}  // namespace
+
+void ReachTheTexts(SheetState& s, DrawDevice& device) {
+    const double records = DeepestPagedDepth(*s.Tables, s.Numbers);
+    const int step = PagingStep(*s.Settings);
+    s.TextsReach = 0;
+    s.PagedDepth = records;
+    // Without a step the log prints on one page, whatever its texts.
+    if (step <= 0 || !std::isfinite(records)) return;
+    const double pageTop = SheetPageTop(s);
+    const double lastTop = LastTop(records, pageTop, step);
+    if (!s.TextsReachMemory) s.TextsReachMemory = std::make_shared<TextsReachMemo>();
+    std::vector<TextsReachMemo::Layout>& layouts = s.TextsReachMemory->layouts;
+    auto known = std::find_if(layouts.begin(), layouts.end(),
+                              [&](const auto& m) { return Matches(m, s, device, lastTop); });
+    if (known == layouts.end()) {
+        TextsReachMemo::Layout m = LayoutOf(s, device, lastTop);
+        m.reach = WorkOutReach(s, device, records, pageTop, step);
+        if (layouts.size() >= kLayoutsKept) layouts.erase(layouts.begin());
+        layouts.push_back(std::move(m));
+        known = layouts.end() - 1;
+    }
+    if (DepthGreater(known->reach, records)) s.TextsReach = known->reach;
+    s.PagedDepth = std::max(records, s.TextsReach);
+}
+
+void ReachThePrintedTexts(SheetState& s, DrawDevice& device) {
+    const int printing = s.PrintingFlag;
+    const int page = s.CurrentPage;
+    s.PrintingFlag = 1;
+    s.CurrentPage = 1;
+    ReachTheTexts(s, device);
+    s.PrintingFlag = printing;
+    s.CurrentPage = page;
+}
+
+int CountPrintedPages(SheetState& s, DrawDevice& device) {
+    ReachThePrintedTexts(s, device);
+    return CountPages(s, *s.Tables, *s.Settings);
+}
