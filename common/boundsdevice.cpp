@@ -122,7 +122,6 @@ void BoundsDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
 }
 
 void BoundsDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
-    if (points.size() == 1) AddLine(points[0], points[0], pen.width);
     for (size_t i = 0; i + 1 < points.size(); ++i) AddLine(points[i], points[i + 1], pen.width);
 }
 

@@ -365,6 +365,10 @@ TEST(SectionPaging, WhatStandsFarPrintsOnlyThePagesItReaches) {
         {"ASketchLineFarAlong",
          [](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {4000, 40}}); },
          7, 2, {{-1, 0}, {22, 2}}, {K::Point}},
+        // Its end on the edge at 394 m: the line's pen reaches both pages.
+        {"ASketchLineFarAlongToAPageEdge",
+         [](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {3940, 40}}); },
+         7, 2, {{-1, 0}, {21, 2}, {22, 2}}, {K::Point}},
         // A sketch line down a valley to -300 m, 1 m across: the page of its
         // end, the band from -295 m, not the ten down to it.
         {"ASketchLineDownADeepValley",
