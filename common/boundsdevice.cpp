@@ -100,20 +100,29 @@ void BoundsDevice::KeepPiece(DevBounds box) {
     pieces_.push_back(box);
 }
 
+void BoundsDevice::AddLine(DevPoint from, DevPoint to, double reach) {
+    // The box takes in the whole line, the pieces only its ends: a line
+    // drawn out to a mark at a mistyped level leaves the mark a piece of its
+    // own instead of making one of all the paper it crosses.
+    Add(from.x, from.y, reach);
+    const DevBounds start = shape_;
+    shape_ = DevBounds{};
+    Add(to.x, to.y, reach);
+    const DevBounds end = shape_;
+    shape_ = DevBounds{};
+    bounds_ = Joined(bounds_, Joined(start, end));
+    if (pieceGap_ > 0) {
+        KeepPiece(start);
+        KeepPiece(end);
+    }
+}
+
 void BoundsDevice::DoLine(const DevPen& pen, DevPoint from, DevPoint to) {
-    Add(from.x, from.y, pen.width);
-    Add(to.x, to.y, pen.width);
-    Commit();
+    AddLine(from, to, pen.width);
 }
 
 void BoundsDevice::DoPolyline(const DevPen& pen, const std::vector<DevPoint>& points) {
-    // Segment by segment: a line through far points covers its segments,
-    // not the paper between them.
-    for (size_t i = 0; i < points.size(); ++i) {
-        Add(points[i].x, points[i].y, pen.width);
-        if (i + 1 < points.size()) Add(points[i + 1].x, points[i + 1].y, pen.width);
-        Commit();
-    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) AddLine(points[i], points[i + 1], pen.width);
 }
 
 void BoundsDevice::DoDashedLine(const DevPen& pen, DevPoint from, DevPoint to, int, int) {

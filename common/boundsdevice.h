@@ -11,7 +11,8 @@
 // Asked to, it also keeps the drawing as pieces: the boxes of what was drawn,
 // those nearer each other than a gap joined, so that a part drawn far from
 // the rest (a mark at a mistyped level) stands apart from it instead of
-// stretching one box over the empty paper between.
+// stretching one box over the empty paper between. A line counts there by
+// its ends, so a line drawn out to such a mark does not join it to the rest.
 
 #include <limits>
 #include <vector>
@@ -84,6 +85,9 @@ private:
     // A point with `reach` pixels around it, into the shape being drawn.
     void Add(double x, double y, double reach);
     void AddRect(DevRect rect, double reach);
+    // A line with `reach` pixels around it: into the box whole, into the
+    // pieces by its two ends.
+    void AddLine(DevPoint from, DevPoint to, double reach);
     // The shape drawn since the last Commit into the box and the pieces.
     void Commit();
     void KeepPiece(DevBounds box);

@@ -118,9 +118,6 @@ std::pair<double, double> PagesReached(double from, double to, double origin, do
 // How many runs of pages beyond the figure a plan keeps: past them a print
 // is far beyond what is printed of it (kMaxPrintJobPages) all the same.
 constexpr size_t kMostRuns = 200000;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// A layer across more bands than this is taken by its box, band by band.
-constexpr long long kMostLayerBands = 20000;
 
 // The grid of a plan's pages, to place what stands far from the figure on it.
 struct PageGrid {
@@ -154,50 +151,23 @@ public:
         if (box.empty) return;
         const auto [c0, c1] = grid.Columns(box.left / 10, box.right / 10);
         const auto [b0, b1] = grid.Bands(-box.top, -box.bottom);
-        for (double band = b0; band <= b1 && runs_.size() < kMostRuns; ++band) Add(band, c0, c1);
+        for (double band = b0; band <= b1 && runs_.size() < kMostRuns; ++band) {
+            Add(band, c0, c1);
+            if (band + 1 == band) break;  // so far off that the next band is the same number
+        }
     }
-    // The pages a layer reaches: in each band, those between the leftmost
-    // and the rightmost of its lines there (a filled layer covers no more
-    // than that either), widened by `margin` x units for its pen.
+    // The pages of a layer far from the figure: those its points stand on,
+    // widened by `margin` x units for its pen. Its lines are printed where
+    // they cross those pages and the figure's; a page that only a line
+    // crosses on its way out to a mistyped point carries nothing to read,
+    // and a point some kilometres off would fill the print with such pages.
     void AddLayer(const PageGrid& grid, const SketchLayerReach& layer, double margin) {
-        const auto [b0, b1] = grid.Bands(-layer.box.top, -layer.box.bottom);
-        if (b1 - b0 >= kMostLayerBands || layer.points.empty()) {
-            AddBox(grid, layer.box);
-            return;
-        }
-        const long long first = static_cast<long long>(b0);
-        std::vector<std::pair<double, double>> across(static_cast<size_t>(b1 - b0) + 1,
-                                                      {kInfinity, -kInfinity});
-        const std::vector<SketchPoint>& p = layer.points;
-        const size_t edges = layer.filled && p.size() > 2 ? p.size() : std::max<size_t>(p.size() - 1, 1);
-        for (size_t e = 0; e < edges; ++e) {
-            const SketchPoint& a = p[e];
-            const SketchPoint& b = p[(e + 1) % p.size()];
-            const auto [e0, e1] = grid.Bands(std::max(-a.y, -b.y), std::min(-a.y, -b.y));
-            for (double band = std::max(e0, b0); band <= std::min(e1, b1); ++band) {
-                // The part of the line within the band's elevations.
-                const double high = grid.top - band * grid.bandStep;
-                const double low = high - grid.bandSpan;
-                double x0 = a.x;
-                double x1 = b.x;
-                if (a.y != b.y) {
-                    const auto at = [&](double elevation) {
-                        const double t = std::clamp((-elevation - a.y) / (b.y - a.y), 0.0, 1.0);
-                        return a.x + t * (b.x - a.x);
-                    };
-                    x0 = at(high);
-                    x1 = at(low);
-                }
-                auto& [l, r] = across[static_cast<size_t>(static_cast<long long>(band) - first)];
-                l = std::min({l, x0, x1});
-                r = std::max({r, x0, x1});
-            }
-        }
-        for (size_t k = 0; k < across.size(); ++k) {
-            const auto [l, r] = across[k];
-            if (!(l <= r)) continue;
-            const auto [c0, c1] = grid.Columns((l - margin) / 10, (r + margin) / 10);
-            Add(static_cast<double>(first + static_cast<long long>(k)), c0, c1);
+        for (const SketchPoint& p : layer.points) {
+            if (runs_.size() >= kMostRuns) return;
+            SectionBox at;
+            at.Add(p.x - margin, p.y);
+            at.Add(p.x + margin, p.y);
+            AddBox(grid, at);
         }
     }
     // The runs in print order, joined where they meet and without the

@@ -65,7 +65,9 @@ int SectionPageCount(double last, int start, int perPage, int overlap);
 // reaches and no others, after the figure's pages, band by band and left to
 // right (so a page that would carry nothing between the figure and it is
 // not printed, and every printed page keeps its place on the grid), and is
-// listed in `far` so that the user can be told. A row that takes no place
+// listed in `far` so that the user can be told. A line drawn out to it (a
+// layer's outline, a curve of the boring) counts by its ends: the pages it
+// only crosses on the way are not printed. A row that takes no place
 // in the figure (BoringRowPlaced) counts for nothing.
 //
 // A page span of 0 or less, or an overlap not below its span, steps by the

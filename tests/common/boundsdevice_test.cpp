@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/recordingdevice.h"
 
@@ -85,7 +86,7 @@ TEST(BoundsDevice, TheDevicesLimitReachesWithoutEnd) {
 
 // A drawing kept as pieces: what lies within the gap of a piece joins it
 // (and the pieces it then comes near), what lies further stands apart. A
-// line is one piece however long; the box takes in all of them alike.
+// line counts by its ends, however long; the box takes in all of it alike.
 TEST(BoundsDevice, PiecesStandApartBeyondTheGap) {
     RecordingDevice metrics(96, 96);
     BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell, 0, 100);
@@ -105,10 +106,20 @@ TEST(BoundsDevice, PiecesStandApartBeyondTheGap) {
     EXPECT_DOUBLE_EQ(bounds.Bounds().top, -2011);
     EXPECT_DOUBLE_EQ(bounds.Bounds().bottom, 501);
 
-    // A line from the mark down to the frame joins all three.
+    // A line from the mark down to the frame joins neither to the other:
+    // its ends join them, its bend stands apart.
     bounds.Polyline(pen, {{25, -1990}, {25, -1000}, {25, 10}});
-    ASSERT_EQ(bounds.Pieces().size(), 1u);
-    EXPECT_DOUBLE_EQ(bounds.Pieces()[0].top, -2011);
+    ASSERT_EQ(bounds.Pieces().size(), 3u);
+    std::vector<double> tops;
+    for (const DevBounds& piece : bounds.Pieces()) tops.push_back(piece.top);
+    std::sort(tops.begin(), tops.end());
+    EXPECT_EQ(tops, (std::vector<double>{-2011, -1001, -1}));
+    // A long line alone is two pieces, its box the whole line.
+    bounds.Forget();
+    bounds.Line(pen, 0, 0, 0, 5000);
+    ASSERT_EQ(bounds.Pieces().size(), 2u);
+    EXPECT_DOUBLE_EQ(bounds.Pieces()[0].bottom - bounds.Pieces()[0].top, 2);
+    EXPECT_DOUBLE_EQ(bounds.Bounds().bottom, 5001);
 
     bounds.Forget();
     EXPECT_TRUE(bounds.Pieces().empty());

@@ -366,9 +366,9 @@ TEST_F(SectionPages, AnAbsurdWaterLevelOpensNoPage) {
 // 32,767 pixels of a measuring device at 720 dpi) and an N value row at
 // -250 m are measured where they lie: the print is the sample's pages, the
 // window opens where it opens on the sample, and the far part is printed
-// after them on the pages it reaches (the level on one, the N value's
-// curve down from -250 m on the ten above the figure in its column), none
-// of them blank, and told.
+// after them on the page it stands on (the level's, the N value's point at
+// -250 m; not the nine its curve only crosses on the way down to the
+// figure), none of them blank, and told.
 TEST_F(SectionPages, AFarValueOfOneBoringNeverTakesTheFigureFromThePage) {
     Open(Sample());
     const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
@@ -379,7 +379,7 @@ TEST_F(SectionPages, AFarValueOfOneBoringNeverTakesTheFigureFromThePage) {
         double farTop;  // the highest elevation the far part reaches, at least
     } cases[] = {
         {"water-level-far-above-the-collar", 1, 632.35},
-        {"n-value-row-far-above-the-ground", 10, 762.2},  // the point 15 cm below the row
+        {"n-value-row-far-above-the-ground", 1, 762.2},  // the point 15 cm below the row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,8 +406,9 @@ TEST_F(SectionPages, AFarValueOfOneBoringNeverTakesTheFigureFromThePage) {
 
 // A note typed 5 km off (along, above, below, or along and above) and a
 // sketch point typed 5 km along: the figure's pages are the sample's, then
-// only the pages the note or the sketch's line reaches, each carrying it;
-// the note or the point is told.
+// only the page the note or the point stands on, carrying it (not the
+// pages the sketch's line only crosses on its way there); the note or the
+// point is told.
 TEST_F(SectionPages, WhatStandsFarIsToldAndPrintedOnlyWhereItStands) {
     Open(Sample());
     const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
@@ -424,9 +425,9 @@ TEST_F(SectionPages, WhatStandsFarIsToldAndPrintedOnlyWhereItStands) {
         {"note-five-km-above", 1, FarFromFigure::Kind::Note, 1, true},
         {"note-five-km-below", 1, FarFromFigure::Kind::Note, 1, true},
         {"note-five-km-along-and-above", 1, FarFromFigure::Kind::Note, 1, true},
-        // The line over the borings' ground from 35 m on to 5,060 m: in its
-        // band the columns from 74 m to the one from 5,052 m.
-        {"sketch-point-five-km-along", 263, FarFromFigure::Kind::Point, 3, false},
+        // The line over the borings' ground from 35 m on to 5,060 m: the
+        // page from 5,052 m in its band.
+        {"sketch-point-five-km-along", 1, FarFromFigure::Kind::Point, 3, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

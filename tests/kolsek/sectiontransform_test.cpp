@@ -359,22 +359,25 @@ TEST(SectionPaging, WhatStandsFarPrintsOnlyThePagesItReaches) {
         {"ANoteWithinAPage", [](SectionState& s) { s.Notes[1] = TitleNote{1260, 38, "note", "1"}; },
          8, 3, {}, {}},
         // A sketch line from -10.5 m and 10 m up to 400 m and 40 m down,
-        // longer than a measuring device holds at its finest: in each band
-        // the pages between its ends there, down to -9 m at 145.5 m, down to
-        // -35 m at 359 m.
+        // longer than a measuring device holds at its finest: the pages its
+        // ends stand on, the one before the figure and the one from 394 m
+        // down from -35 m; not the 17 it only crosses between.
         {"ASketchLineFarAlong",
          [](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {4000, 40}}); },
-         7, 2,
-         {{-1, 0}, {7, 0}, {8, 0}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1},
-          {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {20, 2}, {21, 2}, {22, 2}},
-         {K::Point}},
-        // A sketch line down a valley to -300 m, 1 m across: the pages of
-        // its column down to the band from -295 m.
+         7, 2, {{-1, 0}, {22, 2}}, {K::Point}},
+        // Its end on the edge at 394 m: the line's pen reaches both pages.
+        {"ASketchLineFarAlongToAPageEdge",
+         [](SectionState& s) { SketchLineThrough(s, {{-105, -10}, {3940, 40}}); },
+         7, 2, {{-1, 0}, {21, 2}, {22, 2}}, {K::Point}},
+        // A sketch line down a valley to -300 m, 1 m across: the page of its
+        // end, the band from -295 m, not the ten down to it.
         {"ASketchLineDownADeepValley",
          [](SectionState& s) { SketchLineThrough(s, {{500, -10}, {510, 300}}); },
-         7, 2,
-         {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 9}, {2, 10}, {2, 11}, {2, 12}},
-         {K::Point}},
+         7, 2, {{2, 12}}, {K::Point}},
+        // Its end a thousand times as deep: still one page.
+        {"ASketchLineDownToMinus300Km",
+         [](SectionState& s) { SketchLineThrough(s, {{500, -10}, {510, 300000}}); },
+         7, 2, {{2, 11539}}, {K::Point}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -505,10 +508,11 @@ TEST(SectionPaging, ThePagesFollowTheSketchAsItChanges) {
     EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 7 * 2);  // to the ruler at 110 m
     state.Layers.At(1, 5) = "1,2,3,";
     EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 8 * 2);  // to 125 m, within a page: a column more
-    // On to 200 m, more than a page beyond the rows: the pages from 124 m to
-    // 214 m in the band that holds the line, after the figure's.
+    // On to 200 m, more than a page beyond the rows: after the figure's, the
+    // pages its points at 125 m and 200 m stand on, from 124 m and 196 m,
+    // not the three between that the line only crosses.
     state.Layers.At(1, 5) = "1,2,3,4,";
-    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 7 * 2 + 5);
+    EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 7 * 2 + 2);
     state.Points[4] = SketchPoint{};
     EXPECT_EQ(PlanSectionPrint(state, line).Pages(), 8 * 2);
     state.Notes[1] = TitleNote{2000, 0, "note", "1"};
@@ -634,11 +638,11 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
     EXPECT_DOUBLE_EQ(plan.TopOf(plan.Pages()), 17 - 384616 * 26.0);
     state.Notes[1] = TitleNote{};
     // A sketch line from 9,000 m up to beyond reach down, which no
-    // measuring device holds, gives pages at places that are numbers: more
-    // than a print takes, but a count.
+    // measuring device holds: the pages of its two ends, at places that are
+    // numbers.
     SketchLineThrough(state, {{50, -9000}, {50, 1e300}});
     const SectionPrintPlan sketched = PlanSectionPrint(state, line);
-    EXPECT_GT(sketched.Pages(), 100000);
+    EXPECT_EQ(sketched.Pages(), 7 * 2 + 2);
     EXPECT_TRUE(std::isfinite(sketched.TopOf(1)));
     EXPECT_TRUE(std::isfinite(sketched.TopOf(sketched.Pages())));
     state.Layers.At(1, 1).clear();

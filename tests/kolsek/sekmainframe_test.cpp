@@ -818,7 +818,7 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         int told;  // the message of the open or of the print
     } cases[] = {
         {"water-level-far-above-the-collar", 9, kMessageFarFromFigure},
-        {"n-value-row-far-above-the-ground", 18, kMessageFarFromFigure},
+        {"n-value-row-far-above-the-ground", 9, kMessageFarFromFigure},
         {"note-five-km-along-and-above", 9, kMessageFarFromFigure},
         {"depth-of-25-km", 8, kMessageNumbersNotDrawable},
         {"distance-of-1e8-m", 8, kMessageNumbersNotDrawable},
