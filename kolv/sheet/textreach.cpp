@@ -144,10 +144,12 @@ double WorkOutReach(SheetState& s, DrawDevice& device, double records, double pa
 }  // namespace
 
 void ReachTheTexts(SheetState& s, DrawDevice& device) {
-    const double records = DeepestPagedDepth(*s.Tables, s.Numbers);
-    const int step = PagingStep(*s.Settings);
+    // The layout below places the last texts above the log's last depth, so
+    // that depth is the log's own, not one left from before an open or edit.
     s.TextsReach = 0;
-    s.PagedDepth = records;
+    SetDeepestDepths(s, *s.Tables);
+    const double records = s.PagedDepth;
+    const int step = PagingStep(*s.Settings);
     // Without a step the log prints on one page, whatever its texts.
     if (step <= 0 || !std::isfinite(records)) return;
     const double pageTop = SheetPageTop(s);

@@ -24,8 +24,9 @@
 
 #include "kolv/sheet/sheetstate.h"
 
-// Sets s.TextsReach, and s.PagedDepth to the records' depth
-// (DeepestPagedDepth) or TextsReach where deeper, for drawing on `device`
+// Sets s.DeepestDepth to the log's last depth (SetDeepestDepths), then
+// s.TextsReach, and s.PagedDepth to the records' depth (DeepestPagedDepth)
+// or TextsReach where deeper, for drawing on `device`
 // in the paging of the page the state is set to draw (PrintingFlag,
 // CurrentPage, ScreenTopDepth, PrintStartDepth). Call it before drawing and
 // before counting pages, with the state's tables, settings, fonts and

@@ -8,9 +8,9 @@
 
 #include <QImage>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <filesystem>
@@ -204,6 +204,43 @@ TEST_F(ViewTest, AWaterLevelTextStandsClearOfItsColumnRuleOnTheScreen) {
         for (int x = rule + 2; x < rule + 6; ++x) textInk += qGray(screen.pixel(x, y)) < 200;
     }
     EXPECT_GT(textInk, 3);  // the first digit, just past the free pixel
+}
+
+// The texts of a page are laid out above the log's last depth. The first
+// paint after a log is opened or edited draws by the log's own depth, not
+// by one left from before (0 before any log), as a paint after the pages
+// were counted does.
+TEST_F(ViewTest, TheFirstPaintAfterAnOpenOrEditDrawsByTheLogsOwnDepth) {
+    auto texts = [](const RecordingDevice& dc) {
+        std::vector<std::pair<std::string, DevRect>> out;
+        for (const DrawRecord& r : dc.Records()) {
+            if (r.kind == RecordKind::Text)
+                out.emplace_back(r.text, DevRect{r.points[0].x, r.points[0].y, 0, 0});
+            if (r.kind == RecordKind::TextInRect) out.emplace_back(r.text, r.rect);
+        }
+        return out;
+    };
+    auto paintAndRepaint = [&](double depth) {
+        SCOPED_TRACE(depth);
+        RecordingDevice first(96, 96);
+        view_.OnDraw(first);
+        EXPECT_DOUBLE_EQ(view_.Sheet().DeepestDepth, depth);
+        view_.CountPages();
+        RecordingDevice counted(96, 96);
+        view_.OnDraw(counted);
+        EXPECT_EQ(texts(first), texts(counted));
+    };
+    LoadSample();
+    paintAndRepaint(30.0);
+    // The log edited down to its first four layers, a boring stopped at
+    // 7.80 m on the page shown, the last with a colour tone longer than its
+    // layer: the tone moves up to end at 7.80 m, not at the 30 m the log had.
+    RecordTable& layers = state_.tables.LayerTable;
+    ASSERT_EQ(layers.At(4, 1), "7.80");
+    for (int row = 5; row <= layers.RowBound(); ++row) layers.At(row, 1).clear();
+    layers.At(4, 4) = "dark grey, olive grey and pale brown in thin bands";
+    view_.OnUpdate();
+    paintAndRepaint(7.80);
 }
 
 TEST_F(ViewTest, APrinterThatCannotOpenIsReported) {
