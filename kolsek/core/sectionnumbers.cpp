@@ -71,6 +71,15 @@ bool IsNoDrawableDepth(std::string_view text) {
     return !PlainlyWithin(text, 4) && IsAbsurdDepth(AtoF(text));
 }
 
+// A note's or sketch point's place beyond the section's reach (or no finite
+// number): no page could carry it.
+bool IsBeyondTheReachX(std::string_view text) {
+    return !PlainlyWithin(text, 8) && !(std::fabs(AtoF(text)) <= kFarthestX);
+}
+bool IsBeyondTheReachY(std::string_view text) {
+    return !PlainlyWithin(text, 7) && !(std::fabs(AtoF(text)) <= kFarthestY);
+}
+
 bool IsNoPlaceableDistance(std::string_view text) {
     return !PlainlyWithin(text, 4) && IsAbsurdDistance(AtoF(text));
 }
@@ -192,12 +201,18 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
     }
 }
 
+// The place (fields 1 and 2) of a title note or sketch point.
+void CheckPlace(std::string_view line, const std::string& place, Places& places) {
+    places.CheckFields(line, 1, 1, place, kCoordinateNames, IsBeyondTheReachX);
+    places.CheckFields(line, 2, 2, place, kCoordinateNames + 1, IsBeyondTheReachY);
+}
+
 void CheckNotes(const std::vector<std::string>& lines, Places& places) {
     int n = 0;
     for (const std::string& line : lines) {
         if (Holds(line, "$$Z HY")) continue;
         if (++n > kTitleNoteCount) break;
-        places.CheckFields(line, 1, 2, "標題記事 " + FormatInt(n), kCoordinateNames);
+        CheckPlace(line, "標題記事 " + FormatInt(n), places);
     }
 }
 
@@ -209,7 +224,7 @@ void CheckSketch(const std::vector<std::string>& lines, Places& places) {
             part = Holds(line, "$$Z PO") ? Part::Points : Part::Layers;
             n = 0;
         } else if (part == Part::Points && ++n <= kSketchPointCount) {
-            places.CheckFields(line, 1, 2, "作図点 " + FormatInt(n), kCoordinateNames);
+            CheckPlace(line, "作図点 " + FormatInt(n), places);
         } else if (part == Part::Layers && ++n <= kSketchLayerCount) {
             // The colour (field 2) is a text; the number, hatch, line setting
             // and the outline's point numbers are numbers.

@@ -24,8 +24,9 @@ struct SectionWorkTexts;
 // G, P and V), their N texts and blow counts (fields 2 to 5 of C, field 2 of
 // c; the Swedish soundings' loads and half turns in C only to being finite)
 // and their layers' pattern, flags and composition code (fields 5, 7 and 9
-// of A), the title notes' and sketch points' coordinates and the sketch
-// layers' numbers and outlines. At most kListedNumbers places are named, then
+// of A), the title notes' and sketch points' coordinates (held to the
+// section's reach, kFarthestX and kFarthestY) and the sketch layers' numbers
+// and outlines. At most kListedNumbers places are named, then
 // how many more there are. Empty when there is none.
 std::string NumbersNotDrawable(const SectionWorkTexts& texts);
 

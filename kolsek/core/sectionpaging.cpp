@@ -364,8 +364,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     }
     for (int n = 1; n <= kSketchPointCount && !rows.empty; ++n) {
         const SketchPoint& p = state.Points[n];
-        if (p.IsEmpty() || !(p.y >= kEmptyCoordinateLimit) || !std::isfinite(p.x) ||
-            !std::isfinite(p.y)) {
+        if (p.IsEmpty() || !(p.y >= kEmptyCoordinateLimit) || !WithinSectionReach(p.x, p.y)) {
             continue;
         }
         SectionBox at;

@@ -240,10 +240,6 @@ const std::vector<SectionBox>& DrawnBorings(SectionState& s, SectionFigureData& 
 // The device pixels a measured drawing may reach from the transform's origin
 // before they come near the device's limit, where the transform holds them.
 constexpr double kMeasuredReachPx = 30000;
-// How far the section reaches: the 10,000 km that distances are held to, in
-// x units and metres of elevation.
-constexpr double kFarthestX = 1e8;
-constexpr double kFarthestY = 1e7;
 
 // The measuring transform at `dpi` with its origin at (x, y), without margins.
 SectionTransform MeasuringTransform(const SectionState& s, int dpi, double x, double y) {
@@ -261,8 +257,9 @@ SectionTransform MeasuringTransform(const SectionState& s, int dpi, double x, do
 // only its box, with the origin at it: a note at its point, at the
 // resolution the borings are measured at; a layer at the middle of its
 // points, at the highest resolution that holds them all within the device's
-// reach (a layer has no text to measure). Held to the section's reach. A
-// note or point at no finite place (told when the file opens) is left out.
+// reach (a layer has no text to measure). A note or point at no finite
+// place or beyond the section's reach (told when the file opens) is left
+// out, as the drawing leaves it out.
 SketchReach MeasureSketch(SectionState& s) {
     SketchReach sketch;
     const SectionTransform probe = MeasuringTransform(s, kMeasureDpi, 0, 0);
@@ -285,7 +282,7 @@ SketchReach MeasureSketch(SectionState& s) {
         BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell);
         for (int n = 1; n <= kTitleNoteCount; ++n) {
             const TitleNote& note = s.Notes[n];
-            if (!std::isfinite(note.x) || !std::isfinite(note.y)) continue;
+            if (!WithinSectionReach(note.x, note.y)) continue;
             SectionTransform st = MeasuringTransform(s, kMeasureDpi, note.x, note.y);
             SectionPaint paint{bounds, s, st, quiet, everywhere};
             SectionDrawing(paint).TitleNotes(n);
@@ -301,9 +298,7 @@ SketchReach MeasureSketch(SectionState& s) {
         SketchLayerReach layer;
         layer.row = row;
         layer.filled = SketchLayerFilled(layers, row);
-        for (const SketchPoint& p : OutlineSectionPoints(s, layers.At(row, 5))) {
-            if (std::isfinite(p.x) && std::isfinite(p.y)) layer.points.push_back(p);
-        }
+        layer.points = OutlineSectionPoints(s, layers.At(row, 5));
         SectionBox points;
         for (const SketchPoint& p : layer.points) points.Add(p.x, p.y);
         if (points.empty) continue;
@@ -765,7 +760,10 @@ void SectionDrawing::TitleNotes(int only) {
         p_.dc.SetTextAlign(kAlignLeft | kAlignTop);
         for (int n = 1; n <= kTitleNoteCount; ++n) {
             const TitleNote& note = s_.Notes[n];
-            if ((only != 0 && n != only) || !(note.x > -9999 && note.y > -9999)) continue;
+            if ((only != 0 && n != only) || !(note.x > -9999 && note.y > -9999) ||
+                !WithinSectionReach(note.x, note.y)) {
+                continue;
+            }
             const int font = AtoI(note.fontNo);
             if ((pass == 0 && font <= 1) || (pass == 1 && font == 2)) {
                 SectionText(p_.dc, p_.st, note.x, note.y, note.text);

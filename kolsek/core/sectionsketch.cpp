@@ -18,7 +18,9 @@ constexpr DevColor kDragCross = 0x808080;     // grey
 constexpr double kCrossHalfMm = 0.5;
 constexpr int kCrossPenWidth = 2;
 
-bool IsPlaced(double x, double y) { return x >= kEmptyCoordinateLimit && y >= kEmptyCoordinateLimit; }
+bool IsPlaced(double x, double y) {
+    return x >= kEmptyCoordinateLimit && y >= kEmptyCoordinateLimit && WithinSectionReach(x, y);
+}
 
 // The placed points an outline names, mapped to the device.
 std::vector<DevPoint> OutlinePoints(const SectionTransform& st, const SectionState& state,

@@ -5,6 +5,7 @@
 // that the program owns and hands to whoever needs it.
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,17 @@
 inline constexpr double kEmptyCoordinateLimit = -9999.0;
 // What an empty note or point stores.
 inline constexpr double kEmptyCoordinate = -9999.9;
+
+// How far a section reaches: 10,000 km, in the x units of the notes and
+// points (tenths of a metre along) and in metres of elevation. A note or
+// sketch point beyond it, or at no finite place, is a slip that no page
+// could carry: it is told when the file opens and left out of the drawing
+// and the print.
+inline constexpr double kFarthestX = 1e8;
+inline constexpr double kFarthestY = 1e7;
+inline bool WithinSectionReach(double x, double y) {
+    return std::fabs(x) <= kFarthestX && std::fabs(y) <= kFarthestY;
+}
 
 // The borings of the section: rows 0..26, fields 1..53. Row 0 is the start
 // dummy, rows 1..25 the borings, a trailing dummy follows the last boring.

@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "柱状図 1 行目 項目 7 「-20000.01」"},
         ValueCase{"ElevationOf1e300", "$$Z2", "", 7, 0, "1e300", "柱状図 2 行目 項目 7 「1e300」"},
         ValueCase{"DepthOfAFiveKmWell", "$$Z1", "", 8, 0, "5000", ""},
+        // Title notes and sketch points: the section's reach of 10,000 km
+        // along (tenths of a metre) and of elevation.
+        ValueCase{"NoteAtTheReach", "$$Z HY", "", 1, 1, "100000000", ""},
+        ValueCase{"NoteBeyondTheReach", "$$Z HY", "", 1, 1, "100000000.1",
+                  "標題記事 1 X 「100000000.1」"},
+        ValueCase{"NoteAtTheReachBelow", "$$Z HY", "", 1, 2, "10000000", ""},
+        ValueCase{"NoteBeyondTheReachBelow", "$$Z HY", "", 1, 2, "10000000.1",
+                  "標題記事 1 Y 「10000000.1」"},
+        ValueCase{"PointAt1e300", "$$Z PO", "", 3, 1, "1e300", "作図点 3 X 「1e300」"},
         // N texts and blow counts: -9 to 999 blows, a penetration a whole
         // number holds, a word no value.
         ValueCase{"MostBlows", "$$Z1", "$$C", 1, 2, "999", ""},

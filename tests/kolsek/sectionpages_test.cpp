@@ -472,6 +472,18 @@ TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
              lines[row] = WithoutField(lines[row], 5);
          },
          0},
+        // A note or sketch point beyond the section's reach: no page with
+        // nothing on it, no distance of 300 digits told as far.
+        {"note-along-at-1e300",
+         [](std::vector<std::string>& lines) {
+             lines[LineAfter(lines, "$$Z HY", 1)] = "-9999.90,-9999.90,,";
+         },
+         0},
+        {"sketch-point-along-at-1e300",
+         [](std::vector<std::string>& lines) {
+             lines[LineAfter(lines, "$$Z PO", 3)] = "-9999.90,-9999.90,3";
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

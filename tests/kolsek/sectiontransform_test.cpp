@@ -623,27 +623,34 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
         EXPECT_EQ(plan.columns, 7) << far;
         EXPECT_EQ(plan.Pages(), 7 * 2) << far;
     }
-    // A title note beyond reach is held at the 10,000 km the drawing places
-    // it at and printed on the one page there.
+    // A title note or sketch point beyond the section's reach (told when
+    // the file opens) takes no place: no page that would carry nothing.
     borings.At(4, 1) = "100";
-    state.Notes[1] = TitleNote{1e300, -10, "far", "1"};
+    for (const TitleNote& note :
+         {TitleNote{1e300, -10, "far", "1"}, TitleNote{1.0000001e8, -10, "far", "1"},
+          TitleNote{50, 1e300, "deep", "1"}, TitleNote{50, 1.0000001e7, "deep", "1"}}) {
+        state.Notes[1] = note;
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        EXPECT_EQ(plan.Pages(), 7 * 2) << note.x << " " << note.y;
+        EXPECT_TRUE(plan.far.empty()) << note.x << " " << note.y;
+    }
+    // At the reach it stands on the page there: 10,000 km along, or down,
+    // from 17 m by 26 m a band, the band from -9,999,999 m.
+    state.Notes[1] = TitleNote{1e8, -10, "far", "1"};
     SectionPrintPlan plan = PlanSectionPrint(state, line);
     EXPECT_EQ(plan.Pages(), 7 * 2 + 1);
     EXPECT_DOUBLE_EQ(plan.LeftOf(plan.Pages()), plan.firstLeft + 555555 * 18.0);
-    // One beyond reach down, on the page 10,000 km down: from 17 m by 26 m a
-    // band, the band from -9,999,999 m.
-    state.Notes[1] = TitleNote{50, 1e300, "deep", "1"};
+    state.Notes[1] = TitleNote{50, 1e7, "deep", "1"};
     plan = PlanSectionPrint(state, line);
     EXPECT_EQ(plan.Pages(), 7 * 2 + 1);
     EXPECT_DOUBLE_EQ(plan.TopOf(plan.Pages()), 17 - 384616 * 26.0);
     state.Notes[1] = TitleNote{};
-    // A sketch line from 9,000 m up to beyond reach down, which no
-    // measuring device holds: the pages of its two ends, at places that are
-    // numbers.
+    // A sketch line from 9,000 m up to beyond reach down: the point beyond
+    // reach is left out of the line, as the drawing leaves it out, and the
+    // one point left draws no line to print.
     SketchLineThrough(state, {{50, -9000}, {50, 1e300}});
     const SectionPrintPlan sketched = PlanSectionPrint(state, line);
-    EXPECT_EQ(sketched.Pages(), 7 * 2 + 2);
-    EXPECT_TRUE(std::isfinite(sketched.TopOf(1)));
+    EXPECT_EQ(sketched.Pages(), 7 * 2);
     EXPECT_TRUE(std::isfinite(sketched.TopOf(sketched.Pages())));
     state.Layers.At(1, 1).clear();
     // A 30 km section: from the whole metre before the first boring's marks
