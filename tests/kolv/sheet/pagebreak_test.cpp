@@ -341,6 +341,10 @@ struct ColourCase {
     int page;                                      // the page it stands on
     double layerTop;                               // within these depths
     double layerBottom;
+    // Where a page's part of the layer holds the colour, its middle stands
+    // in the middle of that part, as in a layer that ended there (0: not
+    // looked at).
+    double partMiddle = 0;
 };
 
 // The runs of characters standing one under the other in `cells`, read
@@ -420,6 +424,10 @@ TEST_P(ColoursAtABreak, StandWholeInTheirLayersClearOfEachOther) {
             const PrintedPage& page = printed.pages[k];
             EXPECT_GE(DepthOn(page, run.top), c.layerTop - 0.01);
             EXPECT_LE(DepthOn(page, run.bottom), c.layerBottom + 0.01);
+            if (c.partMiddle != 0) {
+                EXPECT_NEAR((DepthOn(page, run.top) + DepthOn(page, run.bottom)) / 2, c.partMiddle,
+                            0.05);
+            }
         }
     }
     EXPECT_EQ(found, 1);
@@ -435,13 +443,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"5.00", "灰"}, {"20.50", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.50", "暗青灰色"}},
                    "淡黄・灰白・灰オリーブ", 1, 20.50, 27.00},
         // As placed in the whole of its layer of 24.00 to 28.70 m it would
-        // stand across the break: page 1's part holds it, page 2's does not;
-        // the three crowded colours below it, set in smaller type to end at
+        // stand across the break: page 1's part holds it, in its middle, page
+        // 2's does not; the three crowded colours below it, set in smaller type to end at
         // the hole's end, neither drag it onto page 2 nor shrink it.
         ColourCase{"a_long_colour_in_page_ones_part",
                    {{"5.00", "灰"}, {"24.00", "暗灰"}, {"28.70", "淡黄・灰白・灰オリーブ"}, {"29.10", "暗青灰色"},
                     {"29.30", "黄灰色"}, {"29.50", "暗オリーブ灰色"}},
-                   "淡黄・灰白・灰オリーブ", 1, 24.00, 27.00},
+                   "淡黄・灰白・灰オリーブ", 1, 24.00, 27.00, 25.50},
         // Neither part of 26.60 to 27.50 m holds 茶褐〜乳灰〜淡褐, most of which
         // would stand below the break: down it would run 1.5 m past its
         // layer's bottom, so it ends on page 1's foot, where there is room.
