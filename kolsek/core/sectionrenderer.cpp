@@ -299,8 +299,6 @@ SketchReach MeasureSketch(SectionState& s) {
     const int present = PresentSketchLayers(layers);
     for (int row = 1; row <= present; ++row) {
         SketchLayerReach layer;
-        layer.row = row;
-        layer.filled = SketchLayerFilled(layers, row);
         for (const SketchPoint& p : OutlineSectionPoints(s, layers.At(row, 5))) {
             if (std::isfinite(p.x) && std::isfinite(p.y)) layer.points.push_back(p);
         }
