@@ -33,26 +33,20 @@ BoundsDevice::BoundsDevice(DrawDevice& metrics, TextReach textReach, int limit, 
 
 BoundsDevice::~BoundsDevice() { metrics_.SelectFont(metricsFont_); }
 
-void BoundsDevice::Add(double x, double y, double reach) {
+DevBounds BoundsDevice::PointBox(double x, double y, double reach) const {
     constexpr double kEndless = std::numeric_limits<double>::infinity();
-    double left = x - reach;
-    double right = x + reach;
-    double top = y - reach;
-    double bottom = y + reach;
+    DevBounds box{x - reach, y - reach, x + reach, y + reach, false};
     if (limit_ > 0) {
-        if (x <= -limit_) left = -kEndless;
-        if (x >= limit_) right = kEndless;
-        if (y <= -limit_) top = -kEndless;
-        if (y >= limit_) bottom = kEndless;
+        if (x <= -limit_) box.left = -kEndless;
+        if (x >= limit_) box.right = kEndless;
+        if (y <= -limit_) box.top = -kEndless;
+        if (y >= limit_) box.bottom = kEndless;
     }
-    if (shape_.empty) {
-        shape_ = DevBounds{left, top, right, bottom, false};
-        return;
-    }
-    shape_.left = std::min(shape_.left, left);
-    shape_.top = std::min(shape_.top, top);
-    shape_.right = std::max(shape_.right, right);
-    shape_.bottom = std::max(shape_.bottom, bottom);
+    return box;
+}
+
+void BoundsDevice::Add(double x, double y, double reach) {
+    shape_ = Joined(shape_, PointBox(x, y, reach));
 }
 
 void BoundsDevice::AddRect(DevRect rect, double reach) {
@@ -104,12 +98,8 @@ void BoundsDevice::AddLine(DevPoint from, DevPoint to, double reach) {
     // The box takes in the whole line, the pieces only its ends: a line
     // drawn out to a mark at a mistyped level leaves the mark a piece of its
     // own instead of making one of all the paper it crosses.
-    Add(from.x, from.y, reach);
-    const DevBounds start = shape_;
-    shape_ = DevBounds{};
-    Add(to.x, to.y, reach);
-    const DevBounds end = shape_;
-    shape_ = DevBounds{};
+    const DevBounds start = PointBox(from.x, from.y, reach);
+    const DevBounds end = PointBox(to.x, to.y, reach);
     bounds_ = Joined(bounds_, Joined(start, end));
     if (pieceGap_ > 0) {
         KeepPiece(start);

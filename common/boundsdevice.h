@@ -82,6 +82,9 @@ protected:
     void DoClipChanged() override {}
 
 private:
+    // The box of a point with `reach` pixels around it; a side whose
+    // coordinate lies at the limit reaches without end.
+    DevBounds PointBox(double x, double y, double reach) const;
     // A point with `reach` pixels around it, into the shape being drawn.
     void Add(double x, double y, double reach);
     void AddRect(DevRect rect, double reach);

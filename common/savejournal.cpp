@@ -491,7 +491,7 @@ void UnmarkIfOwn(int fd) {
 
 // ------------------------------------------------------- in-place saves
 
-InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : fd_(fd), target_(target) {
+InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(target) {
     unsigned mode = 0;
     if (!IdentityOfOpenFile(fd, identity_, mode)) return;
     key_ = KeyOf(identity_);
@@ -499,11 +499,11 @@ InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : fd_(fd), 
     if (state_ < 0) return;
     folder_ = LockRecordFolder(state_, key_, true, true);
     if (folder_ < 0) return;
-    UseRecords(state_, folder_, fd_, true, identity_, RecordsUse::Save);
+    UseRecords(state_, folder_, fd, true, identity_, RecordsUse::Save);
 }
 
-bool InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
-    if (folder_ < 0) return false;
+void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
+    if (folder_ < 0) return;
     SaveRecord record;
     record.user = ::geteuid();
     record.process = ::getpid();
@@ -518,17 +518,16 @@ bool InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
         const int fd = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return false;
+            return;
         }
         const bool written = WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
         if (::close(fd) == 0 && written && ::fsync(folder_) == 0) {
             name_ = name;
-            return true;
+        } else {
+            ::unlinkat(folder_, name.c_str(), 0);
         }
-        ::unlinkat(folder_, name.c_str(), 0);
-        return false;
+        return;
     }
-    return false;
 }
 
 InPlaceSaveRecord::~InPlaceSaveRecord() {
@@ -600,8 +599,8 @@ void RemoveKilledSavesTemporaries() {
             const fs::path temporary = line.substr(0, line.find('\n'));
             const std::string file = temporary.filename().string();
             struct stat left {};
-            if (!file.empty() && file[0] == '.' && file.find(".qlx-") != std::string::npos &&
-                ::lstat(temporary.c_str(), &left) == 0 && S_ISREG(left.st_mode) && left.st_uid == ::geteuid()) {
+            if (SaveTemporaryOwner(file) != 0 && ::lstat(temporary.c_str(), &left) == 0 &&
+                S_ISREG(left.st_mode) && left.st_uid == ::geteuid()) {
                 ::unlink(temporary.c_str());
             }
             ::unlinkat(folder, name.c_str(), 0);

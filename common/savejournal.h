@@ -59,6 +59,36 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// What a save of one file that was killed while it overwrote the file in
+// place had left for that file, once UseSaveLeftovers has dealt with it.
+enum class SaveLeftover {
+    None,      // nothing: no such save, or the file already held its content
+    Restored,  // this user's save had left part of its content; now the file holds all of it
+    Kept,      // the same, but the file cannot be written: the content is kept aside
+    Changed,   // the file changed since this user's save was killed: left as it is,
+               // the save's content kept aside
+    MaybeHalfWritten,  // the file's mark says that a save began to overwrite it and did not end
+                       // (another user's, or one of this user's that left no record here)
+};
+
+struct KilledSaveFound {
+    SaveLeftover what = SaveLeftover::None;
+    // Kept, Changed: the file that holds the killed save's content.
+    std::filesystem::path kept{};
+    // MaybeHalfWritten: the user id the mark names; -1 when it names none.
+    long saver = -1;
+};
+
+// Before `path` is read: this user's records of saves of the file that
+// were killed while they overwrote it in place are found by the file's
+// identity, whichever of its names `path` is, without a look
+// through any folder, and each is finished when the file still holds what
+// the interrupted overwrite left. `tell` is true when the caller tells the
+// user what was found (an open): only then is a record whose file changed
+// since kept aside and cleared, and the file's mark of an unfinished save
+// looked at. Nothing that another user can write makes this write a file.
+KilledSaveFound UseSaveLeftovers(const std::filesystem::path& path, bool tell);
+
 // One in-place save of an open file, recorded for as long as the object
 // lives. Making it waits for this user's other save of the same file to end,
 // then finishes (or keeps aside) what this user's killed saves of the file
@@ -71,15 +101,14 @@ public:
     InPlaceSaveRecord& operator=(const InPlaceSaveRecord&) = delete;
 
     // Puts the record whole on disk before the file is touched: the file
-    // holds `before` and is to hold `after`. False when it could not be
-    // (no state folder, a full disk): the save then goes on unrecorded.
-    bool Write(std::string_view before, std::string_view after);
+    // holds `before` and is to hold `after`. Where it cannot be (no state
+    // folder, a full disk) the save goes on unrecorded.
+    void Write(std::string_view before, std::string_view after);
     // Leaves the record (and the file's mark) for the next open: the file
     // could be given neither its new bytes nor its old ones back.
     void Keep() { keep_ = true; }
 
 private:
-    int fd_;
     std::filesystem::path target_;
     int state_ = -1;
     int folder_ = -1;

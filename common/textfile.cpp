@@ -220,15 +220,13 @@ bool SyncFolder(const fs::path& folder) {
     return ok;
 }
 
-// The process id in a temporary name after `tag`, or 0 when the name is not
-// one of ours.
-long TempOwner(std::string_view name, std::string_view tag) {
-    const size_t at = name.rfind(tag);
-    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at == 0) return 0;
-    return ProcessOfNameEnd(name.substr(at + tag.size()));
-}
-
 }  // namespace
+
+long SaveTemporaryOwner(std::string_view name) {
+    const size_t at = name.rfind(kWritingTag);
+    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at == 0) return 0;
+    return ProcessOfNameEnd(name.substr(at + kWritingTag.size()));
+}
 
 long ProcessOfNameEnd(std::string_view end) {
     const size_t dash = end.find('-');
@@ -262,7 +260,7 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
     std::error_code ec;
     std::vector<fs::path> stale;
     auto consider = [&](const fs::directory_entry& entry) {
-        const long pid = TempOwner(entry.path().filename().string(), kWritingTag);
+        const long pid = SaveTemporaryOwner(entry.path().filename().string());
         struct stat st {};
         if (pid != 0 && !ProcessIsAlive(pid) && ::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             st.st_uid == ::geteuid()) {

@@ -51,9 +51,6 @@ int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, Labe
 }
 
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink) {
-    if (job.kind != LabelPrintJob::Kind::Print && job.kind != LabelPrintJob::Kind::Pdf) {
-        return ShowUsage(job.kind, kLabelUsage);
-    }
     ProgramPrinter printer;
     HeadlessPrintTarget target;
     if (!target.Open(printer, job.kind, job.pdfPath, sink)) return kLabelJobFailed;

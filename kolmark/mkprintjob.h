@@ -43,6 +43,7 @@ LabelPrintJob ParseLabelPrintJob(const QStringList& arguments);
 int PrepareLabelPrintJob(const LabelPrintJob& job, ProgramPrinter& printer, LabelSetup& setup,
                          LabelDocument& document, LabelPaintState& state, MessageSink& sink);
 
-// Runs the job; returns the exit code of kolmark/labeljob.h (kLabelJobPrinted
-// for --help).
+// Runs a --print or --pdf job (main has shown the usage for --help and a
+// wrong command line before Qt started); returns the exit code of
+// kolmark/labeljob.h.
 int RunLabelPrintJob(const LabelPrintJob& job, LabelSetup& setup, MessageSink& sink);

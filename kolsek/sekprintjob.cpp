@@ -53,9 +53,6 @@ SectionPrintJob ParseSectionPrintJob(const QStringList& arguments) {
 }
 
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink) {
-    if (job.kind != SectionPrintJob::Kind::Print && job.kind != SectionPrintJob::Kind::Pdf) {
-        return ShowUsage(job.kind, kSectionUsage);
-    }
     ProgramPrinter program;
     HeadlessPrintTarget target;
     if (!target.Open(program, job.kind, job.pdfPath, sink)) return kSectionJobFailed;

@@ -61,5 +61,7 @@ private:
 
 // The job of the arguments (the program name not included).
 SectionPrintJob ParseSectionPrintJob(const QStringList& arguments);
-// Runs the job; returns a SectionJobExit (kSectionJobPrinted for --help).
+// Runs a --print or --pdf job (main has shown the usage for --help and a
+// wrong command line before Qt started); returns kSectionJobPrinted or
+// kSectionJobFailed.
 int RunSectionPrintJob(const SectionPrintJob& job, SectionSetup& setup, MessageSink& sink);

@@ -31,10 +31,6 @@ PrintJob ParsePrintJob(const QStringList& arguments) {
 }
 
 int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink) {
-    if (job.kind != PrintJob::Kind::Print && job.kind != PrintJob::Kind::Pdf) {
-        return ShowUsage(job.kind, kKolvUsage);
-    }
-
     ProgramPrinter program;
     HeadlessPrintTarget target;
     if (!target.Open(program, job.kind, job.pdfPath, sink)) return kExitFailed;

@@ -31,7 +31,8 @@ struct PrintJob {
 // The job of the arguments (the program name not included).
 PrintJob ParsePrintJob(const QStringList& arguments);
 
-// Runs the job; returns the process exit code: 0 printed or the usage
-// shown for --help, 1 the log did not load or the pages could not be
-// printed or written, 2 a wrong command line (after the usage).
+// Runs a --print or --pdf job (main has shown the usage for --help and a
+// wrong command line before Qt started); returns the process exit code: 0
+// printed, 1 the log did not load or the pages could not be printed or
+// written.
 int RunPrintJob(const PrintJob& job, AppState& state, MessageSink& sink);

@@ -8,7 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "logstore/foreignfields.h"
-#include "logstore/logfilesections.h"  // kLugeonValuesRead
+#include "logstore/logfilesections.h"  // ValuesHeld
 
 namespace {
 
@@ -463,7 +463,7 @@ void CodedFormatImport::ReadPqData(const BlankFields& values) {
     // The list keeps as many values as the log file reads back; the pair
     // that finds no room is told.
     std::string& list = lugeon.At(r, 10);
-    if (CountValues(list) + 2 <= kLugeonValuesRead) {
+    if (CountValues(list) + 2 <= ValuesHeld(ValueList::LugeonPq)) {
         list += TextValue(values, 1) + "," + TextValue(values, 2) + ",";
     } else {
         leftOut_.CountValues(ValueList::LugeonPq, 2);

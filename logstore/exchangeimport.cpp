@@ -31,12 +31,6 @@ const char* const kLoadTestName = "孔内載荷試験";
 const char* const kLayerNameSeparator = "・";
 const char* const kNoteBreak = "\\n";
 
-// The most values the log keeps in one list, as many as the log file reads
-// back: the Lugeon P-Q data of a test, the readings of a logging depth and
-// the logging times (title item 73).
-constexpr int kMaxLugeonValues = kLugeonValuesRead;
-constexpr int kMaxLoggingValues = kLoggingValuesRead;
-
 constexpr int kSlotCount = 16;  // slots 0..10 are used by the row groups
 static_assert(kSlotCount <= 32, "a record marks its written slots in 32 bits");
 constexpr int kJudgePairCount = 16;
@@ -813,7 +807,7 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
             slot += value_;
         } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
             const int values = CountCommas(value_) + 1;
-            if (CountCommas(slot) + values > kMaxLoggingValues) {
+            if (CountCommas(slot) + values > kLoggingValuesRead) {
                 leftOut.CountValues(
                     groupId_ == 1055 ? ValueList::LoggingTimes : ValueList::LoggingReadings, values);
             } else {
@@ -1124,7 +1118,7 @@ void Importer::WriteRecord() {
             for (int r = 1; r <= 30 && IsNumeric(p.At(r, 1)); ++r) {
                 if (AtoI(p.At(r, 0)) != test) continue;
                 std::string& values = p.At(r, 10);
-                if (CountCommas(values) + 2 > kMaxLugeonValues) {
+                if (CountCommas(values) + 2 > kLugeonValuesRead) {
                     leftOut.CountValues(ValueList::LugeonPq, 2);
                 } else {
                     values += S(1) + "," + S(2) + ",";

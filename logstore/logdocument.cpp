@@ -179,13 +179,9 @@ std::string RowsOutOfDepthOrder(const LogTables& tables) {
 }  // namespace
 
 std::string RowOutOfDepthOrder(const RecordTable& table) {
-    // The tables of a log file, only for the section letter of each.
-    static const LogTables kSections;
-    for (const LogTableDepths& entry : LogTablesByCommand()) {
-        if ((kSections.*(entry.table)).Section() != table.Section()) continue;
-        return entry.byDepth ? FirstRowOutOfDepthOrder(table, entry.command) : std::string();
-    }
-    return {};
+    const LogTableDepths* entry = TableDepthsOfSection(table.Section());
+    if (entry == nullptr || !entry->byDepth) return {};
+    return FirstRowOutOfDepthOrder(table, entry->command);
 }
 
 int DetectLoadKind(std::string_view bytes) {

@@ -38,11 +38,10 @@ void LogFileReader::ReadLine(std::string_view line) {
             ReadObservationLine(line);
             return;
         case 'P':
-            ReadRowWithList(tables_.LugeonTable, line, 9, kLugeonValuesRead, ValueList::LugeonPq);
+            ReadRowWithList(tables_.LugeonTable, line, 9, ValueList::LugeonPq);
             return;
         case 'r':
-            ReadRowWithList(tables_.LoggingDataTable, line, 2, kLoggingValuesRead,
-                            ValueList::LoggingReadings);
+            ReadRowWithList(tables_.LoggingDataTable, line, 2, ValueList::LoggingReadings);
             return;
         case 'F':
             ReadFreeNoteLine(line);
@@ -99,7 +98,7 @@ void LogFileReader::ReadObservationLine(std::string_view line) {
 }
 
 void LogFileReader::ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields,
-                                    int listLimit, ValueList list) {
+                                    ValueList list) {
     if (row_ > table.RowBound()) {
         leftOut_.Count(table);
         return;
@@ -107,7 +106,8 @@ void LogFileReader::ReadRowWithList(RecordTable& table, std::string_view line, i
     const std::vector<std::string> fields = SplitCsvFields(line);
     SetFields(table, row_, fields, fixedFields);
     int beyond = 0;
-    table.At(row_, fixedFields + 1) = NumericFieldList(fields, fixedFields + 1, listLimit, &beyond);
+    table.At(row_, fixedFields + 1) =
+        NumericFieldList(fields, fixedFields + 1, ValuesHeld(list), &beyond);
     leftOut_.CountValues(list, beyond);
     ++row_;
 }

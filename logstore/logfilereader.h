@@ -38,9 +38,9 @@ private:
     void ReadTitleItem(std::string_view line);
     void ReadObservationLine(std::string_view line);
     // Fields 1..fixedFields, then the next field as the list of the fields
-    // that follow while they start with a number (at most listLimit, the
-    // values beyond it counted as `list`'s), each followed by ",".
-    void ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields, int listLimit,
+    // that follow while they start with a number (at most ValuesHeld(list),
+    // the values beyond it counted as `list`'s), each followed by ",".
+    void ReadRowWithList(RecordTable& table, std::string_view line, int fixedFields,
                          ValueList list);
     void ReadFreeNoteLine(std::string_view line);
 

@@ -18,6 +18,20 @@ inline constexpr int kLugeonValuesRead = 80;   // P-Q values of one Lugeon row
 inline constexpr int kLoggingValuesRead = 25;  // readings of one logging row
 inline constexpr char kNoteEndByte = 0x07;     // the line that ends an observation note
 
+// How many values a list keeps, as many as the log file reads back: the
+// Lugeon P-Q data of a test, the readings of a logging depth and the logging
+// times (title item 73). The values beyond are left out and counted.
+constexpr int ValuesHeld(ValueList list) {
+    switch (list) {
+        case ValueList::LugeonPq:
+            return kLugeonValuesRead;
+        case ValueList::LoggingReadings:
+        case ValueList::LoggingTimes:
+            return kLoggingValuesRead;
+    }
+    return 0;
+}
+
 // A section whose lines are rows of one table, `fields` stored fields a line.
 struct RowSection {
     char section;

@@ -213,7 +213,7 @@ void OlderLogReader::ReadLugeonRow(std::string_view line) {
         return;
     }
     int beyond = 0;
-    lugeon.At(row_, 10) = NumericFieldList(line, 10, kLugeonValuesRead, &beyond);
+    lugeon.At(row_, 10) = NumericFieldList(line, 10, ValuesHeld(ValueList::LugeonPq), &beyond);
     leftOut_.CountValues(ValueList::LugeonPq, beyond);
     ReadRow(lugeon, line, 9);
 }
@@ -232,7 +232,8 @@ void OlderLogReader::ReadLoggingDataLine(std::string_view line) {
         data.At(row_ - 1, 1) = CsvField(line, 1);
         data.At(row_ - 1, 2) = "0";
         int beyond = 0;
-        data.At(row_ - 1, 3) = NumericFieldList(line, 2, kLoggingValuesRead, &beyond);
+        data.At(row_ - 1, 3) =
+            NumericFieldList(line, 2, ValuesHeld(ValueList::LoggingReadings), &beyond);
         leftOut_.CountValues(ValueList::LoggingReadings, beyond);
     }
     ++row_;

@@ -80,6 +80,15 @@ bool IsAbsurdDepth(double depth) {
 
 std::span<const LogTableDepths> LogTablesByCommand() { return kTables; }
 
+const LogTableDepths* TableDepthsOfSection(char section) {
+    // The tables of a log file, only for the section letter of each.
+    static const LogTables kLetters;
+    for (const LogTableDepths& entry : kTables) {
+        if ((kLetters.*(entry.table)).Section() == section) return &entry;
+    }
+    return nullptr;
+}
+
 std::string TableName(int command) {
     std::string text(MenuText(command));
     const size_t key = text.find("(&");
@@ -108,14 +117,10 @@ void AddMessageLine(std::string& lines, const std::string& line) {
 }
 
 std::string LeftOutRowLine(char section, int rows, int bound) {
-    // The section letters of the tables, which name them in the counts.
-    static const LogTables kLetters;
-    for (const LogTableDepths& entry : kTables) {
-        if ((kLetters.*(entry.table)).Section() != section) continue;
-        return TableName(entry.command) + " " + FormatInt(rows) + " 行 ( 上限 " +
-               FormatInt(bound) + " 行 )";
-    }
-    return std::string();
+    const LogTableDepths* entry = TableDepthsOfSection(section);
+    if (entry == nullptr) return std::string();
+    return TableName(entry->command) + " " + FormatInt(rows) + " 行 ( 上限 " + FormatInt(bound) +
+           " 行 )";
 }
 
 std::string LeftOutLines(const LeftOutRows& leftOut) {

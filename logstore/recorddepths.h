@@ -47,6 +47,10 @@ struct LogTableDepths {
 // the messages name them.
 std::span<const LogTableDepths> LogTablesByCommand();
 
+// The table of LogTablesByCommand whose section letter in a log file is
+// `section`; nullptr when no data table has that letter.
+const LogTableDepths* TableDepthsOfSection(char section);
+
 // The name of a table as its dialog's menu command reads, without the access
 // key and the blanks around it.
 std::string TableName(int command);

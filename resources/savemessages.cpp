@@ -7,7 +7,7 @@
 
 #include "common/cp932.h"
 #include "common/messagesink.h"
-#include "common/stalefiles.h"
+#include "common/savejournal.h"
 
 namespace {
 

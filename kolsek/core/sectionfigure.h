@@ -54,10 +54,8 @@ struct SketchNoteReach {
     SectionBox box;
 };
 struct SketchLayerReach {
-    int row = 0;  // 1..20
     SectionBox box;
     std::vector<SketchPoint> points;  // its outline's placed points in order
-    bool filled = false;              // a filled polygon, else an open line
 };
 struct SketchReach {
     SectionBox all;

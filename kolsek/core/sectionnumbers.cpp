@@ -10,6 +10,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "kolsek/core/logkind.h"
 #include "kolsek/core/placementgrid.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectiontext.h"
@@ -86,7 +87,9 @@ bool IsNoPlaceableDistance(std::string_view text) {
 
 // The kinds of a Swedish weight sounding, whose N table holds loads and half
 // turns, not blows.
-bool IsSwedishKind(int logKind) { return logKind == 300 || logKind == 302; }
+bool IsSwedishKind(int logKind) {
+    return logKind == kLogKindSwedishJ || logKind == kLogKindSwedishC;
+}
 
 // The fields of a log copy's row held to a rule of their own, besides its
 // depths: the N texts and blow counts, the Nd values, the layer codes.

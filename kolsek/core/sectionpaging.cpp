@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -227,12 +226,8 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     const std::vector<SectionBox>& drawn = BoringDrawingBoxes(state);
     const std::vector<std::vector<SectionBox>>& pieces = BoringDrawingPieces(state);
     const BoringTable& borings = state.Borings;
-    int last = -1;
-    for (int row = 0; row <= kBoringLastRow && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
-        last = row;
-    }
     int lastPlaced = -1;
-    for (int row = 0; row <= last; ++row) {
+    for (int row = 0; row <= kBoringLastRow && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
         if (BoringRowPlaced(borings, row)) lastPlaced = row;
     }
     // Every page draws the sketch and the title notes over the rows, so the
@@ -278,11 +273,9 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     for (int row = 0; row <= lastPlaced; ++row) {
         if (!borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
         figure.Add(covers[row]);
-        const std::vector<SectionBox> whole{row < static_cast<int>(drawn.size()) ? drawn[row]
-                                                                                 : SectionBox{}};
-        const std::vector<SectionBox>& parts =
-            row < static_cast<int>(pieces.size()) && !pieces[row].empty() ? pieces[row] : whole;
-        for (const SectionBox& part : parts) {
+        // A boring that draws anything has at least one piece.
+        if (row >= static_cast<int>(pieces.size())) continue;
+        for (const SectionBox& part : pieces[row]) {
             if (part.empty) continue;
             if (near(part)) {
                 across.Add(part);
@@ -294,9 +287,8 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     }
     for (int row = 0; row <= lastPlaced; ++row) {
         if (borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
-        if (!anyBoring || rulers[row].moved) figure.Add(rulers[row].cover);
+        if (anyBoring && rulers[row].moved) figure.Add(rulers[row].cover);
     }
-    if (!anyBoring) figure = SectionBox{};
     SectionBox sketchNear;
     for (const SketchNoteReach& note : sketch.notes) {
         if (near(note.box)) sketchNear.Add(note.box);

@@ -296,8 +296,6 @@ SketchReach MeasureSketch(SectionState& s) {
     const int present = PresentSketchLayers(layers);
     for (int row = 1; row <= present; ++row) {
         SketchLayerReach layer;
-        layer.row = row;
-        layer.filled = SketchLayerFilled(layers, row);
         layer.points = OutlineSectionPoints(s, layers.At(row, 5));
         SectionBox points;
         for (const SketchPoint& p : layer.points) points.Add(p.x, p.y);

@@ -38,23 +38,15 @@ TEST_P(CommandUsage, HelpPrintsTheUsageAndEndsWithoutAWindow) {
     EXPECT_EQ(run.errors, "");
 }
 
-TEST_P(CommandUsage, APrintFormWithoutItsFilePrintsTheUsageAsAnError) {
-    const UsageCase& c = GetParam();
-    TempDir home;
-    const ProgramRun run = RunProgram(c, {QStringLiteral("--pdf"), QStringLiteral("out.pdf")}, home);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.errors, c.usage);
-    EXPECT_EQ(run.output, "");
-}
-
-// An unknown option or a surplus argument is no file to open: the usage goes
-// to the standard error and the program ends with 2, before any window (none
-// could open here).
-TEST_P(CommandUsage, AnUnknownOptionOrASurplusArgumentPrintsTheUsageAsAnError) {
+// A print form without its file, an unknown option or a surplus argument
+// names no form: the usage goes to the standard error and the program ends
+// with 2, before any window (none could open here).
+TEST_P(CommandUsage, AWrongCommandLinePrintsTheUsageAsAnError) {
     const UsageCase& c = GetParam();
     TempDir home;
     const QString file = QString::fromUtf8(c.file);
-    const QStringList lines[] = {{QStringLiteral("--bogus")},
+    const QStringList lines[] = {{QStringLiteral("--pdf"), QStringLiteral("out.pdf")},
+                                 {QStringLiteral("--bogus")},
                                  {QStringLiteral("-x")},
                                  {file, QStringLiteral("--bogus")},
                                  {file, file},
