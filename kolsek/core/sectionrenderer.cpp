@@ -258,8 +258,8 @@ SectionTransform MeasuringTransform(const SectionState& s, int dpi, double x, do
 // resolution the borings are measured at; a layer at the middle of its
 // points, at the highest resolution that holds them all within the device's
 // reach (a layer has no text to measure). A note or point at no finite
-// place or beyond the section's reach (told when the file opens) is left
-// out, as the drawing leaves it out.
+// place or beyond the section's reach (told when the file opens) draws
+// nothing, so it has no box.
 SketchReach MeasureSketch(SectionState& s) {
     SketchReach sketch;
     const SectionTransform probe = MeasuringTransform(s, kMeasureDpi, 0, 0);
@@ -282,7 +282,6 @@ SketchReach MeasureSketch(SectionState& s) {
         BoundsDevice bounds(metrics, BoundsDevice::TextReach::TheCell);
         for (int n = 1; n <= kTitleNoteCount; ++n) {
             const TitleNote& note = s.Notes[n];
-            if (!WithinSectionReach(note.x, note.y)) continue;
             SectionTransform st = MeasuringTransform(s, kMeasureDpi, note.x, note.y);
             SectionPaint paint{bounds, s, st, quiet, everywhere};
             SectionDrawing(paint).TitleNotes(n);
