@@ -167,17 +167,19 @@ double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers) {
     for (const LogTableDepths& entry : kTables) {
         const RecordTable& table = tables.*(entry.table);
         const TableNumbers& cells = numbers.For(table);
-        for (int row = 1; row <= table.RowBound() && cells.IsNumber(row, 1); ++row) {
+        int rows = 0;
+        while (rows < table.RowBound() && cells.IsNumber(rows + 1, 1)) ++rows;
+        for (int row = 1; row <= rows; ++row) {
+            // The last layer always counts: the log's own last depth is never
+            // left off. A layer before it typed below it and the drilled
+            // length is a row out of order, told as one on no page.
+            const bool lastDepth = entry.table == &LogTables::LayerTable && row == rows;
             for (int k = 0; k < entry.placingFields; ++k) {
                 const int field = entry.depthFields[k];
                 if (!cells.IsNumber(row, field)) continue;
                 const double depth = DepthOf(entry, field, cells.F(row, field));
                 if (IsAbsurdDepth(depth)) continue;
-                // Layers always count: the log's own last depth is never left off.
-                if (drilled && entry.table != &LogTables::LayerTable &&
-                    DepthGreater(depth, *drilled)) {
-                    continue;
-                }
+                if (drilled && !lastDepth && DepthGreater(depth, *drilled)) continue;
                 deepest = std::max(deepest, depth);
             }
         }

@@ -81,13 +81,14 @@ inline constexpr int kDrilledLengthItem = 37;
 // not absurd; none otherwise (an empty item, text, 0).
 std::optional<double> DrilledLength(const LogTables& tables);
 
-// The deepest depth the log's pages must reach: the deepest layer bottom, and
-// the deepest depth at which any other record stands (a test, a sample and
-// its bottom, an in-situ test, a water level, a note ...), over the present
-// rows of each table. Records deeper than the drilled length, when the log has
-// one, and absurd depths do not count: the first are told when the pages are
-// printed (RowsBelowDrilledLength), the others when the log is loaded
-// (RowsWithAbsurdDepth). 0 for an empty log.
+// The deepest depth the log's pages must reach: the last layer's bottom (the
+// log's own last depth), and the deepest depth at which any other layer or
+// record stands (a test, a sample and its bottom, an in-situ test, a water
+// level, a note ...), over the present rows of each table. Rows deeper than
+// the drilled length, when the log has one (a layer before the last typed far
+// below it among them), and absurd depths do not count: the first are told
+// when the pages are printed (RowsBelowDrilledLength), the others when the
+// log is loaded (RowsWithAbsurdDepth). 0 for an empty log.
 double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers);
 
 // The depths the sheet cannot place: in each table, the first present row

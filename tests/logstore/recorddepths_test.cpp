@@ -141,6 +141,24 @@ TEST(RecordDepths, TheFirstAbsurdDepthOfEachTableIsNamed) {
     EXPECT_EQ(RowsWithAbsurdDepth(plain), "");
 }
 
+// A layer before the last typed a thousand times too deep (10250.00 for
+// 10.25) stretched a 30 m log to 380 pages: it stands below the drilled
+// length like any row there, and is told as one on no page. Without a
+// drilled length every layer still counts.
+TEST(RecordDepths, ALayerBeforeTheLastFarBelowTheDrilledLengthIsNotPagedTo) {
+    LogTables tables;
+    tables.LayerTable.At(1, 1) = "7.80";
+    tables.LayerTable.At(2, 1) = "10250.00";
+    tables.LayerTable.At(3, 1) = "30.00";
+    tables.TitleItems[kDrilledLengthItem] = "30.00";
+    TableNumbersCache numbers;
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers), 30.00);
+    EXPECT_EQ(RowsBelowDrilledLength(tables, 54), "総削孔長 30.00 m\n地質 色調 2 行目 (10250.00)");
+    tables.TitleItems[kDrilledLengthItem] = "";
+    TableNumbersCache again;
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, again), 10250.00);
+}
+
 TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
     LogTables tables;
     tables.LayerTable.At(1, 1) = "25.95";
