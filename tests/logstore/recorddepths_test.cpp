@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numtext.h"
 #include "logstore/tablenumbers.h"
 
 namespace {
@@ -157,6 +158,18 @@ TEST(RecordDepths, ALayerBeforeTheLastFarBelowTheDrilledLengthIsNotPagedTo) {
     tables.TitleItems[kDrilledLengthItem] = "";
     TableNumbersCache again;
     EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, again), 10250.00);
+}
+
+// In a full layer table the table's last row is the last layer, counted
+// below the drilled length as the last layer always is.
+TEST(RecordDepths, TheLastRowOfAFullLayerTableIsTheLastLayer) {
+    LogTables tables;
+    RecordTable& layers = tables.LayerTable;
+    for (int row = 1; row <= layers.RowBound(); ++row)
+        layers.At(row, 1) = FormatFixed(row * 0.1, 2);
+    tables.TitleItems[kDrilledLengthItem] = FormatFixed((layers.RowBound() - 1) * 0.1, 2);
+    TableNumbersCache numbers;
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers), AtoF(layers.At(layers.RowBound(), 1)));
 }
 
 TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
