@@ -23,7 +23,6 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -100,26 +99,25 @@ struct SampleSheet {
     // The texts' reach for a QPainterDevice of `dpi` drawing page `page` (0:
     // the screen's).
     void ReachTheTextsAt(int dpi, int page) {
-        QImage standIn(1, 1, QImage::Format_RGB32);
-        standIn.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
-        standIn.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
-        QPainter painter(&standIn);
-        QPainterDevice device(painter, dpi, dpi);
-        device.SetFaceMapper(DrawingFace);
+        StandInPainterDevice standIn(dpi);
+        standIn.Device().SetFaceMapper(DrawingFace);
         sheet.PrintingFlag = page > 0 ? 1 : 0;
         sheet.CurrentPage = page > 0 ? page : 1;
-        ReachTheTexts(sheet, device);
+        ReachTheTexts(sheet, standIn.Device());
         sheet.PrintingFlag = 0;
     }
 
     void DrawPage(DrawDevice& device, int page) {
-        sheet.PrintingFlag = page > 0 ? 1 : 0;
-        sheet.CurrentPage = page > 0 ? page : 1;
+        if (page > 0) {
+            DrawPrintedSheetPage(sheet, device, page);
+            return;
+        }
+        sheet.PrintingFlag = 0;
+        sheet.CurrentPage = 1;
         ReachTheTexts(sheet, device);
         sheet.SetUpForDevice(device);
         device.SetTransparentBackground(true);
         DrawLogSheet(sheet);
-        sheet.PrintingFlag = 0;
     }
 };
 

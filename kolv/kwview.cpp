@@ -1,6 +1,5 @@
 #include "kolv/kwview.h"
 
-#include <QImage>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPainter>
@@ -8,7 +7,6 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
@@ -127,15 +125,9 @@ void CKwView::ReachTheTextsOnThePrinter() {
     UseTheLog();
     // The printer's pages are not begun for it: a device of the printer's
     // resolution measures the texts as the printer's does.
-    const int dpi = printer_->Resolution();
-    QImage standIn(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
-    standIn.setDotsPerMeterX(dotsPerMetre);
-    standIn.setDotsPerMeterY(dotsPerMetre);
-    QPainter painter(&standIn);
-    QPainterDevice device(painter, dpi, dpi);
-    device.SetFaceMapper(DrawingFace);
-    ReachThePrintedTexts(sheet_, device);
+    StandInPainterDevice standIn(printer_->Resolution());
+    standIn.Device().SetFaceMapper(DrawingFace);
+    ReachThePrintedTexts(sheet_, standIn.Device());
 }
 
 void CKwView::OnDraw(DrawDevice& device) {

@@ -19,7 +19,7 @@
 #include "logstore/exchangecodes.h"
 #include "logstore/exchangeelements.h"
 #include "logstore/layernames.h"
-#include "logstore/logfilesections.h"  // the bounds of the value lists
+#include "logstore/logfilesections.h"  // ValuesHeld
 #include "logstore/logtables.h"
 #include "logstore/recorddepths.h"
 
@@ -807,9 +807,10 @@ void Importer::Search(const std::vector<Entry>& entries, int name, const XmlPiec
             slot += value_;
         } else if ((groupId_ == 1055 && e.code == 1) || (groupId_ == 1056 && e.code == 2)) {
             const int values = CountCommas(value_) + 1;
-            if (CountCommas(slot) + values > kLoggingValuesRead) {
-                leftOut.CountValues(
-                    groupId_ == 1055 ? ValueList::LoggingTimes : ValueList::LoggingReadings, values);
+            const ValueList list =
+                groupId_ == 1055 ? ValueList::LoggingTimes : ValueList::LoggingReadings;
+            if (CountCommas(slot) + values > ValuesHeld(list)) {
+                leftOut.CountValues(list, values);
             } else {
                 slot += value_;
                 slot += ',';
@@ -1118,7 +1119,7 @@ void Importer::WriteRecord() {
             for (int r = 1; r <= 30 && IsNumeric(p.At(r, 1)); ++r) {
                 if (AtoI(p.At(r, 0)) != test) continue;
                 std::string& values = p.At(r, 10);
-                if (CountCommas(values) + 2 > kLugeonValuesRead) {
+                if (CountCommas(values) + 2 > ValuesHeld(ValueList::LugeonPq)) {
                     leftOut.CountValues(ValueList::LugeonPq, 2);
                 } else {
                     values += S(1) + "," + S(2) + ",";

@@ -28,6 +28,7 @@ struct FontSlot {
 
 struct FontSlots {
     std::array<FontSlot, kFontSlotCount + 1> Slots;  // [1..8]; [0] unused
+    bool operator==(const FontSlots&) const = default;
 
     FontSlot& operator[](int slot) { return Slots.at(slot); }
     const FontSlot& operator[](int slot) const { return Slots.at(slot); }

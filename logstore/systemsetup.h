@@ -26,6 +26,7 @@ struct TitleBlockGeometry {
     double FrameTop = 0.0;     // item 83
     double FrameBottom = 0.0;  // item 84
     double HeadingTop = 0.0;   // item 85
+    bool operator==(const TitleBlockGeometry&) const = default;
 };
 
 // The loads that belong to other parts of the program, called by the settings

@@ -1111,3 +1111,18 @@ void QPainterDevice::DoClipChanged() {
     // clip set and taken back with nothing drawn is never written.
     clipAsked_ = true;
 }
+
+namespace {
+
+QImage OnePixelAt(int dpi) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+}  // namespace
+
+StandInPainterDevice::StandInPainterDevice(int dpi)
+    : image_(OnePixelAt(dpi)), painter_(&image_), device_(painter_, dpi, dpi) {}

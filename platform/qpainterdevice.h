@@ -8,6 +8,8 @@
 // unless the caller gives one.
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QColor>
 #include <QRect>
 #include <QLineF>
@@ -209,4 +211,18 @@ private:
     // The font last set on the painter (null: the one before any selection).
     bool fontSet_ = false;
     const MadeFont* textFont_ = nullptr;
+};
+
+// A painter device of `dpi` on an image of one pixel: texts measure on it as
+// on a device of that resolution (a printer's before its pages are begun),
+// and nothing it draws is seen.
+class StandInPainterDevice {
+public:
+    explicit StandInPainterDevice(int dpi);
+    QPainterDevice& Device() { return device_; }
+
+private:
+    QImage image_;
+    QPainter painter_;
+    QPainterDevice device_;
 };

@@ -88,8 +88,9 @@ double ShiftClear(const std::vector<TextDepths>& texts, const std::vector<TextDe
 // follows the last page: the note of a test of depth `testTop` above its
 // foot ends on it where the texts above leave the room, and where they do
 // not, the pages reach it.
-double MoveClearOfFeet(const PageTexts& page, double top, double bottom,
+double MoveClearOfFeet(SheetState& s, double top, double bottom,
                        const std::vector<TextDepths>& above, double testTop) {
+    const PageTexts page(s);
     if (!(bottom > top)) return 0;
     double roomTop = -std::numeric_limits<double>::infinity();
     for (const TextDepths& t : above) {
@@ -100,9 +101,9 @@ double MoveClearOfFeet(const PageTexts& page, double top, double bottom,
     const double lastFoot = page.LastFoot();
     if (DepthLess(testTop, lastFoot) && DepthGreater(at + height, lastFoot)) {
         const double up = lastFoot - height;
-        const bool onThePage = DepthAtLeast(up, lastFoot - page.PageHeight());
+        const bool onThePage = DepthAtLeast(up, lastFoot - s.DepthPerPage());
         if (!onThePage || DepthLess(up, roomTop)) {
-            page.WantPagesTo(std::max(at, at + height - page.PageHeight()));
+            page.WantPagesTo(std::max(at, at + height - s.DepthPerPage()));
         }
         // Until they do, the last page keeps it as best it can.
         if (onThePage) at = up;
@@ -236,8 +237,8 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         }
         double noteMove = 0;
         if (noteDepths.written) {
-            noteMove = MoveClearOfFeet(PageTexts(s), noteDepths.top + shift,
-                                       noteDepths.bottom + shift, written, top);
+            noteMove =
+                MoveClearOfFeet(s, noteDepths.top + shift, noteDepths.bottom + shift, written, top);
             written.push_back(
                 {noteDepths.top + shift + noteMove, noteDepths.bottom + shift + noteMove, true});
         }

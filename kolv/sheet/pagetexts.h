@@ -123,8 +123,6 @@ public:
 
     // The page from the surface: whatever lies above its top is its own.
     bool FirstPage() const;
-    // m from a page's top to its foot.
-    double PageHeight() const { return s_.PageBottom - s_.PageTop; }
     // The page holds depth d: from its top down to just above its foot, the
     // first page also whatever lies above its top.
     bool Holds(double d) const;

@@ -17,7 +17,7 @@
 // What ReachTheTexts worked out, with what it depends on: one layout for
 // each device kind met lately (the screen, the printer, a recording).
 struct TextsReachMemo {
-    struct Layout {
+    struct Inputs {
         std::vector<unsigned long long> revisions;  // of every table of the log
         std::array<std::string, 121> titleItems;
         int freeNoteAreaHeight = 0;
@@ -31,6 +31,10 @@ struct TextsReachMemo {
         std::type_index device = typeid(void);
         int dpiX = 0;
         int dpiY = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Layout {
+        Inputs inputs;
         double reach = 0;  // what was worked out: SheetState::TextsReach
     };
     std::vector<Layout> layouts;  // the latest last
@@ -46,41 +50,13 @@ constexpr size_t kLayoutsKept = 4;
 // onto takes the line its foot would cut to the next page's top.
 constexpr int kMaxRounds = 32;
 
-template <class Visit>
-void ForEachTable(const LogTables& tables, Visit&& visit) {
-    for (RecordTable LogTables::*table : LogTables::DataTables()) visit(tables.*table);
-    visit(tables.LegendNoteTable);
-    visit(tables.DisplayItemTable);
-}
-
-bool SameGeometry(const TitleBlockGeometry& a, const TitleBlockGeometry& b) {
-    return a.TitleHeight == b.TitleHeight && a.FrameTop == b.FrameTop &&
-           a.FrameBottom == b.FrameBottom && a.HeadingTop == b.HeadingTop;
-}
-
-bool Matches(const TextsReachMemo::Layout& m, const SheetState& s, const DrawDevice& device,
-             double lastTop) {
-    if (m.device != std::type_index(typeid(device)) || m.dpiX != device.DpiX() ||
-        m.dpiY != device.DpiY() || !SameDepth(m.lastTop, lastTop) ||
-        m.horizontalScale != s.HorizontalScale || m.verticalScale != s.VerticalScale ||
-        m.sheetRightEdge != s.SheetRightEdgeMm || !SameGeometry(m.geometry, s.Geometry) ||
-        m.freeNoteAreaHeight != s.Tables->FreeNoteAreaHeight) {
-        return false;
+TextsReachMemo::Inputs InputsOf(const SheetState& s, const DrawDevice& device, double lastTop) {
+    TextsReachMemo::Inputs m;
+    for (RecordTable LogTables::*table : LogTables::DataTables()) {
+        m.revisions.push_back((s.Tables->*table).Revision());
     }
-    size_t k = 0;
-    bool same = true;
-    ForEachTable(*s.Tables, [&](const RecordTable& table) {
-        same = same && k < m.revisions.size() && m.revisions[k] == table.Revision();
-        ++k;
-    });
-    return same && k == m.revisions.size() && m.titleItems == s.Tables->TitleItems &&
-           m.settings == *s.Settings && m.fonts.Slots == s.Fonts->Slots;
-}
-
-TextsReachMemo::Layout LayoutOf(const SheetState& s, const DrawDevice& device, double lastTop) {
-    TextsReachMemo::Layout m;
-    ForEachTable(*s.Tables,
-                 [&](const RecordTable& table) { m.revisions.push_back(table.Revision()); });
+    m.revisions.push_back(s.Tables->LegendNoteTable.Revision());
+    m.revisions.push_back(s.Tables->DisplayItemTable.Revision());
     m.titleItems = s.Tables->TitleItems;
     m.freeNoteAreaHeight = s.Tables->FreeNoteAreaHeight;
     m.settings = *s.Settings;
@@ -156,13 +132,13 @@ void ReachTheTexts(SheetState& s, DrawDevice& device) {
     const double lastTop = LastTop(records, pageTop, step);
     if (!s.TextsReachMemory) s.TextsReachMemory = std::make_shared<TextsReachMemo>();
     std::vector<TextsReachMemo::Layout>& layouts = s.TextsReachMemory->layouts;
+    TextsReachMemo::Inputs inputs = InputsOf(s, device, lastTop);
     auto known = std::find_if(layouts.begin(), layouts.end(),
-                              [&](const auto& m) { return Matches(m, s, device, lastTop); });
+                              [&](const auto& m) { return m.inputs == inputs; });
     if (known == layouts.end()) {
-        TextsReachMemo::Layout m = LayoutOf(s, device, lastTop);
-        m.reach = WorkOutReach(s, device, records, pageTop, step);
+        const double reach = WorkOutReach(s, device, records, pageTop, step);
         if (layouts.size() >= kLayoutsKept) layouts.erase(layouts.begin());
-        layouts.push_back(std::move(m));
+        layouts.push_back({std::move(inputs), reach});
         known = layouts.end() - 1;
     }
     if (DepthGreater(known->reach, records)) s.TextsReach = known->reach;
