@@ -58,7 +58,41 @@ void BoundsDevice::Commit() {
     if (shape_.empty) return;
     bounds_ = Joined(bounds_, shape_);
     if (pieceGap_ > 0) KeepPiece(shape_);
+    Meet(shape_);
     shape_ = DevBounds{};
+}
+
+void BoundsDevice::Meet(const DevBounds& box) {
+    for (size_t i = 0; i < windows_.size(); ++i) {
+        const DevBounds& w = windows_[i];
+        if (box.left <= w.right && w.left <= box.right && box.top <= w.bottom &&
+            w.top <= box.bottom) {
+            met_[i] = true;
+        }
+    }
+}
+
+void BoundsDevice::MeetLine(DevPoint from, DevPoint to, double reach) {
+    // The part of the line inside each window widened by the pen: what is
+    // left of it after cutting it at each side (t from 0 at `from` to 1).
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    for (size_t i = 0; i < windows_.size(); ++i) {
+        if (met_[i]) continue;
+        const DevBounds& w = windows_[i];
+        double t0 = 0;
+        double t1 = 1;
+        // Keeps the t where p t <= q.
+        const auto cut = [&](double p, double q) {
+            if (p == 0) return q >= 0;
+            const double t = q / p;
+            if (p < 0) t0 = std::max(t0, t);
+            if (p > 0) t1 = std::min(t1, t);
+            return t0 <= t1;
+        };
+        met_[i] = cut(-dx, from.x - (w.left - reach)) && cut(dx, w.right + reach - from.x) &&
+                  cut(-dy, from.y - (w.top - reach)) && cut(dy, w.bottom + reach - from.y);
+    }
 }
 
 void BoundsDevice::KeepPiece(DevBounds box) {
@@ -101,6 +135,7 @@ void BoundsDevice::AddLine(DevPoint from, DevPoint to, double reach) {
     const DevBounds start = PointBox(from.x, from.y, reach);
     const DevBounds end = PointBox(to.x, to.y, reach);
     bounds_ = Joined(bounds_, Joined(start, end));
+    MeetLine(from, to, reach);
     if (pieceGap_ > 0) {
         KeepPiece(start);
         KeepPiece(end);

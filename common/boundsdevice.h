@@ -15,6 +15,7 @@
 // its ends, so a line drawn out to such a mark does not join it to the rest.
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/drawdevice.h"
@@ -59,7 +60,17 @@ public:
         bounds_ = DevBounds{};
         shape_ = DevBounds{};
         pieces_.clear();
+        met_.assign(windows_.size(), false);
     }
+    // Which of `windows` (boxes in device pixels) what is drawn from now on
+    // meets, for a painter that wants to know which pages a drawing puts
+    // ink on: a line by the pixels its pen covers on its way, any other
+    // shape by its box.
+    void Watch(std::vector<DevBounds> windows) {
+        windows_ = std::move(windows);
+        met_.assign(windows_.size(), false);
+    }
+    const std::vector<bool>& Met() const { return met_; }
 
     static constexpr size_t kMostPieces = 64;
 
@@ -93,6 +104,10 @@ private:
     void AddLine(DevPoint from, DevPoint to, double reach);
     // The shape drawn since the last Commit into the box and the pieces.
     void Commit();
+    // The watched windows that a box, or a line with `reach` pixels around
+    // it, meets.
+    void Meet(const DevBounds& box);
+    void MeetLine(DevPoint from, DevPoint to, double reach);
     void KeepPiece(DevBounds box);
     // A text cell of `width` x `height` whose corner (u, v) from the cell's
     // reference point lands on (x, y), turned by the font's escapement.
@@ -106,4 +121,6 @@ private:
     DevBounds bounds_;
     DevBounds shape_;
     std::vector<DevBounds> pieces_;
+    std::vector<DevBounds> windows_;
+    std::vector<bool> met_;
 };

@@ -1,8 +1,8 @@
 // The box a bounds device keeps of what it is given: shapes widened by their
 // pen, texts by their alignment and turn as the device it stands for
 // measures them, coordinates at the device's limit reaching without end (and
-// none for a device fed by transforms that hold nothing short of int), and
-// the pieces of a drawing that stand apart.
+// none for a device fed by transforms that hold nothing short of int), the
+// pieces of a drawing that stand apart, and the windows a drawing puts ink on.
 
 #include "common/boundsdevice.h"
 
@@ -129,6 +129,43 @@ TEST(BoundsDevice, PiecesStandApartBeyondTheGap) {
     whole.Line(pen, 0, 0, 10, 10);
     EXPECT_TRUE(whole.Pieces().empty());
     EXPECT_FALSE(whole.Bounds().empty);
+}
+
+// The windows a drawing puts ink on: a diagonal line meets those it runs
+// through (widened by its pen), not the one beside its box's corner that it
+// passes; a frame, a text or a fill meets those its box meets. Forget()
+// clears what they met.
+TEST(BoundsDevice, WatchedWindowsMetByWhatIsDrawn) {
+    RecordingDevice metrics(96, 96);
+    BoundsDevice ink(metrics, BoundsDevice::TextReach::TheCell, 0);
+    const auto window = [](double l, double t, double r, double b) {
+        return DevBounds{l, t, r, b, false};
+    };
+    ink.Watch({window(0, 0, 99, 99), window(100, 0, 199, 99), window(0, 100, 99, 199),
+               window(100, 100, 199, 199), window(0, 200, 99, 299)});
+    const DevPen pen{kPenSolid, 2, 0};
+    // From the first window's middle down to the fourth's: it crosses the
+    // corner the four share, within its pen of the second and the third.
+    ink.Line(pen, 50, 50, 150, 150);
+    EXPECT_EQ(ink.Met(), (std::vector<bool>{true, true, true, true, false}));
+    ink.Forget();
+    EXPECT_EQ(ink.Met(), (std::vector<bool>(5, false)));
+    // Off the corner by more than the pen, it passes the third by.
+    ink.Line(pen, 10, 50, 150, 120);
+    EXPECT_EQ(ink.Met(), (std::vector<bool>{true, true, false, true, false}));
+    ink.Forget();
+    ink.Polyline(pen, {{150, 50}, {150, 150}, {50, 250}});
+    EXPECT_EQ(ink.Met(), (std::vector<bool>{false, true, true, true, true}));
+    ink.Forget();
+    ink.Rectangle(pen, DevBrush::None(), DevRect{20, 20, 120, 80});
+    EXPECT_EQ(ink.Met(), (std::vector<bool>{true, true, false, false, false}));
+    ink.Forget();
+    FontSpec font;
+    font.height = 20;
+    ASSERT_TRUE(ink.SelectFont(font));
+    ink.SetTextAlign(kAlignLeft | kAlignTop);
+    ink.TextOut(10, 260, "ab");
+    EXPECT_EQ(ink.Met(), (std::vector<bool>{false, false, false, false, true}));
 }
 
 // However many pieces apart, they are at most kMostPieces: one more joins
