@@ -137,7 +137,12 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
     // mistyped value.
     const std::string far = FarFromFigureText(state, plan);
     if (!far.empty()) sink.Show(kMessageFarFromFigure, far);
-    if (printedLast < last) sink.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
+    if (printedLast < last) {
+        sink.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
+        // Whatever the pages left out carry is named, not lost in silence.
+        const std::string leftOff = LeftOffThePrint(state, plan, printedLast);
+        if (!leftOff.empty()) sink.Show(kMessageLeftOffByPageCap, leftOff);
+    }
     bool printed = target.Begin(sink);
     if (printed) {
         SectionDrawContext context;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "common/numtext.h"
@@ -127,6 +128,11 @@ void SectionBox::Add(const SectionBox& other) {
 bool SectionBox::Overlaps(const SectionBox& other) const {
     return !empty && !other.empty && left < other.right && other.left < right &&
            top < other.bottom && other.top < bottom;
+}
+
+bool SectionBox::Within(const SectionBox& outer, double acrossX, double down) const {
+    return left >= outer.left - acrossX && right <= outer.right + acrossX &&
+           top >= outer.top - down && bottom <= outer.bottom + down;
 }
 
 int FrameKindFromText(const std::string& name) {
@@ -315,6 +321,27 @@ SectionBox BoringPart(const SectionState& state, int row, const SectionTransform
     return part;
 }
 
+std::vector<SectionBox> DrawingWithEachBoring(const SectionState& state,
+                                              const SectionSettingsLine& line,
+                                              const SectionTransform& st,
+                                              const std::vector<std::vector<SectionBox>>& pieces) {
+    const BoringTable& b = state.Borings;
+    // Without page spans yet (no paper asked), every piece stands with it.
+    constexpr double kAnywhere = std::numeric_limits<double>::infinity();
+    const double acrossX = line.DistancePerPage > 0 ? 10.0 * line.DistancePerPage : kAnywhere;
+    const double down = line.DepthPerPage > 0 ? line.DepthPerPage : kAnywhere;
+    std::vector<SectionBox> with(pieces.size());
+    for (size_t n = 0; n < pieces.size(); ++n) {
+        const int row = static_cast<int>(n);
+        if (!b.HasLog(row) || !BoringRowPlaced(b, row)) continue;
+        const SectionBox cover = BoringCover(state, row, st, false);
+        for (const SectionBox& piece : pieces[n]) {
+            if (!piece.empty && piece.Within(cover, acrossX, down)) with[n].Add(piece);
+        }
+    }
+    return with;
+}
+
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
                                     const SectionTransform& st,
                                     const std::vector<SectionBox>& drawn) {
@@ -324,7 +351,11 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
     for (int row = 0; row <= kBoringLastRow; ++row) {
         places[row].x = 10 * SectionNumber(b.At(row, 1));
         if (b.HasLog(row) && BoringRowPlaced(b, row)) {
-            borings.push_back(BoringPart(state, row, st, drawn));
+            // The water mark stands where its level and code put it, which
+            // the drawing measured; what it measured far off moves no ruler.
+            SectionBox part = BoringCover(state, row, st, false);
+            if (row < static_cast<int>(drawn.size())) part.Add(drawn[row]);
+            borings.push_back(part);
         }
     }
     const std::vector<std::pair<double, std::string>> labels = RulerLabels(line);

@@ -40,6 +40,9 @@ struct SectionBox {
     void Add(const SectionBox& other);
     // True when the two share more than an edge.
     bool Overlaps(const SectionBox& other) const;
+    // True when it lies within `outer` widened by `acrossX` x units either
+    // side and `down` m above and below.
+    bool Within(const SectionBox& outer, double acrossX, double down) const;
 };
 
 // The frame kind of a frame name: 1 pattern column, 2 rock class, 3 graph 1,
@@ -123,6 +126,18 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
 SectionBox BoringPart(const SectionState& state, int row, const SectionTransform& st,
                       const std::vector<SectionBox>& drawn);
 
+// What of each boring's drawing stands with it, by row of the boring table:
+// the pieces of its drawing (`pieces`, by row, as the drawing measures them)
+// that lie within a page of its cover (BoringCover without the water mark)
+// across and down, as the settings line's page spans give it. A piece
+// further off (a water mark whose level or code was mistyped, an N value's
+// row typed far above the ground) is printed on pages of its own, so it
+// moves no ruler. An empty box for a ruler or a row that takes no place.
+std::vector<SectionBox> DrawingWithEachBoring(const SectionState& state,
+                                              const SectionSettingsLine& line,
+                                              const SectionTransform& st,
+                                              const std::vector<std::vector<SectionBox>>& pieces);
+
 // Where an elevation ruler (a row without a log) is drawn. A ruler whose
 // line, labels or title would stand on a boring moves beside it, away from
 // the side its labels are written on (row 0 to the left, the others to the
@@ -133,8 +148,11 @@ struct RulerPlace {
     SectionBox cover;    // its line, ticks, labels and title
 };
 // The places of rows 0..kBoringLastRow; rows with a log get their distance
-// and an empty cover. The borings take what BoringPart gives them; a boring
-// that takes no place in the figure (BoringRowPlaced) moves no ruler.
+// and an empty cover. The borings take their cover without the water mark
+// and what `drawn` gives them (DrawingWithEachBoring: their drawing as it
+// stands with them, the water mark included; a mark mistyped far off moves
+// no ruler); a boring that takes no place in the figure (BoringRowPlaced)
+// moves no ruler.
 std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSettingsLine& line,
                                     const SectionTransform& st,
                                     const std::vector<SectionBox>& drawn = {});

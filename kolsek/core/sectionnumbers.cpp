@@ -85,6 +85,21 @@ bool IsNoPlaceableDistance(std::string_view text) {
     return !PlainlyWithin(text, 4) && IsAbsurdDistance(AtoF(text));
 }
 
+// A field the drawing reads as a number that holds none at its start: an
+// empty field or a word, which would be drawn as 0 without a word.
+bool HoldsNoNumber(std::string_view text) { return IsNumericStart(text) != 1; }
+
+// A row's distance that places it nowhere: no number, or one beyond reason.
+bool IsNoRowDistance(std::string_view text) {
+    return HoldsNoNumber(text) || IsNoPlaceableDistance(text);
+}
+
+// A boring's elevation or depth: one beyond reason, or none at all (the
+// boring is drawn as if it were 0, so that is told).
+bool IsNoBoringDepth(std::string_view text) {
+    return HoldsNoNumber(text) || IsNoDrawableDepth(text);
+}
+
 // The kinds of a Swedish weight sounding, whose N table holds loads and half
 // turns, not blows.
 bool IsSwedishKind(int logKind) {
@@ -157,6 +172,7 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
     char section = 0;
     int depthFields = 1;
     int logKind = 0;
+    bool hasLog = false;
     int n = 0;
     for (const std::string& line : lines) {
         if (StartsWith(line, "$$Z END")) break;
@@ -164,6 +180,7 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
             part = Part::Block;
             boring = "柱状図 " + FormatInt(AtoI(line.substr(3))) + " 行目";
             logKind = 0;
+            hasLog = false;
             n = 0;
         } else if (StartsWith(line, "$$") && part != Part::None && line.size() > 2) {
             part = Part::Embedded;
@@ -172,10 +189,15 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
             depthFields = HasBottomDepth(line.substr(2, 1)) ? 2 : 1;
             n = 0;
         } else if (part == Part::Block) {
-            if (++n == 9) logKind = AtoI(line);
+            if (++n == 2) hasLog = !line.empty();
+            if (n == 9) logKind = AtoI(line);
             if (n <= kBoringFieldCount && IsBoringNumberField(n)) {
+                // A boring's elevation and depth are read whatever they hold;
+                // a ruler keeps neither.
+                const bool boringHeight = hasLog && (n == 7 || n == 8);
                 places.Check(line,
-                             n == 1                  ? IsNoPlaceableDistance
+                             n == 1                  ? IsNoRowDistance
+                             : boringHeight          ? IsNoBoringDepth
                              : IsBoringDepthField(n) ? IsNoDrawableDepth
                                                      : IsNoFiniteNumber,
                              [&] { return boring + " 項目 " + FormatInt(n); });
@@ -205,17 +227,43 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
 }
 
 // The place (fields 1 and 2) of a title note or sketch point.
-void CheckPlace(std::string_view line, const std::string& place, Places& places) {
-    places.CheckFields(line, 1, 1, place, kCoordinateNames, IsBeyondTheReachX);
-    places.CheckFields(line, 2, 2, place, kCoordinateNames + 1, IsBeyondTheReachY);
+void CheckPlace(std::string_view line, const std::string& place, Places& places,
+                NumberRule notX = IsBeyondTheReachX, NumberRule notY = IsBeyondTheReachY) {
+    places.CheckFields(line, 1, 1, place, kCoordinateNames, notX);
+    places.CheckFields(line, 2, 2, place, kCoordinateNames + 1, notY);
 }
+
+// A coordinate of a note with a text that leaves the note off every page:
+// beyond the section's reach, no number (read as 0), or not above the
+// -9999 that marks no place, which the drawing never draws.
+bool IsNoNotePlace(std::string_view text) {
+    return HoldsNoNumber(text) || !(AtoF(text) > kEmptyCoordinateLimit);
+}
+bool IsNoNoteX(std::string_view text) { return IsBeyondTheReachX(text) || IsNoNotePlace(text); }
+bool IsNoNoteY(std::string_view text) { return IsBeyondTheReachY(text) || IsNoNotePlace(text); }
+
+// A note's font No. the drawing has no font for: 1 and below take the first
+// title font, 2 the second.
+bool IsNoNoteFont(std::string_view text) { return AtoI(text) > 2; }
+
+// A placed point's coordinate that holds no number: read as 0 in silence.
+bool IsNoPointX(std::string_view text) { return IsBeyondTheReachX(text) || HoldsNoNumber(text); }
+bool IsNoPointY(std::string_view text) { return IsBeyondTheReachY(text) || HoldsNoNumber(text); }
 
 void CheckNotes(const std::vector<std::string>& lines, Places& places) {
     int n = 0;
+    std::string text;
     for (const std::string& line : lines) {
         if (Holds(line, "$$Z HY")) continue;
         if (++n > kTitleNoteCount) break;
-        CheckPlace(line, "標題記事 " + FormatInt(n), places);
+        const std::string place = "標題記事 " + FormatInt(n);
+        // A note without a text draws nothing wherever it stands.
+        if (GetCsvField(text, line, 3) != 1 || text.empty()) {
+            CheckPlace(line, place, places);
+            continue;
+        }
+        CheckPlace(line, place, places, IsNoNoteX, IsNoNoteY);
+        places.CheckFields(line, 4, 4, place + " フォントNo.", nullptr, IsNoNoteFont);
     }
 }
 
@@ -227,7 +275,15 @@ void CheckSketch(const std::vector<std::string>& lines, Places& places) {
             part = Holds(line, "$$Z PO") ? Part::Points : Part::Layers;
             n = 0;
         } else if (part == Part::Points && ++n <= kSketchPointCount) {
-            CheckPlace(line, "作図点 " + FormatInt(n), places);
+            // A point whose x marks no place is empty, whatever its y holds.
+            std::string x;
+            const bool placed = GetCsvField(x, line, 1) == 1 &&
+                                (HoldsNoNumber(x) || AtoF(x) >= kEmptyCoordinateLimit);
+            if (placed) {
+                CheckPlace(line, "作図点 " + FormatInt(n), places, IsNoPointX, IsNoPointY);
+            } else {
+                CheckPlace(line, "作図点 " + FormatInt(n), places);
+            }
         } else if (part == Part::Layers && ++n <= kSketchLayerCount) {
             // The colour (field 2) is a text; the number, hatch, line setting
             // and the outline's point numbers are numbers.
@@ -277,7 +333,7 @@ bool IsLayerCodeBeyondReason(std::string_view text) {
 }
 
 bool BoringRowPlaced(const BoringTable& borings, int row) {
-    if (IsNoPlaceableDistance(borings.At(row, 1))) return false;
+    if (IsNoRowDistance(borings.At(row, 1))) return false;
     if (!borings.HasLog(row)) return true;
     return !IsNoDrawableDepth(borings.At(row, 7)) && !IsNoDrawableDepth(borings.At(row, 8));
 }

@@ -19,13 +19,18 @@ struct SectionWorkTexts;
 // "PLACE 「text」": the number fields of the boring blocks (distance, water
 // level, elevation, depth, kind, the frame and mark codes and the numbers of
 // the graph details; the distance, the water level, the elevation and the
-// depth are held to reason), the depths of each row of the logs the blocks
+// depth are held to reason; a distance, and a boring's elevation and depth,
+// that hold no number at all, an empty field or a word, are told too), the
+// depths of each row of the logs the blocks
 // embed (field 1, and field 2 of the sections whose rows span an interval: E,
 // G, P and V), their N texts and blow counts (fields 2 to 5 of C, field 2 of
 // c; the Swedish soundings' loads and half turns in C only to being finite)
 // and their layers' pattern, flags and composition code (fields 5, 7 and 9
 // of A), the title notes' and sketch points' coordinates (held to the
-// section's reach, kFarthestX and kFarthestY) and the sketch layers' numbers
+// section's reach, kFarthestX and kFarthestY; a placed point's, and a
+// note's with a text, that hold no number; a note's with a text not above
+// the -9999 that marks no place, and its font No. when it is neither 1 nor
+// 2: the drawing leaves such a note out) and the sketch layers' numbers
 // and outlines. At most kListedNumbers places are named, then
 // how many more there are. Empty when there is none.
 std::string NumbersNotDrawable(const SectionWorkTexts& texts);
@@ -50,10 +55,10 @@ bool IsBlowTextBeyondReason(std::string_view text);
 bool IsLayerCodeBeyondReason(std::string_view text);
 
 // Whether row `row` of the boring table takes a place in the figure: its
-// distance, and for a boring with a log its elevation and depth, within
-// reason. A row that does not is told when the file opens and left out of
-// the drawing, the rulers' places and the print, which are those of the
-// other rows.
+// distance a number within reason (not a word, "nan" or an empty field), and
+// for a boring with a log its elevation and depth within reason. A row
+// that does not is told when the file opens and left out of the drawing, the
+// rulers' places and the print, which are those of the other rows.
 bool BoringRowPlaced(const BoringTable& borings, int row);
 
 // A boring's log copy as its drawing reads it, without the values told as

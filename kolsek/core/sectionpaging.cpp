@@ -10,18 +10,20 @@
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/printjoblimit.h"
 #include "common/text.h"
 #include "kolsek/core/sectionfigure.h"
-#include "kolsek/core/sectiontext.h"
 #include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionrenderer.h"
+#include "kolsek/core/sectiontext.h"
 
 double LastBoringDistance(const BoringTable& borings) {
     int last = 0;
-    for (int row = 1; row <= kMaxBorings && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
-        // A row beyond reason (told when the file opened) takes no place.
+    for (int row = 1; row <= kMaxBorings; ++row) {
+        // A row whose distance is no number or beyond reason (told when the
+        // file opened) takes no place; the rows after it do.
         if (BoringRowPlaced(borings, row)) last = row;
     }
     return AtoFInRange(borings.At(last, 1), -1e9, 1e9, 0.0);
@@ -135,6 +137,31 @@ struct PageGrid {
     std::pair<double, double> Bands(double high, double low) const {
         return PagesReached(top - high, top - low, 0, bandSpan, bandStep);
     }
+    // The page of `column` in `band`, in section coordinates.
+    SectionBox Page(double band, double column) const {
+        SectionBox page;
+        page.Add(10 * (left + column * columnStep), -(top - band * bandStep));
+        page.Add(10 * (left + column * columnStep + columnSpan),
+                 -(top - band * bandStep) + bandSpan);
+        return page;
+    }
+    // The pages (band, column) that `boxes` reach, each once, in print order.
+    std::vector<std::pair<double, double>> Cells(const std::vector<SectionBox>& boxes) const {
+        std::vector<std::pair<double, double>> cells;
+        for (const SectionBox& box : boxes) {
+            if (box.empty) continue;
+            const auto [c0, c1] = Columns(box.left / 10, box.right / 10);
+            const auto [b0, b1] = Bands(-box.top, -box.bottom);
+            for (double band = b0; band <= b1 && cells.size() < kMostRuns; ++band) {
+                for (double column = c0; column <= c1 && cells.size() < kMostRuns; ++column) {
+                    cells.emplace_back(band, column);
+                }
+            }
+        }
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        return cells;
+    }
 };
 
 // Runs of pages, gathered and put in print order.
@@ -199,10 +226,122 @@ private:
     std::vector<SectionPageRun> runs_;
 };
 
-// Whether `part` lies within `rows` widened by `acrossX` x units and `down` m.
-bool Within(const SectionBox& part, const SectionBox& rows, double acrossX, double down) {
-    return part.left >= rows.left - acrossX && part.right <= rows.right + acrossX &&
-           part.top >= rows.top - down && part.bottom <= rows.bottom + down;
+// What lies between two boxes along the section (x units) and down it (m);
+// 0 where they meet.
+double GapAcross(const SectionBox& a, const SectionBox& b) {
+    return std::max(0.0, std::max(a.left, b.left) - std::min(a.right, b.right));
+}
+double GapDown(const SectionBox& a, const SectionBox& b) {
+    return std::max(0.0, std::max(a.top, b.top) - std::min(a.bottom, b.bottom));
+}
+
+// How far down the elevation lines reach (section y of the first and the
+// last line; x plays no part), as the drawing draws them: from the ruler's
+// top by its step, at most 201 lines. Empty when none are drawn.
+SectionBox ElevationLinesReach(const SectionState& state, const SectionSettingsLine& line) {
+    constexpr int kMostLines = 201;
+    SectionBox reach;
+    if (state.System.ElevLineWidth < 1) return reach;
+    const int step = line.RulerTop < line.RulerBottom ? -line.RulerStep : line.RulerStep;
+    for (int k = 0; k < kMostLines; ++k) {
+        const double y = -line.RulerTop + static_cast<double>(k) * step;
+        if (y > -line.RulerBottom) break;
+        reach.Add(0, y);
+        if (step == 0) break;
+    }
+    return reach;
+}
+
+// Which placed rows make the figure. Borings stand together when no more
+// than a page lies between them down the section (or the elevation lines,
+// which run across every page of the figure, reach both), and when the
+// pages between them along the section could be printed: more than a
+// print's kMaxPrintJobPages columns of nothing but lines between two
+// borings is no figure anyone prints, while borings a few pages apart, with
+// the elevation lines and the sketched layers between them, are the usual
+// section. The figure is the largest group (the first, of groups as large);
+// a ruler is the figure's while it stands along the section as a boring of
+// it would. Without a boring the rulers are the figure.
+struct FigureRows {
+    std::vector<bool> in;  // by row
+    // By row, for a placed row apart from the figure: the field that sets
+    // it apart, 1 its distance or 7 its elevation.
+    std::vector<int> apartBy;
+    SectionBox borings;  // what the figure's borings cover; empty without one
+};
+
+FigureRows GroupFigureRows(const SectionState& state, const SectionSettingsLine& line,
+                           const std::vector<SectionBox>& covers,
+                           const std::vector<RulerPlace>& rulers, int lastPlaced,
+                           double columnStep) {
+    const BoringTable& b = state.Borings;
+    const size_t rows = static_cast<size_t>(lastPlaced + 1);
+    FigureRows figure{std::vector<bool>(rows), std::vector<int>(rows), SectionBox{}};
+    const double acrossLimit = 10.0 * columnStep * kMaxPrintJobPages;
+    const double down = line.DepthPerPage;
+    const SectionBox lines = ElevationLinesReach(state, line);
+    const auto byLines = [&](const SectionBox& box) {
+        return !lines.empty && GapDown(box, lines) <= down;
+    };
+    const auto together = [&](const SectionBox& a, const SectionBox& c) {
+        return GapAcross(a, c) <= acrossLimit &&
+               (GapDown(a, c) <= down || (byLines(a) && byLines(c)));
+    };
+    std::vector<int> borings;
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (b.HasLog(row) && BoringRowPlaced(b, row)) borings.push_back(row);
+    }
+    // Each group gathered from its first boring, the groups in row order.
+    std::vector<int> group(rows, -1);
+    std::vector<int> best;
+    for (const int first : borings) {
+        if (group[first] >= 0) continue;
+        std::vector<int> members{first};
+        group[first] = first;
+        for (size_t k = 0; k < members.size(); ++k) {
+            for (const int other : borings) {
+                if (group[other] < 0 && together(covers[members[k]], covers[other])) {
+                    group[other] = first;
+                    members.push_back(other);
+                }
+            }
+        }
+        if (members.size() > best.size()) best = std::move(members);
+    }
+    for (const int row : best) {
+        figure.in[row] = true;
+        figure.borings.Add(covers[row]);
+    }
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (!BoringRowPlaced(b, row) || figure.in[row]) continue;
+        if (!b.HasLog(row)) {
+            figure.in[row] =
+                best.empty() || GapAcross(rulers[row].cover, figure.borings) <= acrossLimit;
+            if (figure.in[row]) continue;
+        }
+        figure.apartBy[row] =
+            GapAcross(b.HasLog(row) ? covers[row] : rulers[row].cover, figure.borings) > acrossLimit
+                ? 1
+                : 7;
+    }
+    return figure;
+}
+
+// The field of boring `row` that puts `piece` of its drawing far from the
+// figure, when the piece holds the boring's water-level mark: 4 its code,
+// when the mark stands more than `acrossX` x units beside the boring, else
+// 5 its level. 0 for any other piece (an N value's row of the log, say).
+int FieldOfFarPiece(const SectionState& state, int row, const SectionBox& piece,
+                    const SectionBox& cover, const SectionTransform& st, double acrossX) {
+    const BoringTable& b = state.Borings;
+    if (!ShowsWaterMark(b, row)) return 0;
+    const FrameRow frames = LayOutFrameRow(b, row, state.System, st);
+    const double x = frames.WaterMarkX(b, row, AtoI(b.At(row, 15)) != 0, st);
+    const double y = -SectionNumber(b.At(row, 5)) - SectionNumber(b.At(row, 7));
+    if (!(x >= piece.left && x <= piece.right && y >= piece.top && y <= piece.bottom)) return 0;
+    SectionBox mark;
+    mark.Add(x, y);
+    return GapAcross(mark, cover) > acrossX ? 4 : 5;
 }
 
 }  // namespace
@@ -220,14 +359,16 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     plan.firstTop = line.FigureTopElevation;
     plan.columnStep = PageStep(line.DistancePerPage, line.DistanceOverlap);
     plan.bandStep = PageStep(line.DepthPerPage, line.DepthOverlap);
+    plan.columnSpan = line.DistancePerPage;
+    plan.bandSpan = line.DepthPerPage;
     if (line.DistancePerPage <= 0 || line.DepthPerPage <= 0) return plan;
     // The boring table as the drawing reads it: the blocks of the main work
     // file, when they changed, bring it up to date as they are measured.
-    const std::vector<SectionBox>& drawn = BoringDrawingBoxes(state);
     const std::vector<std::vector<SectionBox>>& pieces = BoringDrawingPieces(state);
     const BoringTable& borings = state.Borings;
+    // Every row that takes a place, whatever the rows before it hold.
     int lastPlaced = -1;
-    for (int row = 0; row <= kBoringLastRow && IsNumericStart(borings.At(row, 1)) == 1; ++row) {
+    for (int row = 0; row <= kBoringLastRow; ++row) {
         if (BoringRowPlaced(borings, row)) lastPlaced = row;
     }
     // Every page draws the sketch and the title notes over the rows, so the
@@ -240,55 +381,91 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     st.DistanceScale = line.DistanceScale;
     st.DepthScale = line.DepthScale;
     const std::vector<RulerPlace> rulers =
-        lastPlaced >= 0 ? PlaceRulers(state, line, st, drawn) : std::vector<RulerPlace>{};
+        lastPlaced >= 0
+            ? PlaceRulers(state, line, st, DrawingWithEachBoring(state, line, st, pieces))
+            : std::vector<RulerPlace>{};
 
-    // The rows themselves: each boring's frames, captions, flag and marks,
-    // each ruler whole.
-    SectionBox rows;
+    // Each boring's frames, captions, flag and marks; which rows stand
+    // together as the figure.
     std::vector<SectionBox> covers(static_cast<size_t>(lastPlaced + 1));
-    bool anyBoring = false;
-    double low = 0;
     for (int row = 0; row <= lastPlaced; ++row) {
-        if (!BoringRowPlaced(borings, row)) continue;
-        if (!borings.HasLog(row)) {
-            rows.Add(rulers[row].cover);
-            continue;
+        if (borings.HasLog(row) && BoringRowPlaced(borings, row)) {
+            covers[row] = BoringCover(state, row, st, false);
         }
-        covers[row] = BoringCover(state, row, st, false);
-        rows.Add(covers[row]);
-        const double bottom = SectionNumber(borings.At(row, 7)) - SectionNumber(borings.At(row, 8));
-        low = anyBoring ? std::min(low, bottom) : bottom;
-        anyBoring = true;
+    }
+    const FigureRows figureRows =
+        GroupFigureRows(state, line, covers, rulers, lastPlaced, plan.columnStep);
+    const auto inFigure = [&](int row) { return figureRows.in[static_cast<size_t>(row)]; };
+    const bool anyBoring = !figureRows.borings.empty;
+
+    // The figure's rows: its borings whole, its rulers along the section
+    // beside them (their lines run on down to the ruler's foot, which the
+    // borings' pages need not reach).
+    SectionBox rows = figureRows.borings;
+    double low = anyBoring ? -figureRows.borings.bottom : 0;
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (borings.HasLog(row) || !inFigure(row)) continue;
+        const SectionBox& cover = rulers[row].cover;
+        if (anyBoring) {
+            rows.Add(cover.left, figureRows.borings.top);
+            rows.Add(cover.right, figureRows.borings.top);
+        } else {
+            rows.Add(cover);
+        }
     }
     // What lies within a page of them belongs to the figure; what lies
     // further is printed on pages of its own and told.
     const double acrossX = 10.0 * line.DistancePerPage;
     const double down = line.DepthPerPage;
     const auto near = [&](const SectionBox& part) {
-        return rows.empty || Within(part, rows, acrossX, down);
+        return rows.empty || part.Within(rows, acrossX, down);
     };
-    SectionBox across = rows;  // along the section: the rows and all near them
-    SectionBox figure;         // up: the borings and all near them
-    std::vector<std::pair<int, SectionBox>> farBorings;
+    SectionBox across = rows;                // along the section: the rows and all near them
+    SectionBox figure = figureRows.borings;  // up: the borings and all near them
+    struct FarPart {
+        int row;
+        SectionBox box;
+        int field;
+    };
+    std::vector<FarPart> farRows;  // whole rows apart, then far parts of a boring's drawing
+    std::vector<FarPart> farPieces;
     for (int row = 0; row <= lastPlaced; ++row) {
         if (!borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
-        figure.Add(covers[row]);
+        const std::vector<SectionBox> none;
+        const std::vector<SectionBox>& parts =
+            row < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(row)] : none;
+        if (!inFigure(row)) {
+            farRows.push_back({row, covers[row], figureRows.apartBy[row]});
+            for (const SectionBox& part : parts) {
+                if (!part.empty) farPieces.push_back({row, part, -1});
+            }
+            continue;
+        }
         // A boring that draws anything has at least one piece.
-        if (row >= static_cast<int>(pieces.size())) continue;
-        for (const SectionBox& part : pieces[row]) {
+        for (const SectionBox& part : parts) {
             if (part.empty) continue;
             if (near(part)) {
                 across.Add(part);
                 figure.Add(part);
             } else {
-                farBorings.emplace_back(row, part);
+                farPieces.push_back(
+                    {row, part, FieldOfFarPiece(state, row, part, covers[row], st, acrossX)});
             }
         }
     }
+    int lastRow = -1;  // the figure's last row, as the view counts its pages to it
     for (int row = 0; row <= lastPlaced; ++row) {
-        if (borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
-        if (anyBoring && rulers[row].moved) figure.Add(rulers[row].cover);
+        if (!inFigure(row)) {
+            if (!borings.HasLog(row) && BoringRowPlaced(borings, row)) {
+                farRows.push_back({row, rulers[row].cover, figureRows.apartBy[row]});
+            }
+            continue;
+        }
+        lastRow = row;
+        if (!borings.HasLog(row) && anyBoring && rulers[row].moved) figure.Add(rulers[row].cover);
     }
+    std::sort(farRows.begin(), farRows.end(),
+              [](const FarPart& x, const FarPart& y) { return x.row < y.row; });
     SectionBox sketchNear;
     for (const SketchNoteReach& note : sketch.notes) {
         if (near(note.box)) sketchNear.Add(note.box);
@@ -301,8 +478,8 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
 
     // Columns k = 0, 1, ... from the page start, back to the whole metre
     // before the figure when it begins before the start; up to the column
-    // of the last row as the view counts its pages, and on while a row or
-    // the sketch near it reaches further.
+    // of the figure's last row as the view counts its pages, and on while a
+    // row or the sketch near it reaches further.
     const double spanLeft = across.left / 10;
     const double spanRight = across.right / 10;
     double origin = line.PageStartDistance;
@@ -312,14 +489,13 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
                                                 : PagesReached(spanLeft, spanRight, origin,
                                                                line.DistancePerPage, plan.columnStep);
     const int viewPages =
-        lastPlaced < 0 ? 1
-                       : SectionPageCount(SectionNumber(borings.At(lastPlaced, 1)),
-                                          static_cast<int>(origin), line.DistancePerPage,
-                                          line.DistanceOverlap);
-    const double lastRow = viewPages - 1;
+        lastRow < 0
+            ? 1
+            : SectionPageCount(SectionNumber(borings.At(lastRow, 1)), static_cast<int>(origin),
+                               line.DistancePerPage, line.DistanceOverlap);
     const double fromStart = std::max(0.0, firstColumn);
     plan.firstLeft = origin + fromStart * plan.columnStep;
-    plan.columns = ClampCount(std::max({fromStart, lastReached, lastRow}) - fromStart + 1);
+    plan.columns = ClampCount(std::max({fromStart, lastReached, viewPages - 1.0}) - fromStart + 1);
 
     // Bands k = 0, 1, ... down from the top the print starts at, the last
     // holding the deepest bottom. Without a boring or a sketch near the rows
@@ -336,14 +512,44 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
         plan.bands = ClampCount(lastBand + 1);
     }
 
-    // What stands far from the rows, on the grid's pages it reaches.
+    // What stands far from the rows, on the grid's pages it reaches: a row
+    // apart from the figure (a ruler on the figure's bands, as the figure's
+    // own are printed), the far parts of a boring's drawing, notes, layers.
     const PageGrid grid{plan.firstLeft, plan.firstTop, plan.columnStep,
                         plan.bandStep,  static_cast<double>(line.DistancePerPage),
                         static_cast<double>(line.DepthPerPage)};
+    // The figure's bands down the section (x plays no part).
+    SectionBox figureBands;
+    figureBands.Add(0, -plan.firstTop);
+    figureBands.Add(0, -(plan.firstTop - (plan.bands - 1) * plan.bandStep - line.DepthPerPage));
     PageRuns runs;
-    for (const auto& [row, part] : farBorings) {
-        runs.AddBox(grid, part);
-        plan.far.push_back({FarFromFigure::Kind::Boring, row, part});
+    for (const FarPart& far : farRows) {
+        // The pages its cover and the pieces of its drawing reach (a line
+        // out to a far piece counts by its ends), those it puts ink on: the
+        // box of a boring's frames and flag holds pages that neither reaches.
+        std::vector<SectionBox> reach{far.box};
+        if (!borings.HasLog(far.row) && GapDown(far.box, figureBands) == 0) {
+            reach[0].top = std::max(far.box.top, figureBands.top);
+            reach[0].bottom = std::min(far.box.bottom, figureBands.bottom);
+        }
+        for (const FarPart& piece : farPieces) {
+            if (piece.row == far.row) reach.push_back(piece.box);
+        }
+        const std::vector<std::pair<double, double>> cells = grid.Cells(reach);
+        std::vector<SectionBox> pages;
+        for (const auto& [band, column] : cells) pages.push_back(grid.Page(band, column));
+        const std::vector<bool> ink = RowDrawsOn(state, far.row, rulers, pages);
+        for (size_t k = 0; k < cells.size(); ++k) {
+            if (ink[k]) runs.Add(cells[k].first, cells[k].second, cells[k].second);
+        }
+        plan.far.push_back({FarFromFigure::Kind::Boring, far.row, far.box, far.field});
+    }
+    for (const FarPart& far : farPieces) {
+        // A row apart is told and printed whole, above; the far parts of a
+        // boring of the figure one by one.
+        if (far.field < 0) continue;
+        runs.AddBox(grid, far.box);
+        plan.far.push_back({FarFromFigure::Kind::Boring, far.row, far.box, far.field});
     }
     for (const SketchNoteReach& note : sketch.notes) {
         if (near(note.box)) continue;
@@ -372,6 +578,87 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     return plan;
 }
 
+namespace {
+
+// The elevation in m of section y `y`, never "-0.00" when written.
+double Elevation(double y) { return 0.0 - y; }
+
+// A row of the boring table as the messages name it: its row, and its
+// boring's name when it has one.
+std::string RowName(const BoringTable& borings, int row) {
+    std::string name = StrPrintf("柱状図 %d 行目", row);
+    if (!borings.At(row, 3).empty()) name += " 「" + TextForMessage(borings.At(row, 3)) + "」";
+    return name;
+}
+
+// The last page of `plan` (from 1) that `box` reaches; 0 when it reaches none.
+long long LastPageOf(const SectionPrintPlan& plan, const SectionBox& box) {
+    if (box.empty) return 0;
+    const PageGrid grid{plan.firstLeft, plan.firstTop,   plan.columnStep,
+                        plan.bandStep,  plan.columnSpan, plan.bandSpan};
+    const auto [c0, c1] = grid.Columns(box.left / 10, box.right / 10);
+    const auto [b0, b1] = grid.Bands(-box.top, -box.bottom);
+    long long last = 0;
+    const double lastColumn = std::min(c1, plan.columns - 1.0);
+    const double lastBand = std::min(b1, plan.bands - 1.0);
+    if (std::max(c0, 0.0) <= lastColumn && std::max(b0, 0.0) <= lastBand) {
+        last = static_cast<long long>(lastBand * plan.columns + lastColumn) + 1;
+    }
+    const long long figurePages = static_cast<long long>(plan.columns) * plan.bands;
+    for (size_t k = 0; k < plan.beyond.size(); ++k) {
+        const SectionPageRun& r = plan.beyond[k];
+        if (r.band < b0 || r.band > b1 || r.last < c0 || r.first > c1) continue;
+        const long long before = k == 0 ? 0 : plan.beyondEnds[k - 1];
+        const long long reached = std::min(r.last, static_cast<long long>(c1)) - r.first;
+        last = std::max(last, figurePages + before + reached + 1);
+    }
+    return last;
+}
+
+}  // namespace
+
+std::string LeftOffThePrint(SectionState& state, const SectionPrintPlan& plan, int lastPrinted) {
+    if (lastPrinted >= plan.Pages()) return std::string();
+    SectionTransform st;
+    st.DistanceScale = state.Line.DistanceScale;
+    st.DepthScale = state.Line.DepthScale;
+    // Each row by all it draws (a boring's far parts are on the plan's pages
+    // too), each note by its text.
+    const std::vector<std::vector<SectionBox>>& pieces = BoringDrawingPieces(state);
+    const BoringTable& borings = state.Borings;
+    const std::vector<RulerPlace> rulers =
+        PlaceRulers(state, state.Line, st, DrawingWithEachBoring(state, state.Line, st, pieces));
+    std::vector<std::string> lines;
+    for (int row = 0; row <= kBoringLastRow; ++row) {
+        if (!BoringRowPlaced(borings, row)) continue;
+        long long last = 0;
+        if (!borings.HasLog(row)) {
+            last = LastPageOf(plan, rulers[row].cover);
+        } else {
+            last = LastPageOf(plan, BoringCover(state, row, st, false));
+            if (row < static_cast<int>(pieces.size())) {
+                for (const SectionBox& piece : pieces[row])
+                    last = std::max(last, LastPageOf(plan, piece));
+            }
+        }
+        if (last > lastPrinted) lines.push_back(RowName(borings, row));
+    }
+    for (const SketchNoteReach& note : SketchDrawingParts(state).notes) {
+        if (LastPageOf(plan, note.box) <= lastPrinted) continue;
+        lines.push_back(StrPrintf("標題記事 %d 「%s」", note.note,
+                                  TextForMessage(state.Notes[note.note].text).c_str()));
+    }
+    std::string text;
+    for (size_t k = 0; k < lines.size() && k < kListedNumbers; ++k) {
+        if (k > 0) text += "\n";
+        text += lines[k];
+    }
+    if (lines.size() > kListedNumbers) {
+        text += "\n" + StrPrintf("ほか %d 件", static_cast<int>(lines.size()) - kListedNumbers);
+    }
+    return text;
+}
+
 std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan& plan) {
     std::string lines;
     int count = 0;
@@ -380,20 +667,29 @@ std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan&
         const SectionBox& b = far.box;
         std::string line;
         switch (far.kind) {
-            case FarFromFigure::Kind::Boring:
-                line = StrPrintf("柱状図 %d 行目 「%s」 の描く所 (距離 %.2f 〜 %.2f m, 標高 %.2f 〜 %.2f m)",
-                                 far.number, TextForMessage(state.Borings.At(far.number, 3)).c_str(),
-                                 b.left / 10, b.right / 10, -b.bottom, -b.top);
+            case FarFromFigure::Kind::Boring: {
+                // A whole row apart names the field that sets it apart; a
+                // part of a boring's drawing is what it draws.
+                line = RowName(state.Borings, far.number);
+                if (far.field > 0) {
+                    line +=
+                        StrPrintf(" 項目 %d 「%s」", far.field,
+                                  TextForMessage(state.Borings.At(far.number, far.field)).c_str());
+                }
+                if (far.field != 1 && far.field != 7) line += " の描く所";
+                line += StrPrintf(" (距離 %.2f 〜 %.2f m, 標高 %.2f 〜 %.2f m)", b.left / 10,
+                                  b.right / 10, Elevation(b.bottom), Elevation(b.top));
                 break;
+            }
             case FarFromFigure::Kind::Note: {
                 const TitleNote& note = state.Notes[far.number];
                 line = StrPrintf("標題記事 %d 「%s」 (距離 %.2f m, 標高 %.2f m)", far.number,
-                                 TextForMessage(note.text).c_str(), note.x / 10, -note.y);
+                                 TextForMessage(note.text).c_str(), note.x / 10, Elevation(note.y));
                 break;
             }
             case FarFromFigure::Kind::Point:
                 line = StrPrintf("作図点 %d (距離 %.2f m, 標高 %.2f m)", far.number, b.left / 10,
-                                 -b.top);
+                                 Elevation(b.top));
                 break;
         }
         if (!lines.empty()) lines += "\n";

@@ -59,16 +59,31 @@ int SectionPageCount(double last, int start, int perPage, int overlap);
 // included, whatever the page start and figure top say. The figure's pages
 // count band by band, left to right in a band.
 //
-// What stands more than a page span beyond the rows (a note or a layer's
-// point typed kilometres off, a part of a boring's drawing at a level or
-// depth typed far above or below it) is printed on the grid's pages that it
-// reaches and no others, after the figure's pages, band by band and left to
-// right (so a page that would carry nothing between the figure and it is
-// not printed, and every printed page keeps its place on the grid), and is
-// listed in `far` so that the user can be told. A line drawn out to it (a
-// layer's outline, a curve of the boring) counts by its ends: the pages it
-// only crosses on the way are not printed. A row that takes no place
-// in the figure (BoringRowPlaced) counts for nothing.
+// The rows of the figure are the borings that stand together: no more than
+// a page apart down the section, or both reached by the elevation lines,
+// which every page of the figure carries; along the section, borings stand
+// together unless more columns than a print holds (kMaxPrintJobPages) lie
+// between them, since borings some pages apart with the elevation lines
+// and the sketched layers between them are the usual section. The largest
+// group is the figure (of groups as large, the one of the first boring),
+// with the rulers that stand along the section beside it; a ruler's pages
+// are the figure's bands, as its line runs on down to the ruler's foot.
+// Without a boring the rulers are the figure.
+//
+// What stands more than a page span beyond the figure's rows (a boring of
+// another group: its elevation typed 5123.5 for 512.35, empty and drawn at
+// 0 m, or its distance some tens of kilometres off; a note or a layer's
+// point typed kilometres off; a part of a boring's drawing at a level, a
+// water-mark code or a depth typed far from it) is printed on the grid's
+// pages that it reaches and no others, after the figure's pages, band by
+// band and left to right (so a page that would carry nothing between the
+// figure and it is not printed, and every printed page keeps its place on
+// the grid), and is listed in `far` so that the user can be told. A line
+// drawn out to it (a layer's outline, a curve of the boring) counts by its
+// ends: the pages it only crosses on the way are not printed. A row that
+// takes no place in the figure (BoringRowPlaced: a distance no number, or
+// a value beyond reason) counts for nothing, and the rows after it count
+// as they would without it.
 //
 // A page span of 0 or less, or an overlap not below its span, steps by the
 // whole span. Reads the main work file's blocks when they changed, to
@@ -84,6 +99,10 @@ struct FarFromFigure {
     Kind kind = Kind::Note;
     int number = 0;  // the boring table row, note 1..50, point 1..200
     SectionBox box;  // where it stands, in section coordinates
+    // For a boring: the field of its row that sets it (or the part of its
+    // drawing) apart, 1 its distance, 4 its water-mark code, 5 its water
+    // level, 7 its elevation; 0 a part of its drawing of no one field.
+    int field = 0;
 };
 struct SectionPrintPlan {
     // The figure's first column's left edge in m and the step to the next column.
@@ -94,6 +113,9 @@ struct SectionPrintPlan {
     double firstTop = 0;
     double bandStep = 1;
     int bands = 1;
+    // The metres a page shows across and down.
+    double columnSpan = 1;
+    double bandSpan = 1;
     // Whether a boring with a log or the sketch gives the figure a top, and
     // the highest elevation in m that the figure reaches (a flag's texts or
     // a note, as a rule).
@@ -122,6 +144,15 @@ std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan&
 // Something stands far from the figure (%1: FarFromFigureText): it is
 // printed on pages of its own.
 inline constexpr int kMessageFarFromFigure = 62012;
+
+// The rows (borings and rulers) and title notes of which a print that ends
+// at page `lastPrinted` of `plan` leaves a part or all unprinted, one line
+// each, "柱状図 N 行目 「NAME」" or "標題記事 N 「TEXT」", at most
+// kListedNumbers of them, then how many more. Empty when the print holds
+// them all.
+std::string LeftOffThePrint(SectionState& state, const SectionPrintPlan& plan, int lastPrinted);
+// The page cap leaves these out (%1: LeftOffThePrint).
+inline constexpr int kMessageLeftOffByPageCap = 62013;
 
 // The highest elevation in m that the figure reaches: what the borings with
 // the rulers moved beside them cover (`borings`, as FigureCover gives it;

@@ -80,6 +80,9 @@ int PenStyleOfGrid(int setting) {
 }
 
 class SectionDrawing;
+std::vector<bool> InkOfRow(SectionState& s, SectionFigureData& figure, int row,
+                           const std::vector<RulerPlace>& rulers,
+                           const std::vector<SectionBox>& pages);
 std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figure,
                                        DrawDevice& metrics, SectionTransform st,
                                        BoundsDevice::TextReach textReach,
@@ -101,6 +104,9 @@ private:
                                                   BoundsDevice::TextReach textReach,
                                                   std::vector<std::vector<SectionBox>>* pieces);
     friend SketchReach MeasureSketch(SectionState& s);
+    friend std::vector<bool> InkOfRow(SectionState& s, SectionFigureData& figure, int row,
+                                      const std::vector<RulerPlace>& rulers,
+                                      const std::vector<SectionBox>& pages);
     // The rulers' places, worked out once for the settings they stand on.
     const std::vector<RulerPlace>& Rulers(SectionFigureData& figure);
     // Where each boring's drawing reaches, measured once on a device of this
@@ -154,6 +160,38 @@ SectionBox ToSection(const DevBounds& b, const SectionTransform& st) {
     return box;
 }
 
+// A drawing made aside, only to measure what it reaches: as no page or edit
+// mode draws it, without the bitmaps (which stay in the column their frame
+// outlines), the state's printing flag, edit mode and the maxima the
+// drawing keeps given back afterwards.
+class DrawnAside {
+public:
+    explicit DrawnAside(SectionState& s)
+        : s_(s),
+          printing_(s.PrintingFlag),
+          mode_(s.MouseEditMode),
+          maxElevation_(s.SectionMaxElevation),
+          maxBottom_(s.SectionMaxBottom) {
+        s.PrintingFlag = 0;
+        s.MouseEditMode = kBitmapsLeftOutMode;
+    }
+    ~DrawnAside() {
+        s_.PrintingFlag = printing_;
+        s_.MouseEditMode = mode_;
+        s_.SectionMaxElevation = maxElevation_;
+        s_.SectionMaxBottom = maxBottom_;
+    }
+    DrawnAside(const DrawnAside&) = delete;
+    DrawnAside& operator=(const DrawnAside&) = delete;
+
+private:
+    SectionState& s_;
+    int printing_;
+    int mode_;
+    double maxElevation_;
+    double maxBottom_;
+};
+
 // What `bounds` was given since it last forgot, in section coordinates of
 // `st`, and its pieces when `pieces` is given. The device forgets it.
 SectionBox TakeBounds(BoundsDevice& bounds, const SectionTransform& st,
@@ -190,12 +228,7 @@ std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figur
                         pieces ? kPieceGapMm * st.PixelsPerMmY : 0.0);
     const SectionDrawContext quiet;
     const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
-    const int printing = s.PrintingFlag;
-    const int mode = s.MouseEditMode;
-    const double maxElevation = s.SectionMaxElevation;
-    const double maxBottom = s.SectionMaxBottom;
-    s.PrintingFlag = 0;
-    s.MouseEditMode = kBitmapsLeftOutMode;
+    const DrawnAside aside(s);
     for (size_t n = 0; n < figure.blocks.size(); ++n) {
         SectionBlock& block = figure.blocks[n];
         const int row = static_cast<int>(n);
@@ -207,16 +240,61 @@ std::vector<SectionBox> MeasureBorings(SectionState& s, SectionFigureData& figur
         SectionDrawing(paint).DrawBoring(row);
         boxes[n] = TakeBounds(bounds, st, pieces ? &(*pieces)[n] : nullptr);
     }
-    s.PrintingFlag = printing;
-    s.MouseEditMode = mode;
-    s.SectionMaxElevation = maxElevation;
-    s.SectionMaxBottom = maxBottom;
     return boxes;
 }
 
 // The resolution the borings are measured at apart from any device: a
 // font's pixels are then ten times its points.
 constexpr int kMeasureDpi = 720;
+
+constexpr double kInkBeyondTheEdgeMm = 0.2;
+
+// Which of `pages` row `row` puts ink on, drawn as a page draws it (a boring
+// from its block's log tables, a ruler at its place among `rulers`) onto a
+// device that only watches them, at the resolution the borings are measured
+// at, with the origin at the row. The state is left as it was.
+std::vector<bool> InkOfRow(SectionState& s, SectionFigureData& figure, int row,
+                           const std::vector<RulerPlace>& rulers,
+                           const std::vector<SectionBox>& pages) {
+    if (row < 0 || row >= static_cast<int>(figure.blocks.size()) ||
+        !BoringRowPlaced(s.Borings, row)) {
+        return std::vector<bool>(pages.size());
+    }
+    SectionBlock& block = figure.blocks[static_cast<size_t>(row)];
+    SectionTransform st;
+    SetSectionDevice(st, s, kMeasureDpi, kMeasureDpi);
+    st.DeviceLimit = kMeasuringDeviceLimit;
+    st.XOrigin = -10 * Num(s.Borings.At(row, 1));
+    st.YOrigin = block.logs ? Num(s.Borings.At(row, 7)) : s.Line.RulerTop;
+    RecordingDevice metrics(kMeasureDpi, kMeasureDpi);
+    BoundsDevice ink(metrics, BoundsDevice::TextReach::TheCell, 0);
+    // Ink that reaches less than a fifth of a millimetre onto a page (a line
+    // ending on its edge, as the pixels of a device round) shows nothing there.
+    const double edgeX = kInkBeyondTheEdgeMm * st.PixelsPerMmX;
+    const double edgeY = kInkBeyondTheEdgeMm * st.PixelsPerMmY;
+    std::vector<DevBounds> windows;
+    for (const SectionBox& page : pages) {
+        windows.push_back(DevBounds{st.XToDevice(page.left) + edgeX, st.YToDevice(page.top) + edgeY,
+                                    st.XToDevice(page.right) - edgeX,
+                                    st.YToDevice(page.bottom) - edgeY, false});
+    }
+    ink.Watch(std::move(windows));
+    const SectionDrawContext quiet;
+    const SectionPageRect everywhere{-1e12, -1e12, 1e12, 1e12};
+    {
+        const DrawnAside aside(s);
+        SectionPaint paint{ink, s, st, quiet, everywhere};
+        SectionDrawing drawing(paint);
+        if (block.logs) {
+            LogsOfBlock logs(s, block);
+            drawing.DrawBoring(row);
+        } else {
+            drawing.rulers_ = rulers;
+            drawing.DrawRuler(row);
+        }
+    }
+    return ink.Met();
+}
 
 const std::vector<SectionBox>& DrawnBorings(SectionState& s, SectionFigureData& figure) {
     // How a boring is drawn does not depend on where the pages lie.
@@ -412,7 +490,9 @@ void SectionDrawing::Run() {
 const std::vector<RulerPlace>& SectionDrawing::Rulers(SectionFigureData& figure) {
     const SectionDrawingInputs inputs{sys_, s_.Fonts, line_, 0, 0};
     if (figure.rulerInputs != inputs) {
-        figure.rulers = PlaceRulers(s_, line_, p_.st, DrawnBorings(s_, figure));
+        DrawnBorings(s_, figure);
+        figure.rulers = PlaceRulers(s_, line_, p_.st,
+                                    DrawingWithEachBoring(s_, line_, p_.st, figure.drawnPieces));
         figure.rulerInputs = inputs;
     }
     return figure.rulers;
@@ -809,6 +889,11 @@ const SketchReach& SketchDrawingParts(SectionState& state) {
 }
 
 const SectionBox& SketchDrawingBox(SectionState& state) { return SketchDrawingParts(state).all; }
+
+std::vector<bool> RowDrawsOn(SectionState& state, int row, const std::vector<RulerPlace>& rulers,
+                             const std::vector<SectionBox>& pages) {
+    return InkOfRow(state, SectionFigure(state), row, rulers, pages);
+}
 
 const std::vector<std::vector<SectionBox>>& BoringDrawingPieces(SectionState& state) {
     SectionFigureData& figure = SectionFigure(state);

@@ -70,6 +70,16 @@ const std::vector<SectionBox>& BoringDrawingBoxes(SectionState& state);
 // far less than a page). Measured with BoringDrawingBoxes.
 const std::vector<std::vector<SectionBox>>& BoringDrawingPieces(SectionState& state);
 
+// Which of `pages` (boxes in section coordinates) row `row` of the boring
+// table puts ink on as a printed page draws it: a boring whole, a ruler at
+// its place among `rulers` (as PlaceRulers places them); a line by where it
+// runs, any other shape (a frame, a fill, a text's cell) by its box. All
+// false for a row that takes no place. Reads the main work file's blocks
+// when they changed (SectionFigure).
+struct RulerPlace;
+std::vector<bool> RowDrawsOn(SectionState& state, int row, const std::vector<RulerPlace>& rulers,
+                             const std::vector<SectionBox>& pages);
+
 // Where the sketch layers and the title notes reach as every page draws them
 // (the edit markers are the screen's alone), in section coordinates, their
 // texts taken as BoringDrawingBoxes takes a boring's, held to the 10,000 km

@@ -85,6 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "柱状図 3 行目 項目 1 「-20000.2」"},
         ValueCase{"DistanceOfOneHundredThousandKm", "$$Z3", "", 1, 0, "1e8",
                   "柱状図 3 行目 項目 1 「1e8」"},
+        // A distance that is no number places its row nowhere: a word,
+        // nan, an empty field (the start ruler's too).
+        ValueCase{"DistanceAWord", "$$Z1", "", 1, 0, "abc", "柱状図 1 行目 項目 1 「abc」"},
+        ValueCase{"DistanceNan", "$$Z1", "", 1, 0, "nan", "柱状図 1 行目 項目 1 「nan」"},
+        ValueCase{"DistanceEmpty", "$$Z2", "", 1, 0, "", "柱状図 2 行目 項目 1 「」"},
+        ValueCase{"StartRulerWithoutADistance", "$$Z0", "", 1, 0, "", "柱状図 0 行目 項目 1 「」"},
+        ValueCase{"DistanceOfNoMetres", "$$Z0", "", 1, 0, "0", ""},
+        // A boring's elevation and depth read as 0 when they hold no number:
+        // told. A ruler keeps neither, and a boring without a water level
+        // draws no mark.
+        ValueCase{"ElevationEmpty", "$$Z1", "", 7, 0, "", "柱状図 1 行目 項目 7 「」"},
+        ValueCase{"DepthAWord", "$$Z2", "", 8, 0, "不明", "柱状図 2 行目 項目 8 「不明」"},
+        ValueCase{"ElevationOfNoMetres", "$$Z1", "", 7, 0, "0.00", ""},
+        ValueCase{"RulerWithAnElevation", "$$Z4", "", 7, 0, "512", ""},
+        ValueCase{"WaterLevelEmpty", "$$Z1", "", 5, 0, "", ""},
         // Elevations and depths: 20 km.
         ValueCase{"ElevationOfMinusThreeKm", "$$Z1", "", 7, 0, "-3000", ""},
         ValueCase{"ElevationAtTheRule", "$$Z1", "", 7, 0, "-20000", ""},
@@ -101,6 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NoteBeyondTheReachBelow", "$$Z HY", "", 1, 2, "10000000.1",
                   "標題記事 1 Y 「10000000.1」"},
         ValueCase{"PointAt1e300", "$$Z PO", "", 3, 1, "1e300", "作図点 3 X 「1e300」"},
+        // A note with a text that the drawing leaves off every page, on
+        // either side alike: at or below the -9999 that marks no place, a
+        // font No. it has no font for; its place read as 0 from no number.
+        ValueCase{"NoteFarLeft", "$$Z HY", "", 1, 0, "-400000.00,-515.00,A-A断面,1",
+                  "標題記事 1 X 「-400000.00」"},
+        ValueCase{"NoteFarAbove", "$$Z HY", "", 1, 0, "100.00,-516000.00,A-A断面,1",
+                  "標題記事 1 Y 「-516000.00」"},
+        ValueCase{"NoteAtMinus1e8", "$$Z HY", "", 1, 0, "-1e8,-515.00,A-A断面,1",
+                  "標題記事 1 X 「-1e8」"},
+        ValueCase{"NoteAtNoPlace", "$$Z HY", "", 1, 0, "-9999.00,-515.00,A-A断面,1",
+                  "標題記事 1 X 「-9999.00」"},
+        ValueCase{"NoteJustInside", "$$Z HY", "", 1, 0, "-9998.99,-9998.99,A-A断面,1", ""},
+        ValueCase{"NoteFarRight", "$$Z HY", "", 1, 0, "400000.00,-515.00,A-A断面,1", ""},
+        ValueCase{"NoteWithoutATextFarLeft", "$$Z HY", "", 1, 0, "-400000.00,-515.00,,1", ""},
+        ValueCase{"NoteOfFont3", "$$Z HY", "", 1, 0, "100.00,-515.00,A-A断面,3",
+                  "標題記事 1 フォントNo. 「3」"},
+        ValueCase{"NoteOfFont2", "$$Z HY", "", 1, 0, "100.00,-515.00,A-A断面,2", ""},
+        ValueCase{"NoteWithoutAHeight", "$$Z HY", "", 1, 0, "100.00,,A-A断面,1",
+                  "標題記事 1 Y 「」"},
+        ValueCase{"PointWithoutAHeight", "$$Z PO", "", 2, 0, "350.00,,2", "作図点 2 Y 「」"},
+        ValueCase{"PointAlongAWord", "$$Z PO", "", 2, 0, "X,-509.80,2", "作図点 2 X 「X」"},
+        ValueCase{"EmptyPointWithoutAHeight", "$$Z PO", "", 2, 0, "-9999.90,,2", ""},
         // N texts and blow counts: -9 to 999 blows, a penetration a whole
         // number holds, a word no value.
         ValueCase{"MostBlows", "$$Z1", "$$C", 1, 2, "999", ""},

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/printjoblimit.h"
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionfigure.h"
@@ -33,8 +34,10 @@
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/sectionsketch.h"
 #include "kolsek/core/workfolder.h"
+#include "kolsek/sectionprinting.h"
 #include "logstore/fontslots.h"
 #include "platform/qpainterdevice.h"
+#include "platform/qtext.h"
 #include "tests/logstore/settingstestutil.h"
 #include "tests/platform/qtapp.h"
 #include "tests/references/referencedraw.h"
@@ -80,6 +83,17 @@ std::string WithoutField(const std::string& line, int field) {
     for (int f = 1; f < field; ++f) from = line.find(',', from) + 1;
     const size_t to = line.find(',', from);
     return line.substr(0, from) + line.substr(to);
+}
+
+// The sample as it was tried: a title note over B-1 and a small sketch, a
+// line over the three borings' grounds.
+void AddNoteAndSketch(std::vector<std::string>& lines) {
+    lines[LineAfter(lines, "$$Z HY", 1)] = "100.00,-515.00,A-A',1";
+    lines[LineAfter(lines, "$$Z PO", 1)] = "100.00,-512.35,1";
+    lines[LineAfter(lines, "$$Z PO", 2)] = "350.00,-509.80,2";
+    lines[LineAfter(lines, "$$Z PO", 3)] = "600.00,-510.90,3";
+    lines.insert(lines.begin() + static_cast<long>(LineAfter(lines, "$$Z SO", 1)),
+                 "1,0x0000ff,1,1,1,2,3,");
 }
 
 // Whether an image holds anything but white.
@@ -195,6 +209,44 @@ protected:
         return plan;
     }
 
+    // What message `id` said (UTF-8) after the file it names, or nothing.
+    std::string Told(int id) const {
+        for (const Message& m : sink.messages) {
+            if (m.id != id) continue;
+            const std::string told = ToQString(m.argument).toStdString();
+            return told.starts_with("( ") ? told.substr(told.find('\n') + 1) : told;
+        }
+        return std::string();
+    }
+
+    // The printed pages of the plan on which `holds` a text drawn there,
+    // given the page's clip.
+    std::vector<int> PagesWhere(
+        const std::function<bool(const DrawRecord&, const DevRect&)>& holds) {
+        const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+        std::vector<int> pages;
+        for (int page = 1; page <= plan.Pages(); ++page) {
+            RecordingDevice dc(kDpi, kDpi);
+            DrawPrintedSectionPage(dc, state, plan, page, context);
+            DevRect clip{};
+            for (const DrawRecord& r : dc.Records()) {
+                if (r.kind == RecordKind::Clip) clip = r.rect;
+                if (r.kind != RecordKind::Text || !holds(r, clip)) continue;
+                if (pages.empty() || pages.back() != page) pages.push_back(page);
+            }
+        }
+        return pages;
+    }
+
+    // Those that draw a text holding `part` with its point inside the page.
+    std::vector<int> PagesDrawing(const std::string& part) {
+        return PagesWhere([&](const DrawRecord& r, const DevRect& clip) {
+            const DevPoint p = r.points[0];
+            return r.text.find(part) != std::string::npos && clip.left <= p.x && p.x < clip.right &&
+                   clip.top <= p.y && p.y < clip.bottom;
+        });
+    }
+
     // Where the window opens on the section.
     std::pair<double, double> WindowStart() {
         SectionPageWindow window;
@@ -303,23 +355,14 @@ TEST_F(SectionPages, ANoteFarFromTheFigureIsPrintedWholeOnItsOwnPage) {
 
         // The pages whose clip holds the note's text whole, by the recording
         // device's metrics (half the font's height a byte).
-        std::vector<int> whole;
-        for (int page = 1; page <= plan.Pages(); ++page) {
-            RecordingDevice dc(kDpi, kDpi);
-            DrawPrintedSectionPage(dc, state, plan, page, context);
-            DevRect clip{};
-            for (const DrawRecord& r : dc.Records()) {
-                if (r.kind == RecordKind::Clip) clip = r.rect;
-                // The note's text in the file's code page ends so.
-                if (r.kind != RecordKind::Text || !r.text.ends_with(" A-A'")) continue;
-                const DevPoint p = r.points[0];
-                const int right = p.x + static_cast<int>(r.text.size()) * r.font.height / 2;
-                if (clip.left <= p.x && right <= clip.right && clip.top <= p.y &&
-                    p.y + r.font.height <= clip.bottom) {
-                    whole.push_back(page);
-                }
-            }
-        }
+        const std::vector<int> whole = PagesWhere([](const DrawRecord& r, const DevRect& clip) {
+            // The note's text in the file's code page ends so.
+            if (!r.text.ends_with(" A-A'")) return false;
+            const DevPoint p = r.points[0];
+            const int right = p.x + static_cast<int>(r.text.size()) * r.font.height / 2;
+            return clip.left <= p.x && right <= clip.right && clip.top <= p.y &&
+                   p.y + r.font.height <= clip.bottom;
+        });
         EXPECT_EQ(whole, std::vector<int>{notePage});
     }
 }
@@ -484,6 +527,9 @@ TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
              lines[LineAfter(lines, "$$Z PO", 3)] = "-9999.90,-9999.90,3";
          },
          0},
+        // The ruler that closes the section, the last row placed, sizes no plan.
+        {"closing-ruler-at-50000.01-m",
+         [](std::vector<std::string>& lines) { RemoveBlock(lines, 4); }, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,6 +549,160 @@ TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
         ASSERT_EQ(pages.size(), without.size());
         for (size_t n = 0; n < pages.size(); ++n) EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
     }
+}
+
+// A row whose distance is no number (a word, "nan", an empty field, the
+// start ruler's too) is told with the text found there and left out: every
+// other row prints as it would without it, the title note and the sketch
+// over the borings with them, none of them told as far from the figure.
+TEST_F(SectionPages, ARowWhoseDistanceIsNoNumberIsLeftOutAndTheRestPrints) {
+    const struct {
+        const char* name;
+        int block;
+        const char* told;
+    } cases[] = {
+        {"distance-a-word", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cabc\u300d"},
+        {"distance-nan", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cnan\u300d"},
+        {"start-ruler-without-a-distance", 0,
+         "\u67f1\u72b6\u56f3 0 \u884c\u76ee \u9805\u76ee 1 \u300c\u300d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Edited(Fixture(c.name), "with.ksw", AddNoteAndSketch));
+        EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
+        EXPECT_EQ(Told(kMessageNumbersNotDrawable), c.told);
+        EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
+        const std::vector<QImage> pages = PrintedPages();
+        const auto window = WindowStart();
+        Open(Edited(Fixture(c.name), "without.ksw", [&](std::vector<std::string>& lines) {
+            RemoveBlock(lines, c.block);
+            AddNoteAndSketch(lines);
+        }));
+        const std::vector<QImage> without = PrintedPages();
+        EXPECT_EQ(window, WindowStart());
+        ASSERT_EQ(pages.size(), without.size());
+        for (size_t n = 0; n < pages.size(); ++n)
+            EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
+    }
+}
+
+// A value inside the rules that sets a boring, a ruler, a mark, a note or a
+// sketch point more than a page apart from the rest: the figure's pages are
+// the sample's, where the window opens as on the sample; what stands apart
+// is printed after them on pages of its own, each carrying it, and is told
+// by the field that sets it apart; a field that holds no number (read as 0)
+// is told when the file opens. No page is without ink.
+TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const auto sampleWindow = WindowStart();
+    using K = FarFromFigure::Kind;
+    struct Apart {
+        K kind;
+        int number;
+        int field;
+    };
+    const struct {
+        const char* name;
+        int farPages;
+        std::vector<Apart> apart;
+        const char* toldOnOpening;  // nothing: no message
+        const char* printedThere;   // a text of what stands apart, on its pages only
+    } cases[] = {
+        // B-1 typed 5123.5 for 512.35, or 20,000 m up, or without an
+        // elevation: whole, on the two bands its 30 m take.
+        {"elevation-of-5123.5-m", 2, {{K::Boring, 1, 7}}, nullptr, "No.B-1"},
+        {"elevation-of-20000-m", 2, {{K::Boring, 1, 7}}, nullptr, "No.B-1"},
+        {"elevation-empty",
+         2,
+         {{K::Boring, 1, 7}},
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 7 \u300c\u300d",
+         "No.B-1"},
+        // 20 km before the section's start: its page, before the figure's.
+        {"distance-of-minus-20000.1-m", 2, {{K::Boring, 1, 1}}, nullptr, "No.B-1"},
+        // B-2 placed at 30 km, and the ruler the placement closes the
+        // section with 10 m after it: their pages on the figure's bands.
+        {"boring-placed-at-30000-m", 2, {{K::Boring, 3, 1}, {K::Boring, 4, 1}}, nullptr, "No.B-2"},
+        // The same without an elevation: B-2 at 0 m on the two bands there,
+        // the ruler on the figure's.
+        {"boring-without-an-elevation-placed-at-30000-m",
+         4,
+         {{K::Boring, 3, 1}, {K::Boring, 4, 1}},
+         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u9805\u76ee 7 \u300c\u300d",
+         "No.B-2"},
+        {"closing-ruler-at-50000-m", 2, {{K::Boring, 4, 1}}, nullptr, nullptr},
+        // A water-mark code of 0.999999: the mark 10 km to the left.
+        {"water-mark-code-0.999999", 1, {{K::Boring, 1, 4}}, nullptr, nullptr},
+        // A note and a sketch point without a height, at 0 m.
+        {"note-without-a-height",
+         1,
+         {{K::Note, 1, 0}},
+         "\u6a19\u984c\u8a18\u4e8b 1 Y \u300c\u300d",
+         "A-A"},
+        {"sketch-point-without-a-height",
+         1,
+         {{K::Point, 2, 0}},
+         "\u4f5c\u56f3\u70b9 2 Y \u300c\u300d",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Fixture(c.name));
+        EXPECT_EQ(Told(kMessageNumbersNotDrawable), c.toldOnOpening ? c.toldOnOpening : "");
+        const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
+        ASSERT_EQ(plan.far.size(), c.apart.size());
+        for (size_t k = 0; k < c.apart.size(); ++k) {
+            EXPECT_EQ(plan.far[k].kind, c.apart[k].kind) << k;
+            EXPECT_EQ(plan.far[k].number, c.apart[k].number) << k;
+            EXPECT_EQ(plan.far[k].field, c.apart[k].field) << k;
+        }
+        for (const QImage& page : PrintedPages(30)) EXPECT_FALSE(Blank(page));
+        if (!c.printedThere) continue;
+        const std::vector<int> there = PagesDrawing(c.printedThere);
+        ASSERT_FALSE(there.empty());
+        EXPECT_GT(there.front(), sample.Pages());
+    }
+}
+
+// The print's 1,000 pages never leave out a boring or a note without naming
+// it: B-1 typed 7,000 m deep stands with the rest (its ground among theirs)
+// and takes 260 bands of 4 pages; the pages after the 1,000th carry its
+// lower part and a note beside it, which are named after the cap's message.
+// What the first pages hold whole is not.
+TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
+    Open(Edited(Sample(), "deep.ksw", [](std::vector<std::string>& lines) {
+        lines[LineAfter(lines, "$$Z1", 8)] = "7000.00";
+        lines[LineAfter(lines, "$$Z HY", 1)] = "150.00,6480.00,A-A',1";
+    }));
+    const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+    ASSERT_GT(plan.Pages(), kMaxPrintJobPages);
+    EXPECT_TRUE(plan.far.empty());
+    const std::string named =
+        ToQString(LeftOffThePrint(state, plan, kMaxPrintJobPages)).toStdString();
+    EXPECT_EQ(named,
+              "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d\n\u6a19\u984c\u8a18\u4e8b 1 "
+              "\u300cA-A'\u300d");
+    EXPECT_EQ(LeftOffThePrint(state, plan, plan.Pages()), "");
+
+    // The print tells both: the pages it prints, then what they leave out.
+    class Uncounted : public SectionPageTarget {
+    public:
+        explicit Uncounted(PaperMm paper) : paper_(paper) {}
+        PaperMm Paper() const override { return paper_; }
+        int Dpi() const override { return kDpi; }
+        bool Begin(MessageSink&) override { return true; }
+        void DrawPage(const std::function<void(DrawDevice&)>&) override {}
+        bool End(MessageSink&) override { return true; }
+
+    private:
+        PaperMm paper_;
+    } target(paper);
+    sink.messages.clear();
+    ASSERT_TRUE(PrintSection(target, state, 1, plan.Pages(), sink));
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{61702, kMessageLeftOffByPageCap}));
+    EXPECT_EQ(Told(kMessageLeftOffByPageCap), named);
 }
 
 TEST_F(SectionPages, TheFixtureDrawsTheSamePixelsInPatternsAndInBitmaps) {

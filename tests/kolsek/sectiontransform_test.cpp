@@ -358,6 +358,23 @@ TEST(SectionPaging, WhatStandsFarPrintsOnlyThePagesItReaches) {
         // the figure's grid takes it in, a column and a band more.
         {"ANoteWithinAPage", [](SectionState& s) { s.Notes[1] = TitleNote{1260, 38, "note", "1"}; },
          8, 3, {}, {}},
+        // The fonts have no size: a note's text is the smallest cell the
+        // device makes, 0.056 m high and 1.13 m wide at 1:100. Within a page
+        // (26 m) below the borings' bottom at -18 m it is the figure's, in a
+        // third band; beyond it, it is printed on the page of the band just
+        // below the figure.
+        {"ANoteWithinAPageBelow",
+         [](SectionState& s) { s.Notes[1] = TitleNote{500, 43.94, "note", "1"}; }, 7, 3, {}, {}},
+        {"ANoteMoreThanAPageBelow",
+         [](SectionState& s) { s.Notes[1] = TitleNote{500, 44, "note", "1"}; }, 7, 2, {{2, 2}},
+         {K::Note}},
+        // Within a page (18 m) after the ruler's labels at 110.09 m, and
+        // beyond it: on the column just right of the figure.
+        {"ANoteWithinAPageAfter",
+         [](SectionState& s) { s.Notes[1] = TitleNote{1279.7, 0, "note", "1"}; }, 8, 2, {}, {}},
+        {"ANoteMoreThanAPageAfter",
+         [](SectionState& s) { s.Notes[1] = TitleNote{1279.8, 0, "note", "1"}; }, 7, 2, {{7, 0}},
+         {K::Note}},
         // A sketch line from -10.5 m and 10 m up to 400 m and 40 m down,
         // longer than a measuring device holds at its finest: the pages its
         // ends stand on, the one before the figure and the one from 394 m
@@ -653,16 +670,107 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
     EXPECT_EQ(sketched.Pages(), 7 * 2);
     EXPECT_TRUE(std::isfinite(sketched.TopOf(sketched.Pages())));
     state.Layers.At(1, 1).clear();
-    // A 30 km section: from the whole metre before the first boring's marks
-    // to the last one's flag.
+    // A 30 km section of borings 15 km apart, each gap 834 pages of 18 m:
+    // from the whole metre before the first boring's marks to the last
+    // one's flag.
+    borings.At(2, 1) = "15000";
+    borings.At(3, 1) = "22000";
     borings.At(4, 1) = "30000";
-    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1667);
-    // A page start far before the figure counts from the figure's column.
+    borings.At(5, 1) = "30010";
+    EXPECT_EQ(PlanSectionPrint(state, line).columns, 1668);
+    // A page start far before the figure counts from the figure's column:
+    // at 1 m a page, from -1 m to the ruler at 110 m.
+    state = FourBorings();
     line.PageStartDistance = -2147483647;
     line.DistancePerPage = 1;
     plan = PlanSectionPrint(state, line);
     EXPECT_DOUBLE_EQ(plan.firstLeft, -1);
-    EXPECT_EQ(plan.columns, 30004);
+    EXPECT_EQ(plan.columns, 112);
+}
+
+// Borings stand together along the section while a print could hold the
+// pages between them: 1,000 columns, 18 km at 18 m a page, between the
+// flag of the boring at 70 m, 2.165 m to its right, and the marks of the
+// last, 0.0774 m to its left. Beyond that, the last boring and the ruler 10
+// m after it are printed on pages of their own after the figure, each told
+// by its distance. Down the section, a boring more than a page (26 m) above
+// or below the rest (30 m deep from 12 m, flags 3.05 m high) stands apart by
+// its elevation, unless the elevation lines, which run across the figure,
+// reach both.
+TEST(SectionPaging, BoringsStandTogetherOrApart) {
+    struct Case {
+        const char* name;
+        const char* distance;  // of the last boring
+        const char* elevation;
+        int rulerBottom;  // of the elevation lines, 1 m apart from 0 m
+        int columns, bands;
+        std::vector<int> apart;  // the rows told, each by its distance or elevation
+        std::vector<int> fields;
+    };
+    const Case cases[] = {
+        // The figure to the ruler after the last boring, or to the flag of
+        // the boring at 70 m.
+        {"AsFarAsAPrintHolds", "18072.2", "12.00", -10, 1005, 2, {}, {}},
+        {"FartherThanAPrintHolds", "18072.3", "12.00", -10, 5, 2, {4, 5}, {1, 1}},
+        {"WithinAPageBelow", "100", "-47.0", -10, 7, 4, {}, {}},
+        {"MoreThanAPageBelow", "100", "-47.1", -10, 7, 2, {4}, {7}},
+        {"MoreThanAPageBelowAlongTheLines", "100", "-47.1", -80, 7, 4, {}, {}},
+        {"WithinAPageAbove", "100", "71.0", -10, 7, 4, {}, {}},
+        {"MoreThanAPageAbove", "100", "71.1", -10, 7, 2, {4}, {7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionState state = FourBorings();
+        state.Borings.At(4, 1) = c.distance;
+        state.Borings.At(4, 7) = c.elevation;
+        state.Borings.At(5, 1) = FormatFixed(AtoF(c.distance) + 10, 2);
+        SectionSettingsLine line = A4Line();
+        line.RulerTop = 0;
+        line.RulerBottom = c.rulerBottom;
+        line.RulerStep = 1;
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_EQ(plan.bands, c.bands);
+        std::vector<int> apart;
+        std::vector<int> fields;
+        for (const FarFromFigure& far : plan.far) {
+            apart.push_back(far.number);
+            fields.push_back(far.field);
+        }
+        EXPECT_EQ(apart, c.apart);
+        EXPECT_EQ(fields, c.fields);
+    }
+}
+
+// Sketch points are told from the first to the 200th alike.
+TEST(SectionPaging, TheLastSketchPointIsToldLikeTheFirst) {
+    for (const int n : {1, kSketchPointCount}) {
+        SCOPED_TRACE(n);
+        SectionState state = FourBorings();
+        state.Points[n] = SketchPoint{500, 4485};
+        SectionPrintPlan plan = PlanSectionPrint(state, A4Line());
+        ASSERT_EQ(plan.far.size(), 1u);
+        EXPECT_EQ(plan.far[0].kind, FarFromFigure::Kind::Point);
+        EXPECT_EQ(plan.far[0].number, n);
+        state.Points[n] = SketchPoint{500, 0};
+        plan = PlanSectionPrint(state, A4Line());
+        EXPECT_TRUE(plan.far.empty());
+    }
+}
+
+// A print starts at the stored figure top while the figure's highest point
+// lies on the first page, and else at the whole metre above that point: a
+// point a whole page (26 m) below the stored top no longer lies on it.
+TEST(SectionPaging, ThePrintStartsAtTheStoredTopWhileItsPageHoldsTheFigureTop) {
+    const struct {
+        double figureTop;
+        double start;
+    } cases[] = {
+        {41, 41}, {15.01, 41}, {15, 15}, {14.5, 15}, {41.5, 42}, {-3000, -3000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(PrintedFigureTop(41, c.figureTop, 26), c.start) << c.figureTop;
+    }
 }
 
 TEST(SectionPaging, LastBoring) {
@@ -670,8 +778,16 @@ TEST(SectionPaging, LastBoring) {
     EXPECT_EQ(LastBoringDistance(borings), 0);
     borings.At(1, 1) = "10";
     borings.At(2, 1) = "78.5";
-    borings.At(4, 1) = "99";  // after a gap: not counted
     EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 78.5);
+    // A row whose distance is no number takes no place; the rows after it
+    // do, as the drawing draws them.
+    for (const char* none : {"", "abc", "nan"}) {
+        borings.At(3, 1) = none;
+        borings.At(4, 1) = "99";
+        EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 99) << none;
+        borings.At(4, 1) = none;
+        EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 78.5) << none;
+    }
     // Every row of borings placed: the 25th is the last, the row after it no boring.
     for (int row = 1; row <= kMaxBorings + 1; ++row) borings.At(row, 1) = FormatInt(10 * row);
     EXPECT_DOUBLE_EQ(LastBoringDistance(borings), 250);

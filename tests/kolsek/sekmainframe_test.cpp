@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
@@ -107,12 +109,15 @@ protected:
     // left there, whose title notes and sketch the pages would reach.
     void PlaceFourSampleLogs(const std::array<const char*, 4>& logs = {
                                  "sample.kvw", "sample2.kvw", "sample.kvw", "sample2.kvw"}) {
+        PlaceSampleLogs({{logs[0], 0}, {logs[1], 35}, {logs[2], 70}, {logs[3], 100}});
+    }
+    // Sample logs placed at the distances given, in that order.
+    void PlaceSampleLogs(const std::vector<std::pair<const char*, double>>& logs) {
         SectionState& state = frame->State();
         NewSection(state.Work, state);
         std::vector<PlacedRow> rows;
-        const double distances[] = {0, 35, 70, 100};
-        for (int i = 0; i < 4; ++i) {
-            rows.push_back(PlaceLog(fs::path(KOLV_SOURCE_DIR) / "samples" / logs[i], distances[i],
+        for (const auto& [log, distance] : logs) {
+            rows.push_back(PlaceLog(fs::path(KOLV_SOURCE_DIR) / "samples" / log, distance,
                                     state.System, state.Line, sink));
         }
         StoreBoringRows(rows, state.Borings);
@@ -823,6 +828,10 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         {"depth-of-25-km", 8, kMessageNumbersNotDrawable},
         {"distance-of-1e8-m", 8, kMessageNumbersNotDrawable},
         {"n-value-of-1e300", 8, kMessageNumbersNotDrawable},
+        {"distance-a-word", 8, kMessageNumbersNotDrawable},
+        {"elevation-of-5123.5-m", 10, kMessageFarFromFigure},
+        {"water-mark-code-0.999999", 9, kMessageFarFromFigure},
+        {"note-without-a-height", 9, kMessageFarFromFigure},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -834,6 +843,25 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), c.told),
                   c.told == kMessageFarFromFigure ? 2 : 1);
     }
+}
+
+// B-2 moved 30 km along in the window, as the placement takes it: the
+// window prints the figure's eight pages, then B-2 and the ruler that closes
+// the section after it on pages of their own (not a thousand pages along
+// the top band), tells them, and the print form prints the saved section alike.
+TEST_F(SectionWindow, ABoringPlacedThirtyKmAlongIsPrintedOnPagesOfItsOwn) {
+    SectionState& state = frame->State();
+    PlaceSampleLogs({{"sample.kvw", 10}, {"sample2.kvw", 30000}, {"sample.sdw", 60}});
+    frame->View()->OnUpdate();
+    const fs::path section = files.Path() / "apart.ksw";
+    ASSERT_TRUE(SaveSectionFile(section, state.Work, state, sink));
+    sink.messages.clear();
+    ExpectTheFormPrintsTheWindowsPages(section, 10);
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageFarFromFigure, kMessageFarFromFigure}));
+    const QString told = ToQString(sink.messages[0].argument);
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("\u300cB-2\u300d \u9805\u76ee 1 \u300c30000.00\u300d")))
+        << told.toStdString();
 }
 
 // Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page,
@@ -972,8 +1000,9 @@ public:
     int count = 0;
 };
 
-// A figure of 70 km prints its first 1,000 pages after the editor's warning;
-// page spans larger than the paper holds are printed as the paper holds them.
+// A figure of 30 km prints its first 1,000 pages after the editor's warning,
+// and names what the pages left out carry, the ruler at 30 km; page spans
+// larger than the paper holds are printed as the paper holds them.
 TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
     ASSERT_TRUE(frame->OnFileNew());
     SectionState& state = frame->State();
@@ -988,8 +1017,10 @@ TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
     sink.messages.clear();
     ASSERT_TRUE(view.PrintPages(pages, 1, view.PageCount()));
     EXPECT_EQ(pages.count, 1000);
-    ASSERT_EQ(sink.Ids(), std::vector<int>{61702});
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{61702, kMessageLeftOffByPageCap}));
     EXPECT_EQ(sink.messages[0].argument, "1000");
+    EXPECT_EQ(ToQString(sink.messages[1].argument),
+              QStringLiteral("\u67f1\u72b6\u56f3 1 \u884c\u76ee"));
 
     // 99,999 m a page at 1:100 on A4 portrait: 19 m a page, as the paper
     // holds with the 10 mm margins.

@@ -163,23 +163,43 @@ TEST_P(MistypedSection, PrintsTheFigureAndTellsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, MistypedSection,
-    testing::Values(MistypedCase{"water-level-far-above-the-collar", 9, "632.49 m"},
-                    MistypedCase{"n-value-row-far-above-the-ground", 9, "762.15 "},
-                    MistypedCase{"note-five-km-along", 9, "5010.00 m"},
-                    MistypedCase{"note-five-km-above", 9, "5515.00 m"},
-                    MistypedCase{"note-five-km-below", 9, "-4485.00 m"},
-                    MistypedCase{"note-five-km-along-and-above", 9, "5010.00 m"},
-                    MistypedCase{"sketch-point-five-km-along", 9, "5060.00 m"},
-                    MistypedCase{"depth-of-25-km", 8, "25000"},
-                    MistypedCase{"elevation-of-30000-m", 8, "30000"},
-                    MistypedCase{"elevation-of-1e300", 8, "1e300"},
-                    MistypedCase{"distance-of-1e8-m", 8, "1e8"},
-                    MistypedCase{"n-value-of-1e300", 8, "1e300"},
-                    MistypedCase{"layer-pattern-of-1e300", 8, "1e300"}),
+    testing::Values(
+        MistypedCase{"water-level-far-above-the-collar", 9, "632.49 m"},
+        MistypedCase{"n-value-row-far-above-the-ground", 9, "762.15 "},
+        MistypedCase{"note-five-km-along", 9, "5010.00 m"},
+        MistypedCase{"note-five-km-above", 9, "5515.00 m"},
+        MistypedCase{"note-five-km-below", 9, "-4485.00 m"},
+        MistypedCase{"note-five-km-along-and-above", 9, "5010.00 m"},
+        MistypedCase{"sketch-point-five-km-along", 9, "5060.00 m"},
+        MistypedCase{"depth-of-25-km", 8, "25000"},
+        MistypedCase{"elevation-of-30000-m", 8, "30000"},
+        MistypedCase{"elevation-of-1e300", 8, "1e300"}, MistypedCase{"distance-of-1e8-m", 8, "1e8"},
+        MistypedCase{"n-value-of-1e300", 8, "1e300"},
+        MistypedCase{"layer-pattern-of-1e300", 8, "1e300"},
+        // A row whose distance is no number: left out, the rest whole.
+        MistypedCase{"distance-a-word", 8,
+                     "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cabc\u300d"},
+        MistypedCase{"start-ruler-without-a-distance", 8,
+                     "\u67f1\u72b6\u56f3 0 \u884c\u76ee \u9805\u76ee 1 \u300c\u300d"},
+        // A value inside the rules setting a boring, a mark or a
+        // note apart: on pages of its own after the figure's.
+        MistypedCase{"elevation-of-5123.5-m", 10,
+                     "\u300cB-1\u300d \u9805\u76ee 7 \u300c5123.50\u300d"},
+        MistypedCase{"elevation-empty", 10, "\u300cB-1\u300d \u9805\u76ee 7 \u300c\u300d"},
+        MistypedCase{"distance-of-minus-20000.1-m", 10,
+                     "\u300cB-1\u300d \u9805\u76ee 1 \u300c-20000.1\u300d"},
+        MistypedCase{"boring-placed-at-30000-m", 10,
+                     "\u300cB-2\u300d \u9805\u76ee 1 \u300c30000.00\u300d"},
+        MistypedCase{"water-mark-code-0.999999", 9,
+                     "\u300cB-1\u300d \u9805\u76ee 4 \u300c0.999999\u300d"},
+        MistypedCase{"note-without-a-height", 9, "\u6a19\u984c\u8a18\u4e8b 1 Y \u300c\u300d"},
+        // A note the drawing leaves off every page, before the start.
+        MistypedCase{"note-400-km-before-the-start", 8,
+                     "\u6a19\u984c\u8a18\u4e8b 1 X \u300c-400000.00\u300d"}),
     [](const testing::TestParamInfo<MistypedCase>& info) {
         std::string name = info.param.fixture;
         for (char& ch : name) {
-            if (ch == '-') ch = '_';
+            if (ch == '-' || ch == '.') ch = '_';
         }
         return name;
     });
