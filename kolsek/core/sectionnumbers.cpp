@@ -275,10 +275,10 @@ void CheckSketch(const std::vector<std::string>& lines, Places& places) {
             part = Holds(line, "$$Z PO") ? Part::Points : Part::Layers;
             n = 0;
         } else if (part == Part::Points && ++n <= kSketchPointCount) {
-            // A point whose x marks no place is empty, whatever its y holds.
+            // A point whose x marks no place is empty, whatever its y holds;
+            // one that holds no number is read as 0.
             std::string x;
-            const bool placed = GetCsvField(x, line, 1) == 1 &&
-                                (HoldsNoNumber(x) || AtoF(x) >= kEmptyCoordinateLimit);
+            const bool placed = GetCsvField(x, line, 1) == 1 && AtoF(x) >= kEmptyCoordinateLimit;
             if (placed) {
                 CheckPlace(line, "作図点 " + FormatInt(n), places, IsNoPointX, IsNoPointY);
             } else {

@@ -666,6 +666,28 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
     }
 }
 
+// What the pages after a print's last leave out is named by its row or
+// note: on the sample's 8 pages, the ruler that closes the section reaches
+// the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last.
+TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
+    const struct {
+        fs::path section;
+        int last;  // the last page printed
+        const char* named;
+    } cases[] = {
+        {Sample(), 7, "\u67f1\u72b6\u56f3 4 \u884c\u76ee"},
+        {Sample(), 8, ""},
+        {Fixture("elevation-of-5123.5-m"), 9, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d"},
+        {Fixture("elevation-of-5123.5-m"), 10, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.section << " " << c.last);
+        Open(c.section);
+        const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
+        EXPECT_EQ(ToQString(LeftOffThePrint(state, plan, c.last)).toStdString(), c.named);
+    }
+}
+
 // The print's 1,000 pages never leave out a boring or a note without naming
 // it: B-1 typed 7,000 m deep stands with the rest (its ground among theirs)
 // and takes 260 bands of 4 pages; the pages after the 1,000th carry its

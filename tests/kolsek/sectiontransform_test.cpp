@@ -740,6 +740,13 @@ TEST(SectionPaging, BoringsStandTogetherOrApart) {
         EXPECT_EQ(apart, c.apart);
         EXPECT_EQ(fields, c.fields);
     }
+    // Two groups as large: the first boring's is the figure.
+    SectionState state = FourBorings();
+    state.Borings.At(3, 7) = state.Borings.At(4, 7) = "100.00";
+    const SectionPrintPlan plan = PlanSectionPrint(state, A4Line());
+    ASSERT_EQ(plan.far.size(), 2u);
+    EXPECT_EQ(plan.far[0].number, 3);
+    EXPECT_EQ(plan.far[1].number, 4);
 }
 
 // Sketch points are told from the first to the 200th alike.
