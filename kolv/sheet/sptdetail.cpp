@@ -196,7 +196,9 @@ void KeepTestTextsClear(std::vector<TestTexts::Placement*> tests, const std::vec
             tests[k]->textLine = depth - h;
         }
     };
-    if (KeepTextsClear(tests.size(), span, startAt, endAt, ceiling, top, foot)) return;
+    if (KeepTextsClear(tests.size(), span, startAt, endAt, ceiling, top, foot, kFiguresOverlap * h)) {
+        return;
+    }
     for (size_t k = 0; k < tests.size(); ++k) *tests[k] = placed[k];
 }
 

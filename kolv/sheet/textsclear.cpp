@@ -7,18 +7,26 @@
 #include "common/drawdevice.h"
 
 bool KeepTextsClear(size_t count, const TextSpanOf& span, const MoveTextTo& startAt,
-                    const MoveTextTo& endAt, double ceiling, double top, double foot) {
+                    const MoveTextTo& endAt, double ceiling, double top, double foot,
+                    double overlap) {
     if (count == 0) return true;
-    for (size_t k = 0; k < count; ++k) {
-        const double end = k == 0 ? ceiling : span(k - 1).second;
-        if (DepthLess(span(k).first, end)) startAt(k, end);
+    if (DepthLess(span(0).first, ceiling)) startAt(0, ceiling);
+    for (size_t k = 1; k < count; ++k) {
+        const double end = span(k - 1).second;
+        if (DepthLess(span(k).first, end - overlap)) startAt(k, end);
     }
-    if (DepthGreater(span(count - 1).second, foot)) endAt(count - 1, foot);
+    // Whether a text pulled up now starts above the page's top.
+    bool pastTop = false;
+    auto pullUp = [&](size_t k, double end) {
+        endAt(k, end);
+        pastTop = pastTop || DepthLess(span(k).first, top);
+    };
+    if (DepthGreater(span(count - 1).second, foot)) pullUp(count - 1, foot);
     for (size_t k = count - 1; k-- > 0;) {
         const double start = span(k + 1).first;
-        if (DepthGreater(span(k).second, start)) endAt(k, start);
+        if (DepthGreater(span(k).second, start + overlap)) pullUp(k, start);
     }
-    return !DepthLess(span(0).first, top);
+    return !pastTop;
 }
 
 std::pair<double, double> LabelSpan(const LineLabel& label, double h, double ascent) {
@@ -62,7 +70,7 @@ void KeepLabelsClear(const std::vector<LineLabel*>& labels, double h, double asc
         label.line = LineFromTop(label.align, depth - h, h, ascent);
     };
     if (KeepTextsClear(labels.size(), span, startAt, endAt,
-                       -std::numeric_limits<double>::infinity(), top, foot)) {
+                       -std::numeric_limits<double>::infinity(), top, foot, kFiguresOverlap * h)) {
         return;
     }
     for (size_t k = 0; k < labels.size(); ++k) *labels[k] = stood[k];

@@ -18,15 +18,21 @@ using TextSpanOf = std::function<std::pair<double, double>(size_t)>;
 // Moves text k of a column so that it starts, or ends, at a depth (m).
 using MoveTextTo = std::function<void(size_t, double)>;
 
+// Lines of figures (depths, blow counts, N values) leave about three tenths
+// of their height free above and below the figures together: two such lines
+// whose depths overlap by this part of a line's height still stand apart.
+inline constexpr double kFiguresOverlap = 0.25;
+
 // Moves the `count` texts of a column, in the order they read down it, clear
-// of each other: each text that starts above the end of the one before it
-// (the first: above `ceiling`) starts there; then the last, where it ends
-// below `foot`, ends on it, and each one that ends below the start of the
-// one after it ends there. Returns false where the texts so pulled up would
-// start above `top`: they need more room than the page has, and the caller
-// puts them back where they stood.
+// of each other: each text that reaches more than `overlap` m above the end
+// of the one before it (the first: above `ceiling`) starts there; then the
+// last, where it ends below `foot`, ends on it, and each one that ends more
+// than `overlap` m below the start of the one after it ends there. Returns
+// false where a text so pulled up would start above `top`: they need more
+// room than the page has, and the caller puts them back where they stood.
 bool KeepTextsClear(size_t count, const TextSpanOf& span, const MoveTextTo& startAt,
-                    const MoveTextTo& endAt, double ceiling, double top, double foot);
+                    const MoveTextTo& endAt, double ceiling, double top, double foot,
+                    double overlap = 0);
 
 // A depth written on the line of its depth: standing on it (kAlignBottom),
 // hanging from it (kAlignTop) or astride it on its baseline
@@ -43,8 +49,9 @@ struct LineLabel {
 // m below its top.
 std::pair<double, double> LabelSpan(const LineLabel& label, double h, double ascent);
 
-// Labels of a column, in the order they read down it, kept clear of each
-// other between the page's `top` and `foot` (KeepTextsClear). A label that
+// Depths of a column, in the order they read down it, kept clear of each
+// other between the page's `top` and `foot` (KeepTextsClear, lines of
+// figures). A label that
 // moves stands on the side of its line that the label it moved away from
 // stands on (the last one at the foot on the side nearer its own depth), so
 // that each line has one label beside it. Where they need more room than the

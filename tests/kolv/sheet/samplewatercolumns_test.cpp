@@ -150,10 +150,11 @@ TEST(SampleColumn, ATightSampleHangsItsTopLabelBelowTheLine) {
     SampleSheet f(3301);
     f.settings.SampleDepthLabelPos = 0;
     f.Sample("0.50", "0.95");
-    f.Sample("1.00", "1.45");  // 0.05 m after the previous one, 0.45 m long
+    f.Sample("1.00", "1.55");  // 0.05 m after the previous one, 0.55 m long
     DrawSampleColumn(f.s, f.row, 1);
     EXPECT_EQ(f.FindText("1.00")->align, kAlignLeft);
-    EXPECT_EQ(f.FindText("1.45")->align, kAlignLeft | kAlignBottom);  // 0.45 >= 1.4 x 0.3
+    EXPECT_EQ(f.FindText("1.55")->align, kAlignLeft | kAlignBottom);  // 0.55 >= 1.4 x 0.3
+    EXPECT_EQ(f.FindText("1.55")->points[0].y, f.Py(1.55));
 }
 
 // The top depth of a sample after another that ends at 1.00: standing on
