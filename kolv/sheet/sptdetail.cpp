@@ -377,7 +377,44 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
         KeepTestTextsClear(placements, bands, mode, pageTexts, h, s.PageTop, s.PageBottom, ceiling);
     }
 
-    for (const Test& test : drawn) {
+    // The penetrations of modes 4 and 5 follow each other down the column,
+    // as chained texts do: one that would run into the one above it moves
+    // down clear of it, its interval and its line with it.
+    std::vector<double> pushed(drawn.size(), 0.0);
+    if (mode == 4 || mode == 5) {
+        std::vector<size_t> order;
+        std::vector<std::pair<double, double>> spans;
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            if (drawn[k].penetration.BlowCount(9999) != (mode == 4 ? 0 : 50)) continue;
+            const Band& band = drawn[k].band;
+            const TextDepths depths = BoxTextDepths(
+                s, x1, x2, band.textLine - h, band.bottom, band.bottom, placement, -1, h,
+                BlowTextsOfCell(tests, numbers, drawn[k].row, 2).PenetrationMm);
+            if (!depths.written) continue;
+            order.push_back(k);
+            spans.push_back({depths.top, depths.bottom});
+        }
+        std::vector<size_t> byDepth(order.size());
+        for (size_t i = 0; i < byDepth.size(); ++i) byDepth[i] = i;
+        std::stable_sort(byDepth.begin(), byDepth.end(), [&](size_t a, size_t b) {
+            return drawn[order[a]].depth < drawn[order[b]].depth;
+        });
+        auto moveTo = [&](size_t i, double top) {
+            const size_t k = byDepth[i];
+            pushed[order[k]] += top - spans[k].first;
+            spans[k] = {top, top + spans[k].second - spans[k].first};
+        };
+        constexpr double kNoEdge = std::numeric_limits<double>::infinity();
+        KeepTextsClear(
+            byDepth.size(), [&](size_t i) { return spans[byDepth[i]]; }, moveTo,
+            [&](size_t i, double bottom) {
+                moveTo(i, bottom - (spans[byDepth[i]].second - spans[byDepth[i]].first));
+            },
+            -kNoEdge, -kNoEdge, kNoEdge, kFiguresOverlap * h);
+    }
+
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const Test& test = drawn[k];
         const int r = test.row;
         const PenetrationText& nTest = test.penetration;
         const double d = test.depth;
@@ -450,9 +487,15 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                 const int blows = nTest.BlowCount(9999);
                 if (blows != (mode == 4 ? 0 : 50)) break;
                 const BlowTexts texts = BlowTextsOfCell(tests, numbers, r, 2);
-                DrawBoxText(s, x1, x2, x, band.textLine - h, band.bottom, band.bottom, flags,
-                            placement, -1, w, h, texts.PenetrationMm);
-                Ruled(s, x1, x2, band.bottom);
+                const double by = pushed[k];
+                DrawBoxText(s, x1, x2, x, band.textLine - h + by, band.bottom + by,
+                            band.bottom + by, flags, placement, -1, w, h, texts.PenetrationMm);
+                if (by == 0) {
+                    Ruled(s, x1, x2, band.bottom);
+                } else {
+                    DrawLeaderLine(s, x1, x2, band.bottom, band.bottom + by, band.bottom,
+                                   kLeaderBend, s.Settings->RuledLineWidth);
+                }
                 break;
             }
             case 6:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,28 @@ INSTANTIATE_TEST_SUITE_P(
         CloseTestsCase{"depths_over", 2, 0, "2.20", 2.30, kAlignBottom},
         CloseTestsCase{"hanging_depths_over", 2, 1, "2.20", 2.30, kAlignTop}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two refusals 0.10 m apart in column 3108, their penetrations standing on
+// their bands' bottoms: the second stands below the first, its line bending
+// to it.
+TEST(SptDetail, PenetrationsOfCloseRefusalsStandInTurn) {
+    SptSheet f(3108, 2);
+    f.Test("10.00", "50/10");
+    f.Test("10.10", "50/12");
+    DrawSptDetailColumn(f.s, f.row, 5, "-9999", "99999");
+    const DrawRecord* first = f.FindText("100");
+    const DrawRecord* second = f.FindText("120");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->points[0].y, f.Py(10.1));
+    EXPECT_NEAR(second->points[0].y, f.Py(10.4), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10.1), f.Px(25), f.Py(10.1)), 1);
+    const auto lines = f.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+        return l.points[0].x == f.Px(5) && std::abs(l.points[0].y - f.Py(10.22)) <= 1 &&
+               l.points[1].x == f.Px(5.6) && std::abs(l.points[1].y - f.Py(10.4)) <= 1;
+    }));
+}
 
 // Tests of 9.85, 10.13 and 10.20 m: their blows and penetrations stand one
 // under the other, each test's band line running under the texts of its own
