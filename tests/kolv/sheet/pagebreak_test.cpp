@@ -891,6 +891,25 @@ TEST_P(CloseRows, StandClearOfEachOther) {
     for (const int code : {3102, 3103, 3104, 3301, 3302, 3303, 3201, 1044}) {
         SCOPED_TRACE(code);
         columns.push_back(PrintedCells(log, code));
+        // No line across the column runs through one of its texts: a line
+        // moved with its text bends to it. (The ticks of the depth scale
+        // at the column area's right edge are not lines across a column.)
+        const auto [left, right] = log.Column(code);
+        for (size_t k = 0; k < columns.back().size(); ++k) {
+            const PrintedPage page = log.Draw(static_cast<int>(k) + 1);
+            for (const DrawRecord& r : page.records) {
+                if (r.kind != RecordKind::Line || r.points[0].y != r.points[1].y) continue;
+                const int y = r.points[0].y;
+                const int x1 = std::max(std::min(r.points[0].x, r.points[1].x), left);
+                const int x2 = std::min(std::max(r.points[0].x, r.points[1].x), right);
+                if (2 * (x2 - x1) < right - left) continue;
+                for (const TextCell& cell : columns.back()[k]) {
+                    EXPECT_FALSE(y > cell.top + 1 && y < cell.bottom - 1 && x1 < cell.right &&
+                                 x2 > cell.left)
+                        << "a line at row " << y << " through " << cell.text << " on page " << k + 1;
+                }
+            }
+        }
     }
     for (const char* text : c.once) {
         int shown = 0;

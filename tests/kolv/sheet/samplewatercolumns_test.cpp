@@ -335,7 +335,9 @@ struct CloseSamplesCase {
     int kind;
     const char* top;  // of the second sample, 0.10 m long
     const char* bottom;
-    double at;  // where its text stands (its baseline)
+    double at;  // where its text stands (its baseline; a number's first line)
+    const char* number = "T-2";
+    const char* firstLine = "T-2";
 };
 
 class CloseSamples : public ::testing::TestWithParam<CloseSamplesCase> {};
@@ -344,9 +346,9 @@ TEST_P(CloseSamples, MoveClearOnlyWhereTheirTextsMeet) {
     const CloseSamplesCase& c = GetParam();
     SampleSheet f(c.kind == 2 ? 3302 : 3303, 2);
     f.Sample("2.00", "2.10", "T-1", "M");
-    f.Sample(c.top, c.bottom, "T-2", "U");
+    f.Sample(c.top, c.bottom, c.number, "U");
     DrawSampleColumn(f.s, f.row, c.kind);
-    const DrawRecord* second = f.FindText(c.kind == 2 ? "T-2" : "U");
+    const DrawRecord* second = f.FindText(c.kind == 2 ? c.firstLine : "U");
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(second->points[0].y, f.Py(c.at), 1);
     EXPECT_EQ(second->align & kAlignBaseline, kAlignBaseline);
@@ -358,6 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The first number stands from 1.86 to 2.16 m.
         CloseSamplesCase{"numbers_meeting", 2, "2.30", "2.40", 2.40},
         CloseSamplesCase{"numbers_over", 2, "2.25", "2.35", 2.40},
+        // A number on two lines, the first a line above the bottom, 2.10 m.
+        CloseSamplesCase{"numbers_of_two_lines_over", 2, "2.30", "2.40", 2.40, "P-2@UD", "P-2"},
         // The first method's circle reaches up to 1.80 m, its text down to
         // 2.16 m.
         CloseSamplesCase{"methods_meeting", 3, "2.36", "2.46", 2.46},
@@ -396,7 +400,7 @@ TEST(SampleColumn, ARepeatedNumberIsWrittenOnce) {
     f.Sample("2.00", "2.30", "P-1");
     f.Sample("2.00", "2.30", "P-2");
     DrawSampleColumn(f.s, f.row, 2);
-    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"P-1", "P-2"}));
+    ASSERT_EQ(f.Texts(), (std::vector<std::string>{"P-1", "P-2"}));
     EXPECT_EQ(f.FindText("P-2")->points[0].y, f.FindText("P-1")->points[0].y + f.Py(0.3));
 }
 
