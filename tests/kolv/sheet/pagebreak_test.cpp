@@ -89,7 +89,7 @@ public:
         sheet_.Settings = &setup_.Settings;
         sheet_.Fonts = &setup_.Fonts;
         sheet_.Geometry = setup_.Geometry;
-        SetDeepestDepths(sheet_, tables_);
+        SetDeepestDepths(sheet_, tables_, setup_.Settings);
         sheet_.SheetRightEdgeMm = 350;
         DeriveDepthPerPage(setup_.Settings, sheet_, PaperFromDevicePage(7016, 9921, 600, 600),
                            setup_.Geometry.TitleHeight, tables_.FreeNoteAreaHeight);
