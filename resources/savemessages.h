@@ -48,7 +48,8 @@ inline constexpr int kMessageMaybeHalfWritten = 61038;
 
 // Why a write failed, in the user's words, from its errno value; a value with
 // no text of its own gives the system's reason. When the folder refused, the
-// reason names it.
+// reason names it: as missing only where it is not there, since a folder that
+// is there may answer a new file with "no such file" too (/proc).
 std::string SaveFailureReason(const FileError& error);
 
 // The argument of 61921 for `error` (whose path names the file).
