@@ -259,6 +259,13 @@ TEST(RecordDepths, TheRowFarBelowEveryOtherRowIsNotPagedTo) {
              t.ObservationTable.At(1, 2) = "5000.00";
          },
          27.00, "ほかの行の最深深度 27.00 m\n記事 1 行目 (5000.00)"},
+        // Its top below every other row as well: told by its deeper end.
+        {"note below the others",
+         [](LogTables& t) {
+             t.ObservationTable.At(1, 1) = "30.00";
+             t.ObservationTable.At(1, 2) = "5000.00";
+         },
+         30.00, "ほかの行の最深深度 27.00 m\n記事 1 行目 (5000.00)"},
         // With a drilled length the rows below it are told by their own rule.
         {"drilled length",
          [](LogTables& t) {

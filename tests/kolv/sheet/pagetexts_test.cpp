@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/depthcompare.h"
+#include "common/numtext.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/casinginsitu.h"
@@ -263,45 +264,50 @@ INSTANTIATE_TEST_SUITE_P(Tones, ToneOverTheBreak,
 // inside the page from the surface: the foot of a page above the surface,
 // which does not exist. Tones pushed down past it from the surface and a
 // note over it stand as they do where pages do not overlap: one below the
-// other, the note at its depth.
+// other, the note at its depth; and where the last tone runs past the log's
+// last depth (2.60 m), the tones make room for it up to the page's top.
 TEST(OverlappingPages, TextsNearTheSurfaceStandAsWithoutOverlap) {
-    std::vector<std::vector<std::pair<std::string, double>>> shown;
-    for (const int overlap : {0, 2}) {
-        TwoPages f;
-        f.settings.PageOverlap = overlap;
-        const int tones = f.AddColumn(1015, 8, 21);
-        const int notes = f.AddColumn(1024, 40);
-        const char* const bottoms[] = {"0.50", "1.00", "1.50", "2.00", "10.00"};
-        const char* const texts[] = {"aa bb cc", "dd ee ff", "gg hh ii", "jj kk ll", "mm"};
-        for (int r = 1; r <= 5; ++r) {
-            f.tables.LayerTable.At(r, 1) = bottoms[r - 1];
-            f.tables.LayerTable.At(r, 4) = texts[r - 1];
-            f.tables.LayerTable.At(r, 7) = "32";
+    for (const auto& [last, tone] : {std::pair{"10.00", "mm"}, std::pair{"2.60", "mm nn"}}) {
+        SCOPED_TRACE(last);
+        std::vector<std::vector<std::pair<std::string, double>>> shown;
+        for (const int overlap : {0, 2}) {
+            TwoPages f;
+            f.settings.PageOverlap = overlap;
+            const int tones = f.AddColumn(1015, 8, 21);
+            const int notes = f.AddColumn(1024, 40);
+            const char* const bottoms[] = {"0.50", "1.00", "1.50", "2.00", last};
+            const char* const texts[] = {"aa bb cc", "dd ee ff", "gg hh ii", "jj kk ll", tone};
+            for (int r = 1; r <= 5; ++r) {
+                f.tables.LayerTable.At(r, 1) = bottoms[r - 1];
+                f.tables.LayerTable.At(r, 4) = texts[r - 1];
+                f.tables.LayerTable.At(r, 7) = "32";
+            }
+            f.s.DeepestDepth = AtoF(last);
+            RecordTable& note = f.tables.ObservationTable;
+            note.At(1, 1) = "1.90";
+            note.At(1, 2) = "3.00";
+            note.At(1, 4) = "first\r\nsecond";
+            note.At(1, 5) = "0";
+            const std::vector<TextCell> cells = f.OnPage(0, [&] {
+                DrawColourToneColumn(f.s, tones, 0);
+                DrawObservationColumn(f.s, notes, 0);
+            });
+            shown.emplace_back();
+            for (const TextCell& c : cells) {
+                shown.back().emplace_back(c.text, f.s.Transform.DeviceToDepth(c.top));
+            }
         }
-        RecordTable& note = f.tables.ObservationTable;
-        note.At(1, 1) = "1.90";
-        note.At(1, 2) = "3.00";
-        note.At(1, 4) = "first\r\nsecond";
-        note.At(1, 5) = "0";
-        const std::vector<TextCell> cells = f.OnPage(0, [&] {
-            DrawColourToneColumn(f.s, tones, 0);
-            DrawObservationColumn(f.s, notes, 0);
-        });
-        shown.emplace_back();
-        for (const TextCell& c : cells) {
-            shown.back().emplace_back(c.text, f.s.Transform.DeviceToDepth(c.top));
+        ASSERT_GE(shown[0].size(), 11u);
+        ASSERT_EQ(shown[1].size(), shown[0].size());
+        for (size_t i = 0; i < shown[0].size(); ++i) {
+            EXPECT_EQ(shown[1][i].first, shown[0][i].first);
+            EXPECT_NEAR(shown[1][i].second, shown[0][i].second, 0.011) << shown[0][i].first;
         }
+        // Where pages do not overlap: the first tone from the surface, the
+        // note at its depth.
+        EXPECT_NEAR(shown[0][0].second, 0.01, 0.011);
+        EXPECT_NEAR(shown[0][shown[0].size() - 2].second, 1.91, 0.011);  // "first"
     }
-    ASSERT_EQ(shown[0].size(), 11u);
-    ASSERT_EQ(shown[1].size(), shown[0].size());
-    for (size_t i = 0; i < shown[0].size(); ++i) {
-        EXPECT_EQ(shown[1][i].first, shown[0][i].first);
-        EXPECT_NEAR(shown[1][i].second, shown[0][i].second, 0.011) << shown[0][i].first;
-    }
-    // Where pages do not overlap: the tones one below the other from the
-    // surface, the note at its depth.
-    EXPECT_NEAR(shown[0][2].second, 0.61, 0.011);  // "dd ee"
-    EXPECT_NEAR(shown[0][9].second, 1.91, 0.011);  // "first"
 }
 
 // Observation notes follow each other down the column. A note that the
