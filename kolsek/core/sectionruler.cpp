@@ -8,12 +8,11 @@
 #include "kolsek/core/sectionnumbers.h"
 
 std::string RulerStopsAboveBorings(const SectionSettingsLine& line, const BoringTable& borings) {
-    // The settings reader and the scale command keep the step positive and
-    // the bottom below the top.
+    // The settings reader and the scale command keep the step positive.
     const long long step = line.RulerStep;
-    if (step <= 0 || line.RulerTop <= line.RulerBottom) return {};
-    const long long ticks = (static_cast<long long>(line.RulerTop) - line.RulerBottom) / step + 1;
-    if (ticks <= kRulerTickLimit) return {};
+    if (step <= 0) return {};
+    // The lowest tick drawn; a ruler of fewer ticks leaves none out, since
+    // the next one then lies below its bottom.
     const double last = static_cast<double>(line.RulerTop - (kRulerTickLimit - 1) * step);
 
     bool any = false;

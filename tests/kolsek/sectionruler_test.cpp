@@ -46,6 +46,8 @@ TEST(RulerStops, ToldWhenATickLeftOutStandsByABoring) {
         {"the first tick left out by the lowest bottom", 681, 0, 1, "481"},
         {"steps of 100: 400 left out, below the borings", 20500, 0, 100, nullptr},
         {"steps of 100: 500 left out, by the borings", 20600, 0, 100, "600"},
+        {"steps of 100: 513 left out above the borings, 413 below", 20613, 0, 100, nullptr},
+        {"no step", 512000, 0, 0, nullptr},
         {"a ruler that ends above the borings", 512000, 511000, 1, nullptr},
     };
     const BoringTable borings = SampleBorings();
