@@ -556,6 +556,7 @@ TEST(InterruptedSave, AFileThatCannotBeWrittenIsFinishedOnceItCanBe) {
     for (int open = 0; open < 2; ++open) {
         const KilledSaveFound found = AsOrdinaryUser([&] { return UseSaveLeftovers(f.Name("b/g.kvw"), true); });
         EXPECT_EQ(found.what, SaveLeftover::Kept);
+        EXPECT_FALSE(found.halfWritten) << "the record that stays accounts for the mark";
         EXPECT_EQ(ReadAll(found.kept), kNew);
         EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
     }
@@ -757,6 +758,9 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
         makeFolder(home / "QuarnLX", 0700);
     } else if (how == "home_own_in_a_folder_anyone_may_write") {
         makeFolder(home, 0700);
+    } else if (how == "folders_anyone_may_read") {
+        makeFolder(home, 0755);
+        makeFolder(home / "QuarnLX", 0755);
     } else if (how == "home_group_may_write") {
         makeFolder(home, 0770);
     } else if (how == "suite_folder_of_another_user") {
@@ -793,6 +797,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user", false},
                     StateChainCase{"home_anyone_may_write_even_sticky", false},
                     StateChainCase{"home_own_in_a_folder_anyone_may_write", true},
+                    StateChainCase{"folders_anyone_may_read", true},
                     StateChainCase{"home_group_may_write", false},
                     StateChainCase{"suite_folder_of_another_user", false},
                     StateChainCase{"suite_folder_anyone_may_write", false}),
