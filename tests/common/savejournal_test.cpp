@@ -421,21 +421,30 @@ TEST(InterruptedSave, OldBytesAnotherUserSavedAfterAKillAreKept) {
     });
 }
 
-// A save whose new content begins as the old one did, killed while it wrote:
-// it writes from the first byte that differs, so the file it leaves is never
-// the old one with a new modification time (a later write), and the next
-// open finishes the save.
+// A save whose new content begins as the old one did, killed while it wrote,
+// or killed before it wrote and then the open that finished it killed while
+// it wrote: each writes from the first byte that differs, so the file it
+// leaves is never the old one with a new modification time (a later write),
+// and the next open finishes the save.
 TEST(InterruptedSave, ASaveThatKeepsTheOldStartIsFinished) {
-    LinkedFile f;
-    WrittenLongAgo(f.file);
     const std::string edited = kOld.substr(0, kOld.size() / 2) + Lines("EDITED ROW", 10);
     // The first write no longer than the new content (the record, written
     // before it, is longer), stopped after its first 10 bytes.
     const StopAt firstBytes{__NR_write, 0, 1, 10, edited.size()};
-    if (!StoppedAt(firstBytes, [&] { WriteFileAtomically(f.file, edited); })) GTEST_SKIP() << "cannot stop a save";
-    EXPECT_NE(ReadAll(f.file), kOld);
-    EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
-    EXPECT_EQ(ReadAll(f.file), edited);
+    for (const bool finishKilled : {false, true}) {
+        SCOPED_TRACE(finishKilled ? "the open that finished it killed" : "the save killed");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        const StopAt saveStop = finishKilled ? StopAt{__NR_fsetxattr} : firstBytes;
+        if (!StoppedAt(saveStop, [&] { WriteFileAtomically(f.file, edited); })) GTEST_SKIP() << "cannot stop a save";
+        if (finishKilled) {
+            ASSERT_EQ(ReadAll(f.file), kOld);
+            ASSERT_TRUE(StoppedAt(firstBytes, [&] { UseSaveLeftovers(f.Name("b/g.kvw"), true); }));
+        }
+        EXPECT_NE(ReadAll(f.file), kOld);
+        EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(f.file), edited);
+    }
 }
 
 // The record of a save of /tmp/.../f.kvw from kOld to kNew, as saves wrote
