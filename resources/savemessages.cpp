@@ -110,20 +110,13 @@ std::string SaverText(long saver) {
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {
     const KilledSaveFound found = UseSaveLeftovers(path, true);
     const std::string both = Bracketed(path.string()) + "\n" + Bracketed(found.kept.string());
-    switch (found.what) {
-        case SaveLeftover::None:
-            return true;
-        case SaveLeftover::Restored:
-            sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
-            return true;
-        case SaveLeftover::Changed:
-            sink.Show(kMessageSaveLeftoverChanged, both);
-            return true;
-        case SaveLeftover::MaybeHalfWritten:
-            sink.Show(kMessageMaybeHalfWritten, Bracketed(path.string()) + "\n" + SaverText(found.saver));
-            return true;
-        case SaveLeftover::Kept:
-            break;
+    // What this user's killed saves came to, then the mark no record of this
+    // user's accounts for; a question comes last, once everything is told.
+    if (found.what == SaveLeftover::Restored) sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
+    if (found.what == SaveLeftover::Changed) sink.Show(kMessageSaveLeftoverChanged, both);
+    if (found.halfWritten) {
+        sink.Show(kMessageMaybeHalfWritten, Bracketed(path.string()) + "\n" + SaverText(found.saver));
     }
+    if (found.what != SaveLeftover::Kept) return true;
     return sink.Show(kMessageSaveLeftoverKept, both, MessageButtons::YesNo) == MessageAnswer::Yes;
 }

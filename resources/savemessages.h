@@ -73,5 +73,5 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
 // (61035); one that could not be given it asks whether to open it as it is
 // (61036); one changed since says where the save's content is kept (61037);
 // one whose mark says that a save, another user's, did not end says so
-// (61038). False when the user chose not to open it.
+// (61038), whatever else was told. False when the user chose not to open it.
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink);
