@@ -86,9 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"DistanceOfOneHundredThousandKm", "$$Z3", "", 1, 0, "1e8",
                   "柱状図 3 行目 項目 1 「1e8」"},
         // A distance that is no number places its row nowhere: a word,
-        // nan, an empty field (the start ruler's too).
+        // nan, inf, an empty field (the start ruler's too).
         ValueCase{"DistanceAWord", "$$Z1", "", 1, 0, "abc", "柱状図 1 行目 項目 1 「abc」"},
         ValueCase{"DistanceNan", "$$Z1", "", 1, 0, "nan", "柱状図 1 行目 項目 1 「nan」"},
+        ValueCase{"DistanceInf", "$$Z1", "", 1, 0, "-inf", "柱状図 1 行目 項目 1 「-inf」"},
         ValueCase{"DistanceEmpty", "$$Z2", "", 1, 0, "", "柱状図 2 行目 項目 1 「」"},
         ValueCase{"StartRulerWithoutADistance", "$$Z0", "", 1, 0, "", "柱状図 0 行目 項目 1 「」"},
         ValueCase{"DistanceOfNoMetres", "$$Z0", "", 1, 0, "0", ""},

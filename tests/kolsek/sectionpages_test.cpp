@@ -551,8 +551,8 @@ TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
     }
 }
 
-// A row whose distance is no number (a word, "nan", an empty field, the
-// start ruler's too) is told with the text found there and left out: every
+// A row whose distance is no number (a word, "nan", "inf", an empty field,
+// the start ruler's too) is told with the text found there and left out: every
 // other row prints as it would without it, the title note and the sketch
 // over the borings with them, none of them told as far from the figure.
 TEST_F(SectionPages, ARowWhoseDistanceIsNoNumberIsLeftOutAndTheRestPrints) {
@@ -563,6 +563,7 @@ TEST_F(SectionPages, ARowWhoseDistanceIsNoNumberIsLeftOutAndTheRestPrints) {
     } cases[] = {
         {"distance-a-word", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cabc\u300d"},
         {"distance-nan", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cnan\u300d"},
+        {"distance-inf", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cinf\u300d"},
         {"start-ruler-without-a-distance", 0,
          "\u67f1\u72b6\u56f3 0 \u884c\u76ee \u9805\u76ee 1 \u300c\u300d"},
     };
