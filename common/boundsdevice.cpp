@@ -58,7 +58,8 @@ void BoundsDevice::Commit() {
     if (shape_.empty) return;
     bounds_ = Joined(bounds_, shape_);
     if (pieceGap_ > 0) KeepPiece(shape_);
-    Meet(shape_);
+    // Most drawings measured watch no window: they pay nothing for it.
+    if (!windows_.empty()) Meet(shape_);
     shape_ = DevBounds{};
 }
 
@@ -135,7 +136,7 @@ void BoundsDevice::AddLine(DevPoint from, DevPoint to, double reach) {
     const DevBounds start = PointBox(from.x, from.y, reach);
     const DevBounds end = PointBox(to.x, to.y, reach);
     bounds_ = Joined(bounds_, Joined(start, end));
-    MeetLine(from, to, reach);
+    if (!windows_.empty()) MeetLine(from, to, reach);
     if (pieceGap_ > 0) {
         KeepPiece(start);
         KeepPiece(end);
