@@ -154,6 +154,15 @@ TEST(BoundsDevice, WatchedWindowsMetByWhatIsDrawn) {
     ink.Line(pen, 10, 50, 150, 120);
     EXPECT_EQ(ink.Met(), (std::vector<bool>{true, true, false, true, false}));
     ink.Forget();
+    // Beside a window's left or right edge, outside it by less than its
+    // pen: its ink reaches in.
+    ink.Line(pen, -1, 210, -1, 290);
+    ink.Line(pen, 201, 110, 201, 190);
+    EXPECT_EQ(ink.Met(), (std::vector<bool>{false, false, false, true, true}));
+    ink.Forget();
+    ink.Line(pen, -3, 210, -3, 290);
+    EXPECT_EQ(ink.Met(), (std::vector<bool>(5, false)));
+    ink.Forget();
     ink.Polyline(pen, {{150, 50}, {150, 150}, {50, 250}});
     EXPECT_EQ(ink.Met(), (std::vector<bool>{false, true, true, true, true}));
     ink.Forget();
