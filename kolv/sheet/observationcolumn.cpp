@@ -318,11 +318,8 @@ void DrawObservationColumn(SheetState& s, int row, int) {
             }
             for (; k < lines.size(); ++k) {
                 const double top = n.at + n.lineTops[k];
-                if (LeftOut(s, page, top, top + pitch, pitch)) {
-                    // Below the page, so are the lines after it.
-                    if (top > shownBottom) break;
-                    continue;
-                }
+                // Left out below the page, and so are the lines after it.
+                if (LeftOut(s, page, top, top + pitch, pitch)) break;
                 DrawWholeOnPage(s, top, top + pitch,
                                 [&](double shift) { write(top, shift, lines[k]); });
             }

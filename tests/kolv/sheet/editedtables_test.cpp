@@ -159,6 +159,16 @@ const EditCase kCases[] = {
     {"far_name", 1006, FarLayers, DrawNames, [](LogTables& t) { t.LayerTable.At(2, 2) = "砂"; }},
     {"far_colour_below_a_moved_layer", 1015, FarLayers, DrawColours,
      [](LogTables& t) { t.LayerTable.At(1, 1) = "303.50"; }},
+    // The depth of a tone boundary with no tone above a colour that hangs
+    // from the top of its interval: the interval starts there, the texts
+    // above it stay as they were.
+    {"far_colour_below_a_moved_boundary", 1015,
+     [](LogTables& t) {
+         FarLayers(t);
+         t.LayerTable.At(1, 4).clear();
+         t.DisplayItemTable.At(1, 20) = "8";
+     },
+     DrawColours, [](LogTables& t) { t.LayerTable.At(1, 1) = "303.50"; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EditedTable, testing::ValuesIn(kCases),

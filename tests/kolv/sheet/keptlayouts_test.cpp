@@ -30,22 +30,31 @@ namespace fs = std::filesystem;
 
 constexpr int kDpi = 600;
 
-// The sample boring made 162 m long: its layers repeated, 2.7 m each, with
+// The sample boring made 175 m long: its layers repeated, 2.7 m each, with
 // their notes and tests, the notes of one layer run on for 150 lines over
-// more than a page, and colours longer than their layers, which push each
-// other down their column. Its texts lie near and far from every page,
-// cross the pages' feet, and chain from the top of the log.
+// more than a page, colours longer than their layers, which push each other
+// down their column, and last two long layers, the second across the foot
+// at 162 m with its name and colour on both pages. Its texts lie near and
+// far from every page, cross the pages' feet, and chain from the top of the
+// log; a test's point stands just below the foot at 27 m.
 void FillLongBoring(LogTables& t) {
     FillSampleLog(t);
     const LogTables sample = t;
-    RepeatSampleLayers(sample, t, 60, 2.7);
+    RepeatSampleLayers(sample, t, 50, 2.7);
     const char* const colours[] = {"暗オリーブ灰色～暗褐灰色", "灰", "黄褐色～明褐灰色",
                                    "暗青灰色"};
-    for (int r = 1; r <= 60; ++r) t.LayerTable.At(r, 4) = colours[r % 4];
+    for (int r = 1; r <= 50; ++r) t.LayerTable.At(r, 4) = colours[r % 4];
+    for (int r = 51; r <= 52; ++r) {
+        for (int f = 1; f <= 11; ++f) t.LayerTable.At(r, f) = t.LayerTable.At(r - 2, f);
+    }
+    t.LayerTable.At(51, 1) = "150.00";
+    t.LayerTable.At(52, 1) = "175.00";
+    t.LayerTable.At(52, 4) = "灰";
+    t.NValueTable.At(10, 1) = "26.90";
     std::string note;
     for (int k = 1; k <= 150; ++k) note += FormatInt(k) + " 細砂を不規則に挟む。\r\n";
     t.ObservationTable.At(20, 4) = note;
-    t.TitleItems[37] = "162.00";
+    t.TitleItems[37] = "175.00";
 }
 
 // A recording of a device that leaves out what its clip hides, as a
