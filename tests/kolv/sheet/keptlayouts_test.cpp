@@ -16,13 +16,13 @@
 #include "common/numtext.h"
 #include "common/pagerecord.h"
 #include "common/recordingdevice.h"
-#include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
 #include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/startupfiles.h"
 #include "logstore/systemsetup.h"
 #include "samples/samplelog.h"
+#include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
 
@@ -73,15 +73,7 @@ public:
         setup_.LoadSystemSetup(0);
         ReadFormDefaults(fs::path(KOLV_SHIPPED_DATA_DIR) / "SyForm.ndx", tables_, sink_);
         FillLongBoring(tables_);
-        InitialStyleReader reader;
-        setup_.Geometry = ApplyDocumentDefaults(tables_, setup_.Paths(), reader, sink_);
-        sheet_.Tables = &tables_;
-        sheet_.Settings = &setup_.Settings;
-        sheet_.Fonts = &setup_.Fonts;
-        sheet_.Geometry = setup_.Geometry;
-        sheet_.SheetRightEdgeMm = 350;
-        DeriveDepthPerPage(setup_.Settings, sheet_, PaperFromDevicePage(7016, 9921, kDpi, kDpi),
-                           setup_.Geometry.TitleHeight, tables_.FreeNoteAreaHeight);
+        SetUpPrintedSheet(sheet_, setup_, tables_, sink_, kDpi);
     }
 
     int Pages() {
