@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 void Fail(FileError* error, const fs::path& path, int code) {
-    if (error) *error = FileError{path.string(), std::strerror(code), code, std::string()};
+    if (!error) return;
+    *error = FileError{path.string(),
+                       code == kNotARegularFile ? "not a regular file" : std::strerror(code), code,
+                       std::string()};
 }
 
 // Making or renaming a file in `folder` failed: the folder is named when it
@@ -49,39 +52,29 @@ namespace {
 
 // ReadFileInto without a look for what a killed save left (which reads with it).
 bool ReadAsItIs(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
-                FileError* error) {
+                FileError* error, size_t largest) {
     length = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(error, path, errno);
-        return false;
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int e = S_ISDIR(st.st_mode) ? EISDIR : (errno ? errno : EINVAL);
+    const int fd = OpenRegularFile(path, O_RDONLY, error, &st);
+    if (fd < 0) return false;
+    auto fail = [&](int code) {
         ::close(fd);
-        Fail(error, path, e);
+        Fail(error, path, code);
         return false;
-    }
+    };
     const size_t opened = static_cast<size_t>(st.st_size);
+    if (opened > largest) return fail(EFBIG);
     size_t capacity = opened + 1;
     for (;;) {
         char* buffer = room(capacity);
-        if (!buffer) {
-            ::close(fd);
-            Fail(error, path, ENOMEM);
-            return false;
-        }
+        if (!buffer) return fail(ENOMEM);
         size_t done = 0;
         while (done < capacity) {
             const ssize_t n = ::pread(fd, buffer + done, capacity - done, static_cast<off_t>(done));
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
-                const int e = errno;
-                ::close(fd);
-                Fail(error, path, e);
-                return false;
+                return fail(errno);
             }
             done += static_cast<size_t>(n);
             // A first read that stops at the size the file had when opened
@@ -93,12 +86,16 @@ bool ReadAsItIs(const fs::path& path, const std::function<char*(size_t)>& room, 
             length = done;
             return true;
         }
-        // The file grew while it was read (or its size is not what it holds).
-        capacity = capacity * 2 + 65536;
+        // The file grew while it was read (or its size is not what it holds),
+        // and holds more than may be read.
+        if (capacity > largest) return fail(EFBIG);
+        const size_t more = capacity * 2 + 65536;
+        capacity = largest < more - 1 ? largest + 1 : more;
     }
 }
 
-bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* error = nullptr) {
+bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* error,
+                        size_t largest) {
     std::string data;
     size_t length = 0;
     const bool read = ReadAsItIs(
@@ -107,7 +104,7 @@ bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* err
             data.resize(n);
             return data.data();
         },
-        length, error);
+        length, error, largest);
     if (!read) return false;
     data.resize(length);
     bytes = std::move(data);
@@ -116,15 +113,48 @@ bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* err
 
 }  // namespace
 
-bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
-                  FileError* error, KilledSaves killedSaves) {
-    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
-    return ReadAsItIs(path, room, length, error);
+int OpenRegularFile(const fs::path& path, int flags, FileError* error, struct stat* state) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        // What open says of a socket, or of a device with nothing behind it.
+        Fail(error, path, e == ENXIO || e == ENODEV ? kNotARegularFile : e);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        Fail(error, path, e);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(error, path, S_ISDIR(st.st_mode) ? EISDIR : kNotARegularFile);
+        return -1;
+    }
+    // A regular file reads and writes as it would have been opened.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        const int e = errno;
+        ::close(fd);
+        Fail(error, path, e);
+        return -1;
+    }
+    if (state) *state = st;
+    return fd;
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error, KilledSaves killedSaves) {
+bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
+                  FileError* error, KilledSaves killedSaves, size_t largest) {
     if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
-    return ReadBytesAsTheyAre(path, bytes, error);
+    return ReadAsItIs(path, room, length, error, largest);
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error,
+                   KilledSaves killedSaves, size_t largest) {
+    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
+    return ReadBytesAsTheyAre(path, bytes, error, largest);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -141,11 +171,39 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+size_t FirstLineLongerThan(std::string_view text, size_t longest) {
+    size_t line = 1;
+    size_t start = 0;
+    while (start < text.size()) {
+        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+        const size_t end = found
+                               ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
+                               : text.size();
+        size_t length = end - start;
+        if (found && length > 0 && text[end - 1] == '\r') --length;
+        if (length > longest) return line;
+        start = end + 1;
+        ++line;
+    }
+    return 0;
+}
+
 bool ReadTextLines(const fs::path& path, std::vector<std::string>& lines, FileError* error) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, error)) return false;
+    if (!ReadFileBytes(path, bytes, error, KilledSaves::UseFirst, kLargestTextFile)) return false;
     lines = SplitLines(bytes);
     return true;
+}
+
+bool FitsTextFileBounds(const fs::path& path, std::string_view bytes, FileError* error) {
+    size_t line = 0;
+    if (bytes.size() <= kLargestTextFile) {
+        line = FirstLineLongerThan(bytes, kLongestTextLine);
+        if (line == 0) return true;
+    }
+    Fail(error, path, EFBIG);
+    if (error) error->line = line;
+    return false;
 }
 
 void AppendLine(std::string& buffer, std::string_view line) {
@@ -288,9 +346,11 @@ namespace {
 // of the file by the same user, through any of its names.
 bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::string_view bytes,
                           FileError* error) {
-    const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    // Whatever the file was when it was looked at, only a regular file is
+    // written to, and its open does not wait.
+    const int out = OpenRegularFile(target, O_RDWR, error);
     if (out < 0) {
-        Fail(error, path, errno);
+        if (error) error->path = path.string();
         return false;
     }
     // Waits for this user's other save of the file, and finishes first what
@@ -339,7 +399,7 @@ bool CheckSaveTarget(const fs::path& path, fs::path& target, struct stat& old, b
     }
     exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : kNotARegularFile);
         return false;
     }
     // A file that this process may not write keeps its content, although its

@@ -22,6 +22,7 @@
 #include "logstore/recorddepths.h"
 #include "logstore/sectionlines.h"
 #include "logstore/xmlreader.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
@@ -225,11 +226,13 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         }
     } else {
         size_t length = 0;
-        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error,
-                            KilledSaves::UsedAlready);
+        read = ReadFileInto(
+            path, [&input](size_t n) { return input.Room(n); }, length, &error,
+            KilledSaves::UsedAlready, kLargestTextFile);
         input.SetLength(length);
     }
     if (!read) {
+        if (ShowFileRefusal(sink, error)) return {};
         const bool folder = !services.readFile && fs::is_directory(path, ec);
         sink.Show(folder ? kMessageOpenFolder : OpenFailureMessage(error.code), pathText);
         return {};
@@ -243,6 +246,10 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     if (kind == kFileUnknown) {
         int keyLine = 0;
         kind = DetectFileKind(bytes, &keyLine);
+        // A line no row can fill would be taken whole into every copy of it
+        // and laid out on the sheet for minutes: such a file is no log.
+        if (IsLoadableKind(kind) && ShowLineTooLong(sink, path, bytes))
+            return {false, kind, {}, {}};
         lines = SplitLines(bytes);
         // The lines before the key line are not part of the log.
         if (keyLine > 0) lines.erase(lines.begin(), lines.begin() + keyLine);

@@ -109,12 +109,15 @@ struct LoadOutcome {
 // row 0 field 2 holds the path, title item 60 the log-kind name and item 102
 // the exchange version tag. On failure `tables` is untouched and one message
 // was shown: 32790 (missing), kMessageOpenFolder, kMessageOpenNoPermission or
-// kMessageOpenReadFailed (cannot be read), 32793 (no known kind, a style file, or a
-// kind this build cannot import), kMessageLogFileDamaged (also a foreign
-// block log without the end of its drilling block, and a foreign log holding
-// a NUL byte), kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind
-// 209 (an exchange file of unknown version) warns 4010 first when it can be
-// imported.
+// kMessageOpenReadFailed (cannot be read), kMessageNotARegularFile (a FIFO, a
+// device), kMessageFileTooLarge (beyond kLargestTextFile, not read),
+// kMessageLineTooLong (a file of a line-based kind with a line beyond
+// kLongestTextLine; an exchange file's lines are not counted), 32793 (no
+// known kind, a style file, or a kind this build cannot import),
+// kMessageLogFileDamaged (also a foreign block log without the end of its
+// drilling block, and a foreign log holding a NUL byte),
+// kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind 209 (an
+// exchange file of unknown version) warns 4010 first when it can be imported.
 // The kind the load path gives a file from its bytes: an exchange file by its
 // root element, the other kinds by the keys of their first lines.
 int DetectLoadKind(std::string_view bytes);

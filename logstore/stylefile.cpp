@@ -11,6 +11,7 @@
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/sectionlines.h"
+#include "resources/readmessages.h"
 
 const char* const kStyleFileKeyLine = "$$_KVSTL1";
 
@@ -138,10 +139,12 @@ StyleOpenResult OpenStyleFile(const std::filesystem::path& path,
                               const std::filesystem::path& legendDefaults, StyleContent& content,
                               MessageSink& sink) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        sink.Show(kMessageNotFound, PathText(path));
+    FileError error;
+    if (!ReadFileBytes(path, bytes, &error, KilledSaves::UseFirst, kLargestTextFile)) {
+        if (!ShowFileRefusal(sink, error)) sink.Show(kMessageNotFound, PathText(path));
         return StyleOpenResult::NotFound;
     }
+    if (ShowLineTooLong(sink, path, bytes)) return StyleOpenResult::NotFound;
     const FileKindCode kind = DetectFileKind(bytes, nullptr, kStyleKindLines);
     if (kind != kFileStyle && kind != kFileLog) {
         sink.Show(kMessageWrongContent);

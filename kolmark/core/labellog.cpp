@@ -141,7 +141,8 @@ bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
     // that cannot be read goes on, so that the load path names it.
     std::string bytes;
     FileError error;
-    const bool read = ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready);
+    const bool read =
+        ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready, kLargestTextFile);
     if (read && !IsLabelReadableCode(ClassifyLabelFile(bytes))) {
         sink.Show(kMessageNotALog);
         return false;

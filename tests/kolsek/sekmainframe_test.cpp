@@ -53,6 +53,7 @@
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
+#include "resources/readmessages.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
@@ -62,6 +63,7 @@
 #include "tests/platform/pdfpages.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -241,6 +243,26 @@ TEST_F(SectionWindow, OpenThroughTheDialogRemembersTheFolderEvenWhenTheFileIsRef
     EXPECT_EQ(ReadAll(frame->State().Paths.OpenFolderPath).substr(0, files.Path().string().size()),
               files.Path().string());
     EXPECT_TRUE(frame->PathName().empty());
+}
+
+// A name that is no file (a FIFO nobody writes to would hold the window in
+// its open for ever) is refused at once on every way in, the message naming
+// it, and the section on the screen stays.
+TEST_F(SectionWindow, ANameThatIsNoFileIsRefusedByName) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    const fs::path fifo = MakeFifo(files.Path() / "x.ksw");
+    const QString name = QString::fromStdString(fifo.string());
+    nextChoice = name;
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(name)});
+    sink.messages.clear();
+    EXPECT_FALSE(frame->OnFileOpen());
+    EXPECT_FALSE(frame->OnDropFiles(&mime));
+    EXPECT_FALSE(frame->OpenDocument(fifo));
+    EXPECT_EQ(sink.Ids(), std::vector<int>(3, kMessageNotARegularFile));
+    for (const Message& message : sink.messages) EXPECT_EQ(message.argument, fifo.string());
+    EXPECT_EQ(frame->PathName(), kSample);
+    EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
 }
 
 TEST_F(SectionWindow, UnsavedChangesAreAskedAboutBeforeNewOpenAndClose) {

@@ -2,7 +2,6 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,12 +17,15 @@
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
+#include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -348,6 +350,12 @@ TEST_P(RefusedLoad, LeavesTheOpenLogUnchanged) {
     tables.FreeNoteAreaHeight = 77;
     const LogTables before = tables;
     RecordingSink sink;
+    // A name that is no file could hold the open for ever.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        ASSERT_TRUE(EndsWithin(20, [&] { Load(path, tables, sink); }))
+            << "the open waits on " << path;
+    }
     EXPECT_FALSE(Load(path, tables, sink).loaded);
     EXPECT_EQ(sink.Ids(), std::vector<int>{GetParam().message});
     EXPECT_TRUE(SameTables(before, tables));
@@ -411,11 +419,39 @@ std::string LogWithLastLayerAt(const std::string& depth) {
 
 std::string FullLogCut(size_t at) { return ReadAll(kFixtures / "full-log/log.kvw").substr(0, at); }
 
+// The empty log whose first title item (line 9 of the file) is `item`.
+std::string LogWithFirstTitleItem(const std::string& item) {
+    std::string bytes = ReadAll(kFixtures / "empty-log/log.kvw");
+    bytes.insert(bytes.find("$$Z_\r\n") + 6, item);
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedLoad,
     ::testing::Values(
         RefusedCase{"Missing", [](const TempDir& d) { return d.Path() / "none.kvw"; }, 32790},
         RefusedCase{"Folder", [](const TempDir& d) { return d.Path(); }, kMessageOpenFolder},
+        // No regular file: the open would wait for a writer, or read for ever.
+        RefusedCase{"Fifo", [](const TempDir& d) { return MakeFifo(d.Path() / "x.kvw"); },
+                    kMessageNotARegularFile},
+        RefusedCase{"Socket", [](const TempDir& d) { return MakeSocket(d.Path() / "x.kvw"); },
+                    kMessageNotARegularFile},
+        RefusedCase{"EndlessDevice", [](const TempDir&) { return fs::path("/dev/zero"); },
+                    kMessageNotARegularFile},
+        // Far beyond any log: refused by its size, unread.
+        RefusedCase{"LargerThanAnyLog",
+                    [](const TempDir& d) {
+                        const fs::path path = d.Write("huge.kvw", LogWithFirstTitleItem(""));
+                        fs::resize_file(path, kLargestTextFile + 1);
+                        return path;
+                    },
+                    kMessageFileTooLarge},
+        RefusedCase{"LineLongerThanAnyRow",
+                    [](const TempDir& d) {
+                        return d.Write("long.kvw", LogWithFirstTitleItem(
+                                                       std::string(kLongestTextLine + 1, 'x')));
+                    },
+                    kMessageLineTooLong},
         RefusedCase{"Empty", [](const TempDir& d) { return d.Write("e.kvw", ""); }, 32793},
         RefusedCase{"UnknownKind",
                     [](const TempDir& d) { return d.Write("a.txt", "hello\r\nworld\r\n"); }, 32793},
@@ -452,9 +488,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LayerDepthBeyondDouble",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("1e300")); },
                     kMessageLayerDepthOutOfRange},
-        RefusedCase{"LayerDepthBeyondAnyBoring",
-                    [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("20000.01")); },
-                    kMessageLayerDepthOutOfRange},
+        RefusedCase{
+            "LayerDepthBeyondAnyBoring",
+            [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("20000.01")); },
+            kMessageLayerDepthOutOfRange},
         RefusedCase{"LayerDepthInfinite",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("+inf")); },
                     kMessageLayerDepthOutOfRange},
@@ -464,6 +501,39 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kMessageLayerDepthOutOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A line as long as a line may be loads whole; one byte more refuses the
+// file, naming it and the line. An exchange file is not read by lines: a
+// line of any length in it is no refusal.
+TEST(LoadLogDocument, TheLongestLineIsOneALogMayHold) {
+    TempDir dir;
+    LogTables tables;
+    RecordingSink sink;
+    const std::string longest(kLongestTextLine, 'x');
+    EXPECT_TRUE(
+        Load(dir.Write("longest.kvw", LogWithFirstTitleItem(longest)), tables, sink).loaded);
+    EXPECT_EQ(tables.TitleItems[1], longest);
+    EXPECT_TRUE(sink.messages.empty());
+
+    const fs::path longer = dir.Write("longer.kvw", LogWithFirstTitleItem(longest + "x"));
+    EXPECT_FALSE(Load(longer, tables, sink).loaded);
+    EXPECT_EQ(tables.TitleItems[1], longest);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageLineTooLong});
+    EXPECT_EQ(sink.messages[0].argument, "( " + longer.string() + " )\n( 9 行目 )");
+
+    const fs::path real = kFixtures / "exchange-real/BOREHOLE_FUKUI_BED10418000011791.xml";
+    std::string xml = ReadAll(real);
+    xml.insert(xml.find('\n') + 1, "<!-- " + longest + " -->\r\n");
+    LogTables fromReal;
+    LogTables fromLong;
+    RecordingSink realSink;
+    RecordingSink longSink;
+    ASSERT_TRUE(Load(real, fromReal, realSink).loaded);
+    ASSERT_TRUE(Load(dir.Write("long-comment.xml", xml), fromLong, longSink).loaded);
+    EXPECT_GT(fromLong.CountLayers(), 0);
+    EXPECT_EQ(fromLong.CountLayers(), fromReal.CountLayers());
+    EXPECT_EQ(longSink.Ids(), realSink.Ids());
+}
 
 TEST(LoadLogDocument, DeepButPlausibleLayerLoadsAndTheMessageCutsAHugeDepth) {
     TempDir dir;
@@ -636,6 +706,29 @@ INSTANTIATE_TEST_SUITE_P(
         FailedSaveCase{"name_too_long", std::string(246, 'a') + ".kvw", 0, "File name too long"},
         FailedSaveCase{"file_too_large", "a.kvw", 1024, "ファイルが大きすぎます"}),
     [](const testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
+
+// A log that would hold a line its open refuses is not written: the save
+// says which line, and the file keeps what it held. At the bound it is
+// written and opens again.
+TEST(SaveLogDocument, WritesNoLineItsOpenWouldRefuse) {
+    TempDir dir;
+    const fs::path path = dir.Write("a.kvw", "old bytes\r\n");
+    LogTables tables;
+    tables.TitleItems[1] = std::string(kLongestTextLine + 1, 'x');
+    RecordingSink sink;
+    EXPECT_FALSE(SaveLogDocument(path, tables, NoNames(), sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + path.string() + " )\n9 行目が長すぎて、保存すると開けないファイルになります");
+    EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+
+    tables.TitleItems[1].pop_back();
+    ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
+    LogTables reopened;
+    ASSERT_TRUE(Load(path, reopened, sink).loaded);
+    EXPECT_EQ(reopened.TitleItems[1], tables.TitleItems[1]);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{61921});
+}
 
 // --------------------------------------------------- rows after a bad depth
 
