@@ -112,8 +112,9 @@ struct LoadOutcome {
 // kMessageOpenReadFailed (cannot be read), kMessageNotARegularFile (a FIFO, a
 // device), kMessageFileTooLarge (beyond kLargestTextFile, not read),
 // kMessageLineTooLong (a file of a line-based kind with a line beyond
-// kLongestTextLine; an exchange file's lines are not counted), 32793 (no
-// known kind, a style file, or a kind this build cannot import),
+// kLongestTextLine; an exchange file's lines are not counted, but a value
+// beyond kLongestXmlText is kMessageXmlTextTooLong), 32793 (no known kind, a
+// style file, or a kind this build cannot import),
 // kMessageLogFileDamaged (also a foreign block log without the end of its
 // drilling block, and a foreign log holding a NUL byte),
 // kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind 209 (an
