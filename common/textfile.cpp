@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -172,18 +173,24 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 size_t FirstLineLongerThan(std::string_view text, size_t longest) {
-    size_t line = 1;
-    size_t start = 0;
-    while (start < text.size()) {
-        const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
-        const size_t end = found
-                               ? static_cast<size_t>(static_cast<const char*>(found) - text.data())
-                               : text.size();
-        size_t length = end - start;
-        if (found && length > 0 && text[end - 1] == '\r') --length;
-        if (length > longest) return line;
-        start = end + 1;
-        ++line;
+    // Every open and save of a log asks this of the whole file, whose lines
+    // are short: the text is looked at a window of `longest` + 1 bytes at a
+    // time from the start of a line, and every line that ends within the
+    // window fits, so one search for the window's last line end passes them
+    // all. Lines are counted only for the one that does not fit.
+    const char* data = text.data();
+    size_t start = 0;  // where a line starts; every line before it fits
+    while (text.size() - start > longest) {
+        const char* base = data + start;
+        const void* last = ::memrchr(base, '\n', longest + 1);
+        if (last) {
+            start = static_cast<size_t>(static_cast<const char*>(last) - data) + 1;
+        } else if (text.size() - start > longest + 1 && base[longest] == '\r' &&
+                   base[longest + 1] == '\n') {
+            start += longest + 2;  // as long as may be, and its CR LF not counted
+        } else {
+            return 1 + static_cast<size_t>(std::count(data, base, '\n'));
+        }
     }
     return 0;
 }

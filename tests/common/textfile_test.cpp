@@ -606,7 +606,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LongLineCase{"line_end_not_counted", "abc\r\nabc\n", 3, 0},
                     LongLineCase{"lone_cr_counted", "ab\r\nabc\r", 3, 2},
                     LongLineCase{"last_line_without_end", "a\nb\n\nabcd", 3, 4},
-                    LongLineCase{"first_of_two", "a\nabcd\nabcde\n", 3, 2}),
+                    LongLineCase{"first_of_two", "a\nabcd\nabcde\n", 3, 2},
+                    LongLineCase{"crlf_line_as_long_as_allowed_then_longer", "abc\r\nabcd", 3, 2},
+                    LongLineCase{"short_lines_then_a_long_one", "a\nb\nc\nabcd\n", 3, 4},
+                    LongLineCase{"short_line_end_early_in_the_window", "ab\nabcd", 3, 2},
+                    LongLineCase{"many_short_lines", "a\nb\nc\nd\ne\nf\nabc", 3, 0}),
     [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.name); });
 
 // A text file larger than any the suite reads is refused by its size alone,
