@@ -426,6 +426,28 @@ TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
     EXPECT_EQ(frame->State().Borings.At(1, 2), log.toStdString());
 }
 
+// A log placed through the window that is no file (a FIFO nobody writes to
+// would hold the window for ever, at the placement and at the rebuild) is
+// refused by name, and the section goes on without it.
+TEST_F(SectionWindow, PlacingALogThatIsNoFileNamesIt) {
+    ASSERT_TRUE(frame->OnFileNew());
+    const fs::path fifo = MakeFifo(files.Path() / "x.kvw");
+    WhenModal<CLogPlacementDlg>([fifo](CLogPlacementDlg& dialog) {
+        dialog.Grid().SetLogChooser([fifo](const std::string&) { return fifo; });
+        TypeInto(dialog, placeid::kDistance, QStringLiteral("35"));
+        Press(dialog, placeid::kOpenLog);
+        Press(dialog, gridid::kAdd);
+        Press(dialog, gridid::kOk);
+    });
+    frame->OnLogFiles();
+    // (What the dialog itself says of its rows is not this test's concern.)
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().id, kMessageNotARegularFile);
+    EXPECT_EQ(sink.messages.back().argument, fifo.string());
+    EXPECT_EQ(frame->State().Borings.At(1, 2), fifo.string());
+    EXPECT_EQ(frame->State().Logs.Layers.CountPresent(), 0);
+}
+
 // Every heading of the placement list shows whole in its column.
 TEST_F(SectionWindow, PlacementListHeadingsFitTheirColumns) {
     CLogPlacementDlg dialog(frame->State(), sink, GridOptions{}, frame.get());
