@@ -17,6 +17,7 @@
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
+#include "logstore/columnwidths.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ constexpr double kMarkBelow = 0.08;
 // side by side.
 constexpr double kMarkHalfWidth = 1.6;
 constexpr double kMarkStep = 2 * kMarkHalfWidth + 0.2;
+// The marks that stand side by side in the widest column.
+constexpr size_t kMostMarkSlots = static_cast<size_t>(kWidestColumnMm / kMarkStep) + 1;
 // How far a line that leads a moved text back to its mark bends in from the
 // column's edges (mm).
 constexpr double kLeaderBend = 0.6;
@@ -199,8 +202,11 @@ struct LevelMarks {
             // The first slot clear of both; else the first clear of texts,
             // where it stands over a mark, which hides less than a text;
             // else the first clear of marks; else the quarter point.
+            // At most as many slots as the widest column holds: a step
+            // added to a position far enough out no longer moves it.
             std::vector<double> slots;
-            for (double at = xq; at - kMarkHalfWidth >= left && at + kMarkHalfWidth <= right;
+            for (double at = xq; slots.size() < kMostMarkSlots && at - kMarkHalfWidth >= left &&
+                                 at + kMarkHalfWidth <= right;
                  at += step) {
                 slots.push_back(at);
             }

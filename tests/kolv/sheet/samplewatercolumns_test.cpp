@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -843,6 +844,36 @@ TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
     f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
 }
+
+// A column whose edges lie far across the sheet (a style's widths no longer
+// reach it so, but nothing else bounds where a mark may look for room) is
+// drawn in bounded time: a step added to such a position no longer moves it,
+// and a column as wide as that would hold more places than memory.
+struct FarColumnCase {
+    const char* name;
+    double left;
+    double right;
+};
+
+class WaterLevelsInAFarColumn : public ::testing::TestWithParam<FarColumnCase> {};
+
+TEST_P(WaterLevelsInAFarColumn, AreDrawnInBoundedTime) {
+    const FarColumnCase& c = GetParam();
+    LevelSheet f;
+    for (const char* level : {"-2.85", "-2.90", "-2.95"}) f.Level(level, "3", "5/22", "note");
+    f.s.ColumnEdgeX[f.row] = c.left;
+    f.s.ColumnEdgeX[f.row + 1] = c.right;
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    for (const char* text : {"2.85", "2.90", "2.95"}) EXPECT_NE(f.FindText(text), nullptr) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, WaterLevelsInAFarColumn,
+    ::testing::Values(FarColumnCase{"far_right", 1e23, 1e23 + 20},
+                      FarColumnCase{"as_wide_as_far", 5, 1e23},
+                      FarColumnCase{"from_far_left", -1e23, 25},
+                      FarColumnCase{"nan", std::nan(""), std::nan("")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // In a centred column whose texts moved, a long note keeps the leaders' bend
 // off both edges: 24 bytes, one line across the whole column (19.6 mm), are
