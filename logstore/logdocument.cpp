@@ -51,7 +51,7 @@ bool FileNameSuffix(const fs::path& path, std::string& suffix) {
 // Returns the message that refuses the file, or 0 when it was read.
 int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer& input,
                 const std::string& pathText, LogTables& staging, const LogLoadServices& services,
-                MessageSink& sink, LeftOutRows& leftOut) {
+                MessageSink& sink, LeftOutRows& leftOut, ColumnWidthCheck& widths) {
     const std::string_view bytes = input.Bytes();
     if (kind == kFileLog) {
         // No text file holds a NUL byte; a file with one is a save that never
@@ -60,6 +60,7 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer&
         LogFileReader reader(staging, services.dictionary);
         for (const std::string& line : lines) reader.ReadLine(line);
         leftOut = reader.LeftOut();
+        widths = reader.Widths();
         return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
     }
     if (IsOlderLogKind(kind)) {
@@ -239,9 +240,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // The exchange import reads the bytes, so its files are never split.
     const std::string_view bytes = input.Bytes();
     std::vector<std::string> lines;
+    int keyLine = 0;
     int kind = DetectExchangeFileKind(bytes);
     if (kind == kFileUnknown) {
-        int keyLine = 0;
         kind = DetectFileKind(bytes, &keyLine);
         lines = SplitLines(bytes);
         // The lines before the key line are not part of the log.
@@ -259,8 +260,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
     LeftOutRows leftOut;
+    ColumnWidthCheck widths;
     const int refusal =
-        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut);
+        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut, widths);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
@@ -296,6 +298,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // page below the row before it.
     const std::string absurd = RowsWithAbsurdDepth(staging);
     if (!absurd.empty()) sink.Show(kMessageAbsurdDepths, "( " + pathText + " )\n" + absurd);
+    // The lines before the key line were not given to the reader.
+    widths.Tell(sink, pathText, keyLine);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "logstore/columnwidths.h"
 #include "logstore/logtables.h"
 #include "logstore/sectionlines.h"
 
@@ -33,6 +34,10 @@ public:
     // the tables cannot hold.
     const LeftOutRows& LeftOut() const { return leftOut_; }
 
+    // The column widths of the style beyond what the sheet can use, by the
+    // number of the line among those given to ReadLine (the first is 1).
+    const ColumnWidthCheck& Widths() const { return widths_; }
+
 private:
     void ReadRowLine(std::string_view line);
     void ReadTitleItem(std::string_view line);
@@ -51,4 +56,6 @@ private:
     int field_ = 1;
     bool freeNoteHeaderRead_ = false;
     LeftOutRows leftOut_;
+    int linesRead_ = 0;
+    ColumnWidthCheck widths_;
 };

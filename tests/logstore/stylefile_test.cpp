@@ -174,6 +174,21 @@ TEST(StyleFile, OpensTheStylePartOfALogFile) {
     EXPECT_EQ(content.legend.At(3, 1), "legend");
 }
 
+// A column width the sheet cannot use is told by the line of the file it
+// stands on (a skipped line counted too) and kept as the file gives it.
+TEST(StyleFile, ColumnWidthsBeyondTheSheetAreToldByLine) {
+    TempDir dir;
+    const fs::path file = dir.Write(
+        "a.kvs", CrLfText({"$$_KVSTL1", "$$z_", "title", "$$X_", "x", "1001 a,10", "1002 b,1e23", "$$_"}));
+    StyleContent content;
+    RecordingSink sink;
+    EXPECT_EQ(OpenStyleFile(file, {}, content, sink), StyleOpenResult::Opened);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageColumnWidthsHeld});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + PathText(file) + " )\n7 行目 2 番目 (幅 1e23 → 354 mm)");
+    EXPECT_EQ(content.items.At(2, 2), "1e23");
+}
+
 TEST(StyleFile, RefusesMissingAndForeignFilesWithoutChange) {
     TempDir dir;
     StyleContent content;
