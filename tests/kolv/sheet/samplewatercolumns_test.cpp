@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/sheetpainters.h"
+#include "logstore/columnwidths.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -352,8 +354,9 @@ struct LevelSheet : SheetFixture {
     // The marks drawn: the point of each triangle (device pixels).
     std::vector<DevPoint> Marks() const {
         std::vector<DevPoint> points;
-        for (const DrawRecord& a : Lines()) {
-            for (const DrawRecord& b : Lines()) {
+        const std::vector<DrawRecord> lines = Lines();
+        for (const DrawRecord& a : lines) {
+            for (const DrawRecord& b : lines) {
                 // The two sides of a triangle meet at its point, 0.16 m below
                 // the ends of its top side.
                 if (a.points[0] == b.points[0] && a.points[1].x < a.points[0].x &&
@@ -843,6 +846,18 @@ TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
     EXPECT_EQ(f.Marks().size(), 9u);
     f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
+}
+
+// Marks of levels too close to stand one under the other stand side by side
+// as far across the column as it leaves room: in the widest column the whole
+// table's 50 levels each find a place of their own.
+TEST(WaterLevelColumn, TheWholeTableOfLevelsCloseTogetherStandsSideBySide) {
+    LevelSheet f(kWidestColumnMm);
+    for (int i = 0; i < 50; ++i) f.Level(StrPrintf("-%.3f", 2.0 + 0.004 * i).c_str(), "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    std::set<int> places;
+    for (const DevPoint& mark : f.Marks()) places.insert(mark.x);
+    EXPECT_EQ(places.size(), 50u);
 }
 
 // A column whose edges lie far across the sheet (a style's widths no longer
