@@ -304,7 +304,7 @@ void CSekMainFrame::OnScale() {
     // The maxima per page are those of the paper the section prints on.
     QueryPrinterPage(state_, printer_, sink_);
     const PaperMm paper{state_.SectionPaperWidthMm, state_.SectionPaperHeightMm};
-    QtScaleDialogRunner dialog(state_, paper, this);
+    QtScaleDialogRunner dialog(state_, paper, sink_, this);
     // New scales, page start or figure top: the screen starts the figure anew.
     if (RunScaleCommand(state_, paper, dialog, sink_) && view_) view_->ShowSectionStart();
     OnSectionChanged();

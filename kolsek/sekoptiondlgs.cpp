@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,10 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -27,17 +26,13 @@
 #include "platform/enterfocus.h"
 #include "platform/okcancel.h"
 #include "platform/qtext.h"
+#include "platform/typednumber.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
 #include "resources/sectiontexts.h"
+#include "resources/strings.h"
 
 namespace {
-
-QSpinBox* IntBox(int from, int to, QWidget* parent) {
-    auto* box = new QSpinBox(parent);
-    box->setRange(from, to);
-    return box;
-}
 
 QLineEdit* ReadOnlyEdit(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
@@ -51,47 +46,39 @@ QLabel* Label(const char* cp932, QWidget* parent) { return new QLabel(ToQString(
 
 CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSystemSettings& system,
                                    PaperMm paper, double maxElevation, double maxBottom,
-                                   QWidget* parent)
+                                   MessageSink& sink, QWidget* parent)
     : QDialog(parent),
       system_(system),
       paper_(paper),
       maxElevation_(maxElevation),
-      maxBottom_(maxBottom) {
+      maxBottom_(maxBottom),
+      sink_(sink) {
+    namespace id = sectionscaleid;
     const ScaleDialogTexts& t = kScaleTexts;
     setWindowTitle(ToQString(t.caption));
-    // The exchange limits of the fields: a value outside cannot be entered.
-    distanceScale_ = IntBox(20, 2000, this);
-    distanceScale_->setObjectName(QStringLiteral("distanceScale"));
-    depthScale_ = IntBox(20, 2000, this);
-    depthScale_->setObjectName(QStringLiteral("depthScale"));
+    // Every value is typed as text: OK refuses one outside its field's
+    // limits, or no number, and names the limits.
+    for (const int control : {id::kDistanceScale, id::kDepthScale, id::kRulerTop, id::kRulerBottom,
+                              id::kRulerStep, id::kFigureTop, id::kDepthPerPage, id::kDepthOverlap,
+                              id::kPageStart, id::kDistancePerPage, id::kDistanceOverlap}) {
+        edits_[control] = new QLineEdit(this);
+        edits_[control]->setObjectName(QStringLiteral("edit%1").arg(control));
+    }
     distanceSpan_ = ReadOnlyEdit(this);
-    depthSpan_ = ReadOnlyEdit(this);
-    rulerTop_ = IntBox(-1000, 4000, this);
-    rulerBottom_ = IntBox(-1000, 4000, this);
-    rulerStep_ = IntBox(-100, 100, this);
-    rulerStep_->setObjectName(QStringLiteral("rulerStep"));
-    topElevation_ = new QDoubleSpinBox(this);
-    topElevation_->setRange(-2000, 4000);
-    topElevation_->setDecimals(2);
-    depthPerPage_ = IntBox(1, 1000, this);
-    depthPerPage_->setObjectName(QStringLiteral("depthPerPage"));
+    edits_[id::kDepthSpan] = ReadOnlyEdit(this);
     bottomElevation_ = ReadOnlyEdit(this);
-    depthOverlap_ = IntBox(0, 1000, this);
-    pageStart_ = IntBox(-100, 10000, this);
-    distancePerPage_ = IntBox(1, 10000, this);
-    distanceOverlap_ = IntBox(0, 1000, this);
 
     auto* scales = new QGroupBox(ToQString(t.scaleGroup), this);
     auto* scaleForm = new QFormLayout(scales);
-    scaleForm->addRow(ToQString(t.distanceScale), distanceScale_);
-    scaleForm->addRow(ToQString(t.depthScale), depthScale_);
+    scaleForm->addRow(ToQString(t.distanceScale), edits_[id::kDistanceScale]);
+    scaleForm->addRow(ToQString(t.depthScale), edits_[id::kDepthScale]);
     auto* paperHeight = ReadOnlyEdit(this);
     paperHeight->setText(QString::number(paper.height) + QStringLiteral(" mm"));
     auto* paperWidth = ReadOnlyEdit(this);
     paperWidth->setText(QString::number(paper.width) + QStringLiteral(" mm"));
     auto* heightRow = new QHBoxLayout;
     heightRow->addWidget(paperHeight);
-    heightRow->addWidget(depthSpan_);
+    heightRow->addWidget(edits_[id::kDepthSpan]);
     scaleForm->addRow(ToQString(t.paperHeight), heightRow);
     auto* widthRow = new QHBoxLayout;
     widthRow->addWidget(paperWidth);
@@ -100,19 +87,19 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
 
     auto* ruler = new QGroupBox(ToQString(t.rulerGroup), this);
     auto* rulerForm = new QFormLayout(ruler);
-    rulerForm->addRow(ToQString(t.rulerFrom), rulerTop_);
-    rulerForm->addRow(ToQString(t.rulerTo), rulerBottom_);
-    rulerForm->addRow(ToQString(t.rulerStep), rulerStep_);
+    rulerForm->addRow(ToQString(t.rulerFrom), edits_[id::kRulerTop]);
+    rulerForm->addRow(ToQString(t.rulerTo), edits_[id::kRulerBottom]);
+    rulerForm->addRow(ToQString(t.rulerStep), edits_[id::kRulerStep]);
 
     auto* range = new QGroupBox(ToQString(t.rangeGroup), this);
     auto* rangeForm = new QFormLayout(range);
-    rangeForm->addRow(ToQString(t.topElevation), topElevation_);
-    rangeForm->addRow(ToQString(t.depthPerPage), depthPerPage_);
+    rangeForm->addRow(ToQString(t.topElevation), edits_[id::kFigureTop]);
+    rangeForm->addRow(ToQString(t.depthPerPage), edits_[id::kDepthPerPage]);
     rangeForm->addRow(ToQString(t.bottomElevation), bottomElevation_);
-    rangeForm->addRow(ToQString(t.depthOverlap), depthOverlap_);
-    rangeForm->addRow(ToQString(t.pageStart), pageStart_);
-    rangeForm->addRow(ToQString(t.distancePerPage), distancePerPage_);
-    rangeForm->addRow(ToQString(t.distanceOverlap), distanceOverlap_);
+    rangeForm->addRow(ToQString(t.depthOverlap), edits_[id::kDepthOverlap]);
+    rangeForm->addRow(ToQString(t.pageStart), edits_[id::kPageStart]);
+    rangeForm->addRow(ToQString(t.distancePerPage), edits_[id::kDistancePerPage]);
+    rangeForm->addRow(ToQString(t.distanceOverlap), edits_[id::kDistanceOverlap]);
     for (const char* note : {t.notePages, t.noteBands, t.noteLeftEnd}) {
         QLabel* label = Label(note, this);
         label->setWordWrap(true);
@@ -134,54 +121,65 @@ CSectionScaleDlg::CSectionScaleDlg(const ScaleValues& values, const SectionSyste
     all->addLayout(top);
     all->addWidget(buttons);
 
-    for (QSpinBox* box : {distanceScale_, depthScale_}) {
-        connect(box, &QSpinBox::editingFinished, this, [this] { RefreshSpans(); });
+    for (const int control : {id::kDistanceScale, id::kDepthScale}) {
+        connect(edits_[control], &QLineEdit::editingFinished, this, [this] { RefreshSpans(); });
     }
-    connect(topElevation_, &QDoubleSpinBox::valueChanged, this, [this] { RefreshSpans(); });
-    connect(depthPerPage_, &QSpinBox::valueChanged, this, [this] { RefreshSpans(); });
+    for (const int control : {id::kFigureTop, id::kDepthPerPage}) {
+        connect(edits_[control], &QLineEdit::textChanged, this, [this] { RefreshSpans(); });
+    }
     InstallEnterMovesFocus(*this, system.EnterKeyMode);
     Show(values);
 }
 
 void CSectionScaleDlg::Show(const ScaleValues& v) {
-    distanceScale_->setValue(v.DistanceScale);
-    depthScale_->setValue(v.DepthScale);
-    rulerTop_->setValue(v.RulerTop);
-    rulerBottom_->setValue(v.RulerBottom);
-    rulerStep_->setValue(v.RulerStep);
-    topElevation_->setValue(v.FigureTopElevation);
-    depthPerPage_->setValue(v.DepthPerPage);
-    depthOverlap_->setValue(v.DepthOverlap);
-    pageStart_->setValue(v.PageStartDistance);
-    distancePerPage_->setValue(v.DistancePerPage);
-    distanceOverlap_->setValue(v.DistanceOverlap);
+    namespace id = sectionscaleid;
+    const std::pair<int, int> whole[] = {{id::kDistanceScale, v.DistanceScale},
+                                         {id::kDepthScale, v.DepthScale},
+                                         {id::kRulerTop, v.RulerTop},
+                                         {id::kRulerBottom, v.RulerBottom},
+                                         {id::kRulerStep, v.RulerStep},
+                                         {id::kDepthPerPage, v.DepthPerPage},
+                                         {id::kDepthOverlap, v.DepthOverlap},
+                                         {id::kPageStart, v.PageStartDistance},
+                                         {id::kDistancePerPage, v.DistancePerPage},
+                                         {id::kDistanceOverlap, v.DistanceOverlap}};
+    for (const auto& [control, value] : whole) edits_[control]->setText(QString::number(value));
+    edits_[id::kFigureTop]->setText(QString::number(v.FigureTopElevation, 'f', 2));
     RefreshSpans();
 }
 
 void CSectionScaleDlg::RefreshSpans() {
-    distanceSpan_->setText(QString::number(
-        std::max(0, SpanPerPage(distanceScale_->value(), paper_.width, system_.LeftMarginMm))) +
-                           QStringLiteral(" m"));
-    depthSpan_->setText(QString::number(
-        std::max(0, SpanPerPage(depthScale_->value(), paper_.height, system_.TopMarginMm))) +
-                        QStringLiteral(" m"));
+    namespace id = sectionscaleid;
+    // What fits the paper at a scale that is no number yet: nothing.
+    const auto span = [](int scale, int paperMm, int marginMm) {
+        return scale == kNotANumber ? 0 : std::max(0, SpanPerPage(scale, paperMm, marginMm));
+    };
+    const ScaleValues v = Values();
+    distanceSpan_->setText(
+        QString::number(span(v.DistanceScale, paper_.width, system_.LeftMarginMm)) +
+        QStringLiteral(" m"));
+    edits_[id::kDepthSpan]->setText(
+        QString::number(span(v.DepthScale, paper_.height, system_.TopMarginMm)) +
+        QStringLiteral(" m"));
+    const bool numbers = v.DepthPerPage != kNotANumber && !std::isnan(v.FigureTopElevation);
     bottomElevation_->setText(
-        QString::number(topElevation_->value() - depthPerPage_->value(), 'f', 1));
+        numbers ? QString::number(v.FigureTopElevation - v.DepthPerPage, 'f', 1) : QString());
 }
 
 ScaleValues CSectionScaleDlg::Values() const {
+    namespace id = sectionscaleid;
     ScaleValues v;
-    v.DistanceScale = distanceScale_->value();
-    v.DepthScale = depthScale_->value();
-    v.RulerTop = rulerTop_->value();
-    v.RulerBottom = rulerBottom_->value();
-    v.RulerStep = rulerStep_->value();
-    v.FigureTopElevation = topElevation_->value();
-    v.DepthPerPage = depthPerPage_->value();
-    v.DepthOverlap = depthOverlap_->value();
-    v.PageStartDistance = pageStart_->value();
-    v.DistancePerPage = distancePerPage_->value();
-    v.DistanceOverlap = distanceOverlap_->value();
+    v.DistanceScale = TypedWholeNumber(edits_.at(id::kDistanceScale));
+    v.DepthScale = TypedWholeNumber(edits_.at(id::kDepthScale));
+    v.RulerTop = TypedWholeNumber(edits_.at(id::kRulerTop));
+    v.RulerBottom = TypedWholeNumber(edits_.at(id::kRulerBottom));
+    v.RulerStep = TypedWholeNumber(edits_.at(id::kRulerStep));
+    v.FigureTopElevation = TypedNumber(edits_.at(id::kFigureTop));
+    v.DepthPerPage = TypedWholeNumber(edits_.at(id::kDepthPerPage));
+    v.DepthOverlap = TypedWholeNumber(edits_.at(id::kDepthOverlap));
+    v.PageStartDistance = TypedWholeNumber(edits_.at(id::kPageStart));
+    v.DistancePerPage = TypedWholeNumber(edits_.at(id::kDistancePerPage));
+    v.DistanceOverlap = TypedWholeNumber(edits_.at(id::kDistanceOverlap));
     return v;
 }
 
@@ -191,9 +189,22 @@ void CSectionScaleDlg::OnStandard() {
     Show(v);
 }
 
+void CSectionScaleDlg::accept() {
+    const RangeRefusal refusal = CheckScaleLimits(Values(), system_, paper_);
+    if (refusal.Refused()) {
+        sink_.ShowText(
+            FormatMessage(refusal.messageId, refusal.low, refusal.high, Program::Kolsek));
+        QLineEdit* edit = edits_.at(refusal.controlId);
+        edit->setFocus();
+        edit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
 bool QtScaleDialogRunner::Run(ScaleValues& values) {
     CSectionScaleDlg dialog(values, state_.System, paper_, state_.SectionMaxElevation,
-                            state_.SectionMaxBottom, parent_);
+                            state_.SectionMaxBottom, sink_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.Values();
     return true;

@@ -4,24 +4,30 @@
 // and take the values.
 
 #include <QDialog>
+#include <map>
 
 #include "kolsek/core/sectionoptions.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLineEdit;
-class QSpinBox;
 
 class CSectionScaleDlg : public QDialog {
 public:
     // `maxElevation` and `maxBottom`: the maxima of the last drawing, which
     // the standard settings start from.
     CSectionScaleDlg(const ScaleValues& values, const SectionSystemSettings& system, PaperMm paper,
-                     double maxElevation, double maxBottom, QWidget* parent = nullptr);
+                     double maxElevation, double maxBottom, MessageSink& sink,
+                     QWidget* parent = nullptr);
 
+    // The values as typed (CheckScaleLimits tells a text that is no number).
     ScaleValues Values() const;
     // "標準の設定": only the dialog's fields change.
     void OnStandard();
+    // A value outside its field's limits, or no number, keeps the dialog open
+    // with the limit message and the focus in that field.
+    void accept() override;
+    // The edit of a control id (sectionscaleid).
+    QLineEdit* Edit(int id) const { return edits_.at(id); }
 
 private:
     void Show(const ScaleValues& values);
@@ -31,32 +37,24 @@ private:
     PaperMm paper_;
     double maxElevation_;
     double maxBottom_;
-    QSpinBox* distanceScale_;
-    QSpinBox* depthScale_;
+    MessageSink& sink_;
+    std::map<int, QLineEdit*> edits_;
     QLineEdit* distanceSpan_;
-    QLineEdit* depthSpan_;
-    QSpinBox* rulerTop_;
-    QSpinBox* rulerBottom_;
-    QSpinBox* rulerStep_;
-    QDoubleSpinBox* topElevation_;
-    QSpinBox* depthPerPage_;
     QLineEdit* bottomElevation_;
-    QSpinBox* depthOverlap_;
-    QSpinBox* pageStart_;
-    QSpinBox* distancePerPage_;
-    QSpinBox* distanceOverlap_;
 };
 
 // Runs the scale dialog once per pass of the scale command.
 class QtScaleDialogRunner : public ScaleDialogRunner {
 public:
-    QtScaleDialogRunner(const SectionState& state, PaperMm paper, QWidget* parent)
-        : state_(state), paper_(paper), parent_(parent) {}
+    QtScaleDialogRunner(const SectionState& state, PaperMm paper, MessageSink& sink,
+                        QWidget* parent)
+        : state_(state), paper_(paper), sink_(sink), parent_(parent) {}
     bool Run(ScaleValues& values) override;
 
 private:
     const SectionState& state_;
     PaperMm paper_;
+    MessageSink& sink_;
     QWidget* parent_;
 };
 

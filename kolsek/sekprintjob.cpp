@@ -23,6 +23,10 @@ SectionJobDocument::SectionJobDocument(SectionSetup& setup, ProgramPrinter& prin
     : setup_(setup), printer_(printer), sink_(sink) {
     setup_.LoadSystemSetup(state_, false);
     SetUpSectionPrinter(printer_, state_.System);
+    // The page spans start filled from the paper, as the window's first
+    // update fills them before a section is opened: a section whose spans
+    // are 0 then keeps its own figure top, in the job as in the window.
+    QueryPrinterPage(state_, printer_, sink_);
 }
 
 SectionJobDocument::~SectionJobDocument() = default;

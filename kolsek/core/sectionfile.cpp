@@ -1,6 +1,5 @@
 #include "kolsek/core/sectionfile.h"
 
-#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
+#include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
@@ -128,12 +128,7 @@ SectionWorkFiles SectionWorkFiles::In(const fs::path& folder) {
                             ResolveNoCase(folder, "TmpP.tmp"), ResolveNoCase(folder, "SmpP.tmp")};
 }
 
-namespace {
-
-// Splits as SplitSectionFile does; `tail` becomes the index of the first line
-// after "$$Z END".
-SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, SectionWorkTexts& out,
-                                    size_t& tail) {
+SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out) {
     SectionWorkTexts texts;
     enum class Mode { BeforeHeader, AfterHeader, Block, Embedded };
     Mode mode = Mode::BeforeHeader;
@@ -188,14 +183,17 @@ SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, Secti
     if (mode == Mode::BeforeHeader) return SectionReadResult::UnknownVersion;
     if (!ended) return SectionReadResult::CutShort;
 
-    tail = i;
     // The notes and the points are read up to the next marker; those the file
     // lacks are written empty, so that the work files, and a save, hold the
-    // whole count.
+    // whole count. The notes' own marker is skipped wherever it stands, so
+    // notes written without it are read all the same.
+    texts.NotesMissing = i == lines.size();
     int notes = 0;
+    AppendLine(texts.TitleNotes, kNotesMarker);
     for (; i < lines.size() && !Holds(lines[i], kPointsMarker); ++i) {
+        if (Holds(lines[i], kNotesMarker)) continue;
         AppendLine(texts.TitleNotes, lines[i]);
-        if (!Holds(lines[i], kNotesMarker)) ++notes;
+        ++notes;
     }
     for (int n = notes + 1; n <= kTitleNoteCount; ++n) AppendLine(texts.TitleNotes, NoteLine({}));
     if (i < lines.size()) {
@@ -213,6 +211,16 @@ SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, Secti
             }
             AppendLine(texts.Sketch, lines[i]);
         }
+        if (inPoints) {
+            // The points run to the end of the file: they are read, and the
+            // layers, which every save writes after their marker, are
+            // missing (a file cut there has lost them).
+            for (int n = points + 1; n <= kSketchPointCount; ++n) {
+                AppendLine(texts.Sketch, PointLine({}, n));
+            }
+            AppendLine(texts.Sketch, kLayersMarker);
+            texts.LayersMissing = true;
+        }
     } else {
         // Every save writes the sketch, empty or not; a file without it was
         // cut there or saved before anything was sketched. The sketch is
@@ -225,41 +233,11 @@ SectionReadResult SplitSectionLines(const std::vector<std::string>& lines, Secti
     return SectionReadResult::Ok;
 }
 
-// Whether the lines after "$$Z END" (from `tail`) hold the markers of the
-// blocks that follow it: "$$Z HY" before the notes and, when the sketch
-// follows, "$$Z SO" after its points. Nothing counts the lines of a block, so
-// only a missing marker tells that the file was cut; a file that ends after
-// its notes was stored without a sketch, which SplitSectionLines tells.
-bool TailHasItsMarkers(const std::vector<std::string>& lines, size_t tail) {
-    const auto holds = [](std::string_view marker) {
-        return [marker](const std::string& line) { return Holds(line, marker); };
-    };
-    const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(tail);
-    const auto points = std::find_if(begin, lines.end(), holds(kPointsMarker));
-    if (std::find_if(begin, points, holds(kNotesMarker)) == points) return false;
-    return points == lines.end() ||
-           std::find_if(points + 1, lines.end(), holds(kLayersMarker)) != lines.end();
-}
-
-}  // namespace
-
-SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out) {
-    size_t tail = 0;
-    return SplitSectionLines(lines, out, tail);
-}
-
 SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& out) {
     // No text file holds a NUL byte: a save that never finished leaves blocks
     // of them, and the fields they stand in would run together.
     if (bytes.find('\0') != std::string_view::npos) return SectionReadResult::CutShort;
-    const std::vector<std::string> lines = SplitLines(bytes);
-    SectionWorkTexts texts;
-    size_t tail = 0;
-    const SectionReadResult result = SplitSectionLines(lines, texts, tail);
-    if (result != SectionReadResult::Ok) return result;
-    if (!TailHasItsMarkers(lines, tail)) return SectionReadResult::CutShort;
-    out = std::move(texts);
-    return SectionReadResult::Ok;
+    return SplitSectionFile(SplitLines(bytes), out);
 }
 
 std::string TitleNotesText(const std::array<TitleNote, kTitleNoteCount + 1>& notes) {
@@ -531,6 +509,8 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     if (!refused.empty()) {
         sink.Show(kMessageSettingsRefused, fileLine + RefusedSettingsText(settingsLine, refused));
     }
+    const std::string rulerStop = RulerStopsAboveBorings(state.Line, state.Borings);
+    if (!rulerStop.empty()) sink.Show(kMessageRulerStopsAboveBorings, fileLine + rulerStop);
     const std::string notDrawable = NumbersNotDrawable(texts);
     if (!notDrawable.empty()) sink.Show(kMessageNumbersNotDrawable, fileLine + notDrawable);
     const EmbeddedCopyFaults copies = FindEmbeddedCopyFaults(SplitLines(texts.Main));
@@ -538,7 +518,12 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     if (!copies.rowsOutOfOrder.empty()) {
         sink.Show(kMessageDepthsOutOfOrder, fileLine + copies.rowsOutOfOrder);
     }
-    if (texts.SketchMissing) sink.Show(kMessageSketchMissing, "( " + PathText(path) + " )");
+    if (texts.NotesMissing) {
+        sink.Show(kMessageNotesAndSketchMissing, "( " + PathText(path) + " )");
+    } else if (texts.SketchMissing) {
+        sink.Show(kMessageSketchMissing, "( " + PathText(path) + " )");
+    }
+    if (texts.LayersMissing) sink.Show(kMessageLayersMissing, "( " + PathText(path) + " )");
     LoadSketchData(state, work);
     state.Modified = false;
     return true;

@@ -45,6 +45,12 @@ struct SectionWorkTexts {
     // The file ends before its sketch ("$$Z PO", the points and the layers):
     // Sketch holds an empty one.
     bool SketchMissing = false;
+    // The file ends in its points, without the layers' "$$Z SO": Sketch holds
+    // the points read and no layer.
+    bool LayersMissing = false;
+    // The file ends with "$$Z END": TitleNotes holds 50 empty notes and Sketch
+    // an empty sketch (SketchMissing too).
+    bool NotesMissing = false;
 };
 
 enum class SectionReadResult { Ok, UnknownVersion, CutShort };
@@ -52,19 +58,21 @@ enum class SectionReadResult { Ok, UnknownVersion, CutShort };
 // Splits the lines of a section file into the work files. Lines before the
 // header are carried into the main work file; each block's fields are put into
 // the current layout (at most 53 kept, those a block lacks empty). The title
-// notes and the sketch points are read up to the next marker, and those the
-// file lacks are added empty, so that the work files hold 50 notes and 200
-// points. A file whose header is missing or of an unknown version, or that
-// lacks "$$Z END", is refused and `out` is left as it was.
+// notes are the lines after "$$Z END" up to "$$Z PO", their own "$$Z HY"
+// skipped wherever it stands (a file without it has its notes read all the
+// same); the sketch points run up to "$$Z SO" or the end of the file. Notes
+// and points the file lacks are added empty, so that the work files hold 50
+// notes and 200 points and a save writes them whole. A file that ends after
+// its notes has an empty sketch (SketchMissing), one that ends in its points
+// no layers (LayersMissing), one that ends with "$$Z END" neither notes nor
+// a sketch (NotesMissing). A file whose header is missing or of an unknown
+// version, or that lacks "$$Z END", is refused and `out` is left as it was.
 SectionReadResult SplitSectionFile(const std::vector<std::string>& lines, SectionWorkTexts& out);
 
 // Splits a section file as it lies on disk. Nothing counts the lines of a
 // block, and a last line without its line end is read as it stands. Besides
-// what SplitSectionFile refuses, a file is refused as cut short (CutShort)
-// when it holds a NUL byte, or when a marker after "$$Z END" is missing: the
-// notes' "$$Z HY", or the layers' "$$Z SO" after the points; `out` is then
-// left as it was. A file that ends after its title notes is read, with an
-// empty sketch (SectionWorkTexts::SketchMissing).
+// what SplitSectionFile refuses, a file holding a NUL byte is refused as cut
+// short (CutShort), `out` then left as it was.
 SectionReadResult SplitSectionBytes(std::string_view bytes, SectionWorkTexts& out);
 
 // The bytes of the section file from the work files: the main work file with
@@ -132,16 +140,24 @@ inline constexpr int kMessageNumbersNotDrawable = 62011;
 // The file ends before its sketch (%1: "( the file )"): the section opens
 // without sketch points and layers, which a cut file has lost.
 inline constexpr int kMessageSketchMissing = 62020;
+// The file ends in its sketch points (%1: "( the file )"): the section opens
+// with the points read and without sketch layers, which a cut file has lost.
+inline constexpr int kMessageLayersMissing = 62021;
+// The file ends with its borings (%1: "( the file )"): the section opens
+// without title notes and sketch, which a cut file has lost.
+inline constexpr int kMessageNotesAndSketchMissing = 62022;
 
 // Opens a section file: it is read and split in memory first (SplitSectionBytes);
 // only when that succeeds are the four work files replaced (each atomically),
 // the unwritten texts dropped, the boring table filled from the main work file,
 // the settings line, notes and sketch read and the modified flag cleared, and
 // the values the section cannot use told (kMessageSettingsRefused,
-// kMessageNumbersNotDrawable), as are the rows of its logs' copies beyond a
+// kMessageNumbersNotDrawable), as is a ruler whose ticks stop above the
+// borings (kMessageRulerStopsAboveBorings), as are the rows of its logs' copies beyond a
 // table's bound (61302) and those that run backwards (61303;
-// FindEmbeddedCopyFaults) and a sketch that the file
-// does not hold (kMessageSketchMissing). On failure a message names the file (62000 an
+// FindEmbeddedCopyFaults) and the parts after the borings that the file
+// does not hold (kMessageNotesAndSketchMissing, kMessageSketchMissing,
+// kMessageLayersMissing). On failure a message names the file (62000 an
 // unknown version, 62001 cut short or damaged, 62002 unreadable) and the open
 // section and its work files stay as they were.
 bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,

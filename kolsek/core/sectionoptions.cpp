@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionruler.h"
 #include "logstore/programfolder.h"
 #include "logstore/programpaths.h"
 #include "resources/plaintexts.h"
@@ -48,6 +49,33 @@ void ScaleValues::StoreInto(SectionSettingsLine& line) const {
     line.DistancePerPage = DistancePerPage;
     line.DistanceOverlap = DistanceOverlap;
     line.RefreshDerived();
+}
+
+RangeRefusal CheckScaleLimits(const ScaleValues& v, const SectionSystemSettings& system,
+                              PaperMm paper) {
+    namespace id = sectionscaleid;
+    const int depthSpan = v.DepthScale == kNotANumber
+                              ? kNotANumber
+                              : SpanPerPage(v.DepthScale, paper.height, system.TopMarginMm);
+    RangeRefusal r = FirstIntRefusal({
+        {id::kDistanceScale, v.DistanceScale, 20, 2000},
+        {id::kDepthScale, v.DepthScale, 20, 2000},
+        {id::kDepthSpan, depthSpan, 1, 1000},
+        {id::kRulerTop, v.RulerTop, -1000, 4000},
+        {id::kRulerBottom, v.RulerBottom, -1000, 4000},
+        {id::kRulerStep, v.RulerStep, 1, 100},
+    });
+    if (r.Refused()) return r;
+    if (!(v.FigureTopElevation >= -2000 && v.FigureTopElevation <= 4000)) {
+        return {id::kFigureTop, kMessageRealRange, "-2000", "4000"};
+    }
+    return FirstIntRefusal({
+        {id::kDepthPerPage, v.DepthPerPage, 1, 1000},
+        {id::kDepthOverlap, v.DepthOverlap, 0, 1000},
+        {id::kPageStart, v.PageStartDistance, -100, 10000},
+        {id::kDistancePerPage, v.DistancePerPage, 1, 10000},
+        {id::kDistanceOverlap, v.DistanceOverlap, 0, 1000},
+    });
 }
 
 void StandardScaleValues(ScaleValues& v, double maxElevation, double maxBottom,
@@ -136,6 +164,12 @@ bool RunScaleCommand(SectionState& state, PaperMm paper, ScaleDialogRunner& dial
         }
     }
     if (write) WriteSettingsWorkFile(state, state.Work, sink);
+    if (accepted) {
+        // The ruler keeps its limit of ticks; the user is told when the
+        // ruler typed leaves the borings without them.
+        const std::string stop = RulerStopsAboveBorings(state.Line, state.Borings);
+        if (!stop.empty()) sink.Show(kMessageRulerStopsAboveBorings, stop);
+    }
     return accepted;
 }
 

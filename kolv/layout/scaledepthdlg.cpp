@@ -13,24 +13,11 @@
 #include "platform/leavingwidget.h"
 #include "platform/okcancel.h"
 #include "platform/qtext.h"
+#include "platform/typednumber.h"
 #include "resources/scaledepthtexts.h"
 #include "resources/strings.h"
 
 namespace {
-
-// A whole number as typed; an empty or partly numeric text is no number, and
-// counts as outside every range (INT_MIN).
-int IntOf(const QLineEdit* edit) {
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    return ok ? value : INT_MIN;
-}
-
-double RealOf(const QLineEdit* edit) {
-    bool ok = false;
-    const double value = edit->text().trimmed().toDouble(&ok);
-    return ok ? value : -1e300;
-}
 
 QString IntText(int value) { return QString::number(value); }
 
@@ -97,10 +84,10 @@ int CScaleDepthDlg::exec() {
 }
 
 void CScaleDepthDlg::RecalcMaxDepth() {
-    const int scale = IntOf(edits_[scaleid::kDepthScale]);
-    const int length = IntOf(edits_[scaleid::kPaperLength]);
+    const int scale = TypedWholeNumber(edits_[scaleid::kDepthScale]);
+    const int length = TypedWholeNumber(edits_[scaleid::kPaperLength]);
     int largest = 0;
-    if (scale != INT_MIN && length != INT_MIN) {
+    if (scale != kNotANumber && length != kNotANumber) {
         largest = LargestDepthPerPage(length, context_.titleHeight, scale, context_.titleHeightUnit,
                                       context_.topMarginMm, context_.freeNoteAreaHeightMm);
     }
@@ -113,13 +100,13 @@ void CScaleDepthDlg::RecalcMaxDepth() {
 
 void CScaleDepthDlg::accept() {
     ScaleDepthValues taken = values;
-    taken.horizontalScale = IntOf(edits_[scaleid::kHorizontalScale]);
-    taken.depthScale = IntOf(edits_[scaleid::kDepthScale]);
+    taken.horizontalScale = TypedWholeNumber(edits_[scaleid::kHorizontalScale]);
+    taken.depthScale = TypedWholeNumber(edits_[scaleid::kDepthScale]);
     taken.depthPartOnly = depthPartOnly_->isChecked() ? 1 : 0;
-    taken.largestDepth = IntOf(edits_[scaleid::kLargestDepth]);
-    taken.startDepth = RealOf(edits_[scaleid::kStartDepth]);
-    taken.depthPerPage = IntOf(edits_[scaleid::kDepthPerPage]);
-    taken.overlap = IntOf(edits_[scaleid::kOverlap]);
+    taken.largestDepth = TypedWholeNumber(edits_[scaleid::kLargestDepth]);
+    taken.startDepth = TypedNumber(edits_[scaleid::kStartDepth]);
+    taken.depthPerPage = TypedWholeNumber(edits_[scaleid::kDepthPerPage]);
+    taken.overlap = TypedWholeNumber(edits_[scaleid::kOverlap]);
     const RangeRefusal refusal = CheckScaleDepthRanges(taken);
     if (refusal.controlId != 0) {
         sink_.ShowText(FormatMessage(refusal.messageId, refusal.low, refusal.high));

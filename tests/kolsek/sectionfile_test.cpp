@@ -11,6 +11,8 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectionnumbers.h"
+#include "kolsek/core/sectionruler.h"
+#include "kolsek/core/sectionsketch.h"
 #include "logstore/logdocument.h"
 #include "logstore/programpaths.h"
 #include "resources/savemessages.h"
@@ -212,9 +214,9 @@ TEST(SectionFile, RefusesUnknownVersionAndCutShortFiles) {
 
 // Nothing counts the lines of a block: each is read up to its marker, and the
 // notes and points a file lacks are empty in the work files, which hold the
-// whole 50 and 200 of them. A file without a marker after "$$Z END" (the
-// notes' own, or the layers' after the points) was cut, as is one holding a
-// NUL byte; a file that ends after its notes has no sketch.
+// whole 50 and 200 of them. Notes without their own marker are read all the
+// same; a file that ends after its notes has no sketch, one that ends in its
+// points no layers. A file holding a NUL byte, or without "$$Z END", was cut.
 TEST(SectionFile, ReadFromItsBytesBlocksEndAtTheirMarkers) {
     const std::vector<std::string> whole = CurrentSection();
     const auto at = [&](const char* marker) {
@@ -236,6 +238,8 @@ TEST(SectionFile, ReadFromItsBytesBlocksEndAtTheirMarkers) {
         std::string bytes;
         SectionReadResult result;
         bool sketchMissing = false;
+        bool layersMissing = false;
+        bool notesMissing = false;
     } cases[] = {
         {"whole", Crlf(whole), R::Ok},
         {"3 notes", without(at("$$Z HY") + 4, at("$$Z PO")), R::Ok},
@@ -246,9 +250,13 @@ TEST(SectionFile, ReadFromItsBytesBlocksEndAtTheirMarkers) {
         {"layers' marker without a line end", noLineEnd(first(at("$$Z SO") + 1)), R::Ok},
         {"without a sketch", first(at("$$Z PO")), R::Ok, true},
         {"3 notes without a sketch", noLineEnd(first(at("$$Z HY") + 4)), R::Ok, true},
-        {"ends after the blocks", first(at("$$Z END") + 1), R::CutShort},
-        {"notes without their marker", without(at("$$Z HY"), at("$$Z HY") + 1), R::CutShort},
-        {"points without the layers' marker", first(at("$$Z SO")), R::CutShort},
+        {"ends after the blocks", first(at("$$Z END") + 1), R::Ok, true, false, true},
+        {"ends before the blocks end", first(at("$$Z END")), R::CutShort},
+        {"notes without their marker", without(at("$$Z HY"), at("$$Z HY") + 1), R::Ok},
+        {"points without the layers' marker", first(at("$$Z SO")), R::Ok, false, true},
+        {"12 points without the layers' marker", first(at("$$Z PO") + 13), R::Ok, false, true},
+        {"points without a line end or the layers' marker", noLineEnd(first(at("$$Z SO"))), R::Ok,
+         false, true},
         {"a NUL byte", Crlf(whole).replace(20, 1, 1, '\0'), R::CutShort},
         {"unknown version", "$$_ZXYZ\r\ns\r\n$$Z END\r\n", R::UnknownVersion},
     };
@@ -258,6 +266,8 @@ TEST(SectionFile, ReadFromItsBytesBlocksEndAtTheirMarkers) {
         texts.Main = "untouched";
         ASSERT_EQ(SplitSectionBytes(c.bytes, texts), c.result);
         EXPECT_EQ(texts.SketchMissing, c.sketchMissing);
+        EXPECT_EQ(texts.LayersMissing, c.layersMissing);
+        EXPECT_EQ(texts.NotesMissing, c.notesMissing);
         if (c.result != R::Ok) {
             EXPECT_EQ(texts.Main, "untouched");
             continue;
@@ -271,7 +281,7 @@ TEST(SectionFile, ReadFromItsBytesBlocksEndAtTheirMarkers) {
         EXPECT_EQ(main.back(), "$$Z END");
         const std::vector<std::string> notes = SplitLines(texts.TitleNotes);
         ASSERT_EQ(notes.size(), 1u + kTitleNoteCount);
-        EXPECT_EQ(notes[1], whole[at("$$Z HY") + 1]);
+        EXPECT_EQ(notes[1], c.notesMissing ? notes.back() : whole[at("$$Z HY") + 1]);
         EXPECT_EQ(notes.back(), "-9999.90,-9999.90,,");
         const std::vector<std::string> sketch = SplitLines(texts.Sketch);
         const auto layers = std::find(sketch.begin(), sketch.end(), "$$Z SO");
@@ -529,7 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
         // editor may leave it: a cut that falls inside the layers, which
         // have no marker after them, cannot be told from it.
         SectionFaultCase{"cut-inside-sketch-layers", true, {}, {}},
-        SectionFaultCase{"points-cut-at-a-line-end", false, {62001}, {}},
+        // The points run to the end of the file: they are read, and the
+        // layers, which every save writes after them, are missing.
+        SectionFaultCase{"points-cut-at-a-line-end", true, {kMessageLayersMissing}, {""}},
         SectionFaultCase{"nul-bytes-for-commas", false, {62001}, {}},
         SectionFaultCase{"nan-and-inf-in-numbers", true,
                          {kMessageSettingsRefused, kMessageNumbersNotDrawable},
@@ -590,6 +602,60 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ShortBlock,
                              }
                              return name;
                          });
+
+// The bundled sample section given a title note and a sketch line, then
+// changed in one place: notes written without their "$$Z HY" open as they
+// are; points that run to the end of the file open, and the layer after
+// them, which the file lost with its "$$Z SO", is told. Saved, each is
+// whole: the notes with their marker, the points followed by theirs.
+TEST_F(SectionDocument, NotesWithoutTheirMarkerAndPointsToTheFilesEndOpen) {
+    const fs::path fixtures = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures";
+    const std::string base = ReadAll(fixtures / "note-and-sketch-line/section.ksw");
+    // A line after the 200 points is kept where it stands, as no point.
+    const std::string toTheEnd = ReadAll(fixtures / "points-without-the-layers-marker/section.ksw");
+    const struct {
+        const char* name;
+        std::vector<int> ids;
+        int layers;
+        std::string saved;
+    } cases[] = {
+        {"notes-without-their-marker", {}, 1, base},
+        {"points-without-the-layers-marker", {kMessageLayersMissing}, 0, toTheEnd + "$$Z SO\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        const fs::path path = fixtures / c.name / "section.ksw";
+        ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
+        ASSERT_EQ(sink.Ids(), c.ids);
+        if (!c.ids.empty()) EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )");
+        EXPECT_EQ(state.Notes[1], (TitleNote{200.0, -514.0, "A-A’面", "1"}));
+        EXPECT_EQ(CountSketchPoints(state.Points), 3);
+        EXPECT_DOUBLE_EQ(state.Points[3].y, -508.90);
+        EXPECT_EQ(PresentSketchLayers(state.Layers), c.layers);
+        const auto out = dir.Path() / "out.ksw";
+        ASSERT_TRUE(SaveSectionFile(out, work, state, sink));
+        EXPECT_EQ(ReadAll(out), c.saved);
+    }
+}
+
+// The bundled sample with its ruler's top typed a thousand times too high:
+// the ruler keeps its limit of 201 ticks, all far above the borings, and the
+// file's messages say where they stop. The sample itself, whose ruler also
+// runs past 201 ticks but below its borings, opens without a word.
+TEST_F(SectionDocument, ARulerWhoseTicksStopAboveTheBoringsIsTold) {
+    const fs::path fixtures = fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures";
+    ASSERT_TRUE(OpenSectionFile(fs::path(KOLV_SOURCE_DIR) / "samples/sample.ksw", work, state, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    const fs::path path = fixtures / "ruler-top-512000/section.ksw";
+    ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRulerStopsAboveBorings});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + PathText(path) +
+                  " )\n標尺 512000 m から 0 m まで 1 m きざみ: 目盛りと標高線は 511800 m まで "
+                  "(柱状図は 512.35 m から 479.80 m)");
+    EXPECT_EQ(state.Line.RulerTop, 512000);
+}
 
 // A section opened without its sketch is saved with an empty one written
 // whole, so that it opens again without a word.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectionsetup.h"
 #include "logstore/programfolder.h"
 #include "tests/logstore/settingstestutil.h"
@@ -98,6 +102,93 @@ TEST(ScaleCorrections, EachWithItsMessage) {
     sink.messages.clear();
     EXPECT_FALSE(CorrectScaleValues(v, system, kA4Portrait, sink));
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The scale dialog's OK takes no value outside its field's limits and no
+// text that is no number (a minus typed, letters, 27000 for 270): the first
+// such field in the dialog's order is named with its limits, and the dialog
+// stays open. Each limit on both of its sides.
+TEST(ScaleLimits, RefuseAValueOutsideItsFieldOrNoNumber) {
+    namespace id = sectionscaleid;
+    using Set = std::function<void(ScaleValues&)>;
+    // Every field at the edge it is held to: taken.
+    const Set lowEdges = [](ScaleValues& v) {
+        v = ScaleValues{20, 20, -1000, -1000, 1, -2000.0, 1, 0, -100, 1, 0};
+    };
+    const Set highEdges = [](ScaleValues& v) {
+        v = ScaleValues{2000, 2000, 4000, 4000, 100, 4000.0, 1000, 1000, 10000, 10000, 1000};
+    };
+    const struct {
+        const char* name;
+        Set set;
+        int control;  // 0: taken
+        int message;
+        const char* low;
+        const char* high;
+    } cases[] = {
+        {"the sample's values", [](ScaleValues&) {}, 0, 0, "", ""},
+        {"every field at its lower edge", lowEdges, 0, 0, "", ""},
+        {"every field at its upper edge", highEdges, 0, 0, "", ""},
+        {"distance scale 19", [](ScaleValues& v) { v.DistanceScale = 19; }, id::kDistanceScale,
+         kMessageIntRange, "20", "2000"},
+        {"distance scale 27000", [](ScaleValues& v) { v.DistanceScale = 27000; },
+         id::kDistanceScale, kMessageIntRange, "20", "2000"},
+        {"depth scale letters", [](ScaleValues& v) { v.DepthScale = kNotANumber; }, id::kDepthScale,
+         kMessageIntRange, "20", "2000"},
+        {"depth scale 2001", [](ScaleValues& v) { v.DepthScale = 2001; }, id::kDepthScale,
+         kMessageIntRange, "20", "2000"},
+        {"ruler top 4001", [](ScaleValues& v) { v.RulerTop = 4001; }, id::kRulerTop,
+         kMessageIntRange, "-1000", "4000"},
+        {"ruler top 512000", [](ScaleValues& v) { v.RulerTop = 512000; }, id::kRulerTop,
+         kMessageIntRange, "-1000", "4000"},
+        {"ruler bottom -1001", [](ScaleValues& v) { v.RulerBottom = -1001; }, id::kRulerBottom,
+         kMessageIntRange, "-1000", "4000"},
+        {"ruler step 0", [](ScaleValues& v) { v.RulerStep = 0; }, id::kRulerStep, kMessageIntRange,
+         "1", "100"},
+        {"ruler step 101", [](ScaleValues& v) { v.RulerStep = 101; }, id::kRulerStep,
+         kMessageIntRange, "1", "100"},
+        {"top elevation 4000.01", [](ScaleValues& v) { v.FigureTopElevation = 4000.01; },
+         id::kFigureTop, kMessageRealRange, "-2000", "4000"},
+        {"top elevation no number", [](ScaleValues& v) { v.FigureTopElevation = std::nan(""); },
+         id::kFigureTop, kMessageRealRange, "-2000", "4000"},
+        {"depth per page 0", [](ScaleValues& v) { v.DepthPerPage = 0; }, id::kDepthPerPage,
+         kMessageIntRange, "1", "1000"},
+        {"depth overlap -5 (its minus typed)", [](ScaleValues& v) { v.DepthOverlap = -5; },
+         id::kDepthOverlap, kMessageIntRange, "0", "1000"},
+        {"left-end distance -101", [](ScaleValues& v) { v.PageStartDistance = -101; },
+         id::kPageStart, kMessageIntRange, "-100", "10000"},
+        {"left-end distance 10001", [](ScaleValues& v) { v.PageStartDistance = 10001; },
+         id::kPageStart, kMessageIntRange, "-100", "10000"},
+        {"distance per page 10001", [](ScaleValues& v) { v.DistancePerPage = 10001; },
+         id::kDistancePerPage, kMessageIntRange, "1", "10000"},
+        {"distance overlap 1001", [](ScaleValues& v) { v.DistanceOverlap = 1001; },
+         id::kDistanceOverlap, kMessageIntRange, "0", "1000"},
+        {"two refused: the first in the dialog's order",
+         [](ScaleValues& v) {
+             v.DistanceOverlap = -1;
+             v.RulerStep = 0;
+         },
+         id::kRulerStep, kMessageIntRange, "1", "100"},
+    };
+    SectionSettingsLine sample;
+    sample.Apply("100,100,512,0,1,-2,19,0,517.00,27,0,,0,0,2,1,0,  Ro5");
+    const SectionSystemSettings system;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScaleValues v = ScaleValues::From(sample);
+        c.set(v);
+        const RangeRefusal r = CheckScaleLimits(v, system, kA4Portrait);
+        EXPECT_EQ(r.controlId, c.control);
+        EXPECT_EQ(r.messageId, c.message);
+        EXPECT_EQ(r.low, c.low);
+        EXPECT_EQ(r.high, c.high);
+    }
+    // The depth that fits the paper at the depth scale is held to 1 to
+    // 1000 m: at 1:20, 60 mm of paper with its 10 mm margin hold none.
+    ScaleValues v = ScaleValues::From(sample);
+    v.DepthScale = 20;
+    EXPECT_EQ(CheckScaleLimits(v, system, PaperMm{210, 60}).controlId, id::kDepthSpan);
+    EXPECT_EQ(CheckScaleLimits(v, system, PaperMm{210, 70}).controlId, 0);
 }
 
 // Answers the dialog with the next of its steps; Cancel when none is left.
@@ -208,6 +299,31 @@ TEST(SectionSetupCommand, ALocationFileThatCannotBeWrittenKeepsTheOldOne) {
     EXPECT_EQ(ids.front(), 4005);
     EXPECT_EQ(ReadAll(pointer), old);
     EXPECT_EQ(state.Paths.ProgramFolder, folder);  // this run goes on with the chosen folder
+}
+
+// A ruler typed in the dialog whose 201 ticks stop above the borings is
+// taken, and told: here 3000 m for 300 m over the sample's borings at 512 m
+// and below. The sample's own ruler, which runs past 201 ticks below them,
+// is not.
+TEST_F(ScaleCommand, ARulerWhoseTicksStopAboveTheBoringsIsTold) {
+    state.Line.Apply("100,100,512,0,1,-2,19,0,517.00,27,0,,0,0,2,1,0,  Ro5");
+    state.Borings.At(1, 1) = "10.00";
+    state.Borings.At(1, 2) = "sample.kvw";
+    state.Borings.At(1, 7) = "512.35";
+    state.Borings.At(1, 8) = "30.00";
+    ScriptedScaleDialog sample;
+    sample.steps = {[](ScaleValues&) {}};
+    EXPECT_TRUE(RunScaleCommand(state, kA4Portrait, sample, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+
+    ScriptedScaleDialog typed;
+    typed.steps = {[](ScaleValues& v) { v.RulerTop = 3000; }};
+    EXPECT_TRUE(RunScaleCommand(state, kA4Portrait, typed, sink));
+    EXPECT_EQ(state.Line.RulerTop, 3000);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRulerStopsAboveBorings});
+    EXPECT_EQ(sink.messages[0].argument,
+              "標尺 3000 m から 0 m まで 1 m きざみ: 目盛りと標高線は 2800 m まで "
+              "(柱状図は 512.35 m から 482.35 m)");
 }
 
 }  // namespace

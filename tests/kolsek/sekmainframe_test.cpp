@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -41,6 +40,7 @@
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionplacement.h"
+#include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sectionprinting.h"
@@ -501,7 +501,7 @@ TEST_F(SectionWindow, ScaleStandardSettingsAndACorrectedPass) {
             EXPECT_EQ(LabelsWithoutBuddy(*dialog), QStringList());
             dialog->findChild<QPushButton*>(QStringLiteral("standard"))->click();
             // A depth per page beyond the paper: corrected, shown again.
-            dialog->findChild<QSpinBox*>(QStringLiteral("depthPerPage"))->setValue(500);
+            dialog->Edit(sectionscaleid::kDepthPerPage)->setText(QStringLiteral("500"));
             QTimer::singleShot(0, answer);
         }
         QDialogButtonBox* box = dialog->findChild<QDialogButtonBox*>();
@@ -673,27 +673,61 @@ TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
     EXPECT_EQ(PrinterPaperMm(printer).height, 297);
 }
 
-// The scale dialog takes the scales from 1:20 to 1:2000 and a ruler step of
-// up to 100 m, the values a section file's settings line is read with.
-TEST_F(SectionWindow, TheScaleDialogTakesScalesFrom20To2000AndStepsUpTo100) {
-    const struct {
-        const char* box;
-        int typed, taken;
-    } edges[] = {{"distanceScale", 20, 20},     {"distanceScale", 19, 20},
-                 {"distanceScale", 2000, 2000}, {"distanceScale", 2001, 2000},
-                 {"depthScale", 20, 20},        {"depthScale", 19, 20},
-                 {"depthScale", 2000, 2000},    {"depthScale", 2001, 2000},
-                 {"rulerStep", 100, 100},       {"rulerStep", 101, 100}};
-    WhenModal<CSectionScaleDlg>([&](CSectionScaleDlg& dialog) {
-        for (const auto& e : edges) {
-            auto* box = dialog.findChild<QSpinBox*>(QString::fromLatin1(e.box));
-            ASSERT_NE(box, nullptr) << e.box;
-            box->setValue(e.typed);
-            EXPECT_EQ(box->value(), e.taken) << e.box << " " << e.typed;
+// The scale dialog takes every value as it is typed. OK refuses one outside
+// its field's limits or that is no number (27000 for 270, letters, a minus
+// sign before an overlap) with the limit message, and the dialog stays open
+// with that field in focus; values at their limits are taken.
+TEST_F(SectionWindow, TheScaleDialogRefusesAValueOutsideItsLimitsAndStaysOpen) {
+    namespace id = sectionscaleid;
+    const auto pressOk = [](QDialog& dialog) {
+        QDialogButtonBox* box = dialog.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
         }
-        dialog.reject();
+    };
+    const struct {
+        int control;
+        const char* typed;
+        int message;
+        const char* low;
+        const char* high;
+    } refused[] = {
+        {id::kDistanceScale, "27000", 61714, "20", "2000"},
+        {id::kDepthScale, "abc", 61714, "20", "2000"},
+        {id::kRulerTop, "512000", 61714, "-1000", "4000"},
+        {id::kRulerStep, "101", 61714, "1", "100"},
+        {id::kFigureTop, "4000.5", 61715, "-2000", "4000"},
+        {id::kDistanceOverlap, "-5", 61714, "0", "1000"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        sink.messages.clear();
+        bool open = false;
+        QWidget* focused = nullptr;
+        WhenModal<CSectionScaleDlg>([&](CSectionScaleDlg& dialog) {
+            dialog.Edit(c.control)->setText(QString::fromLatin1(c.typed));
+            pressOk(dialog);
+            open = dialog.isVisible();
+            focused = dialog.focusWidget();
+            EXPECT_EQ(focused, dialog.Edit(c.control));
+            dialog.reject();
+        });
+        frame->OnScale();
+        EXPECT_TRUE(open);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, FormatMessage(c.message, c.low, c.high, Program::Kolsek));
+    }
+
+    sink.messages.clear();
+    WhenModal<CSectionScaleDlg>([&](CSectionScaleDlg& dialog) {
+        dialog.Edit(id::kDistanceScale)->setText(QStringLiteral("2000"));
+        dialog.Edit(id::kRulerStep)->setText(QStringLiteral("100"));
+        pressOk(dialog);
     });
     frame->OnScale();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    EXPECT_EQ(frame->State().Line.DistanceScale, 2000);
+    EXPECT_EQ(frame->State().Line.RulerStep, 100);
 }
 
 // The scale dialog says how a print pages the figure: across and down, and
@@ -823,6 +857,7 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         {"depth-of-25-km", 8, kMessageNumbersNotDrawable},
         {"distance-of-1e8-m", 8, kMessageNumbersNotDrawable},
         {"n-value-of-1e300", 8, kMessageNumbersNotDrawable},
+        {"ruler-top-512000", 8, kMessageRulerStopsAboveBorings},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -834,6 +869,26 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), c.told),
                   c.told == kMessageFarFromFigure ? 2 : 1);
     }
+}
+
+// The bundled sample with its page spans 0, to be taken from the paper: the
+// window, whose first update fills them from its paper before a section is
+// opened, and the print form print the same pages, the file's own figure top
+// kept, and these are the pages of the sample, whose spans are those A4
+// portrait holds.
+TEST_F(SectionWindow, PageSpansOf0ArePrintedAlikeByTheWindowAndTheForm) {
+    const fs::path section =
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/page-spans-of-0/section.ksw";
+    ASSERT_TRUE(frame->OpenDocument(section));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    ExpectTheFormPrintsTheWindowsPages(section, 8);
+
+    const fs::path sample = files.Path() / "sample.pdf";
+    const ProgramRun run = RunHeadless(QStringLiteral(KOLV_BINARY_DIR "/bin/kolsek"),
+                                       {QStringLiteral("--pdf"), QString::fromStdString(sample.string()),
+                                        QString::fromStdString(kSample.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ComparePdfPages(files.Path() / "form.pdf", sample), "");
 }
 
 // Four logs at 0, 35, 70 and 100 m on A3 landscape at 1:300, 120 m a page,
