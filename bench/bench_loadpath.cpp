@@ -442,15 +442,7 @@ BENCHMARK(BM_LoadPathInstructions)->Unit(benchmark::kSecond)->Iterations(1);
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedWork*'
 //       build/bench/bench_loadpath --count=load_1500 --root=FOLDER
 int main(int argc, char** argv) {
-    std::string_view count;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--count=")) count = arg.substr(8);
-        if (arg.starts_with("--root=")) WorkRoot() = std::string(arg.substr(7));
-    }
-    // The saves' records go to the work folder, not the user's state folder.
-    if (!WorkRoot().empty()) ::setenv("XDG_STATE_HOME", (WorkRoot() / "state").c_str(), 1);
-    if (!count.empty()) {
+    return CountingBenchmarkMain(argc, argv, WorkRoot(), [](std::string_view count) {
         for (const Work& w : kWorks) {
             if (count != w.name) continue;
             WarmUp();
@@ -458,10 +450,5 @@ int main(int argc, char** argv) {
             return 0;
         }
         return 2;  // no such work
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

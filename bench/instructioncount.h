@@ -4,12 +4,16 @@
 // an argument that names one piece of work) under callgrind in a fresh
 // process and reads the count from callgrind's log.
 
+#include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The instructions of `arguments` (the program first) run under callgrind:
@@ -52,4 +56,26 @@ double CountInstructions(const std::vector<std::string>& arguments, const std::s
 inline double CountInstructions(const std::vector<std::string>& arguments, const std::string& collectIn,
                                 const std::string& log) {
     return CountInstructions(arguments, collectIn, log, [] {});
+}
+
+// The main of a benchmark that counts its pieces of work in fresh runs of
+// itself: `PROGRAM --count=NAME --root=FOLDER` sets `root` to the work folder
+// its parent made (where saves keep their records: $XDG_STATE_HOME is
+// FOLDER/state) and returns what `counted` returns for NAME; without
+// --count the benchmarks run.
+inline int CountingBenchmarkMain(int argc, char** argv, std::filesystem::path& root,
+                                 const std::function<int(std::string_view name)>& counted) {
+    std::string_view count;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--count=")) count = arg.substr(8);
+        if (arg.starts_with("--root=")) root = std::string(arg.substr(7));
+    }
+    if (!root.empty()) ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+    if (!count.empty()) return counted(count);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -29,8 +29,10 @@ constexpr char kTemporariesFolder[] = "temps";
 // Takes the file's mark off when it names this user.
 void UnmarkIfOwn(int fd);
 
-// The identity of `path` (relative to `dirfd`, statx flags `flags`) and its mode.
-bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, unsigned& mode) {
+// The identity of `path` (relative to `dirfd`, statx flags `flags`), its
+// mode and, where asked for, its modification time in nanoseconds.
+bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, unsigned& mode,
+                long long* modified = nullptr) {
     struct statx x {};
     if (::statx(dirfd, path, flags, STATX_BASIC_STATS | STATX_BTIME, &x) != 0) return false;
     identity.device = makedev(x.stx_dev_major, x.stx_dev_minor);
@@ -39,11 +41,12 @@ bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, 
                         ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
                         : 0;
     mode = x.stx_mode;
+    if (modified) *modified = static_cast<long long>(x.stx_mtime.tv_sec) * 1000000000LL + x.stx_mtime.tv_nsec;
     return true;
 }
 
-bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode) {
-    return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode);
+bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode, long long* modified = nullptr) {
+    return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode, modified);
 }
 
 // The name of the folder of one file's records in the state folder.
@@ -67,35 +70,65 @@ bool IsOwnPrivateFolder(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-// The state folder, open, made first when `make`; -1 when there is none or
-// it is not this user's private folder (then nothing in it is used).
-int OpenStateFolder(bool make) {
-    const fs::path folder = SaveStateFolder();
-    if (folder.empty()) return -1;
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && make && MakeFolders(folder)) {
-        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    }
+// A folder on the way to the state folder: this user's or root's, and
+// nobody else may write it (so nobody else may move what is in it; a
+// folder that others may write is not one, sticky or not, as they could
+// have made the next folder there first).
+bool IsSafeFolder(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && (st.st_uid == ::geteuid() || st.st_uid == 0) &&
+           (st.st_mode & 022) == 0;
+}
+
+// The folder `name` in the open folder `parent` (not a link), made first
+// when `make`, when `trusted` says it may be used; else -1.
+int OpenFolderIn(int parent, const char* name, bool make, bool (*trusted)(int)) {
+    if (make && ::mkdirat(parent, name, 0700) != 0 && errno != EEXIST) return -1;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (!IsOwnPrivateFolder(fd)) {
+    if (!trusted(fd)) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-// A folder in the state folder, made first when `make`; -1 when it is not
-// there or not a private folder of this user's.
-int OpenSubfolder(int state, const char* name, bool make) {
-    if (make && ::mkdirat(state, name, 0700) != 0 && errno != EEXIST) return -1;
-    const int fd = ::openat(state, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+// The base of the state folder: $XDG_STATE_HOME, else ~/.local/state; empty
+// when neither names an absolute folder.
+fs::path StateBase() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return state;
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return {};
+    return fs::path(home) / ".local" / "state";
+}
+
+// The state folder, open, made first when `make`; -1 when there is none or
+// a folder on the way from its base down may not be trusted (then nothing in
+// it is used, and nothing is made below the folder that may not be).
+int OpenStateFolder(bool make) {
+    const fs::path base = StateBase();
+    if (base.empty()) return -1;
+    int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && make && MakeFolders(base)) {
+        fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) return -1;
-    if (!IsOwnPrivateFolder(fd)) {
+    if (!IsSafeFolder(fd)) {
         ::close(fd);
         return -1;
     }
-    return fd;
+    const int suite = OpenFolderIn(fd, "QuarnLX", make, IsSafeFolder);
+    ::close(fd);
+    if (suite < 0) return -1;
+    const int saves = OpenFolderIn(suite, "saves", make, IsOwnPrivateFolder);
+    ::close(suite);
+    return saves;
 }
+
+// A folder in the state folder, made first when `make`; -1 when it is not
+// there or not a private folder of this user's.
+int OpenSubfolder(int state, const char* name, bool make) { return OpenFolderIn(state, name, make, IsOwnPrivateFolder); }
 
 // The folder of the records of the file `key` names, locked by this process
 // for as long as it is open: `wait` waits for another process's save of the
@@ -155,16 +188,27 @@ struct SaveRecord {
     long long process = 0;
     long long time = 0;  // seconds since the epoch, when the save began
     FileIdentity file;
+    // The file's modification time (nanoseconds) when the record was made,
+    // unknown in a record of the first form.
+    bool modifiedKnown = true;
+    long long modified = 0;
     std::string path;
     std::string before;
     std::string after;
 };
 
-constexpr std::string_view kRecordHead = "QuarnLX interrupted save 1\n";
+// The first form lacks the modification time; records of it may be on disk
+// from a save killed before an update, and are read still.
+constexpr std::string_view kRecordHead1 = "QuarnLX interrupted save 1\n";
+constexpr std::string_view kRecordHead = "QuarnLX interrupted save 2\n";
+static_assert(kRecordHead1.size() == kRecordHead.size());
 constexpr std::string_view kSumField = "sum ";
 constexpr size_t kSumLength = 64;
 
-std::string RecordBytes(const SaveRecord& record) {
+// The bytes of the record of `record`'s head, with the name and contents
+// given apart (a save's are large, and copied once, here).
+std::string RecordBytes(const SaveRecord& record, std::string_view path, std::string_view before,
+                        std::string_view after) {
     std::string out(kRecordHead);
     auto field = [&out](const char* name, const std::string& value) {
         out += name;
@@ -178,15 +222,18 @@ std::string RecordBytes(const SaveRecord& record) {
     field("device", std::to_string(record.file.device));
     field("inode", std::to_string(record.file.inode));
     field("born", std::to_string(record.file.born));
-    field("path", std::to_string(record.path.size()));
-    field("before", std::to_string(record.before.size()));
-    field("after", std::to_string(record.after.size()));
+    field("modified", std::to_string(record.modified));
+    field("path", std::to_string(path.size()));
+    field("before", std::to_string(before.size()));
+    field("after", std::to_string(after.size()));
     out += '\n';
-    out.reserve(out.size() + record.path.size() + record.before.size() + record.after.size() + 70);
-    out += record.path;
-    out += record.before;
-    out += record.after;
+    out.reserve(out.size() + path.size() + before.size() + after.size() + kSumField.size() + kSumLength + 1);
+    out += path;
+    out += before;
+    out += after;
     const std::string sum = Sha256Hex(out);
+    // Without a sum the record could never be told from one cut short.
+    if (sum.empty()) return {};
     out += kSumField;
     out += sum;
     out += '\n';
@@ -209,34 +256,44 @@ bool ReadField(std::string_view bytes, size_t& at, std::string_view name, Number
     return true;
 }
 
-// False when `bytes` is not one whole record.
-bool ParseRecord(std::string_view bytes, SaveRecord& record) {
-    if (bytes.substr(0, kRecordHead.size()) != kRecordHead) return false;
+enum class Parsed {
+    Whole,
+    CutShort,  // or garbled
+    Unknown,   // its sum could not be computed now: neither used nor removed
+};
+
+Parsed ParseRecord(std::string_view bytes, SaveRecord& record) {
+    const bool first = bytes.substr(0, kRecordHead1.size()) == kRecordHead1;
+    if (!first && bytes.substr(0, kRecordHead.size()) != kRecordHead) return Parsed::CutShort;
     size_t at = kRecordHead.size();
     unsigned long long lengths[3] = {};
     if (!ReadField(bytes, at, "user", record.user) || !ReadField(bytes, at, "process", record.process) ||
         !ReadField(bytes, at, "time", record.time) || !ReadField(bytes, at, "device", record.file.device) ||
         !ReadField(bytes, at, "inode", record.file.inode) || !ReadField(bytes, at, "born", record.file.born) ||
+        (!first && !ReadField(bytes, at, "modified", record.modified)) ||
         !ReadField(bytes, at, "path", lengths[0]) || !ReadField(bytes, at, "before", lengths[1]) ||
         !ReadField(bytes, at, "after", lengths[2])) {
-        return false;
+        return Parsed::CutShort;
     }
-    if (at >= bytes.size() || bytes[at] != '\n') return false;
+    if (at >= bytes.size() || bytes[at] != '\n') return Parsed::CutShort;
     ++at;
+    record.modifiedKnown = !first;
     size_t end = at;
     for (const unsigned long long length : lengths) {
-        if (length > bytes.size() - end) return false;
+        if (length > bytes.size() - end) return Parsed::CutShort;
         end += static_cast<size_t>(length);
     }
     if (bytes.size() - end != kSumField.size() + kSumLength + 1 || bytes.substr(end, kSumField.size()) != kSumField ||
-        bytes.back() != '\n' ||
-        bytes.substr(end + kSumField.size(), kSumLength) != Sha256Hex(bytes.substr(0, end))) {
-        return false;
+        bytes.back() != '\n') {
+        return Parsed::CutShort;
     }
+    const std::string sum = Sha256Hex(bytes.substr(0, end));
+    if (sum.empty()) return Parsed::Unknown;
+    if (bytes.substr(end + kSumField.size(), kSumLength) != sum) return Parsed::CutShort;
     record.path = bytes.substr(at, static_cast<size_t>(lengths[0]));
     record.before = bytes.substr(at + static_cast<size_t>(lengths[0]), static_cast<size_t>(lengths[1]));
     record.after = bytes.substr(at + static_cast<size_t>(lengths[0] + lengths[1]), static_cast<size_t>(lengths[2]));
-    return true;
+    return Parsed::Whole;
 }
 
 // Keeps the new bytes of `record` as a file of their own in the state
@@ -306,11 +363,13 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
         ::close(fd);
         if (!read) continue;
         FoundRecord entry{name, {}};
-        if (!ParseRecord(bytes, entry.record)) {
+        const Parsed parsed = ParseRecord(bytes, entry.record);
+        if (parsed == Parsed::CutShort) {
             // Cut short while it was written: its save never touched the file.
             ::unlinkat(folder, name.c_str(), 0);
             continue;
         }
+        if (parsed != Parsed::Whole) continue;
         if (entry.record.user != static_cast<long long>(::geteuid())) continue;
         found.push_back(std::move(entry));
     }
@@ -324,11 +383,19 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
         auto weight = [](SaveLeftover w) {
             return w == SaveLeftover::Kept ? 3 : w == SaveLeftover::Changed ? 2 : w == SaveLeftover::Restored ? 1 : 0;
         };
-        if (weight(what) > weight(result.what)) result = KilledSaveFound{what, kept, -1};
+        if (weight(what) > weight(result.what)) result = KilledSaveFound{what, kept};
     };
     auto remove = [folder](const FoundRecord& entry) { ::unlinkat(folder, entry.name.c_str(), 0); };
     std::string now;
     bool nowRead = false;
+    // Whether the file was written since `record` was made, when it holds
+    // the bytes it held then: its modification time tells (a record of the
+    // first form cannot, and counts as not written).
+    auto writtenSince = [file](const SaveRecord& record) {
+        struct stat st {};
+        if (!record.modifiedKnown || ::fstat(file, &st) != 0) return false;
+        return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec != record.modified;
+    };
     for (const FoundRecord& entry : found) {
         const SaveRecord& record = entry.record;
         if (use == RecordsUse::Replaced || !(record.file == identity)) {
@@ -344,8 +411,12 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
             UnmarkSaving(file);
             continue;
         }
-        if (LeftByInterruptedOverwrite(now, record.before, record.after)) {
-            if (writable && OverwriteInPlace(file, record.after)) {
+        // The old bytes written back since (a copy restored, another save
+        // through another name) are a later write, kept as one: only an
+        // overwrite that had not begun leaves them untouched.
+        if (LeftByInterruptedOverwrite(now, record.before, record.after) &&
+            !(now == record.before && writtenSince(record))) {
+            if (writable && OverwriteInPlace(file, record.after, now)) {
                 now = record.after;
                 remove(entry);
                 UnmarkSaving(file);
@@ -403,16 +474,8 @@ KilledSaveFound UseRecordsOf(const fs::path& path, const std::string& key, Recor
 }  // namespace
 
 fs::path SaveStateFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    fs::path base;
-    if (state && state[0] == '/') {
-        base = state;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || home[0] != '/') return {};
-        base = fs::path(home) / ".local" / "state";
-    }
-    return base / "QuarnLX" / "saves";
+    const fs::path base = StateBase();
+    return base.empty() ? base : base / "QuarnLX" / "saves";
 }
 
 bool LeftByInterruptedOverwrite(std::string_view now, std::string_view before, std::string_view after) {
@@ -464,9 +527,14 @@ bool ReadWholeFile(int fd, std::string& bytes) {
     }
 }
 
-bool OverwriteInPlace(int fd, std::string_view bytes) {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
-    if (!WriteAllBytes(fd, bytes)) return false;
+bool OverwriteInPlace(int fd, std::string_view bytes, std::string_view holding) {
+    const size_t same = static_cast<size_t>(
+        std::mismatch(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), holding.size())),
+                      holding.begin())
+            .first -
+        bytes.begin());
+    if (::lseek(fd, static_cast<off_t>(same), SEEK_SET) != static_cast<off_t>(same)) return false;
+    if (!WriteAllBytes(fd, bytes.substr(same))) return false;
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return false;
     return ::fsync(fd) == 0;
 }
@@ -491,7 +559,7 @@ void UnmarkIfOwn(int fd) {
 
 // ------------------------------------------------------- in-place saves
 
-InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(target) {
+InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(target), file_(fd) {
     unsigned mode = 0;
     if (!IdentityOfOpenFile(fd, identity_, mode)) return;
     key_ = KeyOf(identity_);
@@ -505,14 +573,18 @@ InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(t
 void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
     if (folder_ < 0) return;
     SaveRecord record;
+    // The file's modification time as this save begins to write it: should
+    // the save be killed, a later write of the very bytes it holds now is
+    // told by it from an overwrite that had not begun.
+    FileIdentity identity;
+    unsigned mode = 0;
+    if (!IdentityOfOpenFile(file_, identity, mode, &record.modified)) return;
     record.user = ::geteuid();
     record.process = ::getpid();
     record.time = static_cast<long long>(::time(nullptr));
     record.file = identity_;
-    record.path = target_.string();
-    record.before = before;
-    record.after = after;
-    const std::string bytes = RecordBytes(record);
+    const std::string bytes = RecordBytes(record, target_.string(), before, after);
+    if (bytes.empty()) return;
     for (int n = 0; n < 100; ++n) {
         const std::string name = "save-" + std::to_string(record.process) + "-" + std::to_string(n);
         const int fd = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -653,19 +725,24 @@ KilledSaveFound UseSaveLeftovers(const fs::path& path, bool tell) {
             found = UseRecordsOf(path, key, tell ? RecordsUse::Open : RecordsUse::Read, ownSaveRunning);
         }
     }
-    if (!tell || found.what != SaveLeftover::None || ownSaveRunning) return found;
+    if (!tell || ownSaveRunning) return found;
     // Anyone who may write the file may have set its mark: it is told of,
-    // and used for nothing else.
+    // and used for nothing else, whatever the records came to (another
+    // user's save may have been killed after this user's). A record of this
+    // user's that stays (the file cannot be written now) accounts for this
+    // user's own mark.
     char value[32];
     const ssize_t n = ::getxattr(path.c_str(), kSavingMark, value, sizeof value);
     if (n >= 0 || errno == ERANGE) {
-        found.what = SaveLeftover::MaybeHalfWritten;
         long saver = -1;
         if (n > 0) {
             const auto [stop, code] = std::from_chars(value, value + n, saver);
             if (code != std::errc() || stop != value + n || saver < 0) saver = -1;
         }
-        found.saver = saver;
+        if (found.what != SaveLeftover::Kept || saver != static_cast<long>(::geteuid())) {
+            found.halfWritten = true;
+            found.saver = saver;
+        }
     }
     return found;
 }

@@ -1,29 +1,37 @@
 #pragma once
 // The user's own record of the saves in progress, in the user's private
 // state folder ($XDG_STATE_HOME/QuarnLX/saves, else
-// ~/.local/state/QuarnLX/saves; made with mode 0700 and trusted only as a
-// folder of this user's, not a link, that nobody else may enter or write).
+// ~/.local/state/QuarnLX/saves). It is trusted only when every folder from
+// $XDG_STATE_HOME (or ~/.local/state) down is a folder, not a link, of this
+// user's or root's that nobody else may write, and "saves" one of this
+// user's that nobody else may enter: whoever may write a folder on the way
+// could move the records away and back. The folders above are where the user
+// chose to keep the state, as a home is. Without a trusted state folder the
+// saves go on unrecorded.
 //
 // A save that overwrites a file in place (WriteFileAtomically: a file with
 // other hard links, or whose owner this process cannot give a new file)
 // first puts a record there under the file's identity (device and inode):
-// the file's birth time, the name the save wrote through, the bytes the file
-// held and the bytes the save gives it, and a SHA-256 of all of it, so that a
-// record cut short is known. Only then is the file marked (the extended
-// attribute kSavingMark, naming the saving user) and overwritten; the mark
-// and the record go when the file holds the new bytes. A save killed on the
-// way is finished from its record by the same user only, for that file only,
-// and only while the file holds what the interrupted overwrite left (the old
-// bytes, a prefix of the new and the rest of the old, or the new): the next
-// open or save of the file through any of its names finds the record by the
-// file's identity, with no look through any folder. A file changed since is
-// left as it is, and its record's new bytes are kept as a file of their own
-// in the state folder's "kept" folder. Nothing outside the state folder,
-// and no file's name, ever makes a save be finished.
+// the file's birth time and modification time, the name the save wrote
+// through, the bytes the file held and the bytes the save gives it, and a
+// SHA-256 of all of it, so that a record cut short is known. Only then is
+// the file marked (the extended attribute kSavingMark, naming the saving
+// user) and overwritten from the first byte that differs; the mark and the
+// record go when the file holds the new bytes. A save killed on the way is
+// finished from its record by the same user only, for that file only, and
+// only while the file holds what the interrupted overwrite left (the old
+// bytes, not written since, a prefix of the new and the rest of the old, or
+// the new): the next open or save of the file through any of its names
+// finds the record by the file's identity, with no look through any folder.
+// A file changed since is left as it is, and its record's new bytes are kept
+// as a file of their own in the state folder's "kept" folder. Nothing
+// outside the state folder, and no file's name, ever makes a save be
+// finished.
 //
 // The mark is for everyone else: whoever opens a file whose mark is still
-// there is told that an interrupted save may have left it half written. It
-// is read for that notice alone, as anyone who may write the file may set it.
+// there, and no record of theirs accounts for it, is told that an
+// interrupted save may have left it half written. It is read for that
+// notice alone, as anyone who may write the file may set it.
 //
 // The temporary files of the other saves (written beside the file and
 // renamed over it) are recorded there too while they exist, so that the
@@ -59,23 +67,26 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// What a save of one file that was killed while it overwrote the file in
-// place had left for that file, once UseSaveLeftovers has dealt with it.
+// What this user's saves of one file that were killed while they overwrote
+// the file in place had left for that file, once UseSaveLeftovers has dealt
+// with them.
 enum class SaveLeftover {
     None,      // nothing: no such save, or the file already held its content
     Restored,  // this user's save had left part of its content; now the file holds all of it
     Kept,      // the same, but the file cannot be written: the content is kept aside
-    Changed,   // the file changed since this user's save was killed: left as it is,
-               // the save's content kept aside
-    MaybeHalfWritten,  // the file's mark says that a save began to overwrite it and did not end
-                       // (another user's, or one of this user's that left no record here)
+    Changed,   // the file changed since this user's save was killed (written again, even
+               // with the bytes it held before): left as it is, the save's content kept aside
 };
 
 struct KilledSaveFound {
     SaveLeftover what = SaveLeftover::None;
     // Kept, Changed: the file that holds the killed save's content.
     std::filesystem::path kept{};
-    // MaybeHalfWritten: the user id the mark names; -1 when it names none.
+    // The file's mark says that a save began to overwrite it and did not
+    // end, and no record of this user's accounts for it (another user's
+    // save, or one of this user's that left no record here), whatever `what`
+    // says; `saver` is the user id the mark names, -1 when it names none.
+    bool halfWritten = false;
     long saver = -1;
 };
 
@@ -86,7 +97,7 @@ struct KilledSaveFound {
 // the interrupted overwrite left. `tell` is true when the caller tells the
 // user what was found (an open): only then is a record whose file changed
 // since kept aside and cleared, and the file's mark of an unfinished save
-// looked at. Nothing that another user can write makes this write a file.
+// looked at (after the records, which may account for it). Nothing that another user can write makes this write a file.
 KilledSaveFound UseSaveLeftovers(const std::filesystem::path& path, bool tell);
 
 // One in-place save of an open file, recorded for as long as the object
@@ -110,6 +121,7 @@ public:
 
 private:
     std::filesystem::path target_;
+    int file_ = -1;
     int state_ = -1;
     int folder_ = -1;
     FileIdentity identity_;
@@ -125,9 +137,13 @@ bool WriteAllBytes(int fd, std::string_view bytes);
 // The whole content of the open file, read from its start.
 bool ReadWholeFile(int fd, std::string& bytes);
 
-// Overwrites the open file with `bytes` from its start, cuts it to their
-// length and flushes it to disk.
-bool OverwriteInPlace(int fd, std::string_view bytes);
+// Overwrites the open file with `bytes`, cuts it to their length and
+// flushes it to disk. `holding` is what the file holds now, when known: the
+// bytes at the start that it shares with `bytes` are not written again, so
+// that an overwrite stopped on the way never leaves the file as it was with
+// only its modification time changed (which would read as a write by someone
+// else).
+bool OverwriteInPlace(int fd, std::string_view bytes, std::string_view holding = {});
 
 // Marks the open file as being overwritten in place by this user, and takes
 // the mark off; both do nothing where the file system keeps no such marks.

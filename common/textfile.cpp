@@ -305,7 +305,7 @@ bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::str
     }
     record.Write(previous, bytes);
     MarkSaving(out);
-    if (!OverwriteInPlace(out, bytes)) {
+    if (!OverwriteInPlace(out, bytes, previous)) {
         const int e = errno;
         if (OverwriteInPlace(out, previous)) {
             UnmarkSaving(out);

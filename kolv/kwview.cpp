@@ -107,8 +107,8 @@ int CKwView::CountPages() {
 
 void CKwView::TellRowsOffThePages() {
     ReachTheTextsOnThePrinter();
-    const std::string rows = RowsOffThePages(sheet_, state_.tables, state_.setup.Settings);
-    if (!rows.empty()) sink_.Show(kMessageRowsOffThePages, rows);
+    const RowsOffPages off = RowsOffThePages(sheet_, state_.tables, state_.setup.Settings);
+    if (!off.rows.empty()) sink_.Show(off.message, off.rows);
 }
 
 void CKwView::UseTheLog() {
@@ -136,7 +136,7 @@ void CKwView::OnDraw(DrawDevice& device) {
     if (drawn) {
         ReachTheTexts(sheet_, device);
     } else {
-        SetDeepestDepths(sheet_, state_.tables);
+        SetDeepestDepths(sheet_, state_.tables, state_.setup.Settings);
     }
     sheet_.SetUpForDevice(device);
     device.SetTransparentBackground(true);

@@ -32,9 +32,6 @@ inline constexpr int kMessageNoDefaultPrinter = 61700;
 inline constexpr int kMessagePrintFailed = 61701;  // %1: the printer or the file
 inline constexpr int kMessageTooManyPages = 61702;  // %1: the pages printed
 inline constexpr int kMessageNoRoomForColumns = 61703;  // %1: the title height
-// Records deeper than the drilled length stand below the last page; %1 the
-// drilled length and the first such row of each table (RowsOffThePages).
-inline constexpr int kMessageRowsOffThePages = 61705;
 
 class CKwView : public QAbstractScrollArea {
 public:
@@ -59,8 +56,9 @@ public:
     // The printed pages of the log, its texts measured as the printer
     // measures them (ReachTheTexts); stores the deepest depths.
     int CountPages();
-    // Tells (kMessageRowsOffThePages) the records that stand on none of
-    // those pages; once per print, preview or print job, before it prints.
+    // Tells the records that stand on none of those pages (61705 or 61706,
+    // RowsOffThePages); once per print, preview or print job, before it
+    // prints.
     void TellRowsOffThePages();
 
     // Draws the page on `device`: the world transform is set up for it and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
@@ -21,6 +22,8 @@ constexpr std::array<int, 4> kDailyLevel{1, 3, 4, 6};
 constexpr int kMaxDepthFields = 4;
 // How the messages name the drilled length (title item 37).
 constexpr char kDrilledLengthName[] = "総削孔長";
+// How the messages name the deepest depth of the rows but one.
+constexpr char kOthersDeepestName[] = "ほかの行の最深深度";
 
 constexpr LogTableDepths kTables[] = {
     {&LogTables::LayerTable, 1010, true, kAtDepth, 1},
@@ -71,6 +74,64 @@ void ForEachDepth(const LogTables& tables, const LogTableDepths& entry, int fiel
         }
     }
 }
+
+// Calls `body(entry, row, depth, lastLayer)` for each depth that places a
+// present row on the sheet and is a number that is not absurd; `lastLayer`
+// tells the last layer's.
+template <class Body>
+void ForEachPlacingDepth(const LogTables& tables, TableNumbersCache& numbers, Body body) {
+    for (const LogTableDepths& entry : kTables) {
+        const RecordTable& table = tables.*(entry.table);
+        const TableNumbers& cells = numbers.For(table);
+        int rows = 0;
+        while (rows < table.RowBound() && cells.IsNumber(rows + 1, 1)) ++rows;
+        for (int row = 1; row <= rows; ++row) {
+            const bool lastLayer = entry.table == &LogTables::LayerTable && row == rows;
+            for (int k = 0; k < entry.placingFields; ++k) {
+                const int field = entry.depthFields[k];
+                if (!cells.IsNumber(row, field)) continue;
+                const double depth = DepthOf(entry, field, cells.F(row, field));
+                if (!IsAbsurdDepth(depth)) body(entry, row, depth, lastLayer);
+            }
+        }
+    }
+}
+
+// The deepest row of a log, and how deep every other row reaches.
+struct DeepestRow {
+    const LogTableDepths* entry = nullptr;
+    int row = 0;
+    double depth = -std::numeric_limits<double>::infinity();
+    // -infinity where the log has no other row
+    double others = -std::numeric_limits<double>::infinity();
+
+    // Whether `depth` of row `row` of `table` lies far below every other
+    // row, in pages that each show `pageDepth` m.
+    bool FarBelowTheOthers(const LogTableDepths& table, int row, double depth,
+                           double pageDepth) const {
+        return &table == entry && row == this->row && std::isfinite(others) && pageDepth > 0 &&
+               DepthGreater(depth, others + kPagesFarBelowTheOthers * pageDepth);
+    }
+};
+
+DeepestRow FindDeepestRow(const LogTables& tables, TableNumbersCache& numbers) {
+    DeepestRow deepest;
+    ForEachPlacingDepth(tables, numbers,
+                        [&](const LogTableDepths& entry, int row, double depth, bool) {
+                            if (&entry == deepest.entry && row == deepest.row) {
+                                deepest.depth = std::max(deepest.depth, depth);
+                            } else if (depth > deepest.depth) {
+                                deepest.others = std::max(deepest.others, deepest.depth);
+                                deepest = {&entry, row, depth, deepest.others};
+                            } else {
+                                deepest.others = std::max(deepest.others, depth);
+                            }
+                        });
+    return deepest;
+}
+
+// A depth told in a message, as the sheet writes it.
+std::string DepthAsPrinted(double depth) { return FormatFixed(depth, 2); }
 
 }  // namespace
 
@@ -161,29 +222,24 @@ std::optional<double> DrilledLength(const LogTables& tables) {
     return length;
 }
 
-double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers) {
+double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers, double pageDepth) {
     const std::optional<double> drilled = DrilledLength(tables);
+    const DeepestRow far = drilled ? DeepestRow{} : FindDeepestRow(tables, numbers);
     double deepest = 0.0;
-    for (const LogTableDepths& entry : kTables) {
-        const RecordTable& table = tables.*(entry.table);
-        const TableNumbers& cells = numbers.For(table);
-        int rows = 0;
-        while (rows < table.RowBound() && cells.IsNumber(rows + 1, 1)) ++rows;
-        for (int row = 1; row <= rows; ++row) {
-            // The last layer always counts: the log's own last depth is never
-            // left off. A layer before it typed below it and the drilled
-            // length is a row out of order, told as one on no page.
-            const bool lastDepth = entry.table == &LogTables::LayerTable && row == rows;
-            for (int k = 0; k < entry.placingFields; ++k) {
-                const int field = entry.depthFields[k];
-                if (!cells.IsNumber(row, field)) continue;
-                const double depth = DepthOf(entry, field, cells.F(row, field));
-                if (IsAbsurdDepth(depth)) continue;
-                if (drilled && !lastDepth && DepthGreater(depth, *drilled)) continue;
-                deepest = std::max(deepest, depth);
+    ForEachPlacingDepth(
+        tables, numbers, [&](const LogTableDepths& entry, int row, double depth, bool lastLayer) {
+            if (drilled) {
+                // The last layer is the log's own last depth, which the pages
+                // reach where it runs on a little past the drilled length. A
+                // layer before it typed below it and the drilled length is a
+                // row out of order, told as one on no page.
+                if (!lastLayer && DepthGreater(depth, *drilled)) return;
+                if (lastLayer && pageDepth > 0 && DepthGreater(depth, *drilled + pageDepth)) return;
+            } else if (far.FarBelowTheOthers(entry, row, depth, pageDepth)) {
+                return;
             }
-        }
-    }
+            deepest = std::max(deepest, depth);
+        });
     return deepest;
 }
 
@@ -216,21 +272,33 @@ std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
     std::string lines;
     for (const LogTableDepths& entry : kTables) {
         int found = 0;
-        std::string text;
+        double foundDepth = 0;
         // A row over an interval is told by its bottom as well: its top may
         // stand on a page while the text it centres in the interval does not.
         ForEachDepth(tables, entry, entry.placingFields,
-                     [&](int row, int, const std::string& depthText, double depth) {
+                     [&](int row, int, const std::string&, double depth) {
                          if (found != 0 || IsAbsurdDepth(depth)) return;
                          if (!DepthGreater(depth, *drilled) || !DepthGreater(depth, pagesEnd))
                              return;
                          found = row;
-                         text = depthText;
+                         foundDepth = depth;
                      });
         if (found != 0) {
-            AddMessageLine(lines, TableRowLine(entry.command, found, TextForMessage(text)));
+            AddMessageLine(lines, TableRowLine(entry.command, found, DepthAsPrinted(foundDepth)));
         }
     }
     if (lines.empty()) return lines;
     return std::string(kDrilledLengthName) + " " + FormatFixed(*drilled, 2) + " m\n" + lines;
+}
+
+std::string RowFarBelowTheOthers(const LogTables& tables, TableNumbersCache& numbers,
+                                 double pageDepth) {
+    if (DrilledLength(tables)) return std::string();
+    const DeepestRow deepest = FindDeepestRow(tables, numbers);
+    if (deepest.entry == nullptr ||
+        !deepest.FarBelowTheOthers(*deepest.entry, deepest.row, deepest.depth, pageDepth)) {
+        return std::string();
+    }
+    return std::string(kOthersDeepestName) + " " + DepthAsPrinted(deepest.others) + " m\n" +
+           TableRowLine(deepest.entry->command, deepest.row, DepthAsPrinted(deepest.depth));
 }

@@ -81,15 +81,31 @@ inline constexpr int kDrilledLengthItem = 37;
 // not absurd; none otherwise (an empty item, text, 0).
 std::optional<double> DrilledLength(const LogTables& tables);
 
-// The deepest depth the log's pages must reach: the last layer's bottom (the
-// log's own last depth), and the deepest depth at which any other layer or
-// record stands (a test, a sample and its bottom, an in-situ test, a water
-// level, a note ...), over the present rows of each table. Rows deeper than
-// the drilled length, when the log has one (a layer before the last typed far
-// below it among them), and absurd depths do not count: the first are told
-// when the pages are printed (RowsBelowDrilledLength), the others when the
-// log is loaded (RowsWithAbsurdDepth). 0 for an empty log.
-double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers);
+// How far below the boring a row must lie to be taken for a slip (a depth
+// typed a thousand times too deep, 11550.00 for 11.55) rather than a row the
+// pages must reach. With a drilled length, the last layer may run on past it
+// (a boring's last layer is often logged a little below the drilled length),
+// but not by more than a page's depth: beyond that it would add pages that
+// show nothing but that layer. Without one, the boring's depth is known only
+// from its rows: the deepest row is a slip where it lies more than
+// kPagesFarBelowTheOthers pages' depth below every other row, which no real
+// log's rows leave between them, while a slip by a thousand (or a hundred)
+// leaves hundreds of pages there.
+inline constexpr int kPagesFarBelowTheOthers = 10;
+
+// The deepest depth the log's pages must reach, whose pages each show
+// `pageDepth` m: the last layer's bottom (the log's own last depth), and the
+// deepest depth at which any other layer or record stands (a test, a sample
+// and its bottom, an in-situ test, a water level, a note ...), over the
+// present rows of each table. Depths that lie below the boring do not count:
+// with a drilled length, those deeper than it (a layer before the last typed
+// far below it among them), and the last layer's where it runs on more than
+// `pageDepth` below it; without one, those of the deepest row that lie far
+// below every other row (kPagesFarBelowTheOthers). They are told when the
+// pages are printed (RowsBelowDrilledLength, RowFarBelowTheOthers). Absurd
+// depths do not count either; they are told when the log is loaded
+// (RowsWithAbsurdDepth). 0 for an empty log.
+double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers, double pageDepth);
 
 // The depths the sheet cannot place: in each table, the first present row
 // with an absurd depth in any of its depth fields, one line each,
@@ -101,7 +117,18 @@ std::string RowsWithAbsurdDepth(const LogTables& tables);
 // whose pages end at `pagesEnd` (m): a line "総削孔長 L m", then, in each
 // table, the first present row whose depth, or for a row over an interval
 // its top or its bottom, lies deeper than both, one line each, "NAME n 行目
-// (depth)", the depth the top's when it lies so deep, else the bottom's.
-// Absurd depths are left to RowsWithAbsurdDepth. Empty when there is none,
-// or when the log has no drilled length (its pages reach every record).
+// (depth)", the depth the top's when it lies so deep, else the bottom's,
+// written as the sheet writes it (a water level as the depth below the
+// collar it stands at). Absurd depths are left to RowsWithAbsurdDepth. Empty
+// when there is none, or when the log has no drilled length (its pages reach
+// every record but one far below the others: RowFarBelowTheOthers).
 std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd);
+
+// In a log without a drilled length, the row that lies far below every
+// other row, whose pages each show `pageDepth` m (DeepestPagedDepth leaves
+// its depths there out): a line "ほかの行の最深 D m", D the deepest depth of
+// the other rows, then "NAME n 行目 (depth)", its depth written as in
+// RowsBelowDrilledLength. Empty when there is none, or when the log has a
+// drilled length.
+std::string RowFarBelowTheOthers(const LogTables& tables, TableNumbersCache& numbers,
+                                 double pageDepth);

@@ -3,6 +3,8 @@
 #include <pwd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "common/cp932.h"
@@ -14,6 +16,11 @@ namespace {
 // A path as messages name it, in brackets.
 std::string Bracketed(const std::string& utf8) { return "( " + Utf8ToCp932(utf8) + " )"; }
 
+bool IsFolder(const std::string& utf8) {
+    std::error_code failed;
+    return std::filesystem::is_directory(utf8, failed);
+}
+
 // Why a folder refused to take a file, naming it.
 std::string FolderFailureReason(const FileError& error) {
     const std::string folder = Bracketed(error.folder);
@@ -23,6 +30,11 @@ std::string FolderFailureReason(const FileError& error) {
             return "フォルダ " + folder + " に書き込む権限がありません";
         case ENOENT:
         case ENOTDIR:
+            // A folder that is there may still take no file: the system's
+            // own folders (/proc) answer root's new file with "no such file".
+            if (IsFolder(error.folder)) {
+                return "フォルダ " + folder + " に書き込めません: この場所にはファイルを作れません";
+            }
             return "保存先のフォルダ " + folder + " がありません";
         case EROFS:
             return "フォルダ " + folder + " は読み取り専用の場所にあります";
@@ -98,20 +110,13 @@ std::string SaverText(long saver) {
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {
     const KilledSaveFound found = UseSaveLeftovers(path, true);
     const std::string both = Bracketed(path.string()) + "\n" + Bracketed(found.kept.string());
-    switch (found.what) {
-        case SaveLeftover::None:
-            return true;
-        case SaveLeftover::Restored:
-            sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
-            return true;
-        case SaveLeftover::Changed:
-            sink.Show(kMessageSaveLeftoverChanged, both);
-            return true;
-        case SaveLeftover::MaybeHalfWritten:
-            sink.Show(kMessageMaybeHalfWritten, Bracketed(path.string()) + "\n" + SaverText(found.saver));
-            return true;
-        case SaveLeftover::Kept:
-            break;
+    // What this user's killed saves came to, then the mark no record of this
+    // user's accounts for; a question comes last, once everything is told.
+    if (found.what == SaveLeftover::Restored) sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
+    if (found.what == SaveLeftover::Changed) sink.Show(kMessageSaveLeftoverChanged, both);
+    if (found.halfWritten) {
+        sink.Show(kMessageMaybeHalfWritten, Bracketed(path.string()) + "\n" + SaverText(found.saver));
     }
+    if (found.what != SaveLeftover::Kept) return true;
     return sink.Show(kMessageSaveLeftoverKept, both, MessageButtons::YesNo) == MessageAnswer::Yes;
 }

@@ -48,7 +48,8 @@ inline constexpr int kMessageMaybeHalfWritten = 61038;
 
 // Why a write failed, in the user's words, from its errno value; a value with
 // no text of its own gives the system's reason. When the folder refused, the
-// reason names it.
+// reason names it: as missing only where it is not there, since a folder that
+// is there may answer a new file with "no such file" too (/proc).
 std::string SaveFailureReason(const FileError& error);
 
 // The argument of 61921 for `error` (whose path names the file).
@@ -72,5 +73,5 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
 // (61035); one that could not be given it asks whether to open it as it is
 // (61036); one changed since says where the save's content is kept (61037);
 // one whose mark says that a save, another user's, did not end says so
-// (61038). False when the user chose not to open it.
+// (61038), whatever else was told. False when the user chose not to open it.
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink);

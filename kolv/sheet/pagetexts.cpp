@@ -61,9 +61,15 @@ void PageTexts::ReachPushedText(double depth, double textTop) const {
     if (DepthLess(depth, foot) && DepthAtLeast(textTop, foot)) WantPagesTo(textTop);
 }
 
+double PageTexts::FirstFoot() const {
+    return s_.PageBottom + std::ceil((-kDepthTolerance - s_.PageTop) / step_) * step_;
+}
+
 double PageTexts::FootAtOrBelow(double d) const {
     // A text that starts on a foot stands there in any case.
-    return s_.PageBottom + std::ceil((d - s_.PageBottom) / step_) * step_;
+    const double foot = s_.PageBottom + std::ceil((d - s_.PageBottom) / step_) * step_;
+    const double first = FirstFoot();
+    return DepthGreater(foot, 0) && DepthLess(foot, first) ? first : foot;
 }
 
 double PageTexts::ClearOfFeet(double top, double height, const TextRoom& room) const {

@@ -149,7 +149,13 @@ public:
     // it: where the row stands above the last page's foot and the text at
     // or below it, no page would show it, and the pages reach it.
     void ReachPushedText(double depth, double textTop) const;
-    // The first foot of this paging at or below depth d (m).
+    // The foot of the page from the surface in this paging (the first page
+    // whose top is not above the surface). Where pages overlap, the feet
+    // that the paging's step puts inside it, above it, are the feet of pages
+    // above the surface: no such page exists.
+    double FirstFoot() const;
+    // The first foot of this paging at or below depth d (m); below the
+    // surface, none above FirstFoot.
     double FootAtOrBelow(double d) const;
 
     // Where a text `height` m high that its column would start at `top`

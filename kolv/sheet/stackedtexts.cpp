@@ -150,10 +150,13 @@ void StackedTexts::KeepWholeAtAFoot(Row& row) {
         const double middle = (edge.DepthOfRow(asPlaced.top) + edge.DepthOfRow(asPlaced.bottom)) / 2;
         const bool pastItsDepth =
             DepthGreater(edge.DepthOfRow(asPlaced.bottom + down), row.depth);
-        const bool goesUp = !edge.PageBelow() || (edge.RoomAbove(asPlaced, up, room) &&
-                                                  (DepthLess(middle, foot) || pastItsDepth));
+        const bool roomAbove = edge.RoomAbove(asPlaced, up, room);
+        const bool goesUp =
+            !edge.PageBelow() || (roomAbove && (DepthLess(middle, foot) || pastItsDepth));
         row.moved += edge.DepthOfRows(goesUp ? up : down);
         if (goesUp) row.heldAbove = foot;
+        // On the last page without the room: the texts above make it.
+        row.crowds = goesUp && !roomAbove;
     }
     Measure(row, row.scale);
     if (!row.written) return;
@@ -171,10 +174,8 @@ void StackedTexts::LayOut() {
     // a page of this paging, or the log's last depth. Its text may have been
     // pushed far below that.
     const double step = std::max(1, PagingStep(*s_.Settings));
-    const double firstFoot = s_.PageTop + s_.DepthPerPage();
-    auto pageFoot = [&](double depth) {
-        return firstFoot + std::ceil((depth - kDepthTolerance - firstFoot) / step) * step;
-    };
+    const PageTexts page(s_);
+    auto pageFoot = [&](double depth) { return page.FootAtOrBelow(depth - kDepthTolerance); };
     // A text laid out above a foot that runs through its interval belongs
     // above that foot.
     auto footOf = [&](const Row& row) {
@@ -199,7 +200,11 @@ void StackedTexts::LayOut() {
             if (!SameDepth(bound(rows_[k]), limit)) break;
             last = k;
         }
-        LayOutPart(first, last, foot - step, limit);
+        // The page from the surface has no page above it: its part begins
+        // at its top.
+        const double partTop =
+            SameDepth(foot, page.FirstFoot()) ? foot - s_.DepthPerPage() : foot - step;
+        LayOutPart(first, last, partTop, limit);
         first = last + 1;
     }
     moved_ = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) {
@@ -211,10 +216,13 @@ void StackedTexts::LayOut() {
 // part of the log begins at partTop.
 void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double partBottom) {
     double lowest = -kNoBound;
+    bool crowded = false;
     for (size_t k = first; k <= last; ++k) {
-        if (rows_[k].written) lowest = std::max(lowest, rows_[k].textBottom);
+        if (!rows_[k].written) continue;
+        lowest = std::max(lowest, rows_[k].textBottom);
+        crowded = crowded || rows_[k].crowds;
     }
-    if (!DepthLess(partBottom, lowest)) return;
+    if (!DepthLess(partBottom, lowest) && !crowded) return;
     // Never above a text of the part before, which may reach into this one.
     double top = partTop;
     for (size_t k = 0; k < first; ++k) {

@@ -80,6 +80,9 @@ private:
         double moved = 0;
         bool atBreak = false;    // laid out whole on a page at a foot
         double heldAbove = 0;    // the foot its text ends above, 0: none
+        // Held above the last page's foot into the text above it, which
+        // must make room.
+        bool crowds = false;
         bool alsoAbove = false;  // written in the part above the foot too
         double aboveTop = 0;
         double aboveDepth = 0;

@@ -123,7 +123,7 @@ void ReachTheTexts(SheetState& s, DrawDevice& device) {
     // The layout below places the last texts above the log's last depth, so
     // that depth is the log's own, not one left from before an open or edit.
     s.TextsReach = 0;
-    SetDeepestDepths(s, *s.Tables);
+    SetDeepestDepths(s, *s.Tables, *s.Settings);
     const double records = s.PagedDepth;
     const int step = PagingStep(*s.Settings);
     // Without a step the log prints on one page, whatever its texts.

@@ -53,13 +53,14 @@ int PagingStep(const SystemSettings& settings) {
     return settings.DepthPerPage - settings.PageOverlap;
 }
 
-void SetDeepestDepths(SheetState& view, const LogTables& tables) {
+void SetDeepestDepths(SheetState& view, const LogTables& tables, const SystemSettings& settings) {
     view.DeepestDepth = DeepestDataDepth(tables);
-    view.PagedDepth = std::max(DeepestPagedDepth(tables, view.Numbers), view.TextsReach);
+    view.PagedDepth =
+        std::max(DeepestPagedDepth(tables, view.Numbers, settings.DepthPerPage), view.TextsReach);
 }
 
 int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings) {
-    SetDeepestDepths(view, tables);
+    SetDeepestDepths(view, tables, settings);
     const int step = PagingStep(settings);
     if (step <= 0) return 1;
     const double pages = std::trunc((view.PagedDepth - view.PrintStartDepth) / step) + 1.0;
@@ -69,12 +70,16 @@ int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& 
     return static_cast<int>(pages);
 }
 
-std::string RowsOffThePages(SheetState& view, const LogTables& tables,
-                            const SystemSettings& settings) {
+RowsOffPages RowsOffThePages(SheetState& view, const LogTables& tables,
+                             const SystemSettings& settings) {
     const int pages = CountPages(view, tables, settings);
     const double step = std::max(0, PagingStep(settings));
     const double end = view.PrintStartDepth + step * (pages - 1.0) + settings.DepthPerPage;
-    return RowsBelowDrilledLength(tables, end);
+    if (DrilledLength(tables)) {
+        return {kMessageRowsBelowTheDrilledLength, RowsBelowDrilledLength(tables, end)};
+    }
+    return {kMessageRowFarBelowTheOthers,
+            RowFarBelowTheOthers(tables, view.Numbers, settings.DepthPerPage)};
 }
 
 bool PageByKey(SheetState& view, const LogTables& tables, const SystemSettings& settings,

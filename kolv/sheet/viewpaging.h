@@ -26,9 +26,10 @@ int PagingStep(const SystemSettings& settings);
 
 // Stores the bottom of the last layer in view.DeepestDepth and the depth the
 // pages reach (DeepestPagedDepth, logstore/recorddepths.h: the deepest layer
-// or record inside the drilled length; view.TextsReach where deeper, as the
-// texts of the last page were last laid out) in view.PagedDepth.
-void SetDeepestDepths(SheetState& view, const LogTables& tables);
+// or record of the boring, none that lies below it, in pages of the
+// settings' depth per page; view.TextsReach where deeper, as the texts of
+// the last page were last laid out) in view.PagedDepth.
+void SetDeepestDepths(SheetState& view, const LogTables& tables, const SystemSettings& settings);
 
 // The number of printed pages from PrintStartDepth down to the depth the
 // pages reach, trunc((reach - start) / step) + 1; sets the two depths as
@@ -40,12 +41,22 @@ void SetDeepestDepths(SheetState& view, const LogTables& tables);
 // at INT_MAX; the print job caps what it prints (kMaxPrintJobPages).
 int CountPages(SheetState& view, const LogTables& tables, const SystemSettings& settings);
 
-// The rows of the log that stand below the last of those pages: records
-// deeper than the boring's drilled length, which the count leaves out, as
-// RowsBelowDrilledLength (logstore/recorddepths.h) names them; empty when
-// every record stands on a page.
-std::string RowsOffThePages(SheetState& view, const LogTables& tables,
-                            const SystemSettings& settings);
+// "総削孔長より深く、どのページにも載らない深度のある行があります. ...\n%1"
+inline constexpr int kMessageRowsBelowTheDrilledLength = 61705;
+// "ほかのどの行よりもはるかに深く、どのページにも載らない深度のある行があります. ...\n%1"
+inline constexpr int kMessageRowFarBelowTheOthers = 61706;
+
+// The rows of the log that stand below the last of those pages, and the
+// message that tells them: records deeper than the boring's drilled length
+// (61705), as RowsBelowDrilledLength (logstore/recorddepths.h) names them,
+// or in a log without one the row far below every other (61706,
+// RowFarBelowTheOthers); `rows` empty when every record stands on a page.
+struct RowsOffPages {
+    int message = 0;
+    std::string rows;
+};
+RowsOffPages RowsOffThePages(SheetState& view, const LogTables& tables,
+                             const SystemSettings& settings);
 
 enum class PagingKey {
     Up,    // Page Up or the up arrow

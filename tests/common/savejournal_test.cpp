@@ -6,15 +6,20 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
 #include "tests/support/ordinaryuser.h"
@@ -43,7 +48,11 @@ class ScopedStateHome {
 public:
     explicit ScopedStateHome(const fs::path& home) {
         if (const char* v = std::getenv("XDG_STATE_HOME")) previous_ = v;
-        fs::create_directories(home);
+        if (!fs::exists(home)) {
+            fs::create_directories(home);
+            // Nobody else may write it, whatever the umask.
+            ::chmod(home.c_str(), 0700);
+        }
         ::setenv("XDG_STATE_HOME", home.c_str(), 1);
     }
     ~ScopedStateHome() {
@@ -152,6 +161,20 @@ StopAt HalfWayThrough(const std::string& bytes) {
     return StopAt{__NR_write, bytes.size(), 0, static_cast<long>(bytes.size() / 2)};
 }
 const StopAt kHalfWay = HalfWayThrough(kNew);
+
+// Sets the file's modification time an hour back, as a log last saved long
+// ago: any write after it is seen, however close the two are in time.
+void WrittenLongAgo(const fs::path& file) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+// Writes `bytes` into the file as a copy put over it does: the same file,
+// emptied and written.
+void CopyOver(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
 
 }  // namespace
 
@@ -267,8 +290,9 @@ TEST_P(InterruptedOverwrite, AnotherUsersSaveIsToldToTheOwnerAndFinishedByThatUs
     const bool marks = KeepsMarks(s.shared);
 
     const KilledSaveFound seen = UseSaveLeftovers(file, true);
-    EXPECT_EQ(seen.what, c.marked && marks ? SaveLeftover::MaybeHalfWritten : SaveLeftover::None);
-    if (seen.what == SaveLeftover::MaybeHalfWritten) {
+    EXPECT_EQ(seen.what, SaveLeftover::None);
+    EXPECT_EQ(seen.halfWritten, c.marked && marks);
+    if (seen.halfWritten) {
         EXPECT_EQ(seen.saver, 12345);
     }
     EXPECT_EQ(ReadAll(file), Holding(c.left)) << "the notice writes nothing";
@@ -330,6 +354,166 @@ TEST(InterruptedSave, OfTwoKilledSavesTheLaterIsFinished) {
     EXPECT_TRUE(RecordFolders().empty());
 }
 
+// This user's save of a shared log with two names killed half way, then a
+// second user's save of it through its other name killed too: the file is
+// half written by that user. This user's first open says so (the mark no
+// record of this user's accounts for) beside what became of its own save
+// (the file changed since: left as it is, the content kept), and so does
+// every open until that user's own open finishes that save.
+TEST(InterruptedSave, AnotherUsersKilledSaveAfterThisUsersIsToldAtTheFirstOpen) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SharedFolder s;
+    if (!KeepsMarks(s.shared)) GTEST_SKIP() << "this file system keeps no marks on files";
+    const fs::path file = s.Mine("f.kvw", kOld, 0666);
+    fs::create_hard_link(file, s.shared / "g.kvw");
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    ASSERT_TRUE(
+        StoppedAt(HalfWayThrough(kLater), [&] { WriteFileAtomically(s.shared / "g.kvw", kLater); }, &s.other));
+    const std::string halfTheirs = ReadAll(file);
+
+    const KilledSaveFound first = UseSaveLeftovers(file, true);
+    EXPECT_EQ(first.what, SaveLeftover::Changed);
+    EXPECT_EQ(ReadAll(first.kept), kNew);
+    EXPECT_TRUE(first.halfWritten);
+    EXPECT_EQ(first.saver, 12345);
+    EXPECT_EQ(ReadAll(file), halfTheirs);
+    const KilledSaveFound second = UseSaveLeftovers(file, true);
+    EXPECT_EQ(second.what, SaveLeftover::None);
+    EXPECT_TRUE(second.halfWritten);
+
+    EXPECT_EQ(RunAs(&s.other, [&] { return static_cast<int>(UseSaveLeftovers(s.shared / "g.kvw", true).what); }),
+              static_cast<int>(SaveLeftover::Restored));
+    EXPECT_EQ(ReadAll(file), kLater);
+    EXPECT_FALSE(UseSaveLeftovers(file, true).halfWritten);
+}
+
+// After this user's save of a log was killed half way, the old bytes are
+// written back through another of its names (`writeBack`): that later write
+// is kept. The open leaves the file as it is and keeps the killed save's
+// content aside, once.
+void ExpectOldBytesWrittenBackKept(const fs::path& file, const std::function<void()>& writeBack) {
+    WrittenLongAgo(file);
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    writeBack();
+    ASSERT_EQ(ReadAll(file), kOld);
+    const KilledSaveFound found = UseSaveLeftovers(file, true);
+    EXPECT_EQ(found.what, SaveLeftover::Changed);
+    EXPECT_EQ(ReadAll(found.kept), kNew);
+    EXPECT_FALSE(found.halfWritten);
+    EXPECT_EQ(ReadAll(file), kOld);
+    EXPECT_EQ(UseSaveLeftovers(file, true).what, SaveLeftover::None);
+    EXPECT_EQ(ReadAll(file), kOld);
+}
+
+TEST(InterruptedSave, OldBytesCopiedBackAfterAKillAreKept) {
+    LinkedFile f;
+    ExpectOldBytesWrittenBackKept(f.file, [&] { CopyOver(f.Name("b/g.kvw"), kOld); });
+}
+
+TEST(InterruptedSave, OldBytesAnotherUserSavedAfterAKillAreKept) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SharedFolder s;
+    const fs::path file = s.Mine("f.kvw", kOld, 0666);
+    fs::create_hard_link(file, s.shared / "g.kvw");
+    // The second user saves the log as they had it open, before this user's edit.
+    ExpectOldBytesWrittenBackKept(file, [&] {
+        ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(s.shared / "g.kvw", kOld) ? 0 : 1; }), 0);
+    });
+}
+
+// A save whose new content begins as the old one did, killed while it wrote,
+// or killed before it wrote and then the open that finished it killed while
+// it wrote: each writes from the first byte that differs, so the file it
+// leaves is never the old one with a new modification time (a later write),
+// and the next open finishes the save.
+TEST(InterruptedSave, ASaveThatKeepsTheOldStartIsFinished) {
+    const std::string edited = kOld.substr(0, kOld.size() / 2) + Lines("EDITED ROW", 10);
+    // The first write no longer than the new content (the record, written
+    // before it, is longer), stopped after its first 10 bytes.
+    const StopAt firstBytes{__NR_write, 0, 1, 10, edited.size()};
+    for (const bool finishKilled : {false, true}) {
+        SCOPED_TRACE(finishKilled ? "the open that finished it killed" : "the save killed");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        const StopAt saveStop = finishKilled ? StopAt{__NR_fsetxattr} : firstBytes;
+        if (!StoppedAt(saveStop, [&] { WriteFileAtomically(f.file, edited); })) GTEST_SKIP() << "cannot stop a save";
+        if (finishKilled) {
+            ASSERT_EQ(ReadAll(f.file), kOld);
+            ASSERT_TRUE(StoppedAt(firstBytes, [&] { UseSaveLeftovers(f.Name("b/g.kvw"), true); }));
+        }
+        EXPECT_NE(ReadAll(f.file), kOld);
+        EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(f.file), edited);
+    }
+}
+
+// The record of a save of /tmp/.../f.kvw from kOld to kNew, as saves wrote
+// it before records held the file's modification time: a record that a
+// save killed before an update may have left on disk.
+std::string FirstFormRecord() {
+    return ReadAll(fs::path(KOLV_SOURCE_DIR) / "tests/common/fixtures/killed-save-first-form/record");
+}
+
+// `record` with the line "NAME VALUE" set to `value`.
+std::string WithField(std::string record, const std::string& name, const std::string& value) {
+    const size_t at = record.find("\n" + name + " ") + 1;
+    const size_t end = record.find('\n', at);
+    return record.replace(at, end - at, name + " " + value);
+}
+
+// Puts `record` in the state folder as a record of `file`'s saves.
+void PutRecord(const fs::path& file, const std::string& record) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const fs::path folder = SaveStateFolder() / (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino));
+    fs::create_directories(folder);
+    for (fs::path f = folder; f != SaveStateFolder().parent_path(); f = f.parent_path()) ::chmod(f.c_str(), 0700);
+    std::ofstream(folder / "save-1-0", std::ios::binary) << record;
+}
+
+// Such a record still verifies (the same bytes hashed, the same digest
+// written): when its file is gone, its content is kept aside, and one made
+// for this very file finishes its save (it cannot tell a later write of the
+// old bytes, so those count as not yet overwritten, as they did).
+TEST(InterruptedSave, ARecordOfTheFirstFormIsStillUsed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the record is root's";
+    const std::string record = FirstFormRecord();
+    ASSERT_EQ(record.rfind("QuarnLX interrupted save 1\n", 0), 0u);
+    {
+        SCOPED_TRACE("its file is gone");
+        LinkedFile f;
+        PutRecord(f.file, record);
+        EXPECT_EQ(UseSaveLeftovers(f.file, true).what, SaveLeftover::None);
+        std::vector<std::string> kept;
+        for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) {
+            EXPECT_NE(e.path().filename().string().find("f.kvw"), std::string::npos);
+            kept.push_back(ReadAll(e.path()));
+        }
+        EXPECT_EQ(kept, std::vector<std::string>{kNew});
+        EXPECT_TRUE(RecordFolders().empty());
+        EXPECT_EQ(ReadAll(f.file), kOld);
+    }
+    {
+        SCOPED_TRACE("made for this file");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        struct statx x {};
+        ASSERT_EQ(::statx(AT_FDCWD, f.file.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &x), 0);
+        const long long born = (x.stx_mask & STATX_BTIME) != 0
+                                   ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
+                                   : 0;
+        std::string mine = WithField(record, "device", std::to_string(makedev(x.stx_dev_major, x.stx_dev_minor)));
+        mine = WithField(mine, "inode", std::to_string(x.stx_ino));
+        mine = WithField(mine, "born", std::to_string(born));
+        const size_t sum = mine.rfind("sum ");
+        mine = mine.substr(0, sum) + "sum " + Sha256Hex(mine.substr(0, sum)) + "\n";
+        PutRecord(f.file, mine);
+        EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(f.file), kNew);
+        EXPECT_TRUE(RecordFolders().empty());
+    }
+}
+
 // A file that another user saved whole after this user's save of it was
 // killed: it stays as that user saved it, and this user is told once where
 // the killed save's content is kept.
@@ -381,6 +565,7 @@ TEST(InterruptedSave, AFileThatCannotBeWrittenIsFinishedOnceItCanBe) {
     for (int open = 0; open < 2; ++open) {
         const KilledSaveFound found = AsOrdinaryUser([&] { return UseSaveLeftovers(f.Name("b/g.kvw"), true); });
         EXPECT_EQ(found.what, SaveLeftover::Kept);
+        EXPECT_FALSE(found.halfWritten) << "the record that stays accounts for the mark";
         EXPECT_EQ(ReadAll(found.kept), kNew);
         EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
     }
@@ -531,7 +716,8 @@ TEST_P(UntrustedRecord, IsNeverApplied) {
     EXPECT_EQ(onOther.what, SaveLeftover::None);
     EXPECT_EQ(ReadAll(other), kOld);
     const KilledSaveFound onFile = UseSaveLeftovers(f.Name("b/g.kvw"), true);
-    EXPECT_EQ(onFile.what, KeepsMarks(f.dir.Path()) ? SaveLeftover::MaybeHalfWritten : SaveLeftover::None);
+    EXPECT_EQ(onFile.what, SaveLeftover::None);
+    EXPECT_EQ(onFile.halfWritten, KeepsMarks(f.dir.Path()));
     EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
     ::chmod(state.c_str(), 0700);
     ::chown(state.c_str(), ::geteuid(), ::getegid());
@@ -545,6 +731,86 @@ INSTANTIATE_TEST_SUITE_P(Cases, UntrustedRecord,
                                          TamperCase{"record_moved_to_another_file", "record_moved_to_another_file",
                                                     false}),
                          [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+
+// Whose the folders from XDG_STATE_HOME down are, and who may write them,
+// with this user's state folder kept in a shared folder (mode 1777) that a
+// second user writes too. Whoever may write one of them could move this
+// user's records away and back, so that an open would miss them and say the
+// wrong thing: only a chain of folders of this user's (or root's) that
+// nobody else may write is trusted. Where it is not, saves go on unrecorded
+// (the open of a file that a save left half written says so) and nothing is
+// made or written there.
+struct StateChainCase {
+    const char* name;
+    bool trusted;
+};
+
+class StateFolderChain : public testing::TestWithParam<StateChainCase> {};
+
+TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    const StateChainCase& c = GetParam();
+    SharedFolder s;
+    const std::string how = c.name;
+    fs::path home = s.shared / "mine";
+    auto makeFolder = [](const fs::path& folder, mode_t mode) {
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), mode);
+    };
+    if (how == "home_anyone_may_write_suite_folder_made_by_another_user") {
+        home = s.shared;
+        ASSERT_EQ(RunAs(&s.other, [&] { return ::mkdir((home / "QuarnLX").c_str(), 0777) == 0 &&
+                                                       ::chmod((home / "QuarnLX").c_str(), 0777) == 0 ? 0 : 1; }),
+                  0);
+    } else if (how == "home_anyone_may_write_even_sticky") {
+        home = s.shared;
+        makeFolder(home / "QuarnLX", 0700);
+    } else if (how == "home_own_in_a_folder_anyone_may_write") {
+        makeFolder(home, 0700);
+    } else if (how == "folders_anyone_may_read") {
+        makeFolder(home, 0755);
+        makeFolder(home / "QuarnLX", 0755);
+    } else if (how == "home_group_may_write") {
+        makeFolder(home, 0770);
+    } else if (how == "suite_folder_of_another_user") {
+        makeFolder(home, 0700);
+        makeFolder(home / "QuarnLX", 0755);
+        ASSERT_EQ(::chown((home / "QuarnLX").c_str(), s.other.uid, s.other.gid), 0);
+    } else if (how == "suite_folder_anyone_may_write") {
+        makeFolder(home, 0700);
+        makeFolder(home / "QuarnLX", 0777);
+    }
+    ScopedStateHome state(home);
+    const fs::path file = s.Mine("f.kvw", kOld, 0644);
+    fs::create_hard_link(file, s.shared / "g.kvw");
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+
+    const KilledSaveFound found = UseSaveLeftovers(s.shared / "g.kvw", true);
+    if (c.trusted) {
+        EXPECT_EQ(found.what, SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(file), kNew);
+    } else {
+        EXPECT_EQ(found.what, SaveLeftover::None);
+        EXPECT_EQ(found.halfWritten, KeepsMarks(s.shared));
+        EXPECT_EQ(ReadAll(file), Holding(Left::HalfNew));
+        EXPECT_FALSE(fs::exists(SaveStateFolder())) << "nothing made where it may not be trusted";
+        // Saves go on, whole and unrecorded.
+        ASSERT_TRUE(WriteFileAtomically(s.shared / "g.kvw", kLater));
+        EXPECT_EQ(ReadAll(file), kLater);
+        EXPECT_FALSE(fs::exists(SaveStateFolder()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateFolderChain,
+    testing::Values(StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user", false},
+                    StateChainCase{"home_anyone_may_write_even_sticky", false},
+                    StateChainCase{"home_own_in_a_folder_anyone_may_write", true},
+                    StateChainCase{"folders_anyone_may_read", true},
+                    StateChainCase{"home_group_may_write", false},
+                    StateChainCase{"suite_folder_of_another_user", false},
+                    StateChainCase{"suite_folder_anyone_may_write", false}),
+    [](const testing::TestParamInfo<StateChainCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------- temporary files
 

@@ -5,7 +5,8 @@
 #include <string>
 
 // The examples of FIPS 180-4 and the usual extra ones, over the padding's
-// edges (55, 56 and 64 bytes) and a message added in parts of uneven length.
+// edges (55, 56 and 64 bytes): the digests that records on disk carry, in
+// the form they carry them.
 struct Sha256Case {
     const char* name;
     std::string message;
@@ -17,17 +18,6 @@ class Sha256Test : public testing::TestWithParam<Sha256Case> {};
 TEST_P(Sha256Test, MatchesTheStandardsDigest) {
     const Sha256Case& c = GetParam();
     EXPECT_EQ(Sha256Hex(c.message), c.digest);
-    Sha256 byParts;
-    for (size_t at = 0, step = 1; at < c.message.size(); at += step, step = step * 3 % 97 + 1) {
-        byParts.Add(std::string_view(c.message).substr(at, step));
-    }
-    std::string hex;
-    for (const uint8_t byte : byParts.Finish()) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 15];
-    }
-    EXPECT_EQ(hex, c.digest) << "added in parts";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,16 @@
 #include "kolmark/core/labellog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/messagesink.h"
+#include "common/savejournal.h"
 #include "common/textfile.h"
 #include "kolmark/core/jarrows.h"
 #include "kolmark/core/labelsettings.h"
@@ -127,6 +133,42 @@ TEST(LabelLog, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
         EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
         EXPECT_EQ(ReadAll(path), whole);
     }
+}
+
+// A log that another user's save left half written (this user's log, mode
+// 0666, which that user overwrote in place and was killed): the label
+// program's open looks for what killed saves left once, before its read,
+// and so says once that the log may be half written.
+TEST(LabelLog, ALogAnotherUsersSaveLeftHalfWrittenIsToldOnce) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SecondUserFolder dir;
+    const std::filesystem::path shared = dir.Path() / "shared";
+    std::filesystem::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    const std::filesystem::path path = shared / "log.kvw";
+    // A longer log than the one the second user saves: the save killed
+    // before its cut leaves the old tail behind the new content.
+    std::string longer = SmallLog();
+    longer.insert(longer.find("$$C_"), "8.00,粘土,,,300.0,,,,,,\r\n");
+    ASSERT_TRUE(WriteFileAtomically(path, longer));
+    ::chmod(path.c_str(), 0666);
+    OtherUser other{12345, 12345, dir.Path() / "other-state"};
+    std::filesystem::create_directories(other.stateHome);
+    ::chmod(other.stateHome.c_str(), 0700);
+    ASSERT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
+    if (!StoppedAt({__NR_ftruncate}, [&] { WriteFileAtomically(path, SmallLog()); }, &other)) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    if (::getxattr(path.c_str(), kSavingMark, nullptr, 0) < 0) GTEST_SKIP() << "this file system keeps no marks";
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(path, doc, settings, sink));
+    // The label program shows the editor's words for it.
+    const std::string notice = FormatMessage(kMessageMaybeHalfWritten, "", Program::Kolv);
+    EXPECT_EQ(std::count_if(sink.messages.begin(), sink.messages.end(),
+                            [&](const auto& m) { return m.text.rfind(notice, 0) == 0; }),
+              1);
 }
 
 TEST(LabelLog, ALoadEmptiesTheLabelDataAndTakesTheCompanyEvenEmpty) {

@@ -964,43 +964,87 @@ TEST(LoadLogDocument, ALogASaveWasStoppedInGetsTheWholeSaveAndSaysSo) {
     }
 }
 
-// A log that another user's save left half written (this user's log, mode
-// 0666, which that user overwrote in place and was killed): the owner's load
-// says that it may be half written, and reads the file as it is. Only the
-// user whose save it was can finish it.
+// This user's log (the full log, mode 0666) in a shared folder (mode 1777)
+// that a second user reaches, that user with a state folder of its own.
+struct SharedLog {
+    SecondUserFolder dir;
+    fs::path shared = dir.Path() / "shared";
+    fs::path path = shared / "log.kvw";
+    OtherUser other{12345, 12345, dir.Path() / "other-state"};
+
+    SharedLog() {
+        fs::create_directories(shared);
+        ::chmod(shared.c_str(), 01777);
+        EXPECT_TRUE(WriteFileAtomically(path, ReadAll(kFixtures / "full-log/log.kvw")));
+        ::chmod(path.c_str(), 0666);
+        fs::create_directories(other.stateHome);
+        EXPECT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
+    }
+};
+
+// The editor's save of the empty log with title item 1 `title` to `file`
+// (shorter than the full log, so it overwrites in place, as `user` or this
+// user), stopped before its cut. False when it could not be stopped there.
+bool SaveStoppedBeforeTheCut(const fs::path& file, const char* title, const OtherUser* user) {
+    return StoppedAt({__NR_ftruncate}, [&] {
+        LogTables log;
+        ReadInto(log, ReadAll(kFixtures / "empty-log/log.kvw"));
+        log.TitleItems[1] = title;
+        RecordingSink sink;
+        SaveLogDocument(file, log, NoNames(), sink);
+    }, user);
+}
+
+bool Marked(const fs::path& file) { return ::getxattr(file.c_str(), "user.quarnlx.saving", nullptr, 0) >= 0; }
+
+// A log that another user's save left half written (this user's log, which
+// that user overwrote in place and was killed): the owner's load says that
+// it may be half written, and reads the file as it is. Only the user whose
+// save it was can finish it.
 TEST(LoadLogDocument, ALogAnotherUsersSaveLeftHalfWrittenIsToldAndReadAsItIs) {
     if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
-    SecondUserFolder dir;
-    const fs::path shared = dir.Path() / "shared";
-    fs::create_directories(shared);
-    ::chmod(shared.c_str(), 01777);
-    const fs::path path = shared / "log.kvw";
-    ASSERT_TRUE(WriteFileAtomically(path, ReadAll(kFixtures / "full-log/log.kvw")));
-    ::chmod(path.c_str(), 0666);
-    OtherUser other{12345, 12345, dir.Path() / "other-state"};
-    fs::create_directories(other.stateHome);
-    ASSERT_EQ(::chown(other.stateHome.c_str(), other.uid, other.gid), 0);
-    LogTables saved;
-    ReadInto(saved, ReadAll(kFixtures / "empty-log/log.kvw"));
-    if (!StoppedAt({__NR_ftruncate}, [&] {
-            RecordingSink sink;
-            SaveLogDocument(path, saved, NoNames(), sink);
-        }, &other)) {
+    SharedLog s;
+    if (!SaveStoppedBeforeTheCut(s.path, "", &s.other)) {
         GTEST_SKIP() << "this system cannot stop a process at its truncate";
     }
-    if (::getxattr(path.c_str(), "user.quarnlx.saving", nullptr, 0) < 0) {
-        GTEST_SKIP() << "this file system keeps no marks on files";
-    }
-    const std::string half = ReadAll(path);
+    if (!Marked(s.path)) GTEST_SKIP() << "this file system keeps no marks on files";
+    const std::string half = ReadAll(s.path);
     LogTables tables = OpenLog();
     RecordingSink sink;
-    ASSERT_TRUE(Load(path, tables, sink).loaded);
+    ASSERT_TRUE(Load(s.path, tables, sink).loaded);
     ASSERT_FALSE(sink.messages.empty());
     EXPECT_EQ(sink.messages[0].id, kMessageMaybeHalfWritten);
     EXPECT_EQ(sink.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0), 0u);
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + s.path.string() + " )\n", 0), 0u);
     EXPECT_NE(sink.messages[0].argument.find("12345"), std::string::npos);
-    EXPECT_EQ(ReadAll(path), half);
+    EXPECT_EQ(ReadAll(s.path), half);
+}
+
+// This user's save of a shared log with two names killed on the way, then a
+// second user's save of it through its other name killed too: the first
+// load says both what became of this user's save (the file changed since:
+// left as it is, the save's content kept) and that the file may be half
+// written by that user, and reads the file as it is.
+TEST(LoadLogDocument, TwoKilledSavesOfASharedLogAreBothToldAtTheFirstLoad) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SharedLog s;
+    fs::create_hard_link(s.path, s.shared / "link.kvw");
+    if (!SaveStoppedBeforeTheCut(s.path, "mine", nullptr)) {
+        GTEST_SKIP() << "this system cannot stop a process at its truncate";
+    }
+    ASSERT_TRUE(SaveStoppedBeforeTheCut(s.shared / "link.kvw", "theirs", &s.other));
+    if (!Marked(s.path)) GTEST_SKIP() << "this file system keeps no marks on files";
+    const std::string half = ReadAll(s.path);
+    LogTables tables = OpenLog();
+    RecordingSink sink;
+    ASSERT_TRUE(Load(s.path, tables, sink).loaded);
+    // (What the other user's half file holds is told after these, as any log's.)
+    const std::vector<int> told = sink.Ids();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(std::vector<int>(told.begin(), told.begin() + 2),
+              (std::vector<int>{kMessageSaveLeftoverChanged, kMessageMaybeHalfWritten}));
+    EXPECT_NE(sink.messages[1].argument.find("12345"), std::string::npos);
+    EXPECT_EQ(ReadAll(s.path), half);
 }
 
 // What lies beside a log is never read for it: files named as killed saves'

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -49,6 +51,9 @@ TEST(RecordDepths, TheDrilledLengthIsAPlausibleNumberAboveZero) {
     }
 }
 
+// Pages of 27 m, as the shipped sheet prints them.
+constexpr double kPageDepth = 27;
+
 // A log of layers ending at 25.95 m with one more record of `table` at
 // `fields`, in a boring drilled to `drilled` m.
 struct ReachCase {
@@ -73,7 +78,7 @@ TEST_P(PagedDepth, ReachesTheDeepestRecordInsideTheDrilledLength) {
         table.At(row, static_cast<int>(f) + 1) = c.fields[f];
     }
     TableNumbersCache numbers;
-    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers), c.reach);
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers, kPageDepth), c.reach);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"CoreRecovery", "", &LogTables::CoreRecoveryTable, {"27.50", "90"}, 27.50},
         ReachCase{"AbsurdDepthWithoutDrilledLength", "", &LogTables::NValueTable, {"1e300"}, 25.95},
         ReachCase{"AbsurdDrilledLengthIsNone", "1e300", &LogTables::NValueTable, {"40.15"}, 40.15},
-        // Layers always count, also below the drilled length.
+        // The last layer counts a little below the drilled length.
         ReachCase{"LayerBelowTheDrilledLength", "20.00", &LogTables::LayerTable, {"30.00"}, 30.00},
         // A backward last layer does not hide the deeper one before it.
         ReachCase{"BackwardLastLayer", "", &LogTables::LayerTable, {"12.00"}, 25.95},
@@ -145,7 +150,7 @@ TEST(RecordDepths, TheFirstAbsurdDepthOfEachTableIsNamed) {
 // A layer before the last typed a thousand times too deep (10250.00 for
 // 10.25) stretched a 30 m log to 380 pages: it stands below the drilled
 // length like any row there, and is told as one on no page. Without a
-// drilled length every layer still counts.
+// drilled length it lies far below every other row, and is told so.
 TEST(RecordDepths, ALayerBeforeTheLastFarBelowTheDrilledLengthIsNotPagedTo) {
     LogTables tables;
     tables.LayerTable.At(1, 1) = "7.80";
@@ -153,23 +158,131 @@ TEST(RecordDepths, ALayerBeforeTheLastFarBelowTheDrilledLengthIsNotPagedTo) {
     tables.LayerTable.At(3, 1) = "30.00";
     tables.TitleItems[kDrilledLengthItem] = "30.00";
     TableNumbersCache numbers;
-    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers), 30.00);
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers, kPageDepth), 30.00);
     EXPECT_EQ(RowsBelowDrilledLength(tables, 54), "総削孔長 30.00 m\n地質 色調 2 行目 (10250.00)");
     tables.TitleItems[kDrilledLengthItem] = "";
     TableNumbersCache again;
-    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, again), 10250.00);
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, again, kPageDepth), 30.00);
+    EXPECT_EQ(RowFarBelowTheOthers(tables, again, kPageDepth),
+              "ほかの行の最深深度 30.00 m\n地質 色調 2 行目 (10250.00)");
 }
 
-// In a full layer table the table's last row is the last layer, counted
-// below the drilled length as the last layer always is.
-TEST(RecordDepths, TheLastRowOfAFullLayerTableIsTheLastLayer) {
+// The exchange reader sorts the layers, so a layer typed far too deep, in
+// any row, becomes the last one. With a drilled length, the last layer is
+// paged to where it runs on past it by a page's depth at most, and beyond
+// that stands as any row below the drilled length; without one, the deepest
+// row is paged to unless it lies more than ten pages' depth below every
+// other row.
+struct LastLayerCase {
+    const char* name;
+    const char* drilled;
+    const char* last;  // the last layer's bottom, after layers at 6.20 and 18.60 m
+    const char* test;  // a penetration test's depth, or none
+    double pageDepth;
+    double reach;
+    const char* told;  // what RowsBelowDrilledLength (with the pages that
+                       // reach `reach`) or RowFarBelowTheOthers tells, after
+                       // its first line
+};
+
+class LastLayer : public testing::TestWithParam<LastLayerCase> {};
+
+TEST_P(LastLayer, IsPagedToUnlessItLiesFarBelowTheBoring) {
+    const LastLayerCase& c = GetParam();
     LogTables tables;
-    RecordTable& layers = tables.LayerTable;
-    for (int row = 1; row <= layers.RowBound(); ++row)
-        layers.At(row, 1) = FormatFixed(row * 0.1, 2);
-    tables.TitleItems[kDrilledLengthItem] = FormatFixed((layers.RowBound() - 1) * 0.1, 2);
+    tables.LayerTable.At(1, 1) = "6.20";
+    tables.LayerTable.At(2, 1) = "18.60";
+    tables.LayerTable.At(3, 1) = c.last;
+    if (*c.test) tables.NValueTable.At(1, 1) = c.test;
+    tables.TitleItems[kDrilledLengthItem] = c.drilled;
     TableNumbersCache numbers;
-    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers), AtoF(layers.At(layers.RowBound(), 1)));
+    EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers, c.pageDepth), c.reach);
+    const double pagesEnd =
+        c.pageDepth > 0 ? c.pageDepth * (std::floor(c.reach / c.pageDepth) + 1) : c.reach;
+    const std::string told = *c.drilled ? RowsBelowDrilledLength(tables, pagesEnd)
+                                        : RowFarBelowTheOthers(tables, numbers, c.pageDepth);
+    EXPECT_EQ(told.empty() ? "" : told.substr(told.find('\n') + 1), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LastLayer,
+    testing::Values(
+        LastLayerCase{"AtTheDrilledLength", "27", "27.00", "", 27, 27.00, ""},
+        LastLayerCase{"ALittlePastTheDrilledLength", "27", "27.35", "", 27, 27.35, ""},
+        LastLayerCase{"APagePastTheDrilledLength", "27", "54.00", "", 27, 54.00, ""},
+        LastLayerCase{"MoreThanAPagePast", "27", "54.01", "", 27, 18.60, "地質 色調 3 行目 (54.01)"},
+        LastLayerCase{"AThousandTimesTooDeep", "27", "11550.00", "26.15", 27, 26.15,
+                      "地質 色調 3 行目 (11550.00)"},
+        LastLayerCase{"AsDeepAsABoringCanBe", "27", "20000", "", 27, 18.60,
+                      "地質 色調 3 行目 (20000.00)"},
+        // Pages of 10 m: the last layer may run on 10 m past.
+        LastLayerCase{"APageOfTenPast", "27", "37.00", "", 10, 37.00, ""},
+        LastLayerCase{"MoreThanAPageOfTenPast", "27", "37.01", "", 10, 18.60,
+                      "地質 色調 3 行目 (37.01)"},
+        // No depth per page yet: nothing to measure by, the last layer counts.
+        LastLayerCase{"NoPageDepth", "27", "11550.00", "", 0, 11550.00, ""},
+        // Without a drilled length, ten pages of 27 m below the test at 26.15 m.
+        LastLayerCase{"TenPagesBelowTheOthers", "", "296.15", "26.15", 27, 296.15, ""},
+        LastLayerCase{"MoreThanTenPagesBelow", "", "296.16", "26.15", 27, 26.15,
+                      "地質 色調 3 行目 (296.16)"},
+        LastLayerCase{"FarBelowWithoutDrilledLength", "", "5000.00", "", 27, 18.60,
+                      "地質 色調 3 行目 (5000.00)"},
+        LastLayerCase{"NoPageDepthWithoutDrilledLength", "", "5000.00", "", 0, 5000.00, ""}),
+    [](const testing::TestParamInfo<LastLayerCase>& info) { return info.param.name; });
+
+// Without a drilled length any row may be the one far below the others (a
+// water level of the exchange files' "not measured", 9999 m below the
+// collar; a note's bottom, its top still paged to); a row with no other row
+// to measure by is the boring's, and a row as deep as another is no slip.
+TEST(RecordDepths, TheRowFarBelowEveryOtherRowIsNotPagedTo) {
+    const struct {
+        const char* name;
+        std::function<void(LogTables&)> fill;  // after a layer to 27.00 m
+        double reach;
+        const char* told;  // by RowFarBelowTheOthers
+    } cases[] = {
+        {"level not measured",
+         [](LogTables& t) { t.WaterLevelTable.At(1, 1) = "-9999.00"; }, 27.00,
+         "ほかの行の最深深度 27.00 m\n水位 1 行目 (9999.00)"},
+        {"one row alone",
+         [](LogTables& t) { t.LayerTable.At(1, 1) = "5000.00"; }, 5000.00, ""},
+        {"two rows agreeing",
+         [](LogTables& t) {
+             t.LayerTable.At(2, 1) = "5000.00";
+             t.ObservationTable.At(1, 1) = "27.00";
+             t.ObservationTable.At(1, 2) = "5000.00";
+         },
+         5000.00, ""},
+        {"note's bottom",
+         [](LogTables& t) {
+             t.ObservationTable.At(1, 1) = "20.00";
+             t.ObservationTable.At(1, 2) = "5000.00";
+         },
+         27.00, "ほかの行の最深深度 27.00 m\n記事 1 行目 (5000.00)"},
+        // Its top below every other row as well: told by its deeper end.
+        {"note below the others",
+         [](LogTables& t) {
+             t.ObservationTable.At(1, 1) = "30.00";
+             t.ObservationTable.At(1, 2) = "5000.00";
+         },
+         30.00, "ほかの行の最深深度 27.00 m\n記事 1 行目 (5000.00)"},
+        // With a drilled length the rows below it are told by their own rule.
+        {"drilled length",
+         [](LogTables& t) {
+             t.TitleItems[kDrilledLengthItem] = "27.00";
+             t.WaterLevelTable.At(1, 1) = "-9999.00";
+         },
+         27.00, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogTables tables;
+        tables.LayerTable.At(1, 1) = "27.00";
+        c.fill(tables);
+        TableNumbersCache numbers;
+        EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, numbers, kPageDepth), c.reach);
+        EXPECT_EQ(RowFarBelowTheOthers(tables, numbers, kPageDepth), c.told);
+    }
 }
 
 TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
@@ -180,15 +293,17 @@ TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
     tables.NValueTable.At(3, 1) = "300.00";
     tables.SampleTable.At(1, 1) = "40.00";  // below the drilled length, on the last page
     tables.SampleTable.At(1, 2) = "50.00";
-    tables.WaterLevelTable.At(1, 1) = "-9999.00";
+    // A water level is named by the depth below the collar it stands at, as
+    // the sheet writes it, not by the level above the collar the table holds.
+    tables.WaterLevelTable.At(1, 1) = "-56.00";
     tables.WaterLevelTable.At(2, 1) = "1e300";  // absurd: told when the log is loaded
     tables.CoreRecoveryTable.At(1, 1) = "1e300";
     tables.TitleItems[kDrilledLengthItem] = "32.00";
     EXPECT_EQ(RowsBelowDrilledLength(tables, 54),
-              "総削孔長 32.00 m\nＮ値 2 行目 (281.50)\n水位 1 行目 (-9999.00)");
+              "総削孔長 32.00 m\nＮ値 2 行目 (281.50)\n水位 1 行目 (56.00)");
     EXPECT_EQ(RowsBelowDrilledLength(tables, 39.99),
               "総削孔長 32.00 m\nＮ値 2 行目 (281.50)\n室内試験 試料 1 行目 (40.00)\n"
-              "水位 1 行目 (-9999.00)");
+              "水位 1 行目 (56.00)");
     // A page that reaches a record: nothing; a log without a drilled length
     // has pages that reach all of its records.
     EXPECT_EQ(RowsBelowDrilledLength(tables, 10000), "");

@@ -141,6 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"no_permission", "locked/out.pdf", "locked", EACCES}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+// /proc is there and takes no new file from anyone, root included, whose
+// new file it answers with "no such file": a print to a file there tells the
+// folder as one that cannot be written, not as missing.
+TEST(PrintToPdfFile, AFolderThatTakesNoFileIsNotToldMissing) {
+    TestApp();
+    TempDir dir;
+    const fs::path pages = dir.Write("scratch/pages.pdf", "%PDF-1.4\n%%EOF\n");
+    const fs::path target = "/proc/out.pdf";
+    RecordingSink sink;
+    EXPECT_FALSE(PutPdfInPlace(pages, QString::fromStdString(target.string()), sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessagePrintFailedBecause});
+    const std::string missing =
+        SaveFailureReason(FileError{"", "", ENOENT, (dir.Path() / "gone").string()});
+    EXPECT_EQ(sink.messages[0].argument.find(missing.substr(0, missing.find(" ( "))),
+              std::string::npos);
+    EXPECT_NE(sink.messages[0].argument.find("( /proc )"), std::string::npos);
+}
+
 // In a window the print dialog takes the file's name. A name that cannot be
 // written is told with the reason the command line gives (61704), not only
 // as "not writable", and the dialog stays open for another name; a name that

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/cp932.h"
 #include "common/textfile.h"
@@ -63,6 +67,50 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"kolsek_missing_folder", "kolsek", "samples/sample.ksw", "missing/out.pdf", false, ENOENT},
         FailureCase{"kolmark_folder_in_place", "kolmark", "samples/sample.kvw", "out.pdf", true, EISDIR}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// What the system says when this process makes a new file in `folder`.
+int WhyAFileCannotBeMadeIn(const fs::path& folder) {
+    const int fd = ::open((folder / "quarnlx-probe.pdf").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink((folder / "quarnlx-probe.pdf").c_str());
+        return 0;
+    }
+    return errno;
+}
+
+// /proc is there, and takes no new file from anyone, root included (whose
+// new file it answers with "no such file"): each program's print form tells
+// the folder as one it cannot write, with the reason, never as missing.
+class FolderThatTakesNoFile : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(FolderThatTakesNoFile, IsToldAsOneThatCannotBeWritten) {
+    const auto& [program, input] = GetParam();
+    const fs::path folder = "/proc";
+    const int code = WhyAFileCannotBeMadeIn(folder);
+    ASSERT_NE(code, 0);
+    TempDir dir;
+    const fs::path target = folder / "out.pdf";
+    const ProgramRun run =
+        RunHeadless(QStringLiteral(KOLV_BINARY_DIR "/bin/") + QString::fromUtf8(program),
+                    {QStringLiteral("--pdf"), Q(target), Q(fs::path(KOLV_SOURCE_DIR) / input)},
+                    dir.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string why =
+        Cp932ToUtf8(SaveFailureText(FileError{target.string(), "", code, folder.string()}));
+    EXPECT_NE(run.errors.find(why), std::string::npos) << run.errors;
+    // The words of a missing folder, as a folder that is not there is told.
+    const fs::path gone = dir.Path() / "gone";
+    const std::string missing = Cp932ToUtf8(SaveFailureReason(FileError{"", "", ENOENT, gone.string()}));
+    EXPECT_EQ(run.errors.find(missing.substr(0, missing.find(" ( "))), std::string::npos)
+        << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FolderThatTakesNoFile,
+                         ::testing::Values(std::make_pair("kolv", "samples/sample.kvw"),
+                                           std::make_pair("kolsek", "samples/sample.ksw"),
+                                           std::make_pair("kolmark", "samples/sample.kvw")),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 // A log of 401 layer rows: the table takes 200, the pages are printed and
 // the rest is named on the command line.

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "common/cp932.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -41,5 +43,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"read_only_file", EACCES, "", u8"( /data/logs/a.kvw )\n書き込む権限がありません"},
         FailureCase{"disk_full", ENOSPC, "", u8"( /data/logs/a.kvw )\nディスクの空き容量が足りません"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A folder that is there but takes no new file (the system's own folders,
+// such as /proc, answer root's with "no such file") is told as one that
+// cannot be written, not as one that is missing; once it is gone, it is
+// missing.
+TEST(SaveFailure, AFolderThatIsThereIsNotToldMissing) {
+    TempDir dir;
+    const std::string folder = (dir.Path() / "logs").string();
+    std::filesystem::create_directory(folder);
+    const FileError error{folder + "/a.kvw", "No such file or directory", ENOENT, folder};
+    EXPECT_EQ(Cp932ToUtf8(SaveFailureReason(error)),
+              reinterpret_cast<const char*>(u8"フォルダ ( ") + folder +
+                  reinterpret_cast<const char*>(u8" ) に書き込めません: この場所にはファイルを作れません"));
+    std::filesystem::remove(folder);
+    EXPECT_EQ(Cp932ToUtf8(SaveFailureReason(error)),
+              reinterpret_cast<const char*>(u8"保存先のフォルダ ( ") + folder +
+                  reinterpret_cast<const char*>(u8" ) がありません"));
+}
 
 }  // namespace

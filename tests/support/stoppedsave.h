@@ -40,8 +40,9 @@ inline long EndedProcess() {
 }
 
 // Where a save is stopped: at its first call of `syscall` (whose third
-// argument, the byte count of a write, is `count` when that is above 0, and
-// at least `minCount` when that is above 0). With `partial` at 0 or above, that call is a write of which only
+// argument, the byte count of a write, is `count` when that is above 0, at
+// least `minCount` when that is above 0, and at most `maxCount` when that is
+// above 0). With `partial` at 0 or above, that call is a write of which only
 // the first `partial` bytes reach the file before the process is killed, as a
 // kill in the middle of a long write leaves it (the test's handler writes
 // them and kills the process; x86-64 only). Otherwise the system kills the
@@ -51,6 +52,7 @@ struct StopAt {
     unsigned long count = 0;
     unsigned long minCount = 0;
     long partial = -1;
+    unsigned long maxCount = 0;
 };
 
 // A second user: a user id and group id other than the test's, and the
@@ -161,6 +163,7 @@ inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const
         // test writes.
         const unsigned count = static_cast<unsigned>(at.count);
         const unsigned minCount = static_cast<unsigned>(at.minCount);
+        const unsigned maxCount = static_cast<unsigned>(at.maxCount);
         std::vector<sock_filter> filter = {
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
@@ -174,6 +177,10 @@ inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const
         };
         if (count > 0) {
             filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, count, 1, 0));
+            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        }
+        if (maxCount > 0) {
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, maxCount, 0, 1));
             filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
         }
         filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));

@@ -89,7 +89,7 @@ public:
         sheet_.Settings = &setup_.Settings;
         sheet_.Fonts = &setup_.Fonts;
         sheet_.Geometry = setup_.Geometry;
-        SetDeepestDepths(sheet_, tables_);
+        SetDeepestDepths(sheet_, tables_, setup_.Settings);
         sheet_.SheetRightEdgeMm = 350;
         DeriveDepthPerPage(setup_.Settings, sheet_, PaperFromDevicePage(7016, 9921, 600, 600),
                            setup_.Geometry.TitleHeight, tables_.FreeNoteAreaHeight);
@@ -653,7 +653,27 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         // 130 lines from 20 m in a boring of 26.50 m: the pages reach its
         // last line, the foot passing between two of its lines.
-        NotesCase{"taller_than_a_page", "26.50", {{"20.00", "26.50", "c"}}, {130}, 2}),
+        NotesCase{"taller_than_a_page", "26.50", {{"20.00", "26.50", "c"}}, {130}, 2},
+        // A page holds 109 lines. The four lines from 26.05 m run past the
+        // foot: 105 lines above leave them room once moved up to the page's
+        // top; 106 leave them a line too little, and they go to the next page.
+        NotesCase{"room_once_the_note_above_moves_up",
+                  "26.50",
+                  {{"1.00", "20.00", "a"}, {"26.05", "26.50", "b"}},
+                  {105, 4},
+                  1},
+        NotesCase{"a_line_short_of_room",
+                  "26.50",
+                  {{"1.00", "20.00", "a"}, {"26.05", "26.50", "b"}},
+                  {106, 4},
+                  2},
+        // Lines from 20 m: the last page laid out first (page 1) reaches
+        // their end as one piece, 137 lines to 53.64 m and 138 to 53.88 m;
+        // on the page added for them the line its top takes from page 1's
+        // foot moves the rest down by half a line, past 54 m for 138 lines,
+        // which a second round of laying out finds and pages to.
+        NotesCase{"reached_in_one_round", "26.50", {{"20.00", "26.50", "c"}}, {137}, 2},
+        NotesCase{"reached_in_two_rounds", "26.50", {{"20.00", "26.50", "c"}}, {138}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The pages a text needs are worked out again after the log changes, not
@@ -827,6 +847,59 @@ TEST(TextPushedPastTheLastFoot, StandsOnThePageAfter) {
     }
     EXPECT_EQ(PagesShowing(pages, "G"), std::vector<int>{2});
 }
+
+// Fracture degrees of 40 lines each (about 9.8 m), 0.02 m apart from 26.02
+// m, each pushed below the one before, and one line "G" at 26.50 m after
+// them, in a boring of 26.90 m: two push the third text, "G", to 46.6 m,
+// less than a page past the last page's 27 m foot; three push the third
+// to start page 3 at 54 m and "G" below it, more than a page past. The pages
+// reach them, each text whole on a page, in order, clear of the others.
+class TextsPushedPastTheLastFoot : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TextsPushedPastTheLastFoot, StandOnThePagesAfter) {
+    const auto [texts, pageCount] = GetParam();
+    constexpr int kLines = 40;
+    auto line = [](int text, int k) { return StrPrintf("%c%d", 'a' + text - 1, k); };
+    BreakLog log([&, texts = texts](LogTables& tables) {
+        Set(tables.LayerTable, 1, {"26.90", "砂", "", "灰", "", "", "227"});
+        RecordTable& style = tables.DisplayItemTable;
+        Set(style, 1, {"1001 item", "6", "item", "2"});
+        Set(style, 2, {"1041 item", "12", "item", "2"});
+        style.At(2, 20) = "21";
+        for (int r = 1; r <= texts; ++r) {
+            std::string lines;
+            for (int k = 1; k <= kLines; ++k) lines += line(r, k) + (k < kLines ? "\r\n" : "");
+            Set(tables.FractureDegreeTable, r,
+                {StrPrintf("%.2f", 26.0 + 0.02 * r).c_str(),
+                 StrPrintf("%.2f", 26.01 + 0.02 * r).c_str(), lines.c_str()});
+        }
+        Set(tables.FractureDegreeTable, texts + 1, {"26.50", "26.51", "G"});
+    });
+    const auto pages = PrintedCells(log, 1041);
+    ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
+    std::pair<int, int> before{0, 0};  // the page and row of the line before
+    auto expectNext = [&](const std::string& text) {
+        const std::vector<int> on = PagesShowing(pages, text);
+        ASSERT_EQ(on.size(), 1u) << text;
+        for (const TextCell& b : pages[on[0] - 1]) {
+            if (b.text != text) continue;
+            EXPECT_LT(before, std::make_pair(on[0], b.top)) << text;
+            before = {on[0], b.top};
+        }
+    };
+    for (int r = 1; r <= texts; ++r) {
+        for (int k = 1; k <= kLines; ++k) expectNext(line(r, k));
+    }
+    expectNext("G");
+    EXPECT_EQ(PagesShowing(pages, "G"), std::vector<int>{pageCount});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextsPushedPastTheLastFoot,
+                         ::testing::Values(std::make_pair(2, 2), std::make_pair(3, 3)),
+                         [](const auto& info) {
+                             return info.param.first == 2 ? std::string("less_than_a_page_past")
+                                                          : std::string("more_than_a_page_past");
+                         });
 
 // A fracture degree of 130 lines from 20 m runs on past the last page's
 // foot, taller than a page: the pages reach its last line.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/depthcompare.h"
+#include "common/numtext.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/casinginsitu.h"
@@ -203,6 +204,7 @@ struct RoomCase {
     std::vector<const char*> bottoms;  // of "aa" (one line), "bb" (one line), "cccc dddd"
     double page1;                      // where "cccc dddd" stands, < 0: not on page 1
     double page2;
+    double pagesReach = 30;  // 19.95: page 1 is the last, no page follows it
 };
 
 class ToneOverTheBreak : public ::testing::TestWithParam<RoomCase> {};
@@ -218,9 +220,19 @@ TEST_P(ToneOverTheBreak, MovesOnlyWithinTheRoomItsNeighboursLeave) {
         layers.At(r, 4) = tones[r - 1];
         layers.At(r, 7) = "32";
     }
+    f.s.PagedDepth = c.pagesReach;
     auto paint = [&] { DrawColourToneColumn(f.s, row, 0); };
     EXPECT_NEAR(f.Find(0, "cccc", paint), c.page1, 0.011);
     EXPECT_NEAR(f.Find(20, "cccc", paint), c.page2, 0.011);
+    // No tone over another: cells meet by the two rows a text may reach
+    // into its neighbours' room at most, and the row its depth lands on.
+    for (const double top : {0.0, 20.0}) {
+        const std::vector<TextCell> cells = f.OnPage(top, paint);
+        for (size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_LE(cells[i - 1].bottom, cells[i].top + 3)
+                << cells[i - 1].text << " over " << cells[i].text << " on the page from " << top;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, ToneOverTheBreak,
@@ -233,8 +245,70 @@ INSTANTIATE_TEST_SUITE_P(Tones, ToneOverTheBreak,
                              // Two rows past the foot: up by them against "bb", whose cell it then
                              // meets by those rows (its depths land on whole rows).
                              RoomCase{
-                                 "a_hair_past_the_foot", {"19.12", "19.42", "20.02"}, 19.4, -1}),
+                                 "a_hair_past_the_foot", {"19.12", "19.42", "20.02"}, 19.4, -1},
+                             // No page follows page 1: the tone stands on it, ending on its
+                             // foot, whether "bb" leaves it the room or, moving up, makes it.
+                             RoomCase{"room_above_no_page_below",
+                                      {"18.00", "19.55", "20.10"},
+                                      19.4,
+                                      -1,
+                                      19.95},
+                             RoomCase{"no_room_above_no_page_below",
+                                      {"19.25", "19.55", "20.10"},
+                                      19.4,
+                                      -1,
+                                      19.95}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where pages overlap (18 m a step), the paging's step puts a foot at 2 m,
+// inside the page from the surface: the foot of a page above the surface,
+// which does not exist. Tones pushed down past it from the surface and a
+// note over it stand as they do where pages do not overlap: one below the
+// other, the note at its depth; and where the last tone runs past the log's
+// last depth (2.60 m), the tones make room for it up to the page's top.
+TEST(OverlappingPages, TextsNearTheSurfaceStandAsWithoutOverlap) {
+    for (const auto& [last, tone] : {std::pair{"10.00", "mm"}, std::pair{"2.60", "mm nn"}}) {
+        SCOPED_TRACE(last);
+        std::vector<std::vector<std::pair<std::string, double>>> shown;
+        for (const int overlap : {0, 2}) {
+            TwoPages f;
+            f.settings.PageOverlap = overlap;
+            const int tones = f.AddColumn(1015, 8, 21);
+            const int notes = f.AddColumn(1024, 40);
+            const char* const bottoms[] = {"0.50", "1.00", "1.50", "2.00", last};
+            const char* const texts[] = {"aa bb cc", "dd ee ff", "gg hh ii", "jj kk ll", tone};
+            for (int r = 1; r <= 5; ++r) {
+                f.tables.LayerTable.At(r, 1) = bottoms[r - 1];
+                f.tables.LayerTable.At(r, 4) = texts[r - 1];
+                f.tables.LayerTable.At(r, 7) = "32";
+            }
+            f.s.DeepestDepth = AtoF(last);
+            RecordTable& note = f.tables.ObservationTable;
+            note.At(1, 1) = "1.90";
+            note.At(1, 2) = "3.00";
+            note.At(1, 4) = "first\r\nsecond";
+            note.At(1, 5) = "0";
+            const std::vector<TextCell> cells = f.OnPage(0, [&] {
+                DrawColourToneColumn(f.s, tones, 0);
+                DrawObservationColumn(f.s, notes, 0);
+            });
+            shown.emplace_back();
+            for (const TextCell& c : cells) {
+                shown.back().emplace_back(c.text, f.s.Transform.DeviceToDepth(c.top));
+            }
+        }
+        ASSERT_GE(shown[0].size(), 11u);
+        ASSERT_EQ(shown[1].size(), shown[0].size());
+        for (size_t i = 0; i < shown[0].size(); ++i) {
+            EXPECT_EQ(shown[1][i].first, shown[0][i].first);
+            EXPECT_NEAR(shown[1][i].second, shown[0][i].second, 0.011) << shown[0][i].first;
+        }
+        // Where pages do not overlap: the first tone from the surface, the
+        // note at its depth.
+        EXPECT_NEAR(shown[0][0].second, 0.01, 0.011);
+        EXPECT_NEAR(shown[0][shown[0].size() - 2].second, 1.91, 0.011);  // "first"
+    }
+}
 
 // Observation notes follow each other down the column. A note that the
 // break would cut moves whole to one page, up where most of it stands above

@@ -491,7 +491,7 @@ TEST(WindowPrint, PagesReachTheRecordsBelowTheLastLayerAndTellThoseBelowTheDrill
     EXPECT_EQ(ComparePdfPages(window, headless), "");
     view.SetPreviewRunner([](QPrintPreviewDialog&) {});
     view.OnFilePrintPreview();
-    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageRowsOffThePages, kMessageRowsOffThePages}));
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageRowsBelowTheDrilledLength, kMessageRowsBelowTheDrilledLength}));
     const std::string& told = sink.messages[0].argument;
     EXPECT_EQ(told.substr(told.size() - 8), "(281.50)") << told;
 }
@@ -620,6 +620,70 @@ TEST(PrintJobRun, ASampleEndingBelowTheDrilledLengthAndThePagesIsTold) {
     EXPECT_EQ(text.find("P-3\n"), std::string::npos);
     EXPECT_NE(text.find("P-4\n"), std::string::npos);
 }
+
+// A real exchange file of a boring drilled to 27 m, whose third layer's
+// bottom was typed 11550.00 for 17.60. The reader sorts the layers, so the
+// slip became the last layer, which the pages always reached: 428 pages, all
+// but two showing nothing but that layer, with no word. The pages now end
+// at the boring's 27 m, as the file without the slip prints them, and the
+// row is told; so too for the deepest depth a boring can have, or a slip in
+// the first row. A last layer that runs on past the drilled length by a
+// page's depth at most is still printed down to its bottom.
+struct SlipCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> changes;  // first occurrence, replacement
+    int pages;
+    const char* told;  // the row's depth as told, or none
+};
+
+class LayerTypedFarTooDeep : public testing::TestWithParam<SlipCase> {};
+
+TEST_P(LayerTypedFarTooDeep, PrintsTheBoringAndTellsTheRow) {
+    const SlipCase& c = GetParam();
+    std::string xml;
+    ASSERT_TRUE(ReadFileBytes(std::filesystem::path(KOLV_SOURCE_DIR) /
+                                  "tests/kolv/view/fixtures/layer-typed-far-too-deep/log.xml",
+                              xml));
+    for (const auto& [from, to] : c.changes) {
+        const size_t at = xml.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        xml.replace(at, from.size(), to);
+    }
+    TempDir dir;
+    const std::filesystem::path log = dir.Path() / "log.xml";
+    ASSERT_TRUE(WriteFileAtomically(log, xml));
+    const std::filesystem::path pdf = dir.Path() / "log.pdf";
+    const ProgramRun run =
+        RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), ToQString(log.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(PdfPages(pdf), c.pages);
+    if (*c.told) {
+        EXPECT_NE(run.errors.find("27.00 m\n"), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(" 6 "), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(c.told), std::string::npos) << run.errors;
+    } else {
+        EXPECT_EQ(run.errors.find(" m\n"), std::string::npos) << run.errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, LayerTypedFarTooDeep,
+    testing::Values(
+        SlipCase{"a_thousand_times_too_deep", {}, 2, "(11550.00)"},
+        SlipCase{"as_deep_as_a_boring_can_be", {{"11550.00", "20000.00"}}, 2, "(20000.00)"},
+        SlipCase{"in_the_first_row", {{"11550.00", "017.60"}, {">006.20<", ">5000.00<"}}, 2,
+                 "(5000.00)"},
+        // The file without the slip, its last layer (the first 027.00)
+        // running on past the drilled length by a page's depth, or more.
+        SlipCase{"last_layer_a_little_past", {{"11550.00", "017.60"}, {">027.00<", ">027.35<"}},
+                 2, ""},
+        SlipCase{"last_layer_a_page_past", {{"11550.00", "017.60"}, {">027.00<", ">054.00<"}}, 3,
+                 ""},
+        SlipCase{"last_layer_more_than_a_page_past",
+                 {{"11550.00", "017.60"}, {">027.00<", ">054.01<"}},
+                 2,
+                 "(54.01)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Dark pixels in the upper fifth of an image: the title block and headings
 // of a sheet page.

@@ -126,7 +126,7 @@ TEST(CountPages, ReachTheDeepestRecordInsideTheDrilledLength) {
         view.PrintStartDepth = c.start;
         EXPECT_EQ(CountPages(view, tables, settings), c.pages);
         EXPECT_DOUBLE_EQ(view.DeepestDepth, 25.95);
-        const std::string off = RowsOffThePages(view, tables, settings);
+        const std::string off = RowsOffThePages(view, tables, settings).rows;
         EXPECT_EQ(off, c.off.empty() ? "" : "総削孔長 " + std::string(c.drilled) + " m\n" + c.off);
     }
 }
@@ -146,10 +146,27 @@ TEST(CountPages, ARowWhoseBottomAloneIsBelowThePagesIsToldAsPrintedInPart) {
     const SystemSettings settings = PagedSettings(27, 0);
     SheetState view;
     EXPECT_EQ(CountPages(view, tables, settings), 2);
-    EXPECT_EQ(FormatMessage(61705, RowsOffThePages(view, tables, settings)),
+    EXPECT_EQ(FormatMessage(61705, RowsOffThePages(view, tables, settings).rows),
               "総削孔長より深く、どのページにも載らない深度のある行があります. "
               "その行は印刷されないか、一部だけ印刷されます\n"
               "総削孔長 30.00 m\n室内試験 試料 1 行目 (505.00)");
+}
+
+// A log without a drilled length whose last layer was typed a thousand
+// times too deep: the pages end at the rows of the boring, and the print's
+// message names the row and how deep the others reach.
+TEST(CountPages, ARowFarBelowEveryOtherOfALogWithoutDrilledLengthIsTold) {
+    LogTables tables;
+    SetLayerBottoms(tables, {"6.20", "18.60", "27.00", "11550.00"});
+    const SystemSettings settings = PagedSettings(27, 0);
+    SheetState view;
+    EXPECT_EQ(CountPages(view, tables, settings), 2);
+    const RowsOffPages off = RowsOffThePages(view, tables, settings);
+    EXPECT_EQ(off.message, kMessageRowFarBelowTheOthers);
+    EXPECT_EQ(FormatMessage(off.message, off.rows),
+              "ほかのどの行よりもはるかに深く、どのページにも載らない深度のある行があります. "
+              "その行は印刷されないか、一部だけ印刷されます\n"
+              "ほかの行の最深深度 27.00 m\n地質 色調 4 行目 (11550.00)");
 }
 
 // The screen pages down to the records below the last layer as the print does.
