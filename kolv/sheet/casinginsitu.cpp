@@ -15,6 +15,7 @@
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/textsclear.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr double kInsituLookBelow = 2.0;
 constexpr double kNoteInset = 0.2;
 // Above any depth of a log: no ceiling.
 constexpr double kNoCeiling = 1e9;
+// How far a line that leads to moved texts bends in from the column's edges
+// (mm).
+constexpr double kLeaderBend = 0.6;
 
 bool Contains(std::string_view text, std::string_view what) {
     return MbcsFind(text, what) != std::string_view::npos;
@@ -173,6 +177,104 @@ void DrawCasingColumn(SheetState& s, int row, int) {
     }
 }
 
+namespace {
+
+// A depth of the in-situ depth column (3201) as the column lays it out.
+struct InsituDepth {
+    std::string text;
+    LineLabel label;
+    bool here = true;  // the page shows it
+};
+
+// The depths of the tests: the top of each standing on its line (hanging
+// below it where the page from the surface has no room above it), and with
+// bit 5 the bottom, where the column's placement code writes it on the
+// bottom line (codes 0 to 3 and 99); the page places those at its edges
+// and they keep clear of each other, each line bending to its depth where it
+// moved. A bottom depth that the column places otherwise is written by its
+// code, as it stands.
+void DrawInsituDepths(SheetState& s, int row, const TableNumbers& testNumbers,
+                      const std::vector<int>& rows, double ceiling) {
+    const double x1 = s.EdgeX(row);
+    const double x2 = s.EdgeX(row + 1);
+    const double W = s.CharWidth;
+    const double H = s.CharHeight;
+    const int flags = StyleTextAlign(s, row, 0);
+    const double x = PlaceInInterval(flags, x1, x2);
+    const int code = s.Numbers.For(s.Style()).I(row, 20);
+    const bool bottomOnItsLine = (code >= 0 && code <= 3) || code == 99;
+    const DevTextMetrics metrics = s.Device->TextMetrics();
+    const double ascent = metrics.height > 0 ? H * metrics.ascent / metrics.height : 0.8 * H;
+
+    struct Test {
+        int row = 0;
+        int top = -1;  // its depths among `depths`
+        int bottom = -1;
+    };
+    std::vector<Test> drawn;
+    std::vector<InsituDepth> depths;
+    for (const int r : rows) {
+        if (testNumbers.NumericStart(r, 2) < 1) continue;
+        const double top = testNumbers.F(r, 1);
+        const double bottom = testNumbers.F(r, 2);
+        if (DepthGreater(top, s.PageBottom + kInsituLookBelow)) continue;
+        const int bits = testNumbers.I(r, 8);
+        Test t{r};
+        t.top = static_cast<int>(depths.size());
+        const int align = DepthLess(top - H, ceiling) ? kAlignTop : kAlignBottom;
+        depths.push_back({DepthText(s, top), {top, align, top}});
+        if ((bits & 32) && bottomOnItsLine) {
+            t.bottom = static_cast<int>(depths.size());
+            const int at = code != 0 && code != 99 && DepthLess(bottom - top, H) ? kAlignBaseline
+                                                                                  : kAlignBottom;
+            depths.push_back({DepthText(s, bottom), {bottom, at, bottom}});
+        }
+        drawn.push_back(t);
+    }
+    std::vector<LineLabel*> shown;
+    for (InsituDepth& d : depths) {
+        const TextOnPage placed =
+            PlaceDepthLabelOnPage(s, d.label.depth, d.label.align, [&](int align, double shift) {
+                s.Device->SetTextAlign(flags | align);
+                WorldText(*s.Device, s.Transform, x, d.label.depth + shift, d.text);
+            });
+        d.here = placed.here;
+        d.label.align = placed.align;
+        d.label.line = d.label.depth + placed.shift;
+        const auto [top, bottom] = LabelSpan(d.label, H, ascent);
+        const double middle = (top + bottom) / 2;
+        if (d.here && DepthAtLeast(middle, s.PageTop) && DepthLess(middle, s.PageBottom)) {
+            shown.push_back(&d.label);
+        }
+    }
+    KeepLabelsClear(shown, H, ascent, s.PageTop, s.PageBottom);
+    auto write = [&](int k) {
+        if (k < 0 || !depths[k].here) return;
+        const PlacedTextsScope placed(s);
+        s.Device->SetTextAlign(flags | depths[k].label.align);
+        WorldText(*s.Device, s.Transform, x, depths[k].label.line, depths[k].text);
+    };
+    auto lineTo = [&](int k, double depth) {
+        const double at = k >= 0 && depths[k].here ? depths[k].label.line : depth;
+        DrawLeaderLine(s, x1, x2, depth, at, depth, kLeaderBend, s.Settings->RuledLineWidth);
+    };
+    for (const Test& t : drawn) {
+        const double top = testNumbers.F(t.row, 1);
+        const double bottom = testNumbers.F(t.row, 2);
+        const int bits = testNumbers.I(t.row, 8);
+        if (bits & 1) lineTo(t.top, top);
+        write(t.top);
+        if (bits & 16) lineTo(t.bottom, bottom);
+        if (t.bottom >= 0) {
+            write(t.bottom);
+        } else if (bits & 32) {
+            DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
+        }
+    }
+}
+
+}  // namespace
+
 void DrawInsituColumn(SheetState& s, int row, int mode) {
     if (!ColumnPainterRow(s, row) || mode < 0 || mode > 3) return;
     const int noteField = mode == 2 ? 4 : 3;
@@ -187,6 +289,10 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
     // above its top: a depth or a result that would stand on the line of a
     // test at its top hangs below the line instead.
     const double ceiling = s.PageTop < 0.01 ? s.PageTop : -kNoCeiling;
+    if (mode == 0) {
+        DrawInsituDepths(s, row, testNumbers, RowsByTopDepth(tests, testNumbers), ceiling);
+        return;
+    }
     // A note 2 wider than the column is fitted to it (smaller type, then two
     // lines standing on the line) rather than run over the next column.
     DrawDevice& dc = *s.Device;
@@ -199,14 +305,6 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         const double bottom = testNumbers.F(r, 2);
         if (DepthGreater(top, s.PageBottom + kInsituLookBelow)) continue;
         const int bits = testNumbers.I(r, 8);
-        if (mode == 0) {
-            if (bits & 1) RuledLine(s, x1, top, x2, top);
-            const int align = DepthLess(top - H, ceiling) ? kAlignTop : kAlignBottom;
-            DrawItemText(s, 0, row, top, top, top, align, W, H, DepthText(s, top));
-            if (bits & 16) RuledLine(s, x1, bottom, x2, bottom);
-            if (bits & 32) DrawItemText(s, 0, row, top, 0.0, bottom, -1, W, H, DepthText(s, bottom));
-            continue;
-        }
         const std::string& note = tests.At(r, noteField);
         const std::string& note2 = tests.At(r, 4);
         const TextFit fit =
@@ -228,41 +326,65 @@ void DrawInsituColumn(SheetState& s, int row, int mode) {
         // and the texts of the tests above: a test inside another's interval
         // keeps its depth where the other's texts leave it room.
         const double shift = ShiftClear(texts, written, ceiling);
-        // Note 2 stands on the line of the test's depth. The note stands
-        // whole on one page below it, and the texts of the tests below follow
-        // it.
-        const bool hasNote2 = mode == 3 && !note2.empty();
-        if (hasNote2) {
-            written.push_back({texts.front().top + shift, texts.front().bottom + shift, true});
-        }
-        double noteMove = 0;
-        if (noteDepths.written) {
-            noteMove =
-                MoveClearOfFeet(s, noteDepths.top + shift, noteDepths.bottom + shift, written, top);
-            written.push_back(
-                {noteDepths.top + shift + noteMove, noteDepths.bottom + shift + noteMove, true});
-        }
         const double textTop = top + shift;
-        if (mode == 3 && fit.scale == 1.0) {
-            DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
-                        kAlignBottom, W, H, note2);
-        } else if (mode == 3) {
+        // Note 2 stands on the line of the test's depth, whole on the page
+        // that holds that line, moved into it as little as it must where an
+        // edge would cut it; its lines stand together. The note stands whole
+        // on one page below it, and the texts of the tests below follow it.
+        const bool hasNote2 = mode == 3 && !note2.empty();
+        auto writeNote2 = [&](double at) {
+            if (fit.scale == 1.0) {
+                DrawBoxText(s, x1, x2, x1 + kNoteInset, at, at, at, kAlignLeft, 99, kAlignBottom,
+                            W, H, note2);
+                return;
+            }
             SelectScaledFont(dc, columnType, fit.scale);
             const double w = W * fit.scale;
-            const double firstLine = fit.TwoLines() ? textTop - h : textTop;
-            DrawBoxText(s, x1, x2, x1 + kNoteInset, firstLine, firstLine, firstLine, kAlignLeft, 99,
-                        kAlignBottom, w, h, fit.first);
+            const double firstLine = fit.TwoLines() ? at - h : at;
+            DrawBoxText(s, x1, x2, x1 + kNoteInset, firstLine, firstLine, firstLine, kAlignLeft,
+                        99, kAlignBottom, w, h, fit.first);
             if (fit.TwoLines()) {
-                DrawBoxText(s, x1, x2, x1 + kNoteInset, textTop, textTop, textTop, kAlignLeft, 99,
-                            kAlignBottom, w, h, fit.second);
+                DrawBoxText(s, x1, x2, x1 + kNoteInset, at, at, at, kAlignLeft, 99, kAlignBottom,
+                            w, h, fit.second);
             }
             dc.SelectFont(columnType);
+        };
+        TextOnPage note2Placed;
+        double noteDrop = drop;
+        if (hasNote2) {
+            const TextDepths stands = texts.front();
+            note2Placed = PlaceWholeOnPage(
+                s, stands.top + shift, stands.bottom + shift,
+                [&](double move) { writeNote2(textTop + move); }, textTop);
+            const double end = stands.bottom + shift + note2Placed.shift;
+            written.push_back({stands.top + shift + note2Placed.shift, end, true});
+            // The note keeps below note 2 where the page moved that down.
+            if (noteDepths.written) noteDrop += std::max(0.0, end - (noteDepths.top + shift));
         }
-        const double end = DrawItemText(s, 0, row, textTop + drop + noteMove, 0.0,
-                                        bottom + shift + drop + noteMove, -1, W, H, note);
-        if (bits & 4) RuledLine(s, x1, top, x2, top);
+        double noteMove = 0;
+        const double noteTop = noteDepths.top + shift + noteDrop - drop;
+        const double noteBottom = noteDepths.bottom + shift + noteDrop - drop;
+        if (noteDepths.written) {
+            noteMove = MoveClearOfFeet(s, noteTop, noteBottom, written, top);
+            written.push_back({noteTop + noteMove, noteBottom + noteMove, true});
+        }
+        if (hasNote2 && note2Placed.here) {
+            const PlacedTextsScope placed(s);
+            writeNote2(textTop + note2Placed.shift);
+        }
+        const double end = DrawItemText(s, 0, row, textTop + noteDrop + noteMove, 0.0,
+                                        bottom + shift + noteDrop + noteMove, -1, W, H, note);
+        // The line of the test's depth bends to where its texts stand where
+        // the texts above them, or the page's edge, moved them; below the
+        // top of the page from the surface they hang from it.
+        if (bits & 4) {
+            const bool pushed = DepthGreater(shift, ShiftClear(texts, {}, ceiling));
+            const double lineAt =
+                pushed || note2Placed.shift != 0 ? textTop + note2Placed.shift : top;
+            DrawLeaderLine(s, x1, x2, top, lineAt, top, kLeaderBend, s.Settings->RuledLineWidth);
+        }
         if (bits & 64) {
-            DrawLeaderLine(s, x1, x2, bottom, end, bottom, 0.6, s.Settings->RuledLineWidth);
+            DrawLeaderLine(s, x1, x2, bottom, end, bottom, kLeaderBend, s.Settings->RuledLineWidth);
         }
     }
 }

@@ -23,7 +23,8 @@ CasingKind ClassifyCasingKind(std::string_view kind);
 void DrawCasingColumn(SheetState& s, int row, int mode);
 
 // InsituTestTable: mode 0 the depths, 1 note 1, 2 note 2, 3 note 1 with note 2
-// on the top line.
+// on the top line. The texts of tests close together stand clear of each
+// other, the line of a test whose texts moved bending to them.
 void DrawInsituColumn(SheetState& s, int row, int mode);
 
 // InsituTestTable intervals filled by the test's figure number: 1, 2 and 3

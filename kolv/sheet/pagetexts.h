@@ -278,17 +278,49 @@ private:
     bool hereUpper_;        // this page is the upper one
 };
 
+// What the page rule does with a text on the page being drawn: whether the
+// page shows it, moved `shift` m down (up where negative) and, for a depth
+// label, on which side of its line (`align`); `measured` where an edge of
+// the page had to be looked at, so that the text is written as placed.
+struct TextOnPage {
+    bool here = true;
+    bool measured = false;
+    double shift = 0;
+    int align = 0;
+};
+
+// DrawWholeOnPage's decision once the block may be cut: `asPlaced()` writes
+// it as it stands (measured).
+template <class AsPlaced>
+TextOnPage PlaceBlockOnPage(SheetState& s, double estimateTop, double estimateBottom,
+                            double anchor, const TextRoom& room, AsPlaced&& asPlaced) {
+    PageEdge edge(s, estimateTop, estimateBottom);
+    const TextRows rows = edge.Measure(asPlaced);
+    const std::optional<int> move = rows.written ? edge.Move(rows, anchor, room) : 0;
+    if (!move) return {false, true};
+    return {true, true, edge.DepthOfRows(*move)};
+}
+
 // DrawWholeOnPage's work once the block may be cut: `asPlaced()` writes it
 // as it stands (measured), `write(shift)` moved.
 template <class Write, class AsPlaced>
 void DrawBlockOnPage(SheetState& s, double estimateTop, double estimateBottom, double anchor,
                      const TextRoom& room, Write& write, AsPlaced&& asPlaced) {
-    PageEdge edge(s, estimateTop, estimateBottom);
-    const TextRows rows = edge.Measure(asPlaced);
-    const std::optional<int> move = rows.written ? edge.Move(rows, anchor, room) : 0;
-    if (!move) return;
-    const PlacedTextsScope placed(s);
-    write(edge.DepthOfRows(*move));
+    const TextOnPage placed = PlaceBlockOnPage(s, estimateTop, estimateBottom, anchor, room, asPlaced);
+    if (!placed.here) return;
+    const PlacedTextsScope scope(s);
+    write(placed.shift);
+}
+
+// Where the page rule puts a block of texts that `write(shift)` writes moved
+// `shift` m down, as DrawWholeOnPage draws it; for columns that lay their
+// texts out before they write them.
+template <class Write>
+TextOnPage PlaceWholeOnPage(SheetState& s, double estimateTop, double estimateBottom,
+                            Write&& write, double anchor = kTextMiddle,
+                            const TextRoom& room = {}) {
+    if (s.TextsPlaced || !PageTexts(s).MayBeCut(estimateTop, estimateBottom)) return {};
+    return PlaceBlockOnPage(s, estimateTop, estimateBottom, anchor, room, [&] { write(0.0); });
 }
 
 // Writes a block of texts (and what belongs with them, such as a circle
@@ -320,26 +352,32 @@ void WorldTextOnPage(SheetState& s, double x, double depth, std::string_view tex
 // kAlignBottom stands it on the line, kAlignBaseline sets it astride) moved
 // `shift` m down. Where a page edge cuts it, the page that takes it turns it
 // to the side of its line that the page has room on, and moves it only
-// where that side too runs off the page.
+// where that side too runs off the page. PlaceDepthLabelOnPage tells what
+// the page does with it without writing it.
 template <class Write>
-void DrawDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
+TextOnPage PlaceDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
     const double reach = 2 * s.TextLineHeight();
-    if (s.TextsPlaced || !PageTexts(s).MayBeCut(d - reach, d + reach)) {
-        write(align, 0.0);
-        return;
-    }
+    if (s.TextsPlaced || !PageTexts(s).MayBeCut(d - reach, d + reach)) return {true, false, 0, align};
     PageEdge edge(s, d, d);
     const TextRows rows = edge.Measure([&] { write(align, 0.0); });
     const std::optional<int> move = rows.written ? edge.Move(rows, d) : 0;
-    if (!move) return;
-    const PlacedTextsScope placed(s);
-    if (*move == 0) {
+    if (!move) return {false, true, 0, align};
+    if (*move == 0) return {true, true, 0, align};
+    const int turned = *move > 0 ? kAlignTop : kAlignBottom;
+    const TextRows turnedRows = edge.Measure([&] { write(turned, 0.0); });
+    return {true, true, edge.DepthOfRows(edge.IntoPage(turnedRows)), turned};
+}
+
+template <class Write>
+void DrawDepthLabelOnPage(SheetState& s, double d, int align, Write&& write) {
+    const TextOnPage placed = PlaceDepthLabelOnPage(s, d, align, write);
+    if (!placed.here) return;
+    if (!placed.measured) {
         write(align, 0.0);
         return;
     }
-    const int turned = *move > 0 ? kAlignTop : kAlignBottom;
-    const TextRows turnedRows = edge.Measure([&] { write(turned, 0.0); });
-    write(turned, edge.DepthOfRows(edge.IntoPage(turnedRows)));
+    const PlacedTextsScope scope(s);
+    write(placed.align, placed.shift);
 }
 
 // A text that its column places in the interval top..bottom (m):

@@ -1,6 +1,7 @@
 #include "kolv/sheet/samplewatercolumns.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/textsclear.h"
 #include "logstore/columnwidths.h"
 
 namespace {
@@ -281,6 +283,46 @@ double QuarterPoint(int alignFlags, double left, double right, double x) {
     return x;
 }
 
+namespace {
+
+// A sample's depth label as its column lays it out: the text, where it
+// stands (LineLabel) and what the page does with it.
+struct SampleLabel {
+    std::string text;
+    LineLabel label;
+    bool here = true;  // the page shows it
+};
+
+// The depths a line of text takes that stands (kAlignBottom) or sits on its
+// baseline (kAlignBaseline) at `depth`, `lines` lines standing one above the
+// other up to it.
+std::pair<double, double> LinesUpTo(double depth, int align, int lines, double H, double ascent) {
+    const double foot = align == kAlignBaseline ? depth - ascent + H : depth;
+    return {foot - lines * H, foot};
+}
+
+// The lines a sample number takes (WriteSampleNumber) and the depth its last
+// line stands at.
+std::pair<int, double> SampleNumberLines(const std::string& number, double bottom, double yA) {
+    if (MbcsFind(number, "@") != std::string_view::npos) return {2, bottom};
+    const size_t blank = number.find(' ');
+    if (blank == std::string::npos) return {1, yA};
+    const std::string rest = number.substr(blank + 1);
+    const size_t second = rest.find(' ');
+    return {second != std::string::npos && second + 1 < rest.size() ? 3 : 2, bottom};
+}
+
+// Whether a text laid out over `span` stands on the page, among the texts
+// it keeps clear of each other: the page shows it and its middle lies on the
+// page (those above and below it stand on other pages; this one's clip cuts
+// what it draws of them).
+bool OnThisPage(const SheetState& s, const TextOnPage& placed, std::pair<double, double> span) {
+    const double middle = (span.first + span.second) / 2;
+    return placed.here && DepthAtLeast(middle, s.PageTop) && DepthLess(middle, s.PageBottom);
+}
+
+}  // namespace
+
 void DrawSampleColumn(SheetState& s, int row, int kind) {
     if (!ColumnPainterRow(s, row) || kind < 1 || kind > 4) return;
     const RecordTable& samples = s.Tables->SampleTable;
@@ -290,6 +332,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
     const double x = box.x;
     const double H = s.CharHeight;
     s.Device->SetTextAlign(flags | kAlignBottom);
+    const DevTextMetrics metrics = s.Device->TextMetrics();
+    const double ascent = metrics.height > 0 ? H * metrics.ascent / metrics.height : 0.8 * H;
 
     std::vector<SampleRow> rows;
     for (int r = 1; r <= std::min(kSampleRows, samples.RowBound()); ++r) {
@@ -301,7 +345,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
     // once per laboratory test) has that row's lines, bar and depths already:
     // its depths written again would stand over the first ones inside the
     // interval, so its interval is not drawn again, and the row before it
-    // places its bottom depth by the next sample after the repeats.
+    // places its bottom depth by the next sample after the repeats. Its
+    // number or method, where it is that row's again, is written already.
     auto repeats = [&rows](int i) {
         return i > 0 && SameDepth(rows[i].top, rows[i - 1].top) &&
                SameDepth(rows[i].bottom, rows[i - 1].bottom);
@@ -311,85 +356,195 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
         while (j < n && repeats(j)) ++j;
         return j;
     };
-    double e = -0.6;  // where the previous sample (or test text) ended
-    for (int i = 0; i < n; ++i) {
-        const int r = i + 1;
-        const double top = rows[i].top;
-        const double bottom = rows[i].bottom;
-        if (DepthGreater(top, s.PageBottom + kSampleSkipBelow)) continue;
-        if (DepthLess(bottom, s.PageTop - kSampleSkipAbove)) continue;
-        const double len = bottom - top;
-        const bool short_ = DepthLess(len, H);
-        const int v = short_ ? kAlignBaseline : kAlignBottom;
-        const double yA = short_ ? bottom : (top + bottom + H) / 2;
+    auto onPageWindow = [&](int i) {
+        return !DepthGreater(rows[i].top, s.PageBottom + kSampleSkipBelow) &&
+               !DepthLess(rows[i].bottom, s.PageTop - kSampleSkipAbove);
+    };
+    // Where a one-line text of the sample stands in its interval, and by
+    // which vertical alignment (on its baseline in an interval shorter than
+    // the text).
+    auto middleOf = [&](int i) {
+        const bool short_ = DepthLess(rows[i].bottom - rows[i].top, H);
+        return std::pair{short_ ? kAlignBaseline : kAlignBottom,
+                         short_ ? rows[i].bottom : (rows[i].top + rows[i].bottom + H) / 2};
+    };
 
-        if (kind == 1) {
-            if (repeats(i)) continue;
+    if (kind == 1) {
+        // The depths of the intervals in the order they read down the column,
+        // each on the side of its line that the room between the samples
+        // leaves it, then kept clear of each other on the page.
+        std::vector<SampleLabel> labels;
+        std::vector<std::pair<int, int>> labelsOf(n, {-1, -1});  // top and bottom label
+        double e = -0.6;  // where the previous sample ended
+        for (int i = 0; i < n; ++i) {
+            if (!onPageWindow(i) || repeats(i)) continue;
+            const double top = rows[i].top;
+            const double bottom = rows[i].bottom;
+            const double len = bottom - top;
+            const int v = middleOf(i).first;
             const double gap = top - e;
             bool tight = false;
-            int topAlign = flags;
+            int topAlign = kAlignTop;
             if (DepthAtLeast(gap, H)) {
-                topAlign = flags + kAlignBottom;
+                topAlign = kAlignBottom;
             } else if (DepthAtLeast(gap, 0.7 * H)) {
-                topAlign = flags + kAlignBaseline;
+                topAlign = kAlignBaseline;
             } else if (DepthLess(gap, 0.3 * H) && v != kAlignBottom) {
-                topAlign = flags + kAlignBaseline;
+                topAlign = kAlignBaseline;
             } else {
                 tight = true;  // hangs below the top line
             }
-            const std::string topText = SampleDepthText(s, top);
-            if (!topText.empty()) WriteDepthLabel(s, topAlign, x, top, topText);
-
+            std::string topText = SampleDepthText(s, top);
+            if (!topText.empty()) {
+                labelsOf[i].first = static_cast<int>(labels.size());
+                labels.push_back({std::move(topText), {top, topAlign, top}});
+            }
             const int next = nextOther(i);
             int bottomAlign = -1;
             switch (s.Settings->SampleDepthLabelPos) {
                 case 0:
                     if (tight) {
-                        bottomAlign =
-                            flags + (DepthLess(len, 1.4 * H) ? kAlignBaseline : kAlignBottom);
+                        bottomAlign = DepthLess(len, 1.4 * H) ? kAlignBaseline : kAlignBottom;
                     } else {
-                        bottomAlign = flags + v;
+                        bottomAlign = v;
                     }
                     break;
                 case 1:
                     if (next == n || DepthAtLeast(rows[next].top - bottom, 1.8 * H)) {
-                        bottomAlign = flags;
+                        bottomAlign = kAlignTop;
                     } else if (tight) {
-                        bottomAlign =
-                            flags + (DepthLess(len, 1.5 * H) ? kAlignBaseline : kAlignBottom);
+                        bottomAlign = DepthLess(len, 1.5 * H) ? kAlignBaseline : kAlignBottom;
                     } else {
-                        bottomAlign = flags + (DepthLess(len, 0.7 * H) ? kAlignBaseline : v);
+                        bottomAlign = DepthLess(len, 0.7 * H) ? kAlignBaseline : v;
                     }
                     break;
                 default:
                     break;
             }
             if (bottomAlign >= 0) {
-                WriteDepthLabel(s, bottomAlign, x, bottom, SampleDepthText(s, bottom));
+                labelsOf[i].second = static_cast<int>(labels.size());
+                labels.push_back({SampleDepthText(s, bottom), {bottom, bottomAlign, bottom}});
             }
-
-            RuledLine(s, box.left, top, box.right, top);
-            RuledLine(s, box.left, bottom, box.right, bottom);
-            WorldRect(*s.Device, s.Transform, box.left, top, box.left + kSampleBarWidth, bottom,
-                      kPenSolid, s.Settings->RuledLineWidth, 0, 0);
             e = bottom;
-        } else if (kind == 2) {
-            // The lines of a number stand on one page together.
-            const std::string& number = samples.At(r, 3);
-            DrawWholeOnPage(
-                s, std::min(yA, bottom) - 3 * H, std::max(yA, bottom), [&](double shift) {
-                    WriteSampleNumber(s, flags + v, x, bottom + shift, yA + shift, number);
+        }
+        // The page decides where a depth at one of its edges stands; those it
+        // shows then keep clear of each other.
+        std::vector<LineLabel*> shown;
+        for (SampleLabel& l : labels) {
+            const TextOnPage placed =
+                PlaceDepthLabelOnPage(s, l.label.depth, l.label.align, [&](int align, double shift) {
+                    Write(s, flags + align, x, l.label.depth + shift, l.text);
                 });
-        } else if (kind == 3) {
-            // The method and its circle move together.
-            const std::string& method = samples.At(r, 4);
-            const double xq = QuarterPoint(flags, box.left, box.right, x);
-            DrawWholeOnPage(s, yA - H, yA, [&](double shift) {
-                Write(s, v + kAlignCenter, xq, yA + shift, method);
-                WorldCircle(*s.Device, s.Transform, xq, yA + shift - kMethodCircle * H,
-                            kMethodCircle * H, kPenSolid, s.Settings->RuledLineWidth, 0);
-            });
-        } else {
+            l.label.align = placed.align;
+            l.label.line = l.label.depth + placed.shift;
+            l.here = placed.here;
+            if (OnThisPage(s, placed, LabelSpan(l.label, H, ascent))) shown.push_back(&l.label);
+        }
+        std::stable_sort(shown.begin(), shown.end(),
+                         [](const LineLabel* a, const LineLabel* b) { return a->depth < b->depth; });
+        KeepLabelsClear(shown, H, ascent, s.PageTop, s.PageBottom);
+        // A depth moved clear of another has its line bend to it; the bar
+        // keeps to the interval.
+        auto lineTo = [&](int label, double depth) {
+            const double at = label >= 0 && labels[label].here ? labels[label].label.line : depth;
+            DrawLeaderLine(s, box.left, box.right, depth, at, depth, kLeaderBend,
+                           s.Settings->RuledLineWidth);
+        };
+        for (int i = 0; i < n; ++i) {
+            if (!onPageWindow(i) || repeats(i)) continue;
+            for (const int k : {labelsOf[i].first, labelsOf[i].second}) {
+                if (k < 0 || !labels[k].here) continue;
+                const SampleLabel& l = labels[k];
+                const PlacedTextsScope placed(s);
+                Write(s, flags + l.label.align, x, l.label.line, l.text);
+            }
+            lineTo(labelsOf[i].first, rows[i].top);
+            lineTo(labelsOf[i].second, rows[i].bottom);
+            WorldRect(*s.Device, s.Transform, box.left, rows[i].top, box.left + kSampleBarWidth,
+                      rows[i].bottom, kPenSolid, s.Settings->RuledLineWidth, 0, 0);
+        }
+    } else if (kind == 2 || kind == 3) {
+        // The numbers (or the methods in their circles) as the page places
+        // them, then kept clear of each other on the page.
+        struct Mark {
+            int row = 0;
+            std::pair<double, double> span;
+            TextOnPage placed;
+        };
+        const int field = kind == 2 ? 3 : 4;
+        const double xq = QuarterPoint(flags, box.left, box.right, x);
+        auto write = [&](int i, double shift) {
+            const std::string& text = samples.At(i + 1, field);
+            const auto [v, yA] = middleOf(i);
+            if (kind == 2) {
+                WriteSampleNumber(s, flags + v, x, rows[i].bottom + shift, yA + shift, text);
+                return;
+            }
+            Write(s, v + kAlignCenter, xq, yA + shift, text);
+            WorldCircle(*s.Device, s.Transform, xq, yA + shift - kMethodCircle * H,
+                        kMethodCircle * H, kPenSolid, s.Settings->RuledLineWidth, 0);
+        };
+        std::vector<Mark> marks;
+        for (int i = 0; i < n; ++i) {
+            if (!onPageWindow(i)) continue;
+            const std::string& text = samples.At(i + 1, field);
+            if (repeats(i) && text == samples.At(i, field)) continue;
+            const auto [v, yA] = middleOf(i);
+            Mark m{i};
+            if (kind == 2) {
+                const auto [lines, last] = SampleNumberLines(text, rows[i].bottom, yA);
+                m.span = LinesUpTo(last, v, lines, H, ascent);
+            } else {
+                const auto [top, bottom] = LinesUpTo(yA, v, 1, H, ascent);
+                m.span = {std::min(top, yA - H), std::max(bottom, yA)};
+            }
+            // The lines of a number stand on one page together; the method
+            // and its circle move together.
+            const double estimateTop =
+                kind == 2 ? std::min(yA, rows[i].bottom) - 3 * H : yA - H;
+            const double estimateBottom = kind == 2 ? std::max(yA, rows[i].bottom) : yA;
+            m.placed = PlaceWholeOnPage(s, estimateTop, estimateBottom,
+                                        [&](double shift) { write(i, shift); });
+            m.span.first += m.placed.shift;
+            m.span.second += m.placed.shift;
+            if (m.placed.here) marks.push_back(m);
+        }
+        std::vector<Mark*> shown;
+        for (Mark& m : marks) {
+            if (OnThisPage(s, m.placed, m.span)) shown.push_back(&m);
+        }
+        std::stable_sort(shown.begin(), shown.end(), [&](const Mark* a, const Mark* b) {
+            return rows[a->row].top < rows[b->row].top;
+        });
+        std::vector<Mark> stood;
+        for (const Mark* m : shown) stood.push_back(*m);
+        auto moveBy = [&](size_t k, double by) {
+            shown[k]->placed.shift += by;
+            shown[k]->span.first += by;
+            shown[k]->span.second += by;
+        };
+        if (!KeepTextsClear(
+                shown.size(), [&](size_t k) { return shown[k]->span; },
+                [&](size_t k, double top) { moveBy(k, top - shown[k]->span.first); },
+                [&](size_t k, double bottom) { moveBy(k, bottom - shown[k]->span.second); },
+                -std::numeric_limits<double>::infinity(), s.PageTop, s.PageBottom)) {
+            for (size_t k = 0; k < shown.size(); ++k) *shown[k] = stood[k];
+        }
+        for (const Mark& m : marks) {
+            if (m.placed.measured || m.placed.shift != 0) {
+                const PlacedTextsScope placed(s);
+                write(m.row, m.placed.shift);
+            } else {
+                write(m.row, 0);
+            }
+        }
+    } else {
+        double e = -0.6;  // where the previous test text ended
+        for (int i = 0; i < n; ++i) {
+            if (!onPageWindow(i)) continue;
+            const int r = i + 1;
+            const double top = rows[i].top;
+            const double bottom = rows[i].bottom;
             const double start = top <= e ? e : top;
             const double y =
                 DrawBoxText(s, box.left, box.right, x, start, bottom, bottom, flags, box.code, -1,

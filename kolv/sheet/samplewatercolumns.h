@@ -6,7 +6,8 @@
 #include "kolv/sheet/sheetstate.h"
 
 // Kind 1 the interval with its depths, 2 the sample number, 3 the method in
-// a circle, 4 the laboratory tests.
+// a circle, 4 the laboratory tests. The texts of samples close together
+// stand clear of each other, a moved depth's line bending to it.
 void DrawSampleColumn(SheetState& s, int row, int kind);
 
 // Mark, level, date and note of each water level, on the page that holds the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "kolv/sheet/nvaluegraph.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/textsclear.h"
 #include "logstore/penetration.h"
 
 namespace {
@@ -32,6 +34,9 @@ constexpr double kLongestBand = 0.9;
 // The rising line between blows and penetration: 0.04 m over two characters.
 constexpr double kRise = 0.04;
 constexpr int kBodyFontSlot = 3;
+// How far a line that leads to moved texts bends in from the column's edges
+// (mm).
+constexpr double kLeaderBend = 0.6;
 
 // The penetrated band of a test.
 struct Band {
@@ -70,23 +75,14 @@ public:
         bool here = false;    // the test's texts are drawn on this page
         double textLine = 0;  // between the blows and the penetration
         double middle = 0;    // of the N value
-        int depthAlign = 0;   // the depth text stands on its line or hangs from it
+        LineLabel depth;      // the depth text, on its line or hanging from it
     };
     Placement Place(double d, const Band& band) const {
         Placement p;
         p.here = page_.Holds(d);
         const double T = s_.PageTop;
         const double B = s_.PageBottom;
-        // The blows stand on the text line and the penetration hangs from it.
-        // Moved down from the page's top (the band is then shorter than the
-        // two texts), they stay clear of the band's bottom line: astride it
-        // as the blows over the penetration where the blows fit above it,
-        // else both below it.
-        p.textLine = band.textLine;
-        if (DepthLess(p.textLine - h_, T)) {
-            p.textLine =
-                DepthAtLeast(band.bottom - h_, T) ? band.bottom : std::max(T, band.bottom) + h_;
-        }
+        p.textLine = TextLineBelow(band, T);
         if (DepthGreater(p.textLine + h_, B)) p.textLine = B - h_;
         p.middle = std::clamp(band.middle, T + h_ / 2, std::max(T + h_ / 2, B - h_ / 2));
         // The depth stands on its line or hangs from it, as asked, unless
@@ -94,9 +90,22 @@ public:
         const bool above = s_.Settings->NValueDepthLabelPos == 0;
         const bool roomAbove = DepthAtLeast(d - h_, T);
         const bool roomBelow = DepthAtMost(d + h_, B);
-        p.depthAlign =
+        p.depth.depth = d;
+        p.depth.line = d;
+        p.depth.align =
             (above ? roomAbove || !roomBelow : !roomBelow && roomAbove) ? kAlignBottom : kAlignTop;
         return p;
+    }
+
+    // The text line of a test whose blows (standing on it) may not reach
+    // above `ceiling` (the page's top, or the foot of the texts of the test
+    // above): where it is, where they stay below it; else moved down clear
+    // of the band's bottom line: astride it as the blows over the
+    // penetration where the blows fit above it, else both below it.
+    double TextLineBelow(const Band& band, double ceiling) const {
+        if (!DepthLess(band.textLine - h_, ceiling)) return band.textLine;
+        return DepthAtLeast(band.bottom - h_, ceiling) ? band.bottom
+                                                        : std::max(ceiling, band.bottom) + h_;
     }
 
     // For as long as it lives, widens the clip in force by half a line past
@@ -143,35 +152,67 @@ private:
     double halfLine_;
 };
 
-// The texts of a column's tests where the page rule moved some: a test's
-// texts that a page's top pushed down push the texts of the tests after
-// it down as far as they must to keep clear of them, and those that a
-// page's foot pulled up pull those before them up, as texts that need more
-// room push their neighbours anywhere on the sheet; a test whose texts meet
-// their neighbour's where both stand as wanted (tests closer together than
-// their texts are high) is left as it is. `at` is where each test's texts
-// stand (its text line, or the middle of its N value), `wanted` where they
-// stood before the page moved them, in the order of their depths; each
-// block reaches `up` m above `at` and `down` m below it.
-void KeepMovedTextsClear(std::vector<double>& at, const std::vector<double>& wanted, double up,
-                         double down) {
-    const size_t n = at.size();
-    if (n < 2) return;
-    const double gap = up + down;  // between the positions of two blocks that just meet
-    for (size_t k = 1; k < n; ++k) {
-        const bool pushed = DepthGreater(at[k - 1], wanted[k - 1]);
-        if (pushed && DepthLess(at[k], at[k - 1] + gap) &&
-            DepthAtLeast(wanted[k], wanted[k - 1] + gap)) {
-            at[k] = at[k - 1] + gap;
-        }
+// The depths a test's texts take in mode 1 (an N value: a line round the
+// middle of its band) and in modes 3 and 6 (blows over penetration: a line
+// either side of the text line).
+std::pair<double, double> BlockSpan(const TestTexts::Placement& at, int mode, double h) {
+    if (mode == 1) return {at.middle - h / 2, at.middle + h / 2};
+    return {at.textLine - h, at.textLine + h};
+}
+
+// The texts of the column's tests on this page, in the order of their
+// depths, kept clear of each other (KeepTextsClear, kolv/sheet/textsclear.h):
+// an N value moves as a line; blows and penetration pushed down stand as
+// TestTexts::TextLineBelow moves them from the page's top, clear of their
+// band's line; depths stand on their lines (KeepLabelsClear). No texts start
+// above `ceiling`, where a line of a test that this page does not hold runs
+// across the column. Where they need more room than the page has, they stand
+// where the page placed them.
+void KeepTestTextsClear(std::vector<TestTexts::Placement*> tests, const std::vector<Band>& bands,
+                        int mode, const TestTexts& page, double h, double top, double foot,
+                        double ceiling) {
+    if (tests.empty()) return;
+    if (mode == 2) {
+        std::vector<LineLabel*> labels;
+        for (TestTexts::Placement* t : tests) labels.push_back(&t->depth);
+        // The depths stand on their lines or hang from them, never astride.
+        KeepLabelsClear(labels, h, 0, top, foot);
+        return;
     }
-    for (size_t k = n - 1; k-- > 0;) {
-        const bool pulled = DepthLess(at[k + 1], wanted[k + 1]);
-        if (pulled && DepthGreater(at[k], at[k + 1] - gap) &&
-            DepthAtMost(wanted[k], wanted[k + 1] - gap)) {
-            at[k] = at[k + 1] - gap;
+    std::vector<TestTexts::Placement> placed;
+    for (const TestTexts::Placement* t : tests) placed.push_back(*t);
+    auto span = [&](size_t k) { return BlockSpan(*tests[k], mode, h); };
+    auto startAt = [&](size_t k, double depth) {
+        if (mode == 1) {
+            tests[k]->middle = depth + h / 2;
+        } else {
+            tests[k]->textLine = page.TextLineBelow(bands[k], depth);
         }
+    };
+    auto endAt = [&](size_t k, double depth) {
+        if (mode == 1) {
+            tests[k]->middle = depth - h / 2;
+        } else {
+            tests[k]->textLine = depth - h;
+        }
+    };
+    if (KeepTextsClear(tests.size(), span, startAt, endAt, ceiling, top, foot, kFiguresOverlap * h)) {
+        return;
     }
+    for (size_t k = 0; k < tests.size(); ++k) *tests[k] = placed[k];
+}
+
+// Where the line under a test's blows and penetration runs (3104): at the
+// band's bottom, or, where the texts moved off their place beside it, from
+// the band's bottom at the column's edges to the edge of the texts nearest
+// it (their top, the line between blows and penetration, or their foot).
+double BandLineDepth(const Band& band, double textLine, double h) {
+    if (SameDepth(textLine, band.textLine)) return band.bottom;
+    double nearest = textLine;
+    for (const double edge : {textLine - h, textLine + h}) {
+        if (std::fabs(edge - band.bottom) < std::fabs(nearest - band.bottom)) nearest = edge;
+    }
+    return nearest;
 }
 
 // Placement code 4, 5 or 6 (vertically centred) for horizontal alignment flags.
@@ -308,42 +349,90 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
         t.at = pageTexts.Place(d, t.band);
         drawn.push_back(t);
     }
-    // The texts the page moved keep clear of their neighbours' (modes 1, 3
-    // and 6 write a block of text per test; the depths of mode 2 stand on
-    // their lines, and modes 4 and 5 keep to their bands).
-    if (mode == 1 || mode == 3 || mode == 6) {
-        std::vector<size_t> order;
-        for (size_t k = 0; k < drawn.size(); ++k) {
-            if (drawn[k].at.here) order.push_back(k);
+    // The texts of modes 1, 2, 3 and 6 keep clear of their neighbours'
+    // (modes 4 and 5 keep to their bands).
+    const bool depthTexts = mode == 2 && (s.Settings->NValueDepthLabelPos == 0 ||
+                                          s.Settings->NValueDepthLabelPos == 1);
+    if (mode == 1 || mode == 3 || mode == 6 || depthTexts) {
+        std::vector<Test*> here;
+        // The band lines of tests of the page above that end on this page
+        // run across the column (3104): the texts here stand below them.
+        double ceiling = -std::numeric_limits<double>::infinity();
+        for (Test& t : drawn) {
+            if (t.at.here) {
+                here.push_back(&t);
+            } else if (mode == 3 && DepthLess(t.depth, s.PageTop) &&
+                       DepthLess(t.band.bottom, s.PageBottom)) {
+                ceiling = std::max(ceiling, t.band.bottom);
+            }
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return drawn[a].depth < drawn[b].depth; });
-        std::vector<double> at;
-        std::vector<double> wanted;
-        for (const size_t k : order) {
-            at.push_back(mode == 1 ? drawn[k].at.middle : drawn[k].at.textLine);
-            wanted.push_back(mode == 1 ? drawn[k].band.middle : drawn[k].band.textLine);
+        std::stable_sort(here.begin(), here.end(),
+                         [](const Test* a, const Test* b) { return a->depth < b->depth; });
+        std::vector<TestTexts::Placement*> placements;
+        std::vector<Band> bands;
+        for (Test* t : here) {
+            placements.push_back(&t->at);
+            bands.push_back(t->band);
         }
-        if (mode == 1) {
-            KeepMovedTextsClear(at, wanted, h / 2, h / 2);
-        } else {
-            KeepMovedTextsClear(at, wanted, h, h);
-        }
-        for (size_t i = 0; i < order.size(); ++i) {
-            (mode == 1 ? drawn[order[i]].at.middle : drawn[order[i]].at.textLine) = at[i];
-        }
+        KeepTestTextsClear(placements, bands, mode, pageTexts, h, s.PageTop, s.PageBottom, ceiling);
     }
 
-    for (const Test& test : drawn) {
+    // The penetrations of modes 4 and 5 follow each other down the column,
+    // as chained texts do: one that would run into the one above it moves
+    // down clear of it, its interval and its line with it.
+    std::vector<double> pushed(drawn.size(), 0.0);
+    if (mode == 4 || mode == 5) {
+        std::vector<size_t> order;
+        std::vector<std::pair<double, double>> spans;
+        for (size_t k = 0; k < drawn.size(); ++k) {
+            if (drawn[k].penetration.BlowCount(9999) != (mode == 4 ? 0 : 50)) continue;
+            const Band& band = drawn[k].band;
+            const TextDepths depths = BoxTextDepths(
+                s, x1, x2, band.textLine - h, band.bottom, band.bottom, placement, -1, h,
+                BlowTextsOfCell(tests, numbers, drawn[k].row, 2).PenetrationMm);
+            if (!depths.written) continue;
+            order.push_back(k);
+            spans.push_back({depths.top, depths.bottom});
+        }
+        std::vector<size_t> byDepth(order.size());
+        for (size_t i = 0; i < byDepth.size(); ++i) byDepth[i] = i;
+        std::stable_sort(byDepth.begin(), byDepth.end(), [&](size_t a, size_t b) {
+            return drawn[order[a]].depth < drawn[order[b]].depth;
+        });
+        auto moveTo = [&](size_t i, double top) {
+            const size_t k = byDepth[i];
+            pushed[order[k]] += top - spans[k].first;
+            spans[k] = {top, top + spans[k].second - spans[k].first};
+        };
+        constexpr double kNoEdge = std::numeric_limits<double>::infinity();
+        KeepTextsClear(
+            byDepth.size(), [&](size_t i) { return spans[byDepth[i]]; }, moveTo,
+            [&](size_t i, double bottom) {
+                moveTo(i, bottom - (spans[byDepth[i]].second - spans[byDepth[i]].first));
+            },
+            -kNoEdge, -kNoEdge, kNoEdge, kFiguresOverlap * h);
+    }
+
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const Test& test = drawn[k];
         const int r = test.row;
         const PenetrationText& nTest = test.penetration;
         const double d = test.depth;
         // A test's band and the lines of text on it (which may stand up to
-        // two lines above a short band) stay within this reach of the band;
-        // the texts of modes 4 and 5 follow the column's placement code and
-        // are always drawn.
-        if (mode != 4 && mode != 5 && s.OutOfSight(d, d + kLongestBand, 3 * line + kRise)) {
-            continue;
+        // two lines above a short band) stay within this reach of the band,
+        // and of where they were moved clear of other tests' texts; the
+        // texts of modes 4 and 5 follow the column's placement code and are
+        // always drawn.
+        if (mode != 4 && mode != 5) {
+            double top = d;
+            double bottom = d + kLongestBand;
+            if (test.at.here) {
+                const auto [textTop, textBottom] =
+                    mode == 2 ? LabelSpan(test.at.depth, h, 0) : BlockSpan(test.at, mode, h);
+                top = std::min(top, textTop);
+                bottom = std::max(bottom, textBottom);
+            }
+            if (s.OutOfSight(top, bottom, 3 * line + kRise)) continue;
         }
         const Band& band = test.band;
         const TestTexts::Placement& at = test.at;
@@ -359,16 +448,16 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                 break;
             }
             case 2: {
-                Ruled(s, x1, x2, d);
-                const int position = s.Settings->NValueDepthLabelPos;
+                // A depth moved clear of another's has its line bend to it.
+                const double line = at.here && depthTexts ? at.depth.line : d;
+                DrawLeaderLine(s, x1, x2, d, line, d, kLeaderBend, s.Settings->RuledLineWidth);
                 std::string text;
-                if (at.here && (position == 0 || position == 1) &&
+                if (at.here && depthTexts &&
                     FormatDepthOrElevation(text, d, s.CollarElevation, s.Angle, 0, 5, 2, 0)) {
-                    const bool standing = at.depthAlign == kAlignBottom;
-                    const TestTexts::Widened widened(pageTexts, standing ? d - h : d,
-                                                     standing ? d : d + h);
-                    dc.SetTextAlign(flags | at.depthAlign);
-                    WorldText(dc, s.Transform, x, d, text);
+                    const auto [top, bottom] = LabelSpan(at.depth, h, 0);
+                    const TestTexts::Widened widened(pageTexts, top, bottom);
+                    dc.SetTextAlign(flags | at.depth.align);
+                    WorldText(dc, s.Transform, x, line, text);
                 }
                 break;
             }
@@ -386,16 +475,27 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
                     DrawBlowsOverPenetration(s, pageTexts, x1 + q * quarter, x1 + (q + 1) * quarter,
                                              flags, textLine, texts, below);
                 }
-                Ruled(s, x1, x2, band.bottom);
+                if (at.here) {
+                    DrawLeaderLine(s, x1, x2, band.bottom, BandLineDepth(band, textLine, h),
+                                   band.bottom, kLeaderBend, s.Settings->RuledLineWidth);
+                } else {
+                    Ruled(s, x1, x2, band.bottom);
+                }
                 break;
             case 4:
             case 5: {
                 const int blows = nTest.BlowCount(9999);
                 if (blows != (mode == 4 ? 0 : 50)) break;
                 const BlowTexts texts = BlowTextsOfCell(tests, numbers, r, 2);
-                DrawBoxText(s, x1, x2, x, band.textLine - h, band.bottom, band.bottom, flags,
-                            placement, -1, w, h, texts.PenetrationMm);
-                Ruled(s, x1, x2, band.bottom);
+                const double by = pushed[k];
+                DrawBoxText(s, x1, x2, x, band.textLine - h + by, band.bottom + by,
+                            band.bottom + by, flags, placement, -1, w, h, texts.PenetrationMm);
+                if (by == 0) {
+                    Ruled(s, x1, x2, band.bottom);
+                } else {
+                    DrawLeaderLine(s, x1, x2, band.bottom, band.bottom + by, band.bottom,
+                                   kLeaderBend, s.Settings->RuledLineWidth);
+                }
                 break;
             }
             case 6:

@@ -33,7 +33,9 @@ BlowTexts SplitBlowText(std::string_view text);
 
 // One mode of the SPT details in the column of `row`. Tests whose depth lies
 // outside `lower`..`upper` are left out; a lower bound that is not a number
-// is not applied.
+// is not applied. The texts of tests closer together than their texts are
+// high stand clear of each other (kolv/sheet/textsclear.h), a moved text's
+// line bending to it.
 void DrawSptDetailColumn(SheetState& s, int row, int mode, std::string_view lower,
                          std::string_view upper);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -359,6 +360,64 @@ TEST(InsituColumn, TestsAtOneDepthAreWrittenOneBelowTheOther) {
         const double pushedTo = 10 + f.s.CharHeight;
         EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10), f.Px(5.6), f.Py(pushedTo)), 1) << "mode " << mode;
     }
+}
+
+// In-situ tests closer together than their depths are high (lines of
+// 0.3 m, 0.05 m apart): each depth stands on its own line, clear of the
+// others, a line moved with its depth bending to it from the test's depth;
+// tests whose depths just meet keep them on their depths.
+TEST(InsituColumn, DepthsOfCloseTestsStandOneUnderTheOther) {
+    struct Case {
+        const char* second;  // top and bottom of the second test
+        const char* bottom;
+        std::vector<std::pair<const char*, double>> depths;  // text and where it stands
+    };
+    const Case cases[] = {
+        {"2.15", "2.25", {{" 2.00", 2.0}, {" 2.10", 2.3}, {" 2.15", 2.6}, {" 2.25", 2.9}}},
+        {"2.60", "2.90", {{" 2.00", 2.0}, {" 2.10", 2.3}, {" 2.60", 2.6}, {" 2.90", 2.9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        InsituSheet f;
+        f.Test("2.00", "2.10", "", "", "33");  // the top's line and the bottom depth
+        f.Test(c.second, c.bottom, "", "", "33");
+        DrawInsituColumn(f.s, f.row, 0);
+        for (const auto& [text, at] : c.depths) {
+            const DrawRecord* d = f.FindText(text);
+            ASSERT_NE(d, nullptr) << text;
+            EXPECT_EQ(d->align, kAlignLeft | kAlignBottom) << text;
+            EXPECT_NEAR(d->points[0].y, f.Py(at), 1) << text;
+        }
+        // The second test's line: straight, or bent 0.6 mm in from the edge.
+        const double top = AtoF(c.second);
+        const bool moved = !SameDepth(top, c.depths[2].second);
+        const auto lines = f.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+            return l.points[0] == DevPoint{f.Px(5), f.Py(top)} &&
+                   l.points[1].x == (moved ? f.Px(5.6) : f.Px(25)) &&
+                   std::abs(l.points[1].y - f.Py(c.depths[2].second)) <= 1;
+        }));
+    }
+}
+
+// The line at the top of a test whose texts the texts above pushed down
+// bends to where its result stands, instead of running through the note of
+// the test above.
+TEST(InsituColumn, TheLineOfAPushedTestBendsToItsTexts) {
+    InsituSheet f(1044, 21);
+    f.Test("2.00", "2.10", "N1", "R1", "4");
+    f.Test("2.15", "2.25", "N2", "R2", "4");
+    DrawInsituColumn(f.s, f.row, 3);
+    // N1 wraps from 2.00 to 2.16; R2, pushed below it, stands on 2.46.
+    const DrawRecord* result = f.FindText("R2");
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->points[0].y, f.Py(2.46), 1);
+    const auto lines = f.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+        return l.points[0] == DevPoint{f.Px(5), f.Py(2.15)} && l.points[1].x == f.Px(5.6) &&
+               std::abs(l.points[1].y - f.Py(2.46)) <= 1;
+    }));
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.15), f.Px(25), f.Py(2.15)), 0);
 }
 
 // A log may list its tests out of depth order (an imported file gave its

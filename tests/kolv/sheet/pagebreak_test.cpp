@@ -922,3 +922,119 @@ TEST(TextTallerThanAPageAtTheLastFoot, ReachesAPageWithItsLastLine) {
 }
 
 }  // namespace
+
+// Rows of the penetration-test, sample and in-situ columns closer together
+// than their texts are high (0.07 to 0.15 m apart, texts about 0.25 m
+// high): in the middle of a page, across a page's foot, at a page's top and
+// at the last page's foot.
+struct CloseRowsCase {
+    const char* name;
+    const char* deepest;  // the layers' bottom
+    std::vector<std::vector<const char*>> tests;    // depth, N text, the three steps
+    std::vector<std::vector<const char*>> samples;  // top, bottom, number, method
+    std::vector<std::vector<const char*>> insitu;   // top, bottom, name, result
+    // Texts of the columns of tests (N values, 3102), samples (numbers,
+    // 3302) and in-situ tests (names, 1044) each shown once.
+    std::vector<const char*> once;
+};
+
+class CloseRows : public ::testing::TestWithParam<CloseRowsCase> {};
+
+// Every text of each of those columns stands whole on a printed page, clear
+// of the others there (PrintedCells), and none is lost: each N value, sample
+// number and test name stands on one page once.
+TEST_P(CloseRows, StandClearOfEachOther) {
+    const CloseRowsCase& c = GetParam();
+    BreakLog log([&](LogTables& tables) {
+        Set(tables.LayerTable, 1, {c.deepest, "砂", "", "灰", "", "", "227"});
+        int r = 0;
+        for (const auto& t : c.tests) {
+            ++r;
+            Set(tables.NValueTable, r, {t[0], t[1], t[2], t[3], t[4], "0"});
+        }
+        r = 0;
+        for (const auto& t : c.samples) Set(tables.SampleTable, ++r, {t[0], t[1], t[2], t[3]});
+        r = 0;
+        // Lines at the top in both columns, and the bottom depth (bits 0, 2, 5).
+        for (const auto& t : c.insitu) {
+            Set(tables.InsituTestTable, ++r, {t[0], t[1], t[2], t[3], "", "", "", "37"});
+        }
+    });
+    std::vector<std::vector<std::vector<TextCell>>> columns;
+    for (const int code : {3102, 3103, 3104, 3301, 3302, 3303, 3201, 1044}) {
+        SCOPED_TRACE(code);
+        columns.push_back(PrintedCells(log, code));
+        // No line across the column runs through one of its texts: a line
+        // moved with its text bends to it. (The ticks of the depth scale
+        // at the column area's right edge are not lines across a column.)
+        const auto [left, right] = log.Column(code);
+        for (size_t k = 0; k < columns.back().size(); ++k) {
+            const PrintedPage page = log.Draw(static_cast<int>(k) + 1);
+            for (const DrawRecord& r : page.records) {
+                if (r.kind != RecordKind::Line || r.points[0].y != r.points[1].y) continue;
+                const int y = r.points[0].y;
+                const int x1 = std::max(std::min(r.points[0].x, r.points[1].x), left);
+                const int x2 = std::min(std::max(r.points[0].x, r.points[1].x), right);
+                if (2 * (x2 - x1) < right - left) continue;
+                for (const TextCell& cell : columns.back()[k]) {
+                    EXPECT_FALSE(y > cell.top + 1 && y < cell.bottom - 1 && x1 < cell.right &&
+                                 x2 > cell.left)
+                        << "a line at row " << y << " through " << cell.text << " on page " << k + 1;
+                }
+            }
+        }
+    }
+    for (const char* text : c.once) {
+        int shown = 0;
+        for (const auto& pages : columns) shown += static_cast<int>(PagesShowing(pages, text).size());
+        EXPECT_EQ(shown, 1) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CloseRows,
+    ::testing::Values(
+        // The tests of 9.85, 10.13 and 10.20 m, and a refusal at 28.45 m whose
+        // 10 cm blows and penetrations stood under the row of the 29.00 m test;
+        // samples and in-situ tests 0.05 m apart.
+        CloseRowsCase{"mid_page",
+                      "40.00",
+                      {{"9.85", "21", "6", "7", "8"},
+                       {"10.13", "27", "9", "9", "9"},
+                       {"10.20", "24", "8", "8", "8"},
+                       {"28.45", "50/25", "10/10", "10/10", "30/5"},
+                       {"29.00", "50/10", "50/10", "", ""}},
+                      {{"5.00", "5.10", "T-1", "○"},
+                       {"5.15", "5.25", "T-2", "○"},
+                       {"5.30", "5.40", "T-3", "○"}},
+                      {{"12.00", "12.10", "試験A", "結果A"}, {"12.15", "12.25", "試験B", "結果B"}},
+                      {"21", "27", "24", "60", "150", "T-1", "T-2", "T-3", "試験A", "試験B"}},
+        CloseRowsCase{"at_a_foot",
+                      "40.00",
+                      {{"26.55", "12", "4", "4", "4"},
+                       {"26.70", "8", "2", "3", "3"},
+                       {"26.85", "50/10", "50/10", "", ""},
+                       {"26.95", "9", "3", "3", "3"}},
+                      {{"26.60", "26.70", "T-1", "○"}, {"26.80", "26.90", "T-2", "○"}},
+                      {{"26.70", "26.80", "試験A", "結果A"}, {"26.85", "26.95", "試験B", "結果B"}},
+                      {"12", " 8", "150", " 9", "T-1", "T-2", "試験A", "試験B"}},
+        CloseRowsCase{"at_a_top",
+                      "40.00",
+                      {{"27.05", "10", "3", "3", "4"},
+                       {"27.20", "11", "3", "4", "4"},
+                       {"27.35", "50/20", "20", "30/10", ""}},
+                      {{"27.00", "27.10", "T-1", "○"}, {"27.15", "27.25", "T-2", "○"}},
+                      {{"27.05", "27.15", "試験A", "結果A"}, {"27.20", "27.30", "試験B", "結果B"}},
+                      {"10", "11", "75", "T-1", "T-2", "試験A", "試験B"}},
+        CloseRowsCase{"at_the_last_foot",
+                      "26.95",
+                      {{"26.25", "7", "2", "2", "3"},
+                       {"26.40", "12", "4", "4", "4"},
+                       {"26.55", "8", "2", "3", "3"},
+                       {"26.70", "50/10", "50/10", "", ""}},
+                      {{"26.30", "26.40", "T-1", "○"},
+                       {"26.45", "26.55", "T-2", "○"},
+                       {"26.60", "26.70", "T-3", "○"}},
+                      {{"26.35", "26.45", "試験A", "結果A"}, {"26.50", "26.60", "試験B", "結果B"}},
+                      {" 7", "12", " 8", "150", "T-1", "T-2", "T-3", "試験A", "試験B"}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -153,10 +153,11 @@ TEST(SampleColumn, ATightSampleHangsItsTopLabelBelowTheLine) {
     SampleSheet f(3301);
     f.settings.SampleDepthLabelPos = 0;
     f.Sample("0.50", "0.95");
-    f.Sample("1.00", "1.45");  // 0.05 m after the previous one, 0.45 m long
+    f.Sample("1.00", "1.55");  // 0.05 m after the previous one, 0.55 m long
     DrawSampleColumn(f.s, f.row, 1);
     EXPECT_EQ(f.FindText("1.00")->align, kAlignLeft);
-    EXPECT_EQ(f.FindText("1.45")->align, kAlignLeft | kAlignBottom);  // 0.45 >= 1.4 x 0.3
+    EXPECT_EQ(f.FindText("1.55")->align, kAlignLeft | kAlignBottom);  // 0.55 >= 1.4 x 0.3
+    EXPECT_EQ(f.FindText("1.55")->points[0].y, f.Py(1.55));
 }
 
 // The top depth of a sample after another that ends at 1.00: standing on
@@ -325,6 +326,85 @@ TEST(SampleColumn, LaboratoryTestsChainWithTheirLeaders) {
     EXPECT_EQ(f.FindText("B")->rect.top, f.Py(1.16) + 1);
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.1), f.Px(5.6), f.Py(1.16)), 1);   // bottom of A
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.12), f.Px(5.6), f.Py(1.16)), 1);  // top of B
+}
+
+// Samples closer together than their texts are high, lines of 0.3 m
+// standing on their baselines 0.24 m below their tops in intervals shorter
+// than a line: the number, or the method in its circle, of the second
+// stands where it would alone while it meets the first's by no more than a
+// device row, and moves clear of it where they meet by more.
+struct CloseSamplesCase {
+    const char* name;
+    int kind;
+    const char* top;  // of the second sample, 0.10 m long
+    const char* bottom;
+    double at;  // where its text stands (its baseline; a number's first line)
+    const char* number = "T-2";
+    const char* firstLine = "T-2";
+};
+
+class CloseSamples : public ::testing::TestWithParam<CloseSamplesCase> {};
+
+TEST_P(CloseSamples, MoveClearOnlyWhereTheirTextsMeet) {
+    const CloseSamplesCase& c = GetParam();
+    SampleSheet f(c.kind == 2 ? 3302 : 3303, 2);
+    f.Sample("2.00", "2.10", "T-1", "M");
+    f.Sample(c.top, c.bottom, c.number, "U");
+    DrawSampleColumn(f.s, f.row, c.kind);
+    const DrawRecord* second = f.FindText(c.kind == 2 ? c.firstLine : "U");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->points[0].y, f.Py(c.at), 1);
+    EXPECT_EQ(second->align & kAlignBaseline, kAlignBaseline);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, CloseSamples,
+    ::testing::Values(
+        // The first number stands from 1.86 to 2.16 m.
+        CloseSamplesCase{"numbers_meeting", 2, "2.30", "2.40", 2.40},
+        CloseSamplesCase{"numbers_over", 2, "2.25", "2.35", 2.40},
+        // A number on two lines, the first a line above the bottom, 2.10 m.
+        CloseSamplesCase{"numbers_of_two_lines_over", 2, "2.30", "2.40", 2.40, "P-2@UD", "P-2"},
+        // The first method's circle reaches up to 1.80 m, its text down to
+        // 2.16 m.
+        CloseSamplesCase{"methods_meeting", 3, "2.36", "2.46", 2.46},
+        CloseSamplesCase{"methods_over", 3, "2.30", "2.40", 2.46}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sample of 0.10 m: its bottom depth, on its baseline inside the
+// interval, would stand over its top depth standing on the top line; it
+// stands on its own line below it, the line bending to it, while the bar
+// keeps to the interval.
+TEST(SampleColumn, DepthsOfAShortSampleStandOneUnderTheOther) {
+    SampleSheet f(3301);
+    f.settings.SampleDepthLabelPos = 0;
+    f.Sample("2.00", "2.10");
+    DrawSampleColumn(f.s, f.row, 1);
+    const DrawRecord* top = f.FindText("2.00");
+    const DrawRecord* bottom = f.FindText("2.10");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->points[0].y, f.Py(2.0));
+    EXPECT_EQ(bottom->align, kAlignLeft | kAlignBottom);
+    EXPECT_EQ(bottom->points[0].y, f.Py(2.3));
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.0), f.Px(25), f.Py(2.0)), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2.1), f.Px(5.6), f.Py(2.3)), 1);
+    const auto bars = f.device.RecordsOf(RecordKind::Rectangle);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].rect.top, f.Py(2.0));
+    EXPECT_EQ(bars[0].rect.bottom, f.Py(2.1));
+}
+
+// A sample listed once per laboratory test writes its number and method
+// once; a row of the same interval with another number writes it below.
+TEST(SampleColumn, ARepeatedNumberIsWrittenOnce) {
+    SampleSheet f(3302);
+    f.Sample("2.00", "2.30", "P-1");
+    f.Sample("2.00", "2.30", "P-1");
+    f.Sample("2.00", "2.30", "P-2");
+    DrawSampleColumn(f.s, f.row, 2);
+    ASSERT_EQ(f.Texts(), (std::vector<std::string>{"P-1", "P-2"}));
+    EXPECT_EQ(f.FindText("P-2")->points[0].y, f.FindText("P-1")->points[0].y + f.Py(0.3));
 }
 
 struct LevelSheet : SheetFixture {

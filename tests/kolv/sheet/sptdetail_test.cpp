@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "kolv/sheet/sheetpainters.h"
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -322,6 +324,128 @@ TEST(SptDetail, AWindowLeavesOutOnlyTestsOutOfSight) {
             EXPECT_LT(drawing.shown.size(), drawing.whole.size() / 2);
         }
     }
+}
+
+// Two tests closer together than their texts are high: the texts of the
+// second stand where they would alone while they meet the first's by no
+// more than a quarter line (the room figures leave in their cells), and move
+// clear of them where they meet by more. Lines of 0.3 m; 30 cm tests.
+struct CloseTestsCase {
+    const char* name;
+    int mode;
+    int depthPos;  // NValueDepthLabelPos
+    const char* second;
+    double at;     // where the second's text stands (its reference depth)
+    int align;     // and by which vertical alignment
+};
+
+class CloseTests : public ::testing::TestWithParam<CloseTestsCase> {};
+
+TEST_P(CloseTests, MoveClearOnlyWhereTheirTextsMeet) {
+    const CloseTestsCase& c = GetParam();
+    SptSheet f(c.mode == 1 ? 3102 : c.mode == 2 ? 3103 : 3104);
+    f.settings.NValueDepthLabelPos = c.depthPos;
+    f.Test("2.00", "30");
+    f.Test(c.second, "31");
+    DrawSptDetailColumn(f.s, f.row, c.mode, "", "99999");
+    const std::string text = c.mode == 1 ? "31" : c.mode == 2 ? StrPrintf("%5.2f", AtoF(c.second))
+                                                              : " 31";
+    const DrawRecord* second = f.FindText(text);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->points[0].y, f.Py(c.at));
+    EXPECT_EQ(second->align & kAlignBaseline, c.align);
+    if (c.mode != 2) return;
+    // The depth's line runs from its depth at the column's edges to the
+    // depth moved clear, where it moved.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(AtoF(c.second)),
+                           SameDepth(c.at, AtoF(c.second)) ? f.Px(25) : f.Px(5.6), f.Py(c.at)),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tests, CloseTests,
+    ::testing::Values(
+        // N values centred on their bands, 2.00 to 2.30 m for the first.
+        CloseTestsCase{"n_values_meeting", 1, 0, "2.30", 2.30, kAlignTop},
+        CloseTestsCase{"n_values_a_quarter_line_over", 1, 0, "2.225", 2.225, kAlignTop},
+        CloseTestsCase{"n_values_over", 1, 0, "2.20", 2.30, kAlignTop},
+        // Blows over penetration from 1.70 to 2.30 m for the first; the
+        // second's, pushed, stand astride its band's line.
+        CloseTestsCase{"blows_meeting", 3, 0, "2.60", 2.60, kAlignBottom},
+        CloseTestsCase{"blows_a_quarter_line_over", 3, 0, "2.525", 2.525, kAlignBottom},
+        CloseTestsCase{"blows_over", 3, 0, "2.50", 2.80, kAlignBottom},
+        // Depths standing on their lines, or hanging from them.
+        CloseTestsCase{"depths_meeting", 2, 0, "2.30", 2.30, kAlignBottom},
+        CloseTestsCase{"depths_a_quarter_line_over", 2, 0, "2.225", 2.225, kAlignBottom},
+        CloseTestsCase{"depths_over", 2, 0, "2.20", 2.30, kAlignBottom},
+        CloseTestsCase{"hanging_depths_over", 2, 1, "2.20", 2.30, kAlignTop}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two refusals 0.10 m apart in column 3108, their penetrations standing on
+// their bands' bottoms: the second stands below the first, its line bending
+// to it.
+TEST(SptDetail, PenetrationsOfCloseRefusalsStandInTurn) {
+    SptSheet f(3108, 2);
+    f.Test("10.00", "50/10");
+    f.Test("10.10", "50/12");
+    DrawSptDetailColumn(f.s, f.row, 5, "-9999", "99999");
+    const DrawRecord* first = f.FindText("100");
+    const DrawRecord* second = f.FindText("120");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->points[0].y, f.Py(10.1));
+    EXPECT_NEAR(second->points[0].y, f.Py(10.4), 1);
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10.1), f.Px(25), f.Py(10.1)), 1);
+    const auto lines = f.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+        return l.points[0].x == f.Px(5) && std::abs(l.points[0].y - f.Py(10.22)) <= 1 &&
+               l.points[1].x == f.Px(5.6) && std::abs(l.points[1].y - f.Py(10.4)) <= 1;
+    }));
+}
+
+// Tests of 9.85, 10.13 and 10.20 m: their blows and penetrations stand one
+// under the other, each test's band line running under the texts of its own
+// test or bending to them, and no line runs through a text.
+TEST(SptDetail, TestsOverlappingTheirBandsStandInTurn) {
+    SptSheet f;
+    f.Test("9.85", "21", "6", "7", "8");
+    f.Test("10.13", "27", "9", "9", "9");
+    f.Test("10.20", "24", "5", "5", "5");
+    DrawSptDetailColumn(f.s, f.row, 3, "", "99999");
+    // Blows standing on the text lines 9.85, 10.73 (below the 10.43 band
+    // line, which the 10.13 m test's blows do not fit above) and 11.33.
+    const std::pair<const char*, double> lines[] = {{" 21", 9.85}, {" 27", 10.73}, {" 24", 11.33}};
+    for (const auto& [text, line] : lines) {
+        const DrawRecord* n = f.FindText(text);
+        ASSERT_NE(n, nullptr) << text;
+        EXPECT_EQ(n->points[0].y, f.Py(line)) << text;
+    }
+    // The 10.20 m test's band ends at 10.50; its line bends to its texts.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(10.5), f.Px(5.6), f.Py(11.03)), 1);
+    for (const DrawRecord& text : f.TextRecords()) {
+        const auto [top, bottom] = TextRows(text);
+        for (const DrawRecord& line : f.Lines()) {
+            if (line.points[0].y != line.points[1].y) continue;
+            const int y = line.points[0].y;
+            const bool across = std::min(line.points[0].x, line.points[1].x) < text.points[0].x &&
+                                std::max(line.points[0].x, line.points[1].x) > text.points[0].x;
+            EXPECT_FALSE(across && top < y && y < bottom) << text.text << " struck at " << y;
+        }
+    }
+}
+
+// A window onto tests whose texts their neighbours pushed down into it from
+// above it shows them as the whole sheet does.
+TEST(SptDetail, AWindowShowsTextsPushedIntoIt) {
+    SptSheet f;
+    for (int r = 0; r < 6; ++r) {
+        const std::string depth = StrPrintf("%.2f", 5.0 + 0.1 * r);
+        f.Test(depth.c_str(), "30", "9", "10", "11");
+    }
+    const WindowDrawing drawing = DrawWholeAndInWindow(
+        f, f.Py(7.5), f.Py(8.5), [&] { DrawSptDetailColumn(f.s, f.row, 3, "", "99999"); });
+    ExpectWindowShowsWhatTheSheetShows(drawing);
+    EXPECT_FALSE(drawing.shown.empty());
 }
 
 TEST(MiniRamGraph, TwentyCentimetreReferenceAndFullScaleFifty) {
