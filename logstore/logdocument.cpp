@@ -51,7 +51,7 @@ bool FileNameSuffix(const fs::path& path, std::string& suffix) {
 // Returns the message that refuses the file, or 0 when it was read.
 int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer& input,
                 const std::string& pathText, LogTables& staging, const LogLoadServices& services,
-                MessageSink& sink, LeftOutRows& leftOut, ColumnWidthCheck& widths) {
+                MessageSink& sink, LeftOutRows& leftOut, StyleNumberCheck& heldNumbers) {
     const std::string_view bytes = input.Bytes();
     if (kind == kFileLog) {
         // No text file holds a NUL byte; a file with one is a save that never
@@ -60,7 +60,7 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer&
         LogFileReader reader(staging, services.dictionary);
         for (const std::string& line : lines) reader.ReadLine(line);
         leftOut = reader.LeftOut();
-        widths = reader.Widths();
+        heldNumbers = reader.HeldNumbers();
         return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
     }
     if (IsOlderLogKind(kind)) {
@@ -260,9 +260,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
     LeftOutRows leftOut;
-    ColumnWidthCheck widths;
+    StyleNumberCheck heldNumbers;
     const int refusal =
-        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut, widths);
+        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut, heldNumbers);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
@@ -299,7 +299,7 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     const std::string absurd = RowsWithAbsurdDepth(staging);
     if (!absurd.empty()) sink.Show(kMessageAbsurdDepths, "( " + pathText + " )\n" + absurd);
     // The lines before the key line were not given to the reader.
-    widths.Tell(sink, pathText, keyLine);
+    heldNumbers.Tell(sink, pathText, keyLine);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);

@@ -63,7 +63,7 @@ void LogFileReader::ReadRowLine(std::string_view line) {
     }
     SetFields(table, row_, SplitCsvFields(line), section->fields);
     if (section_ == 'A') CompleteLayerRow(table, row_, composeLayerName_);
-    if (section_ == 'X') widths_.RowRead(table, row_, linesRead_);
+    if (section_ == 'X') heldNumbers_.RowRead(table, row_, linesRead_);
     ++row_;
 }
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "logstore/columnwidths.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/logtables.h"
 #include "logstore/sectionlines.h"
 
@@ -34,9 +34,9 @@ public:
     // the tables cannot hold.
     const LeftOutRows& LeftOut() const { return leftOut_; }
 
-    // The column widths of the style beyond what the sheet can use, by the
-    // number of the line among those given to ReadLine (the first is 1).
-    const ColumnWidthCheck& Widths() const { return widths_; }
+    // The style's numbers beyond what the sheet can use, by the number of
+    // the line among those given to ReadLine (the first is 1).
+    const StyleNumberCheck& HeldNumbers() const { return heldNumbers_; }
 
 private:
     void ReadRowLine(std::string_view line);
@@ -57,5 +57,5 @@ private:
     bool freeNoteHeaderRead_ = false;
     LeftOutRows leftOut_;
     int linesRead_ = 0;
-    ColumnWidthCheck widths_;
+    StyleNumberCheck heldNumbers_;
 };

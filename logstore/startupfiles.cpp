@@ -6,7 +6,7 @@
 #include "common/messagesink.h"
 #include "common/text.h"
 #include "common/textfile.h"
-#include "logstore/columnwidths.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/sectionlines.h"
@@ -54,7 +54,7 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
     int row = 0;
     int field = 0;
     int lineNumber = 0;
-    ColumnWidthCheck widths;
+    StyleNumberCheck heldNumbers;
     for (const std::string& line : lines) {
         ++lineNumber;
         // Markers stand at the start of a line; "$$" inside a heading text is text.
@@ -79,7 +79,7 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
                 fillRow(tables.DisplayItemTable, kDisplayRows, kDisplayFields);
                 // Row 0 (a line before any marker) holds no column.
                 if (filled >= 1 && filled <= kDisplayRows) {
-                    widths.RowRead(tables.DisplayItemTable, filled, lineNumber);
+                    heldNumbers.RowRead(tables.DisplayItemTable, filled, lineNumber);
                 }
                 break;
             }
@@ -93,6 +93,6 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
                 break;
         }
     }
-    widths.Tell(sink, PathText(path));
+    heldNumbers.Tell(sink, PathText(path));
     return true;
 }

@@ -89,7 +89,7 @@ void StyleLineParser::ReadLine(std::string_view line) {
             FillRow(content_.items, row_, line);
             std::string& item = content_.items.At(row_, 1);
             if (item.size() < kItemTextWidth) item.resize(kItemTextWidth, ' ');
-            widths_.RowRead(content_.items, row_, linesRead_);
+            heldNumbers_.RowRead(content_.items, row_, linesRead_);
             ++row_;
             return;
         }
@@ -106,10 +106,10 @@ void StyleLineParser::ReadLine(std::string_view line) {
     }
 }
 
-ColumnWidthCheck ParseStyleLines(const std::vector<std::string>& lines, StyleContent& content) {
+StyleNumberCheck ParseStyleLines(const std::vector<std::string>& lines, StyleContent& content) {
     StyleLineParser parser(content);
     for (const std::string& line : lines) parser.ReadLine(line);
-    return parser.Widths();
+    return parser.HeldNumbers();
 }
 
 std::string SerializeStyleFile(const StyleContent& content) {

@@ -19,7 +19,7 @@
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/textsclear.h"
-#include "logstore/columnwidths.h"
+#include "logstore/stylenumbers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolv/sheet/sheetstate.h"
-#include "logstore/columnwidths.h"
+#include "logstore/stylenumbers.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/sheetpainters.h"
-#include "logstore/columnwidths.h"
+#include "logstore/stylenumbers.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
