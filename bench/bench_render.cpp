@@ -45,6 +45,7 @@
 #include "logstore/systemsetup.h"
 #include "platform/qpainterdevice.h"
 #include "samples/columnslog.h"
+#include "samples/samplelog.h"
 
 namespace {
 
@@ -252,23 +253,8 @@ struct A3Pdf : PdfTarget {
 // tests repeated down to the layer table's bound, 200 layers of 5 m each with
 // a test in each.
 void FillLongLog(LogTables& t) {
-    constexpr int kRows = 200;
-    constexpr double kLayer = 5.0;
     const LogTables sample = t;
-    const int layers = sample.CountLayers();
-    const int tests = sample.CountNValues();
-    for (int r = 1; r <= kRows; ++r) {
-        const int from = (r - 1) % layers + 1;
-        for (int f = 1; f <= 11; ++f) t.LayerTable.At(r, f) = sample.LayerTable.At(from, f);
-        t.LayerTable.At(r, 1) = Depth(kLayer * r);
-        for (int f = 1; f <= 5; ++f) t.ObservationTable.At(r, f) = sample.ObservationTable.At(from, f);
-        t.ObservationTable.At(r, 1) = Depth(kLayer * (r - 1));
-        t.ObservationTable.At(r, 2) = Depth(kLayer * r);
-        const int test = (r - 1) % tests + 1;
-        for (int f = 2; f <= 6; ++f) t.NValueTable.At(r, f) = sample.NValueTable.At(test, f);
-        t.NValueTable.At(r, 1) = Depth(kLayer * (r - 1) + 1.15);
-        t.NValueTable.At(r, 7).clear();
-    }
+    RepeatSampleLayers(sample, t, 200, 5.0);
 }
 
 SampleSheet& LongLog() {

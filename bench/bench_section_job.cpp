@@ -15,11 +15,8 @@
 // The counter "pages" gives the pages of each job.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -27,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/programjob.h"
 #include "common/messagesink.h"
 #include "common/scratchfolder.h"
 #include "kolsek/core/sectionfile.h"
@@ -34,8 +32,6 @@
 #include "kolsek/core/sectionplacement.h"
 #include "kolsek/core/sectionsetup.h"
 #include "kolsek/core/workfolder.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -67,18 +63,7 @@ struct Bench {
     std::unique_ptr<ScratchFolder> home = ScratchFolder::Create("bench_section_job");
     std::map<int, fs::path> sections;
 
-    Bench() {
-        const std::string folder = home->Path().string();
-        setenv("HOME", folder.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const fs::path runtime = home->Path() / "runtime";
-        std::error_code ec;
-        fs::create_directories(runtime, ec);
-        fs::permissions(runtime, fs::perms::owner_all, ec);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
+    Bench() { UseScratchHome(home->Path()); }
 
     const fs::path& Section(int logs) {
         auto it = sections.find(logs);
@@ -96,31 +81,7 @@ Bench& TheBench() {
 
 // Runs the program's print form; its exit status, or -1.
 int RunJob(const fs::path& section, const fs::path& pdf) {
-    const std::string program = KOLV_BINARY_DIR "/bin/kolsek";
-    std::vector<std::string> arguments = {program, "--pdf", pdf.string(), section.string()};
-    std::vector<char*> argv;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-int PdfPageCount(const fs::path& pdf) {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(pdf.c_str(), "rb")) {
-        char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-        std::fclose(file);
-    }
-    int pages = 0;
-    for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
-         at = bytes.find("/Type /Page\n", at + 1)) {
-        ++pages;
-    }
-    return pages;
+    return RunProgram({KOLV_BINARY_DIR "/bin/kolsek", "--pdf", pdf.string(), section.string()});
 }
 
 void BM_SectionJob(benchmark::State& state) {

@@ -16,20 +16,16 @@
 #include <string_view>
 #include <vector>
 
-// The instructions of `arguments` (the program first) run under callgrind:
-// those inside functions whose names match `collectIn` ("*Name*"), or the
-// whole run when it is empty. `log` is callgrind's log file. 0 when the run
-// did not end well or valgrind is missing. `prepare` runs in the child just
-// before valgrind starts (its environment, say).
+// Runs `arguments` (the program first) under callgrind with `options`
+// added, `log` being callgrind's log file; true when the run ended with exit
+// status 0 (false too when valgrind is missing). `prepare` runs in the child
+// just before valgrind starts (its environment, say).
 template <typename Prepare>
-double CountInstructions(const std::vector<std::string>& arguments, const std::string& collectIn,
-                         const std::string& log, Prepare prepare) {
-    std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-                                      "--log-file=" + log};
-    if (!collectIn.empty()) {
-        words.push_back("--collect-atstart=no");
-        words.push_back("--toggle-collect=" + collectIn);
-    }
+bool RunUnderCallgrind(const std::vector<std::string>& options,
+                       const std::vector<std::string>& arguments, const std::string& log,
+                       Prepare prepare) {
+    std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--log-file=" + log};
+    words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), arguments.begin(), arguments.end());
     const pid_t child = fork();
     if (child == 0) {
@@ -42,7 +38,23 @@ double CountInstructions(const std::vector<std::string>& arguments, const std::s
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The instructions of `arguments` (the program first) run under callgrind:
+// those inside functions whose names match `collectIn` ("*Name*"), or the
+// whole run when it is empty. `log` is callgrind's log file. 0 when the run
+// did not end well or valgrind is missing. `prepare` runs in the child just
+// before valgrind starts (its environment, say).
+template <typename Prepare>
+double CountInstructions(const std::vector<std::string>& arguments, const std::string& collectIn,
+                         const std::string& log, Prepare prepare) {
+    std::vector<std::string> options = {"--callgrind-out-file=/dev/null"};
+    if (!collectIn.empty()) {
+        options.push_back("--collect-atstart=no");
+        options.push_back("--toggle-collect=" + collectIn);
+    }
+    if (!RunUnderCallgrind(options, arguments, log, prepare)) return 0;
     // "==PID== Collected : N"
     std::ifstream in(log);
     std::string line;

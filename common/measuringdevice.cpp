@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-MeasuringDevice::MeasuringDevice(DrawDevice& target) : target_(target), targetFont_(target.Font()) {
+MeasuringDevice::MeasuringDevice(DrawDevice& target, bool leavesOutWhatTheClipHides)
+    : target_(target), targetFont_(target.Font()), leavesOut_(leavesOutWhatTheClipHides) {
     SelectFont(targetFont_);
     // A text written without setting its alignment stands as it would on
     // the target.

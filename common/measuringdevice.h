@@ -8,14 +8,18 @@
 class MeasuringDevice : public DrawDevice {
 public:
     // Takes `target`'s font and text alignment; the target's font is put
-    // back when this goes.
-    explicit MeasuringDevice(DrawDevice& target);
+    // back when this goes. One that stands in for a whole drawing of which
+    // only what its painters decide is read, never the rows it keeps, may
+    // be told `leavesOutWhatTheClipHides`: its painters may then leave out
+    // what lies wholly outside its clip, as they do on a printer.
+    explicit MeasuringDevice(DrawDevice& target, bool leavesOutWhatTheClipHides = false);
     ~MeasuringDevice() override;
     MeasuringDevice(const MeasuringDevice&) = delete;
     MeasuringDevice& operator=(const MeasuringDevice&) = delete;
 
     int DpiX() const override { return target_.DpiX(); }
     int DpiY() const override { return target_.DpiY(); }
+    bool LeavesOutWhatTheClipHides() const override { return leavesOut_; }
 
     // The rows covered by the texts since the last ForgetTexts; false when
     // no text was written.
@@ -44,6 +48,7 @@ private:
 
     DrawDevice& target_;
     FontSpec targetFont_;
+    bool leavesOut_ = false;
     bool written_ = false;
     int top_ = 0;
     int bottom_ = 0;

@@ -45,6 +45,8 @@ struct WorldTransform {
 
     // Top of the depth part in pixels: the margin and the heading block.
     double DepthTopPixels() const;
+
+    bool operator==(const WorldTransform&) const = default;
 };
 
 // Where device coordinates are held: what lies beyond piles up at the limit

@@ -1014,6 +1014,21 @@ QPolygonF QPainterDevice::InkCell(int x, int y, double dx, double dy, std::strin
     return QTransform().translate(x, y).rotate(-Font().escapement / 10.0).map(QPolygonF(ink));
 }
 
+double QPainterDevice::LineTopOffset(int align) {
+    if ((align & kAlignBaseline) == kAlignBaseline) return -Ascent();
+    if (align & kAlignBottom) return -LineHeight();
+    return 0;
+}
+
+bool QPainterDevice::LineClippedAway(double top) {
+    // As DrawTurnedText leaves out a level text whose cell the clip does not
+    // meet on a page, before the text is looked up, measured or shaped: a
+    // page draws much that belongs to the pages above and below it.
+    if (rasterScreen_ || !HasClip() || Font().escapement % 3600 != 0) return false;
+    const DevRect& clip = ClipRect();
+    return top >= clip.bottom || top + LineHeight() <= clip.top;
+}
+
 void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
     const int align = TextAlign();
     if (rasterScreen_ && Font().escapement % 3600 == 0) {
@@ -1024,16 +1039,12 @@ void QPainterDevice::DoTextOut(int x, int y, std::string_view text) {
         // whole visible width: a clip on a column away from the window's
         // left edge must not hide the texts written in it.
         const double height = LineHeight();
-        double top = y;
-        if ((align & kAlignBaseline) == kAlignBaseline) {
-            top -= Ascent();
-        } else if (align & kAlignBottom) {
-            top -= height;
-        }
+        const double top = y + LineTopOffset(align);
         if (OutOfSight(QRectF(visibleLeft_, top, visibleRight_ - visibleLeft_, height), height)) {
             return;
         }
     }
+    if (LineClippedAway(y + LineTopOffset(align))) return;
     ShapedText* shaped = Shaped(text);
     double dx = 0;
     double width = -1;
@@ -1070,6 +1081,10 @@ void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
     // Clipped to a box that cannot show, the text draws nothing; setting up
     // and dropping the clip costs more than the text.
     if (clip && OutOfSight(CurveBox(NormalizedRect(rect)), 0)) return;
+    if (std::all_of(layout.lines.begin(), layout.lines.end(),
+                    [this](const TextLine& line) { return LineClippedAway(line.y); })) {
+        return;
+    }
     // The lines that wait are drawn under the clip they were given, never
     // under the text box's own.
     if (clip) {
@@ -1087,6 +1102,7 @@ void QPainterDevice::DoDrawText(DevRect rect, std::string_view text, int format,
                              HasClip() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     for (const TextLine& line : layout.lines) {
+        if (LineClippedAway(line.y)) continue;
         DrawTurnedText(line.x, line.y, 0, 0, line.text, Shaped(line.text));
     }
     if (clip) {

@@ -170,6 +170,13 @@ private:
     // coordinates) can show: it lies wholly outside the clip in force, or
     // outside what the raster device the painter is open on shows.
     bool OutOfSight(const QRectF& box, double margin) const;
+    // The offset from a text's reference point to the top of its line, by
+    // the vertical part of its alignment.
+    double LineTopOffset(int align);
+    // A level line of text whose cell, from `top` down a line, lies wholly
+    // above or below the clip of a page (not a screen's), which leaves it
+    // out.
+    bool LineClippedAway(double top);
 
     QPainter& painter_;
     int dpiX_;

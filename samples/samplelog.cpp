@@ -182,3 +182,21 @@ bool WriteSampleLog(const std::filesystem::path& dataFolder, const std::filesyst
     FillSampleLog(tables);
     return WriteLogFile(out, tables);
 }
+
+void RepeatSampleLayers(const LogTables& sample, LogTables& t, int rows, double thickness) {
+    const int layers = sample.CountLayers();
+    const int tests = sample.CountNValues();
+    auto depth = [](double d) { return StrPrintf("%.2f", d); };
+    for (int r = 1; r <= rows; ++r) {
+        const int from = (r - 1) % layers + 1;
+        for (int f = 1; f <= 11; ++f) t.LayerTable.At(r, f) = sample.LayerTable.At(from, f);
+        t.LayerTable.At(r, 1) = depth(thickness * r);
+        for (int f = 1; f <= 5; ++f) t.ObservationTable.At(r, f) = sample.ObservationTable.At(from, f);
+        t.ObservationTable.At(r, 1) = depth(thickness * (r - 1));
+        t.ObservationTable.At(r, 2) = depth(thickness * r);
+        const int test = (r - 1) % tests + 1;
+        for (int f = 2; f <= 6; ++f) t.NValueTable.At(r, f) = sample.NValueTable.At(test, f);
+        t.NValueTable.At(r, 1) = depth(thickness * (r - 1) + 1.15);
+        t.NValueTable.At(r, 7).clear();
+    }
+}

@@ -12,6 +12,13 @@ struct LogTables;
 // title-block layout are left to the caller.
 void FillSampleLog(LogTables& tables);
 
+// A longer boring from the log `sample`: rows 1 to `rows` of the layer,
+// observation and penetration-test tables of `tables` become the sample's
+// layers in turn, `thickness` m each, each with its note over it and one of
+// the sample's tests in turn, 1.15 m below the layer's top. Rows below them
+// keep what they held.
+void RepeatSampleLayers(const LogTables& sample, LogTables& tables, int rows, double thickness);
+
 // The whole sample log file: the title-block layout of SyForm.ndx and the log
 // style of Style03.kvs from the shipped data folder `dataFolder` (CP932), the
 // tables above, written to `out` by the log-file writer. False when a file

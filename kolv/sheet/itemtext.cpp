@@ -312,8 +312,11 @@ double DrawVerticalColumnText(SheetState& s, double left, double top, double rig
 void DrawLeaderLine(SheetState& s, double left, double right, double leftDepth, double textDepth,
                     double rightDepth, double bend, int penWidth) {
     // Every row of a long column has its leader; on a screen most of them
-    // lie beyond what it shows.
+    // lie beyond what it shows, and on a page beyond its clip.
     if (s.OutOfSight(leftDepth, textDepth, 0) && s.OutOfSight(textDepth, rightDepth, 0)) return;
+    const double factor = s.Transform.VerticalFactor;
+    const double pen = factor > 0 ? std::max(1, penWidth) / factor : 0;
+    if (s.ClipHides(leftDepth, textDepth, pen) && s.ClipHides(textDepth, rightDepth, pen)) return;
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
     if (SameDepth(textDepth, leftDepth) && SameDepth(textDepth, rightDepth)) {

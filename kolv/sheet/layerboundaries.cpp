@@ -248,8 +248,11 @@ void DrawColumnLabels(SheetState& s, int row, int mode, const TextColumn& texts,
                       const std::vector<BoundaryLabel>& labels, DepthMark source) {
     DrawDevice& dc = *s.Device;
     const int penWidth = s.Settings->RuledLineWidth;
-    // A text stands on its foot, a line high.
+    // A text stands on its foot, a line high; a line across reaches its pen's
+    // width beyond its depth.
     const double line = s.TextLineHeight();
+    const double factor = s.Transform.VerticalFactor;
+    const double pen = factor > 0 ? std::max(1, penWidth) / factor : 0;
     std::string text;
     for (const BoundaryLabel& label : labels) {
         if (label.source != source) continue;
@@ -262,7 +265,7 @@ void DrawColumnLabels(SheetState& s, int row, int mode, const TextColumn& texts,
         if (!SameDepth(label.foot, d)) {
             DrawLeaderLine(s, s.EdgeX(row), s.EdgeX(row + 1), d, label.foot, d, kLeaderBend,
                            penWidth);
-        } else if (label.line) {
+        } else if (label.line && !s.ClipHides(d, d, pen)) {
             WorldLine(dc, s.Transform, s.EdgeX(row), d, s.EdgeX(row + 1), d, kPenSolid, penWidth,
                       0);
         }

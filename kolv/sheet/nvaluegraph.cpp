@@ -82,13 +82,18 @@ void DrawPenetrationGraph(SheetState& s, int row, const PenetrationGraph& g) {
         const double n = test.NValue(g.ReferenceCm, g.ReferenceCm);
         const double y = (d + (d + penetration * 0.01)) / 2;
         const double x = left + std::min(n, static_cast<double>(fullScale)) * width / fullScale;
-        if (!interrupted) {
+        // A point and the line to it that lie wholly beyond the page's clip
+        // leave nothing there: a long log's points mostly lie on other pages.
+        const double factor = s.Transform.VerticalFactor;
+        const double reach = kPointRadius + kOverflowLift +
+                             (factor > 0 ? std::max(2, s.Settings->NValuePlotWidth) / factor : 0);
+        if (!interrupted && !s.ClipHides(prevY, y, reach)) {
             WorldLine(
                 *s.Device, s.Transform, prevX, prevY + (prevN > fullScale ? kOverflowLift : 0), x,
                 y - (n > fullScale ? kOverflowLift : 0), kPenSolid, s.Settings->NValuePlotWidth, 0);
         }
         interrupted = false;
-        DrawNValuePoint(s, x, y, penetration, n, fullScale);
+        if (!s.ClipHides(y, y, reach)) DrawNValuePoint(s, x, y, penetration, n, fullScale);
         const std::string& remark = g.RemarkField > 0 ? tests.At(r, g.RemarkField) : kNoRemark;
         if (!remark.empty()) {
             if (n < 30) {

@@ -1,7 +1,9 @@
 #include "kolv/sheet/observationcolumn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "common/textplace.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/keptlayouts.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/viewpaging.h"
@@ -35,22 +38,32 @@ double WrapRight(const SheetState& s, double right) {
     return std::min(right + kWrapOverhang, areaRight - kAreaEdgeTickReach - kTickClearance);
 }
 
-// One note as the column lays it out.
-struct Note {
-    double top = 0;     // its depths (fields 1 and 2)
+// One note as its text measures on the device: in one piece, and, for a
+// note taller than a page, in the lines its text wraps into.
+struct MeasuredNote {
+    double top = 0;  // its depths (fields 1 and 2)
     double bottom = 0;
     bool underline = false;
     std::string text;   // ending with CR LF
     double height = 0;  // of its text in one piece, m
-    double at = 0;      // where its first line stands
+    bool wrapped = false;
+    std::vector<std::string> lines;
+};
+
+// One note as the column lays it out.
+struct Note {
+    const MeasuredNote* measured = nullptr;
+    double at = 0;  // where its first line stands
     // Each line's top below `at`, m: a note taller than a page goes on from
     // the next page's top where a page's foot would cut one of its lines.
     std::vector<double> lineTops;
-    std::vector<std::string> lines;
     double span = 0;  // from `at` down to the end of its last line
+    double Top() const { return measured->top; }
+    double Bottom() const { return measured->bottom; }
+    double Height() const { return measured->height; }
     // Where the next note may start: its bottom depth, or the end of its
     // text where that runs past it.
-    double End() const { return DepthAtLeast(bottom - at, span) ? bottom : at + span; }
+    double End() const { return DepthAtLeast(Bottom() - at, span) ? Bottom() : at + span; }
 };
 
 // Lays the lines of a note taller than a page out from `at`: a line that a
@@ -60,7 +73,8 @@ void SplitBetweenLines(const PageTexts& page, const SheetState& s, Note& note, d
     const double step = std::max(1, PagingStep(*s.Settings));
     note.lineTops.clear();
     double extra = 0;
-    for (size_t k = 0; k < note.lines.size(); ++k) {
+    const std::vector<std::string>& lines = note.measured->lines;
+    for (size_t k = 0; k < lines.size(); ++k) {
         double top = note.at + static_cast<double>(k) * pitch + extra;
         const double foot = page.FootAtOrBelow(top);
         if (DepthGreater(top + pitch, foot) && page.PageBelow(foot)) {
@@ -73,7 +87,7 @@ void SplitBetweenLines(const PageTexts& page, const SheetState& s, Note& note, d
         }
         note.lineTops.push_back(top - note.at);
     }
-    note.span = note.lineTops.empty() ? note.height : note.lineTops.back() + pitch;
+    note.span = note.lineTops.empty() ? note.Height() : note.lineTops.back() + pitch;
 }
 
 // Notes on the last page that its foot would cut, or that the notes above
@@ -86,7 +100,7 @@ bool KeepAboveTheLastFoot(std::vector<Note>& notes, double foot, double pageTop,
     double bound = foot;
     for (size_t i = notes.size(); i-- > 0;) {
         Note& n = notes[i];
-        if (DepthAtLeast(n.top, foot)) continue;
+        if (DepthAtLeast(n.Top(), foot)) continue;
         if (DepthAtMost(n.at + n.span, bound)) return true;
         if (DepthLess(bound - n.span, pageTop)) {
             // Too little room: as high as the page goes (a note of the page
@@ -96,65 +110,107 @@ bool KeepAboveTheLastFoot(std::vector<Note>& notes, double foot, double pageTop,
         }
         n.at = bound - n.span;
         bound = n.at - kNoteGap;
-        if (floors && i > 0 && notes[i - 1].underline) {
-            if (DepthGreater(notes[i - 1].bottom, bound)) return false;
+        if (floors && i > 0 && notes[i - 1].measured->underline) {
+            if (DepthGreater(notes[i - 1].Bottom(), bound)) return false;
         }
     }
     return true;
 }
 
+// What the notes' measures depend on: the table, what the texts measure
+// on, and the column's text box.
+struct NotesMeasuring {
+    unsigned long long revision = 0;
+    TextMeasuring measuring;
+    double left = 0;
+    double wrapRight = 0;
+    bool operator==(const NotesMeasuring&) const = default;
+};
+
+// The notes laid out down the column for a paging, and what the last page
+// wants of the pages for them.
+struct PlacedNotes {
+    std::vector<Note> notes;
+    bool wanted = false;
+    double reach = -std::numeric_limits<double>::infinity();
+};
+
+// The notes as measured, and as placed for the pagings met lately (the
+// page count tries a few).
+struct MeasuredNotes {
+    std::vector<MeasuredNote> notes;
+    KeptLayouts<SheetPaging, PlacedNotes> placed{4};
+};
+
 }  // namespace
 
-void DrawObservationColumn(SheetState& s, int row, int) {
-    if (!ColumnPainterRow(s, row)) return;
+// The notes as measured and laid out lately, for the few devices met by
+// turns (the screen, the printer, the stand-ins that count the pages).
+struct NotesLayoutMemo {
+    KeptLayouts<NotesMeasuring, MeasuredNotes> layouts{4};
+};
+
+namespace {
+
+// Each note's text as the device measures it, in one piece.
+std::vector<MeasuredNote> MeasureNotes(SheetState& s, double left, double wrapRight) {
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;
-    if (wt.VerticalFactor == 0) return;
     const RecordTable& table = s.Tables->ObservationTable;
     const TableNumbers& noteNumbers = s.Numbers.For(table);
-    const double left = s.EdgeX(row);
-    const double right = s.EdgeX(row + 1);
-    const double wrapRight = WrapRight(s, right);
-    dc.SetTextAlign(kAlignLeft | kAlignTop);
-    const PageTexts page(s);
-    const DevTextMetrics metrics = dc.TextMetrics();
-    const double pitch = (metrics.height + metrics.externalLeading) / wt.VerticalFactor;
-    const double pageHeight = s.PageBottom - s.PageTop;
-
-    // The notes laid out down the column, each from its top depth but never
-    // closer than kNoteGap below the end of the one before.
-    std::vector<Note> notes;
-    double p = 0;
+    std::vector<MeasuredNote> measured;
     for (int r = 1; r <= std::min(kObservationRows, table.RowBound()); ++r) {
         if (noteNumbers.NumericStart(r, 1) < 1) break;
-        Note n;
+        MeasuredNote n;
         n.top = noteNumbers.F(r, 1);
         n.bottom = noteNumbers.F(r, 2);
         const CellNumber& flag = noteNumbers.At(r, 5);
         n.underline = flag.numericStart < 1 || flag.I() == 1;
-        const double y0 = DepthAtMost(n.top, p + kNoteGap) ? p + kNoteGap : n.top;
         n.text = table.At(r, 4);
         if (n.text.size() < 2 || n.text.compare(n.text.size() - 2, 2, "\r\n") != 0) {
             n.text += "\r\n";
         }
-        // The height of the note as it stands. The closing line break gets
-        // no line of its own in the layout, so no line is taken off for it:
-        // taking one off would measure a note of several lines a line short
-        // and draw its underline and the next note through its last line.
-        const int h = WorldTextInRectFmt(dc, wt, left + 0.2, y0, wrapRight, y0 + 0.1, n.text,
+        // The height of the note as it stands, the same wherever it stands.
+        // The closing line break gets no line of its own in the layout, so
+        // no line is taken off for it: taking one off would measure a note
+        // of several lines a line short and draw its underline and the next
+        // note through its last line.
+        const int h = WorldTextInRectFmt(dc, wt, left + 0.2, n.top, wrapRight, n.top + 0.1, n.text,
                                          kNoteFormat | kDtCalcRect);
         n.height = h / wt.VerticalFactor;
-        n.span = n.height;
-        // A note that the foot of a page would cut stands whole on one of
-        // the pages that meet there, the notes after it following on; one
-        // taller than a page goes on over the page's foot between two of
-        // its lines.
-        n.at = page.ClearOfFeet(y0, n.height, TextRoom{p + kNoteGap});
-        if (DepthGreater(n.height, pageHeight) && pitch > 0) {
-            const TextLayout layout =
-                dc.LayoutText(DevRect{wt.XToDevice(left + 0.2), 0, wt.XToDevice(wrapRight), 0},
-                              n.text, kNoteFormat);
-            for (const TextLine& line : layout.lines) n.lines.push_back(line.text);
+        measured.push_back(std::move(n));
+    }
+    return measured;
+}
+
+// The notes laid out down the column, each from its top depth but never
+// closer than kNoteGap below the end of the one before, kept whole on the
+// pages: a note that the foot of a page would cut stands whole on one of
+// the pages that meet there, the notes after it following on; one taller
+// than a page goes on over the page's foot between two of its lines.
+PlacedNotes PlaceNotes(SheetState& s, std::vector<MeasuredNote>& measured, double left,
+                       double wrapRight, double pitch) {
+    DrawDevice& dc = *s.Device;
+    const WorldTransform& wt = s.Transform;
+    const PageTexts page(s);
+    const double pageHeight = s.PageBottom - s.PageTop;
+    PlacedNotes placed;
+    std::vector<Note>& notes = placed.notes;
+    double p = 0;
+    for (MeasuredNote& m : measured) {
+        Note n;
+        n.measured = &m;
+        const double y0 = DepthAtMost(m.top, p + kNoteGap) ? p + kNoteGap : m.top;
+        n.span = m.height;
+        n.at = page.ClearOfFeet(y0, m.height, TextRoom{p + kNoteGap});
+        if (DepthGreater(m.height, pageHeight) && pitch > 0) {
+            if (!m.wrapped) {
+                const TextLayout layout = dc.LayoutText(
+                    DevRect{wt.XToDevice(left + 0.2), 0, wt.XToDevice(wrapRight), 0}, m.text,
+                    kNoteFormat);
+                for (const TextLine& line : layout.lines) m.lines.push_back(line.text);
+                m.wrapped = true;
+            }
             SplitBetweenLines(page, s, n, pitch);
         }
         p = n.End();
@@ -169,22 +225,65 @@ void DrawObservationColumn(SheetState& s, int row, int) {
         kept = KeepAboveTheLastFoot(notes, lastFoot, lastFoot - s.DepthPerPage(), false);
     }
     for (size_t i = 0; i < notes.size(); ++i) {
-        if (!notes[i].lines.empty() && !SameDepth(notes[i].at, laidOut[i].at)) {
+        if (!notes[i].lineTops.empty() && !SameDepth(notes[i].at, laidOut[i].at)) {
             SplitBetweenLines(page, s, notes[i], pitch);
         }
     }
     // Notes that the last page cannot keep above its foot clear of each
     // other, and the lines of a note taller than a page that run on past
     // it: the pages reach them, as far as such a note's lines go.
-    bool wanted = !kept;
-    double reach = -std::numeric_limits<double>::infinity();
+    placed.wanted = !kept;
     for (const Note& n : notes) {
-        if (DepthAtLeast(n.top, lastFoot) || DepthAtMost(n.at + n.span, lastFoot)) continue;
-        wanted = true;
-        if (!n.lines.empty()) reach = std::max(reach, n.at + n.span);
+        if (DepthAtLeast(n.Top(), lastFoot) || DepthAtMost(n.at + n.span, lastFoot)) continue;
+        placed.wanted = true;
+        if (!n.lineTops.empty()) placed.reach = std::max(placed.reach, n.at + n.span);
     }
-    if (wanted) page.WantPagesTo(reach);
+    return placed;
+}
 
+// The notes laid out for this drawing: measured once for what they
+// measure on, the column and the table, placed once for each paging.
+const PlacedNotes& LaidOutNotes(SheetState& s, double left, double wrapRight, double pitch) {
+    const NotesMeasuring measuring{s.Tables->ObservationTable.Revision(), TextMeasuringOf(s), left,
+                                   wrapRight};
+    if (!s.NotesLayoutMemory) s.NotesLayoutMemory = std::make_shared<NotesLayoutMemo>();
+    MeasuredNotes& measured = s.NotesLayoutMemory->layouts.For(measuring, [&] {
+        MeasuredNotes made;
+        made.notes = MeasureNotes(s, left, wrapRight);
+        return made;
+    });
+    return measured.placed.For(SheetPagingOf(s), [&] {
+        return PlaceNotes(s, measured.notes, left, wrapRight, pitch);
+    });
+}
+
+// Whether the page leaves out a text over the depths top..bottom (m) as it
+// stands: one that no page edge moves and that the clip hides.
+bool LeftOut(SheetState& s, const PageTexts& page, double top, double bottom, double reach) {
+    return s.ClipHides(top, bottom, reach) && (s.TextsPlaced || !page.MayBeCut(top, bottom));
+}
+
+}  // namespace
+
+void DrawObservationColumn(SheetState& s, int row, int) {
+    if (!ColumnPainterRow(s, row)) return;
+    DrawDevice& dc = *s.Device;
+    const WorldTransform& wt = s.Transform;
+    if (wt.VerticalFactor == 0) return;
+    const double left = s.EdgeX(row);
+    const double right = s.EdgeX(row + 1);
+    const double wrapRight = WrapRight(s, right);
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    const PageTexts page(s);
+    const DevTextMetrics metrics = dc.TextMetrics();
+    const double pitch = (metrics.height + metrics.externalLeading) / wt.VerticalFactor;
+
+    const PlacedNotes& placed = LaidOutNotes(s, left, wrapRight, pitch);
+    const std::vector<Note>& notes = placed.notes;
+    if (placed.wanted) page.WantPagesTo(placed.reach);
+
+    // Only what can show on the page is drawn: a long log's notes, or a
+    // note of many pages, mostly lie on other pages.
     double previousEnd = 0;
     for (size_t i = 0; i < notes.size(); ++i) {
         const Note& n = notes[i];
@@ -195,24 +294,45 @@ void DrawObservationColumn(SheetState& s, int row, int) {
                                text, kNoteFormat);
         };
         if (n.lineTops.empty()) {
-            DrawWholeOnPage(
-                s, n.at, n.at + n.height, [&](double shift) { write(n.at, shift, n.text); },
-                kTextMiddle, room);
+            if (!LeftOut(s, page, n.at, n.at + n.Height(), pitch)) {
+                DrawWholeOnPage(
+                    s, n.at, n.at + n.Height(),
+                    [&](double shift) { write(n.at, shift, n.measured->text); }, kTextMiddle, room);
+            }
         } else {
-            for (size_t k = 0; k < n.lines.size(); ++k) {
+            const std::vector<std::string>& lines = n.measured->lines;
+            // The lines stand one below the other: those above the page
+            // come first.
+            size_t k = 0;
+            double shownTop = 0;
+            double shownBottom = 0;
+            if (s.ClipDepths(shownTop, shownBottom)) {
+                k = static_cast<size_t>(
+                    std::partition_point(n.lineTops.begin(), n.lineTops.end(),
+                                         [&](double lineTop) {
+                                             const double top = n.at + lineTop;
+                                             return LeftOut(s, page, top, top + pitch, pitch) &&
+                                                    top < shownTop;
+                                         }) -
+                    n.lineTops.begin());
+            }
+            for (; k < lines.size(); ++k) {
                 const double top = n.at + n.lineTops[k];
+                // Left out below the page, and so are the lines after it.
+                if (LeftOut(s, page, top, top + pitch, pitch)) break;
                 DrawWholeOnPage(s, top, top + pitch,
-                                [&](double shift) { write(top, shift, n.lines[k]); });
+                                [&](double shift) { write(top, shift, lines[k]); });
             }
         }
-        if (n.underline) {
+        if (n.measured->underline) {
             // Where the last page's foot left the next note no room below
             // this one's bottom depth, the line bends up between the two.
             double end = n.End();
             if (i + 1 < notes.size() && DepthGreater(end, notes[i + 1].at - kNoteGap / 2)) {
                 end = std::max(n.at + n.span, notes[i + 1].at - kNoteGap / 2);
             }
-            DrawLeaderLine(s, left, right, n.bottom, end, n.bottom, 1.0, s.Settings->RuledLineWidth);
+            DrawLeaderLine(s, left, right, n.Bottom(), end, n.Bottom(), 1.0,
+                           s.Settings->RuledLineWidth);
         }
     }
     dc.SetTextAlign(kAlignLeft | kAlignTop);

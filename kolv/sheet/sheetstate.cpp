@@ -31,6 +31,28 @@ bool SheetState::OutOfSight(double top, double bottom, double reach) const {
     return bottom + reach < SightTop || top - reach > SightBottom;
 }
 
+bool SheetState::ClipDepths(double& top, double& bottom) const {
+    if (Device == nullptr || !Device->LeavesOutWhatTheClipHides() || !Device->HasClip()) return false;
+    // A turned text runs along the depth further than its depths tell.
+    if (Device->Font().escapement % 3600 != 0) return false;
+    if (!(Transform.VerticalFactor > 0.0001)) return false;
+    // As far as the devices' own test of what their clip hides reaches
+    // beyond a cell or a line (a pen's width and two rows).
+    constexpr int kClipSlackPixels = 4;
+    const DevRect& clip = Device->ClipRect();
+    top = Transform.DeviceToDepth(clip.top - kClipSlackPixels);
+    bottom = Transform.DeviceToDepth(clip.bottom + kClipSlackPixels);
+    return true;
+}
+
+bool SheetState::ClipHides(double top, double bottom, double reach) const {
+    double shownTop = 0;
+    double shownBottom = 0;
+    if (!ClipDepths(shownTop, shownBottom)) return false;
+    if (top > bottom) std::swap(top, bottom);
+    return bottom + reach < shownTop || top - reach > shownBottom;
+}
+
 double SheetState::TextLineHeight() {
     const double factor = Transform.VerticalFactor;
     if (Device == nullptr || !(factor > 0)) return CharHeight;

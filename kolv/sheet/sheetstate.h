@@ -27,7 +27,9 @@
 #include "logstore/tablenumbers.h"
 
 class MessageSink;
-struct TextsReachMemo;  // kolv/sheet/textreach.cpp
+struct TextsReachMemo;     // kolv/sheet/textreach.cpp
+struct NotesLayoutMemo;    // kolv/sheet/observationcolumn.cpp
+struct StackedTextsMemo;   // kolv/sheet/stackedtexts.cpp
 
 // An elevation at or below this means the boring has none.
 inline constexpr double kNoElevation = -999.99;
@@ -72,6 +74,12 @@ struct SheetState {
     double TextsReach = 0;
     // What ReachTheTexts worked out, for the layouts it was worked out for.
     std::shared_ptr<TextsReachMemo> TextsReachMemory;
+    // The observation notes and the texts that follow each other down their
+    // columns, laid out once for a layout and kept from page to page, so
+    // that a page lays out and draws only what reaches it: each kept with
+    // what it depends on and laid out again when that changed.
+    std::shared_ptr<NotesLayoutMemo> NotesLayoutMemory;
+    std::shared_ptr<StackedTextsMemo> StackedTextsMemory;
 
     // --- Set by the master -----------------------------------------------
     // x in mm of the column borders: display row r spans [r] .. [r + 1];
@@ -166,6 +174,18 @@ struct SheetState {
     // order) reaching `reach` m beyond them can show on the device, so a
     // painter may leave the row out. Values that are not numbers are in sight.
     bool OutOfSight(double top, double bottom, double reach) const;
+    // Where the device leaves out what its clip hides
+    // (DrawDevice::LeavesOutWhatTheClipHides), a clip is in force and the
+    // device's font is level: true, and the depths (m) between which the
+    // clip can show anything written (a few device rows more than the clip,
+    // for what reaches past its cell). False where anything may show or be
+    // kept.
+    bool ClipDepths(double& top, double& bottom) const;
+    // True when nothing written between depths `top` and `bottom` (m, in
+    // either order) reaching `reach` m beyond them can meet the clip
+    // (ClipDepths): the device would draw and keep nothing of it, so a
+    // painter may leave it out. Values that are not numbers are not hidden.
+    bool ClipHides(double top, double bottom, double reach) const;
     // The height (m) of a line of text as the device writes it now: of its
     // selected font or of the body font, whichever is taller.
     double TextLineHeight();

@@ -434,6 +434,12 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
             }
             if (s.OutOfSight(top, bottom, 3 * line + kRise)) continue;
         }
+        // A test whose texts stand on another page draws only its lines
+        // here, which the page's clip hides where the band lies beyond it.
+        if (mode != 4 && mode != 5 && !test.at.here &&
+            s.ClipHides(d, d + kLongestBand, 3 * line + kRise)) {
+            continue;
+        }
         const Band& band = test.band;
         const TestTexts::Placement& at = test.at;
         const double textLine = at.textLine;

@@ -2,14 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/depthcompare.h"
 #include "common/textfit.h"
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/keptlayouts.h"
 #include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/viewpaging.h"
+
+// The rows of the columns laid out lately, each column with what its
+// layout depends on apart from its rows: what its texts measure on, its
+// box, type and leaders, and the paging. A row is kept with what it was
+// laid out from (where its interval starts, its depth and text, the bottom
+// of the text above it) where it was measured far from the page, all of
+// it: that is the same on every page far from it.
+struct StackedColumnLayout {
+    TextMeasuring measuring;
+    double left = 0;
+    double right = 0;
+    double x = 0;
+    int flags = 0;
+    int code = 0;
+    double leaderBend = 0;
+    double charWidth = 0;
+    double charHeight = 0;
+    SheetPaging paging;
+    bool operator==(const StackedColumnLayout&) const = default;
+};
+
+struct StackedTexts::KeptRows {
+    struct Kept {
+        bool laidOut = false;
+        double top = 0;
+        double depth = 0;
+        double roomTop = 0;
+        // Where it was measured: far from the page that laid it out.
+        std::vector<std::pair<double, double>> measuredAt;
+        Row row;
+    };
+    std::vector<Kept> rows;
+};
+
+struct StackedTextsMemo {
+    // A few columns for each of the devices met by turns.
+    KeptLayouts<StackedColumnLayout, StackedTexts::KeptRows> columns{16};
+};
 
 namespace {
 
@@ -21,33 +61,56 @@ constexpr double kFarRows = 16000;
 
 StackedTexts::StackedTexts(SheetState& s, const ColumnBox& box) : s_(s), box_(box) {}
 
+StackedTexts::KeptRows* StackedTexts::Kept() {
+    if (keptLooked_) return kept_;
+    keptLooked_ = true;
+    if (PagingStep(*s_.Settings) <= 0) return nullptr;
+    const StackedColumnLayout layout{TextMeasuringOf(s_), box_.left,   box_.right,
+                                     box_.x,              box_.flags,  box_.code,
+                                     leaderBend_,         s_.CharWidth, s_.CharHeight,
+                                     SheetPagingOf(s_)};
+    if (!s_.StackedTextsMemory) s_.StackedTextsMemory = std::make_shared<StackedTextsMemo>();
+    kept_ = &s_.StackedTextsMemory->columns.For(layout, [] { return KeptRows{}; });
+    return kept_;
+}
+
+bool StackedTexts::FarFromPage(double from, double to) const {
+    const double reach = std::max(std::fabs(from - s_.PageTop), std::fabs(to - s_.PageTop));
+    return !(reach * s_.Transform.VerticalFactor < kFarRows);
+}
+
 void StackedTexts::MeasureOnce(Row& row, double scale) {
     // A text stands in its interval the same wherever the interval lies, so
-    // one far down a long log is measured in an interval moved to the page's
-    // top: device rows that far away would be held at the device's limit.
-    const WorldTransform& wt = s_.Transform;
+    // one far down a long log is measured from its own top, set on the
+    // page's top: device rows that far away would be held at the device's
+    // limit. So measured, it is measured alike on every page.
     const double from = row.placeTop + row.moved;
     const double to = row.placeDepth + row.moved;
-    const double reach = std::max(std::fabs(from - s_.PageTop), std::fabs(to - s_.PageTop));
-    const double shift = reach * wt.VerticalFactor < kFarRows ? 0.0 : s_.PageTop - from;
+    const bool far = FarFromPage(from, to);
+    measuredAt_.emplace_back(from, to);
+    if (!far) measuredNear_ = true;
+    const WorldTransform drawn = s_.Transform;
+    if (far) s_.Transform.DepthOrigin = (drawn.DepthOrigin + s_.PageTop) - from;
+    const WorldTransform& wt = s_.Transform;
     const FontSpec columnType = s_.Device->Font();
-    MeasuringScope scope(s_);
-    if (scale != 1.0) SelectScaledFont(*s_.Device, columnType, scale);
-    Row shifted = row;
-    shifted.moved += shift;
-    row.end = DrawText(shifted) - shift;
     int top = 0;
     int bottom = 0;
-    row.written = scope.Meter().TextRows(top, bottom) && bottom > top;
+    {
+        MeasuringScope scope(s_);
+        if (scale != 1.0) SelectScaledFont(*s_.Device, columnType, scale);
+        row.end = DrawText(row);
+        row.written = scope.Meter().TextRows(top, bottom) && bottom > top;
+    }
     if (row.written) {
         // A pushed text ends where the push says, exactly; one that keeps to
         // its interval is taken to end there at most, so that a text set on
         // the log's last depth is not moved for the rounding of its pixels.
-        row.textTop = wt.DeviceToDepth(top) - shift;
-        const double measured = wt.DeviceToDepth(bottom) - shift;
+        row.textTop = wt.DeviceToDepth(top);
+        const double measured = wt.DeviceToDepth(bottom);
         row.textBottom = DepthGreater(row.end, to) ? row.end : std::min(measured, to);
         row.textBottom = std::max(row.textBottom, row.textTop);
     }
+    s_.Transform = drawn;
 }
 
 void StackedTexts::Measure(Row& row, double scale) {
@@ -73,14 +136,43 @@ double StackedTexts::DrawText(const Row& row) {
 }
 
 void StackedTexts::Add(double depth, std::string_view text, bool advances) {
+    const double top = next_;
+    KeptRows* kept = Kept();
+    KeptRows::Kept* before = nullptr;
+    if (kept != nullptr) {
+        if (kept->rows.size() <= rows_.size()) kept->rows.resize(rows_.size() + 1);
+        before = &kept->rows[rows_.size()];
+    }
+    // Laid out from the same as before and far from this page wherever it
+    // was measured: as this page would lay it out.
+    const bool asBefore =
+        before != nullptr && before->laidOut && before->top == top && before->depth == depth &&
+        before->roomTop == lastTextBottom_ && before->row.text == text &&
+        std::all_of(before->measuredAt.begin(), before->measuredAt.end(),
+                    [&](const auto& at) { return FarFromPage(at.first, at.second); });
     Row row;
-    row.top = next_;
-    row.depth = depth;
-    row.placeTop = row.top;
-    row.placeDepth = depth;
-    row.text = std::string(text);
-    Measure(row, 1.0);
-    KeepWholeAtAFoot(row);
+    if (asBefore) {
+        row = before->row;
+    } else {
+        row.top = top;
+        row.depth = depth;
+        row.placeTop = row.top;
+        row.placeDepth = depth;
+        row.text = std::string(text);
+        measuredAt_.clear();
+        measuredNear_ = false;
+        Measure(row, 1.0);
+        KeepWholeAtAFoot(row);
+        if (before != nullptr && !measuredNear_) {
+            before->laidOut = true;
+            before->top = top;
+            before->depth = depth;
+            before->roomTop = lastTextBottom_;
+            before->measuredAt = measuredAt_;
+            before->row = row;
+        }
+    }
+    if (row.written) lastTextBottom_ = row.textBottom;
     if (advances) next_ = row.end;
     rows_.push_back(std::move(row));
 }
@@ -117,12 +209,7 @@ void StackedTexts::KeepWholeAtAFoot(Row& row) {
     if (!edge.Straddles(asPlaced)) return;
     // The text above it, as laid out so far.
     TextRoom room;
-    for (size_t i = rows_.size(); i-- > 0;) {
-        if (rows_[i].written) {
-            room.top = rows_[i].textBottom;
-            break;
-        }
-    }
+    room.top = lastTextBottom_;
     auto fits = [&](double top, double bottom, const TextRoom& in) {
         return DepthLess(top, bottom) && edge.Fits(rowsOf(top, bottom, 0), top, bottom, in);
     };
@@ -282,8 +369,10 @@ double StackedTexts::Draw(size_t k) {
     // Every row is laid out, for the rows below it; on a screen a text
     // wholly beyond the depths in sight is not written, unless a page edge
     // may cut it, since the page may then write it anywhere in its part.
-    const bool outOfSight = row.written && !mayBeCut && !row.alsoAbove &&
-                            s_.OutOfSight(top, bottom, s_.CharHeight);
+    auto hidden = [&](double from, double to) {
+        return s_.OutOfSight(from, to, s_.CharHeight) || s_.ClipHides(from, to, s_.CharHeight);
+    };
+    const bool outOfSight = row.written && !mayBeCut && !row.alsoAbove && hidden(top, bottom);
     if (!row.text.empty() && !outOfSight) {
         DrawDevice& dc = *s_.Device;
         const FontSpec columnType = dc.Font();
@@ -292,10 +381,14 @@ double StackedTexts::Draw(size_t k) {
         moved.moved += row.shift;
         if (row.atBreak) {
             // Laid out whole on its page already; a text in both parts of its
-            // interval, each part on the page that shows it.
+            // interval, each part on the page that shows it (and each left
+            // out where it cannot show, the part above the foot standing
+            // within it).
             const PlacedTextsScope placed(s_);
-            if (!row.alsoAbove || DepthGreater(s_.PageBottom, row.aboveDepth)) DrawText(moved);
-            if (row.alsoAbove && DepthLess(s_.PageTop, row.aboveDepth)) {
+            const bool below = !row.alsoAbove || DepthGreater(s_.PageBottom, row.aboveDepth);
+            if (below && !(row.alsoAbove && hidden(top, bottom))) DrawText(moved);
+            if (row.alsoAbove && DepthLess(s_.PageTop, row.aboveDepth) &&
+                !hidden(row.aboveTop, row.aboveDepth)) {
                 Row above = row;
                 above.placeTop = row.aboveTop;
                 above.placeDepth = row.aboveDepth;

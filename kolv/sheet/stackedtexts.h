@@ -27,10 +27,20 @@
 // after it: there the text stands above the foot, and the texts above it
 // make room as they do at the log's last depth.
 //
+// Each page lays the column out as it would alone, and what it draws does
+// not hang on the pages drawn before it. A row is measured in the page's own
+// rows where it lies near the page, and from its own top where it lies far
+// from it, which is the same on every page: such rows are laid out once for
+// the column's layout and taken as they are by every page far from them
+// (SheetState::StackedTextsMemory). A page draws only the texts that can
+// show on it.
+//
 // Depths in m, as everywhere on the sheet.
 
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kolv/sheet/pagetexts.h"
@@ -60,6 +70,7 @@ public:
     double Draw(size_t k);
 
 private:
+    friend struct StackedTextsMemo;
     struct Row {
         double top = 0;    // where its interval begins, pushed down
         double depth = 0;  // where it ends
@@ -89,6 +100,13 @@ private:
     };
     void Measure(Row& row, double scale);
     void MeasureOnce(Row& row, double scale);
+    // Whether a text placed in the interval from..to is measured from its
+    // own top, far from the page, rather than in the page's rows.
+    bool FarFromPage(double from, double to) const;
+    // The rows laid out for this column before, by the row's index: none
+    // where the column's layout is not known yet.
+    struct KeptRows;
+    KeptRows* Kept();
     double DrawText(const Row& row);
     // Lays row's text out whole on a page where a foot runs through its
     // interval and would cut it.
@@ -103,4 +121,12 @@ private:
     double next_ = 0;
     double leaderBend_ = 0;
     bool moved_ = false;  // some text moved or took smaller type
+    // The bottom of the last text written so far, as laid out row by row.
+    double lastTextBottom_ = -std::numeric_limits<double>::infinity();
+    // While a row is added: where it was measured, and whether any of it
+    // was measured near the page.
+    std::vector<std::pair<double, double>> measuredAt_;
+    bool measuredNear_ = false;
+    KeptRows* kept_ = nullptr;
+    bool keptLooked_ = false;
 };

@@ -10,6 +10,7 @@
 #include "common/depthcompare.h"
 #include "common/measuringdevice.h"
 #include "common/printjoblimit.h"
+#include "kolv/sheet/keptlayouts.h"
 #include "kolv/sheet/logsheet.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/recorddepths.h"
@@ -33,17 +34,13 @@ struct TextsReachMemo {
         int dpiY = 0;
         bool operator==(const Inputs&) const = default;
     };
-    struct Layout {
-        Inputs inputs;
-        double reach = 0;  // what was worked out: SheetState::TextsReach
-    };
-    std::vector<Layout> layouts;  // the latest last
+    // What was worked out, SheetState::TextsReach, for a few devices met by
+    // turns: the screen, the printer, a recording.
+    KeptLayouts<Inputs, double> layouts{4};
 };
 
 namespace {
 
-// A few devices are met by turns: the screen, the printer, a recording.
-constexpr size_t kLayoutsKept = 4;
 // Rounds of laying the last page out before the paging is taken as it
 // stands: each round adds the pages that the texts of the last one wanted,
 // and a note taller than many pages needs a few, since each page it runs
@@ -82,7 +79,9 @@ double LastTop(double reach, double pageTop, int step) {
 // with the pages reaching `reach`, and returns the depth the pages must
 // reach for the texts it cannot keep (-infinity: none).
 double WantedByTheLastPage(SheetState& s, DrawDevice& device, double reach, double lastTop) {
-    MeasuringDevice meter(device);
+    // Only what the painters want of the pages is read from this drawing,
+    // so they may leave out, as on a printer, what lies beyond the clip.
+    MeasuringDevice meter(device, true);
     s.PagedDepth = reach;
     s.PrintingFlag = 0;
     s.ScreenTopDepth = lastTop;
@@ -131,17 +130,10 @@ void ReachTheTexts(SheetState& s, DrawDevice& device) {
     const double pageTop = SheetPageTop(s);
     const double lastTop = LastTop(records, pageTop, step);
     if (!s.TextsReachMemory) s.TextsReachMemory = std::make_shared<TextsReachMemo>();
-    std::vector<TextsReachMemo::Layout>& layouts = s.TextsReachMemory->layouts;
-    TextsReachMemo::Inputs inputs = InputsOf(s, device, lastTop);
-    auto known = std::find_if(layouts.begin(), layouts.end(),
-                              [&](const auto& m) { return m.inputs == inputs; });
-    if (known == layouts.end()) {
-        const double reach = WorkOutReach(s, device, records, pageTop, step);
-        if (layouts.size() >= kLayoutsKept) layouts.erase(layouts.begin());
-        layouts.push_back({std::move(inputs), reach});
-        known = layouts.end() - 1;
-    }
-    if (DepthGreater(known->reach, records)) s.TextsReach = known->reach;
+    const double reach = s.TextsReachMemory->layouts.For(InputsOf(s, device, lastTop), [&] {
+        return WorkOutReach(s, device, records, pageTop, step);
+    });
+    if (DepthGreater(reach, records)) s.TextsReach = reach;
     s.PagedDepth = std::max(records, s.TextsReach);
 }
 

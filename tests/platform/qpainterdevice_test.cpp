@@ -297,8 +297,9 @@ bool DarkAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y))
 // A page clips away what it does not show; a text wholly outside the clip
 // leaves nothing in the PDF's text layer, where a search would find it, nor
 // does one whose cell reaches into the clip only with the blank above its
-// glyphs or of whose glyphs it shows only a sliver. A text that the clip
-// only cuts stays, as does one in a text box's own clip.
+// glyphs or of whose glyphs it shows only a sliver, nor a line of an
+// unclipped text box that lies wholly outside it. A text that the clip only
+// cuts stays, as does one in a text box's own clip.
 TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
     const PdfPage page = DrawPdfPage([](QPainterDevice& dc) {
         ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 0));
@@ -313,8 +314,13 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
         dc.SetTextAlign(kAlignRight);
         dc.TextOut(500, 400, "LEFTWARD");  // begins left of the clip
         dc.TextOut(400, 600, "CUTSHORT");  // the clip shows its last characters whole
+        dc.SetTextAlign(kAlignLeft | kAlignBottom);
+        dc.TextOut(400, -50, "ABOVE");
         dc.SetTextAlign(kAlignLeft);
         dc.DrawText(DevRect{400, 1500, 1500, 1700}, "BOXED", 0);
+        // Unclipped text boxes: each line stays or goes as a text of its own.
+        dc.DrawText(DevRect{400, 820, 3000, 820}, "KEPTLINE\r\nX\r\nDROPPEDLINE", kDtNoClip);
+        dc.DrawText(DevRect{400, 2200, 3000, 2200}, "UNBOXEDBELOW", kDtNoClip);
         ASSERT_TRUE(CreateDrawFont(dc, 0, 100, "IPAMincho", 90));
         dc.TextOut(400, 3000, "TURNEDOUT");  // written upwards from below the clip
         dc.TextOut(400, 900, "TURNEDIN");
@@ -324,10 +330,11 @@ TEST(QPainterDevicePdf, TextOutsideTheClipIsNotInThePage) {
     });
     const QString& text = page.text;
     for (const char* shown :
-         {"INSIDE", "ACROSS", "LEFTWARD", "CUTSHORT", "TURNEDIN", "UNCLIPPED"}) {
+         {"INSIDE", "ACROSS", "LEFTWARD", "CUTSHORT", "TURNEDIN", "UNCLIPPED", "KEPTLINE"}) {
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in " << text.toStdString();
     }
-    for (const char* hidden : {"BELOW", "RIGHT", "BOXED", "TURNEDOUT", "BLANKIN", "SLIVER"}) {
+    for (const char* hidden : {"BELOW", "RIGHT", "BOXED", "TURNEDOUT", "BLANKIN", "SLIVER", "ABOVE",
+                               "DROPPEDLINE", "UNBOXEDBELOW"}) {
         EXPECT_FALSE(text.contains(QLatin1String(hidden)))
             << hidden << " in " << text.toStdString();
     }

@@ -1,7 +1,8 @@
 // The painters read the numbers of the tables parsed once per change of a
-// table, and of the title items and sheet colours once per text: a page
-// drawn after an edit must show the edited value, exactly as a state that
-// never drew the old one draws it.
+// table, and of the title items and sheet colours once per text, and lay
+// the notes and the texts that follow each other down a column out once for
+// a layout: a page drawn after an edit must show the edited value, exactly
+// as a state that never drew the old one draws it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,9 +11,12 @@
 
 #include "common/pagerecord.h"
 #include "kolv/sheet/corecolumns.h"
+#include "kolv/sheet/geologycolumns.h"
 #include "kolv/sheet/groundwatercolumns.h"
 #include "kolv/sheet/layerboundaries.h"
+#include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/sptdetail.h"
+#include "kolv/sheet/textcolumns.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -67,6 +71,31 @@ void OneCoreMass(LogTables& t) {
 }
 void DrawCoreMass(SheetState& s, int row) { DrawCoreMassColumn(s, row, 0); }
 
+// Two layers far below the page drawn, each with its name and colour shown
+// and their leaders: the texts that follow each other down their columns,
+// which the pages lay out once and keep.
+void FarLayers(LogTables& t) {
+    t.LayerTable.At(1, 1) = "300.00";
+    t.LayerTable.At(1, 2) = "粘土";
+    t.LayerTable.At(1, 4) = "灰";
+    t.LayerTable.At(1, 7) = "227";
+    t.LayerTable.At(2, 1) = "305.00";
+    t.LayerTable.At(2, 2) = "砂礫";
+    t.LayerTable.At(2, 4) = "褐";
+    t.LayerTable.At(2, 7) = "227";
+}
+void DrawColours(SheetState& s, int row) { DrawColourToneColumn(s, row, 0); }
+void DrawNames(SheetState& s, int row) { DrawGeologyNameColumn(s, row, 0); }
+
+// An observation note far below the page drawn, laid out once and kept.
+void FarNote(LogTables& t) {
+    t.ObservationTable.At(1, 1) = "300.00";
+    t.ObservationTable.At(1, 2) = "301.00";
+    t.ObservationTable.At(1, 4) = "細砂を挟む。\r\n";
+    t.ObservationTable.At(1, 5) = "1";
+}
+void DrawNotes(SheetState& s, int row) { DrawObservationColumn(s, row, 0); }
+
 const EditCase kCases[] = {
     // A depth (AtoF) of a row.
     {"depth", 3601,
@@ -113,6 +142,33 @@ const EditCase kCases[] = {
      }},
     // Every table emptied, as a new log starts.
     {"cleared", 1040, OneCoreMass, DrawCoreMass, [](LogTables& t) { t.ClearAllTables(); }},
+    // A note's text, and the notes read in place of the table.
+    {"far_note", 1024, FarNote, DrawNotes,
+     [](LogTables& t) { t.ObservationTable.At(1, 4) = "貝殻片を混入する。\r\n"; }},
+    {"far_note_loaded", 1024, FarNote, DrawNotes,
+     [](LogTables& t) {
+         LogTables read;
+         FarNote(read);
+         read.ObservationTable.At(1, 1) = "302.00";
+         t.ObservationTable = std::move(read.ObservationTable);
+     }},
+    // A colour's text, a name's text, and the depth of the layer above a
+    // colour, where that colour's interval starts.
+    {"far_colour", 1015, FarLayers, DrawColours,
+     [](LogTables& t) { t.LayerTable.At(2, 4) = "暗青灰"; }},
+    {"far_name", 1006, FarLayers, DrawNames, [](LogTables& t) { t.LayerTable.At(2, 2) = "砂"; }},
+    {"far_colour_below_a_moved_layer", 1015, FarLayers, DrawColours,
+     [](LogTables& t) { t.LayerTable.At(1, 1) = "303.50"; }},
+    // The depth of a tone boundary with no tone above a colour that hangs
+    // from the top of its interval: the interval starts there, the texts
+    // above it stay as they were.
+    {"far_colour_below_a_moved_boundary", 1015,
+     [](LogTables& t) {
+         FarLayers(t);
+         t.LayerTable.At(1, 4).clear();
+         t.DisplayItemTable.At(1, 20) = "8";
+     },
+     DrawColours, [](LogTables& t) { t.LayerTable.At(1, 1) = "303.50"; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EditedTable, testing::ValuesIn(kCases),

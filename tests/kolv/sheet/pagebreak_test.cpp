@@ -83,16 +83,7 @@ public:
         setup_.Settings.SampleDepthLabelPos = 0;
         ReadFormDefaults(fs::path(KOLV_SHIPPED_DATA_DIR) / "SyForm.ndx", tables_, sink_);
         fill(tables_);
-        InitialStyleReader reader;
-        setup_.Geometry = ApplyDocumentDefaults(tables_, setup_.Paths(), reader, sink_);
-        sheet_.Tables = &tables_;
-        sheet_.Settings = &setup_.Settings;
-        sheet_.Fonts = &setup_.Fonts;
-        sheet_.Geometry = setup_.Geometry;
-        SetDeepestDepths(sheet_, tables_, setup_.Settings);
-        sheet_.SheetRightEdgeMm = 350;
-        DeriveDepthPerPage(setup_.Settings, sheet_, PaperFromDevicePage(7016, 9921, 600, 600),
-                           setup_.Geometry.TitleHeight, tables_.FreeNoteAreaHeight);
+        SetUpPrintedSheet(sheet_, setup_, tables_, sink_, 600);
     }
 
     int DepthPerPage() const { return setup_.Settings.DepthPerPage; }

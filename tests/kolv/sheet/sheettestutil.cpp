@@ -8,7 +8,26 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/sheetlayout.h"
+#include "kolv/sheet/viewpaging.h"
+#include "logstore/startupfiles.h"
+#include "logstore/systemsetup.h"
+
+void SetUpPrintedSheet(SheetState& sheet, SystemSetup& setup, LogTables& tables, MessageSink& sink,
+                       int dpi) {
+    InitialStyleReader reader;
+    setup.Geometry = ApplyDocumentDefaults(tables, setup.Paths(), reader, sink);
+    sheet.Tables = &tables;
+    sheet.Settings = &setup.Settings;
+    sheet.Fonts = &setup.Fonts;
+    sheet.Geometry = setup.Geometry;
+    SetDeepestDepths(sheet, tables, setup.Settings);
+    sheet.SheetRightEdgeMm = 350;
+    DeriveDepthPerPage(setup.Settings, sheet,
+                       PaperFromDevicePage(dpi * 7016 / 600, dpi * 9921 / 600, dpi, dpi),
+                       setup.Geometry.TitleHeight, tables.FreeNoteAreaHeight);
+}
 
 SheetFixture::SheetFixture() {
     settings.SetDefaultSettings();

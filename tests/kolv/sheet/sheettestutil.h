@@ -15,6 +15,17 @@
 #include "logstore/logtables.h"
 #include "logstore/systemsettings.h"
 
+class MessageSink;
+class SystemSetup;
+
+// Sets `sheet` up to print `tables` as the print job does, with the
+// settings, fonts and masters `setup` loaded, on A3 portrait at `dpi`: the
+// document defaults (the initial style) applied to the tables as a load
+// applies them, the log's depths, the depth per page worked out from the
+// paper.
+void SetUpPrintedSheet(SheetState& sheet, SystemSetup& setup, LogTables& tables, MessageSink& sink,
+                       int dpi);
+
 struct SheetFixture {
     RecordingDevice device;
     LogTables tables;
