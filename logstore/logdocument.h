@@ -65,6 +65,9 @@ inline constexpr int kMessageRowsLeftOut = 61302;
 // each such table naming the first such row and its depth, and one for an
 // absurd drilled length (title item 37).
 inline constexpr int kMessageAbsurdDepths = 61304;
+// A log file's style gives a column width or heading line the sheet cannot
+// use: told by its line and field, drawn held to its range (kMessageStyleNumbersHeld, 61305,
+// logstore/stylenumbers.h).
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {

@@ -93,6 +93,20 @@ TEST(LabelLog, RowsReadWronglyAreTold) {
     }
 }
 
+// The labels draw no log sheet: a style width the sheet holds to its range,
+// which the editor tells, is nothing to the label program's user.
+TEST(LabelLog, AStyleWidthBeyondTheSheetIsNotTold) {
+    std::string text = SmallLog();
+    text.insert(text.find("$$A_"), "$$X_\r\n1001 標尺,1e23\r\n");
+    TempDir dir;
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(dir.Write("a.kvw", text), doc, settings, sink));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(CountLabelTests(doc.Log), 2);
+}
+
 // A log that a save stopped between its write and its truncate left half
 // written is read with that save's whole content, and the user is told,
 // whichever of its names is opened (a hard link beside it or in another

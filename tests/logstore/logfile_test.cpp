@@ -10,6 +10,7 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
 #include "logstore/geonamedictionary.h"
@@ -17,6 +18,7 @@
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
+#include "logstore/programpaths.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
@@ -1278,6 +1280,68 @@ TEST(LoadLogDocument, DepthsNoBoringReachesAreToldAndKeptAsRead) {
               "( " + path.string() + " )\n水位 1 行目 (1e300)\nコア 採取率 2 行目 (1e300)");
     EXPECT_EQ(tables.WaterLevelTable.At(1, 1), "1e300");
     EXPECT_EQ(tables.CoreRecoveryTable.At(2, 1), "1e300");
+}
+
+// A column width or heading line of the log's style that the sheet cannot
+// use (a width typed as 99999999999999999999999 once ran the sheet for ever)
+// is told by its line and field with the number drawn in its place; a field
+// that starts no number ("nan") is none, untold: a width so ends the layout,
+// a heading line stands at the top line, as they always have. Lines count
+// from the file's first line, those before its key line included.
+TEST(LoadLogDocument, StyleNumbersBeyondTheSheetAreToldByLineAndField) {
+    const struct {
+        const char* name;
+        int line;           // the sample's style line (8 the ruler, 18 the water levels)
+        int field;          // 2 the width, 5 and 6 the first heading text's lines
+        const char* value;  // what the field becomes
+        const char* told;   // the message's line, or empty
+        bool lineBefore = false;  // a line stands before the key line
+    } cases[] = {
+        {"far_beyond", 8, 2, "1e23", "8 行目 2 番目 (幅 1e23 → 354 mm)"},
+        {"negative", 18, 2, "-1e23", "18 行目 2 番目 (幅 -1e23 → 0 mm)"},
+        {"signed_nan", 8, 2, "+nan", "8 行目 2 番目 (幅 +nan → 0 mm)"},
+        {"infinite", 12, 2, "1e999", "12 行目 2 番目 (幅 1e999 → 354 mm)"},
+        {"the_widest", 8, 2, "354", ""},
+        {"nan", 8, 2, "nan", ""},
+        {"after_a_line_before_the_key", 8, 2, "354.5", "9 行目 2 番目 (幅 354.5 → 354 mm)", true},
+        {"heading_below_the_log_top", 8, 6, "1e23", "8 行目 6 番目 (見出し行 1e23 → 13)"},
+        {"heading_above_the_area", 8, 5, "-1e23", "8 行目 5 番目 (見出し行 -1e23 → 1)"},
+        {"heading_signed_nan", 18, 6, "+nan", "18 行目 6 番目 (見出し行 +nan → 1)"},
+        {"heading_at_the_log_top", 8, 6, "13", ""},
+        {"heading_no_number", 8, 5, "nan", ""},
+        // The ruler's third heading text is hidden (alignment -1): its lines
+        // are not drawn.
+        {"hidden_heading", 8, 13, "1e23", ""},
+    };
+    const std::string sample = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples/sample.kvw");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = SplitLines(sample);
+        std::vector<std::string> fields = SplitCsvFields(lines[c.line - 1]);
+        fields[c.field - 1] = c.value;
+        std::string line;
+        for (size_t f = 0; f < fields.size(); ++f) {
+            if (f > 0) line += ',';
+            line += fields[f];
+        }
+        lines[c.line - 1] = line;
+        if (c.lineBefore) lines.insert(lines.begin(), "ABC");
+        std::string bytes;
+        for (const std::string& l : lines) bytes += l + "\r\n";
+        TempDir dir;
+        const fs::path path = dir.Write("log.kvw", bytes);
+        LogTables tables;
+        RecordingSink sink;
+        ASSERT_TRUE(Load(path, tables, sink).loaded);
+        if (*c.told == 0) {
+            EXPECT_TRUE(sink.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageStyleNumbersHeld});
+        EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )\n" + c.told);
+        // The file's text stays as it was, so a save writes it back.
+        EXPECT_EQ(tables.DisplayItemTable.At(c.line - 7, c.field), c.value);
+    }
 }
 
 TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {
