@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +23,10 @@ namespace fs = std::filesystem;
 namespace {
 
 void Fail(FileError* error, const fs::path& path, int code) {
-    if (error) *error = FileError{path.string(), std::strerror(code), code, std::string()};
+    if (!error) return;
+    *error = FileError{path.string(),
+                       code == kNotARegularFile ? "not a regular file" : std::strerror(code), code,
+                       std::string()};
 }
 
 // Making or renaming a file in `folder` failed: the folder is named when it
@@ -49,39 +53,29 @@ namespace {
 
 // ReadFileInto without a look for what a killed save left (which reads with it).
 bool ReadAsItIs(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
-                FileError* error) {
+                FileError* error, size_t largest) {
     length = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(error, path, errno);
-        return false;
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int e = S_ISDIR(st.st_mode) ? EISDIR : (errno ? errno : EINVAL);
+    const int fd = OpenRegularFile(path, O_RDONLY, error, &st);
+    if (fd < 0) return false;
+    auto fail = [&](int code) {
         ::close(fd);
-        Fail(error, path, e);
+        Fail(error, path, code);
         return false;
-    }
+    };
     const size_t opened = static_cast<size_t>(st.st_size);
+    if (opened > largest) return fail(EFBIG);
     size_t capacity = opened + 1;
     for (;;) {
         char* buffer = room(capacity);
-        if (!buffer) {
-            ::close(fd);
-            Fail(error, path, ENOMEM);
-            return false;
-        }
+        if (!buffer) return fail(ENOMEM);
         size_t done = 0;
         while (done < capacity) {
             const ssize_t n = ::pread(fd, buffer + done, capacity - done, static_cast<off_t>(done));
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
-                const int e = errno;
-                ::close(fd);
-                Fail(error, path, e);
-                return false;
+                return fail(errno);
             }
             done += static_cast<size_t>(n);
             // A first read that stops at the size the file had when opened
@@ -93,12 +87,16 @@ bool ReadAsItIs(const fs::path& path, const std::function<char*(size_t)>& room, 
             length = done;
             return true;
         }
-        // The file grew while it was read (or its size is not what it holds).
-        capacity = capacity * 2 + 65536;
+        // The file grew while it was read (or its size is not what it holds),
+        // and holds more than may be read.
+        if (capacity > largest) return fail(EFBIG);
+        const size_t more = capacity * 2 + 65536;
+        capacity = largest < more - 1 ? largest + 1 : more;
     }
 }
 
-bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* error = nullptr) {
+bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* error,
+                        size_t largest) {
     std::string data;
     size_t length = 0;
     const bool read = ReadAsItIs(
@@ -107,7 +105,7 @@ bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* err
             data.resize(n);
             return data.data();
         },
-        length, error);
+        length, error, largest);
     if (!read) return false;
     data.resize(length);
     bytes = std::move(data);
@@ -116,15 +114,48 @@ bool ReadBytesAsTheyAre(const fs::path& path, std::string& bytes, FileError* err
 
 }  // namespace
 
-bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
-                  FileError* error, KilledSaves killedSaves) {
-    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
-    return ReadAsItIs(path, room, length, error);
+int OpenRegularFile(const fs::path& path, int flags, FileError* error, struct stat* state) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        // What open says of a socket, or of a device with nothing behind it.
+        Fail(error, path, e == ENXIO || e == ENODEV ? kNotARegularFile : e);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        Fail(error, path, e);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(error, path, S_ISDIR(st.st_mode) ? EISDIR : kNotARegularFile);
+        return -1;
+    }
+    // A regular file reads and writes as it would have been opened.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        const int e = errno;
+        ::close(fd);
+        Fail(error, path, e);
+        return -1;
+    }
+    if (state) *state = st;
+    return fd;
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error, KilledSaves killedSaves) {
+bool ReadFileInto(const fs::path& path, const std::function<char*(size_t)>& room, size_t& length,
+                  FileError* error, KilledSaves killedSaves, size_t largest) {
     if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
-    return ReadBytesAsTheyAre(path, bytes, error);
+    return ReadAsItIs(path, room, length, error, largest);
+}
+
+bool ReadFileBytes(const fs::path& path, std::string& bytes, FileError* error,
+                   KilledSaves killedSaves, size_t largest) {
+    if (killedSaves == KilledSaves::UseFirst) UseSaveLeftovers(path, false);
+    return ReadBytesAsTheyAre(path, bytes, error, largest);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -141,11 +172,45 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+size_t FirstLineLongerThan(std::string_view text, size_t longest) {
+    // Every open and save of a log asks this of the whole file, whose lines
+    // are short: the text is looked at a window of `longest` + 1 bytes at a
+    // time from the start of a line, and every line that ends within the
+    // window fits, so one search for the window's last line end passes them
+    // all. Lines are counted only for the one that does not fit.
+    const char* data = text.data();
+    size_t start = 0;  // where a line starts; every line before it fits
+    while (text.size() - start > longest) {
+        const char* base = data + start;
+        const void* last = ::memrchr(base, '\n', longest + 1);
+        if (last) {
+            start = static_cast<size_t>(static_cast<const char*>(last) - data) + 1;
+        } else if (text.size() - start > longest + 1 && base[longest] == '\r' &&
+                   base[longest + 1] == '\n') {
+            start += longest + 2;  // as long as may be, and its CR LF not counted
+        } else {
+            return 1 + static_cast<size_t>(std::count(data, base, '\n'));
+        }
+    }
+    return 0;
+}
+
 bool ReadTextLines(const fs::path& path, std::vector<std::string>& lines, FileError* error) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, error)) return false;
+    if (!ReadFileBytes(path, bytes, error, KilledSaves::UseFirst, kLargestTextFile)) return false;
     lines = SplitLines(bytes);
     return true;
+}
+
+bool FitsTextFileBounds(const fs::path& path, std::string_view bytes, FileError* error) {
+    size_t line = 0;
+    if (bytes.size() <= kLargestTextFile) {
+        line = FirstLineLongerThan(bytes, kLongestTextLine);
+        if (line == 0) return true;
+    }
+    Fail(error, path, EFBIG);
+    if (error) error->line = line;
+    return false;
 }
 
 void AppendLine(std::string& buffer, std::string_view line) {
@@ -288,9 +353,11 @@ namespace {
 // of the file by the same user, through any of its names.
 bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::string_view bytes,
                           FileError* error) {
-    const int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    // Whatever the file was when it was looked at, only a regular file is
+    // written to, and its open does not wait.
+    const int out = OpenRegularFile(target, O_RDWR, error);
     if (out < 0) {
-        Fail(error, path, errno);
+        if (error) error->path = path.string();
         return false;
     }
     // Waits for this user's other save of the file, and finishes first what
@@ -339,7 +406,7 @@ bool CheckSaveTarget(const fs::path& path, fs::path& target, struct stat& old, b
     }
     exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        Fail(error, path, S_ISDIR(old.st_mode) ? EISDIR : kNotARegularFile);
         return false;
     }
     // A file that this process may not write keeps its content, although its

@@ -1,11 +1,13 @@
 #pragma once
 // The one way the suite reads and writes its files.
 //
-// Reading takes the whole file into memory and splits it into whole lines of
-// any length, removing a CR LF or LF line end and nothing else. Writing builds
-// the whole file in memory and hands it to WriteFileAtomically, which writes a
-// temporary file in the same folder and renames it over the target, so the old
-// file survives any failure.
+// Reading opens regular files only, without waiting, takes the whole file
+// into memory and splits it into whole lines, removing a CR LF or LF line end
+// and nothing else; text files, and the lines of documents, have a size limit
+// far beyond what any file of the suite holds. Writing builds the whole file
+// in memory and hands it to WriteFileAtomically, which writes a temporary
+// file in the same folder and renames it over the target, so the old file
+// survives any failure.
 
 #include <cstddef>
 #include <filesystem>
@@ -14,14 +16,52 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 struct FileError {
     std::string path;     // as given, UTF-8 (file names are UTF-8 on Linux)
     std::string reason;   // the system's reason, in English
-    int code = 0;         // the errno value it stands for
+    int code = 0;         // the errno value it stands for, or kNotARegularFile
     // The folder, UTF-8, when it is the folder that refused (no such folder,
     // no permission to make a file in it); empty when the file itself did.
     std::string folder{};
+    // The line (from 1) longer than kLongestTextLine that refused a text file
+    // (code EFBIG); 0 for any other failure.
+    size_t line = 0;
 };
+
+// FileError::code for a name that is there but is no regular file: a FIFO, a
+// device, a socket. No read or save of the suite opens one: a FIFO would hold
+// the program in its open until someone writes to it, and a device may feed
+// it for ever. (A folder is EISDIR.)
+inline constexpr int kNotARegularFile = -1;
+
+// The largest text file the suite reads (logs of every kind, sections and
+// their work files, styles, settings, masters): far beyond any log its
+// tables can hold, so that a file that is none is refused (EFBIG) before it
+// is read rather than taken into memory whole.
+inline constexpr size_t kLargestTextFile = size_t{128} << 20;
+// The longest line a document of the suite (a log of a line-based kind, a
+// section, a style) may hold; its open refuses a longer one, and its save
+// does not write one. A line is one row of a table (at most 21 fields), one
+// title item or one line of a note; the longest row the editor's fields can
+// make is some 720 KB (eleven text fields of 32,767 double-byte characters).
+// A longer line is no row of any file, and laying it out alone would take
+// the sheet many minutes.
+inline constexpr size_t kLongestTextLine = size_t{1} << 20;
+// No limit on the size of a file read (PDF pages, bitmaps, files copied).
+inline constexpr size_t kAnyFileSize = static_cast<size_t>(-1);
+
+// Opens `path` (through symbolic links) with `flags` (O_RDONLY, O_RDWR, ...)
+// when it names a regular file, and gives its descriptor, whose state is
+// put in `state` when given. The open does not wait: a FIFO without a
+// writer, or a device, would otherwise hold it for ever. The type is asked
+// of the descriptor opened, so nothing can take the file's place between a
+// look and the open. -1 with `error` filled when it is no regular file
+// (EISDIR for a folder, kNotARegularFile for anything else) or cannot be
+// opened.
+int OpenRegularFile(const std::filesystem::path& path, int flags, FileError* error = nullptr,
+                    struct stat* state = nullptr);
 
 // Whether a read first puts right what this user's save of the file that was
 // killed while it overwrote the file in place left (UseSaveLeftovers), so that
@@ -31,27 +71,43 @@ enum class KilledSaves {
     UsedAlready,  // its caller has just done so (the open of a document, which tells the user)
 };
 
-// The whole file. False (and `error` filled) when it cannot be opened or read.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes, FileError* error = nullptr,
-                   KilledSaves killedSaves = KilledSaves::UseFirst);
+// The whole file. False (and `error` filled) when it cannot be opened or read,
+// is no regular file (OpenRegularFile), or holds more than `largest` bytes
+// (EFBIG; nothing is read when its size says so).
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes,
+                   FileError* error = nullptr, KilledSaves killedSaves = KilledSaves::UseFirst,
+                   size_t largest = kAnyFileSize);
 
 // The whole file read once, straight into memory that `room(n)` gives (at
 // least n bytes, n one more than the file's size when opened, so that a file
 // still growing is noticed). Such a file is read again from its start into a
 // larger room, which may drop what the earlier one held. `length` receives
-// the bytes read. False (and `error` filled) when it cannot be opened or read,
-// or when `room` gives nothing.
+// the bytes read. False (and `error` filled) as ReadFileBytes, or when `room`
+// gives nothing.
 bool ReadFileInto(const std::filesystem::path& path, const std::function<char*(size_t)>& room,
                   size_t& length, FileError* error = nullptr,
-                  KilledSaves killedSaves = KilledSaves::UseFirst);
+                  KilledSaves killedSaves = KilledSaves::UseFirst, size_t largest = kAnyFileSize);
 
 // Splits text into lines: each ends at LF, a CR right before the LF is dropped
 // too; a last line without a line end still counts; an empty text has no lines.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// ReadFileBytes + SplitLines.
+// The first line (from 1) of `text` longer than `longest` bytes, its line end
+// not counted (as SplitLines counts it); 0 when there is none.
+size_t FirstLineLongerThan(std::string_view text, size_t longest);
+
+// ReadFileBytes + SplitLines, for a text file: a file larger than
+// kLargestTextFile is refused (EFBIG).
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
                    FileError* error = nullptr);
+
+// Whether a document of the suite (a log, a section) that is to hold `bytes`
+// can be opened again: its open refuses a file larger than kLargestTextFile
+// or with a line longer than kLongestTextLine. False with `error` filled
+// otherwise (EFBIG, the line named), so that a save says why rather than
+// writing a file that will not open.
+bool FitsTextFileBounds(const std::filesystem::path& path, std::string_view bytes,
+                        FileError* error);
 
 // Appends `line` and the CR LF that ends every line the suite writes.
 void AppendLine(std::string& buffer, std::string_view line);

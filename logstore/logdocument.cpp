@@ -22,6 +22,7 @@
 #include "logstore/recorddepths.h"
 #include "logstore/sectionlines.h"
 #include "logstore/xmlreader.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +52,7 @@ bool FileNameSuffix(const fs::path& path, std::string& suffix) {
 // Returns the message that refuses the file, or 0 when it was read.
 int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer& input,
                 const std::string& pathText, LogTables& staging, const LogLoadServices& services,
-                MessageSink& sink, LeftOutRows& leftOut) {
+                MessageSink& sink, LeftOutRows& leftOut, StyleNumberCheck& heldNumbers) {
     const std::string_view bytes = input.Bytes();
     if (kind == kFileLog) {
         // No text file holds a NUL byte; a file with one is a save that never
@@ -60,6 +61,7 @@ int ParseByKind(int kind, const std::vector<std::string>& lines, XmlInputBuffer&
         LogFileReader reader(staging, services.dictionary);
         for (const std::string& line : lines) reader.ReadLine(line);
         leftOut = reader.LeftOut();
+        heldNumbers = reader.HeldNumbers();
         return reader.ReachedEnd() ? 0 : kMessageLogFileDamaged;
     }
     if (IsOlderLogKind(kind)) {
@@ -225,11 +227,13 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         }
     } else {
         size_t length = 0;
-        read = ReadFileInto(path, [&input](size_t n) { return input.Room(n); }, length, &error,
-                            KilledSaves::UsedAlready);
+        read = ReadFileInto(
+            path, [&input](size_t n) { return input.Room(n); }, length, &error,
+            KilledSaves::UsedAlready, kLargestTextFile);
         input.SetLength(length);
     }
     if (!read) {
+        if (ShowFileRefusal(sink, error)) return {};
         const bool folder = !services.readFile && fs::is_directory(path, ec);
         sink.Show(folder ? kMessageOpenFolder : OpenFailureMessage(error.code), pathText);
         return {};
@@ -239,10 +243,14 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // The exchange import reads the bytes, so its files are never split.
     const std::string_view bytes = input.Bytes();
     std::vector<std::string> lines;
+    int keyLine = 0;
     int kind = DetectExchangeFileKind(bytes);
     if (kind == kFileUnknown) {
-        int keyLine = 0;
         kind = DetectFileKind(bytes, &keyLine);
+        // A line no row can fill would be taken whole into every copy of it
+        // and laid out on the sheet for minutes: such a file is no log.
+        if (IsLoadableKind(kind) && ShowLineTooLong(sink, path, bytes))
+            return {false, kind, {}, {}};
         lines = SplitLines(bytes);
         // The lines before the key line are not part of the log.
         if (keyLine > 0) lines.erase(lines.begin(), lines.begin() + keyLine);
@@ -259,8 +267,9 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     LogTables staging;
     staging.FreeNoteAreaHeight = tables.FreeNoteAreaHeight;
     LeftOutRows leftOut;
+    StyleNumberCheck heldNumbers;
     const int refusal =
-        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut);
+        ParseByKind(kind, lines, input, pathText, staging, services, sink, leftOut, heldNumbers);
     if (refusal != 0) {
         if (refusal != kRefusalShown) {
             sink.Show(refusal, refusal == kCannotOpenLog ? std::string() : pathText);
@@ -296,6 +305,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // page below the row before it.
     const std::string absurd = RowsWithAbsurdDepth(staging);
     if (!absurd.empty()) sink.Show(kMessageAbsurdDepths, "( " + pathText + " )\n" + absurd);
+    // The lines before the key line were not given to the reader.
+    heldNumbers.Tell(sink, pathText, keyLine);
     staging.TitleItems[kVersionTagItem] = DtdVersionTag(kind);
     staging.TitleItems[kLogKindNameItem] = GetLogKindName(kind, staging);
     ComputeLayerPatterns(staging, services.dictionary);

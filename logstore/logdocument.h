@@ -65,6 +65,9 @@ inline constexpr int kMessageRowsLeftOut = 61302;
 // each such table naming the first such row and its depth, and one for an
 // absurd drilled length (title item 37).
 inline constexpr int kMessageAbsurdDepths = 61304;
+// A log file's style gives a column width or heading line the sheet cannot
+// use: told by its line and field, drawn held to its range (kMessageStyleNumbersHeld, 61305,
+// logstore/stylenumbers.h).
 
 // What the load path takes from the rest of the program.
 struct LogLoadServices {
@@ -109,12 +112,16 @@ struct LoadOutcome {
 // row 0 field 2 holds the path, title item 60 the log-kind name and item 102
 // the exchange version tag. On failure `tables` is untouched and one message
 // was shown: 32790 (missing), kMessageOpenFolder, kMessageOpenNoPermission or
-// kMessageOpenReadFailed (cannot be read), 32793 (no known kind, a style file, or a
-// kind this build cannot import), kMessageLogFileDamaged (also a foreign
-// block log without the end of its drilling block, and a foreign log holding
-// a NUL byte), kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind
-// 209 (an exchange file of unknown version) warns 4010 first when it can be
-// imported.
+// kMessageOpenReadFailed (cannot be read), kMessageNotARegularFile (a FIFO, a
+// device), kMessageFileTooLarge (beyond kLargestTextFile, not read),
+// kMessageLineTooLong (a file of a line-based kind with a line beyond
+// kLongestTextLine; an exchange file's lines are not counted, but a value
+// beyond kLongestXmlText is kMessageXmlTextTooLong), 32793 (no known kind, a
+// style file, or a kind this build cannot import),
+// kMessageLogFileDamaged (also a foreign block log without the end of its
+// drilling block, and a foreign log holding a NUL byte),
+// kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind 209 (an
+// exchange file of unknown version) warns 4010 first when it can be imported.
 // The kind the load path gives a file from its bytes: an exchange file by its
 // root element, the other kinds by the keys of their first lines.
 int DetectLoadKind(std::string_view bytes);

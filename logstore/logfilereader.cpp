@@ -19,6 +19,7 @@ LogFileReader::LogFileReader(LogTables& tables, const GeoNameDictionary& diction
     : tables_(tables), composeLayerName_(StoredPatternComposer(dictionary)) {}
 
 void LogFileReader::ReadLine(std::string_view line) {
+    ++linesRead_;
     if (line.substr(0, 2) == "$$") {
         if (line.size() > 2) {
             section_ = line[2];
@@ -62,6 +63,7 @@ void LogFileReader::ReadRowLine(std::string_view line) {
     }
     SetFields(table, row_, SplitCsvFields(line), section->fields);
     if (section_ == 'A') CompleteLayerRow(table, row_, composeLayerName_);
+    if (section_ == 'X') heldNumbers_.RowRead(table, row_, linesRead_);
     ++row_;
 }
 

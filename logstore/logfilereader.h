@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "logstore/stylenumbers.h"
 #include "logstore/logtables.h"
 #include "logstore/sectionlines.h"
 
@@ -33,6 +34,10 @@ public:
     // the tables cannot hold.
     const LeftOutRows& LeftOut() const { return leftOut_; }
 
+    // The style's numbers beyond what the sheet can use, by the number of
+    // the line among those given to ReadLine (the first is 1).
+    const StyleNumberCheck& HeldNumbers() const { return heldNumbers_; }
+
 private:
     void ReadRowLine(std::string_view line);
     void ReadTitleItem(std::string_view line);
@@ -51,4 +56,6 @@ private:
     int field_ = 1;
     bool freeNoteHeaderRead_ = false;
     LeftOutRows leftOut_;
+    int linesRead_ = 0;
+    StyleNumberCheck heldNumbers_;
 };

@@ -237,5 +237,6 @@ std::string SerializeLogFile(LogTables& tables) {
 }
 
 bool WriteLogFile(const std::filesystem::path& path, LogTables& tables, FileError* error) {
-    return WriteFileAtomically(path, SerializeLogFile(tables), error);
+    const std::string bytes = SerializeLogFile(tables);
+    return FitsTextFileBounds(path, bytes, error) && WriteFileAtomically(path, bytes, error);
 }

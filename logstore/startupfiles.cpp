@@ -6,6 +6,7 @@
 #include "common/messagesink.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/sectionlines.h"
@@ -52,7 +53,10 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
     if (!ReadLinesOrReport(path, lines, sink)) return false;
     int row = 0;
     int field = 0;
+    int lineNumber = 0;
+    StyleNumberCheck heldNumbers;
     for (const std::string& line : lines) {
+        ++lineNumber;
         // Markers stand at the start of a line; "$$" inside a heading text is text.
         if (line.compare(0, 2, "$$") == 0) {
             if (line.size() > 2) {
@@ -70,9 +74,15 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
             field = 1;
         };
         switch (section_) {
-            case 'X':
+            case 'X': {
+                const int filled = row;
                 fillRow(tables.DisplayItemTable, kDisplayRows, kDisplayFields);
+                // Row 0 (a line before any marker) holds no column.
+                if (filled >= 1 && filled <= kDisplayRows) {
+                    heldNumbers.RowRead(tables.DisplayItemTable, filled, lineNumber);
+                }
                 break;
+            }
             case 't':
                 fillRow(tables.LegendNoteTable, kLegendRows, kLegendFields);
                 break;
@@ -83,5 +93,6 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
                 break;
         }
     }
+    heldNumbers.Tell(sink, PathText(path));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/sectionlines.h"
+#include "resources/readmessages.h"
 
 const char* const kStyleFileKeyLine = "$$_KVSTL1";
 
@@ -70,6 +71,7 @@ bool SameCells(const RecordTable& a, const RecordTable& b) {
 }
 
 void StyleLineParser::ReadLine(std::string_view line) {
+    ++linesRead_;
     if (line.substr(0, 2) == "$$") {
         section_ = line.size() > 2 ? line[2] : 0;
         row_ = 1;
@@ -88,6 +90,7 @@ void StyleLineParser::ReadLine(std::string_view line) {
             FillRow(content_.items, row_, line);
             std::string& item = content_.items.At(row_, 1);
             if (item.size() < kItemTextWidth) item.resize(kItemTextWidth, ' ');
+            heldNumbers_.RowRead(content_.items, row_, linesRead_);
             ++row_;
             return;
         }
@@ -104,9 +107,10 @@ void StyleLineParser::ReadLine(std::string_view line) {
     }
 }
 
-void ParseStyleLines(const std::vector<std::string>& lines, StyleContent& content) {
+StyleNumberCheck ParseStyleLines(const std::vector<std::string>& lines, StyleContent& content) {
     StyleLineParser parser(content);
     for (const std::string& line : lines) parser.ReadLine(line);
+    return parser.HeldNumbers();
 }
 
 std::string SerializeStyleFile(const StyleContent& content) {
@@ -138,17 +142,19 @@ StyleOpenResult OpenStyleFile(const std::filesystem::path& path,
                               const std::filesystem::path& legendDefaults, StyleContent& content,
                               MessageSink& sink) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        sink.Show(kMessageNotFound, PathText(path));
+    FileError error;
+    if (!ReadFileBytes(path, bytes, &error, KilledSaves::UseFirst, kLargestTextFile)) {
+        if (!ShowFileRefusal(sink, error)) sink.Show(kMessageNotFound, PathText(path));
         return StyleOpenResult::NotFound;
     }
+    if (ShowLineTooLong(sink, path, bytes)) return StyleOpenResult::NotFound;
     const FileKindCode kind = DetectFileKind(bytes, nullptr, kStyleKindLines);
     if (kind != kFileStyle && kind != kFileLog) {
         sink.Show(kMessageWrongContent);
         return StyleOpenResult::WrongKind;
     }
     if (!legendDefaults.empty()) LoadLegendDefaults(legendDefaults, content.legend);
-    ParseStyleLines(SplitLines(bytes), content);
+    ParseStyleLines(SplitLines(bytes), content).Tell(sink, PathText(path));
     return StyleOpenResult::Opened;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "logstore/stylenumbers.h"
 #include "logstore/recordtable.h"
 
 class MessageSink;
@@ -60,14 +61,21 @@ public:
     explicit StyleLineParser(StyleContent& content) : content_(content) {}
     void ReadLine(std::string_view line);
 
+    // The style's numbers read beyond what the sheet can use, by line number
+    // (the first line read is 1).
+    const StyleNumberCheck& HeldNumbers() const { return heldNumbers_; }
+
 private:
     StyleContent& content_;
     char section_ = 0;
     int row_ = 0;
+    int linesRead_ = 0;
+    StyleNumberCheck heldNumbers_;
 };
 
-// Reads `lines` (as ReadTextLines gives them) through a StyleLineParser.
-void ParseStyleLines(const std::vector<std::string>& lines, StyleContent& content);
+// Reads `lines` (as ReadTextLines gives them) through a StyleLineParser;
+// returns the numbers it found beyond the sheet's ranges, for the caller to tell.
+StyleNumberCheck ParseStyleLines(const std::vector<std::string>& lines, StyleContent& content);
 
 // The bytes of a style file (CP932, CR LF after every line): the key line,
 // "$$z_" with header lines 1..4, "$$X_" with the display items while field 1
@@ -92,6 +100,8 @@ enum class StyleOpenResult {
 // Opens a style file or a current log file as a style into `content`:
 // the legend defaults first (when `legendDefaults` is not empty), then every
 // line of the file. On failure `content` is unchanged and the message is shown.
+// A column width or heading line beyond the sheet's range is told
+// (kMessageStyleNumbersHeld).
 StyleOpenResult OpenStyleFile(const std::filesystem::path& path,
                               const std::filesystem::path& legendDefaults, StyleContent& content,
                               MessageSink& sink);

@@ -254,6 +254,11 @@ struct ParseContext {
     XmlPieceHandler onPiece;
     bool stopped = false;  // the caller asked to stop
     bool entityDeclared = false;
+    // Where the text that made an element's too long begins: the parser
+    // knows it only while it hands the text over.
+    bool textTooLong = false;
+    int textLine = 0;
+    int textColumn = 0;
     // The element opened last, while no child or end has followed it: whether
     // it is a leaf is known only at its end or at its first child.
     bool pending = false;
@@ -314,7 +319,15 @@ void XMLCALL OnEnd(void* data, const XML_Char* name) {
 
 void XMLCALL OnText(void* data, const XML_Char* text, int length) {
     auto* c = static_cast<ParseContext*>(data);
-    if (c->pending) c->pendingText.append(text, static_cast<size_t>(length));
+    if (!c->pending) return;
+    if (c->pendingText.size() + static_cast<size_t>(length) > kLongestXmlText) {
+        c->textTooLong = true;
+        c->textLine = static_cast<int>(XML_GetCurrentLineNumber(c->parser));
+        c->textColumn = static_cast<int>(XML_GetCurrentColumnNumber(c->parser)) + 1;
+        XML_StopParser(c->parser, XML_FALSE);
+        return;
+    }
+    c->pendingText.append(text, static_cast<size_t>(length));
 }
 
 void XMLCALL OnEntityDecl(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
@@ -409,6 +422,9 @@ bool RunParser(XML_Parser parser, XmlPieceHandler onPiece, XmlReadError* error, 
         const XML_Error code = XML_GetErrorCode(parser);
         if (context.entityDeclared) {
             Fail(error, kMessageXmlEntityDecl, line, column, "entity declaration");
+        } else if (context.textTooLong) {
+            Fail(error, kMessageXmlTextTooLong, context.textLine, context.textColumn,
+                 "text too long");
         } else {
             Fail(error, IsCutShort(code) ? kMessageXmlCutShort : kMessageXmlMalformed, line, column,
                  XML_ErrorString(code), static_cast<size_t>(XML_GetCurrentByteIndex(parser)));

@@ -13,6 +13,7 @@
 // entities of its own is refused, so nothing but the predefined entities and
 // character references is ever expanded.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,8 +68,15 @@ inline constexpr int kMessageXmlMalformed = 61450;    // not well-formed, at %1
 inline constexpr int kMessageXmlCutShort = 61451;     // ends before its root closes, at %1
 inline constexpr int kMessageXmlBadEncoding = 61452;  // bytes not in its encoding, at %1
 inline constexpr int kMessageXmlEntityDecl = 61453;   // declares entities of its own, at %1
+inline constexpr int kMessageXmlTextTooLong = 61457;  // a value longer than kLongestXmlText, at %1
 // Warning of a document read with its bare "&" taken as text.
 inline constexpr int kMessageXmlBareAmpersand = 61456;  // "&" read as text, at %1
+
+// The longest text an element may hold, in UTF-8 bytes: the length a line of
+// a log may have, far beyond any value of an exchange file (the longest of
+// the real ones is under a kilobyte). A longer one is no value of any log,
+// and taking it in would cost minutes and gigabytes on the way to the sheet.
+inline constexpr size_t kLongestXmlText = size_t{1} << 20;
 
 enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Cp932, Declared };
 
@@ -102,7 +110,9 @@ bool DecodeXmlBytes(std::string_view bytes, std::string& storage, std::string_vi
 // Parses UTF-8 `utf8` and hands every piece to `onPiece` in document order.
 // `onPiece` returns false to stop early (the parse then counts as a success).
 // False, with `error` filled, when the document is not well-formed, is cut
-// short or declares entities; pieces handed out before the fault stand.
+// short, declares entities or has an element whose text is longer than
+// kLongestXmlText (read no further than that); pieces handed out before the
+// fault stand.
 bool ReadXmlPieces(std::string_view utf8, XmlPieceHandler onPiece, XmlReadError* error = nullptr);
 
 // A document read straight into the XML parser's own input buffer, so that

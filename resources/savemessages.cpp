@@ -52,7 +52,9 @@ std::string SaveFailureReason(const FileError& error) {
         case EDQUOT:
             return "ディスクの空き容量が足りません";
         case EFBIG:
-            return "ファイルが大きすぎます";
+            // Also a file its open would refuse (FitsTextFileBounds).
+            if (error.line == 0) return "ファイルが大きすぎます";
+            return std::to_string(error.line) + " 行目が長すぎて、保存すると開けないファイルになります";
         case EACCES:
         case EPERM:
             return "書き込む権限がありません";
@@ -63,6 +65,8 @@ std::string SaveFailureReason(const FileError& error) {
             return "保存先のフォルダがありません";
         case EISDIR:
             return "同じ名前のフォルダがあります";
+        case kNotARegularFile:
+            return "名前付きパイプやデバイスなど、普通のファイルではありません";
         case ELOOP:
             return "リンクが循環しています";
         case EIO:

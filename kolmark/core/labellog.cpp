@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/textfile.h"
 #include "kolmark/core/labelsettings.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
@@ -25,6 +26,8 @@ public:
     using MessageSink::Show;
     MessageAnswer Show(const Message& message) override {
         if (message.id == kMessageFileNotFound) return target_.Show(message);
+        // The labels draw no log sheet: its style's numbers are not theirs.
+        if (message.id == kMessageStyleNumbersHeld) return MessageAnswer::Ok;
         if (IsRefusal(message.id)) return target_.Show(kMessageNotALog);
         if (message.id == 0) return target_.Show(message);
         return target_.ShowText(FormatMessage(message.id, message.argument, Program::Kolv),
@@ -141,7 +144,8 @@ bool LoadLabelLog(const std::filesystem::path& path, LabelDocument& document,
     // that cannot be read goes on, so that the load path names it.
     std::string bytes;
     FileError error;
-    const bool read = ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready);
+    const bool read =
+        ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready, kLargestTextFile);
     if (read && !IsLabelReadableCode(ClassifyLabelFile(bytes))) {
         sink.Show(kMessageNotALog);
         return false;

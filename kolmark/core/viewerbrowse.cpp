@@ -56,7 +56,7 @@ std::vector<std::string> MatchingFileNames(const std::string& folder, const std:
 ViewerPreview ReadViewerPreview(const fs::path& path) {
     ViewerPreview preview;
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    if (!ReadFileBytes(path, bytes, nullptr, KilledSaves::UseFirst, kLargestTextFile)) {
         preview.code = -1;
         preview.memo = StringText(kMsgNoFile, Program::Kolmark);
         return preview;

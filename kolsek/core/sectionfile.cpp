@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionlogorder.h"
@@ -461,10 +462,12 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     // A save of this file that was killed may have left it half written.
     if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, nullptr, KilledSaves::UsedAlready)) {
-        sink.Show(62002, PathText(path));
+    FileError error;
+    if (!ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready, kLargestTextFile)) {
+        if (!ShowFileRefusal(sink, error)) sink.Show(62002, PathText(path));
         return false;
     }
+    if (ShowLineTooLong(sink, path, bytes)) return false;
     SectionWorkTexts texts;
     switch (SplitSectionBytes(bytes, texts)) {
         case SectionReadResult::UnknownVersion: sink.Show(62000, PathText(path)); return false;
@@ -553,7 +556,7 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         return false;
     }
     FileError error;
-    if (!WriteFileAtomically(path, bytes, &error)) {
+    if (!FitsTextFileBounds(path, bytes, &error) || !WriteFileAtomically(path, bytes, &error)) {
         ShowSaveFailure(sink, error);
         return false;
     }

@@ -13,6 +13,7 @@
 #include "logstore/logfilewriter.h"
 #include "logstore/programpaths.h"
 #include "logstore/recorddepths.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 
 namespace {
@@ -220,8 +221,9 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     const std::string fileLine = "( " + PathText(path) + " )\n";
     if (kind == kLogKindSwedishJ || kind == kLogKindSwedishC || kind == kLogKindCone) {
         std::vector<std::string> lines;
-        if (!ReadTextLines(path, lines)) {
-            sink.Show(4010, PathText(path));
+        FileError error;
+        if (!ReadTextLines(path, lines, &error)) {
+            if (!ShowFileRefusal(sink, error)) sink.Show(4010, PathText(path));
             return false;
         }
         SectionLogImporter importer(state);
@@ -235,17 +237,26 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     // not be given its save's content included.
     if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     // The editor's load path reads every log kind it knows; its own messages
-    // name the editor's texts, so the section reports the one it has. Three
-    // are told as the editor tells them, with the log's name: rows the
-    // section's tables do not hold, rows out of depth order and rows at
-    // depths no boring reaches, which are drawn as they stand, wrongly.
+    // name the editor's texts, so the section reports the one it has, unless
+    // the file is refused for what it is (a FIFO, a line no row can fill),
+    // which every program tells alike. Three are told as the editor tells
+    // them, with the log's name: rows the section's tables do not hold, rows
+    // out of depth order and rows at depths no boring reaches, which are
+    // drawn as they stand, wrongly.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
     LogLoadServices services = MakeLogLoadServices(state.GeoNames);
     services.killedSavesUsed = true;
     const LoadOutcome outcome = LoadLogDocument(path, *staging, services, quiet);
     if (!outcome.loaded) {
-        sink.Show(4010, PathText(path));
+        const auto refusal =
+            std::find_if(quiet.messages.begin(), quiet.messages.end(),
+                         [](const Message& m) { return IsFileRefusalMessage(m.id); });
+        if (refusal == quiet.messages.end()) {
+            sink.Show(4010, PathText(path));
+        } else {
+            sink.Show(*refusal);
+        }
         return false;
     }
     SectionLogTables& logs = state.Logs;

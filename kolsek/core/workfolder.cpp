@@ -26,7 +26,8 @@ std::unique_ptr<WorkFolder> WorkFolder::AcquireFirstFree(const fs::path& dataFol
         std::error_code ec;
         fs::create_directories(folder, ec);
         if (ec) return nullptr;
-        const int fd = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Whatever stands at the name, the open does not wait on it (a FIFO).
+        const int fd = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
         if (fd < 0) return nullptr;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             return std::unique_ptr<WorkFolder>(new WorkFolder(folder, fd));

@@ -205,7 +205,7 @@ void CLogStyleDlg::LoadExampleStyle() {
             return;
         }
         StyleContent content = grid.ListAsStyle();
-        ParseStyleLines(lines, content);
+        ParseStyleLines(lines, content).Tell(sink_, PathText(path));
         content.items.At(0, 2) = "* " + name;
         LoadLegendDefaults(paths_.MasterPath("ClmObh"), content.legend);
         grid.TakeStyle(content);

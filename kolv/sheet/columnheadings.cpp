@@ -8,6 +8,7 @@
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/itemtext.h"
+#include "logstore/stylenumbers.h"
 
 namespace {
 
@@ -61,12 +62,10 @@ bool IsTurnedCode(int code) { return code >= 31 && code <= 33; }
 
 // The y of a heading line given as a number of the 12-line grid (5.5 lies
 // half way between lines 5 and 6). Values outside 1..13 would address lines
-// outside the heading area, so a style file that holds them is clamped to
-// the top of the area and the top of the log.
+// outside the heading area, so a style file that holds them is held to the
+// top of the area and the top of the log (told when the style is read).
 double HeadingLineY(const SheetState& s, const CellNumber& number) {
-    // "nan" would pass the clamp and reach the int conversion: no number is
-    // the top of the area, as a text without digits is.
-    const double value = number.FInRange(1.0, 13.0, 1.0);
+    const double value = DrawnHeadingLine(number.f);
     const int line = std::clamp(static_cast<int>(value), 1, 12);
     const double step = s.HeadingRowY[1] - s.HeadingRowY[0];
     return s.HeadingRowY[line - 1] + (value - line) * step;

@@ -19,6 +19,7 @@
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/textsclear.h"
+#include "logstore/stylenumbers.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ constexpr double kMarkBelow = 0.08;
 // side by side.
 constexpr double kMarkHalfWidth = 1.6;
 constexpr double kMarkStep = 2 * kMarkHalfWidth + 0.2;
+// The marks that stand side by side in the widest column.
+constexpr size_t kMostMarkSlots = static_cast<size_t>(kWidestColumnMm / kMarkStep) + 1;
 // How far a line that leads a moved text back to its mark bends in from the
 // column's edges (mm).
 constexpr double kLeaderBend = 0.6;
@@ -201,8 +204,11 @@ struct LevelMarks {
             // The first slot clear of both; else the first clear of texts,
             // where it stands over a mark, which hides less than a text;
             // else the first clear of marks; else the quarter point.
+            // At most as many slots as the widest column holds: a step
+            // added to a position far enough out no longer moves it.
             std::vector<double> slots;
-            for (double at = xq; at - kMarkHalfWidth >= left && at + kMarkHalfWidth <= right;
+            for (double at = xq; slots.size() < kMostMarkSlots && at - kMarkHalfWidth >= left &&
+                                 at + kMarkHalfWidth <= right;
                  at += step) {
                 slots.push_back(at);
             }

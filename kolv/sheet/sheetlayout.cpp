@@ -3,6 +3,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolv/sheet/sheetstate.h"
+#include "logstore/stylenumbers.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ int LayOutColumns(const Style& style, std::array<double, 61>& edges) {
     int n = 0;
     for (int r = 1; r <= kMaxDisplayRows; ++r) {
         if (NumericStartAt(style, r, 2) <= 0) break;
-        edges[r + 1] = edges[r] + FloatAt(style, r, 2);
+        // A width the sheet cannot use is held to its range (told at load).
+        edges[r + 1] = edges[r] + DrawnColumnWidth(FloatAt(style, r, 2));
         ++n;
     }
     return n;

@@ -12,10 +12,11 @@
 // before the item name), equals `code`; 0 when there is none.
 int FindDisplayItem(const RecordTable& style, int code);
 
-// Fills edges[1..60]: [1] = 5.0 mm, then each row's width (field 2, mm) added
-// to the previous border, from row 1 while the width starts numerically; the
-// first row without a width ends the layout. Returns the number of rows laid
-// out (0..50); edges past them are 0.
+// Fills edges[1..60]: [1] = 5.0 mm, then each row's width (field 2, mm, held
+// to 0..kWidestColumnMm by DrawnColumnWidth) added to the previous border,
+// from row 1 while the width starts numerically; the first row without a
+// width ends the layout. Returns the number of rows laid out (0..50); edges
+// past them are 0.
 int LayoutColumnPositions(const RecordTable& style, std::array<double, 61>& edges);
 
 // 1 when item 3104 is in the style or a heading text of rows 1..n has the

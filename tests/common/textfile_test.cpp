@@ -1,6 +1,8 @@
 #include "common/textfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +14,10 @@
 #include <set>
 
 #include "common/stalefiles.h"
+#include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -189,7 +193,8 @@ TEST_P(UnwritableName, IsRefusedBeforeAndAtTheSaveAlike) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnwritableName,
     testing::Values(
-        UnwritableCase{"missing_folder", "missing/a.kvw", [](const fs::path&) {}, ENOENT, "missing"},
+        UnwritableCase{"missing_folder", "missing/a.kvw", [](const fs::path&) {}, ENOENT,
+                       "missing"},
         UnwritableCase{"folder_without_permission", "locked/a.kvw",
                        [](const fs::path& r) {
                            fs::create_directory(r / "locked");
@@ -197,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        EACCES, "locked"},
         UnwritableCase{"file_where_the_folder_would_be", "plain/a.kvw",
-                       [](const fs::path& r) { std::ofstream(r / "plain") << "x"; }, ENOTDIR, "plain"},
+                       [](const fs::path& r) { std::ofstream(r / "plain") << "x"; }, ENOTDIR,
+                       "plain"},
         UnwritableCase{"folder_in_its_place", "a.kvw",
                        [](const fs::path& r) { fs::create_directory(r / "a.kvw"); }, EISDIR, ""},
         UnwritableCase{"read_only_file", "locked/a.kvw",
@@ -207,6 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
                            ::chmod((r / "locked/a.kvw").c_str(), 0444);
                        },
                        EACCES, ""},
+        UnwritableCase{"fifo_in_its_place", "a.kvw",
+                       [](const fs::path& r) { MakeFifo(r / "a.kvw"); }, kNotARegularFile, ""},
+        UnwritableCase{"socket_in_its_place", "a.kvw",
+                       [](const fs::path& r) { MakeSocket(r / "a.kvw"); }, kNotARegularFile, ""},
+        UnwritableCase{"link_to_a_fifo", "link.kvw",
+                       [](const fs::path& r) {
+                           MakeFifo(r / "a.kvw");
+                           fs::create_symlink("a.kvw", r / "link.kvw");
+                       },
+                       kNotARegularFile, ""},
         UnwritableCase{"new_file", "a.kvw", [](const fs::path&) {}, 0, ""},
         UnwritableCase{"existing_file_through_a_link", "link.kvw",
                        [](const fs::path& r) {
@@ -214,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::create_symlink("a.kvw", r / "link.kvw");
                        },
                        0, ""}),
-    [](const testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UnwritableCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // Saving through links and for other owners. Each case lays out files in a
 // fresh folder and names the path that is saved; after the save of "new" the
@@ -485,6 +503,173 @@ TEST(ReadTextLines, AFolderIsNotAFile) {
     FileError error;
     EXPECT_FALSE(ReadTextLines(dir.Path(), lines, &error));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+}
+
+// A name that is no regular file is refused at once by every read, naming
+// it: a FIFO nobody writes to would hold the open for ever, a device could
+// feed the read for ever, a socket cannot be read at all.
+struct SpecialCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // in the test's folder
+    int code;
+};
+
+class NotARegularFile : public testing::TestWithParam<SpecialCase> {};
+
+TEST_P(NotARegularFile, IsRefusedWithoutWaiting) {
+    TempDir dir;
+    const fs::path path = GetParam().make(dir.Path());
+    std::vector<std::string> lines = {"kept"};
+    std::string bytes = "kept";
+    bool roomAsked = false;
+    FileError errors[3];
+    bool read[3] = {true, true, true};
+    auto readAll = [&] {
+        size_t length = 0;
+        read[0] = ReadFileBytes(path, bytes, &errors[0]);
+        read[1] = ReadTextLines(path, lines, &errors[1]);
+        read[2] = ReadFileInto(
+            path,
+            [&](size_t n) -> char* {
+                roomAsked = true;
+                bytes.resize(n);
+                return bytes.data();
+            },
+            length, &errors[2]);
+    };
+    ASSERT_TRUE(EndsWithin(10, readAll)) << "a read waits on " << path;
+    readAll();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(read[k]) << k;
+        EXPECT_EQ(errors[k].code, GetParam().code) << k;
+        EXPECT_EQ(errors[k].path, path.string()) << k;
+        EXPECT_FALSE(errors[k].reason.empty()) << k;
+    }
+    EXPECT_FALSE(roomAsked);
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotARegularFile,
+    testing::Values(SpecialCase{"fifo", [](const fs::path& r) { return MakeFifo(r / "x.kvw"); },
+                                kNotARegularFile},
+                    SpecialCase{"socket", [](const fs::path& r) { return MakeSocket(r / "x.kvw"); },
+                                kNotARegularFile},
+                    SpecialCase{"endless_device",
+                                [](const fs::path&) { return fs::path("/dev/zero"); },
+                                kNotARegularFile},
+                    SpecialCase{"empty_device",
+                                [](const fs::path&) { return fs::path("/dev/null"); },
+                                kNotARegularFile},
+                    SpecialCase{"link_to_a_fifo",
+                                [](const fs::path& r) {
+                                    MakeFifo(r / "x.kvw");
+                                    fs::create_symlink("x.kvw", r / "link.kvw");
+                                    return r / "link.kvw";
+                                },
+                                kNotARegularFile},
+                    SpecialCase{"folder", [](const fs::path& r) { return r; }, EISDIR}),
+    [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+
+// A regular file opened through OpenRegularFile reads and writes as usual:
+// the open's not waiting is not left on the descriptor.
+TEST(OpenRegularFile, GivesAnOrdinaryDescriptor) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.txt", "abc");
+    struct stat st {};
+    const int fd = OpenRegularFile(file, O_RDWR, nullptr, &st);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(st.st_size, 3);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+    ::close(fd);
+}
+
+struct LongLineCase {
+    const char* name;
+    std::string text;
+    size_t longest;
+    size_t line;  // the first line longer than `longest`, 0 for none
+};
+
+class FirstLineLongerThanTest : public testing::TestWithParam<LongLineCase> {};
+
+TEST_P(FirstLineLongerThanTest, CountsLinesAsSplitLinesCutsThem) {
+    EXPECT_EQ(FirstLineLongerThan(GetParam().text, GetParam().longest), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstLineLongerThanTest,
+    testing::Values(LongLineCase{"empty", "", 0, 0},
+                    LongLineCase{"as_long_as_allowed", "abc", 3, 0},
+                    LongLineCase{"one_byte_more", "abcd", 3, 1},
+                    LongLineCase{"line_end_not_counted", "abc\r\nabc\n", 3, 0},
+                    LongLineCase{"lone_cr_counted", "ab\r\nabc\r", 3, 2},
+                    LongLineCase{"last_line_without_end", "a\nb\n\nabcd", 3, 4},
+                    LongLineCase{"first_of_two", "a\nabcd\nabcde\n", 3, 2},
+                    LongLineCase{"crlf_line_as_long_as_allowed_then_longer", "abc\r\nabcd", 3, 2},
+                    LongLineCase{"short_lines_then_a_long_one", "a\nb\nc\nabcd\n", 3, 4},
+                    LongLineCase{"short_line_end_early_in_the_window", "ab\nabcd", 3, 2},
+                    LongLineCase{"many_short_lines", "a\nb\nc\nd\ne\nf\nabc", 3, 0}),
+    [](const testing::TestParamInfo<LongLineCase>& info) { return std::string(info.param.name); });
+
+// A text file larger than any the suite reads is refused by its size alone,
+// before anything is read; so is a file that grows beyond the size a read
+// may take while it is read.
+TEST(ReadFileInto, ReadsNoMoreThanItMayAndSaysSo) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.txt", std::string(100, 'x'));
+    std::string room;
+    bool roomAsked = false;
+    auto give = [&](size_t n) {
+        roomAsked = true;
+        room.assign(n, '\0');
+        return room.data();
+    };
+    size_t length = 0;
+    FileError error;
+    EXPECT_TRUE(ReadFileInto(file, give, length, &error, KilledSaves::UseFirst, 100));
+    EXPECT_EQ(length, 100u);
+
+    roomAsked = false;
+    EXPECT_FALSE(ReadFileInto(file, give, length, &error, KilledSaves::UseFirst, 99));
+    EXPECT_EQ(error.code, EFBIG);
+    EXPECT_FALSE(roomAsked);
+
+    // The kernel's files say they hold nothing and grow when read.
+    EXPECT_FALSE(
+        ReadFileInto("/proc/self/status", give, length, &error, KilledSaves::UseFirst, 16));
+    EXPECT_EQ(error.code, EFBIG);
+
+    // A file of holes costs nothing to make at the limit's size.
+    const fs::path huge = dir.Write("huge.kvw", "");
+    fs::resize_file(huge, kLargestTextFile + 1);
+    std::vector<std::string> lines;
+    EXPECT_FALSE(ReadTextLines(huge, lines, &error));
+    EXPECT_EQ(error.code, EFBIG);
+    EXPECT_EQ(error.line, 0u);
+    EXPECT_TRUE(lines.empty());
+}
+
+// What a log or section save would write is held to what their opens read:
+// the longest line, the largest file.
+TEST(FitsTextFileBounds, AtTheBoundsAndJustBeyond) {
+    const std::string longest(kLongestTextLine, 'x');
+    FileError error;
+    EXPECT_TRUE(FitsTextFileBounds("a.kvw", "$$_KVQRN100\r\n" + longest + "\r\n", &error));
+    EXPECT_FALSE(FitsTextFileBounds("a.kvw", "$$_KVQRN100\r\n" + longest + "x\r\n", &error));
+    EXPECT_EQ(error.code, EFBIG);
+    EXPECT_EQ(error.line, 2u);
+    EXPECT_EQ(error.path, "a.kvw");
+    // Pages never touched cost nothing: the size alone decides.
+    void* pages = ::mmap(nullptr, kLargestTextFile + 1, PROT_READ,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    EXPECT_FALSE(FitsTextFileBounds(
+        "a.kvw", std::string_view(static_cast<const char*>(pages), kLargestTextFile + 1), &error));
+    ::munmap(pages, kLargestTextFile + 1);
+    EXPECT_EQ(error.code, EFBIG);
+    EXPECT_EQ(error.line, 0u);
 }
 
 // A file is read once into memory of its size; one that holds more than its

@@ -17,8 +17,11 @@
 #include "common/textfile.h"
 #include "kolmark/core/jarrows.h"
 #include "kolmark/core/labelsettings.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
+#include "tests/support/endswithin.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -88,6 +91,20 @@ TEST(LabelLog, RowsReadWronglyAreTold) {
         EXPECT_NE(sink.messages[0].text.find(c.what), std::string::npos);
         EXPECT_NE(sink.messages[0].text.find(c.row), std::string::npos);
     }
+}
+
+// The labels draw no log sheet: a style width the sheet holds to its range,
+// which the editor tells, is nothing to the label program's user.
+TEST(LabelLog, AStyleWidthBeyondTheSheetIsNotTold) {
+    std::string text = SmallLog();
+    text.insert(text.find("$$A_"), "$$X_\r\n1001 標尺,1e23\r\n");
+    TempDir dir;
+    LabelDocument doc;
+    LabelSettings settings;
+    RecordingSink sink;
+    ASSERT_TRUE(LoadLabelLog(dir.Write("a.kvw", text), doc, settings, sink));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(CountLabelTests(doc.Log), 2);
 }
 
 // A log that a save stopped between its write and its truncate left half
@@ -230,6 +247,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 "$$_KVQRN100                     \r\n$$Z_\r\nx\r\n$$F_\r\n",
                                 32792}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A name that is no file (a FIFO nobody writes to would hold the open for
+// ever) or a log with a line no row fills is refused at once, with the
+// editor's words and the file's name, and the labels stay.
+TEST(LabelLog, ANameThatIsNoFileOrALineNoRowFillsIsNamed) {
+    TempDir temp;
+    std::string longLog = SmallLog();
+    longLog.insert(longLog.find("\r\n") + 2, std::string(kLongestTextLine + 1, 'x') + "\r\n");
+    const struct {
+        std::filesystem::path path;
+        std::string argument;
+        int message;
+    } cases[] = {
+        {MakeFifo(temp.Path() / "fifo.kvw"), (temp.Path() / "fifo.kvw").string(),
+         kMessageNotARegularFile},
+        {"/dev/zero", "/dev/zero", kMessageNotARegularFile},
+        {temp.Write("long.kvw", longLog),
+         "( " + (temp.Path() / "long.kvw").string() + " )\n( 2 行目 )", kMessageLineTooLong}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        LabelDocument doc;
+        LabelSettings settings;
+        RecordingSink sink;
+        ASSERT_TRUE(LoadLabelLog(temp.Write("good.kvw", SmallLog()), doc, settings, sink));
+        sink.messages.clear();
+        ASSERT_TRUE(EndsWithin(20, [&] { LoadLabelLog(c.path, doc, settings, sink); }));
+        EXPECT_FALSE(LoadLabelLog(c.path, doc, settings, sink));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, FormatMessage(c.message, c.argument, Program::Kolv));
+        EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
+    }
+}
 
 TEST(LabelLog, AFirstLineOfThirtyCharactersIsMeasuredWithoutItsLineEnd) {
     TempDir temp;

@@ -5,41 +5,42 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "common/messagesink.h"
+#include "common/textfile.h"
 #include "kolmark/boxdatadlg.h"
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/jardatadlg.h"
-#include "kolmark/mkmainframe.h"
 #include "kolmark/labelformdlgs.h"
+#include "kolmark/mkmainframe.h"
 #include "kolmark/mkview.h"
 #include "kolmark/sheetsizedlg.h"
 #include "kolmark/viewerdlg.h"
-#include "common/messagesink.h"
-#include "common/textfile.h"
 #include "platform/fontslotdialog.h"
 #include "platform/keyoptiondialog.h"
 #include "tests/logstore/settingstestutil.h"
 #include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/platform/windowsteps.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -488,6 +489,23 @@ TEST_F(LabelDialogs, ARecentLogThatNoLongerLoadsSaysSoAndLeavesTheList) {
     // The labels and the title are still those of the log read before.
     EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
     EXPECT_EQ(frame->windowTitle(), title);
+}
+
+// A name that is no file (a FIFO nobody writes to would hold the window in
+// its open for ever) is refused at once; the message box names it, and the
+// labels stay those of the log read before.
+TEST_F(LabelDialogs, ANameThatIsNoFileIsRefusedAndTheMessageNamesIt) {
+    TempDir temp;
+    const QString fifo = QString::fromStdString(MakeFifo(temp.Path() / "x.kvw").string());
+    const std::string survey = frame->Document().Log.TitleItems[1];
+    QString shown;
+    WhenShown<QMessageBox>([&shown](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    EXPECT_FALSE(frame->OpenDocumentFile(fifo));
+    EXPECT_TRUE(shown.contains(fifo)) << shown.toStdString();
+    EXPECT_EQ(frame->Document().Log.TitleItems[1], survey);
 }
 
 class ViewerOpenWindow : public LabelDialogs {

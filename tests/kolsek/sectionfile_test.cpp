@@ -15,7 +15,10 @@
 #include "kolsek/core/sectionsketch.h"
 #include "logstore/logdocument.h"
 #include "logstore/programpaths.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
+#include "tests/support/endswithin.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -369,14 +372,23 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
 
     std::vector<std::string> cut = CurrentSection();
     cut.resize(30);
+    std::vector<std::string> longNote = CurrentSection();
+    longNote[longNote.size() - 3] = "1," + std::string(kLongestTextLine, 'x');
     const struct {
         std::filesystem::path path;
         int id;
     } cases[] = {{dir.Write("cut.ksw", Crlf(cut)), 62001},
                  {dir.Write("unknown.ksw", "$$_ZNEW\r\ns\r\n$$Z END\r\n"), 62000},
-                 {dir.Path() / "missing.ksw", 62002}};
+                 {dir.Path() / "missing.ksw", 62002},
+                 {MakeFifo(dir.Path() / "fifo.ksw"), kMessageNotARegularFile},
+                 {dir.Write("long.ksw", Crlf(longNote)), kMessageLineTooLong}};
     for (const auto& c : cases) {
         sink.messages.clear();
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(c.path, ec)) {
+            ASSERT_TRUE(EndsWithin(20, [&] { OpenSectionFile(c.path, work, state, sink); }))
+                << c.path;
+        }
         EXPECT_FALSE(OpenSectionFile(c.path, work, state, sink));
         EXPECT_EQ(sink.Ids(), std::vector<int>{c.id});
         EXPECT_EQ(ReadAll(work.Main), mainBefore);
@@ -761,6 +773,20 @@ TEST_F(SectionDocument, SaveWithoutMainWorkFileKeepsTheOldFile) {
     sink.messages.clear();
     EXPECT_FALSE(SaveSectionFile(target, work, state, sink));
     EXPECT_EQ(sink.Ids(), std::vector<int>{4005});
+    EXPECT_EQ(ReadAll(target), "old bytes");
+}
+
+// A section that would hold a line its open refuses (a title note of more
+// than a line may hold) is not written: the save names the line, and the
+// file keeps what it held.
+TEST_F(SectionDocument, SaveWritesNoLineItsOpenWouldRefuse) {
+    ASSERT_TRUE(OpenSectionFile(dir.Write("good.ksw", Crlf(CurrentSection())), work, state, sink));
+    const auto target = dir.Write("old.ksw", "old bytes");
+    state.Notes[1].text = std::string(kLongestTextLine, 'x');
+    EXPECT_FALSE(SaveSectionFile(target, work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSaveFailedBecause});
+    EXPECT_NE(sink.messages[0].argument.find("( " + target.string() + " )\n"), std::string::npos);
+    EXPECT_NE(sink.messages[0].argument.find(" 行目が長すぎて"), std::string::npos);
     EXPECT_EQ(ReadAll(target), "old bytes");
 }
 

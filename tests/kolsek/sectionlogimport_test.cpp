@@ -13,7 +13,10 @@
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
 #include "logstore/logdocument.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
+#include "tests/support/endswithin.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -386,6 +389,36 @@ TEST_F(LogFiles, NoTrailingDummyWhenTheLastBoringHasNoLogAndOneWhenThereIsNone) 
     state.Borings.ClearAll();
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
     EXPECT_EQ(state.Borings.At(1, 1), "10.00");  // DistanceScale 100 x 0.1 m
+}
+
+// A log the section names that is no file (a FIFO nobody writes to would
+// hold the placement for ever) or holds a line no row fills is told by
+// name, as every open tells it, and the section keeps going without it.
+TEST_F(LogFiles, ALogThatIsNoFileOrHasALineNoRowFillsIsNamed) {
+    std::string longLog = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw");
+    longLog.insert(longLog.find("$$A_\r\n") + 6,
+                   "1.00," + std::string(kLongestTextLine, 'x') + "\r\n");
+    const struct {
+        const char* name;
+        fs::path log;
+        int kind;
+        int message;
+    } cases[] = {
+        {"fifo_log", MakeFifo(dir.Path() / "fifo.kvw"), kLogKindCurrent, kMessageNotARegularFile},
+        {"fifo_sounding", MakeFifo(dir.Path() / "fifo.sdw"), kLogKindSwedishJ,
+         kMessageNotARegularFile},
+        {"long_line", dir.Write("long.kvw", longLog), kLogKindCurrent, kMessageLineTooLong}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place(1, "10.00", c.log.string(), "12.3", "20");
+        state.Borings.At(1, 9) = std::to_string(c.kind);
+        sink.messages.clear();
+        ASSERT_TRUE(EndsWithin(20, [&] { RebuildSectionWorkFiles(state, sink); }));
+        EXPECT_TRUE(RebuildSectionWorkFiles(state, sink));
+        ASSERT_EQ(sink.Ids(), std::vector<int>{c.message});
+        EXPECT_NE(sink.messages[0].argument.find(c.log.string()), std::string::npos);
+        EXPECT_EQ(state.Logs.Layers.CountPresent(), 0);
+    }
 }
 
 TEST_F(LogFiles, AVanishedLogKeepsItsPreviousCopy) {

@@ -55,6 +55,7 @@
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
+#include "resources/readmessages.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
 #include "resources/testdialogtexts.h"
@@ -64,6 +65,7 @@
 #include "tests/platform/pdfpages.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -248,6 +250,26 @@ TEST_F(SectionWindow, OpenThroughTheDialogRemembersTheFolderEvenWhenTheFileIsRef
     EXPECT_TRUE(frame->PathName().empty());
 }
 
+// A name that is no file (a FIFO nobody writes to would hold the window in
+// its open for ever) is refused at once on every way in, the message naming
+// it, and the section on the screen stays.
+TEST_F(SectionWindow, ANameThatIsNoFileIsRefusedByName) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    const fs::path fifo = MakeFifo(files.Path() / "x.ksw");
+    const QString name = QString::fromStdString(fifo.string());
+    nextChoice = name;
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(name)});
+    sink.messages.clear();
+    EXPECT_FALSE(frame->OnFileOpen());
+    EXPECT_FALSE(frame->OnDropFiles(&mime));
+    EXPECT_FALSE(frame->OpenDocument(fifo));
+    EXPECT_EQ(sink.Ids(), std::vector<int>(3, kMessageNotARegularFile));
+    for (const Message& message : sink.messages) EXPECT_EQ(message.argument, fifo.string());
+    EXPECT_EQ(frame->PathName(), kSample);
+    EXPECT_EQ(frame->State().Borings.At(1, 1), "10.00");
+}
+
 TEST_F(SectionWindow, UnsavedChangesAreAskedAboutBeforeNewOpenAndClose) {
     ASSERT_TRUE(frame->OpenDocument(kSample));
     frame->State().Modified = true;
@@ -407,6 +429,28 @@ TEST_F(SectionWindow, PlacingLogsRebuildsTheSectionAndMarksItChanged) {
     EXPECT_FALSE(frame->State().Modified);
     ASSERT_TRUE(frame->OpenDocument(files.Path() / "placed.ksw"));
     EXPECT_EQ(frame->State().Borings.At(1, 2), log.toStdString());
+}
+
+// A log placed through the window that is no file (a FIFO nobody writes to
+// would hold the window for ever, at the placement and at the rebuild) is
+// refused by name, and the section goes on without it.
+TEST_F(SectionWindow, PlacingALogThatIsNoFileNamesIt) {
+    ASSERT_TRUE(frame->OnFileNew());
+    const fs::path fifo = MakeFifo(files.Path() / "x.kvw");
+    WhenModal<CLogPlacementDlg>([fifo](CLogPlacementDlg& dialog) {
+        dialog.Grid().SetLogChooser([fifo](const std::string&) { return fifo; });
+        TypeInto(dialog, placeid::kDistance, QStringLiteral("35"));
+        Press(dialog, placeid::kOpenLog);
+        Press(dialog, gridid::kAdd);
+        Press(dialog, gridid::kOk);
+    });
+    frame->OnLogFiles();
+    // (What the dialog itself says of its rows is not this test's concern.)
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().id, kMessageNotARegularFile);
+    EXPECT_EQ(sink.messages.back().argument, fifo.string());
+    EXPECT_EQ(frame->State().Borings.At(1, 2), fifo.string());
+    EXPECT_EQ(frame->State().Logs.Layers.CountPresent(), 0);
 }
 
 // Every heading of the placement list shows whole in its column.

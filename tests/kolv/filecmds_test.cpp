@@ -43,11 +43,13 @@
 #include "resources/filecmdtexts.h"
 #include "resources/menus.h"
 #include "resources/plaintexts.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/qtapp.h"
 #include "tests/support/logstyle.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -420,6 +422,39 @@ TEST_F(FileCommands, UnknownExchangeVersionWarnsOnEveryWayIn) {
     CKolvApp app(&sink, kShippedData);
     EXPECT_TRUE(app.InitInstance(QStringList{Q(kUnknownVersionXml)}));
     EXPECT_EQ(sink.Ids(), std::vector<int>{4010});
+}
+
+// A name that is no file (a FIFO nobody writes to would hold the window in
+// its open for ever, a device could feed it for ever) is refused at once
+// on every way in, the message box naming it, and the open log stays.
+TEST_F(FileCommands, ANameThatIsNoFileIsRefusedByNameOnEveryWayIn) {
+    TempDir dir;
+    const fs::path fifo = MakeFifo(dir.Path() / "x.kvw");
+    const std::vector<std::function<bool(FileCommands&, const fs::path&)>> ways = {
+        [](FileCommands& t, const fs::path& path) {
+            t.ChooseFile(Q(path));
+            return t.Doc().OnFileOpen();
+        },
+        [](FileCommands& t, const fs::path& path) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(Q(path))});
+            return t.Frame().OnDropFiles(&mime);
+        },
+        [](FileCommands& t, const fs::path& path) { return t.Frame().OpenDocumentFile(Q(path)); },
+    };
+    Start();
+    ASSERT_TRUE(Frame().OpenDocumentFile(Q(kFullLog)));
+    const int layers = State().tables.CountLayers();
+    for (const fs::path& path : {fifo, fs::path("/dev/zero")}) {
+        for (size_t i = 0; i < ways.size(); ++i) {
+            sink_->messages.clear();
+            EXPECT_FALSE(ways[i](*this, path)) << path << " " << i;
+            ASSERT_EQ(sink_->Ids(), std::vector<int>{kMessageNotARegularFile}) << path << " " << i;
+            EXPECT_EQ(sink_->messages[0].argument, path.string());
+            EXPECT_EQ(State().tables.CountLayers(), layers);
+            EXPECT_EQ(Doc().PathName(), kFullLog);
+        }
+    }
 }
 
 // ------------------------------------------------------------------- save

@@ -325,6 +325,13 @@ struct Refusal {
     int line;  // 0: not checked
 };
 
+// `count` lines of `line`, each ended by a line feed.
+std::string LinesOf(size_t count, const std::string& line) {
+    std::string text;
+    for (size_t k = 0; k < count; ++k) text += line + "\n";
+    return text;
+}
+
 std::vector<Refusal> Refusals() {
     const std::string good = Document(kRecords);
     return {
@@ -354,7 +361,24 @@ std::vector<Refusal> Refusals() {
         {"StrayByteInUtf8DeclaredShiftJis",
          Replace(Replace(good, "UTF-8", "Shift_JIS"), "No.1", "No.\xFF"), kMessageXmlMalformed, 5},
         {"Empty", std::string(), kMessageXmlCutShort, 0},
+        // A value no field holds makes a file that is no log: it is refused
+        // where the value begins, whether it stands on one line or on many.
+        {"ValueLongerThanALine", Replace(good, "A&amp;B", std::string(kLongestXmlText, 'x')),
+         kMessageXmlTextTooLong, 4},
+        {"ValueLongerThanALineOverManyLines",
+         Replace(good, "A&amp;B", LinesOf(kLongestXmlText / 1000 + 1, std::string(999, 'x'))),
+         kMessageXmlTextTooLong, 0},
     };
+}
+
+// A value as long as a value may be is read whole.
+TEST(ExchangeImport, AValueAsLongAsALineMayBeIsRead) {
+    const std::string value(kLongestXmlText, 'x');
+    Imported r;
+    Import(r, Replace(Document(kRecords), U8(u8"①Ⅰ調査 A&amp;B"), value));
+    ASSERT_TRUE(r.ok) << r.error.detail;
+    EXPECT_EQ(r.t.TitleItems[1], value);
+    EXPECT_EQ(r.t.CountLayers(), 2);
 }
 
 class ExchangeRefusal : public ::testing::TestWithParam<Refusal> {};

@@ -2,7 +2,6 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
 #include "logstore/geonamedictionary.h"
@@ -18,12 +18,16 @@
 #include "logstore/logfilereader.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
+#include "logstore/programpaths.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
+#include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -348,6 +352,12 @@ TEST_P(RefusedLoad, LeavesTheOpenLogUnchanged) {
     tables.FreeNoteAreaHeight = 77;
     const LogTables before = tables;
     RecordingSink sink;
+    // A name that is no file could hold the open for ever.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        ASSERT_TRUE(EndsWithin(20, [&] { Load(path, tables, sink); }))
+            << "the open waits on " << path;
+    }
     EXPECT_FALSE(Load(path, tables, sink).loaded);
     EXPECT_EQ(sink.Ids(), std::vector<int>{GetParam().message});
     EXPECT_TRUE(SameTables(before, tables));
@@ -411,11 +421,39 @@ std::string LogWithLastLayerAt(const std::string& depth) {
 
 std::string FullLogCut(size_t at) { return ReadAll(kFixtures / "full-log/log.kvw").substr(0, at); }
 
+// The empty log whose first title item (line 9 of the file) is `item`.
+std::string LogWithFirstTitleItem(const std::string& item) {
+    std::string bytes = ReadAll(kFixtures / "empty-log/log.kvw");
+    bytes.insert(bytes.find("$$Z_\r\n") + 6, item);
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedLoad,
     ::testing::Values(
         RefusedCase{"Missing", [](const TempDir& d) { return d.Path() / "none.kvw"; }, 32790},
         RefusedCase{"Folder", [](const TempDir& d) { return d.Path(); }, kMessageOpenFolder},
+        // No regular file: the open would wait for a writer, or read for ever.
+        RefusedCase{"Fifo", [](const TempDir& d) { return MakeFifo(d.Path() / "x.kvw"); },
+                    kMessageNotARegularFile},
+        RefusedCase{"Socket", [](const TempDir& d) { return MakeSocket(d.Path() / "x.kvw"); },
+                    kMessageNotARegularFile},
+        RefusedCase{"EndlessDevice", [](const TempDir&) { return fs::path("/dev/zero"); },
+                    kMessageNotARegularFile},
+        // Far beyond any log: refused by its size, unread.
+        RefusedCase{"LargerThanAnyLog",
+                    [](const TempDir& d) {
+                        const fs::path path = d.Write("huge.kvw", LogWithFirstTitleItem(""));
+                        fs::resize_file(path, kLargestTextFile + 1);
+                        return path;
+                    },
+                    kMessageFileTooLarge},
+        RefusedCase{"LineLongerThanAnyRow",
+                    [](const TempDir& d) {
+                        return d.Write("long.kvw", LogWithFirstTitleItem(
+                                                       std::string(kLongestTextLine + 1, 'x')));
+                    },
+                    kMessageLineTooLong},
         RefusedCase{"Empty", [](const TempDir& d) { return d.Write("e.kvw", ""); }, 32793},
         RefusedCase{"UnknownKind",
                     [](const TempDir& d) { return d.Write("a.txt", "hello\r\nworld\r\n"); }, 32793},
@@ -452,9 +490,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LayerDepthBeyondDouble",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("1e300")); },
                     kMessageLayerDepthOutOfRange},
-        RefusedCase{"LayerDepthBeyondAnyBoring",
-                    [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("20000.01")); },
-                    kMessageLayerDepthOutOfRange},
+        RefusedCase{
+            "LayerDepthBeyondAnyBoring",
+            [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("20000.01")); },
+            kMessageLayerDepthOutOfRange},
         RefusedCase{"LayerDepthInfinite",
                     [](const TempDir& d) { return d.Write("d.kvw", LogWithLastLayerAt("+inf")); },
                     kMessageLayerDepthOutOfRange},
@@ -464,6 +503,39 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kMessageLayerDepthOutOfRange}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A line as long as a line may be loads whole; one byte more refuses the
+// file, naming it and the line. An exchange file is not read by lines: a
+// line of any length in it is no refusal.
+TEST(LoadLogDocument, TheLongestLineIsOneALogMayHold) {
+    TempDir dir;
+    LogTables tables;
+    RecordingSink sink;
+    const std::string longest(kLongestTextLine, 'x');
+    EXPECT_TRUE(
+        Load(dir.Write("longest.kvw", LogWithFirstTitleItem(longest)), tables, sink).loaded);
+    EXPECT_EQ(tables.TitleItems[1], longest);
+    EXPECT_TRUE(sink.messages.empty());
+
+    const fs::path longer = dir.Write("longer.kvw", LogWithFirstTitleItem(longest + "x"));
+    EXPECT_FALSE(Load(longer, tables, sink).loaded);
+    EXPECT_EQ(tables.TitleItems[1], longest);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageLineTooLong});
+    EXPECT_EQ(sink.messages[0].argument, "( " + longer.string() + " )\n( 9 行目 )");
+
+    const fs::path real = kFixtures / "exchange-real/BOREHOLE_FUKUI_BED10418000011791.xml";
+    std::string xml = ReadAll(real);
+    xml.insert(xml.find('\n') + 1, "<!-- " + longest + " -->\r\n");
+    LogTables fromReal;
+    LogTables fromLong;
+    RecordingSink realSink;
+    RecordingSink longSink;
+    ASSERT_TRUE(Load(real, fromReal, realSink).loaded);
+    ASSERT_TRUE(Load(dir.Write("long-comment.xml", xml), fromLong, longSink).loaded);
+    EXPECT_GT(fromLong.CountLayers(), 0);
+    EXPECT_EQ(fromLong.CountLayers(), fromReal.CountLayers());
+    EXPECT_EQ(longSink.Ids(), realSink.Ids());
+}
 
 TEST(LoadLogDocument, DeepButPlausibleLayerLoadsAndTheMessageCutsAHugeDepth) {
     TempDir dir;
@@ -636,6 +708,29 @@ INSTANTIATE_TEST_SUITE_P(
         FailedSaveCase{"name_too_long", std::string(246, 'a') + ".kvw", 0, "File name too long"},
         FailedSaveCase{"file_too_large", "a.kvw", 1024, "ファイルが大きすぎます"}),
     [](const testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
+
+// A log that would hold a line its open refuses is not written: the save
+// says which line, and the file keeps what it held. At the bound it is
+// written and opens again.
+TEST(SaveLogDocument, WritesNoLineItsOpenWouldRefuse) {
+    TempDir dir;
+    const fs::path path = dir.Write("a.kvw", "old bytes\r\n");
+    LogTables tables;
+    tables.TitleItems[1] = std::string(kLongestTextLine + 1, 'x');
+    RecordingSink sink;
+    EXPECT_FALSE(SaveLogDocument(path, tables, NoNames(), sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + path.string() + " )\n9 行目が長すぎて、保存すると開けないファイルになります");
+    EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+
+    tables.TitleItems[1].pop_back();
+    ASSERT_TRUE(SaveLogDocument(path, tables, NoNames(), sink));
+    LogTables reopened;
+    ASSERT_TRUE(Load(path, reopened, sink).loaded);
+    EXPECT_EQ(reopened.TitleItems[1], tables.TitleItems[1]);
+    EXPECT_EQ(sink.Ids(), std::vector<int>{61921});
+}
 
 // --------------------------------------------------- rows after a bad depth
 
@@ -1185,6 +1280,68 @@ TEST(LoadLogDocument, DepthsNoBoringReachesAreToldAndKeptAsRead) {
               "( " + path.string() + " )\n水位 1 行目 (1e300)\nコア 採取率 2 行目 (1e300)");
     EXPECT_EQ(tables.WaterLevelTable.At(1, 1), "1e300");
     EXPECT_EQ(tables.CoreRecoveryTable.At(2, 1), "1e300");
+}
+
+// A column width or heading line of the log's style that the sheet cannot
+// use (a width typed as 99999999999999999999999 once ran the sheet for ever)
+// is told by its line and field with the number drawn in its place; a field
+// that starts no number ("nan") is none, untold: a width so ends the layout,
+// a heading line stands at the top line, as they always have. Lines count
+// from the file's first line, those before its key line included.
+TEST(LoadLogDocument, StyleNumbersBeyondTheSheetAreToldByLineAndField) {
+    const struct {
+        const char* name;
+        int line;           // the sample's style line (8 the ruler, 18 the water levels)
+        int field;          // 2 the width, 5 and 6 the first heading text's lines
+        const char* value;  // what the field becomes
+        const char* told;   // the message's line, or empty
+        bool lineBefore = false;  // a line stands before the key line
+    } cases[] = {
+        {"far_beyond", 8, 2, "1e23", "8 行目 2 番目 (幅 1e23 → 354 mm)"},
+        {"negative", 18, 2, "-1e23", "18 行目 2 番目 (幅 -1e23 → 0 mm)"},
+        {"signed_nan", 8, 2, "+nan", "8 行目 2 番目 (幅 +nan → 0 mm)"},
+        {"infinite", 12, 2, "1e999", "12 行目 2 番目 (幅 1e999 → 354 mm)"},
+        {"the_widest", 8, 2, "354", ""},
+        {"nan", 8, 2, "nan", ""},
+        {"after_a_line_before_the_key", 8, 2, "354.5", "9 行目 2 番目 (幅 354.5 → 354 mm)", true},
+        {"heading_below_the_log_top", 8, 6, "1e23", "8 行目 6 番目 (見出し行 1e23 → 13)"},
+        {"heading_above_the_area", 8, 5, "-1e23", "8 行目 5 番目 (見出し行 -1e23 → 1)"},
+        {"heading_signed_nan", 18, 6, "+nan", "18 行目 6 番目 (見出し行 +nan → 1)"},
+        {"heading_at_the_log_top", 8, 6, "13", ""},
+        {"heading_no_number", 8, 5, "nan", ""},
+        // The ruler's third heading text is hidden (alignment -1): its lines
+        // are not drawn.
+        {"hidden_heading", 8, 13, "1e23", ""},
+    };
+    const std::string sample = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples/sample.kvw");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = SplitLines(sample);
+        std::vector<std::string> fields = SplitCsvFields(lines[c.line - 1]);
+        fields[c.field - 1] = c.value;
+        std::string line;
+        for (size_t f = 0; f < fields.size(); ++f) {
+            if (f > 0) line += ',';
+            line += fields[f];
+        }
+        lines[c.line - 1] = line;
+        if (c.lineBefore) lines.insert(lines.begin(), "ABC");
+        std::string bytes;
+        for (const std::string& l : lines) bytes += l + "\r\n";
+        TempDir dir;
+        const fs::path path = dir.Write("log.kvw", bytes);
+        LogTables tables;
+        RecordingSink sink;
+        ASSERT_TRUE(Load(path, tables, sink).loaded);
+        if (*c.told == 0) {
+            EXPECT_TRUE(sink.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageStyleNumbersHeld});
+        EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )\n" + c.told);
+        // The file's text stays as it was, so a save writes it back.
+        EXPECT_EQ(tables.DisplayItemTable.At(c.line - 7, c.field), c.value);
+    }
 }
 
 TEST(LoadLogDocument, RowsOutOfDepthOrderByTable) {

@@ -4,6 +4,7 @@
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "logstore/stylenumbers.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "tests/logstore/settingstestutil.h"
@@ -63,7 +64,11 @@ TEST(InitialStyleReader, KeepsTheTableLimits) {
     lines.push_back("$$X_");
     for (int i = 1; i <= 60; ++i) {
         std::string line = StrPrintf("%d item", 1000 + i);
-        for (int f = 2; f <= 21; ++f) line += StrPrintf(",%d.%d", i, f);
+        for (int f = 2; f <= 21; ++f) {
+            // Heading lines (fields 5, 6, 9, 10, ...) stay within the heading grid.
+            const bool headingLine = f >= 5 && f <= 18 && (f % 4 == 1 || f % 4 == 2);
+            line += StrPrintf(",%d.%d", headingLine ? i % 13 : i, f);
+        }
         lines.push_back(line);
     }
     lines.push_back("$$t_");
@@ -91,6 +96,20 @@ TEST(InitialStyleReader, KeepsTheTableLimits) {
     EXPECT_EQ(tables.LegendNoteTable.At(13, 1), "");
     EXPECT_EQ(reader.Section(), '_');
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The initial style tells a column width the sheet cannot use, by its line.
+TEST(InitialStyleReader, ColumnWidthsBeyondTheSheetAreToldByLine) {
+    TempDir dir;
+    const fs::path file =
+        dir.Write("SyInit.kvs", CrLfText({"$$_KVSTL1", "$$X_", "1001 a,-5", "1002 b,6", "$$_"}));
+    LogTables tables;
+    RecordingSink sink;
+    InitialStyleReader reader;
+    ASSERT_TRUE(reader.Read(file, tables, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageStyleNumbersHeld});
+    EXPECT_EQ(sink.messages[0].argument, "( " + PathText(file) + " )\n3 行目 2 番目 (幅 -5 → 0 mm)");
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 2), "-5");
 }
 
 // Lines wider than any fixed buffer are read whole, and a quoted comma stays

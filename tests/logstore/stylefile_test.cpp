@@ -174,6 +174,27 @@ TEST(StyleFile, OpensTheStylePartOfALogFile) {
     EXPECT_EQ(content.legend.At(3, 1), "legend");
 }
 
+// A column width or heading line the sheet cannot use is told by the line
+// of the file it stands on (a skipped line counted too) and field, each on a
+// line of one message, and kept as the file gives it; a heading line of 0,
+// which the style editor takes, is not told.
+TEST(StyleFile, StyleNumbersBeyondTheSheetAreToldByLineAndField) {
+    TempDir dir;
+    const fs::path file = dir.Write(
+        "a.kvs", CrLfText({"$$_KVSTL1", "$$z_", "title", "$$X_", "x", "1001 a,10", "1002 b,1e23",
+                           "1003 c,5,t,2,0,14", "1004 d,5,t,2,-1,12", "$$_"}));
+    StyleContent content;
+    RecordingSink sink;
+    EXPECT_EQ(OpenStyleFile(file, {}, content, sink), StyleOpenResult::Opened);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageStyleNumbersHeld});
+    EXPECT_EQ(sink.messages[0].argument, "( " + PathText(file) +
+                                             " )\n7 行目 2 番目 (幅 1e23 → 354 mm)"
+                                             "\n8 行目 6 番目 (見出し行 14 → 13)"
+                                             "\n9 行目 5 番目 (見出し行 -1 → 1)");
+    EXPECT_EQ(content.items.At(2, 2), "1e23");
+    EXPECT_EQ(content.items.At(3, 6), "14");
+}
+
 TEST(StyleFile, RefusesMissingAndForeignFilesWithoutChange) {
     TempDir dir;
     StyleContent content;

@@ -3,8 +3,11 @@
 // next start of the same program removes them, and a job that ends leaves
 // nothing behind.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -13,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "common/savejournal.h"
 #include "common/scratchfolder.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/support/tempdir.h"
@@ -24,8 +28,7 @@ namespace {
 struct JobCase {
     const char* name;
     const char* program;
-    const char* input;  // the file of a job that ends
-    const char* blockedInput;  // the name of the input the killed job waits for
+    const char* input;  // the file of a job, within the sources
 };
 
 QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
@@ -43,6 +46,7 @@ QProcessEnvironment JobEnvironment(const fs::path& root) {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Q(root / "runtime"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(root / "config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), Q(root / "share"));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), Q(root / "state"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
@@ -58,22 +62,36 @@ TEST_P(KilledJobTest, TheNextStartLeavesNothingBehind) {
     fs::permissions(root.Path() / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     const QString program = QStringLiteral(KOLV_BINARY_DIR "/bin/") + QString::fromUtf8(c.program);
 
-    // The input is a pipe nobody writes to, so the job waits in the middle,
-    // after it made its folders, until it is killed.
+    // The PDF has a second name, so the job overwrites it in place, and this
+    // test holds a save of that file: the job waits at its end, after it
+    // made its folders and drew its pages, until it is killed.
     const fs::path suite = ScratchFolder::SuiteFolder(root.Path() / "tmp");
     ASSERT_FALSE(suite.empty());
-    const fs::path blocked = root.Path() / c.blockedInput;
-    ASSERT_EQ(::mkfifo(blocked.c_str(), 0600), 0);
-    QProcess killed;
-    killed.setProcessEnvironment(JobEnvironment(root.Path()));
-    killed.start(program, {QStringLiteral("--pdf"), Q(root.Path() / "killed.pdf"), Q(blocked)});
-    ASSERT_TRUE(killed.waitForStarted());
-    QDeadlineTimer deadline(60000);
-    while (Entries(suite).empty() && !deadline.hasExpired()) QThread::msleep(20);
-    // Give a second folder (the section's work files) the time to appear.
-    QThread::msleep(300);
-    killed.kill();
-    killed.waitForFinished();
+    const fs::path killedPdf = root.Path() / "killed.pdf";
+    const std::string old = "not yet printed";
+    root.Write("killed.pdf", old);
+    fs::create_hard_link(killedPdf, root.Path() / "killed-too.pdf");
+    ASSERT_EQ(::setenv("XDG_STATE_HOME", (root.Path() / "state").c_str(), 1), 0);
+    const int held = ::open(killedPdf.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    {
+        const InPlaceSaveRecord running(held, killedPdf);
+        QProcess killed;
+        killed.setProcessEnvironment(JobEnvironment(root.Path()));
+        killed.start(program, {QStringLiteral("--pdf"), Q(killedPdf),
+                               QStringLiteral(KOLV_SOURCE_DIR "/") + QString::fromUtf8(c.input)});
+        ASSERT_TRUE(killed.waitForStarted());
+        QDeadlineTimer deadline(60000);
+        while (Entries(suite).empty() && !deadline.hasExpired()) QThread::msleep(20);
+        // Give a second folder (the section's work files) the time to appear.
+        QThread::msleep(300);
+        EXPECT_EQ(killed.state(), QProcess::Running)
+            << "the job did not wait for the save of its PDF";
+        killed.kill();
+        killed.waitForFinished();
+    }
+    ::close(held);
+    ::unsetenv("XDG_STATE_HOME");
     const std::set<std::string> left = Entries(suite);
     ASSERT_FALSE(left.empty()) << "the killed job left nothing to clean";
     for (const std::string& name : left) EXPECT_EQ(name.rfind(std::string(c.program) + "-", 0), 0u) << name;
@@ -92,14 +110,15 @@ TEST_P(KilledJobTest, TheNextStartLeavesNothingBehind) {
     EXPECT_GT(PdfPages(root.Path() / "out.pdf"), 0);
     EXPECT_EQ(Entries(suite), (std::set<std::string>{alive, "other-1-Ab12Cd"}));
     EXPECT_EQ(Entries(root.Path() / "tmp"), std::set<std::string>{suite.filename().string()});
-    EXPECT_EQ(Entries(root.Path()).count("killed.pdf"), 0u);
+    EXPECT_EQ(ReadAll(killedPdf), old);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, KilledJobTest,
-    testing::Values(JobCase{"editor", "kolv", "samples/sample.kvw", "log.kvw"},
-                    JobCase{"section", "kolsek", "samples/sample.ksw", "section.ksw"},
-                    JobCase{"labels", "kolmark", "samples/sample.kvw", "log.kvw"}),
-    [](const testing::TestParamInfo<JobCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, KilledJobTest,
+                         testing::Values(JobCase{"editor", "kolv", "samples/sample.kvw"},
+                                         JobCase{"section", "kolsek", "samples/sample.ksw"},
+                                         JobCase{"labels", "kolmark", "samples/sample.kvw"}),
+                         [](const testing::TestParamInfo<JobCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

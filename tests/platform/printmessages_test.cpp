@@ -16,9 +16,11 @@
 #include "common/cp932.h"
 #include "common/textfile.h"
 #include "logstore/logdocument.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
 #include "tests/platform/headlessrun.h"
+#include "tests/support/specialfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +69,103 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"kolsek_missing_folder", "kolsek", "samples/sample.ksw", "missing/out.pdf", false, ENOENT},
         FailureCase{"kolmark_folder_in_place", "kolmark", "samples/sample.kvw", "out.pdf", true, EISDIR}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A PDF asked for in place of a FIFO is not written into it (a write to a
+// FIFO nobody reads would wait for ever), and the job says why.
+TEST(PrintFailure, AFifoIsNoPlaceForThePages) {
+    for (const char* program : {"kolv", "kolsek", "kolmark"}) {
+        TempDir dir;
+        const fs::path target = MakeFifo(dir.Path() / "out.pdf");
+        const char* input =
+            std::string(program) == "kolsek" ? "samples/sample.ksw" : "samples/sample.kvw";
+        const ProgramRun run = RunHeadless(
+            QStringLiteral(KOLV_BINARY_DIR "/bin/") + QString::fromUtf8(program),
+            {QStringLiteral("--pdf"), Q(target), Q(fs::path(KOLV_SOURCE_DIR) / input)}, dir.Path());
+        EXPECT_EQ(run.exitCode, 1) << program;
+        const std::string why =
+            Cp932ToUtf8(SaveFailureText(FileError{target.string(), "", kNotARegularFile}));
+        EXPECT_NE(run.errors.find(why), std::string::npos) << program << ": " << run.errors;
+    }
+}
+
+// A file named on the command line that is refused for what it is (no
+// regular file, a line no row fills, larger than any log) ends the job at
+// once with the message that names it, in every program.
+struct RefusedInputCase {
+    const char* name;
+    const char* program;
+    std::function<fs::path(const TempDir&)> make;  // in the test's folder
+    int message;
+};
+
+std::string WithLongSecondLine(const char* sample) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / sample, bytes));
+    bytes.insert(bytes.find("\r\n") + 2, std::string(kLongestTextLine + 1, 'x') + "\r\n");
+    return bytes;
+}
+
+class RefusedInput : public ::testing::TestWithParam<RefusedInputCase> {};
+
+TEST_P(RefusedInput, IsNamedAndEndsTheJob) {
+    const RefusedInputCase& c = GetParam();
+    TempDir dir;
+    const fs::path input = c.make(dir);
+    const ProgramRun run =
+        RunHeadless(QStringLiteral(KOLV_BINARY_DIR "/bin/") + QString::fromUtf8(c.program),
+                    {QStringLiteral("--pdf"), Q(dir.Path() / "out.pdf"), Q(input)}, dir.Path());
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find(FirstLine(c.message)), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("( " + input.string() + " )"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(dir.Path() / "out.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, RefusedInput,
+    ::testing::Values(
+        RefusedInputCase{"kolv_fifo", "kolv",
+                         [](const TempDir& d) { return MakeFifo(d.Path() / "x.kvw"); },
+                         kMessageNotARegularFile},
+        RefusedInputCase{"kolsek_fifo", "kolsek",
+                         [](const TempDir& d) { return MakeFifo(d.Path() / "x.ksw"); },
+                         kMessageNotARegularFile},
+        RefusedInputCase{"kolmark_fifo", "kolmark",
+                         [](const TempDir& d) { return MakeFifo(d.Path() / "x.kvw"); },
+                         kMessageNotARegularFile},
+        RefusedInputCase{"kolv_device", "kolv",
+                         [](const TempDir&) { return fs::path("/dev/zero"); },
+                         kMessageNotARegularFile},
+        RefusedInputCase{"kolsek_socket", "kolsek",
+                         [](const TempDir& d) { return MakeSocket(d.Path() / "x.ksw"); },
+                         kMessageNotARegularFile},
+        RefusedInputCase{"kolmark_device", "kolmark",
+                         [](const TempDir&) { return fs::path("/dev/null"); },
+                         kMessageNotARegularFile},
+        RefusedInputCase{"kolv_long_line", "kolv",
+                         [](const TempDir& d) {
+                             return d.Write("long.kvw", WithLongSecondLine("samples/sample.kvw"));
+                         },
+                         kMessageLineTooLong},
+        RefusedInputCase{"kolsek_long_line", "kolsek",
+                         [](const TempDir& d) {
+                             return d.Write("long.ksw", WithLongSecondLine("samples/sample.ksw"));
+                         },
+                         kMessageLineTooLong},
+        RefusedInputCase{"kolmark_long_line", "kolmark",
+                         [](const TempDir& d) {
+                             return d.Write("long.kvw", WithLongSecondLine("samples/sample.kvw"));
+                         },
+                         kMessageLineTooLong},
+        RefusedInputCase{"kolmark_larger_than_any_log", "kolmark",
+                         [](const TempDir& d) {
+                             const fs::path huge = d.Write("huge.kvw", "$$_KVQRN100\r\n");
+                             fs::resize_file(huge, kLargestTextFile + 1);
+                             return huge;
+                         },
+                         kMessageFileTooLarge}),
+    [](const ::testing::TestParamInfo<RefusedInputCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // What the system says when this process makes a new file in `folder`.
 int WhyAFileCannotBeMadeIn(const fs::path& folder) {

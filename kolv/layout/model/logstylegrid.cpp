@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "kolv/layout/model/logstylerules.h"
 #include "logstore/columnitemmaster.h"
+#include "logstore/stylenumbers.h"
 #include "resources/layouttexts.h"
 
 namespace {
@@ -12,9 +13,6 @@ namespace {
 constexpr int kFieldIds[kStyleColumns] = {
     styleid::kItem, styleid::kWidth, 1018, 1173, 1128, 1139, 1019, 1174, 1129, 1140, 1020,
     1175,           1130,            1141, 1021, 1176, 1131, 1142, 1206, 1177, 1133};
-
-// The last of the heading lines a heading may end on.
-constexpr int kLastHeadingLine = 13;
 
 bool IsNumber(std::string_view text) { return IsNumericStart(text) >= 1; }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/observationcolumn.h"
 #include "kolv/sheet/sheetpainters.h"
+#include "logstore/stylenumbers.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -431,8 +434,9 @@ struct LevelSheet : SheetFixture {
     // The marks drawn: the point of each triangle (device pixels).
     std::vector<DevPoint> Marks() const {
         std::vector<DevPoint> points;
-        for (const DrawRecord& a : Lines()) {
-            for (const DrawRecord& b : Lines()) {
+        const std::vector<DrawRecord> lines = Lines();
+        for (const DrawRecord& a : lines) {
+            for (const DrawRecord& b : lines) {
                 // The two sides of a triangle meet at its point, 0.16 m below
                 // the ends of its top side.
                 if (a.points[0] == b.points[0] && a.points[1].x < a.points[0].x &&
@@ -923,6 +927,48 @@ TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
     f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
 }
+
+// Marks of levels too close to stand one under the other stand side by side
+// as far across the column as it leaves room: in the widest column the whole
+// table's 50 levels each find a place of their own.
+TEST(WaterLevelColumn, TheWholeTableOfLevelsCloseTogetherStandsSideBySide) {
+    LevelSheet f(kWidestColumnMm);
+    for (int i = 0; i < 50; ++i) f.Level(StrPrintf("-%.3f", 2.0 + 0.004 * i).c_str(), "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    std::set<int> places;
+    for (const DevPoint& mark : f.Marks()) places.insert(mark.x);
+    EXPECT_EQ(places.size(), 50u);
+}
+
+// A column whose edges lie far across the sheet (a style's widths no longer
+// reach it so, but nothing else bounds where a mark may look for room) is
+// drawn in bounded time: a step added to such a position no longer moves it,
+// and a column as wide as that would hold more places than memory.
+struct FarColumnCase {
+    const char* name;
+    double left;
+    double right;
+};
+
+class WaterLevelsInAFarColumn : public ::testing::TestWithParam<FarColumnCase> {};
+
+TEST_P(WaterLevelsInAFarColumn, AreDrawnInBoundedTime) {
+    const FarColumnCase& c = GetParam();
+    LevelSheet f;
+    for (const char* level : {"-2.85", "-2.90", "-2.95"}) f.Level(level, "3", "5/22", "note");
+    f.s.ColumnEdgeX[f.row] = c.left;
+    f.s.ColumnEdgeX[f.row + 1] = c.right;
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    for (const char* text : {"2.85", "2.90", "2.95"}) EXPECT_NE(f.FindText(text), nullptr) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, WaterLevelsInAFarColumn,
+    ::testing::Values(FarColumnCase{"far_right", 1e23, 1e23 + 20},
+                      FarColumnCase{"as_wide_as_far", 5, 1e23},
+                      FarColumnCase{"from_far_left", -1e23, 25},
+                      FarColumnCase{"nan", std::nan(""), std::nan("")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // In a centred column whose texts moved, a long note keeps the leaders' bend
 // off both edges: 24 bytes, one line across the whole column (19.6 mm), are

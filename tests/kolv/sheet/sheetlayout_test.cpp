@@ -41,6 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"stops_at_text", {"20", "wide", "12"}, 1, {5, 25}},
                       LayoutCase{"stops_at_empty", {"20", "", "12"}, 1, {5, 25}},
                       LayoutCase{"first_not_numeric", {"x", "10"}, 0, {5}},
+                      // Widths the sheet cannot use are held to 0..354 mm;
+                      // "nan" starts no number and ends the layout as text does.
+                      LayoutCase{"beyond_the_widest", {"20", "1e23", "12"}, 3, {5, 25, 379, 391}},
+                      LayoutCase{"the_widest", {"354", "1"}, 2, {5, 359, 360}},
+                      LayoutCase{"negative", {"20", "-1e23", "12"}, 3, {5, 25, 25, 37}},
+                      LayoutCase{"infinite", {"1e999", "1"}, 2, {5, 359, 360}},
+                      LayoutCase{"signed_nan", {"20", "+nan", "12"}, 3, {5, 25, 25, 37}},
+                      LayoutCase{"nan", {"20", "nan", "12"}, 1, {5, 25}},
                       LayoutCase{"empty_style", {}, 0, {5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
