@@ -68,16 +68,6 @@ void Write(SheetState& s, int align, double x, double depth, std::string_view te
     WorldText(*s.Device, s.Transform, x, depth, text);
 }
 
-// A depth written on the line of its depth, or hanging from it, by the
-// vertical part of `align`; where a page's edge would cut it, the page that
-// takes it writes it on the other side of its line.
-void WriteDepthLabel(SheetState& s, int align, double x, double depth, std::string_view text) {
-    const int horizontal = align & kAlignCenter;
-    DrawDepthLabelOnPage(s, depth, align - horizontal, [&](int vertical, double shift) {
-        Write(s, horizontal + vertical, x, depth + shift, text);
-    });
-}
-
 // A note cut at whole characters into lines no wider than `width` (mm); a
 // character wider than the column stands alone on its line.
 std::vector<std::string> NoteLines(SheetState& s, const std::string& note, double width) {
@@ -490,7 +480,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             const std::string& text = samples.At(i + 1, field);
             if (repeats(i) && text == samples.At(i, field)) continue;
             const auto [v, yA] = middleOf(i);
-            Mark m{i};
+            Mark m;
+            m.row = i;
             if (kind == 2) {
                 const auto [lines, last] = SampleNumberLines(text, rows[i].bottom, yA);
                 m.span = LinesUpTo(last, v, lines, H, ascent);

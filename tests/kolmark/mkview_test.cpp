@@ -271,7 +271,9 @@ TEST_P(LabelSheetPrint, TheWindowAndThePrintFormPrintTheSameOrNeither) {
     const SheetCase& c = GetParam();
     TestApp();
     TempDir temp;
-    const std::string expected = Cp932ToUtf8(MessageText(Message{c.message}, Program::Kolmark));
+    Message told;
+    told.id = c.message;
+    const std::string expected = Cp932ToUtf8(MessageText(told, Program::Kolmark));
 
     CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
     ASSERT_TRUE(frame.OpenDocumentFile(kSample));

@@ -640,7 +640,9 @@ TEST_F(SectionDocument, NotesWithoutTheirMarkerAndPointsToTheFilesEndOpen) {
         const fs::path path = fixtures / c.name / "section.ksw";
         ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
         ASSERT_EQ(sink.Ids(), c.ids);
-        if (!c.ids.empty()) EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )");
+        if (!c.ids.empty()) {
+            EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )");
+        }
         EXPECT_EQ(state.Notes[1], (TitleNote{200.0, -514.0, "A-A’面", "1"}));
         EXPECT_EQ(CountSketchPoints(state.Points), 3);
         EXPECT_DOUBLE_EQ(state.Points[3].y, -508.90);

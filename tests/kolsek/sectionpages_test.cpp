@@ -537,7 +537,9 @@ TEST_F(SectionPages, AValueBeyondReasonPrintsAsTheSectionWithoutIt) {
         Open(Fixture(c.name));
         EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
         // Not even measured where it cannot stand.
-        if (c.leftOut != 0) EXPECT_TRUE(BoringDrawingBoxes(state)[c.leftOut].empty);
+        if (c.leftOut != 0) {
+            EXPECT_TRUE(BoringDrawingBoxes(state)[c.leftOut].empty);
+        }
         const std::vector<QImage> pages = PrintedPages();
         const auto window = WindowStart();
         EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());

@@ -724,7 +724,7 @@ struct ChainCase {
     double first;  // m, the first row's depth
     // Fills row r (1..8) at depth d (m) with text `text`.
     std::function<void(LogTables&, int r, const std::string& d, const std::string& text)> row;
-    const char* deepest;  // the layers' bottom
+    const char* deepest = nullptr;  // the layers' bottom
 };
 
 class ChainedTextsAtTheLastFoot : public ::testing::TestWithParam<ChainCase> {};
@@ -920,7 +920,7 @@ TEST(TextTallerThanAPageAtTheLastFoot, ReachesAPageWithItsLastLine) {
 // at the last page's foot.
 struct CloseRowsCase {
     const char* name;
-    const char* deepest;  // the layers' bottom
+    const char* deepest = nullptr;  // the layers' bottom
     std::vector<std::vector<const char*>> tests;    // depth, N text, the three steps
     std::vector<std::vector<const char*>> samples;  // top, bottom, number, method
     std::vector<std::vector<const char*>> insitu;   // top, bottom, name, result
