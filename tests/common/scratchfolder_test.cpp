@@ -108,7 +108,9 @@ TEST_P(UntrustedSuiteFolder, IsLeftAloneAndTheJobStillRuns) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ScratchFolder::RemoveStale("kolv");
     EXPECT_TRUE(fs::exists(elsewhere.Path() / stale));
-    if (fs::is_directory(suite) && !fs::is_symlink(suite)) EXPECT_TRUE(fs::exists(suite / stale));
+    if (fs::is_directory(suite) && !fs::is_symlink(suite)) {
+        EXPECT_TRUE(fs::exists(suite / stale));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/ordinaryuser.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 

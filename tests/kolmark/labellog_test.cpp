@@ -21,7 +21,7 @@
 #include "resources/savemessages.h"
 #include "resources/strings.h"
 #include "tests/support/endswithin.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 

@@ -40,7 +40,7 @@
 #include "tests/platform/gridcolumnfit.h"
 #include "tests/platform/qtapp.h"
 #include "tests/platform/windowsteps.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace {

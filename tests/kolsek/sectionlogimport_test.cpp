@@ -16,7 +16,7 @@
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "tests/support/endswithin.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 

@@ -65,7 +65,7 @@
 #include "tests/platform/pdfpages.h"
 #include "tests/platform/windowsteps.h"
 #include "tests/support/filesizelimit.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;

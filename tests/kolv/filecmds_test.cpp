@@ -49,7 +49,7 @@
 #include "tests/platform/qtapp.h"
 #include "tests/support/logstyle.h"
 #include "tests/support/ordinaryuser.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;

@@ -27,7 +27,7 @@
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
 #include "tests/support/ordinaryuser.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 

@@ -20,7 +20,7 @@
 #include "resources/savemessages.h"
 #include "resources/strings.h"
 #include "tests/platform/headlessrun.h"
-#include "tests/support/specialfiles.h"
+#include "tests/support/nonregularfiles.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
