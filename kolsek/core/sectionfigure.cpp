@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectionnumbers.h"
+#include "kolsek/core/sectionruler.h"
 #include "logstore/recorddepths.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr double kTickLength = 0.5;
 constexpr double kLeftLabelGap = 0.8;
 constexpr double kRightLabelGap = 0.9;
-constexpr int kMaxRulerTicks = 201;
 // The paper a moved ruler leaves between itself and the boring beside it.
 constexpr double kRulerClearanceMm = 1.0;
 // Characters of an in-situ test's symbol, written beside its frame.
@@ -56,7 +56,7 @@ std::vector<std::pair<double, std::string>> RulerLabels(const SectionSettingsLin
     std::vector<std::pair<double, std::string>> labels;
     int step = line.RulerStep;
     if (line.RulerTop < line.RulerBottom) step = -step;
-    for (int k = 0; k < kMaxRulerTicks; ++k) {
+    for (int k = 0; k < kRulerTickLimit; ++k) {
         const double elevation = line.RulerTop - static_cast<double>(k) * step;
         if (-elevation > -line.RulerBottom) break;
         labels.emplace_back(elevation, StrPrintf("%2d", static_cast<int>(elevation)));
@@ -315,8 +315,8 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
 }
 
 SectionBox BoringPart(const SectionState& state, int row, const SectionTransform& st,
-                      const std::vector<SectionBox>& drawn) {
-    SectionBox part = BoringCover(state, row, st);
+                      const std::vector<SectionBox>& drawn, bool withWaterMark) {
+    SectionBox part = BoringCover(state, row, st, withWaterMark);
     if (row >= 0 && row < static_cast<int>(drawn.size())) part.Add(drawn[row]);
     return part;
 }
@@ -353,9 +353,7 @@ std::vector<RulerPlace> PlaceRulers(const SectionState& state, const SectionSett
         if (b.HasLog(row) && BoringRowPlaced(b, row)) {
             // The water mark stands where its level and code put it, which
             // the drawing measured; what it measured far off moves no ruler.
-            SectionBox part = BoringCover(state, row, st, false);
-            if (row < static_cast<int>(drawn.size())) part.Add(drawn[row]);
-            borings.push_back(part);
+            borings.push_back(BoringPart(state, row, st, drawn, false));
         }
     }
     const std::vector<std::pair<double, std::string>> labels = RulerLabels(line);

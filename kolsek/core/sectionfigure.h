@@ -122,9 +122,10 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
 // What a boring takes in the figure: its cover, and what its drawing was
 // measured to reach (`drawn`, by row of the boring table: the figures of its
 // curves written outside a graph and whatever else it draws; a row it does
-// not hold, or an empty box, adds nothing).
+// not hold, or an empty box, adds nothing); its water mark only with
+// `withWaterMark`.
 SectionBox BoringPart(const SectionState& state, int row, const SectionTransform& st,
-                      const std::vector<SectionBox>& drawn);
+                      const std::vector<SectionBox>& drawn, bool withWaterMark = true);
 
 // What of each boring's drawing stands with it, by row of the boring table:
 // the pieces of its drawing (`pieces`, by row, as the drawing measures them)

@@ -17,6 +17,7 @@
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionrenderer.h"
+#include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectiontext.h"
 
 double LastBoringDistance(const BoringTable& borings) {
@@ -129,6 +130,11 @@ struct PageGrid {
     double columnSpan = 1;  // the page's width (m) and height (m)
     double bandSpan = 1;
 
+    static PageGrid Of(const SectionPrintPlan& plan) {
+        return {plan.firstLeft, plan.firstTop,   plan.columnStep,
+                plan.bandStep,  plan.columnSpan, plan.bandSpan};
+    }
+
     // The columns of the pages that the distances from..to (m) reach.
     std::pair<double, double> Columns(double from, double to) const {
         return PagesReached(from, to, left, columnSpan, columnStep);
@@ -239,11 +245,10 @@ double GapDown(const SectionBox& a, const SectionBox& b) {
 // last line; x plays no part), as the drawing draws them: from the ruler's
 // top by its step, at most 201 lines. Empty when none are drawn.
 SectionBox ElevationLinesReach(const SectionState& state, const SectionSettingsLine& line) {
-    constexpr int kMostLines = 201;
     SectionBox reach;
     if (state.System.ElevLineWidth < 1) return reach;
     const int step = line.RulerTop < line.RulerBottom ? -line.RulerStep : line.RulerStep;
-    for (int k = 0; k < kMostLines; ++k) {
+    for (int k = 0; k < kRulerTickLimit; ++k) {
         const double y = -line.RulerTop + static_cast<double>(k) * step;
         if (y > -line.RulerBottom) break;
         reach.Add(0, y);
@@ -515,9 +520,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     // What stands far from the rows, on the grid's pages it reaches: a row
     // apart from the figure (a ruler on the figure's bands, as the figure's
     // own are printed), the far parts of a boring's drawing, notes, layers.
-    const PageGrid grid{plan.firstLeft, plan.firstTop, plan.columnStep,
-                        plan.bandStep,  static_cast<double>(line.DistancePerPage),
-                        static_cast<double>(line.DepthPerPage)};
+    const PageGrid grid = PageGrid::Of(plan);
     // The figure's bands down the section (x plays no part).
     SectionBox figureBands;
     figureBands.Add(0, -plan.firstTop);
@@ -594,8 +597,7 @@ std::string RowName(const BoringTable& borings, int row) {
 // The last page of `plan` (from 1) that `box` reaches; 0 when it reaches none.
 long long LastPageOf(const SectionPrintPlan& plan, const SectionBox& box) {
     if (box.empty) return 0;
-    const PageGrid grid{plan.firstLeft, plan.firstTop,   plan.columnStep,
-                        plan.bandStep,  plan.columnSpan, plan.bandSpan};
+    const PageGrid grid = PageGrid::Of(plan);
     const auto [c0, c1] = grid.Columns(box.left / 10, box.right / 10);
     const auto [b0, b1] = grid.Bands(-box.top, -box.bottom);
     long long last = 0;

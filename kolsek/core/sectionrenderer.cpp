@@ -24,6 +24,7 @@
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionpaint.h"
 #include "kolsek/core/sectionprimitives.h"
+#include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectionsketch.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/layernames.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr DevColor kPageFrameColor = 0xFFFF00;  // cyan
-constexpr int kMaxRulerLines = 201;
 constexpr double kNoBody = -9999.9;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 constexpr double kMmPerPoint = 25.4 / 72;
@@ -545,7 +545,7 @@ void SectionDrawing::DrawRuler(int row, bool shown) {
     }
     dc.SetTextAlign(kAlignCenter | kAlignBottom);
     SectionText(dc, st, x, -line_.RulerTop - h2, line_.RulerTitle);
-    for (int k = 0; k < kMaxRulerLines; ++k) {
+    for (int k = 0; k < kRulerTickLimit; ++k) {
         const double elevation = line_.RulerTop - static_cast<double>(k) * rulerStep_;
         const double y = -elevation;
         if (y > -line_.RulerBottom) break;
@@ -797,7 +797,7 @@ void SectionDrawing::Curves(int frame, double xl, double xr, double E, double h3
 void SectionDrawing::ElevationLines() {
     if (sys_.ElevLineWidth < 1 || !anyRow_) return;
     p_.ClipToPage();
-    for (int k = 0; k < kMaxRulerLines; ++k) {
+    for (int k = 0; k < kRulerTickLimit; ++k) {
         const double y = -line_.RulerTop + static_cast<double>(k) * rulerStep_;
         if (y > -line_.RulerBottom) break;
         // The parts of the line between the bodies that it passes.
