@@ -29,10 +29,9 @@ constexpr char kTemporariesFolder[] = "temps";
 // Takes the file's mark off when it names this user.
 void UnmarkIfOwn(int fd);
 
-// The identity of `path` (relative to `dirfd`, statx flags `flags`), its
-// mode and, where asked for, its modification time in nanoseconds.
-bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, unsigned& mode,
-                long long* modified = nullptr) {
+// The identity of `path` (relative to `dirfd`, statx flags `flags`) and its
+// mode.
+bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, unsigned& mode) {
     struct statx x {};
     if (::statx(dirfd, path, flags, STATX_BASIC_STATS | STATX_BTIME, &x) != 0) return false;
     identity.device = makedev(x.stx_dev_major, x.stx_dev_minor);
@@ -41,12 +40,19 @@ bool IdentityOf(int dirfd, const char* path, int flags, FileIdentity& identity, 
                         ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
                         : 0;
     mode = x.stx_mode;
-    if (modified) *modified = static_cast<long long>(x.stx_mtime.tv_sec) * 1000000000LL + x.stx_mtime.tv_nsec;
     return true;
 }
 
-bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode, long long* modified = nullptr) {
-    return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode, modified);
+bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode) {
+    return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode);
+}
+
+// The open file's modification time, in nanoseconds.
+bool ModifiedTimeOf(int fd, long long& modified) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
 }
 
 // The name of the folder of one file's records in the state folder.
@@ -392,9 +398,8 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
     // the bytes it held then: its modification time tells (a record of the
     // first form cannot, and counts as not written).
     auto writtenSince = [file](const SaveRecord& record) {
-        struct stat st {};
-        if (!record.modifiedKnown || ::fstat(file, &st) != 0) return false;
-        return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec != record.modified;
+        long long modified = 0;
+        return record.modifiedKnown && ModifiedTimeOf(file, modified) && modified != record.modified;
     };
     for (const FoundRecord& entry : found) {
         const SaveRecord& record = entry.record;
@@ -576,9 +581,7 @@ void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
     // The file's modification time as this save begins to write it: should
     // the save be killed, a later write of the very bytes it holds now is
     // told by it from an overwrite that had not begun.
-    FileIdentity identity;
-    unsigned mode = 0;
-    if (!IdentityOfOpenFile(file_, identity, mode, &record.modified)) return;
+    if (!ModifiedTimeOf(file_, record.modified)) return;
     record.user = ::geteuid();
     record.process = ::getpid();
     record.time = static_cast<long long>(::time(nullptr));

@@ -39,7 +39,7 @@ double DrawnHeadingLine(double line);
 
 // A style holds a number the sheet cannot use; the sheet draws it held to
 // its range. %1 is "( the file )" and one line for each such number
-// (StyleNumberCheck::Lines).
+// (see StyleNumberCheck::Tell).
 inline constexpr int kMessageStyleNumbersHeld = 61305;
 
 // Gathers the numbers beyond their ranges as a reader fills the display rows.
@@ -53,16 +53,16 @@ public:
     // heading text (alignment -1) are not drawn and not looked at.
     void RowRead(const RecordTable& items, int row, int line);
 
-    bool Empty() const { return lines_.empty(); }
-    // One line per number beyond its range, "N 行目 2 番目 (幅 TEXT → HELD mm)"
+    // Shows kMessageStyleNumbersHeld for `pathText` when a number was found:
+    // one line per number beyond its range, "N 行目 2 番目 (幅 TEXT → HELD mm)"
     // or "N 行目 5 番目 (見出し行 TEXT → HELD)", with the file's line numbers
     // moved on by `lineOffset` (the lines a caller read before it gave the
     // reader its first line).
-    std::string Lines(int lineOffset = 0) const;
-    // Shows kMessageStyleNumbersHeld for `pathText` when a number was found.
     void Tell(MessageSink& sink, const std::string& pathText, int lineOffset = 0) const;
 
 private:
+    bool Empty() const { return lines_.empty(); }
+    std::string Lines(int lineOffset) const;
     void Check(const RecordTable& items, int row, int field, int line);
 
     struct Found {

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/textfile.h"
+
 struct XmlPiece {
     enum Kind { Open, Leaf, Close };
     Kind kind = Open;
@@ -76,7 +78,7 @@ inline constexpr int kMessageXmlBareAmpersand = 61456;  // "&" read as text, at 
 // a log may have, far beyond any value of an exchange file (the longest of
 // the real ones is under a kilobyte). A longer one is no value of any log,
 // and taking it in would cost minutes and gigabytes on the way to the sheet.
-inline constexpr size_t kLongestXmlText = size_t{1} << 20;
+inline constexpr size_t kLongestXmlText = kLongestTextLine;
 
 enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Cp932, Declared };
 

@@ -5,11 +5,18 @@
 #include "common/cp932.h"
 #include "common/messagesink.h"
 
+namespace {
+
+// The message for a read that failed with `error` when the file was refused
+// for what it is; 0 for any other failure, which each caller words as it
+// always has (not found, no permission, ...).
 int FileRefusalMessage(const FileError& error) {
     if (error.code == kNotARegularFile) return kMessageNotARegularFile;
     if (error.code != EFBIG) return 0;
     return error.line > 0 ? kMessageLineTooLong : kMessageFileTooLarge;
 }
+
+}  // namespace
 
 bool IsFileRefusalMessage(int id) {
     return id == kMessageNotARegularFile || id == kMessageFileTooLarge || id == kMessageLineTooLong;

@@ -20,11 +20,6 @@ inline constexpr int kMessageFileTooLarge = 61310;
 // line, each in brackets.
 inline constexpr int kMessageLineTooLong = 61311;
 
-// The message for a read that failed with `error` when the file was refused
-// for what it is; 0 for any other failure, which each caller words as it
-// always has (not found, no permission, ...).
-int FileRefusalMessage(const FileError& error);
-
 // Whether `id` is one of those messages.
 bool IsFileRefusalMessage(int id);
 
