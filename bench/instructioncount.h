@@ -1,7 +1,7 @@
 #pragma once
 // Instructions counted by valgrind's callgrind, which do not move with the
 // machine's load as times do. A benchmark runs a program (often itself, with
-// an argument that names one piece of work) under callgrind in a fresh
+// an argument that names one job) under callgrind in a fresh
 // process and reads the count from callgrind's log.
 
 #include <benchmark/benchmark.h>
@@ -70,7 +70,7 @@ inline double CountInstructions(const std::vector<std::string>& arguments, const
     return CountInstructions(arguments, collectIn, log, [] {});
 }
 
-// The main of a benchmark that counts its pieces of work in fresh runs of
+// The main of a benchmark that counts its jobs in fresh runs of
 // itself: `PROGRAM --count=NAME --root=FOLDER` sets `root` to the work folder
 // its parent made (where saves keep their records: $XDG_STATE_HOME is
 // FOLDER/state) and returns what `counted` returns for NAME; without

@@ -38,14 +38,14 @@ double WrapRight(const SheetState& s, double right) {
     return std::min(right + kWrapOverhang, areaRight - kAreaEdgeTickReach - kTickClearance);
 }
 
-// One note as its text measures on the device: in one piece, and, for a
+// One note as its text measures on the device: whole, and, for a
 // note taller than a page, in the lines its text wraps into.
 struct MeasuredNote {
     double top = 0;  // its depths (fields 1 and 2)
     double bottom = 0;
     bool underline = false;
     std::string text;   // ending with CR LF
-    double height = 0;  // of its text in one piece, m
+    double height = 0;  // of its whole text, m
     bool wrapped = false;
     std::vector<std::string> lines;
 };
@@ -152,7 +152,7 @@ struct NotesLayoutMemo {
 
 namespace {
 
-// Each note's text as the device measures it, in one piece.
+// Each note's text as the device measures it, whole.
 std::vector<MeasuredNote> MeasureNotes(SheetState& s, double left, double wrapRight) {
     DrawDevice& dc = *s.Device;
     const WorldTransform& wt = s.Transform;

@@ -36,8 +36,6 @@ struct StackedColumnLayout {
 struct StackedTexts::KeptRows {
     struct Kept {
         bool laidOut = false;
-        double top = 0;
-        double depth = 0;
         double roomTop = 0;
         // Where it was measured: far from the page that laid it out.
         std::vector<std::pair<double, double>> measuredAt;
@@ -146,7 +144,8 @@ void StackedTexts::Add(double depth, std::string_view text, bool advances) {
     // Laid out from the same as before and far from this page wherever it
     // was measured: as this page would lay it out.
     const bool asBefore =
-        before != nullptr && before->laidOut && before->top == top && before->depth == depth &&
+        before != nullptr && before->laidOut && before->row.top == top &&
+        before->row.depth == depth &&
         before->roomTop == lastTextBottom_ && before->row.text == text &&
         std::all_of(before->measuredAt.begin(), before->measuredAt.end(),
                     [&](const auto& at) { return FarFromPage(at.first, at.second); });
@@ -165,8 +164,6 @@ void StackedTexts::Add(double depth, std::string_view text, bool advances) {
         KeepWholeAtAFoot(row);
         if (before != nullptr && !measuredNear_) {
             before->laidOut = true;
-            before->top = top;
-            before->depth = depth;
             before->roomTop = lastTextBottom_;
             before->measuredAt = measuredAt_;
             before->row = row;
