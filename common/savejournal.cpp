@@ -47,11 +47,15 @@ bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode) {
     return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode);
 }
 
-// The open file's modification time, in nanoseconds.
-bool ModifiedTimeOf(int fd, long long& modified) {
+// The open file's modification and change times, in nanoseconds. Anyone
+// who may write a file may set its modification time back (a copy restored
+// with its times); nobody can set its change time, which every write, every
+// change of its marks, owner or mode, and every name given or taken moves.
+bool TimesOf(int fd, long long& modified, long long& changed) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
     modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
     return true;
 }
 
@@ -198,16 +202,30 @@ struct SaveRecord {
     // unknown in a record of the first form.
     bool modifiedKnown = true;
     long long modified = 0;
+    // The file's change time (nanoseconds) when the record was made, unknown
+    // in the records of the first and second forms, and the one the mark
+    // gave it, which the record's name holds once the file is marked
+    // (unknown until then).
+    bool changedKnown = true;
+    long long changed = 0;
+    bool markedKnown = false;
+    long long marked = 0;
     std::string path;
     std::string before;
     std::string after;
 };
 
-// The first form lacks the modification time; records of it may be on disk
-// from a save killed before an update, and are read still.
+// The first form lacks the modification time, the second the change time;
+// records of them may be on disk from a save killed before an update, and
+// are read still.
 constexpr std::string_view kRecordHead1 = "QuarnLX interrupted save 1\n";
-constexpr std::string_view kRecordHead = "QuarnLX interrupted save 2\n";
-static_assert(kRecordHead1.size() == kRecordHead.size());
+constexpr std::string_view kRecordHead2 = "QuarnLX interrupted save 2\n";
+constexpr std::string_view kRecordHead = "QuarnLX interrupted save 3\n";
+static_assert(kRecordHead1.size() == kRecordHead.size() &&
+              kRecordHead2.size() == kRecordHead.size());
+// What a record's name ends in once its file is marked, before the change
+// time the mark gave the file.
+constexpr std::string_view kMarkedTag = ".marked-";
 constexpr std::string_view kSumField = "sum ";
 constexpr size_t kSumLength = 64;
 
@@ -229,6 +247,7 @@ std::string RecordBytes(const SaveRecord& record, std::string_view path, std::st
     field("inode", std::to_string(record.file.inode));
     field("born", std::to_string(record.file.born));
     field("modified", std::to_string(record.modified));
+    field("changed", std::to_string(record.changed));
     field("path", std::to_string(path.size()));
     field("before", std::to_string(before.size()));
     field("after", std::to_string(after.size()));
@@ -269,14 +288,20 @@ enum class Parsed {
 };
 
 Parsed ParseRecord(std::string_view bytes, SaveRecord& record) {
-    const bool first = bytes.substr(0, kRecordHead1.size()) == kRecordHead1;
-    if (!first && bytes.substr(0, kRecordHead.size()) != kRecordHead) return Parsed::CutShort;
+    const std::string_view head = bytes.substr(0, kRecordHead.size());
+    const bool first = head == kRecordHead1;
+    const bool second = head == kRecordHead2;
+    if (!first && !second && head != kRecordHead) return Parsed::CutShort;
     size_t at = kRecordHead.size();
     unsigned long long lengths[3] = {};
-    if (!ReadField(bytes, at, "user", record.user) || !ReadField(bytes, at, "process", record.process) ||
-        !ReadField(bytes, at, "time", record.time) || !ReadField(bytes, at, "device", record.file.device) ||
-        !ReadField(bytes, at, "inode", record.file.inode) || !ReadField(bytes, at, "born", record.file.born) ||
+    if (!ReadField(bytes, at, "user", record.user) ||
+        !ReadField(bytes, at, "process", record.process) ||
+        !ReadField(bytes, at, "time", record.time) ||
+        !ReadField(bytes, at, "device", record.file.device) ||
+        !ReadField(bytes, at, "inode", record.file.inode) ||
+        !ReadField(bytes, at, "born", record.file.born) ||
         (!first && !ReadField(bytes, at, "modified", record.modified)) ||
+        (!first && !second && !ReadField(bytes, at, "changed", record.changed)) ||
         !ReadField(bytes, at, "path", lengths[0]) || !ReadField(bytes, at, "before", lengths[1]) ||
         !ReadField(bytes, at, "after", lengths[2])) {
         return Parsed::CutShort;
@@ -284,6 +309,7 @@ Parsed ParseRecord(std::string_view bytes, SaveRecord& record) {
     if (at >= bytes.size() || bytes[at] != '\n') return Parsed::CutShort;
     ++at;
     record.modifiedKnown = !first;
+    record.changedKnown = !first && !second;
     size_t end = at;
     for (const unsigned long long length : lengths) {
         if (length > bytes.size() - end) return Parsed::CutShort;
@@ -377,6 +403,13 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
         }
         if (parsed != Parsed::Whole) continue;
         if (entry.record.user != static_cast<long long>(::geteuid())) continue;
+        const size_t tag = name.rfind(kMarkedTag);
+        if (tag != std::string::npos) {
+            const char* first = name.data() + tag + kMarkedTag.size();
+            const char* last = name.data() + name.size();
+            const auto [stop, code] = std::from_chars(first, last, entry.record.marked);
+            entry.record.markedKnown = code == std::errc() && stop == last;
+        }
         found.push_back(std::move(entry));
     }
     std::sort(found.begin(), found.end(), [](const FoundRecord& a, const FoundRecord& b) {
@@ -395,11 +428,20 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
     std::string now;
     bool nowRead = false;
     // Whether the file was written since `record` was made, when it holds
-    // the bytes it held then: its modification time tells (a record of the
-    // first form cannot, and counts as not written).
+    // the bytes it held then. Its modification time tells a write that left
+    // it as it was; its change time also a copy of the old file put back
+    // with the old modification time: it is what the record found, or what
+    // the save's mark made it, only while nothing else touched the file. (A
+    // record of the first form can tell neither, and counts as not written;
+    // one of the second form tells by the modification time alone.)
     auto writtenSince = [file](const SaveRecord& record) {
         long long modified = 0;
-        return record.modifiedKnown && ModifiedTimeOf(file, modified) && modified != record.modified;
+        long long changed = 0;
+        if (!record.modifiedKnown) return false;
+        if (!TimesOf(file, modified, changed)) return true;
+        if (modified != record.modified) return true;
+        return record.changedKnown && changed != record.changed &&
+               !(record.markedKnown && changed == record.marked);
     };
     for (const FoundRecord& entry : found) {
         const SaveRecord& record = entry.record;
@@ -578,10 +620,11 @@ InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(t
 void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
     if (folder_ < 0) return;
     SaveRecord record;
-    // The file's modification time as this save begins to write it: should
-    // the save be killed, a later write of the very bytes it holds now is
-    // told by it from an overwrite that had not begun.
-    if (!ModifiedTimeOf(file_, record.modified)) return;
+    // The file's times as this save begins to write it: should the save be
+    // killed, a later write of the very bytes it holds now (a copy of it put
+    // back with its times) is told by them from an overwrite that had not
+    // begun.
+    if (!TimesOf(file_, record.modified, record.changed)) return;
     record.user = ::geteuid();
     record.process = ::getpid();
     record.time = static_cast<long long>(::time(nullptr));
@@ -603,6 +646,19 @@ void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
         }
         return;
     }
+}
+
+void InPlaceSaveRecord::Marked() {
+    if (name_.empty()) return;
+    long long modified = 0;
+    long long changed = 0;
+    if (!TimesOf(file_, modified, changed)) return;
+    // Not flushed: should the rename not reach the disk, the file's change
+    // time is the mark's and not the record's, and a file holding its old
+    // bytes counts as written since (left as it is, the save's bytes kept
+    // aside), which loses nothing.
+    const std::string marked = name_ + std::string(kMarkedTag) + std::to_string(changed);
+    if (::renameat(folder_, name_.c_str(), folder_, marked.c_str()) == 0) name_ = marked;
 }
 
 InPlaceSaveRecord::~InPlaceSaveRecord() {

@@ -12,21 +12,25 @@
 // A save that overwrites a file in place (WriteFileAtomically: a file with
 // other hard links, or whose owner this process cannot give a new file)
 // first puts a record there under the file's identity (device and inode):
-// the file's birth time and modification time, the name the save wrote
+// the file's birth, modification and change times, the name the save wrote
 // through, the bytes the file held and the bytes the save gives it, and a
 // SHA-256 of all of it, so that a record cut short is known. Only then is
 // the file marked (the extended attribute kSavingMark, naming the saving
-// user) and overwritten from the first byte that differs; the mark and the
-// record go when the file holds the new bytes. A save killed on the way is
-// finished from its record by the same user only, for that file only, and
-// only while the file holds what the interrupted overwrite left (the old
+// user), the record renamed to hold the change time the mark gave the file,
+// and the file overwritten from the first byte that differs; the mark and
+// the record go when the file holds the new bytes. A save killed on the way
+// is finished from its record by the same user only, for that file only,
+// and only while the file holds what the interrupted overwrite left (the old
 // bytes, not written since, a prefix of the new and the rest of the old, or
 // the new): the next open or save of the file through any of its names
 // finds the record by the file's identity, with no look through any folder.
-// A file changed since is left as it is, and its record's new bytes are kept
-// as a file of their own in the state folder's "kept" folder. Nothing
-// outside the state folder, and no file's name, ever makes a save be
-// finished.
+// The old bytes count as not written since only while the file's
+// modification time and change time are the record's: a copy of the old
+// file put back (cp -p, rsync -a, tar -x set the modification time back,
+// but nobody can set the change time back) is a later write. A file changed
+// since is left as it is, and its record's new bytes are kept as a file of
+// their own in the state folder's "kept" folder. Nothing outside the state
+// folder, and no file's name, ever makes a save be finished.
 //
 // The mark is for everyone else: whoever opens a file whose mark is still
 // there, and no record of theirs accounts for it, is told that an
@@ -115,6 +119,10 @@ public:
     // holds `before` and is to hold `after`. Where it cannot be (no state
     // folder, a full disk) the save goes on unrecorded.
     void Write(std::string_view before, std::string_view after);
+    // Once the file is marked: the record's name takes the change time the
+    // mark gave the file, so that a kill before the first byte is written
+    // still finds the file untouched.
+    void Marked();
     // Leaves the record (and the file's mark) for the next open: the file
     // could be given neither its new bytes nor its old ones back.
     void Keep() { keep_ = true; }

@@ -372,6 +372,7 @@ bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::str
     }
     record.Write(previous, bytes);
     MarkSaving(out);
+    record.Marked();
     if (!OverwriteInPlace(out, bytes, previous)) {
         const int e = errno;
         if (OverwriteInPlace(out, previous)) {

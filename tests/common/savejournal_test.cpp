@@ -304,17 +304,41 @@ TEST_P(InterruptedOverwrite, AnotherUsersSaveIsToldToTheOwnerAndFinishedByThatUs
     EXPECT_TRUE(SaveFilesIn(s.shared).empty());
 }
 
+#if defined(__NR_renameat)
+constexpr long kRenameAt = __NR_renameat;
+#else
+constexpr long kRenameAt = __NR_renameat2;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     KillPoints, InterruptedOverwrite,
     testing::Values(
         // The record is cut short: the file was never touched; the record goes.
-        StopCase{"record_cut_short", {__NR_write, 0, kOld.size() + kNew.size() + 1, 100}, Left::Old,
-                 SaveLeftover::None, false},
+        StopCase{"record_cut_short",
+                 {__NR_write, 0, kOld.size() + kNew.size() + 1, 100},
+                 Left::Old,
+                 SaveLeftover::None,
+                 false},
         // The record is whole, the file not yet marked nor touched: the save is
         // finished, as it was meant to be.
-        StopCase{"record_whole_file_untouched", {__NR_fsetxattr}, Left::Old, SaveLeftover::Restored, false},
+        StopCase{"record_whole_file_untouched",
+                 {__NR_fsetxattr},
+                 Left::Old,
+                 SaveLeftover::Restored,
+                 false},
+        // Marked, but the record's name does not yet hold the change time the
+        // mark gave the file: it cannot be told from a copy of the old file
+        // put back, and is left as it is, the save's content kept aside.
+        StopCase{"marked_record_not_named", {kRenameAt}, Left::Old, SaveLeftover::Changed, true},
+        // Marked, the record named, nothing of the file overwritten yet.
+        StopCase{"nothing_overwritten",
+                 {__NR_write, kNew.size()},
+                 Left::Old,
+                 SaveLeftover::Restored,
+                 true},
         StopCase{"half_overwritten", kHalfWay, Left::HalfNew, SaveLeftover::Restored, true},
-        StopCase{"before_the_cut", {__NR_ftruncate}, Left::NewWithOldTail, SaveLeftover::Restored, true},
+        StopCase{
+            "before_the_cut", {__NR_ftruncate}, Left::NewWithOldTail, SaveLeftover::Restored, true},
         // Written whole: nothing to tell; the record and the mark go.
         StopCase{"written_still_marked", {__NR_fremovexattr}, Left::New, SaveLeftover::None, true},
         StopCase{"unmarked_record_left", {__NR_unlinkat}, Left::New, SaveLeftover::None, false}),
@@ -421,6 +445,120 @@ TEST(InterruptedSave, OldBytesAnotherUserSavedAfterAKillAreKept) {
     });
 }
 
+// A copy of the old file put back after a save of it was killed, with the
+// tools people restore with: each gives the file the old bytes and the old
+// modification time, over the same file (cp -p, tar --overwrite, rsync
+// --inplace) or as a new file under that name (tar, rsync). `command` puts
+// the copy `backup` (its folder also holds `backup`.tar) over `file`. (rsync
+// is told to ignore the times: a file that a kill left untouched has the
+// copy's size and time, and rsync would write nothing over it.)
+struct RestoreCase {
+    const char* name;
+    const char* tool;  // the program the restore needs
+    std::string (*command)(const fs::path& backup, const fs::path& file);
+};
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+class RestoredAfterAKill : public testing::TestWithParam<RestoreCase> {};
+
+// Whether `program` is on the PATH.
+bool HasProgram(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Waits until the system clock that stamps files has moved past the file's
+// change time, so that any change after this one stamps it anew (without
+// it, a change within the same tick of a coarse clock would keep the time).
+void ClockPassesChangeTimeOf(const fs::path& file) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    for (int wait = 0; wait < 1000; ++wait) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > st.st_ctim.tv_sec ||
+            (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec)) {
+            return;
+        }
+        ::usleep(1000);
+    }
+}
+
+// Killed before a byte was overwritten or half way through, then restored:
+// the restore is kept, whatever tool wrote it. Where it wrote over the same
+// file the open leaves it as it is and keeps the killed save's content
+// aside, once; where it made a new file the killed save's record is not
+// that file's. Nothing the restore wrote is overwritten.
+TEST_P(RestoredAfterAKill, IsKeptAndTheKilledContentWithIt) {
+    const RestoreCase& c = GetParam();
+    if (!HasProgram(c.tool)) GTEST_SKIP() << c.tool << " is not installed";
+    for (const StopAt& at : {StopAt{__NR_write, kNew.size()}, kHalfWay}) {
+        SCOPED_TRACE(at.partial < 0 ? "killed before a byte was overwritten" : "killed half way");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        const fs::path backup = f.Name("backup/f.kvw");
+        fs::create_directories(backup.parent_path());
+        ASSERT_EQ(std::system(("cp -p " + Quoted(f.file) + " " + Quoted(backup) + " && tar -C " +
+                               Quoted(backup.parent_path()) + " -cf " +
+                               Quoted(backup.string() + ".tar") + " f.kvw")
+                                  .c_str()),
+                  0);
+        if (!StoppedAt(at, [&] { WriteFileAtomically(f.file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
+        ClockPassesChangeTimeOf(f.file);
+        struct stat killed {};
+        ASSERT_EQ(::stat(f.file.c_str(), &killed), 0);
+        ASSERT_EQ(std::system(c.command(backup, f.file).c_str()), 0);
+        struct stat restored {};
+        ASSERT_EQ(::stat(f.file.c_str(), &restored), 0);
+        ASSERT_EQ(ReadAll(f.file), kOld);
+        struct stat original {};
+        ASSERT_EQ(::stat(backup.c_str(), &original), 0);
+        ASSERT_EQ(restored.st_mtim.tv_sec, original.st_mtim.tv_sec)
+            << "the restore sets the old time back";
+
+        const KilledSaveFound found = UseSaveLeftovers(f.file, true);
+        EXPECT_NE(found.what, SaveLeftover::Restored);
+        EXPECT_FALSE(found.halfWritten);
+        EXPECT_EQ(ReadAll(f.file), kOld);
+        if (restored.st_ino == killed.st_ino) {
+            EXPECT_EQ(found.what, SaveLeftover::Changed);
+            EXPECT_EQ(ReadAll(found.kept), kNew);
+            EXPECT_TRUE(RecordFolders().empty());
+        }
+        EXPECT_EQ(UseSaveLeftovers(f.file, true).what, SaveLeftover::None);
+        EXPECT_EQ(ReadAll(f.file), kOld);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, RestoredAfterAKill,
+    testing::Values(RestoreCase{"cp_p", "cp",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "cp -p " + Quoted(backup) + " " + Quoted(file);
+                                }},
+                    RestoreCase{"tar_overwrite", "tar",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "tar -C " + Quoted(file.parent_path()) +
+                                           " --overwrite -xf " + Quoted(backup.string() + ".tar");
+                                }},
+                    RestoreCase{"tar", "tar",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "tar -C " + Quoted(file.parent_path()) + " -xf " +
+                                           Quoted(backup.string() + ".tar");
+                                }},
+                    RestoreCase{"rsync_inplace", "rsync",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "rsync -a --ignore-times --inplace " + Quoted(backup) +
+                                           " " + Quoted(file);
+                                }},
+                    RestoreCase{"rsync", "rsync",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "rsync -a --ignore-times " + Quoted(backup) + " " +
+                                           Quoted(file);
+                                }}),
+    [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
 // A save whose new content begins as the old one did, killed while it wrote,
 // or killed before it wrote and then the open that finished it killed while
 // it wrote: each writes from the first byte that differs, so the file it
@@ -461,6 +599,28 @@ std::string WithField(std::string record, const std::string& name, const std::st
     return record.replace(at, end - at, name + " " + value);
 }
 
+// `record` made for `file`: its device, inode and birth time, and its
+// modification time when the record has that field, with the sum anew.
+std::string MadeFor(const fs::path& file, std::string record) {
+    struct statx x {};
+    if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &x) != 0) return {};
+    const long long born =
+        (x.stx_mask & STATX_BTIME) != 0
+            ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
+            : 0;
+    record = WithField(record, "device", std::to_string(makedev(x.stx_dev_major, x.stx_dev_minor)));
+    record = WithField(record, "inode", std::to_string(x.stx_ino));
+    record = WithField(record, "born", std::to_string(born));
+    if (record.find("\nmodified ") != std::string::npos) {
+        record =
+            WithField(record, "modified",
+                      std::to_string(static_cast<long long>(x.stx_mtime.tv_sec) * 1000000000LL +
+                                     x.stx_mtime.tv_nsec));
+    }
+    const size_t sum = record.rfind("sum ");
+    return record.substr(0, sum) + "sum " + Sha256Hex(record.substr(0, sum)) + "\n";
+}
+
 // Puts `record` in the state folder as a record of `file`'s saves.
 void PutRecord(const fs::path& file, const std::string& record) {
     struct stat st {};
@@ -497,19 +657,33 @@ TEST(InterruptedSave, ARecordOfTheFirstFormIsStillUsed) {
         SCOPED_TRACE("made for this file");
         LinkedFile f;
         WrittenLongAgo(f.file);
-        struct statx x {};
-        ASSERT_EQ(::statx(AT_FDCWD, f.file.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &x), 0);
-        const long long born = (x.stx_mask & STATX_BTIME) != 0
-                                   ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
-                                   : 0;
-        std::string mine = WithField(record, "device", std::to_string(makedev(x.stx_dev_major, x.stx_dev_minor)));
-        mine = WithField(mine, "inode", std::to_string(x.stx_ino));
-        mine = WithField(mine, "born", std::to_string(born));
-        const size_t sum = mine.rfind("sum ");
-        mine = mine.substr(0, sum) + "sum " + Sha256Hex(mine.substr(0, sum)) + "\n";
-        PutRecord(f.file, mine);
+        PutRecord(f.file, MadeFor(f.file, record));
         EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
         EXPECT_EQ(ReadAll(f.file), kNew);
+        EXPECT_TRUE(RecordFolders().empty());
+    }
+}
+
+// A record of the second form (the modification time, without the change
+// time), as saves wrote it before records held the change time, still tells
+// a later write by the modification time alone: its save is finished while
+// the file holds the old bytes with the record's modification time (a copy
+// put back with its time cannot be told), and the file is left as it is,
+// the content kept aside, once that time moved.
+TEST(InterruptedSave, ARecordOfTheSecondFormTellsByTheModificationTime) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the record is root's";
+    const std::string record =
+        ReadAll(fs::path(KOLV_SOURCE_DIR) / "tests/common/fixtures/killed-save-second-form/record");
+    ASSERT_EQ(record.rfind("QuarnLX interrupted save 2\n", 0), 0u);
+    for (const bool writtenSince : {false, true}) {
+        SCOPED_TRACE(writtenSince ? "written since" : "not written since");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        PutRecord(f.file, MadeFor(f.file, record));
+        if (writtenSince) CopyOver(f.Name("b/g.kvw"), kOld);
+        const KilledSaveFound found = UseSaveLeftovers(f.Name("b/g.kvw"), true);
+        EXPECT_EQ(found.what, writtenSince ? SaveLeftover::Changed : SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(f.file), writtenSince ? kOld : kNew);
         EXPECT_TRUE(RecordFolders().empty());
     }
 }
