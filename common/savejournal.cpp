@@ -74,29 +74,65 @@ bool MakeFolders(const fs::path& folder) {
     return true;
 }
 
-// A folder of this user's that nobody else may enter, read or write.
-bool IsOwnPrivateFolder(int fd) {
+// What keeps the open folder from being the record folder, or one in it: it
+// must be this user's, and nobody else may enter, read or write it.
+RecordTrouble::Kind PrivateFolderTrouble(int fd) {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
+    if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
+    if (st.st_uid != ::geteuid()) return RecordTrouble::NotOwn;
+    if ((st.st_mode & 077) != 0) {
+        return (st.st_mode & 022) != 0 ? RecordTrouble::OthersMayWrite
+                                       : RecordTrouble::OthersMayEnter;
+    }
+    return RecordTrouble::None;
 }
 
-// A folder on the way to the state folder: this user's or root's, and
-// nobody else may write it (so nobody else may move what is in it; a
-// folder that others may write is not one, sticky or not, as they could
-// have made the next folder there first).
-bool IsSafeFolder(int fd) {
+// What keeps the open folder from being one on the way to the state folder:
+// it must be this user's or root's, and nobody else may write it (so nobody
+// else may move what is in it; a folder that others may write is not one,
+// sticky or not, as they could have made the next folder there first).
+RecordTrouble::Kind SafeFolderTrouble(int fd) {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && (st.st_uid == ::geteuid() || st.st_uid == 0) &&
-           (st.st_mode & 022) == 0;
+    if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
+    if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) return RecordTrouble::NotOwn;
+    if ((st.st_mode & 022) != 0) return RecordTrouble::OthersMayWrite;
+    return RecordTrouble::None;
 }
 
-// The folder `name` in the open folder `parent` (not a link), made first
-// when `make`, when `trusted` says it may be used; else -1.
-int OpenFolderIn(int parent, const char* name, bool make, bool (*trusted)(int)) {
-    if (make && ::mkdirat(parent, name, 0700) != 0 && errno != EEXIST) return -1;
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (!trusted(fd)) {
+void Note(RecordTrouble* trouble, RecordTrouble::Kind kind, const fs::path& folder, int code = 0) {
+    if (trouble) *trouble = RecordTrouble{kind, folder, code};
+}
+
+// The folder `name` in the open folder `parent` (not a link; `shown` is its
+// path), made first when `make`, when `check` finds nothing against it;
+// else -1, and `trouble` (when given) says why (None: it is not there).
+int OpenFolderIn(int parent, const fs::path& shown, bool make, RecordTrouble::Kind (*check)(int),
+                 RecordTrouble* trouble = nullptr) {
+    const std::string name = shown.filename().string();
+    if (make && ::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
+        Note(trouble, RecordTrouble::Failed, shown, errno);
+        return -1;
+    }
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int failed = errno;
+        struct stat st {};
+        if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            Note(trouble, errno == ENOENT ? RecordTrouble::None : RecordTrouble::Failed, shown,
+                 errno);
+        } else if (S_ISLNK(st.st_mode)) {
+            Note(trouble, RecordTrouble::Link, shown);
+        } else {
+            Note(trouble, S_ISDIR(st.st_mode) ? RecordTrouble::Failed : RecordTrouble::NotAFolder,
+                 shown, failed);
+        }
+        return -1;
+    }
+    const RecordTrouble::Kind kind = check(fd);
+    if (kind != RecordTrouble::None) {
+        Note(trouble, kind, shown, kind == RecordTrouble::Failed ? errno : 0);
         ::close(fd);
         return -1;
     }
@@ -113,32 +149,62 @@ fs::path StateBase() {
     return fs::path(home) / ".local" / "state";
 }
 
-// The state folder, open, made first when `make`; -1 when there is none or
-// a folder on the way from its base down may not be trusted (then nothing in
-// it is used, and nothing is made below the folder that may not be).
-int OpenStateFolder(bool make) {
+// The folder the state base names, open, made first with its missing
+// folders when `make`. -1 with `trouble` filled when it may not be trusted
+// or cannot be opened (None: it is not there).
+int OpenStateBase(bool make, RecordTrouble& trouble) {
     const fs::path base = StateBase();
-    if (base.empty()) return -1;
+    if (base.empty()) {
+        trouble = RecordTrouble{RecordTrouble::NoStateFolder};
+        return -1;
+    }
     int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && make && MakeFolders(base)) {
         fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    if (fd < 0) return -1;
-    if (!IsSafeFolder(fd)) {
+    if (fd < 0) {
+        Note(&trouble,
+             errno == ENOENT    ? RecordTrouble::None
+             : errno == ENOTDIR ? RecordTrouble::NotAFolder
+                                : RecordTrouble::Failed,
+             base, errno);
+        return -1;
+    }
+    const RecordTrouble::Kind kind = SafeFolderTrouble(fd);
+    if (kind != RecordTrouble::None) {
+        Note(&trouble, kind, base, kind == RecordTrouble::Failed ? errno : 0);
         ::close(fd);
         return -1;
     }
-    const int suite = OpenFolderIn(fd, "QuarnLX", make, IsSafeFolder);
-    ::close(fd);
-    if (suite < 0) return -1;
-    const int saves = OpenFolderIn(suite, "saves", make, IsOwnPrivateFolder);
-    ::close(suite);
+    return fd;
+}
+
+// The state folder, open, made first when `make`; -1 when there is none or
+// a folder on the way from its base down may not be trusted (then nothing in
+// it is used, nothing is made below the folder that may not be, and
+// `trouble`, when given, says why).
+int OpenStateFolder(bool make, RecordTrouble* trouble = nullptr) {
+    RecordTrouble why;
+    const int base = OpenStateBase(make, why);
+    int saves = -1;
+    if (base >= 0) {
+        const int suite =
+            OpenFolderIn(base, SaveStateFolder().parent_path(), make, SafeFolderTrouble, &why);
+        ::close(base);
+        if (suite >= 0) {
+            saves = OpenFolderIn(suite, SaveStateFolder(), make, PrivateFolderTrouble, &why);
+            ::close(suite);
+        }
+    }
+    if (trouble) *trouble = saves >= 0 ? RecordTrouble{} : why;
     return saves;
 }
 
 // A folder in the state folder, made first when `make`; -1 when it is not
 // there or not a private folder of this user's.
-int OpenSubfolder(int state, const char* name, bool make) { return OpenFolderIn(state, name, make, IsOwnPrivateFolder); }
+int OpenSubfolder(int state, const char* name, bool make) {
+    return OpenFolderIn(state, name, make, PrivateFolderTrouble);
+}
 
 // The folder of the records of the file `key` names, locked by this process
 // for as long as it is open: `wait` waits for another process's save of the
@@ -525,6 +591,13 @@ fs::path SaveStateFolder() {
     return base.empty() ? base : base / "QuarnLX" / "saves";
 }
 
+RecordTrouble StateFolderTrouble() {
+    RecordTrouble trouble;
+    const int state = OpenStateFolder(false, &trouble);
+    if (state >= 0) ::close(state);
+    return trouble;
+}
+
 bool LeftByInterruptedOverwrite(std::string_view now, std::string_view before, std::string_view after) {
     if (now == before || now == after) return true;
     // Bytes at the start that the new content already has.
@@ -608,44 +681,72 @@ void UnmarkIfOwn(int fd) {
 
 InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(target), file_(fd) {
     unsigned mode = 0;
-    if (!IdentityOfOpenFile(fd, identity_, mode)) return;
+    if (!IdentityOfOpenFile(fd, identity_, mode)) {
+        trouble_ = RecordTrouble{RecordTrouble::Failed, target, errno};
+        return;
+    }
     key_ = KeyOf(identity_);
-    state_ = OpenStateFolder(true);
-    if (state_ < 0) return;
+    state_ = OpenStateFolder(true, &trouble_);
+    if (state_ < 0) {
+        // Not there even once made: something refused without saying so.
+        if (trouble_.kind == RecordTrouble::None)
+            trouble_ = RecordTrouble{RecordTrouble::Failed, SaveStateFolder(), EIO};
+        return;
+    }
     folder_ = LockRecordFolder(state_, key_, true, true);
-    if (folder_ < 0) return;
+    if (folder_ < 0) {
+        trouble_ =
+            RecordTrouble{RecordTrouble::Failed, SaveStateFolder() / key_, errno ? errno : EIO};
+        return;
+    }
     UseRecords(state_, folder_, fd, true, identity_, RecordsUse::Save);
 }
 
-void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
-    if (folder_ < 0) return;
+bool InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
+    if (folder_ < 0) return false;
+    const fs::path folder = SaveStateFolder() / key_;
     SaveRecord record;
     // The file's times as this save begins to write it: should the save be
     // killed, a later write of the very bytes it holds now (a copy of it put
     // back with its times) is told by them from an overwrite that had not
     // begun.
-    if (!TimesOf(file_, record.modified, record.changed)) return;
+    if (!TimesOf(file_, record.modified, record.changed)) {
+        trouble_ = RecordTrouble{RecordTrouble::Failed, target_, errno};
+        return false;
+    }
     record.user = ::geteuid();
     record.process = ::getpid();
     record.time = static_cast<long long>(::time(nullptr));
     record.file = identity_;
     const std::string bytes = RecordBytes(record, target_.string(), before, after);
-    if (bytes.empty()) return;
+    if (bytes.empty()) {
+        // No sum can be made (the library refused): the record could never be
+        // told from one cut short.
+        trouble_ = RecordTrouble{RecordTrouble::Failed, folder, ENOTSUP};
+        return false;
+    }
     for (int n = 0; n < 100; ++n) {
         const std::string name = "save-" + std::to_string(record.process) + "-" + std::to_string(n);
         const int fd = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return;
+            break;
         }
         const bool written = WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
-        if (::close(fd) == 0 && written && ::fsync(folder_) == 0) {
+        const int writeError = written ? 0 : errno;
+        const bool closed = ::close(fd) == 0;
+        const int closeError = closed ? 0 : errno;
+        if (written && closed && ::fsync(folder_) == 0) {
             name_ = name;
-        } else {
-            ::unlinkat(folder_, name.c_str(), 0);
+            return true;
         }
-        return;
+        const int failed = writeError ? writeError : closeError ? closeError : errno;
+        ::unlinkat(folder_, name.c_str(), 0);
+        trouble_ = RecordTrouble{RecordTrouble::Failed, folder, failed ? failed : EIO};
+        return false;
     }
+    trouble_ = RecordTrouble{RecordTrouble::Failed, folder, errno ? errno : EEXIST};
+    return false;
 }
 
 void InPlaceSaveRecord::Marked() {
@@ -798,9 +899,12 @@ KilledSaveFound UseSaveLeftovers(const fs::path& path, bool tell) {
             const auto [stop, code] = std::from_chars(value, value + n, saver);
             if (code != std::errc() || stop != value + n || saver < 0) saver = -1;
         }
-        if (found.what != SaveLeftover::Kept || saver != static_cast<long>(::geteuid())) {
+        const bool own = saver == static_cast<long>(::geteuid());
+        if (found.what != SaveLeftover::Kept || !own) {
             found.halfWritten = true;
             found.saver = saver;
+            // This user's own save left no record that could be used: say why.
+            if (own) found.ownRecord = StateFolderTrouble();
         }
     }
     return found;

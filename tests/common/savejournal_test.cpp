@@ -1,7 +1,8 @@
 #include "common/savejournal.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,7 +23,9 @@
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
+#include "tests/support/mountnamespace.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/statehome.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -42,30 +45,6 @@ std::string Lines(const char* word, int count) {
 const std::string kOld = Lines("old line", 40);
 const std::string kNew = Lines("NEW ROW", 25);
 const std::string kLater = Lines("later", 33);
-
-// This test's own state folder for as long as the object lives.
-class ScopedStateHome {
-public:
-    explicit ScopedStateHome(const fs::path& home) {
-        if (const char* v = std::getenv("XDG_STATE_HOME")) previous_ = v;
-        if (!fs::exists(home)) {
-            fs::create_directories(home);
-            // Nobody else may write it, whatever the umask.
-            ::chmod(home.c_str(), 0700);
-        }
-        ::setenv("XDG_STATE_HOME", home.c_str(), 1);
-    }
-    ~ScopedStateHome() {
-        if (previous_.empty()) {
-            ::unsetenv("XDG_STATE_HOME");
-        } else {
-            ::setenv("XDG_STATE_HOME", previous_.c_str(), 1);
-        }
-    }
-
-private:
-    std::string previous_;
-};
 
 // The folders of records (one per file) in the state folder now.
 std::vector<std::string> RecordFolders() {
@@ -847,6 +826,7 @@ struct TamperCase {
     const char* name;
     const char* how;
     bool root;  // gives a file away: only root can
+    RecordTrouble::Kind ownRecord;  // why this user's own record cannot be used
 };
 
 class UntrustedRecord : public testing::TestWithParam<TamperCase> {};
@@ -892,28 +872,40 @@ TEST_P(UntrustedRecord, IsNeverApplied) {
     const KilledSaveFound onFile = UseSaveLeftovers(f.Name("b/g.kvw"), true);
     EXPECT_EQ(onFile.what, SaveLeftover::None);
     EXPECT_EQ(onFile.halfWritten, KeepsMarks(f.dir.Path()));
+    if (onFile.halfWritten) {
+        // This user's own save, whose record cannot be used: told so, and why.
+        EXPECT_EQ(onFile.saver, static_cast<long>(::geteuid()));
+        EXPECT_EQ(onFile.ownRecord.kind, c.ownRecord);
+        if (c.ownRecord != RecordTrouble::None) {
+            EXPECT_EQ(onFile.ownRecord.folder, state);
+        }
+    }
     EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
     ::chmod(state.c_str(), 0700);
     ::chown(state.c_str(), ::geteuid(), ::getegid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UntrustedRecord,
-                         testing::Values(TamperCase{"folder_open_to_all", "folder_open_to_all", false},
-                                         TamperCase{"folder_of_another_user", "folder_of_another_user", true},
-                                         TamperCase{"record_of_another_user", "record_of_another_user", true},
-                                         TamperCase{"record_garbled", "record_garbled", false},
-                                         TamperCase{"record_moved_to_another_file", "record_moved_to_another_file",
-                                                    false}),
-                         [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UntrustedRecord,
+    testing::Values(
+        TamperCase{"folder_open_to_all", "folder_open_to_all", false,
+                   RecordTrouble::OthersMayWrite},
+        TamperCase{"folder_of_another_user", "folder_of_another_user", true, RecordTrouble::NotOwn},
+        TamperCase{"record_of_another_user", "record_of_another_user", true, RecordTrouble::None},
+        TamperCase{"record_garbled", "record_garbled", false, RecordTrouble::None},
+        TamperCase{"record_moved_to_another_file", "record_moved_to_another_file", false,
+                   RecordTrouble::None}),
+    [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 
 // Whose the folders from XDG_STATE_HOME down are, and who may write them,
 // with this user's state folder kept in a shared folder (mode 1777) that a
 // second user writes too. Whoever may write one of them could move this
 // user's records away and back, so that an open would miss them and say the
 // wrong thing: only a chain of folders of this user's (or root's) that
-// nobody else may write is trusted. Where it is not, saves go on unrecorded
-// (the open of a file that a save left half written says so) and nothing is
-// made or written there.
+// nobody else may write is trusted. Where it is not, nothing is made or
+// written there, and a save that would have overwritten the file in place
+// replaces it instead: a kill leaves the old file whole, and its other name
+// keeps the old content.
 struct StateChainCase {
     const char* name;
     bool trusted;
@@ -946,6 +938,10 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
         makeFolder(home / "QuarnLX", 0755);
     } else if (how == "home_group_may_write") {
         makeFolder(home, 0770);
+    } else if (how == "suite_folder_a_link") {
+        makeFolder(home, 0700);
+        makeFolder(home / "elsewhere", 0700);
+        fs::create_symlink("elsewhere", home / "QuarnLX");
     } else if (how == "suite_folder_of_another_user") {
         makeFolder(home, 0700);
         makeFolder(home / "QuarnLX", 0755);
@@ -963,28 +959,150 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
     if (c.trusted) {
         EXPECT_EQ(found.what, SaveLeftover::Restored);
         EXPECT_EQ(ReadAll(file), kNew);
+        EXPECT_EQ(StateFolderTrouble().kind, RecordTrouble::None);
     } else {
         EXPECT_EQ(found.what, SaveLeftover::None);
-        EXPECT_EQ(found.halfWritten, KeepsMarks(s.shared));
-        EXPECT_EQ(ReadAll(file), Holding(Left::HalfNew));
+        EXPECT_FALSE(found.halfWritten);
+        EXPECT_EQ(ReadAll(file), kOld);
+        EXPECT_NE(StateFolderTrouble().kind, RecordTrouble::None);
         EXPECT_FALSE(fs::exists(SaveStateFolder())) << "nothing made where it may not be trusted";
-        // Saves go on, whole and unrecorded.
-        ASSERT_TRUE(WriteFileAtomically(s.shared / "g.kvw", kLater));
-        EXPECT_EQ(ReadAll(file), kLater);
+        // The save replaces the file: its other name keeps the old content.
+        ReplacedInstead replaced;
+        ASSERT_TRUE(WriteFileAtomically(s.shared / "g.kvw", kLater, nullptr, &replaced));
+        EXPECT_TRUE(replaced.replaced);
+        EXPECT_EQ(replaced.otherNames, 1u);
+        EXPECT_EQ(replaced.why.kind, StateFolderTrouble().kind);
+        EXPECT_EQ(ReadAll(s.shared / "g.kvw"), kLater);
+        EXPECT_EQ(ReadAll(file), kOld);
         EXPECT_FALSE(fs::exists(SaveStateFolder()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateFolderChain,
-    testing::Values(StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user", false},
+    testing::Values(StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user",
+                                   false},
                     StateChainCase{"home_anyone_may_write_even_sticky", false},
                     StateChainCase{"home_own_in_a_folder_anyone_may_write", true},
                     StateChainCase{"folders_anyone_may_read", true},
                     StateChainCase{"home_group_may_write", false},
+                    StateChainCase{"suite_folder_a_link", false},
                     StateChainCase{"suite_folder_of_another_user", false},
                     StateChainCase{"suite_folder_anyone_may_write", false}),
-    [](const testing::TestParamInfo<StateChainCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StateChainCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// ------------------------------------------------ saves that keep no record
+
+// Where no record can be kept, a save of a linked log killed anywhere on
+// its way leaves every name with the old content whole (the new content is
+// written beside the file and put in its place in one step), nothing is
+// marked, and the next open tells nothing.
+TEST(SaveWithoutARecord, AKillLeavesEveryNameWhole) {
+    const struct {
+        const char* name;
+        StopAt at;
+    } points[] = {{"half written", kHalfWay},
+                  {"before its flush", {__NR_fsync}},
+                  {"at its rename", {__NR_rename}}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.name);
+        LinkedFile f;
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0777);
+        if (!StoppedAt(point.at, [&] { WriteFileAtomically(f.file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
+        for (const char* name : {"a/f.kvw", "a/h.kvw", "b/g.kvw", "c/s.kvw"}) {
+            EXPECT_EQ(ReadAll(f.Name(name)), kOld) << name;
+            const KilledSaveFound found = UseSaveLeftovers(f.Name(name), true);
+            EXPECT_EQ(found.what, SaveLeftover::None) << name;
+            EXPECT_FALSE(found.halfWritten) << name;
+        }
+        EXPECT_FALSE(Marked(f.file));
+    }
+}
+
+// Where the file is another user's and its folder lets only a file's owner
+// replace it (the sticky bit of a shared folder), a save that can keep no
+// record is refused, saying why, and the file keeps its content; where the
+// folder lets anyone replace it, the save replaces it and says that the file
+// is now the saver's.
+TEST(SaveWithoutARecord, OfAnotherUsersFileIsRefusedWhereItCannotBeReplaced) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    for (const bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky ? "a folder with the sticky bit" : "a folder anyone may write");
+        SharedFolder s;
+        if (!sticky) ::chmod(s.shared.c_str(), 0777);
+        const fs::path file = s.Mine("f.kvw", kOld, 0666);
+        // The second user's state folder is one anyone may write: nothing is
+        // recorded there.
+        ::chmod(s.other.stateHome.c_str(), 0777);
+        const int result = RunAs(&s.other, [&] {
+            FileError error;
+            ReplacedInstead replaced;
+            const bool saved = WriteFileAtomically(file, kNew, &error, &replaced);
+            if (sticky) {
+                return !saved && error.code == kNoSaveRecord &&
+                               error.record.kind == RecordTrouble::OthersMayWrite &&
+                               error.record.folder == s.other.stateHome &&
+                               error.path == file.string()
+                           ? 0
+                           : 1;
+            }
+            return saved && replaced.replaced && replaced.otherNames == 0 &&
+                           replaced.formerOwner == 0 && replaced.formerGroup == 0
+                       ? 0
+                       : 2;
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadAll(file), sticky ? kOld : kNew);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, sticky ? 0u : s.other.uid);
+        EXPECT_EQ(st.st_mode & 07777, 0666u);
+        EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+    }
+}
+
+// A state folder that cannot take the record (read-only to the user, or on
+// a full disk) is as good as none: the save replaces the linked log and
+// says why no record was kept.
+TEST(SaveWithoutARecord, AStateFolderThatCannotTakeTheRecordIsNamed) {
+    {
+        SCOPED_TRACE("read-only");
+        LinkedFile f;
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0500);
+        ReplacedInstead replaced;
+        const bool saved =
+            AsOrdinaryUser([&] { return WriteFileAtomically(f.file, kNew, nullptr, &replaced); });
+        ::chmod(SaveStateFolder().c_str(), 0700);
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(replaced.replaced);
+        EXPECT_EQ(replaced.why.kind, RecordTrouble::Failed);
+        EXPECT_EQ(replaced.why.code, EACCES);
+        EXPECT_EQ(ReadAll(f.file), kNew);
+        EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), kOld);
+    }
+    if (!CanMakeMountNamespace()) return;
+    SCOPED_TRACE("full");
+    LinkedFile f;
+    // A log far larger than the disk the state folder lies on.
+    const std::string large = Lines("a long row of the log, written out", 4000);
+    ASSERT_TRUE(WriteFileAtomically(f.file, large));
+    const fs::path state = SaveStateFolder().parent_path().parent_path();
+    const int failed = RunInMountNamespace([&] {
+        if (::mount("tmpfs", state.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) return 1;
+        ReplacedInstead replaced;
+        if (!WriteFileAtomically(f.file, kNew, nullptr, &replaced)) return 2;
+        if (!replaced.replaced || replaced.why.kind != RecordTrouble::Failed) return 3;
+        return replaced.why.code == ENOSPC ? 0 : 4;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(ReadAll(f.file), kNew);
+    EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), large);
+}
 
 // ------------------------------------------------------- temporary files
 
@@ -1037,14 +1155,41 @@ TEST(InterruptedSave, TheTemporaryOfASaveThatRunsStays) {
     EXPECT_FALSE(fs::exists(temp));
 }
 
-// Without a state folder it may trust (here one that others may write), an
-// in-place save still writes the file whole, and records nothing there.
+// Without a state folder it may trust (here one that others may write), a
+// save of a file with other names records nothing there and does not
+// overwrite the file: it replaces it, and says so (the other names keep the
+// old content). The new file keeps the owner, group and mode this process
+// may give it (root: another user's too).
 TEST(InterruptedSave, AnUntrustedStateFolderTakesNoRecord) {
-    LinkedFile f;
-    fs::create_directories(SaveStateFolder());
-    ::chmod(SaveStateFolder().c_str(), 0777);
-    ASSERT_TRUE(WriteFileAtomically(f.Name("b/g.kvw"), kNew));
-    EXPECT_EQ(ReadAll(f.file), kNew);
-    EXPECT_TRUE(RecordFolders().empty());
-    EXPECT_FALSE(Marked(f.file));
+    for (const bool anotherUsers : {false, true}) {
+        SCOPED_TRACE(anotherUsers ? "another user's file, saved by root" : "this user's file");
+        if (anotherUsers && !CanActAsOtherUser()) continue;
+        LinkedFile f;
+        ::chmod(f.file.c_str(), 0640);
+        if (anotherUsers) {
+            ASSERT_EQ(::chown(f.file.c_str(), 12345, 12345), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(f.file.c_str(), &before), 0);
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0777);
+        ReplacedInstead replaced;
+        ASSERT_TRUE(WriteFileAtomically(f.Name("b/g.kvw"), kNew, nullptr, &replaced));
+        EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), kNew);
+        EXPECT_EQ(ReadAll(f.file), kOld);
+        EXPECT_TRUE(replaced.replaced);
+        EXPECT_EQ(replaced.otherNames, 2u);
+        EXPECT_EQ(replaced.formerOwner, -1);
+        EXPECT_EQ(replaced.formerGroup, -1);
+        EXPECT_EQ(replaced.why.kind, RecordTrouble::OthersMayWrite);
+        EXPECT_EQ(replaced.why.folder, SaveStateFolder());
+        struct stat after {};
+        ASSERT_EQ(::stat(f.Name("b/g.kvw").c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_TRUE(RecordFolders().empty());
+        EXPECT_FALSE(Marked(f.file));
+        EXPECT_FALSE(Marked(f.Name("b/g.kvw")));
+    }
 }
