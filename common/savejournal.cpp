@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "common/sha256.h"
@@ -74,6 +77,102 @@ bool MakeFolders(const fs::path& folder) {
     return true;
 }
 
+// One entry of the user or group database through `lookup` (a getpwuid_r,
+// getgrgid_r, ... with its room), the room grown while the entry does not
+// fit; false when there is none or it cannot be read.
+template <typename Lookup>
+bool LookUp(std::vector<char>& room, Lookup lookup) {
+    if (room.size() < 16384) room.resize(16384);
+    for (;;) {
+        const int result = lookup(room.data(), room.size());
+        if (result != ERANGE) return result == 0;
+        if (room.size() >= (size_t{1} << 24)) return false;
+        room.resize(room.size() * 2);
+    }
+}
+
+bool UserById(uid_t uid, passwd& entry, std::vector<char>& room) {
+    passwd* found = nullptr;
+    auto lookup = [&](char* at, size_t size) {
+        return ::getpwuid_r(uid, &entry, at, size, &found);
+    };
+    return LookUp(room, lookup) && found;
+}
+
+bool UserByName(const char* name, passwd& entry, std::vector<char>& room) {
+    passwd* found = nullptr;
+    auto lookup = [&](char* at, size_t size) {
+        return ::getpwnam_r(name, &entry, at, size, &found);
+    };
+    return LookUp(room, lookup) && found;
+}
+
+bool GroupById(gid_t gid, group& entry, std::vector<char>& room) {
+    group* found = nullptr;
+    auto lookup = [&](char* at, size_t size) {
+        return ::getgrgid_r(gid, &entry, at, size, &found);
+    };
+    return LookUp(room, lookup) && found;
+}
+
+// The next account of the user database (after setpwent).
+bool NextUser(passwd& entry, std::vector<char>& room) {
+    passwd* found = nullptr;
+    auto lookup = [&](char* at, size_t size) { return ::getpwent_r(&entry, at, size, &found); };
+    return LookUp(room, lookup) && found;
+}
+
+// Whether `gid` is this user's own private group, so that a folder it may
+// write is as private as one only this user may: a group that the user and
+// group databases know, that is this user's (its primary group, or one that
+// names this user as a member), that names no other member, and that is no
+// other account's primary group. Another name of this very user id counts as
+// this user. A group the databases do not know is not known to be private.
+bool IsOwnPrivateGroup(gid_t gid) {
+    const uid_t me = ::geteuid();
+    passwd own{};
+    std::vector<char> ownRoom;
+    group entry{};
+    std::vector<char> groupRoom;
+    if (!UserById(me, own, ownRoom) || !GroupById(gid, entry, groupRoom)) return false;
+    bool ownGroup = own.pw_gid == gid;
+    for (char** member = entry.gr_mem; member && *member; ++member) {
+        passwd named{};
+        std::vector<char> namedRoom;
+        const bool thisUser = (own.pw_name && std::strcmp(own.pw_name, *member) == 0) ||
+                              (UserByName(*member, named, namedRoom) && named.pw_uid == me);
+        if (!thisUser) return false;
+        ownGroup = true;
+    }
+    if (!ownGroup) return false;
+    // No other account has it as its primary group. (Where the databases do
+    // not list every account, those they list are what can be known.)
+    bool alone = true;
+    ::setpwent();
+    passwd account{};
+    std::vector<char> accountRoom;
+    while (alone && NextUser(account, accountRoom)) {
+        alone = account.pw_gid != gid || account.pw_uid == me;
+    }
+    ::endpwent();
+    return alone;
+}
+
+// Whether the group bits of the open folder's mode speak for its group
+// alone: with an access list (POSIX or NFSv4) they bound what the list gives
+// other users and groups too.
+bool HasAccessList(int fd) {
+    for (const char* name : {"system.posix_acl_access", "system.nfs4_acl"}) {
+        if (::fgetxattr(fd, name, nullptr, 0) >= 0 || errno == ERANGE) return true;
+    }
+    return false;
+}
+
+// Whether only this user may act through the open folder's group `gid`.
+bool GroupIsThisUsersAlone(int fd, gid_t gid) {
+    return !HasAccessList(fd) && IsOwnPrivateGroup(gid);
+}
+
 // What keeps the open folder from being the record folder, or one in it: it
 // must be this user's, and nobody else may enter, read or write it.
 RecordTrouble::Kind PrivateFolderTrouble(int fd) {
@@ -81,9 +180,11 @@ RecordTrouble::Kind PrivateFolderTrouble(int fd) {
     if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
     if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
     if (st.st_uid != ::geteuid()) return RecordTrouble::NotOwn;
-    if ((st.st_mode & 077) != 0) {
-        return (st.st_mode & 022) != 0 ? RecordTrouble::OthersMayWrite
-                                       : RecordTrouble::OthersMayEnter;
+    const mode_t others = st.st_mode & 007;
+    const mode_t group = st.st_mode & 070;
+    if (others != 0 || (group != 0 && !GroupIsThisUsersAlone(fd, st.st_gid))) {
+        return ((others | (group >> 3)) & 002) != 0 ? RecordTrouble::OthersMayWrite
+                                                    : RecordTrouble::OthersMayEnter;
     }
     return RecordTrouble::None;
 }
@@ -97,7 +198,10 @@ RecordTrouble::Kind SafeFolderTrouble(int fd) {
     if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
     if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
     if (st.st_uid != ::geteuid() && st.st_uid != 0) return RecordTrouble::NotOwn;
-    if ((st.st_mode & 022) != 0) return RecordTrouble::OthersMayWrite;
+    if ((st.st_mode & 002) != 0 ||
+        ((st.st_mode & 020) != 0 && !GroupIsThisUsersAlone(fd, st.st_gid))) {
+        return RecordTrouble::OthersMayWrite;
+    }
     return RecordTrouble::None;
 }
 
@@ -149,34 +253,67 @@ fs::path StateBase() {
     return fs::path(home) / ".local" / "state";
 }
 
+// Symbolic links followed from the state base before giving up, as the
+// system does.
+constexpr int kBaseLinkHops = 40;
+
 // The folder the state base names, open, made first with its missing
-// folders when `make`. -1 with `trouble` filled when it may not be trusted
-// or cannot be opened (None: it is not there).
+// folders when `make`. A symbolic link there is where the user keeps the
+// state, and is followed while it is this user's or root's: nobody else
+// could point it elsewhere, as nobody else could move a folder of this
+// user's out of a folder only its owner may (sticky) or nobody else may
+// write. -1 with `trouble` filled when it may not be trusted or cannot be
+// opened (None: it is not there).
 int OpenStateBase(bool make, RecordTrouble& trouble) {
-    const fs::path base = StateBase();
-    if (base.empty()) {
+    fs::path at = StateBase();
+    if (at.empty()) {
         trouble = RecordTrouble{RecordTrouble::NoStateFolder};
         return -1;
     }
-    int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && make && MakeFolders(base)) {
-        fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int hop = 0; hop <= kBaseLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno == ENOENT && make) {
+                if (!MakeFolders(at)) break;
+                continue;
+            }
+            Note(&trouble, errno == ENOENT ? RecordTrouble::None : RecordTrouble::Failed, at,
+                 errno);
+            return -1;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+                Note(&trouble, RecordTrouble::NotOwn, at);
+                return -1;
+            }
+            std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+            const ssize_t n = ::readlink(at.c_str(), next.data(), next.size());
+            if (n < 0) break;
+            next.resize(static_cast<size_t>(n));
+            const fs::path link(next);
+            at = link.is_absolute() ? link : at.parent_path() / link;
+            continue;
+        }
+        const int fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // Not a folder, or something else took its place since it was looked at.
+            Note(&trouble,
+                 errno == ENOTDIR ? RecordTrouble::NotAFolder
+                 : errno == ELOOP ? RecordTrouble::Link
+                                  : RecordTrouble::Failed,
+                 at, errno);
+            return -1;
+        }
+        const RecordTrouble::Kind kind = SafeFolderTrouble(fd);
+        if (kind != RecordTrouble::None) {
+            Note(&trouble, kind, at, kind == RecordTrouble::Failed ? errno : 0);
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
-    if (fd < 0) {
-        Note(&trouble,
-             errno == ENOENT    ? RecordTrouble::None
-             : errno == ENOTDIR ? RecordTrouble::NotAFolder
-                                : RecordTrouble::Failed,
-             base, errno);
-        return -1;
-    }
-    const RecordTrouble::Kind kind = SafeFolderTrouble(fd);
-    if (kind != RecordTrouble::None) {
-        Note(&trouble, kind, base, kind == RecordTrouble::Failed ? errno : 0);
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    Note(&trouble, RecordTrouble::Failed, at, errno ? errno : ELOOP);
+    return -1;
 }
 
 // The state folder, open, made first when `make`; -1 when there is none or

@@ -1,12 +1,17 @@
 #pragma once
 // The user's own record of the saves in progress, in the user's private
 // state folder ($XDG_STATE_HOME/QuarnLX/saves, else
-// ~/.local/state/QuarnLX/saves). It is trusted only when every folder from
-// $XDG_STATE_HOME (or ~/.local/state) down is a folder, not a link, of this
-// user's or root's that nobody else may write, and "saves" one of this
-// user's that nobody else may enter: whoever may write a folder on the way
-// could move the records away and back. The folders above are where the user
-// chose to keep the state, as a home is.
+// ~/.local/state/QuarnLX/saves). Its base ($XDG_STATE_HOME, or
+// ~/.local/state) is where the user chose to keep the state, as a home is:
+// the folders above it do not count, and a symbolic link there is followed
+// when it is this user's or root's (nobody else could point it elsewhere).
+// The folder the base names and every folder below it must be a folder, not
+// a link, of this user's or root's that nobody else may write, and "saves"
+// one of this user's that nobody else may enter: whoever may write a folder
+// on the way could move the records away and back. A group that only this
+// user is in (this user's own private group: no other member, no other
+// account's primary group, no access list naming anyone else) counts as
+// this user; any other group that may write counts as somebody else.
 //
 // A save that must keep a file the same file (WriteFileAtomically: a file
 // with other hard links, or whose owner this process cannot give a new

@@ -902,10 +902,11 @@ INSTANTIATE_TEST_SUITE_P(
 // second user writes too. Whoever may write one of them could move this
 // user's records away and back, so that an open would miss them and say the
 // wrong thing: only a chain of folders of this user's (or root's) that
-// nobody else may write is trusted. Where it is not, nothing is made or
-// written there, and a save that would have overwritten the file in place
-// replaces it instead: a kill leaves the old file whole, and its other name
-// keeps the old content.
+// nobody else may write is trusted, reached from XDG_STATE_HOME through a
+// symbolic link only where that link is this user's (or root's) too. Where
+// it is not, nothing is made or written there, and a save that would have
+// overwritten the file in place replaces it instead: a kill leaves the old
+// file whole, and its other name keeps the old content.
 struct StateChainCase {
     const char* name;
     bool trusted;
@@ -936,8 +937,20 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
     } else if (how == "folders_anyone_may_read") {
         makeFolder(home, 0755);
         makeFolder(home / "QuarnLX", 0755);
-    } else if (how == "home_group_may_write") {
+    } else if (how == "home_a_group_not_only_this_users_may_write") {
+        // A group the machine's database does not know: not known to be this
+        // user's alone (PrivateGroupStateFolder below has groups that are).
         makeFolder(home, 0770);
+        ASSERT_EQ(::chown(home.c_str(), static_cast<uid_t>(-1), s.other.gid), 0);
+    } else if (how == "home_a_link_of_this_users") {
+        makeFolder(s.shared / "kept-here", 0700);
+        fs::create_symlink("kept-here", home);
+    } else if (how == "home_a_link_of_another_user") {
+        makeFolder(s.shared / "kept-here", 0700);
+        fs::create_symlink("kept-here", home);
+        ASSERT_EQ(::lchown(home.c_str(), s.other.uid, s.other.gid), 0);
+    } else if (how == "home_a_link_to_a_folder_anyone_may_write") {
+        fs::create_symlink(s.shared, home);
     } else if (how == "suite_folder_a_link") {
         makeFolder(home, 0700);
         makeFolder(home / "elsewhere", 0700);
@@ -985,13 +998,144 @@ INSTANTIATE_TEST_SUITE_P(
                     StateChainCase{"home_anyone_may_write_even_sticky", false},
                     StateChainCase{"home_own_in_a_folder_anyone_may_write", true},
                     StateChainCase{"folders_anyone_may_read", true},
-                    StateChainCase{"home_group_may_write", false},
+                    StateChainCase{"home_a_group_not_only_this_users_may_write", false},
+                    StateChainCase{"home_a_link_of_this_users", true},
+                    StateChainCase{"home_a_link_of_another_user", false},
+                    StateChainCase{"home_a_link_to_a_folder_anyone_may_write", false},
                     StateChainCase{"suite_folder_a_link", false},
                     StateChainCase{"suite_folder_of_another_user", false},
                     StateChainCase{"suite_folder_anyone_may_write", false}),
     [](const testing::TestParamInfo<StateChainCase>& info) {
         return std::string(info.param.name);
     });
+
+// ------------------------------ a state folder the user's own group may write
+
+// A desktop that ships umask 002 gives each user a group of their own name
+// that nobody else is in, and a ~/.local/state that the group may write
+// (775). Such a folder is as private as one only the user may write: a save
+// of a linked log is recorded there, and when it is killed half way the
+// user's next open finishes it. A group that anyone else is in or has as
+// their own, one the databases do not know, or a folder whose access list
+// lets another user write, is somebody else's: nothing is recorded, and the
+// save replaces the log instead, so that the kill leaves it whole. The users
+// are real: the test's own user and group files, bound over the machine's
+// in a mount namespace of the test's own; kenji (12345) saves, with his
+// groups and umask 002; mika (12346) is the second user.
+struct GroupCase {
+    const char* name;
+    const char* passwd;  // rows besides root's
+    const char* group;   // rows besides root's
+    bool accessList;     // the state folder's access list lets mika write it too
+    bool trusted;
+};
+
+constexpr char kUsers[] =
+    "kenji:x:12345:12345::/nonexistent:/bin/sh\nmika:x:12346:12346::/nonexistent:/bin/sh\n";
+constexpr char kOwnGroups[] = "kenji:x:12345:\nmika:x:12346:\n";
+
+class PrivateGroupStateFolder : public testing::TestWithParam<GroupCase> {};
+
+// The access list "user::rwx user:12346:rwx group::rwx mask::rwx other::r-x"
+// in the form the system keeps it.
+std::string AccessListLettingMikaWrite() {
+    struct Entry {
+        uint16_t tag, perm;
+        uint32_t id;
+    };
+    const uint32_t version = 2;
+    const Entry entries[] = {
+        {0x01, 7, ~0u}, {0x02, 7, 12346}, {0x04, 7, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
+    std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return bytes;
+}
+
+TEST_P(PrivateGroupStateFolder, IsTrustedWhenNobodyElseIsInTheGroup) {
+    const GroupCase& c = GetParam();
+    if (!CanActAsOtherUser() || !CanMakeMountNamespace())
+        GTEST_SKIP() << "needs root to mount and change user";
+    SecondUserFolder dir;
+    const fs::path home = dir.Path() / "kenji";
+    const fs::path state = home / ".local/state";
+    fs::create_directories(state);
+    fs::create_directories(home / "logs");
+    const fs::path file = home / "logs/f.kvw";
+    const fs::path link = home / "logs/g.kvw";
+    ASSERT_TRUE(WriteFileAtomically(file, kOld));
+    fs::create_hard_link(file, link);
+    for (const fs::path& p : {home, home / ".local", state, home / "logs", file}) {
+        ASSERT_EQ(::chown(p.c_str(), 12345, 12345), 0);
+        ::chmod(p.c_str(), p == file ? 0664 : p == home ? 0755 : 0775);
+    }
+    if (c.accessList) {
+        const std::string list = AccessListLettingMikaWrite();
+        if (::setxattr(state.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) !=
+            0) {
+            GTEST_SKIP() << "this file system keeps no access lists";
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(state.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 0777, 0775u);
+
+    // What went wrong, by the number the child ends with.
+    const char* const failures[] = {"",
+                                    "could not become kenji",
+                                    "the save could not be stopped",
+                                    "the killed save was not finished",
+                                    "the file does not hold the finished save",
+                                    "the open told something",
+                                    "the kill left something other than the old file",
+                                    "the save did not replace the file",
+                                    "the other name does not keep the old content"};
+    const int failed = RunWithUserDatabase(
+        dir.Path(), std::string("root:x:0:0:root:/root:/bin/sh\n") + c.passwd,
+        std::string("root:x:0:\n") + c.group, [&] {
+            if (::initgroups("kenji", 12345) != 0 || ::setresgid(12345, 12345, 12345) != 0 ||
+                ::setresuid(12345, 12345, 12345) != 0) {
+                return 1;
+            }
+            ::umask(002);
+            ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+            if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) return 2;
+            const KilledSaveFound found = UseSaveLeftovers(link, true);
+            if (c.trusted) {
+                if (found.what != SaveLeftover::Restored) return 3;
+                if (ReadAll(file) != kNew || ReadAll(link) != kNew) return 4;
+                return 0;
+            }
+            if (found.what != SaveLeftover::None || found.halfWritten) return 5;
+            if (ReadAll(file) != kOld || ReadAll(link) != kOld) return 6;
+            ReplacedInstead replaced;
+            if (!WriteFileAtomically(file, kNew, nullptr, &replaced) || !replaced.replaced ||
+                replaced.why.kind != RecordTrouble::OthersMayWrite ||
+                replaced.why.folder != state) {
+                return 7;
+            }
+            return ReadAll(file) == kNew && ReadAll(link) == kOld ? 0 : 8;
+        });
+    ASSERT_GE(failed, 0) << "the test's user database could not be put in place";
+    ASSERT_LT(static_cast<size_t>(failed), std::size(failures));
+    EXPECT_EQ(failed, 0) << failures[failed];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, PrivateGroupStateFolder,
+    testing::Values(
+        GroupCase{"own_group", kUsers, kOwnGroups, false, true},
+        GroupCase{"own_group_naming_its_user", kUsers, "kenji:x:12345:kenji\nmika:x:12346:\n",
+                  false, true},
+        GroupCase{"group_with_a_second_member", kUsers, "kenji:x:12345:mika\nmika:x:12346:\n",
+                  false, false},
+        GroupCase{
+            "group_that_is_another_users_own",
+            "kenji:x:12345:12345::/nonexistent:/bin/sh\nmika:x:12346:12345::/nonexistent:/bin/sh\n",
+            "kenji:x:12345:\n", false, false},
+        GroupCase{"group_the_databases_do_not_know", kUsers, "mika:x:12346:\n", false, false},
+        GroupCase{"own_group_but_an_access_list_for_another_user", kUsers, kOwnGroups, true,
+                  false}),
+    [](const testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------ saves that keep no record
 
