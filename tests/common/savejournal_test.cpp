@@ -909,7 +909,7 @@ INSTANTIATE_TEST_SUITE_P(
 // file whole, and its other name keeps the old content.
 struct StateChainCase {
     const char* name;
-    bool trusted;
+    RecordTrouble::Kind why;  // None: trusted
 };
 
 class StateFolderChain : public testing::TestWithParam<StateChainCase> {};
@@ -969,7 +969,7 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
     if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
 
     const KilledSaveFound found = UseSaveLeftovers(s.shared / "g.kvw", true);
-    if (c.trusted) {
+    if (c.why == RecordTrouble::None) {
         EXPECT_EQ(found.what, SaveLeftover::Restored);
         EXPECT_EQ(ReadAll(file), kNew);
         EXPECT_EQ(StateFolderTrouble().kind, RecordTrouble::None);
@@ -977,14 +977,14 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
         EXPECT_EQ(found.what, SaveLeftover::None);
         EXPECT_FALSE(found.halfWritten);
         EXPECT_EQ(ReadAll(file), kOld);
-        EXPECT_NE(StateFolderTrouble().kind, RecordTrouble::None);
+        EXPECT_EQ(StateFolderTrouble().kind, c.why);
         EXPECT_FALSE(fs::exists(SaveStateFolder())) << "nothing made where it may not be trusted";
         // The save replaces the file: its other name keeps the old content.
         ReplacedInstead replaced;
         ASSERT_TRUE(WriteFileAtomically(s.shared / "g.kvw", kLater, nullptr, &replaced));
         EXPECT_TRUE(replaced.replaced);
         EXPECT_EQ(replaced.otherNames, 1u);
-        EXPECT_EQ(replaced.why.kind, StateFolderTrouble().kind);
+        EXPECT_EQ(replaced.why.kind, c.why);
         EXPECT_EQ(ReadAll(s.shared / "g.kvw"), kLater);
         EXPECT_EQ(ReadAll(file), kOld);
         EXPECT_FALSE(fs::exists(SaveStateFolder()));
@@ -993,18 +993,19 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateFolderChain,
-    testing::Values(StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user",
-                                   false},
-                    StateChainCase{"home_anyone_may_write_even_sticky", false},
-                    StateChainCase{"home_own_in_a_folder_anyone_may_write", true},
-                    StateChainCase{"folders_anyone_may_read", true},
-                    StateChainCase{"home_a_group_not_only_this_users_may_write", false},
-                    StateChainCase{"home_a_link_of_this_users", true},
-                    StateChainCase{"home_a_link_of_another_user", false},
-                    StateChainCase{"home_a_link_to_a_folder_anyone_may_write", false},
-                    StateChainCase{"suite_folder_a_link", false},
-                    StateChainCase{"suite_folder_of_another_user", false},
-                    StateChainCase{"suite_folder_anyone_may_write", false}),
+    testing::Values(
+        StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user",
+                       RecordTrouble::OthersMayWrite},
+        StateChainCase{"home_anyone_may_write_even_sticky", RecordTrouble::OthersMayWrite},
+        StateChainCase{"home_own_in_a_folder_anyone_may_write", RecordTrouble::None},
+        StateChainCase{"folders_anyone_may_read", RecordTrouble::None},
+        StateChainCase{"home_a_group_not_only_this_users_may_write", RecordTrouble::OthersMayWrite},
+        StateChainCase{"home_a_link_of_this_users", RecordTrouble::None},
+        StateChainCase{"home_a_link_of_another_user", RecordTrouble::NotOwn},
+        StateChainCase{"home_a_link_to_a_folder_anyone_may_write", RecordTrouble::OthersMayWrite},
+        StateChainCase{"suite_folder_a_link", RecordTrouble::Link},
+        StateChainCase{"suite_folder_of_another_user", RecordTrouble::NotOwn},
+        StateChainCase{"suite_folder_anyone_may_write", RecordTrouble::OthersMayWrite}),
     [](const testing::TestParamInfo<StateChainCase>& info) {
         return std::string(info.param.name);
     });
@@ -1133,6 +1134,11 @@ INSTANTIATE_TEST_SUITE_P(
             "kenji:x:12345:12345::/nonexistent:/bin/sh\nmika:x:12346:12345::/nonexistent:/bin/sh\n",
             "kenji:x:12345:\n", false, false},
         GroupCase{"group_the_databases_do_not_know", kUsers, "mika:x:12346:\n", false, false},
+        // Nobody's group: no member, and kenji's own is another.
+        GroupCase{
+            "group_of_nobody",
+            "kenji:x:12345:12399::/nonexistent:/bin/sh\nmika:x:12346:12346::/nonexistent:/bin/sh\n",
+            "kenji:x:12345:\nmika:x:12346:\nkenji-own:x:12399:\n", false, false},
         GroupCase{"own_group_but_an_access_list_for_another_user", kUsers, kOwnGroups, true,
                   false}),
     [](const testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
@@ -1178,7 +1184,9 @@ TEST(SaveWithoutARecord, OfAnotherUsersFileIsRefusedWhereItCannotBeReplaced) {
         SCOPED_TRACE(sticky ? "a folder with the sticky bit" : "a folder anyone may write");
         SharedFolder s;
         if (!sticky) ::chmod(s.shared.c_str(), 0777);
-        const fs::path file = s.Mine("f.kvw", kOld, 0666);
+        // Its set-group-id bit stays with its owner's file: the second user's
+        // new file is without it.
+        const fs::path file = s.Mine("f.kvw", kOld, 02666);
         // The second user's state folder is one anyone may write: nothing is
         // recorded there.
         ::chmod(s.other.stateHome.c_str(), 0777);
@@ -1204,7 +1212,7 @@ TEST(SaveWithoutARecord, OfAnotherUsersFileIsRefusedWhereItCannotBeReplaced) {
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, sticky ? 0u : s.other.uid);
-        EXPECT_EQ(st.st_mode & 07777, 0666u);
+        EXPECT_EQ(st.st_mode & 07777, sticky ? 02666u : 0666u);
         EXPECT_TRUE(SaveFilesIn(s.shared).empty());
     }
 }
@@ -1335,5 +1343,11 @@ TEST(InterruptedSave, AnUntrustedStateFolderTakesNoRecord) {
         EXPECT_TRUE(RecordFolders().empty());
         EXPECT_FALSE(Marked(f.file));
         EXPECT_FALSE(Marked(f.Name("b/g.kvw")));
+        // The same bytes again write nothing a kill could cut: the file stays
+        // the file its other name is.
+        ASSERT_TRUE(WriteFileAtomically(f.file, kOld, nullptr, &replaced));
+        EXPECT_FALSE(replaced.replaced);
+        ASSERT_EQ(::stat(f.file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_nlink, 2u);
     }
 }
