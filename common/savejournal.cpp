@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "common/sha256.h"
@@ -47,11 +50,15 @@ bool IdentityOfOpenFile(int fd, FileIdentity& identity, unsigned& mode) {
     return IdentityOf(fd, "", AT_EMPTY_PATH, identity, mode);
 }
 
-// The open file's modification time, in nanoseconds.
-bool ModifiedTimeOf(int fd, long long& modified) {
+// The open file's modification and change times, in nanoseconds. Anyone
+// who may write a file may set its modification time back (a copy restored
+// with its times); nobody can set its change time, which every write, every
+// change of its marks, owner or mode, and every name given or taken moves.
+bool TimesOf(int fd, long long& modified, long long& changed) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
     modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
     return true;
 }
 
@@ -70,29 +77,166 @@ bool MakeFolders(const fs::path& folder) {
     return true;
 }
 
-// A folder of this user's that nobody else may enter, read or write.
-bool IsOwnPrivateFolder(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+// One entry of the user or group database through `lookup` (a getpwuid_r,
+// getgrgid_r, ... with its room), the room grown while the entry does not
+// fit; false when there is none or it cannot be read.
+template <typename Lookup>
+bool LookUp(std::vector<char>& room, Lookup lookup) {
+    if (room.size() < 16384) room.resize(16384);
+    for (;;) {
+        const int result = lookup(room.data(), room.size());
+        if (result != ERANGE) return result == 0;
+        if (room.size() >= (size_t{1} << 24)) return false;
+        room.resize(room.size() * 2);
+    }
 }
 
-// A folder on the way to the state folder: this user's or root's, and
-// nobody else may write it (so nobody else may move what is in it; a
-// folder that others may write is not one, sticky or not, as they could
-// have made the next folder there first).
-bool IsSafeFolder(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && (st.st_uid == ::geteuid() || st.st_uid == 0) &&
-           (st.st_mode & 022) == 0;
+bool UserById(uid_t uid, passwd& entry, std::vector<char>& room) {
+    passwd* found = nullptr;
+    auto lookup = [&](char* at, size_t size) {
+        return ::getpwuid_r(uid, &entry, at, size, &found);
+    };
+    return LookUp(room, lookup) && found;
 }
 
-// The folder `name` in the open folder `parent` (not a link), made first
-// when `make`, when `trusted` says it may be used; else -1.
-int OpenFolderIn(int parent, const char* name, bool make, bool (*trusted)(int)) {
-    if (make && ::mkdirat(parent, name, 0700) != 0 && errno != EEXIST) return -1;
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (!trusted(fd)) {
+bool UserByName(const char* name, passwd& entry, std::vector<char>& room) {
+    passwd* found = nullptr;
+    auto lookup = [&](char* at, size_t size) {
+        return ::getpwnam_r(name, &entry, at, size, &found);
+    };
+    return LookUp(room, lookup) && found;
+}
+
+bool GroupById(gid_t gid, group& entry, std::vector<char>& room) {
+    group* found = nullptr;
+    auto lookup = [&](char* at, size_t size) {
+        return ::getgrgid_r(gid, &entry, at, size, &found);
+    };
+    return LookUp(room, lookup) && found;
+}
+
+// The next account of the user database (after setpwent).
+bool NextUser(passwd& entry, std::vector<char>& room) {
+    passwd* found = nullptr;
+    auto lookup = [&](char* at, size_t size) { return ::getpwent_r(&entry, at, size, &found); };
+    return LookUp(room, lookup) && found;
+}
+
+// Whether `gid` is this user's own private group, so that a folder it may
+// write is as private as one only this user may: a group that the user and
+// group databases know, that is this user's (its primary group, or one that
+// names this user as a member), that names no other member, and that is no
+// other account's primary group. Another name of this very user id counts as
+// this user. A group the databases do not know is not known to be private.
+bool IsOwnPrivateGroup(gid_t gid) {
+    const uid_t me = ::geteuid();
+    passwd own{};
+    std::vector<char> ownRoom;
+    group entry{};
+    std::vector<char> groupRoom;
+    if (!UserById(me, own, ownRoom) || !GroupById(gid, entry, groupRoom)) return false;
+    bool ownGroup = own.pw_gid == gid;
+    for (char** member = entry.gr_mem; member && *member; ++member) {
+        passwd named{};
+        std::vector<char> namedRoom;
+        const bool thisUser = (own.pw_name && std::strcmp(own.pw_name, *member) == 0) ||
+                              (UserByName(*member, named, namedRoom) && named.pw_uid == me);
+        if (!thisUser) return false;
+        ownGroup = true;
+    }
+    if (!ownGroup) return false;
+    // No other account has it as its primary group. (Where the databases do
+    // not list every account, those they list are what can be known.)
+    bool alone = true;
+    ::setpwent();
+    passwd account{};
+    std::vector<char> accountRoom;
+    while (alone && NextUser(account, accountRoom)) {
+        alone = account.pw_gid != gid || account.pw_uid == me;
+    }
+    ::endpwent();
+    return alone;
+}
+
+// Whether the group bits of the open folder's mode speak for its group
+// alone: with an access list (POSIX or NFSv4) they bound what the list gives
+// other users and groups too.
+bool HasAccessList(int fd) {
+    for (const char* name : {"system.posix_acl_access", "system.nfs4_acl"}) {
+        if (::fgetxattr(fd, name, nullptr, 0) >= 0 || errno == ERANGE) return true;
+    }
+    return false;
+}
+
+// Whether only this user may act through the open folder's group `gid`.
+bool GroupIsThisUsersAlone(int fd, gid_t gid) {
+    return !HasAccessList(fd) && IsOwnPrivateGroup(gid);
+}
+
+// What keeps the open folder from being the record folder, or one in it: it
+// must be this user's, and nobody else may enter, read or write it.
+RecordTrouble::Kind PrivateFolderTrouble(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
+    if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
+    if (st.st_uid != ::geteuid()) return RecordTrouble::NotOwn;
+    const mode_t others = st.st_mode & 007;
+    const mode_t group = st.st_mode & 070;
+    if (others != 0 || (group != 0 && !GroupIsThisUsersAlone(fd, st.st_gid))) {
+        return ((others | (group >> 3)) & 002) != 0 ? RecordTrouble::OthersMayWrite
+                                                    : RecordTrouble::OthersMayEnter;
+    }
+    return RecordTrouble::None;
+}
+
+// What keeps the open folder from being one on the way to the state folder:
+// it must be this user's or root's, and nobody else may write it (so nobody
+// else may move what is in it; a folder that others may write is not one,
+// sticky or not, as they could have made the next folder there first).
+RecordTrouble::Kind SafeFolderTrouble(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
+    if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) return RecordTrouble::NotOwn;
+    if ((st.st_mode & 002) != 0 ||
+        ((st.st_mode & 020) != 0 && !GroupIsThisUsersAlone(fd, st.st_gid))) {
+        return RecordTrouble::OthersMayWrite;
+    }
+    return RecordTrouble::None;
+}
+
+void Note(RecordTrouble* trouble, RecordTrouble::Kind kind, const fs::path& folder, int code = 0) {
+    if (trouble) *trouble = RecordTrouble{kind, folder, code};
+}
+
+// The folder `name` in the open folder `parent` (not a link; `shown` is its
+// path), made first when `make`, when `check` finds nothing against it;
+// else -1, and `trouble` (when given) says why (None: it is not there).
+int OpenFolderIn(int parent, const fs::path& shown, bool make, RecordTrouble::Kind (*check)(int),
+                 RecordTrouble* trouble = nullptr) {
+    const std::string name = shown.filename().string();
+    if (make && ::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
+        Note(trouble, RecordTrouble::Failed, shown, errno);
+        return -1;
+    }
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int failed = errno;
+        struct stat st {};
+        if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            Note(trouble, errno == ENOENT ? RecordTrouble::None : RecordTrouble::Failed, shown,
+                 errno);
+        } else if (S_ISLNK(st.st_mode)) {
+            Note(trouble, RecordTrouble::Link, shown);
+        } else {
+            Note(trouble, S_ISDIR(st.st_mode) ? RecordTrouble::Failed : RecordTrouble::NotAFolder,
+                 shown, failed);
+        }
+        return -1;
+    }
+    const RecordTrouble::Kind kind = check(fd);
+    if (kind != RecordTrouble::None) {
+        Note(trouble, kind, shown, kind == RecordTrouble::Failed ? errno : 0);
         ::close(fd);
         return -1;
     }
@@ -109,32 +253,95 @@ fs::path StateBase() {
     return fs::path(home) / ".local" / "state";
 }
 
-// The state folder, open, made first when `make`; -1 when there is none or
-// a folder on the way from its base down may not be trusted (then nothing in
-// it is used, and nothing is made below the folder that may not be).
-int OpenStateFolder(bool make) {
-    const fs::path base = StateBase();
-    if (base.empty()) return -1;
-    int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && make && MakeFolders(base)) {
-        fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    }
-    if (fd < 0) return -1;
-    if (!IsSafeFolder(fd)) {
-        ::close(fd);
+// Symbolic links followed from the state base before giving up, as the
+// system does.
+constexpr int kBaseLinkHops = 40;
+
+// The folder the state base names, open, made first with its missing
+// folders when `make`. A symbolic link there is where the user keeps the
+// state, and is followed while it is this user's or root's: nobody else
+// could point it elsewhere, as nobody else could move a folder of this
+// user's out of a folder only its owner may (sticky) or nobody else may
+// write. -1 with `trouble` filled when it may not be trusted or cannot be
+// opened (None: it is not there).
+int OpenStateBase(bool make, RecordTrouble& trouble) {
+    fs::path at = StateBase();
+    if (at.empty()) {
+        trouble = RecordTrouble{RecordTrouble::NoStateFolder};
         return -1;
     }
-    const int suite = OpenFolderIn(fd, "QuarnLX", make, IsSafeFolder);
-    ::close(fd);
-    if (suite < 0) return -1;
-    const int saves = OpenFolderIn(suite, "saves", make, IsOwnPrivateFolder);
-    ::close(suite);
+    for (int hop = 0; hop <= kBaseLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno == ENOENT && make) {
+                if (!MakeFolders(at)) break;
+                continue;
+            }
+            Note(&trouble, errno == ENOENT ? RecordTrouble::None : RecordTrouble::Failed, at,
+                 errno);
+            return -1;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+                Note(&trouble, RecordTrouble::NotOwn, at);
+                return -1;
+            }
+            std::string next(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+            const ssize_t n = ::readlink(at.c_str(), next.data(), next.size());
+            if (n < 0) break;
+            next.resize(static_cast<size_t>(n));
+            const fs::path link(next);
+            at = link.is_absolute() ? link : at.parent_path() / link;
+            continue;
+        }
+        const int fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // Not a folder, or something else took its place since it was looked at.
+            Note(&trouble,
+                 errno == ENOTDIR ? RecordTrouble::NotAFolder
+                 : errno == ELOOP ? RecordTrouble::Link
+                                  : RecordTrouble::Failed,
+                 at, errno);
+            return -1;
+        }
+        const RecordTrouble::Kind kind = SafeFolderTrouble(fd);
+        if (kind != RecordTrouble::None) {
+            Note(&trouble, kind, at, kind == RecordTrouble::Failed ? errno : 0);
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    Note(&trouble, RecordTrouble::Failed, at, errno ? errno : ELOOP);
+    return -1;
+}
+
+// The state folder, open, made first when `make`; -1 when there is none or
+// a folder on the way from its base down may not be trusted (then nothing in
+// it is used, nothing is made below the folder that may not be, and
+// `trouble`, when given, says why).
+int OpenStateFolder(bool make, RecordTrouble* trouble = nullptr) {
+    RecordTrouble why;
+    const int base = OpenStateBase(make, why);
+    int saves = -1;
+    if (base >= 0) {
+        const int suite =
+            OpenFolderIn(base, SaveStateFolder().parent_path(), make, SafeFolderTrouble, &why);
+        ::close(base);
+        if (suite >= 0) {
+            saves = OpenFolderIn(suite, SaveStateFolder(), make, PrivateFolderTrouble, &why);
+            ::close(suite);
+        }
+    }
+    if (trouble) *trouble = saves >= 0 ? RecordTrouble{} : why;
     return saves;
 }
 
 // A folder in the state folder, made first when `make`; -1 when it is not
 // there or not a private folder of this user's.
-int OpenSubfolder(int state, const char* name, bool make) { return OpenFolderIn(state, name, make, IsOwnPrivateFolder); }
+int OpenSubfolder(int state, const char* name, bool make) {
+    return OpenFolderIn(state, name, make, PrivateFolderTrouble);
+}
 
 // The folder of the records of the file `key` names, locked by this process
 // for as long as it is open: `wait` waits for another process's save of the
@@ -198,16 +405,30 @@ struct SaveRecord {
     // unknown in a record of the first form.
     bool modifiedKnown = true;
     long long modified = 0;
+    // The file's change time (nanoseconds) when the record was made, unknown
+    // in the records of the first and second forms, and the one the mark
+    // gave it, which the record's name holds once the file is marked
+    // (unknown until then).
+    bool changedKnown = true;
+    long long changed = 0;
+    bool markedKnown = false;
+    long long marked = 0;
     std::string path;
     std::string before;
     std::string after;
 };
 
-// The first form lacks the modification time; records of it may be on disk
-// from a save killed before an update, and are read still.
+// The first form lacks the modification time, the second the change time;
+// records of them may be on disk from a save killed before an update, and
+// are read still.
 constexpr std::string_view kRecordHead1 = "QuarnLX interrupted save 1\n";
-constexpr std::string_view kRecordHead = "QuarnLX interrupted save 2\n";
-static_assert(kRecordHead1.size() == kRecordHead.size());
+constexpr std::string_view kRecordHead2 = "QuarnLX interrupted save 2\n";
+constexpr std::string_view kRecordHead = "QuarnLX interrupted save 3\n";
+static_assert(kRecordHead1.size() == kRecordHead.size() &&
+              kRecordHead2.size() == kRecordHead.size());
+// What a record's name ends in once its file is marked, before the change
+// time the mark gave the file.
+constexpr std::string_view kMarkedTag = ".marked-";
 constexpr std::string_view kSumField = "sum ";
 constexpr size_t kSumLength = 64;
 
@@ -229,6 +450,7 @@ std::string RecordBytes(const SaveRecord& record, std::string_view path, std::st
     field("inode", std::to_string(record.file.inode));
     field("born", std::to_string(record.file.born));
     field("modified", std::to_string(record.modified));
+    field("changed", std::to_string(record.changed));
     field("path", std::to_string(path.size()));
     field("before", std::to_string(before.size()));
     field("after", std::to_string(after.size()));
@@ -269,14 +491,20 @@ enum class Parsed {
 };
 
 Parsed ParseRecord(std::string_view bytes, SaveRecord& record) {
-    const bool first = bytes.substr(0, kRecordHead1.size()) == kRecordHead1;
-    if (!first && bytes.substr(0, kRecordHead.size()) != kRecordHead) return Parsed::CutShort;
+    const std::string_view head = bytes.substr(0, kRecordHead.size());
+    const bool first = head == kRecordHead1;
+    const bool second = head == kRecordHead2;
+    if (!first && !second && head != kRecordHead) return Parsed::CutShort;
     size_t at = kRecordHead.size();
     unsigned long long lengths[3] = {};
-    if (!ReadField(bytes, at, "user", record.user) || !ReadField(bytes, at, "process", record.process) ||
-        !ReadField(bytes, at, "time", record.time) || !ReadField(bytes, at, "device", record.file.device) ||
-        !ReadField(bytes, at, "inode", record.file.inode) || !ReadField(bytes, at, "born", record.file.born) ||
+    if (!ReadField(bytes, at, "user", record.user) ||
+        !ReadField(bytes, at, "process", record.process) ||
+        !ReadField(bytes, at, "time", record.time) ||
+        !ReadField(bytes, at, "device", record.file.device) ||
+        !ReadField(bytes, at, "inode", record.file.inode) ||
+        !ReadField(bytes, at, "born", record.file.born) ||
         (!first && !ReadField(bytes, at, "modified", record.modified)) ||
+        (!first && !second && !ReadField(bytes, at, "changed", record.changed)) ||
         !ReadField(bytes, at, "path", lengths[0]) || !ReadField(bytes, at, "before", lengths[1]) ||
         !ReadField(bytes, at, "after", lengths[2])) {
         return Parsed::CutShort;
@@ -284,6 +512,7 @@ Parsed ParseRecord(std::string_view bytes, SaveRecord& record) {
     if (at >= bytes.size() || bytes[at] != '\n') return Parsed::CutShort;
     ++at;
     record.modifiedKnown = !first;
+    record.changedKnown = !first && !second;
     size_t end = at;
     for (const unsigned long long length : lengths) {
         if (length > bytes.size() - end) return Parsed::CutShort;
@@ -377,6 +606,13 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
         }
         if (parsed != Parsed::Whole) continue;
         if (entry.record.user != static_cast<long long>(::geteuid())) continue;
+        const size_t tag = name.rfind(kMarkedTag);
+        if (tag != std::string::npos) {
+            const char* first = name.data() + tag + kMarkedTag.size();
+            const char* last = name.data() + name.size();
+            const auto [stop, code] = std::from_chars(first, last, entry.record.marked);
+            entry.record.markedKnown = code == std::errc() && stop == last;
+        }
         found.push_back(std::move(entry));
     }
     std::sort(found.begin(), found.end(), [](const FoundRecord& a, const FoundRecord& b) {
@@ -395,11 +631,20 @@ KilledSaveFound UseRecords(int state, int folder, int file, bool writable, const
     std::string now;
     bool nowRead = false;
     // Whether the file was written since `record` was made, when it holds
-    // the bytes it held then: its modification time tells (a record of the
-    // first form cannot, and counts as not written).
+    // the bytes it held then. Its modification time tells a write that left
+    // it as it was; its change time also a copy of the old file put back
+    // with the old modification time: it is what the record found, or what
+    // the save's mark made it, only while nothing else touched the file. (A
+    // record of the first form can tell neither, and counts as not written;
+    // one of the second form tells by the modification time alone.)
     auto writtenSince = [file](const SaveRecord& record) {
         long long modified = 0;
-        return record.modifiedKnown && ModifiedTimeOf(file, modified) && modified != record.modified;
+        long long changed = 0;
+        if (!record.modifiedKnown) return false;
+        if (!TimesOf(file, modified, changed)) return true;
+        if (modified != record.modified) return true;
+        return record.changedKnown && changed != record.changed &&
+               !(record.markedKnown && changed == record.marked);
     };
     for (const FoundRecord& entry : found) {
         const SaveRecord& record = entry.record;
@@ -481,6 +726,13 @@ KilledSaveFound UseRecordsOf(const fs::path& path, const std::string& key, Recor
 fs::path SaveStateFolder() {
     const fs::path base = StateBase();
     return base.empty() ? base : base / "QuarnLX" / "saves";
+}
+
+RecordTrouble StateFolderTrouble() {
+    RecordTrouble trouble;
+    const int state = OpenStateFolder(false, &trouble);
+    if (state >= 0) ::close(state);
+    return trouble;
 }
 
 bool LeftByInterruptedOverwrite(std::string_view now, std::string_view before, std::string_view after) {
@@ -566,43 +818,85 @@ void UnmarkIfOwn(int fd) {
 
 InPlaceSaveRecord::InPlaceSaveRecord(int fd, const fs::path& target) : target_(target), file_(fd) {
     unsigned mode = 0;
-    if (!IdentityOfOpenFile(fd, identity_, mode)) return;
+    if (!IdentityOfOpenFile(fd, identity_, mode)) {
+        trouble_ = RecordTrouble{RecordTrouble::Failed, target, errno};
+        return;
+    }
     key_ = KeyOf(identity_);
-    state_ = OpenStateFolder(true);
-    if (state_ < 0) return;
+    state_ = OpenStateFolder(true, &trouble_);
+    if (state_ < 0) {
+        // Not there even once made: something refused without saying so.
+        if (trouble_.kind == RecordTrouble::None)
+            trouble_ = RecordTrouble{RecordTrouble::Failed, SaveStateFolder(), EIO};
+        return;
+    }
     folder_ = LockRecordFolder(state_, key_, true, true);
-    if (folder_ < 0) return;
+    if (folder_ < 0) {
+        trouble_ =
+            RecordTrouble{RecordTrouble::Failed, SaveStateFolder() / key_, errno ? errno : EIO};
+        return;
+    }
     UseRecords(state_, folder_, fd, true, identity_, RecordsUse::Save);
 }
 
-void InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
-    if (folder_ < 0) return;
+bool InPlaceSaveRecord::Write(std::string_view before, std::string_view after) {
+    if (folder_ < 0) return false;
+    const fs::path folder = SaveStateFolder() / key_;
     SaveRecord record;
-    // The file's modification time as this save begins to write it: should
-    // the save be killed, a later write of the very bytes it holds now is
-    // told by it from an overwrite that had not begun.
-    if (!ModifiedTimeOf(file_, record.modified)) return;
+    // The file's times as this save begins to write it: should the save be
+    // killed, a later write of the very bytes it holds now (a copy of it put
+    // back with its times) is told by them from an overwrite that had not
+    // begun.
+    if (!TimesOf(file_, record.modified, record.changed)) {
+        trouble_ = RecordTrouble{RecordTrouble::Failed, target_, errno};
+        return false;
+    }
     record.user = ::geteuid();
     record.process = ::getpid();
     record.time = static_cast<long long>(::time(nullptr));
     record.file = identity_;
     const std::string bytes = RecordBytes(record, target_.string(), before, after);
-    if (bytes.empty()) return;
+    if (bytes.empty()) {
+        // No sum can be made (the library refused): the record could never be
+        // told from one cut short.
+        trouble_ = RecordTrouble{RecordTrouble::Failed, folder, ENOTSUP};
+        return false;
+    }
     for (int n = 0; n < 100; ++n) {
         const std::string name = "save-" + std::to_string(record.process) + "-" + std::to_string(n);
         const int fd = ::openat(folder_, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return;
+            break;
         }
         const bool written = WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
-        if (::close(fd) == 0 && written && ::fsync(folder_) == 0) {
+        const int writeError = written ? 0 : errno;
+        const bool closed = ::close(fd) == 0;
+        const int closeError = closed ? 0 : errno;
+        if (written && closed && ::fsync(folder_) == 0) {
             name_ = name;
-        } else {
-            ::unlinkat(folder_, name.c_str(), 0);
+            return true;
         }
-        return;
+        const int failed = writeError ? writeError : closeError ? closeError : errno;
+        ::unlinkat(folder_, name.c_str(), 0);
+        trouble_ = RecordTrouble{RecordTrouble::Failed, folder, failed ? failed : EIO};
+        return false;
     }
+    trouble_ = RecordTrouble{RecordTrouble::Failed, folder, errno ? errno : EEXIST};
+    return false;
+}
+
+void InPlaceSaveRecord::Marked() {
+    if (name_.empty()) return;
+    long long modified = 0;
+    long long changed = 0;
+    if (!TimesOf(file_, modified, changed)) return;
+    // Not flushed: should the rename not reach the disk, the file's change
+    // time is the mark's and not the record's, and a file holding its old
+    // bytes counts as written since (left as it is, the save's bytes kept
+    // aside), which loses nothing.
+    const std::string marked = name_ + std::string(kMarkedTag) + std::to_string(changed);
+    if (::renameat(folder_, name_.c_str(), folder_, marked.c_str()) == 0) name_ = marked;
 }
 
 InPlaceSaveRecord::~InPlaceSaveRecord() {
@@ -742,9 +1036,12 @@ KilledSaveFound UseSaveLeftovers(const fs::path& path, bool tell) {
             const auto [stop, code] = std::from_chars(value, value + n, saver);
             if (code != std::errc() || stop != value + n || saver < 0) saver = -1;
         }
-        if (found.what != SaveLeftover::Kept || saver != static_cast<long>(::geteuid())) {
+        const bool own = saver == static_cast<long>(::geteuid());
+        if (found.what != SaveLeftover::Kept || !own) {
             found.halfWritten = true;
             found.saver = saver;
+            // This user's own save left no record that could be used: say why.
+            if (own) found.ownRecord = StateFolderTrouble();
         }
     }
     return found;

@@ -1,37 +1,51 @@
 #pragma once
 // The user's own record of the saves in progress, in the user's private
 // state folder ($XDG_STATE_HOME/QuarnLX/saves, else
-// ~/.local/state/QuarnLX/saves). It is trusted only when every folder from
-// $XDG_STATE_HOME (or ~/.local/state) down is a folder, not a link, of this
-// user's or root's that nobody else may write, and "saves" one of this
-// user's that nobody else may enter: whoever may write a folder on the way
-// could move the records away and back. The folders above are where the user
-// chose to keep the state, as a home is. Without a trusted state folder the
-// saves go on unrecorded.
+// ~/.local/state/QuarnLX/saves). Its base ($XDG_STATE_HOME, or
+// ~/.local/state) is where the user chose to keep the state, as a home is:
+// the folders above it do not count, and a symbolic link there is followed
+// when it is this user's or root's (nobody else could point it elsewhere).
+// The folder the base names and every folder below it must be a folder, not
+// a link, of this user's or root's that nobody else may write, and "saves"
+// one of this user's that nobody else may enter: whoever may write a folder
+// on the way could move the records away and back. A group that only this
+// user is in (this user's own private group: no other member, no other
+// account's primary group, no access list naming anyone else) counts as
+// this user; any other group that may write counts as somebody else.
 //
-// A save that overwrites a file in place (WriteFileAtomically: a file with
-// other hard links, or whose owner this process cannot give a new file)
-// first puts a record there under the file's identity (device and inode):
-// the file's birth time and modification time, the name the save wrote
-// through, the bytes the file held and the bytes the save gives it, and a
-// SHA-256 of all of it, so that a record cut short is known. Only then is
-// the file marked (the extended attribute kSavingMark, naming the saving
-// user) and overwritten from the first byte that differs; the mark and the
-// record go when the file holds the new bytes. A save killed on the way is
-// finished from its record by the same user only, for that file only, and
-// only while the file holds what the interrupted overwrite left (the old
-// bytes, not written since, a prefix of the new and the rest of the old, or
-// the new): the next open or save of the file through any of its names
-// finds the record by the file's identity, with no look through any folder.
-// A file changed since is left as it is, and its record's new bytes are kept
-// as a file of their own in the state folder's "kept" folder. Nothing
-// outside the state folder, and no file's name, ever makes a save be
-// finished.
+// A save that must keep a file the same file (WriteFileAtomically: a file
+// with other hard links, or whose owner this process cannot give a new
+// file) overwrites it in place only once a record is there under the file's
+// identity (device and inode): the file's birth, modification and change
+// times, the name the save wrote through, the bytes the file held and the
+// bytes the save gives it, and a SHA-256 of all of it, so that a record cut
+// short is known. Only then is the file marked (the extended attribute
+// kSavingMark, naming the saving user), the record renamed to hold the
+// change time the mark gave the file, and the file overwritten from the
+// first byte that differs; the mark and the record go when the file holds
+// the new bytes. Where no record can be kept, such a save does not
+// overwrite the file at all (textfile.h says what it does instead).
+//
+// A save killed on the way is finished from its record by the same user
+// only, for that file only, and only while the file holds what the
+// interrupted overwrite left (the old bytes, not written since, a prefix of
+// the new and the rest of the old, or the new): the next open or save of the
+// file through any of its names finds the record by the file's identity,
+// with no look through any folder. The old bytes count as not written since
+// only while the file's modification time and change time are the record's:
+// a copy of the old file put back (cp -p, rsync -a, tar -x set the
+// modification time back, but nobody can set the change time back) is a
+// later write. A file changed since is left as it is, and its record's new
+// bytes are kept as a file of their own in the state folder's "kept"
+// folder. Nothing outside the state folder, and no file's name, ever makes a
+// save be finished.
 //
 // The mark is for everyone else: whoever opens a file whose mark is still
 // there, and no record of theirs accounts for it, is told that an
-// interrupted save may have left it half written. It is read for that
-// notice alone, as anyone who may write the file may set it.
+// interrupted save may have left it half written, and whose save it was
+// (this user's own, whose record is missing or cannot be used now, or
+// another user's). It is read for that notice alone, as anyone who may
+// write the file may set it.
 //
 // The temporary files of the other saves (written beside the file and
 // renamed over it) are recorded there too while they exist, so that the
@@ -49,6 +63,29 @@ inline constexpr char kSavingMark[] = "user.quarnlx.saving";
 // The state folder's path, whether or not it is there; empty when neither
 // XDG_STATE_HOME nor HOME names an absolute folder.
 std::filesystem::path SaveStateFolder();
+
+// Why no record of a save can be kept in the state folder, or why the
+// records there cannot be used now.
+struct RecordTrouble {
+    enum Kind {
+        None,            // nothing in the way
+        NoStateFolder,   // neither XDG_STATE_HOME nor HOME names an absolute folder
+        OthersMayWrite,  // `folder` may be written by another user (or a group not only this
+                         // user's)
+        OthersMayEnter,  // `folder` (the record folder itself) may be entered by another user
+        NotOwn,          // `folder` (or the link that names it) is another user's
+        Link,            // `folder` is a symbolic link where a folder must be
+        NotAFolder,      // `folder` is no folder
+        Failed,  // the system refused: `code` is the errno value (ENOSPC, EROFS, EACCES, ...)
+    };
+    Kind kind = None;
+    std::filesystem::path folder{};
+    int code = 0;
+};
+
+// Why the state folder cannot be used now (None when it can, or when it is
+// not there yet and nothing in the way would keep it from being made).
+RecordTrouble StateFolderTrouble();
 
 // Whether `now` is what an overwrite of a file that held `before` with
 // `after` leaves when it is stopped at any point: `before` itself (not yet
@@ -84,10 +121,14 @@ struct KilledSaveFound {
     std::filesystem::path kept{};
     // The file's mark says that a save began to overwrite it and did not
     // end, and no record of this user's accounts for it (another user's
-    // save, or one of this user's that left no record here), whatever `what`
-    // says; `saver` is the user id the mark names, -1 when it names none.
+    // save, or one of this user's whose record is missing or cannot be used
+    // now), whatever `what` says; `saver` is the user id the mark names, -1
+    // when it names none.
     bool halfWritten = false;
     long saver = -1;
+    // halfWritten by this user's own save: why its record could not be used
+    // (None when the state folder is sound and holds no record of it).
+    RecordTrouble ownRecord{};
 };
 
 // Before `path` is read: this user's records of saves of the file that
@@ -103,7 +144,7 @@ KilledSaveFound UseSaveLeftovers(const std::filesystem::path& path, bool tell);
 // One in-place save of an open file, recorded for as long as the object
 // lives. Making it waits for this user's other save of the same file to end,
 // then finishes (or keeps aside) what this user's killed saves of the file
-// left. Without a state folder the save goes on unrecorded.
+// left.
 class InPlaceSaveRecord {
 public:
     InPlaceSaveRecord(int fd, const std::filesystem::path& target);
@@ -112,12 +153,18 @@ public:
     InPlaceSaveRecord& operator=(const InPlaceSaveRecord&) = delete;
 
     // Puts the record whole on disk before the file is touched: the file
-    // holds `before` and is to hold `after`. Where it cannot be (no state
-    // folder, a full disk) the save goes on unrecorded.
-    void Write(std::string_view before, std::string_view after);
+    // holds `before` and is to hold `after`. False where it cannot be (no
+    // state folder this user may trust, a full or read-only disk): Trouble()
+    // says why, and the file must not be overwritten.
+    bool Write(std::string_view before, std::string_view after);
+    // Once the file is marked: the record's name takes the change time the
+    // mark gave the file, so that a kill before the first byte is written
+    // still finds the file untouched.
+    void Marked();
     // Leaves the record (and the file's mark) for the next open: the file
     // could be given neither its new bytes nor its old ones back.
     void Keep() { keep_ = true; }
+    const RecordTrouble& Trouble() const { return trouble_; }
 
 private:
     std::filesystem::path target_;
@@ -128,6 +175,7 @@ private:
     std::string key_;
     std::string name_;
     bool keep_ = false;
+    RecordTrouble trouble_{};
 };
 
 // Writes all of `bytes` to the open file at its offset (again after a short
@@ -146,7 +194,8 @@ bool ReadWholeFile(int fd, std::string& bytes);
 bool OverwriteInPlace(int fd, std::string_view bytes, std::string_view holding = {});
 
 // Marks the open file as being overwritten in place by this user, and takes
-// the mark off; both do nothing where the file system keeps no such marks.
+// the mark off; both do nothing where the file system keeps no such marks
+// (other users are then not told).
 void MarkSaving(int fd);
 void UnmarkSaving(int fd);
 

@@ -25,8 +25,10 @@ namespace {
 void Fail(FileError* error, const fs::path& path, int code) {
     if (!error) return;
     *error = FileError{path.string(),
-                       code == kNotARegularFile ? "not a regular file" : std::strerror(code), code,
-                       std::string()};
+                       code == kNotARegularFile ? "not a regular file"
+                       : code == kNoSaveRecord  ? "no record of the save can be kept"
+                                                : std::strerror(code),
+                       code, std::string()};
 }
 
 // Making or renaming a file in `folder` failed: the folder is named when it
@@ -346,19 +348,26 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
 
 namespace {
 
+enum class InPlace {
+    Written,
+    Failed,    // `error` says why; the file keeps its old content
+    NoRecord,  // nothing written: no record could be kept (`why`)
+};
+
 // A file that stays the same file (WriteFileAtomically): its old bytes and
 // the new ones go on record in the user's state folder, the file is marked,
 // and only then overwritten (savejournal.h). A write that fails puts the old
 // bytes back; a save killed on the way is finished by the next open or save
-// of the file by the same user, through any of its names.
-bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::string_view bytes,
-                          FileError* error) {
+// of the file by the same user, through any of its names. Where no record
+// can be kept the file is not touched.
+InPlace OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::string_view bytes,
+                             FileError* error, RecordTrouble& why) {
     // Whatever the file was when it was looked at, only a regular file is
     // written to, and its open does not wait.
     const int out = OpenRegularFile(target, O_RDWR, error);
     if (out < 0) {
         if (error) error->path = path.string();
-        return false;
+        return InPlace::Failed;
     }
     // Waits for this user's other save of the file, and finishes first what
     // a killed one left.
@@ -368,10 +377,26 @@ bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::str
         const int e = errno ? errno : EIO;
         ::close(out);
         Fail(error, path, e);
-        return false;
+        return InPlace::Failed;
     }
-    record.Write(previous, bytes);
+    // The same bytes again: nothing is written that a kill could cut, and
+    // nothing needs a record or a mark; the file is flushed and its times
+    // move as a save moves them.
+    if (previous == bytes) {
+        const bool flushed = OverwriteInPlace(out, bytes, previous);
+        const int e = errno;
+        ::close(out);
+        if (flushed) return InPlace::Written;
+        Fail(error, path, e);
+        return InPlace::Failed;
+    }
+    if (!record.Write(previous, bytes)) {
+        why = record.Trouble();
+        ::close(out);
+        return InPlace::NoRecord;
+    }
     MarkSaving(out);
+    record.Marked();
     if (!OverwriteInPlace(out, bytes, previous)) {
         const int e = errno;
         if (OverwriteInPlace(out, previous)) {
@@ -381,11 +406,11 @@ bool OverwriteFileInPlace(const fs::path& path, const fs::path& target, std::str
         }
         ::close(out);
         Fail(error, path, e);
-        return false;
+        return InPlace::Failed;
     }
     UnmarkSaving(out);
     ::close(out);
-    return true;
+    return InPlace::Written;
 }
 
 // What a save checks before it writes anything: `path` names a file (an empty
@@ -443,7 +468,9 @@ bool CanWriteFile(const fs::path& path, FileError* error) {
     return true;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error) {
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError* error,
+                         ReplacedInstead* replaced) {
+    if (replaced) *replaced = ReplacedInstead{};
     fs::path target;
     struct stat old {};
     bool exists = false;
@@ -456,17 +483,18 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     TemporaryFileRecord record;
     fs::path temp;
     int fd = -1;
-    int made = EEXIST;
-    for (int tries = 0; tries < 100 && fd < 0 && made == EEXIST; ++tries) {
-        temp = folder / (TempPrefix(target, kWritingTag) + RandomSuffix());
-        record.Name(temp);
-        fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
-        made = fd < 0 ? errno : 0;
-    }
-    if (fd < 0) {
-        FailInFolder(error, path, folder, made);
-        return false;
-    }
+    auto makeTemporary = [&] {
+        int made = EEXIST;
+        for (int tries = 0; tries < 100 && fd < 0 && made == EEXIST; ++tries) {
+            temp = folder / (TempPrefix(target, kWritingTag) + RandomSuffix());
+            record.Name(temp);
+            fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+            made = fd < 0 ? errno : 0;
+        }
+        if (fd < 0) FailInFolder(error, path, folder, made);
+        return fd >= 0;
+    };
+    if (!makeTemporary()) return false;
     auto abandon = [&](int savedErrno, int openFd) {
         if (openFd >= 0) ::close(openFd);
         ::unlink(temp.c_str());
@@ -478,35 +506,69 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     // A file that other names share, or whose owner this process cannot give
     // a new file, is updated in place so that it stays the same file.
     bool inPlace = exists && old.st_nlink > 1;
+    const bool anotherOwner = exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid());
     if (exists) {
         mode = old.st_mode & 07777;
-        if (!inPlace && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            inPlace = true;
-        }
+        if (!inPlace && anotherOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) inPlace = true;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
+    RecordTrouble noRecord;
     if (inPlace) {
+        // Nothing beside the file while it is overwritten.
         ::close(fd);
+        fd = -1;
         ::unlink(temp.c_str());
-        return OverwriteFileInPlace(path, target, bytes, error);
+        const InPlace done = OverwriteFileInPlace(path, target, bytes, error, noRecord);
+        if (done != InPlace::NoRecord) return done == InPlace::Written;
+        // Without a record an overwrite killed half way would leave a file
+        // nobody can finish: the file is replaced as any other, keeping what
+        // of its owner, group and mode the new file can have.
+        if (!makeTemporary()) return false;
+        // Its owner and group where this process may give them; else its
+        // group where this user is in it; else the new file is this user's.
+        if (anotherOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        }
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && now.st_uid != old.st_uid) {
+            // No other user's set-id bit on a file of this user's.
+            mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+        }
     }
     // After the owner: changing the owner clears the set-id bits.
     if (::fchmod(fd, mode) != 0) return abandon(errno, fd);
     if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) return abandon(errno, fd);
+    struct stat written {};
+    const bool writtenKnown = ::fstat(fd, &written) == 0;
     if (::close(fd) != 0) return abandon(errno, -1);
 
-    ReplacedFileRecords replaced(target);
+    ReplacedFileRecords replacedRecords(target);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int e = errno;
         abandon(e, -1);
-        FailInFolder(error, path, folder, e);
+        if (inPlace && (e == EPERM || e == EACCES)) {
+            // Only the file's owner may replace it here (a folder with the
+            // sticky bit), and it may not be overwritten.
+            Fail(error, path, kNoSaveRecord);
+            if (error) error->record = noRecord;
+        } else {
+            FailInFolder(error, path, folder, e);
+        }
         return false;
     }
-    replaced.Replaced();
+    replacedRecords.Replaced();
+    if (inPlace && replaced) {
+        replaced->replaced = true;
+        replaced->otherNames = old.st_nlink > 1 ? static_cast<unsigned long>(old.st_nlink - 1) : 0;
+        if (writtenKnown && written.st_uid != old.st_uid)
+            replaced->formerOwner = static_cast<long>(old.st_uid);
+        if (writtenKnown && written.st_gid != old.st_gid)
+            replaced->formerGroup = static_cast<long>(old.st_gid);
+        replaced->why = noRecord;
+    }
     // The rename itself reaches the disk only with the folder.
     if (!SyncFolder(folder)) {
         Fail(error, path, EIO);

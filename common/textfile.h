@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/savejournal.h"
+
 struct stat;
 
 struct FileError {
@@ -28,6 +30,8 @@ struct FileError {
     // The line (from 1) longer than kLongestTextLine that refused a text file
     // (code EFBIG); 0 for any other failure.
     size_t line = 0;
+    // Code kNoSaveRecord: why no record of the save could be kept.
+    RecordTrouble record{};
 };
 
 // FileError::code for a name that is there but is no regular file: a FIFO, a
@@ -35,6 +39,14 @@ struct FileError {
 // the program in its open until someone writes to it, and a device may feed
 // it for ever. (A folder is EISDIR.)
 inline constexpr int kNotARegularFile = -1;
+
+// FileError::code for a file that a save must keep the same file (it has
+// other names, or an owner this process cannot give a new file), that could
+// not be replaced by a new file either (a folder where only a file's owner
+// may replace it), and that is not overwritten in place, as no record could
+// be kept from which a killed overwrite would be finished (`record` says
+// why). The file keeps its content.
+inline constexpr int kNoSaveRecord = -2;
 
 // The largest text file the suite reads (logs of every kind, sections and
 // their work files, styles, settings, masters): far beyond any log its
@@ -112,6 +124,23 @@ bool FitsTextFileBounds(const std::filesystem::path& path, std::string_view byte
 // Appends `line` and the CR LF that ends every line the suite writes.
 void AppendLine(std::string& buffer, std::string_view line);
 
+// What a save did to a file that had to stay the same file (other names, an
+// owner this process cannot give a new file) where no record could be kept
+// from which a killed overwrite would be finished: it replaced the file by
+// a new one after all, so that a kill leaves the old file or the new one
+// whole. The caller tells the user what that changed.
+struct ReplacedInstead {
+    bool replaced = false;
+    // The file's other names (hard links), which keep the old content.
+    unsigned long otherNames = 0;
+    // The user and group whose file it was, where the new file is another's
+    // (this user's, this user's group); -1 where it is the same.
+    long formerOwner = -1;
+    long formerGroup = -1;
+    // Why no record could be kept.
+    RecordTrouble why{};
+};
+
 // Replaces the file at `path` with `bytes` atomically: a temporary file in the
 // same folder is written, flushed to disk and renamed over the target, and the
 // folder is flushed too, so that the rename survives a power cut. The old
@@ -121,15 +150,20 @@ void AppendLine(std::string& buffer, std::string_view line);
 // other hard links, or whose owner this process cannot give a new file, is
 // overwritten in place, so that every name sees the new content, but only
 // once its old and new content are on record in the user's state folder
-// (savejournal.h), from which a save killed half way is finished. A file that
-// this process may not write (read-only to it) is refused as opening it for
-// writing would be, though its folder would allow the rename. On any failure
-// the old file keeps its content, the temporary file is removed and false is
-// returned with `error` filled. The temporary files are named
-// ".NAME.qlx-PID-XXXXXX"; while one exists the state folder names it, so that
-// the next save removes it should this one be killed.
+// (savejournal.h), from which a save killed half way is finished. Where no
+// record can be kept (no state folder this user may trust, a full or
+// read-only one) it is not overwritten: it is replaced as any other file,
+// which `replaced` (when given) reports, as its other names keep the old
+// content and it becomes this user's; where not even that is allowed it is
+// refused (kNoSaveRecord). A file that this process may not write (read-only
+// to it) is refused as opening it for writing would be, though its folder
+// would allow the rename. On any failure the old file keeps its content, the
+// temporary file is removed and false is returned with `error` filled. The
+// temporary files are named ".NAME.qlx-PID-XXXXXX"; while one exists the
+// state folder names it, so that the next save removes it should this one be
+// killed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         FileError* error = nullptr);
+                         FileError* error = nullptr, ReplacedInstead* replaced = nullptr);
 
 // Whether WriteFileAtomically may write `path` now, as far as the file system
 // tells before anything is written: the file's folder (through symbolic

@@ -357,10 +357,12 @@ bool SaveLogDocument(const fs::path& path, LogTables& tables, const GeoNameDicti
         if (layers.HasCells(row)) CompleteLayerRow(layers, row, composer);
     }
     FileError error;
-    if (!WriteLogFile(path, tables, &error)) {
+    ReplacedInstead replaced;
+    if (!WriteLogFile(path, tables, &error, &replaced)) {
         ShowSaveFailure(sink, error);
         return false;
     }
+    TellReplacedInstead(sink, path, replaced);
     tables.DisplayItemTable.At(0, 2) = PathText(path);
     return true;
 }

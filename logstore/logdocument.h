@@ -153,8 +153,9 @@ std::filesystem::path ProposeSaveAsPath(const std::filesystem::path& documentPat
 // `dictionary` as the reader completes it, in the open log too, so that the
 // file reads back as it was written and a second save without edits writes
 // the same bytes. True on success, and DisplayItemTable row 0 field 2 then
-// holds the path. False after message 61921 (the file and why): the old file
-// is unchanged.
+// holds the path; a file that had to stay the same file and was replaced,
+// as no record of the save could be kept, says what that changed (61923).
+// False after message 61921 (the file and why): the old file is unchanged.
 bool SaveLogDocument(const std::filesystem::path& path, LogTables& tables,
                      const GeoNameDictionary& dictionary, MessageSink& sink);
 

@@ -236,7 +236,9 @@ std::string SerializeLogFile(LogTables& tables) {
     return out;
 }
 
-bool WriteLogFile(const std::filesystem::path& path, LogTables& tables, FileError* error) {
+bool WriteLogFile(const std::filesystem::path& path, LogTables& tables, FileError* error,
+                  ReplacedInstead* replaced) {
     const std::string bytes = SerializeLogFile(tables);
-    return FitsTextFileBounds(path, bytes, error) && WriteFileAtomically(path, bytes, error);
+    return FitsTextFileBounds(path, bytes, error) &&
+           WriteFileAtomically(path, bytes, error, replaced);
 }

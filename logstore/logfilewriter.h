@@ -32,7 +32,9 @@ std::string SerializeLogFile(LogTables& tables);
 
 // SerializeLogFile written through WriteFileAtomically. False (with `error`)
 // when the file could not be written; the old file is then unchanged.
-bool WriteLogFile(const std::filesystem::path& path, LogTables& tables, FileError* error = nullptr);
+// `replaced` as WriteFileAtomically's.
+bool WriteLogFile(const std::filesystem::path& path, LogTables& tables, FileError* error = nullptr,
+                  ReplacedInstead* replaced = nullptr);
 
 // The protected forms (see docs/logfile-format.md).
 // One field of a comma-separated row: line breaks become a blank, a double

@@ -12,6 +12,7 @@
 #include "logstore/programpaths.h"
 #include "logstore/sectionlines.h"
 #include "resources/readmessages.h"
+#include "resources/savemessages.h"
 
 const char* const kStyleFileKeyLine = "$$_KVSTL1";
 
@@ -143,7 +144,10 @@ StyleOpenResult OpenStyleFile(const std::filesystem::path& path,
                               MessageSink& sink) {
     std::string bytes;
     FileError error;
-    if (!ReadFileBytes(path, bytes, &error, KilledSaves::UseFirst, kLargestTextFile)) {
+    // A style is a document of the user's as a log is: what a killed save of
+    // it left is told as every open of a document tells it.
+    if (!UseSaveLeftoversBeforeOpening(path, sink)) return StyleOpenResult::NotFound;
+    if (!ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready, kLargestTextFile)) {
         if (!ShowFileRefusal(sink, error)) sink.Show(kMessageNotFound, PathText(path));
         return StyleOpenResult::NotFound;
     }

@@ -93,8 +93,9 @@ bool LoadLegendDefaults(const std::filesystem::path& path, RecordTable& legend);
 // Why a file cannot be opened as a style.
 enum class StyleOpenResult {
     Opened,
-    NotFound,    // cannot be read: message 32790 with the path
-    WrongKind,   // neither a style nor a current log file: message 915
+    NotFound,   // cannot be read: message 32790 with the path (or the user chose not
+                // to open a file a killed save left, UseSaveLeftoversBeforeOpening)
+    WrongKind,  // neither a style nor a current log file: message 915
 };
 
 // Opens a style file or a current log file as a style into `content`:

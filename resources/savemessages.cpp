@@ -1,8 +1,11 @@
 #include "resources/savemessages.h"
 
+#include <grp.h>
 #include <pwd.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -48,6 +51,11 @@ std::string FolderFailureReason(const FileError& error) {
 std::string SaveFailureReason(const FileError& error) {
     if (!error.folder.empty()) return FolderFailureReason(error);
     switch (error.code) {
+        case kNoSaveRecord:
+            return "ほかのユーザーのファイルで置き換えられず、途中で止まったときに続きを書き戻すた"
+                   "めの記録も残せないため、"
+                   "書き換えませんでした. 別の名前で保存してください: " +
+                   RecordTroubleText(error.record);
         case ENOSPC:
         case EDQUOT:
             return "ディスクの空き容量が足りません";
@@ -98,17 +106,95 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
            MessageAnswer::Yes;
 }
 
-std::string SaverText(long saver) {
-    if (saver < 0) return "保存した人: 不明";
+namespace {
+
+// "NAME (ユーザーID N)", or the id alone for a user the database does not know.
+std::string UserText(long user) {
     std::string name;
     struct passwd entry {};
     struct passwd* found = nullptr;
     std::vector<char> buffer(16384);
-    if (::getpwuid_r(static_cast<uid_t>(saver), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_name) {
+    if (::getpwuid_r(static_cast<uid_t>(user), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found && found->pw_name) {
         name = Utf8ToCp932(found->pw_name) + " ";
     }
-    return "保存した人: " + name + "(ユーザーID " + std::to_string(saver) + ")";
+    return name + "(ユーザーID " + std::to_string(user) + ")";
+}
+
+std::string GroupText(long group) {
+    std::string name;
+    struct group entry {};
+    struct group* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getgrgid_r(static_cast<gid_t>(group), &entry, buffer.data(), buffer.size(), &found) ==
+            0 &&
+        found && found->gr_name) {
+        name = Utf8ToCp932(found->gr_name) + " ";
+    }
+    return name + "(グループID " + std::to_string(group) + ")";
+}
+
+std::string SaverText(long saver) {
+    if (saver < 0) return "保存した人: 不明";
+    return "保存した人: " + UserText(saver);
+}
+
+}  // namespace
+
+std::string RecordTroubleText(const RecordTrouble& trouble) {
+    const std::string folder = Bracketed(trouble.folder.string());
+    switch (trouble.kind) {
+        case RecordTrouble::None:
+            return {};
+        case RecordTrouble::NoStateFolder:
+            return "保存の記録を置くフォルダが決まりません (XDG_STATE_HOME も HOME もありません)";
+        case RecordTrouble::OthersMayWrite:
+            return "保存の記録を置くフォルダ " + folder + " は、ほかの人も書き込めます";
+        case RecordTrouble::OthersMayEnter:
+            return "保存の記録を置くフォルダ " + folder + " は、ほかの人も開けます";
+        case RecordTrouble::NotOwn:
+            return "保存の記録を置くフォルダ " + folder + " は、ほかのユーザーのものです";
+        case RecordTrouble::Link:
+            return "保存の記録を置くフォルダ " + folder + " は、フォルダではなくリンクです";
+        case RecordTrouble::NotAFolder:
+            return "保存の記録を置く場所 " + folder + " は、フォルダではありません";
+        case RecordTrouble::Failed:
+            break;
+    }
+    switch (trouble.code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "保存の記録を置くフォルダ " + folder + " のディスクの空き容量が足りません";
+        case EROFS:
+            return "保存の記録を置くフォルダ " + folder + " は読み取り専用の場所にあります";
+        case EACCES:
+        case EPERM:
+            return "保存の記録を置くフォルダ " + folder + " に書き込む権限がありません";
+        default:
+            return "保存の記録を置くフォルダ " + folder +
+                   " に書き込めません: " + Utf8ToCp932(std::strerror(trouble.code));
+    }
+}
+
+void TellReplacedInstead(MessageSink& sink, const std::filesystem::path& path,
+                         const ReplacedInstead& replaced) {
+    if (!replaced.replaced) return;
+    std::string text = Bracketed(path.string());
+    if (replaced.otherNames > 0) {
+        text += "\nこのファイルのほかの名前 (ハードリンク " + std::to_string(replaced.otherNames) +
+                " 個) は前の内容のままです";
+    }
+    if (replaced.formerOwner >= 0) {
+        text += "\nファイルの持ち主が " + UserText(replaced.formerOwner) + " から " +
+                UserText(::geteuid()) + " に変わりました";
+    }
+    if (replaced.formerGroup >= 0) {
+        text += "\nファイルのグループが " + GroupText(replaced.formerGroup) + " から " +
+                GroupText(::getegid()) + " に変わりました";
+    }
+    const std::string why = RecordTroubleText(replaced.why);
+    if (!why.empty()) text += "\n" + why;
+    sink.Show(kMessageSavedByReplacing, text);
 }
 
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {
@@ -118,7 +204,12 @@ bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSin
     // user's accounts for; a question comes last, once everything is told.
     if (found.what == SaveLeftover::Restored) sink.Show(kMessageSaveLeftoverRestored, Utf8ToCp932(path.string()));
     if (found.what == SaveLeftover::Changed) sink.Show(kMessageSaveLeftoverChanged, both);
-    if (found.halfWritten) {
+    if (found.halfWritten && found.saver == static_cast<long>(::geteuid())) {
+        const std::string why = RecordTroubleText(found.ownRecord);
+        sink.Show(
+            kMessageOwnSaveHalfWritten,
+            Bracketed(path.string()) + "\n" + (why.empty() ? "保存の記録が見つかりません" : why));
+    } else if (found.halfWritten) {
         sink.Show(kMessageMaybeHalfWritten, Bracketed(path.string()) + "\n" + SaverText(found.saver));
     }
     if (found.what != SaveLeftover::Kept) return true;

@@ -46,6 +46,20 @@ inline constexpr int kMessageSaveLeftoverChanged = 61037;
 // Told, the file is opened as it is.
 inline constexpr int kMessageMaybeHalfWritten = 61038;
 
+// "このファイルはあなたの保存が途中で止まったままで、...\n%1", %1 the file in
+// brackets and, on the next line, why the record of that save cannot be
+// used (none found, or what is wrong with the state folder): this user's
+// own save began to overwrite the file and did not end. Told, the file is
+// opened as it is.
+inline constexpr int kMessageOwnSaveHalfWritten = 61039;
+
+// "保存しましたが、...新しいファイルで置き換えました\n%1", %1 the file in
+// brackets and, one a line, what that changed (its other names keep the
+// old content, its owner or group is now this user's) and why no record
+// could be kept: a file that had to stay the same file was replaced
+// (ReplacedInstead).
+inline constexpr int kMessageSavedByReplacing = 61923;
+
 // Why a write failed, in the user's words, from its errno value; a value with
 // no text of its own gives the system's reason. When the folder refused, the
 // reason names it: as missing only where it is not there, since a folder that
@@ -57,6 +71,16 @@ std::string SaveFailureText(const FileError& error);
 
 // Shows message 61921 for `error`.
 void ShowSaveFailure(MessageSink& sink, const FileError& error);
+
+// Why no record of a save can be kept (or used), in the user's words,
+// naming the folder concerned; empty for RecordTrouble::None.
+std::string RecordTroubleText(const RecordTrouble& trouble);
+
+// After a save to `path` that replaced a file that had to stay the same
+// file: message 61923, saying what that changed; nothing when the save did
+// not.
+void TellReplacedInstead(MessageSink& sink, const std::filesystem::path& path,
+                         const ReplacedInstead& replaced);
 
 // The argument of 61704 for pages that could not be written whole into the
 // temporary folder `folder` before they were to replace `target` (UTF-8).
@@ -72,6 +96,8 @@ bool ConfirmSaveOverChangedFile(const std::filesystem::path& path, const FileSta
 // used (UseSaveLeftovers). A file given the save's whole content says so
 // (61035); one that could not be given it asks whether to open it as it is
 // (61036); one changed since says where the save's content is kept (61037);
-// one whose mark says that a save, another user's, did not end says so
-// (61038), whatever else was told. False when the user chose not to open it.
+// one whose mark says that a save did not end says so, whatever else was
+// told: another user's (61038, naming that user), or this user's own whose
+// record cannot be used (61039, saying why). False when the user chose not
+// to open it.
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink);

@@ -8,10 +8,11 @@ packages=(
     qt6-base-dev libgl-dev libexpat1-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-mincho fonts-ipafont-gothic
-    poppler-utils xvfb xauth locales
+    poppler-utils xvfb xauth locales rsync
     qt6-translations-l10n desktop-file-utils shared-mime-info
 )
 
+# rsync: the tests of interrupted saves put a file back with it, as users do.
 # scripts/fuzz.sh needs AFL++ (and with it clang); the test suite does not.
 if [ "${1:-}" = "--fuzz" ]; then packages+=(afl++); fi
 

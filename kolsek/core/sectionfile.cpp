@@ -556,10 +556,13 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         return false;
     }
     FileError error;
-    if (!FitsTextFileBounds(path, bytes, &error) || !WriteFileAtomically(path, bytes, &error)) {
+    ReplacedInstead replaced;
+    if (!FitsTextFileBounds(path, bytes, &error) ||
+        !WriteFileAtomically(path, bytes, &error, &replaced)) {
         ShowSaveFailure(sink, error);
         return false;
     }
+    TellReplacedInstead(sink, path, replaced);
     state.Modified = false;
     return true;
 }

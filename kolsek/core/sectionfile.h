@@ -168,7 +168,9 @@ bool OpenSectionFile(const std::filesystem::path& path, const SectionWorkFiles& 
 // section saves byte for byte), or as the unwritten texts hold them after a
 // failed write; the title notes from memory. Refused with 4005 when the main
 // work file is missing or lacks "$$Z END", with 61921 (the file and why) when
-// it cannot be written; the old file is then unchanged.
+// it cannot be written; the old file is then unchanged. A file that had to
+// stay the same file and was replaced, as no record of the save could be
+// kept, says what that changed (61923).
 bool SaveSectionFile(const std::filesystem::path& path, const SectionWorkFiles& work,
                      SectionState& state, MessageSink& sink);
 

@@ -1,7 +1,8 @@
 #include "common/savejournal.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,7 +23,9 @@
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
+#include "tests/support/mountnamespace.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/statehome.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -42,30 +45,6 @@ std::string Lines(const char* word, int count) {
 const std::string kOld = Lines("old line", 40);
 const std::string kNew = Lines("NEW ROW", 25);
 const std::string kLater = Lines("later", 33);
-
-// This test's own state folder for as long as the object lives.
-class ScopedStateHome {
-public:
-    explicit ScopedStateHome(const fs::path& home) {
-        if (const char* v = std::getenv("XDG_STATE_HOME")) previous_ = v;
-        if (!fs::exists(home)) {
-            fs::create_directories(home);
-            // Nobody else may write it, whatever the umask.
-            ::chmod(home.c_str(), 0700);
-        }
-        ::setenv("XDG_STATE_HOME", home.c_str(), 1);
-    }
-    ~ScopedStateHome() {
-        if (previous_.empty()) {
-            ::unsetenv("XDG_STATE_HOME");
-        } else {
-            ::setenv("XDG_STATE_HOME", previous_.c_str(), 1);
-        }
-    }
-
-private:
-    std::string previous_;
-};
 
 // The folders of records (one per file) in the state folder now.
 std::vector<std::string> RecordFolders() {
@@ -304,17 +283,41 @@ TEST_P(InterruptedOverwrite, AnotherUsersSaveIsToldToTheOwnerAndFinishedByThatUs
     EXPECT_TRUE(SaveFilesIn(s.shared).empty());
 }
 
+#if defined(__NR_renameat)
+constexpr long kRenameAt = __NR_renameat;
+#else
+constexpr long kRenameAt = __NR_renameat2;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     KillPoints, InterruptedOverwrite,
     testing::Values(
         // The record is cut short: the file was never touched; the record goes.
-        StopCase{"record_cut_short", {__NR_write, 0, kOld.size() + kNew.size() + 1, 100}, Left::Old,
-                 SaveLeftover::None, false},
+        StopCase{"record_cut_short",
+                 {__NR_write, 0, kOld.size() + kNew.size() + 1, 100},
+                 Left::Old,
+                 SaveLeftover::None,
+                 false},
         // The record is whole, the file not yet marked nor touched: the save is
         // finished, as it was meant to be.
-        StopCase{"record_whole_file_untouched", {__NR_fsetxattr}, Left::Old, SaveLeftover::Restored, false},
+        StopCase{"record_whole_file_untouched",
+                 {__NR_fsetxattr},
+                 Left::Old,
+                 SaveLeftover::Restored,
+                 false},
+        // Marked, but the record's name does not yet hold the change time the
+        // mark gave the file: it cannot be told from a copy of the old file
+        // put back, and is left as it is, the save's content kept aside.
+        StopCase{"marked_record_not_named", {kRenameAt}, Left::Old, SaveLeftover::Changed, true},
+        // Marked, the record named, nothing of the file overwritten yet.
+        StopCase{"nothing_overwritten",
+                 {__NR_write, kNew.size()},
+                 Left::Old,
+                 SaveLeftover::Restored,
+                 true},
         StopCase{"half_overwritten", kHalfWay, Left::HalfNew, SaveLeftover::Restored, true},
-        StopCase{"before_the_cut", {__NR_ftruncate}, Left::NewWithOldTail, SaveLeftover::Restored, true},
+        StopCase{
+            "before_the_cut", {__NR_ftruncate}, Left::NewWithOldTail, SaveLeftover::Restored, true},
         // Written whole: nothing to tell; the record and the mark go.
         StopCase{"written_still_marked", {__NR_fremovexattr}, Left::New, SaveLeftover::None, true},
         StopCase{"unmarked_record_left", {__NR_unlinkat}, Left::New, SaveLeftover::None, false}),
@@ -421,6 +424,120 @@ TEST(InterruptedSave, OldBytesAnotherUserSavedAfterAKillAreKept) {
     });
 }
 
+// A copy of the old file put back after a save of it was killed, with the
+// tools people restore with: each gives the file the old bytes and the old
+// modification time, over the same file (cp -p, tar --overwrite, rsync
+// --inplace) or as a new file under that name (tar, rsync). `command` puts
+// the copy `backup` (its folder also holds `backup`.tar) over `file`. (rsync
+// is told to ignore the times: a file that a kill left untouched has the
+// copy's size and time, and rsync would write nothing over it.)
+struct RestoreCase {
+    const char* name;
+    const char* tool;  // the program the restore needs
+    std::string (*command)(const fs::path& backup, const fs::path& file);
+};
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+class RestoredAfterAKill : public testing::TestWithParam<RestoreCase> {};
+
+// Whether `program` is on the PATH.
+bool HasProgram(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Waits until the system clock that stamps files has moved past the file's
+// change time, so that any change after this one stamps it anew (without
+// it, a change within the same tick of a coarse clock would keep the time).
+void ClockPassesChangeTimeOf(const fs::path& file) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    for (int wait = 0; wait < 1000; ++wait) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > st.st_ctim.tv_sec ||
+            (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec)) {
+            return;
+        }
+        ::usleep(1000);
+    }
+}
+
+// Killed before a byte was overwritten or half way through, then restored:
+// the restore is kept, whatever tool wrote it. Where it wrote over the same
+// file the open leaves it as it is and keeps the killed save's content
+// aside, once; where it made a new file the killed save's record is not
+// that file's. Nothing the restore wrote is overwritten.
+TEST_P(RestoredAfterAKill, IsKeptAndTheKilledContentWithIt) {
+    const RestoreCase& c = GetParam();
+    if (!HasProgram(c.tool)) GTEST_SKIP() << c.tool << " is not installed";
+    for (const StopAt& at : {StopAt{__NR_write, kNew.size()}, kHalfWay}) {
+        SCOPED_TRACE(at.partial < 0 ? "killed before a byte was overwritten" : "killed half way");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        const fs::path backup = f.Name("backup/f.kvw");
+        fs::create_directories(backup.parent_path());
+        ASSERT_EQ(std::system(("cp -p " + Quoted(f.file) + " " + Quoted(backup) + " && tar -C " +
+                               Quoted(backup.parent_path()) + " -cf " +
+                               Quoted(backup.string() + ".tar") + " f.kvw")
+                                  .c_str()),
+                  0);
+        if (!StoppedAt(at, [&] { WriteFileAtomically(f.file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
+        ClockPassesChangeTimeOf(f.file);
+        struct stat killed {};
+        ASSERT_EQ(::stat(f.file.c_str(), &killed), 0);
+        ASSERT_EQ(std::system(c.command(backup, f.file).c_str()), 0);
+        struct stat restored {};
+        ASSERT_EQ(::stat(f.file.c_str(), &restored), 0);
+        ASSERT_EQ(ReadAll(f.file), kOld);
+        struct stat original {};
+        ASSERT_EQ(::stat(backup.c_str(), &original), 0);
+        ASSERT_EQ(restored.st_mtim.tv_sec, original.st_mtim.tv_sec)
+            << "the restore sets the old time back";
+
+        const KilledSaveFound found = UseSaveLeftovers(f.file, true);
+        EXPECT_NE(found.what, SaveLeftover::Restored);
+        EXPECT_FALSE(found.halfWritten);
+        EXPECT_EQ(ReadAll(f.file), kOld);
+        if (restored.st_ino == killed.st_ino) {
+            EXPECT_EQ(found.what, SaveLeftover::Changed);
+            EXPECT_EQ(ReadAll(found.kept), kNew);
+            EXPECT_TRUE(RecordFolders().empty());
+        }
+        EXPECT_EQ(UseSaveLeftovers(f.file, true).what, SaveLeftover::None);
+        EXPECT_EQ(ReadAll(f.file), kOld);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, RestoredAfterAKill,
+    testing::Values(RestoreCase{"cp_p", "cp",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "cp -p " + Quoted(backup) + " " + Quoted(file);
+                                }},
+                    RestoreCase{"tar_overwrite", "tar",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "tar -C " + Quoted(file.parent_path()) +
+                                           " --overwrite -xf " + Quoted(backup.string() + ".tar");
+                                }},
+                    RestoreCase{"tar", "tar",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "tar -C " + Quoted(file.parent_path()) + " -xf " +
+                                           Quoted(backup.string() + ".tar");
+                                }},
+                    RestoreCase{"rsync_inplace", "rsync",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "rsync -a --ignore-times --inplace " + Quoted(backup) +
+                                           " " + Quoted(file);
+                                }},
+                    RestoreCase{"rsync", "rsync",
+                                [](const fs::path& backup, const fs::path& file) {
+                                    return "rsync -a --ignore-times " + Quoted(backup) + " " +
+                                           Quoted(file);
+                                }}),
+    [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
 // A save whose new content begins as the old one did, killed while it wrote,
 // or killed before it wrote and then the open that finished it killed while
 // it wrote: each writes from the first byte that differs, so the file it
@@ -461,6 +578,28 @@ std::string WithField(std::string record, const std::string& name, const std::st
     return record.replace(at, end - at, name + " " + value);
 }
 
+// `record` made for `file`: its device, inode and birth time, and its
+// modification time when the record has that field, with the sum anew.
+std::string MadeFor(const fs::path& file, std::string record) {
+    struct statx x {};
+    if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &x) != 0) return {};
+    const long long born =
+        (x.stx_mask & STATX_BTIME) != 0
+            ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
+            : 0;
+    record = WithField(record, "device", std::to_string(makedev(x.stx_dev_major, x.stx_dev_minor)));
+    record = WithField(record, "inode", std::to_string(x.stx_ino));
+    record = WithField(record, "born", std::to_string(born));
+    if (record.find("\nmodified ") != std::string::npos) {
+        record =
+            WithField(record, "modified",
+                      std::to_string(static_cast<long long>(x.stx_mtime.tv_sec) * 1000000000LL +
+                                     x.stx_mtime.tv_nsec));
+    }
+    const size_t sum = record.rfind("sum ");
+    return record.substr(0, sum) + "sum " + Sha256Hex(record.substr(0, sum)) + "\n";
+}
+
 // Puts `record` in the state folder as a record of `file`'s saves.
 void PutRecord(const fs::path& file, const std::string& record) {
     struct stat st {};
@@ -497,19 +636,33 @@ TEST(InterruptedSave, ARecordOfTheFirstFormIsStillUsed) {
         SCOPED_TRACE("made for this file");
         LinkedFile f;
         WrittenLongAgo(f.file);
-        struct statx x {};
-        ASSERT_EQ(::statx(AT_FDCWD, f.file.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &x), 0);
-        const long long born = (x.stx_mask & STATX_BTIME) != 0
-                                   ? static_cast<long long>(x.stx_btime.tv_sec) * 1000000000LL + x.stx_btime.tv_nsec
-                                   : 0;
-        std::string mine = WithField(record, "device", std::to_string(makedev(x.stx_dev_major, x.stx_dev_minor)));
-        mine = WithField(mine, "inode", std::to_string(x.stx_ino));
-        mine = WithField(mine, "born", std::to_string(born));
-        const size_t sum = mine.rfind("sum ");
-        mine = mine.substr(0, sum) + "sum " + Sha256Hex(mine.substr(0, sum)) + "\n";
-        PutRecord(f.file, mine);
+        PutRecord(f.file, MadeFor(f.file, record));
         EXPECT_EQ(UseSaveLeftovers(f.Name("b/g.kvw"), true).what, SaveLeftover::Restored);
         EXPECT_EQ(ReadAll(f.file), kNew);
+        EXPECT_TRUE(RecordFolders().empty());
+    }
+}
+
+// A record of the second form (the modification time, without the change
+// time), as saves wrote it before records held the change time, still tells
+// a later write by the modification time alone: its save is finished while
+// the file holds the old bytes with the record's modification time (a copy
+// put back with its time cannot be told), and the file is left as it is,
+// the content kept aside, once that time moved.
+TEST(InterruptedSave, ARecordOfTheSecondFormTellsByTheModificationTime) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the record is root's";
+    const std::string record =
+        ReadAll(fs::path(KOLV_SOURCE_DIR) / "tests/common/fixtures/killed-save-second-form/record");
+    ASSERT_EQ(record.rfind("QuarnLX interrupted save 2\n", 0), 0u);
+    for (const bool writtenSince : {false, true}) {
+        SCOPED_TRACE(writtenSince ? "written since" : "not written since");
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        PutRecord(f.file, MadeFor(f.file, record));
+        if (writtenSince) CopyOver(f.Name("b/g.kvw"), kOld);
+        const KilledSaveFound found = UseSaveLeftovers(f.Name("b/g.kvw"), true);
+        EXPECT_EQ(found.what, writtenSince ? SaveLeftover::Changed : SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(f.file), writtenSince ? kOld : kNew);
         EXPECT_TRUE(RecordFolders().empty());
     }
 }
@@ -673,6 +826,7 @@ struct TamperCase {
     const char* name;
     const char* how;
     bool root;  // gives a file away: only root can
+    RecordTrouble::Kind ownRecord;  // why this user's own record cannot be used
 };
 
 class UntrustedRecord : public testing::TestWithParam<TamperCase> {};
@@ -718,31 +872,44 @@ TEST_P(UntrustedRecord, IsNeverApplied) {
     const KilledSaveFound onFile = UseSaveLeftovers(f.Name("b/g.kvw"), true);
     EXPECT_EQ(onFile.what, SaveLeftover::None);
     EXPECT_EQ(onFile.halfWritten, KeepsMarks(f.dir.Path()));
+    if (onFile.halfWritten) {
+        // This user's own save, whose record cannot be used: told so, and why.
+        EXPECT_EQ(onFile.saver, static_cast<long>(::geteuid()));
+        EXPECT_EQ(onFile.ownRecord.kind, c.ownRecord);
+        if (c.ownRecord != RecordTrouble::None) {
+            EXPECT_EQ(onFile.ownRecord.folder, state);
+        }
+    }
     EXPECT_EQ(ReadAll(f.file), Holding(Left::HalfNew));
     ::chmod(state.c_str(), 0700);
     ::chown(state.c_str(), ::geteuid(), ::getegid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UntrustedRecord,
-                         testing::Values(TamperCase{"folder_open_to_all", "folder_open_to_all", false},
-                                         TamperCase{"folder_of_another_user", "folder_of_another_user", true},
-                                         TamperCase{"record_of_another_user", "record_of_another_user", true},
-                                         TamperCase{"record_garbled", "record_garbled", false},
-                                         TamperCase{"record_moved_to_another_file", "record_moved_to_another_file",
-                                                    false}),
-                         [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UntrustedRecord,
+    testing::Values(
+        TamperCase{"folder_open_to_all", "folder_open_to_all", false,
+                   RecordTrouble::OthersMayWrite},
+        TamperCase{"folder_of_another_user", "folder_of_another_user", true, RecordTrouble::NotOwn},
+        TamperCase{"record_of_another_user", "record_of_another_user", true, RecordTrouble::None},
+        TamperCase{"record_garbled", "record_garbled", false, RecordTrouble::None},
+        TamperCase{"record_moved_to_another_file", "record_moved_to_another_file", false,
+                   RecordTrouble::None}),
+    [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 
 // Whose the folders from XDG_STATE_HOME down are, and who may write them,
 // with this user's state folder kept in a shared folder (mode 1777) that a
 // second user writes too. Whoever may write one of them could move this
 // user's records away and back, so that an open would miss them and say the
 // wrong thing: only a chain of folders of this user's (or root's) that
-// nobody else may write is trusted. Where it is not, saves go on unrecorded
-// (the open of a file that a save left half written says so) and nothing is
-// made or written there.
+// nobody else may write is trusted, reached from XDG_STATE_HOME through a
+// symbolic link only where that link is this user's (or root's) too. Where
+// it is not, nothing is made or written there, and a save that would have
+// overwritten the file in place replaces it instead: a kill leaves the old
+// file whole, and its other name keeps the old content.
 struct StateChainCase {
     const char* name;
-    bool trusted;
+    RecordTrouble::Kind why;  // None: trusted
 };
 
 class StateFolderChain : public testing::TestWithParam<StateChainCase> {};
@@ -770,8 +937,24 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
     } else if (how == "folders_anyone_may_read") {
         makeFolder(home, 0755);
         makeFolder(home / "QuarnLX", 0755);
-    } else if (how == "home_group_may_write") {
+    } else if (how == "home_a_group_not_only_this_users_may_write") {
+        // A group the machine's database does not know: not known to be this
+        // user's alone (PrivateGroupStateFolder below has groups that are).
         makeFolder(home, 0770);
+        ASSERT_EQ(::chown(home.c_str(), static_cast<uid_t>(-1), s.other.gid), 0);
+    } else if (how == "home_a_link_of_this_users") {
+        makeFolder(s.shared / "kept-here", 0700);
+        fs::create_symlink("kept-here", home);
+    } else if (how == "home_a_link_of_another_user") {
+        makeFolder(s.shared / "kept-here", 0700);
+        fs::create_symlink("kept-here", home);
+        ASSERT_EQ(::lchown(home.c_str(), s.other.uid, s.other.gid), 0);
+    } else if (how == "home_a_link_to_a_folder_anyone_may_write") {
+        fs::create_symlink(s.shared, home);
+    } else if (how == "suite_folder_a_link") {
+        makeFolder(home, 0700);
+        makeFolder(home / "elsewhere", 0700);
+        fs::create_symlink("elsewhere", home / "QuarnLX");
     } else if (how == "suite_folder_of_another_user") {
         makeFolder(home, 0700);
         makeFolder(home / "QuarnLX", 0755);
@@ -786,31 +969,292 @@ TEST_P(StateFolderChain, IsTrustedOnlyWhenNobodyElseMayWriteIt) {
     if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
 
     const KilledSaveFound found = UseSaveLeftovers(s.shared / "g.kvw", true);
-    if (c.trusted) {
+    if (c.why == RecordTrouble::None) {
         EXPECT_EQ(found.what, SaveLeftover::Restored);
         EXPECT_EQ(ReadAll(file), kNew);
+        EXPECT_EQ(StateFolderTrouble().kind, RecordTrouble::None);
     } else {
         EXPECT_EQ(found.what, SaveLeftover::None);
-        EXPECT_EQ(found.halfWritten, KeepsMarks(s.shared));
-        EXPECT_EQ(ReadAll(file), Holding(Left::HalfNew));
+        EXPECT_FALSE(found.halfWritten);
+        EXPECT_EQ(ReadAll(file), kOld);
+        EXPECT_EQ(StateFolderTrouble().kind, c.why);
         EXPECT_FALSE(fs::exists(SaveStateFolder())) << "nothing made where it may not be trusted";
-        // Saves go on, whole and unrecorded.
-        ASSERT_TRUE(WriteFileAtomically(s.shared / "g.kvw", kLater));
-        EXPECT_EQ(ReadAll(file), kLater);
+        // The save replaces the file: its other name keeps the old content.
+        ReplacedInstead replaced;
+        ASSERT_TRUE(WriteFileAtomically(s.shared / "g.kvw", kLater, nullptr, &replaced));
+        EXPECT_TRUE(replaced.replaced);
+        EXPECT_EQ(replaced.otherNames, 1u);
+        EXPECT_EQ(replaced.why.kind, c.why);
+        EXPECT_EQ(ReadAll(s.shared / "g.kvw"), kLater);
+        EXPECT_EQ(ReadAll(file), kOld);
         EXPECT_FALSE(fs::exists(SaveStateFolder()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateFolderChain,
-    testing::Values(StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user", false},
-                    StateChainCase{"home_anyone_may_write_even_sticky", false},
-                    StateChainCase{"home_own_in_a_folder_anyone_may_write", true},
-                    StateChainCase{"folders_anyone_may_read", true},
-                    StateChainCase{"home_group_may_write", false},
-                    StateChainCase{"suite_folder_of_another_user", false},
-                    StateChainCase{"suite_folder_anyone_may_write", false}),
-    [](const testing::TestParamInfo<StateChainCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        StateChainCase{"home_anyone_may_write_suite_folder_made_by_another_user",
+                       RecordTrouble::OthersMayWrite},
+        StateChainCase{"home_anyone_may_write_even_sticky", RecordTrouble::OthersMayWrite},
+        StateChainCase{"home_own_in_a_folder_anyone_may_write", RecordTrouble::None},
+        StateChainCase{"folders_anyone_may_read", RecordTrouble::None},
+        StateChainCase{"home_a_group_not_only_this_users_may_write", RecordTrouble::OthersMayWrite},
+        StateChainCase{"home_a_link_of_this_users", RecordTrouble::None},
+        StateChainCase{"home_a_link_of_another_user", RecordTrouble::NotOwn},
+        StateChainCase{"home_a_link_to_a_folder_anyone_may_write", RecordTrouble::OthersMayWrite},
+        StateChainCase{"suite_folder_a_link", RecordTrouble::Link},
+        StateChainCase{"suite_folder_of_another_user", RecordTrouble::NotOwn},
+        StateChainCase{"suite_folder_anyone_may_write", RecordTrouble::OthersMayWrite}),
+    [](const testing::TestParamInfo<StateChainCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// ------------------------------ a state folder the user's own group may write
+
+// A desktop that ships umask 002 gives each user a group of their own name
+// that nobody else is in, and a ~/.local/state that the group may write
+// (775). Such a folder is as private as one only the user may write: a save
+// of a linked log is recorded there, and when it is killed half way the
+// user's next open finishes it. A group that anyone else is in or has as
+// their own, one the databases do not know, or a folder whose access list
+// lets another user write, is somebody else's: nothing is recorded, and the
+// save replaces the log instead, so that the kill leaves it whole. The users
+// are real: the test's own user and group files, bound over the machine's
+// in a mount namespace of the test's own; kenji (12345) saves, with his
+// groups and umask 002; mika (12346) is the second user.
+struct GroupCase {
+    const char* name;
+    const char* passwd;  // rows besides root's
+    const char* group;   // rows besides root's
+    bool accessList;     // the state folder's access list lets mika write it too
+    bool trusted;
+};
+
+constexpr char kUsers[] =
+    "kenji:x:12345:12345::/nonexistent:/bin/sh\nmika:x:12346:12346::/nonexistent:/bin/sh\n";
+constexpr char kOwnGroups[] = "kenji:x:12345:\nmika:x:12346:\n";
+
+class PrivateGroupStateFolder : public testing::TestWithParam<GroupCase> {};
+
+// The access list "user::rwx user:12346:rwx group::rwx mask::rwx other::r-x"
+// in the form the system keeps it.
+std::string AccessListLettingMikaWrite() {
+    struct Entry {
+        uint16_t tag, perm;
+        uint32_t id;
+    };
+    const uint32_t version = 2;
+    const Entry entries[] = {
+        {0x01, 7, ~0u}, {0x02, 7, 12346}, {0x04, 7, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
+    std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
+    bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return bytes;
+}
+
+TEST_P(PrivateGroupStateFolder, IsTrustedWhenNobodyElseIsInTheGroup) {
+    const GroupCase& c = GetParam();
+    if (!CanActAsOtherUser() || !CanMakeMountNamespace())
+        GTEST_SKIP() << "needs root to mount and change user";
+    SecondUserFolder dir;
+    const fs::path home = dir.Path() / "kenji";
+    const fs::path state = home / ".local/state";
+    fs::create_directories(state);
+    fs::create_directories(home / "logs");
+    const fs::path file = home / "logs/f.kvw";
+    const fs::path link = home / "logs/g.kvw";
+    ASSERT_TRUE(WriteFileAtomically(file, kOld));
+    fs::create_hard_link(file, link);
+    for (const fs::path& p : {home, home / ".local", state, home / "logs", file}) {
+        ASSERT_EQ(::chown(p.c_str(), 12345, 12345), 0);
+        ::chmod(p.c_str(), p == file ? 0664 : p == home ? 0755 : 0775);
+    }
+    if (c.accessList) {
+        const std::string list = AccessListLettingMikaWrite();
+        if (::setxattr(state.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) !=
+            0) {
+            GTEST_SKIP() << "this file system keeps no access lists";
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(state.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 0777, 0775u);
+
+    // What went wrong, by the number the child ends with.
+    const char* const failures[] = {"",
+                                    "could not become kenji",
+                                    "the save could not be stopped",
+                                    "the killed save was not finished",
+                                    "the file does not hold the finished save",
+                                    "the open told something",
+                                    "the kill left something other than the old file",
+                                    "the save did not replace the file",
+                                    "the other name does not keep the old content"};
+    const int failed = RunWithUserDatabase(
+        dir.Path(), std::string("root:x:0:0:root:/root:/bin/sh\n") + c.passwd,
+        std::string("root:x:0:\n") + c.group, [&] {
+            if (::initgroups("kenji", 12345) != 0 || ::setresgid(12345, 12345, 12345) != 0 ||
+                ::setresuid(12345, 12345, 12345) != 0) {
+                return 1;
+            }
+            ::umask(002);
+            ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+            if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) return 2;
+            const KilledSaveFound found = UseSaveLeftovers(link, true);
+            if (c.trusted) {
+                if (found.what != SaveLeftover::Restored) return 3;
+                if (ReadAll(file) != kNew || ReadAll(link) != kNew) return 4;
+                return 0;
+            }
+            if (found.what != SaveLeftover::None || found.halfWritten) return 5;
+            if (ReadAll(file) != kOld || ReadAll(link) != kOld) return 6;
+            ReplacedInstead replaced;
+            if (!WriteFileAtomically(file, kNew, nullptr, &replaced) || !replaced.replaced ||
+                replaced.why.kind != RecordTrouble::OthersMayWrite ||
+                replaced.why.folder != state) {
+                return 7;
+            }
+            return ReadAll(file) == kNew && ReadAll(link) == kOld ? 0 : 8;
+        });
+    ASSERT_GE(failed, 0) << "the test's user database could not be put in place";
+    ASSERT_LT(static_cast<size_t>(failed), std::size(failures));
+    EXPECT_EQ(failed, 0) << failures[failed];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, PrivateGroupStateFolder,
+    testing::Values(
+        GroupCase{"own_group", kUsers, kOwnGroups, false, true},
+        GroupCase{"own_group_naming_its_user", kUsers, "kenji:x:12345:kenji\nmika:x:12346:\n",
+                  false, true},
+        GroupCase{"group_with_a_second_member", kUsers, "kenji:x:12345:mika\nmika:x:12346:\n",
+                  false, false},
+        GroupCase{
+            "group_that_is_another_users_own",
+            "kenji:x:12345:12345::/nonexistent:/bin/sh\nmika:x:12346:12345::/nonexistent:/bin/sh\n",
+            "kenji:x:12345:\n", false, false},
+        GroupCase{"group_the_databases_do_not_know", kUsers, "mika:x:12346:\n", false, false},
+        // Nobody's group: no member, and kenji's own is another.
+        GroupCase{
+            "group_of_nobody",
+            "kenji:x:12345:12399::/nonexistent:/bin/sh\nmika:x:12346:12346::/nonexistent:/bin/sh\n",
+            "kenji:x:12345:\nmika:x:12346:\nkenji-own:x:12399:\n", false, false},
+        GroupCase{"own_group_but_an_access_list_for_another_user", kUsers, kOwnGroups, true,
+                  false}),
+    [](const testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------ saves that keep no record
+
+// Where no record can be kept, a save of a linked log killed anywhere on
+// its way leaves every name with the old content whole (the new content is
+// written beside the file and put in its place in one step), nothing is
+// marked, and the next open tells nothing.
+TEST(SaveWithoutARecord, AKillLeavesEveryNameWhole) {
+    const struct {
+        const char* name;
+        StopAt at;
+    } points[] = {{"half written", kHalfWay},
+                  {"before its flush", {__NR_fsync}},
+                  {"at its rename", {__NR_rename}}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.name);
+        LinkedFile f;
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0777);
+        if (!StoppedAt(point.at, [&] { WriteFileAtomically(f.file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
+        for (const char* name : {"a/f.kvw", "a/h.kvw", "b/g.kvw", "c/s.kvw"}) {
+            EXPECT_EQ(ReadAll(f.Name(name)), kOld) << name;
+            const KilledSaveFound found = UseSaveLeftovers(f.Name(name), true);
+            EXPECT_EQ(found.what, SaveLeftover::None) << name;
+            EXPECT_FALSE(found.halfWritten) << name;
+        }
+        EXPECT_FALSE(Marked(f.file));
+    }
+}
+
+// Where the file is another user's and its folder lets only a file's owner
+// replace it (the sticky bit of a shared folder), a save that can keep no
+// record is refused, saying why, and the file keeps its content; where the
+// folder lets anyone replace it, the save replaces it and says that the file
+// is now the saver's.
+TEST(SaveWithoutARecord, OfAnotherUsersFileIsRefusedWhereItCannotBeReplaced) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    for (const bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky ? "a folder with the sticky bit" : "a folder anyone may write");
+        SharedFolder s;
+        if (!sticky) ::chmod(s.shared.c_str(), 0777);
+        // Its set-group-id bit stays with its owner's file: the second user's
+        // new file is without it.
+        const fs::path file = s.Mine("f.kvw", kOld, 02666);
+        // The second user's state folder is one anyone may write: nothing is
+        // recorded there.
+        ::chmod(s.other.stateHome.c_str(), 0777);
+        const int result = RunAs(&s.other, [&] {
+            FileError error;
+            ReplacedInstead replaced;
+            const bool saved = WriteFileAtomically(file, kNew, &error, &replaced);
+            if (sticky) {
+                return !saved && error.code == kNoSaveRecord &&
+                               error.record.kind == RecordTrouble::OthersMayWrite &&
+                               error.record.folder == s.other.stateHome &&
+                               error.path == file.string()
+                           ? 0
+                           : 1;
+            }
+            return saved && replaced.replaced && replaced.otherNames == 0 &&
+                           replaced.formerOwner == 0 && replaced.formerGroup == 0
+                       ? 0
+                       : 2;
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ReadAll(file), sticky ? kOld : kNew);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, sticky ? 0u : s.other.uid);
+        EXPECT_EQ(st.st_mode & 07777, sticky ? 02666u : 0666u);
+        EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+    }
+}
+
+// A state folder that cannot take the record (read-only to the user, or on
+// a full disk) is as good as none: the save replaces the linked log and
+// says why no record was kept.
+TEST(SaveWithoutARecord, AStateFolderThatCannotTakeTheRecordIsNamed) {
+    {
+        SCOPED_TRACE("read-only");
+        LinkedFile f;
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0500);
+        ReplacedInstead replaced;
+        const bool saved =
+            AsOrdinaryUser([&] { return WriteFileAtomically(f.file, kNew, nullptr, &replaced); });
+        ::chmod(SaveStateFolder().c_str(), 0700);
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(replaced.replaced);
+        EXPECT_EQ(replaced.why.kind, RecordTrouble::Failed);
+        EXPECT_EQ(replaced.why.code, EACCES);
+        EXPECT_EQ(ReadAll(f.file), kNew);
+        EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), kOld);
+    }
+    if (!CanMakeMountNamespace()) return;
+    SCOPED_TRACE("full");
+    LinkedFile f;
+    // A log far larger than the disk the state folder lies on.
+    const std::string large = Lines("a long row of the log, written out", 4000);
+    ASSERT_TRUE(WriteFileAtomically(f.file, large));
+    const fs::path state = SaveStateFolder().parent_path().parent_path();
+    const int failed = RunInMountNamespace([&] {
+        if (::mount("tmpfs", state.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) return 1;
+        ReplacedInstead replaced;
+        if (!WriteFileAtomically(f.file, kNew, nullptr, &replaced)) return 2;
+        if (!replaced.replaced || replaced.why.kind != RecordTrouble::Failed) return 3;
+        return replaced.why.code == ENOSPC ? 0 : 4;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(ReadAll(f.file), kNew);
+    EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), large);
+}
 
 // ------------------------------------------------------- temporary files
 
@@ -863,14 +1307,47 @@ TEST(InterruptedSave, TheTemporaryOfASaveThatRunsStays) {
     EXPECT_FALSE(fs::exists(temp));
 }
 
-// Without a state folder it may trust (here one that others may write), an
-// in-place save still writes the file whole, and records nothing there.
+// Without a state folder it may trust (here one that others may write), a
+// save of a file with other names records nothing there and does not
+// overwrite the file: it replaces it, and says so (the other names keep the
+// old content). The new file keeps the owner, group and mode this process
+// may give it (root: another user's too).
 TEST(InterruptedSave, AnUntrustedStateFolderTakesNoRecord) {
-    LinkedFile f;
-    fs::create_directories(SaveStateFolder());
-    ::chmod(SaveStateFolder().c_str(), 0777);
-    ASSERT_TRUE(WriteFileAtomically(f.Name("b/g.kvw"), kNew));
-    EXPECT_EQ(ReadAll(f.file), kNew);
-    EXPECT_TRUE(RecordFolders().empty());
-    EXPECT_FALSE(Marked(f.file));
+    for (const bool anotherUsers : {false, true}) {
+        SCOPED_TRACE(anotherUsers ? "another user's file, saved by root" : "this user's file");
+        if (anotherUsers && !CanActAsOtherUser()) continue;
+        LinkedFile f;
+        ::chmod(f.file.c_str(), 0640);
+        if (anotherUsers) {
+            ASSERT_EQ(::chown(f.file.c_str(), 12345, 12345), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(f.file.c_str(), &before), 0);
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0777);
+        ReplacedInstead replaced;
+        ASSERT_TRUE(WriteFileAtomically(f.Name("b/g.kvw"), kNew, nullptr, &replaced));
+        EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), kNew);
+        EXPECT_EQ(ReadAll(f.file), kOld);
+        EXPECT_TRUE(replaced.replaced);
+        EXPECT_EQ(replaced.otherNames, 2u);
+        EXPECT_EQ(replaced.formerOwner, -1);
+        EXPECT_EQ(replaced.formerGroup, -1);
+        EXPECT_EQ(replaced.why.kind, RecordTrouble::OthersMayWrite);
+        EXPECT_EQ(replaced.why.folder, SaveStateFolder());
+        struct stat after {};
+        ASSERT_EQ(::stat(f.Name("b/g.kvw").c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_TRUE(RecordFolders().empty());
+        EXPECT_FALSE(Marked(f.file));
+        EXPECT_FALSE(Marked(f.Name("b/g.kvw")));
+        // The same bytes again write nothing a kill could cut: the file stays
+        // the file its other name is.
+        ASSERT_TRUE(WriteFileAtomically(f.file, kOld, nullptr, &replaced));
+        EXPECT_FALSE(replaced.replaced);
+        ASSERT_EQ(::stat(f.file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_nlink, 2u);
+    }
 }

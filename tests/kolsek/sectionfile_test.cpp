@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/messagesink.h"
+#include "common/savejournal.h"
 #include "common/textfile.h"
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionediting.h"
@@ -19,6 +20,7 @@
 #include "resources/savemessages.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/nonregularfiles.h"
+#include "tests/support/statehome.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -459,6 +461,28 @@ TEST_F(SectionDocument, AFileAnotherUsersSaveLeftHalfWrittenIsTold) {
     EXPECT_EQ(sink.messages[0].id, kMessageMaybeHalfWritten);
     EXPECT_EQ(sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0), 0u);
     EXPECT_EQ(ReadAll(path), half);
+}
+
+// A section file with a second name, saved without a state folder that may
+// be trusted: the save replaces the file rather than overwrite it where a
+// kill would leave it half written, and says so; the other name keeps the
+// older section.
+TEST_F(SectionDocument, ALinkedFileSavedWithoutARecordSaysItWasReplaced) {
+    ScopedStateHome home(dir.Path() / "state");
+    std::filesystem::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    const std::string original = Crlf(CurrentSection());
+    const auto path = dir.Write("linked.ksw", original);
+    std::filesystem::create_hard_link(path, dir.Path() / "link.ksw");
+    ASSERT_TRUE(OpenSectionFile(path, work, state, sink));
+    state.Notes[1].text = "changed";
+    sink.messages.clear();
+    ASSERT_TRUE(SaveSectionFile(path, work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSavedByReplacing});
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0), 0u);
+    EXPECT_NE(ReadAll(path), original);
+    EXPECT_EQ(ReadAll(dir.Path() / "link.ksw"), original);
+    ::chmod(SaveStateFolder().c_str(), 0700);
 }
 
 // A work file that cannot be written (here the notes, a folder in its place)

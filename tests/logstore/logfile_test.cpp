@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/savejournal.h"
 #include "common/textfile.h"
-#include "logstore/stylenumbers.h"
 #include "logstore/exchangeimport.h"
 #include "logstore/filekind.h"
 #include "logstore/geonamedictionary.h"
@@ -19,6 +19,7 @@
 #include "logstore/logfilewriter.h"
 #include "logstore/openfolderfile.h"
 #include "logstore/programpaths.h"
+#include "logstore/stylenumbers.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
@@ -26,8 +27,9 @@
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
 #include "tests/support/logstyle.h"
-#include "tests/support/ordinaryuser.h"
 #include "tests/support/nonregularfiles.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/statehome.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -1193,6 +1195,96 @@ TEST(LoadLogDocument, ALogThatCannotBeGivenTheWholeSaveAsksFirst) {
     fs::permissions(save.path, fs::perms::owner_all);
 }
 
+// This user's own save of a linked log killed half way, its record then
+// beyond use: the state folder made one that others may write, or gone.
+// The load says that the log may be half written by this user's own save
+// and why that save cannot be finished (61039), not that only its saver
+// can finish it (61038), and reads the file as it is.
+TEST(LoadLogDocument, AnOwnKilledSaveWhoseRecordCannotBeUsedIsToldAsOwn) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "the state folder gone" : "the state folder open to all");
+        TempDir home;
+        ScopedStateHome state(home.Path() / "state");
+        StoppedSave save;
+        if (!save.stopped) GTEST_SKIP() << "this system cannot stop a process at its truncate";
+        if (!Marked(save.path)) GTEST_SKIP() << "this file system keeps no marks on files";
+        const std::string half = ReadAll(save.path);
+        if (gone) {
+            fs::remove_all(SaveStateFolder());
+        } else {
+            ::chmod(SaveStateFolder().c_str(), 0777);
+        }
+        LogTables tables = OpenLog();
+        RecordingSink sink;
+        ASSERT_TRUE(Load(save.path, tables, sink).loaded);
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages[0].id, kMessageOwnSaveHalfWritten);
+        EXPECT_EQ(sink.messages[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(sink.messages[0].argument,
+                  "( " + save.path.string() + " )\n" +
+                      (gone ? std::string("保存の記録が見つかりません")
+                            : "保存の記録を置くフォルダ ( " + SaveStateFolder().string() +
+                                  " ) は、ほかの人も書き込めます"));
+        EXPECT_EQ(ReadAll(save.path), half);
+        ::chmod(SaveStateFolder().c_str(), 0700);
+    }
+}
+
+// Without a state folder that may be trusted, the editor's save of a log
+// with other names replaces the file rather than overwriting it where a
+// kill would leave it half written, and says what that changed: the other
+// names keep the old log; and why no record was kept.
+TEST(SaveLogDocument, ALinkedLogSavedWithoutARecordSaysItWasReplaced) {
+    TempDir home;
+    ScopedStateHome state(home.Path() / "state");
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    TempDir dir;
+    const std::string old = ReadAll(kFixtures / "full-log/log.kvw");
+    const fs::path path = dir.Write("log.kvw", old);
+    fs::create_hard_link(path, dir.Path() / "link.kvw");
+    fs::create_hard_link(path, dir.Path() / "link2.kvw");
+    LogTables log;
+    ReadInto(log, ReadAll(kFixtures / "empty-log/log.kvw"));
+    log.TitleItems[1] = "saved";
+    RecordingSink sink;
+    ASSERT_TRUE(SaveLogDocument(path, log, NoNames(), sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSavedByReplacing});
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + path.string() +
+                  " )\nこのファイルのほかの名前 (ハードリンク 2 個) は前の内容のままです"
+                  "\n保存の記録を置くフォルダ ( " +
+                  SaveStateFolder().string() + " ) は、ほかの人も書き込めます");
+    EXPECT_NE(ReadAll(path).find("$$Z_\r\nsaved\r\n"), std::string::npos);
+    EXPECT_EQ(ReadAll(dir.Path() / "link.kvw"), old);
+    ::chmod(SaveStateFolder().c_str(), 0700);
+}
+
+// A second user's save of this user's log in a shared folder (mode 1777,
+// where only a file's owner may replace it), without a state folder that
+// user may trust: refused, naming why, and the log keeps its content.
+TEST(SaveLogDocument, AnotherUsersLogThatCanBeNeitherRecordedNorReplacedIsRefused) {
+    if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
+    SharedLog s;
+    ::chmod(s.other.stateHome.c_str(), 0777);
+    const std::string old = ReadAll(s.path);
+    const int result = RunAs(&s.other, [&] {
+        LogTables log;
+        ReadInto(log, ReadAll(kFixtures / "empty-log/log.kvw"));
+        RecordingSink sink;
+        if (SaveLogDocument(s.path, log, NoNames(), sink)) return 1;
+        if (sink.Ids() != std::vector<int>{kMessageSaveFailedBecause}) return 2;
+        const std::string expected =
+            "( " + s.path.string() +
+            " )\nほかのユーザーのファイルで置き換えられず、途中で止まったときに続きを書き戻すため"
+            "の記録も残せないため、書き換えませんでした. 別の名前で保存してください: "
+            "保存の記録を置くフォルダ ( " +
+            s.other.stateHome.string() + " ) は、ほかの人も書き込めます";
+        return sink.messages[0].argument == expected ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadAll(s.path), old);
+}
 
 // An older log's section that overflows names the table that lost rows and
 // the rows the section holds: the logging sections give their first line to

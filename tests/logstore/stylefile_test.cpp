@@ -1,17 +1,21 @@
 #include "logstore/stylefile.h"
 
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/savejournal.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "logstore/filekind.h"
 #include "logstore/logfilewriter.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
+#include "resources/savemessages.h"
 #include "tests/logstore/settingstestutil.h"
 #include "tests/support/tempdir.h"
 
@@ -193,6 +197,33 @@ TEST(StyleFile, StyleNumbersBeyondTheSheetAreToldByLineAndField) {
                                              "\n9 行目 5 番目 (見出し行 -1 → 1)");
     EXPECT_EQ(content.items.At(2, 2), "1e23");
     EXPECT_EQ(content.items.At(3, 6), "14");
+}
+
+// A style file that a save began to overwrite and did not finish (its mark
+// still on it, no record of this user's for it) is opened as it is, and the
+// open says that it may be half written and whose save it was: another
+// user's, or this user's own whose record is not there.
+TEST(StyleFile, AStyleASaveLeftHalfWrittenIsToldOnOpen) {
+    const std::string own = std::to_string(::geteuid());
+    const struct {
+        std::string saver;
+        int told;
+    } cases[] = {{"12345", kMessageMaybeHalfWritten}, {own, kMessageOwnSaveHalfWritten}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saver);
+        TempDir dir;
+        const fs::path file = dir.Write(
+            "a.kvs", CrLfText({"$$_KVSTL1", "$$z_", "title", "$$X_", "x", "1001 a,10", "$$_"}));
+        if (::setxattr(file.c_str(), kSavingMark, c.saver.data(), c.saver.size(), 0) != 0) {
+            GTEST_SKIP() << "this file system keeps no marks on files";
+        }
+        StyleContent content;
+        RecordingSink sink;
+        EXPECT_EQ(OpenStyleFile(file, {}, content, sink), StyleOpenResult::Opened);
+        ASSERT_EQ(sink.Ids(), std::vector<int>{c.told});
+        EXPECT_EQ(sink.messages[0].argument.rfind("( " + PathText(file) + " )\n", 0), 0u);
+        EXPECT_EQ(content.items.At(1, 2), "10");
+    }
 }
 
 TEST(StyleFile, RefusesMissingAndForeignFilesWithoutChange) {
