@@ -57,8 +57,10 @@ struct SketchNoteReach {
     SectionBox box;
 };
 struct SketchLayerReach {
+    int layer = 0;  // its row of the sketch layers
     SectionBox box;
     std::vector<SketchPoint> points;  // its outline's placed points in order
+    std::vector<int> numbers;         // their numbers, 1..200
 };
 struct SketchReach {
     SectionBox all;

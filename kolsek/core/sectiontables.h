@@ -135,6 +135,9 @@ public:
     void Forget();
     // What is kept, made empty when there is nothing.
     SectionFigureData& Data();
+    // What is kept, null when there is nothing; it may stand for a main work
+    // file that has changed since.
+    const SectionFigureData* Kept() const { return data_.get(); }
     // How often the section was read for a drawing (for tests and checks).
     int Reads() const { return reads_; }
     void CountRead() { ++reads_; }

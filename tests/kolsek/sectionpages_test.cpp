@@ -77,6 +77,21 @@ void RemoveBlock(std::vector<std::string>& lines, int block) {
     }
 }
 
+// A sketch layer added as the first, right after the line that opens the
+// layers (the last line of a section file that has none).
+void AddSketchLayer(std::vector<std::string>& lines, const std::string& layer) {
+    const auto at = std::find(lines.begin(), lines.end(), "$$Z SO");
+    lines.insert(at == lines.end() ? at : at + 1, layer);
+}
+
+// Comma-separated field `field` of `line` set to `value`.
+std::string WithField(const std::string& line, int field, const std::string& value) {
+    size_t from = 0;
+    for (int f = 1; f < field; ++f) from = line.find(',', from) + 1;
+    const size_t to = line.find(',', from);
+    return line.substr(0, from) + value + (to == std::string::npos ? "" : line.substr(to));
+}
+
 // Comma-separated field `field` of `line` emptied.
 std::string WithoutField(const std::string& line, int field) {
     size_t from = 0;
@@ -92,8 +107,7 @@ void AddNoteAndSketch(std::vector<std::string>& lines) {
     lines[LineAfter(lines, "$$Z PO", 1)] = "100.00,-512.35,1";
     lines[LineAfter(lines, "$$Z PO", 2)] = "350.00,-509.80,2";
     lines[LineAfter(lines, "$$Z PO", 3)] = "600.00,-510.90,3";
-    lines.insert(lines.begin() + static_cast<long>(LineAfter(lines, "$$Z SO", 1)),
-                 "1,0x0000ff,1,1,1,2,3,");
+    AddSketchLayer(lines, "1,0x0000ff,1,1,1,2,3,");
 }
 
 // Whether an image holds anything but white.
@@ -404,37 +418,65 @@ TEST_F(SectionPages, AnAbsurdWaterLevelOpensNoPage) {
     EXPECT_DOUBLE_EQ(got.firstTop, expected.firstTop);
 }
 
-// One boring's far value never takes the figure from the page. A water
-// level typed 120 m above the collar (1,200 mm of paper at 1:100, past the
-// 32,767 pixels of a measuring device at 720 dpi) and an N value row at
-// -250 m are measured where they lie: the print is the sample's pages, the
-// window opens where it opens on the sample, and the far part is printed
-// after them on the page it stands on (the level's, the N value's point at
-// -250 m; not the nine its curve only crosses on the way down to the
-// figure), none of them blank, and told.
+// One boring's far value never takes the figure from the page, and what
+// is told of it names the value that sets it there. A water level typed
+// 120 m above the collar (1,200 mm of paper at 1:100, past the 32,767
+// pixels of a measuring device at 720 dpi), an N value's row typed 250.15
+// for 25.15 and the last layer's bottom typed 250.00 for 30.00 (both less
+// than ten pages below the rest of the log, so its pages would reach them)
+// are measured where they lie: the print is the sample's pages, the window
+// opens where it opens on the sample, and the far part is printed after
+// them on the pages it stands on (the level's; the N value's point, not the
+// eight its curve only crosses on the way down from the figure; the
+// column's pattern as far down as it is drawn and the end of its outline),
+// none of them blank. It is told by the
+// level's field, or by the row of the log: not by the water level drawn
+// along with the column.
 TEST_F(SectionPages, AFarValueOfOneBoringNeverTakesTheFigureFromThePage) {
     Open(Sample());
     const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
     const auto sampleWindow = WindowStart();
     const struct {
         const char* name;
+        fs::path section;
         int farPages;
-        double farTop;  // the highest elevation the far part reaches, at least
+        double highest;  // the elevation the far part reaches up to, at least
+        double lowest;   // and down to, at most
+        size_t parts;    // the far parts told
+        int field;
+        const char* logRow;
     } cases[] = {
-        {"water-level-far-above-the-collar", 1, 632.35},
-        {"n-value-row-far-above-the-ground", 1, 762.2},  // the point 15 cm below the row
+        {"water-level-far-above-the-collar", Fixture("water-level-far-above-the-collar"), 1,
+         632.35, 482.35, 1, 5, ""},
+        {"n-value-row-250.15", Edited(Sample(), "n.ksw",
+                                      [](std::vector<std::string>& lines) {
+                                          const size_t row = LineAfter(lines, "$$Z1", 25, "$$C");
+                                          lines[row] = WithField(lines[row], 1, "250.15");
+                                      }),
+         1, 512.35, 262.2, 1, 0, "\uff2e\u5024 25 \u884c\u76ee (250.15)"},
+        {"last-layer-250.00", Edited(Sample(), "layer.ksw",
+                                     [](std::vector<std::string>& lines) {
+                                         const size_t row = LineAfter(lines, "$$Z1", 12, "$$A");
+                                         lines[row] = WithField(lines[row], 1, "250.00");
+                                     }),
+         4, 512.35, 262.35, 2, 0, "\u5730\u8cea \u8272\u8abf 12 \u884c\u76ee (250.00)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(Fixture(c.name));
+        Open(c.section);
         const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
         const SectionBox& b1 = BoringDrawingBoxes(state)[1];
         EXPECT_TRUE(std::isfinite(b1.top) && std::isfinite(b1.bottom) && std::isfinite(b1.left) &&
                     std::isfinite(b1.right));
-        EXPECT_LE(b1.top, -c.farTop);
-        ASSERT_EQ(plan.far.size(), 1u);
-        EXPECT_EQ(plan.far[0].kind, FarFromFigure::Kind::Boring);
-        EXPECT_EQ(plan.far[0].number, 1);
+        EXPECT_LE(b1.top, -c.highest);
+        EXPECT_GE(b1.bottom, -c.lowest);
+        ASSERT_EQ(plan.far.size(), c.parts);
+        for (const FarFromFigure& far : plan.far) {
+            EXPECT_EQ(far.kind, FarFromFigure::Kind::Boring);
+            EXPECT_EQ(far.number, 1);
+            EXPECT_EQ(far.field, c.field);
+            EXPECT_EQ(ToQString(far.logRow).toStdString(), c.logRow);
+        }
         for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
     }
     // The figure's pages are those of the boring without the level.
@@ -691,27 +733,34 @@ TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
     }
 }
 
-// The print's 1,000 pages never leave out a boring or a note without naming
-// it: B-1 typed 7,000 m deep stands with the rest (its ground among theirs)
-// and takes 260 bands of 4 pages; the pages after the 1,000th carry its
-// lower part and a note beside it, which are named after the cap's message.
-// What the first pages hold whole is not.
+// The print's 1,000 pages never leave out a boring, a note or a sketch
+// layer without naming it: B-2 placed 12,000 m along stands with the rest
+// (fewer than a print's pages of columns apart) and the figure takes 633
+// columns on its two bands; the pages after the 1,000th carry B-2's lower
+// part, a note beside it and the point there of a layer drawn from B-1's
+// ground, which are named after the cap's message (the layer by its point
+// there). What the first pages hold whole is not; the point at B-1 is not.
 TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
-    Open(Edited(Sample(), "deep.ksw", [](std::vector<std::string>& lines) {
-        lines[LineAfter(lines, "$$Z1", 8)] = "7000.00";
-        lines[LineAfter(lines, "$$Z HY", 1)] = "150.00,6480.00,A-A',1";
+    Open(Edited(Sample(), "long.ksw", [](std::vector<std::string>& lines) {
+        lines[LineAfter(lines, "$$Z2", 1)] = "12000.00";
+        lines[LineAfter(lines, "$$Z HY", 1)] = "120050.00,-485.00,A-A',1";
+        lines[LineAfter(lines, "$$Z PO", 1)] = "100.00,-512.35,1";
+        lines[LineAfter(lines, "$$Z PO", 2)] = "120000.00,-485.00,2";
+        AddSketchLayer(lines, "1,0x0000ff,1,1,1,2,");
     }));
     const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     ASSERT_GT(plan.Pages(), kMaxPrintJobPages);
+    EXPECT_EQ(plan.bands, 2);
     EXPECT_TRUE(plan.far.empty());
     const std::string named =
         ToQString(LeftOffThePrint(state, plan, kMaxPrintJobPages)).toStdString();
     EXPECT_EQ(named,
-              "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d\n\u6a19\u984c\u8a18\u4e8b 1 "
-              "\u300cA-A'\u300d");
+              "\u67f1\u72b6\u56f3 2 \u884c\u76ee \u300cB-2\u300d\n\u6a19\u984c\u8a18\u4e8b 1 "
+              "\u300cA-A'\u300d\n\u4f5c\u56f3\u5c64 1 (\u4f5c\u56f3\u70b9 2)");
     EXPECT_EQ(LeftOffThePrint(state, plan, plan.Pages()), "");
 
-    // The print tells both: the pages it prints, then what they leave out.
+    // The print tells them: the rows far apart along the section, the pages
+    // it prints, then what they leave out.
     class Uncounted : public SectionPageTarget {
     public:
         explicit Uncounted(PaperMm paper) : paper_(paper) {}
@@ -726,7 +775,8 @@ TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
     } target(paper);
     sink.messages.clear();
     ASSERT_TRUE(PrintSection(target, state, 1, plan.Pages(), sink));
-    EXPECT_EQ(sink.Ids(), (std::vector<int>{61702, kMessageLeftOffByPageCap}));
+    EXPECT_EQ(sink.Ids(),
+              (std::vector<int>{kMessageFigureGaps, 61702, kMessageLeftOffByPageCap}));
     EXPECT_EQ(Told(kMessageLeftOffByPageCap), named);
 }
 

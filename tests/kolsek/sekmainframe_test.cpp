@@ -40,6 +40,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionplacement.h"
 #include "kolsek/core/sectionruler.h"
@@ -901,7 +902,7 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         int told;  // the message of the open or of the print
     } cases[] = {
         {"water-level-far-above-the-collar", 9, kMessageFarFromFigure},
-        {"n-value-row-far-above-the-ground", 9, kMessageFarFromFigure},
+        {"n-value-row-far-above-the-ground", 8, kMessageRowsOnNoPage},
         {"note-five-km-along-and-above", 9, kMessageFarFromFigure},
         {"depth-of-25-km", 8, kMessageNumbersNotDrawable},
         {"distance-of-1e8-m", 8, kMessageNumbersNotDrawable},
@@ -1116,9 +1117,11 @@ TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
     sink.messages.clear();
     ASSERT_TRUE(view.PrintPages(pages, 1, view.PageCount()));
     EXPECT_EQ(pages.count, 1000);
-    ASSERT_EQ(sink.Ids(), (std::vector<int>{61702, kMessageLeftOffByPageCap}));
-    EXPECT_EQ(sink.messages[0].argument, "1000");
-    EXPECT_EQ(ToQString(sink.messages[1].argument),
+    // The two rulers 30 km apart are told as well, the thousand pages
+    // between them holding nothing but elevation lines.
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageFigureGaps, 61702, kMessageLeftOffByPageCap}));
+    EXPECT_EQ(sink.messages[1].argument, "1000");
+    EXPECT_EQ(ToQString(sink.messages[2].argument),
               QStringLiteral("\u67f1\u72b6\u56f3 1 \u884c\u76ee"));
 
     // 99,999 m a page at 1:100 on A4 portrait: 19 m a page, as the paper
