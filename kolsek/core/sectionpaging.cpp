@@ -593,8 +593,9 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     });
     size_t reach = 0;  // of the rows so far, the one that reaches furthest right
     for (size_t k = 1; k < along.size(); ++k) {
-        const double columns =
-            std::floor((along[k].first.left - along[reach].first.right) / (10.0 * plan.columnStep));
+        // Whole columns, a gap of so many to the millionth of one as many.
+        const double columns = std::floor(
+            (along[k].first.left - along[reach].first.right) / (10.0 * plan.columnStep) + 1e-6);
         if (columns > kColumnsApartAlong) {
             plan.gaps.push_back({along[reach].second, along[k].second,
                                  static_cast<long long>(std::min(columns, 1e15))});

@@ -26,8 +26,10 @@
 #include "common/printjoblimit.h"
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
@@ -713,7 +715,8 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
 
 // What the pages after a print's last leave out is named by its row or
 // note: on the sample's 8 pages, the ruler that closes the section reaches
-// the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last.
+// the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last; a
+// note on page 9 alone.
 TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
     const struct {
         fs::path section;
@@ -724,12 +727,223 @@ TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
         {Sample(), 8, ""},
         {Fixture("elevation-of-5123.5-m"), 9, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d"},
         {Fixture("elevation-of-5123.5-m"), 10, ""},
+        // A note 5 km along alone on page 9.
+        {Fixture("note-five-km-along"), 8,
+         "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A\u65ad\u9762\u300d"},
+        {Fixture("note-five-km-along"), 9, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << " " << c.last);
         Open(c.section);
         const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
         EXPECT_EQ(ToQString(LeftOffThePrint(state, plan, c.last)).toStdString(), c.named);
+    }
+}
+
+// Row `n` of the table that `marker` ("$$C") opens in boring block `block`.
+size_t LogRow(const std::vector<std::string>& lines, int block, const char* marker, int n) {
+    return LineAfter(lines, "$$Z" + std::to_string(block), n, marker);
+}
+
+// A row of a boring's log that no page of the log would carry, as the editor
+// pages a log (the row far below every other row: ten pages of 27 m below
+// the rest) or above its collar (a depth below 0), is told with its boring,
+// table, row and value when the file opens, and the section prints as it
+// would without that row, its window opening alike: a sample or a fracture
+// band's top typed 20000 for 2.00 or 10.20, an N value 270.01 m below the
+// layers' 30.00 m, a last layer typed 11550.00 for 30.00, rows typed -0.01
+// and -5000.00. Nothing else is told (not as far from the figure).
+TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
+    using Edit = std::function<void(std::vector<std::string>&)>;
+    const auto removeRow = [](int block, const char* marker, int n) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            lines.erase(lines.begin() + static_cast<long>(LogRow(lines, block, marker, n)));
+        };
+    };
+    const auto setRow = [](int block, const char* marker, int n, const char* depth) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            const size_t row = LogRow(lines, block, marker, n);
+            lines[row] = WithField(lines[row], 1, depth);
+        };
+    };
+    const auto addRow = [](int block, const char* marker, const char* row) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            lines.insert(lines.begin() + static_cast<long>(LogRow(lines, block, marker, 1)), row);
+        };
+    };
+    const Edit nothing = [](std::vector<std::string>&) {};
+    const struct {
+        const char* name;
+        Edit with;
+        Edit without;
+        const char* told;  // after the file's line
+    } cases[] = {
+        // "柱状図 1 行目 「B-1」 室内試験 試料 1 行目 (20000.00) ほかの行の最深 30.00 m"
+        {"sample typed 20000 for 2.00", addRow(1, "$$E", "20000,2.45,T-1,,,"), nothing,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u5ba4\u5185\u8a66\u9a13 "
+         "\u8a66\u6599 1 \u884c\u76ee (20000.00) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m"},
+        // "... 破砕帯 1 行目 (20000.00) ..."
+        {"fracture band's top typed 20000 for 10.20", addRow(1, "$$V", "20000,10.50,,"), nothing,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u7834\u7815\u5e2f 1 \u884c\u76ee "
+         "(20000.00) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m"},
+        // Just beyond ten pages below the rest.
+        {"N value at 300.01", setRow(1, "$$C", 25, "300.01"), removeRow(1, "$$C", 25),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \uff2e\u5024 25 \u884c\u76ee "
+         "(300.01) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m"},
+        // B-2's last layer, as a real exchange file had one; its N values
+        // reach 29.15 m.
+        {"last layer typed 11550.00 for 30.00", setRow(2, "$$A", 12, "11550.00"),
+         removeRow(2, "$$A", 12),
+         "\u67f1\u72b6\u56f3 2 \u884c\u76ee \u300cB-2\u300d \u5730\u8cea \u8272\u8abf 12 "
+         "\u884c\u76ee (11550.00) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 29.15 m"},
+        // "... Ｎ値 1 行目 (-0.01) 深度が 0 より小さい"
+        {"N value at -0.01", setRow(1, "$$C", 1, "-0.01"), removeRow(1, "$$C", 1),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \uff2e\u5024 1 \u884c\u76ee "
+         "(-0.01) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+        {"SW-1's first layer at -5000.00", setRow(3, "$$A", 1, "-5000.00"), removeRow(3, "$$A", 1),
+         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u300cSW-1\u300d \u5730\u8cea \u8272\u8abf 1 "
+         "\u884c\u76ee (-5000.00) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Edited(Sample(), "with.ksw", c.with));
+        EXPECT_EQ(Told(kMessageRowsOnNoPage), c.told);
+        const std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 1);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
+        const std::vector<QImage> pages = PrintedPages();
+        const auto window = WindowStart();
+        sink.messages.clear();
+        Open(Edited(Sample(), "without.ksw", c.without));
+        EXPECT_EQ(Told(kMessageRowsOnNoPage), "");
+        const std::vector<QImage> without = PrintedPages();
+        EXPECT_EQ(window, WindowStart());
+        ASSERT_EQ(pages.size(), without.size());
+        for (size_t n = 0; n < pages.size(); ++n) EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
+    }
+}
+
+// Just within the rule a row is drawn where it stands, as the editor pages
+// to it: an N value ten pages of 27 m below the layers' 30.00 m, printed on
+// its own page after the figure's and told by its row as far from the
+// figure; one at 0.00; a log of one row only, typed 11550.00 for 30.00,
+// which has no other row to lie far below (its boring drawn as deep as its
+// depth says, which the log reaches), told by its row wherever its column
+// is printed.
+TEST_F(SectionPages, ARowWithinTheRuleIsDrawnWhereItStands) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const auto sampleWindow = WindowStart();
+    const struct {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> edit;
+        int farPages;
+        const char* logRow;  // naming every far part; none: nothing far
+    } cases[] = {
+        {"N value at 300.00",
+         [](std::vector<std::string>& lines) {
+             const size_t row = LogRow(lines, 1, "$$C", 25);
+             lines[row] = WithField(lines[row], 1, "300.00");
+         },
+         1, "\uff2e\u5024 25 \u884c\u76ee (300.00)"},
+        {"N value at 0.00",
+         [](std::vector<std::string>& lines) {
+             const size_t row = LogRow(lines, 1, "$$C", 1);
+             lines[row] = WithField(lines[row], 1, "0.00");
+         },
+         0, nullptr},
+        {"a log of one row",
+         [](std::vector<std::string>& lines) {
+             const size_t layers = LogRow(lines, 1, "$$A", 0);
+             const size_t last = LogRow(lines, 1, "$$A", 12);
+             lines[last] = WithField(lines[last], 1, "11550.00");
+             lines.erase(lines.begin() + static_cast<long>(layers) + 1,
+                         lines.begin() + static_cast<long>(last));
+             const size_t tests = LogRow(lines, 1, "$$C", 0);
+             lines.erase(lines.begin() + static_cast<long>(tests) + 1,
+                         lines.begin() + static_cast<long>(LogRow(lines, 1, "$$c", 0)));
+         },
+         4, "\u5730\u8cea \u8272\u8abf 1 \u884c\u76ee (11550.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Edited(Sample(), "within.ksw", c.edit));
+        const std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        EXPECT_DOUBLE_EQ(BoringDepthAsDrawn(state, 1), 30.00);
+        const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
+        EXPECT_EQ(plan.far.empty(), c.logRow == nullptr);
+        for (const FarFromFigure& far : plan.far) {
+            EXPECT_EQ(far.number, 1);
+            EXPECT_EQ(ToQString(far.logRow).toStdString(), c.logRow);
+        }
+        for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
+    }
+}
+
+// A boring's depth below 0, or more than a page (27 m) beyond the deepest row
+// of its log, is told with its row, field and value when the file opens, and
+// the boring is drawn as far as its log reaches: the print's pages and where
+// the window opens are the sample's, the flag writing the depth as typed.
+// A depth of 0, or one a page beyond the log at most, is drawn as it stands
+// without a word; so is one beyond a log that reaches nothing, whose boring
+// is drawn at its ground.
+TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const auto sampleWindow = WindowStart();
+    const double sampleBottom = BoringDrawingBoxes(state)[1].bottom;
+    const auto depth = [](const char* typed) {
+        return [=](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 8)] = typed; };
+    };
+    const struct {
+        const char* typed;
+        std::function<void(std::vector<std::string>&)> edit;
+        bool told;
+        double drawn;
+    } cases[] = {
+        {"5000.00", depth("5000.00"), true, 30.00},
+        {"-5000.00", depth("-5000.00"), true, 30.00},
+        {"-30.00", depth("-30.00"), true, 30.00},
+        {"-0.01", depth("-0.01"), true, 30.00},
+        {"57.01", depth("57.01"), true, 30.00},
+        {"0.00", depth("0.00"), false, 0.00},
+        {"57.00", depth("57.00"), false, 57.00},
+        // Every row of its log beyond reason (and left out): a log that
+        // reaches nothing.
+        {"30.00",
+         [](std::vector<std::string>& lines) {
+             for (const char* marker : {"$$A", "$$C"}) {
+                 for (size_t row = LogRow(lines, 1, marker, 1);
+                      row < lines.size() && lines[row].rfind("$$", 0) != 0; ++row) {
+                     lines[row] = WithField(lines[row], 1, "1e300");
+                 }
+             }
+         },
+         true, 0.00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sink.messages.clear();
+        Open(Edited(Sample(), "depth.ksw", c.edit));
+        EXPECT_DOUBLE_EQ(BoringDepthAsDrawn(state, 1), c.drawn);
+        if (!c.told) {
+            EXPECT_EQ(Told(kMessageDepthsNotDrawn), "");
+            continue;
+        }
+        // "柱状図 1 行目 「B-1」 項目 8 「TYPED」 データの最深 D m"
+        EXPECT_EQ(Told(kMessageDepthsNotDrawn),
+                  "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 8 \u300c" +
+                      std::string(c.typed) + "\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 " +
+                      (c.drawn == 0 ? "0.00" : "30.00") + " m");
+        if (c.drawn == 0) continue;
+        ExpectTheFigureOf(sample, sampleWindow, 0);
+        EXPECT_DOUBLE_EQ(BoringDrawingBoxes(state)[1].bottom, sampleBottom);
+        EXPECT_FALSE(PagesDrawing(std::string(c.typed) + "m").empty());
     }
 }
 
