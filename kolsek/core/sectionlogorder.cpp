@@ -15,12 +15,6 @@
 
 namespace {
 
-// The tables of a copy, in the order the copy holds them.
-std::array<const RecordTable*, 10> CopyTables(const SectionLogTables& logs) {
-    return {&logs.Layers, &logs.Fractures, &logs.Properties, &logs.NValues, &logs.MiniRam,
-            &logs.Samples, &logs.Insitu, &logs.CoreRecovery, &logs.CoreRqd, &logs.Lugeon};
-}
-
 // A depth as the messages write it.
 std::string DepthText(double depth) { return FormatFixed(depth, 2); }
 
@@ -28,7 +22,7 @@ std::string DepthText(double depth) { return FormatFixed(depth, 2); }
 
 std::vector<CopyRowOnNoPage> CopyRowsOnNoPage(const SectionLogTables& logs, int pageDepth) {
     std::vector<CopyRowOnNoPage> rows;
-    const std::array<const RecordTable*, 10> tables = CopyTables(logs);
+    const std::array<const RecordTable*, 10> tables = logs.CopiedTables();
     if (const std::optional<RowFarBelow> far = FindRowFarBelowTheOthers(tables, pageDepth)) {
         rows.push_back({far->table->Section(), far->command, far->row, far->depth, false,
                         far->others});
@@ -54,9 +48,7 @@ std::vector<CopyRowOnNoPage> CopyRowsOnNoPage(const SectionLogTables& logs, int 
 }
 
 void LeaveOutRowsOnNoPage(SectionLogTables& logs, const std::vector<CopyRowOnNoPage>& rows) {
-    for (RecordTable* table : {&logs.Layers, &logs.Fractures, &logs.Properties, &logs.NValues,
-                               &logs.MiniRam, &logs.Samples, &logs.Insitu, &logs.CoreRecovery,
-                               &logs.CoreRqd, &logs.Lugeon}) {
+    for (RecordTable* table : logs.CopiedTables()) {
         bool any = false;
         for (const CopyRowOnNoPage& r : rows) any = any || r.section == table->Section();
         if (!any) continue;
@@ -73,7 +65,7 @@ DrawnDepth DrawnBoringDepth(const std::string& depthText, const SectionLogTables
                             int pageDepth) {
     DrawnDepth drawn;
     drawn.depth = AtoFInRange(depthText, -kDeepestPlausibleDepth, kDeepestPlausibleDepth, 0.0);
-    drawn.reach = DeepestPagedDepth(CopyTables(logs), pageDepth);
+    drawn.reach = DeepestPagedDepth(logs.CopiedTables(), pageDepth);
     const bool beyond =
         pageDepth > 0 && DepthGreater(drawn.depth, drawn.reach + static_cast<double>(pageDepth));
     if (DepthLess(drawn.depth, 0) || beyond) {
@@ -106,7 +98,7 @@ EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLi
                            boring + LeftOutRowLine(table.section, table.rows, table.bound));
         }
         SectionLogTables& logs = scratch->Logs;
-        for (const RecordTable* table : CopyTables(logs)) {
+        for (const RecordTable* table : logs.CopiedTables()) {
             const std::string line = RowOutOfDepthOrder(*table);
             if (!line.empty()) AddMessageLine(faults.rowsOutOfOrder, boring + line);
         }

@@ -356,9 +356,7 @@ void ForEachDrawnRow(const SectionState& state, int row, Visit visit) {
     if (d == nullptr || row < 0 || static_cast<size_t>(row) >= d->blocks.size()) return;
     const SectionLogTables* logs = d->blocks[static_cast<size_t>(row)].logs.get();
     if (logs == nullptr) return;
-    for (const RecordTable* table :
-         {&logs->Layers, &logs->Fractures, &logs->Properties, &logs->NValues, &logs->MiniRam,
-          &logs->Samples, &logs->Insitu, &logs->CoreRecovery, &logs->CoreRqd, &logs->Lugeon}) {
+    for (const RecordTable* table : logs->CopiedTables()) {
         const LogTableDepths* entry = TableDepthsOfSection(table->Section());
         if (entry == nullptr) continue;
         double above = 0;  // the bottom of the layer above

@@ -71,6 +71,10 @@ struct SectionLogTables {
     void Clear();
     // The table of a section letter, or nullptr.
     RecordTable* ForSection(char letter);
+    // The ten tables a section's copy of a log holds, in the order it holds
+    // them (the water levels are not copied).
+    std::array<const RecordTable*, 10> CopiedTables() const;
+    std::array<RecordTable*, 10> CopiedTables();
 };
 
 struct TitleNote {

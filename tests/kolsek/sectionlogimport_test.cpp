@@ -12,6 +12,7 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "logstore/logdocument.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
@@ -349,6 +350,23 @@ TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
     EXPECT_EQ(state.Line.RulerTop, 40);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// A depth typed 5000.00 for 30.00 is told at the placement, with the row,
+// field and value, and the ruler set up for a section not yet drawn reaches
+// the boring as it is drawn, as far as its log (30.00 m below 12.30 m), not
+// five kilometres down.
+TEST_F(LogFiles, TheAutomaticRulerReachesTheBoringsAsTheyAreDrawn) {
+    const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
+    Place(1, "10.00", log, "12.30", "5000.00");
+    state.Borings.At(1, 3) = "B-1";
+    state.Line.DepthPerPage = 27;
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(state.Line.RulerTop, 12);
+    EXPECT_EQ(state.Line.RulerBottom, -18);
+    EXPECT_DOUBLE_EQ(state.SectionMaxBottom, 30.00 - 12.30);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsNotDrawn});
+    EXPECT_EQ(sink.messages[0].argument, "柱状図 1 行目 「B-1」 項目 8 「5000.00」 データの最深 30.00 m");
 }
 
 TEST_F(LogFiles, TheAutomaticRulerReadsAbsurdElevationsAsTheDrawingDoes) {

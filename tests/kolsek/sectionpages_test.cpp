@@ -883,6 +883,19 @@ TEST_F(SectionPages, ARowWithinTheRuleIsDrawnWhereItStands) {
         }
         for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
     }
+
+    // The rule goes by the section's depth per page: the N value at 300.01 m,
+    // left out with pages of 27 m, lies within ten pages of 28 m of the rest
+    // and is drawn where it stands once the pages are 28 m deep.
+    Open(Edited(Sample(), "beyond.ksw", [](std::vector<std::string>& lines) {
+        const size_t row = LogRow(lines, 1, "$$C", 25);
+        lines[row] = WithField(lines[row], 1, "300.01");
+    }));
+    EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
+    state.Line.DepthPerPage = 28;
+    const SectionPrintPlan deeper = PlanSectionPrint(state, state.Line);
+    ASSERT_EQ(deeper.far.size(), 1u);
+    EXPECT_EQ(ToQString(deeper.far[0].logRow).toStdString(), "\uff2e\u5024 25 \u884c\u76ee (300.01)");
 }
 
 // A boring's depth below 0, or more than a page (27 m) beyond the deepest row
