@@ -409,13 +409,16 @@ TEST_F(LogFiles, NoTrailingDummyWhenTheLastBoringHasNoLogAndOneWhenThereIsNone) 
     EXPECT_EQ(state.Borings.At(1, 1), "10.00");  // DistanceScale 100 x 0.1 m
 }
 
-// A log the section names that is no file (a FIFO nobody writes to would
-// hold the placement for ever) or holds a line no row fills is told by
+// A log the section names that is no file (a folder; a FIFO nobody writes to
+// would hold the placement for ever) or holds a line no row fills is told by
 // name, as every open tells it, and the section keeps going without it.
 TEST_F(LogFiles, ALogThatIsNoFileOrHasALineNoRowFillsIsNamed) {
     std::string longLog = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw");
     longLog.insert(longLog.find("$$A_\r\n") + 6,
                    "1.00," + std::string(kLongestTextLine, 'x') + "\r\n");
+    const fs::path folder = dir.Path() / "folders";
+    fs::create_directories(folder / "folder.kvw");
+    fs::create_directories(folder / "folder.sdw");
     const struct {
         const char* name;
         fs::path log;
@@ -425,7 +428,10 @@ TEST_F(LogFiles, ALogThatIsNoFileOrHasALineNoRowFillsIsNamed) {
         {"fifo_log", MakeFifo(dir.Path() / "fifo.kvw"), kLogKindCurrent, kMessageNotARegularFile},
         {"fifo_sounding", MakeFifo(dir.Path() / "fifo.sdw"), kLogKindSwedishJ,
          kMessageNotARegularFile},
-        {"long_line", dir.Write("long.kvw", longLog), kLogKindCurrent, kMessageLineTooLong}};
+        {"long_line", dir.Write("long.kvw", longLog), kLogKindCurrent, kMessageLineTooLong},
+        // A folder in the words every program has for one.
+        {"folder_log", folder / "folder.kvw", kLogKindCurrent, kMessageFolderNotAFile},
+        {"folder_sounding", folder / "folder.sdw", kLogKindSwedishJ, kMessageFolderNotAFile}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Place(1, "10.00", c.log.string(), "12.3", "20");
