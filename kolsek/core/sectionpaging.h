@@ -171,11 +171,12 @@ std::string FigureGapsText(const SectionState& state, const SectionPrintPlan& pl
 // The figure's rows stand far apart along the section (%1: FigureGapsText).
 inline constexpr int kMessageFigureGaps = 62018;
 
-// The rows (borings and rulers) and title notes of which a print that ends
-// at page `lastPrinted` of `plan` leaves a part or all unprinted, one line
-// each, "柱状図 N 行目 「NAME」" or "標題記事 N 「TEXT」", at most
-// kListedNumbers of them, then how many more. Empty when the print holds
-// them all.
+// The rows (borings and rulers), title notes and sketch layers of which a
+// print that ends at page `lastPrinted` of `plan` leaves a part or all
+// unprinted, one line each, "柱状図 N 行目 「NAME」", "標題記事 N 「TEXT」"
+// or "作図層 N (作図点 P, Q)" (a layer by its points on the pages left out,
+// as its pages are counted), at most kListedNumbers of them, then how many
+// more. Empty when the print holds them all.
 std::string LeftOffThePrint(SectionState& state, const SectionPrintPlan& plan, int lastPrinted);
 // The page cap leaves these out (%1: LeftOffThePrint).
 inline constexpr int kMessageLeftOffByPageCap = 62013;
