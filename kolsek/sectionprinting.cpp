@@ -137,6 +137,10 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
     // mistyped value.
     const std::string far = FarFromFigureText(state, plan);
     if (!far.empty()) sink.Show(kMessageFarFromFigure, far);
+    // So are rows far apart along the section, which many pages of nothing
+    // but elevation lines stand between.
+    const std::string gaps = FigureGapsText(state, plan);
+    if (!gaps.empty()) sink.Show(kMessageFigureGaps, gaps);
     if (printedLast < last) {
         sink.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
         // Whatever the pages left out carry is named, not lost in silence.

@@ -71,7 +71,8 @@ int SectionPrintPageCount(SectionState& state, PaperMm paper);
 // Prints pages first..last of that plan. The section keeps its settings: the
 // page spans are lowered to the paper for this print only, so a section set
 // up for a larger paper still prints whole. What stands far from the figure
-// is told first (kMessageFarFromFigure). More than kMaxPrintJobPages pages
+// is told first (kMessageFarFromFigure), then rows of the figure far apart
+// along the section (kMessageFigureGaps). More than kMaxPrintJobPages pages
 // print the first ones after message 61702. The printing flag is cleared
 // again afterwards. False when the target could not be opened or finished.
 bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int last,

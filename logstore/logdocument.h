@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "logstore/logtables.h"
+#include "resources/readmessages.h"
 
 class GeoNameDictionary;
 class MessageSink;
@@ -34,7 +35,7 @@ inline constexpr int kMessageForeignLogEmpty = 61500;
 inline constexpr int kMessageForeignLogWithoutLayers = 61501;
 // Why a path could not be read at all (%1: the path): a folder, a file the
 // user may not read, any other read failure. A missing file is 32790.
-inline constexpr int kMessageOpenFolder = 61030;
+inline constexpr int kMessageOpenFolder = kMessageFolderNotAFile;
 inline constexpr int kMessageOpenNoPermission = 61031;
 inline constexpr int kMessageOpenReadFailed = 61032;
 // Message for a file with a layer depth that is absurd (IsAbsurdDepth,

@@ -75,14 +75,53 @@ void ForEachDepth(const LogTables& tables, const LogTableDepths& entry, int fiel
     }
 }
 
-// Calls `body(entry, row, depth, lastLayer)` for each depth that places a
-// present row on the sheet and is a number that is not absurd; `lastLayer`
-// tells the last layer's.
-template <class Body>
-void ForEachPlacingDepth(const LogTables& tables, TableNumbersCache& numbers, Body body) {
-    for (const LogTableDepths& entry : kTables) {
-        const RecordTable& table = tables.*(entry.table);
-        const TableNumbers& cells = numbers.For(table);
+// The numbers of a table that no cache holds (the few rows of a copy of a
+// log), read from its texts as TableNumbers reads them.
+class TextCells {
+public:
+    explicit TextCells(const RecordTable& table) : table_(table) {}
+    bool IsNumber(int row, int field) const { return IsNumericStart(table_.At(row, field)) >= 1; }
+    double F(int row, int field) const { return AtoF(table_.At(row, field)); }
+
+private:
+    const RecordTable& table_;
+};
+
+// The tables of a whole log, each with the numbers of the cache.
+struct WholeLog {
+    const LogTables& tables;
+    TableNumbersCache& numbers;
+
+    template <class Visit>
+    void Each(Visit visit) const {
+        for (const LogTableDepths& entry : kTables) {
+            const RecordTable& table = tables.*(entry.table);
+            visit(entry, table, numbers.For(table));
+        }
+    }
+};
+
+// Some tables of a log, each known by its section letter, read from their
+// texts; a table of no data section of a log is passed over.
+struct SomeTables {
+    std::span<const RecordTable* const> tables;
+
+    template <class Visit>
+    void Each(Visit visit) const {
+        for (const RecordTable* table : tables) {
+            if (const LogTableDepths* entry = TableDepthsOfSection(table->Section())) {
+                visit(*entry, *table, TextCells(*table));
+            }
+        }
+    }
+};
+
+// Calls `body(entry, table, row, depth, lastLayer)` for each depth that
+// places a present row on the sheet and is a number that is not absurd;
+// `lastLayer` tells the last layer's.
+template <class Log, class Body>
+void ForEachPlacingDepth(const Log& log, Body body) {
+    log.Each([&](const LogTableDepths& entry, const RecordTable& table, const auto& cells) {
         int rows = 0;
         while (rows < table.RowBound() && cells.IsNumber(rows + 1, 1)) ++rows;
         for (int row = 1; row <= rows; ++row) {
@@ -91,15 +130,16 @@ void ForEachPlacingDepth(const LogTables& tables, TableNumbersCache& numbers, Bo
                 const int field = entry.depthFields[k];
                 if (!cells.IsNumber(row, field)) continue;
                 const double depth = DepthOf(entry, field, cells.F(row, field));
-                if (!IsAbsurdDepth(depth)) body(entry, row, depth, lastLayer);
+                if (!IsAbsurdDepth(depth)) body(entry, table, row, depth, lastLayer);
             }
         }
-    }
+    });
 }
 
 // The deepest row of a log, and how deep every other row reaches.
 struct DeepestRow {
     const LogTableDepths* entry = nullptr;
+    const RecordTable* table = nullptr;
     int row = 0;
     double depth = -std::numeric_limits<double>::infinity();
     // -infinity where the log has no other row
@@ -107,26 +147,53 @@ struct DeepestRow {
 
     // Whether `depth` of row `row` of `table` lies far below every other
     // row, in pages that each show `pageDepth` m.
-    bool FarBelowTheOthers(const LogTableDepths& table, int row, double depth,
+    bool FarBelowTheOthers(const RecordTable& table, int row, double depth,
                            double pageDepth) const {
-        return &table == entry && row == this->row && std::isfinite(others) && pageDepth > 0 &&
-               DepthGreater(depth, others + kPagesFarBelowTheOthers * pageDepth);
+        return &table == this->table && row == this->row && std::isfinite(others) &&
+               pageDepth > 0 && DepthGreater(depth, others + kPagesFarBelowTheOthers * pageDepth);
+    }
+    bool Far(double pageDepth) const {
+        return table != nullptr && FarBelowTheOthers(*table, row, depth, pageDepth);
     }
 };
 
-DeepestRow FindDeepestRow(const LogTables& tables, TableNumbersCache& numbers) {
+template <class Log>
+DeepestRow FindDeepestRow(const Log& log) {
     DeepestRow deepest;
-    ForEachPlacingDepth(tables, numbers,
-                        [&](const LogTableDepths& entry, int row, double depth, bool) {
-                            if (&entry == deepest.entry && row == deepest.row) {
-                                deepest.depth = std::max(deepest.depth, depth);
-                            } else if (depth > deepest.depth) {
-                                deepest.others = std::max(deepest.others, deepest.depth);
-                                deepest = {&entry, row, depth, deepest.others};
-                            } else {
-                                deepest.others = std::max(deepest.others, depth);
-                            }
-                        });
+    ForEachPlacingDepth(log, [&](const LogTableDepths& entry, const RecordTable& table, int row,
+                                 double depth, bool) {
+        if (&table == deepest.table && row == deepest.row) {
+            deepest.depth = std::max(deepest.depth, depth);
+        } else if (depth > deepest.depth) {
+            deepest.others = std::max(deepest.others, deepest.depth);
+            deepest = {&entry, &table, row, depth, deepest.others};
+        } else {
+            deepest.others = std::max(deepest.others, depth);
+        }
+    });
+    return deepest;
+}
+
+// The deepest depth the pages of a log must reach (DeepestPagedDepth), the
+// log's drilled length given when it has one.
+template <class Log>
+double PagedDepth(const Log& log, std::optional<double> drilled, double pageDepth) {
+    const DeepestRow far = drilled ? DeepestRow{} : FindDeepestRow(log);
+    double deepest = 0.0;
+    ForEachPlacingDepth(log, [&](const LogTableDepths&, const RecordTable& table, int row,
+                                 double depth, bool lastLayer) {
+        if (drilled) {
+            // The last layer is the log's own last depth, which the pages
+            // reach where it runs on a little past the drilled length. A
+            // layer before it typed below it and the drilled length is a
+            // row out of order, told as one on no page.
+            if (!lastLayer && DepthGreater(depth, *drilled)) return;
+            if (lastLayer && pageDepth > 0 && DepthGreater(depth, *drilled + pageDepth)) return;
+        } else if (far.FarBelowTheOthers(table, row, depth, pageDepth)) {
+            return;
+        }
+        deepest = std::max(deepest, depth);
+    });
     return deepest;
 }
 
@@ -223,24 +290,11 @@ std::optional<double> DrilledLength(const LogTables& tables) {
 }
 
 double DeepestPagedDepth(const LogTables& tables, TableNumbersCache& numbers, double pageDepth) {
-    const std::optional<double> drilled = DrilledLength(tables);
-    const DeepestRow far = drilled ? DeepestRow{} : FindDeepestRow(tables, numbers);
-    double deepest = 0.0;
-    ForEachPlacingDepth(
-        tables, numbers, [&](const LogTableDepths& entry, int row, double depth, bool lastLayer) {
-            if (drilled) {
-                // The last layer is the log's own last depth, which the pages
-                // reach where it runs on a little past the drilled length. A
-                // layer before it typed below it and the drilled length is a
-                // row out of order, told as one on no page.
-                if (!lastLayer && DepthGreater(depth, *drilled)) return;
-                if (lastLayer && pageDepth > 0 && DepthGreater(depth, *drilled + pageDepth)) return;
-            } else if (far.FarBelowTheOthers(entry, row, depth, pageDepth)) {
-                return;
-            }
-            deepest = std::max(deepest, depth);
-        });
-    return deepest;
+    return PagedDepth(WholeLog{tables, numbers}, DrilledLength(tables), pageDepth);
+}
+
+double DeepestPagedDepth(std::span<const RecordTable* const> tables, double pageDepth) {
+    return PagedDepth(SomeTables{tables}, std::nullopt, pageDepth);
 }
 
 std::string RowsWithAbsurdDepth(const LogTables& tables) {
@@ -294,11 +348,16 @@ std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd) {
 std::string RowFarBelowTheOthers(const LogTables& tables, TableNumbersCache& numbers,
                                  double pageDepth) {
     if (DrilledLength(tables)) return std::string();
-    const DeepestRow deepest = FindDeepestRow(tables, numbers);
-    if (deepest.entry == nullptr ||
-        !deepest.FarBelowTheOthers(*deepest.entry, deepest.row, deepest.depth, pageDepth)) {
-        return std::string();
-    }
+    const DeepestRow deepest = FindDeepestRow(WholeLog{tables, numbers});
+    if (!deepest.Far(pageDepth)) return std::string();
     return std::string(kOthersDeepestName) + " " + DepthAsPrinted(deepest.others) + " m\n" +
            TableRowLine(deepest.entry->command, deepest.row, DepthAsPrinted(deepest.depth));
+}
+
+std::optional<RowFarBelow> FindRowFarBelowTheOthers(std::span<const RecordTable* const> tables,
+                                                    double pageDepth) {
+    const DeepestRow deepest = FindDeepestRow(SomeTables{tables});
+    if (!deepest.Far(pageDepth)) return std::nullopt;
+    return RowFarBelow{deepest.table, deepest.entry->command, deepest.row, deepest.depth,
+                       deepest.others};
 }

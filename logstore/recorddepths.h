@@ -132,3 +132,21 @@ std::string RowsBelowDrilledLength(const LogTables& tables, double pagesEnd);
 // drilled length.
 std::string RowFarBelowTheOthers(const LogTables& tables, TableNumbersCache& numbers,
                                  double pageDepth);
+
+// The same rules for a log given as some of its tables, each known by its
+// section letter (a table of no data section of a log counts for nothing):
+// a copy of the log that holds only those and no title items, as a section
+// embeds one for each boring. Without a drilled length, its pages reach
+// every row but the one far below every other row (kPagesFarBelowTheOthers).
+double DeepestPagedDepth(std::span<const RecordTable* const> tables, double pageDepth);
+
+// That row, when there is one.
+struct RowFarBelow {
+    const RecordTable* table = nullptr;  // one of the tables given
+    int command = 0;                     // the menu command that names its table (TableName)
+    int row = 0;
+    double depth = 0;   // its deepest depth (m)
+    double others = 0;  // the deepest depth of every other row (m)
+};
+std::optional<RowFarBelow> FindRowFarBelowTheOthers(std::span<const RecordTable* const> tables,
+                                                    double pageDepth);

@@ -1,5 +1,6 @@
 // The section file: read as opening reads it (its numbers that are none
-// named), split into the work files, the boring table, notes and sketch read
+// named, what its logs' copies hold that is drawn otherwise told), split
+// into the work files, the boring table, notes and sketch read
 // back, every boring block and embedded copy fed to the line
 // parsers as the drawing does, the file joined again; the section's settings
 // line, which must read back to the same line it writes; and the first page
@@ -15,6 +16,7 @@
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectiontables.h"
@@ -58,9 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < lines.size() && i < 4; ++i) CheckSettingsLineRoundTrip(lines[i]);
 
     // As opening reads the file: refused when cut or damaged, its numbers
-    // that are none named.
+    // that are none named, and what its logs' copies hold that is drawn
+    // otherwise (rows on no page, depths beyond the logs) told.
     SectionWorkTexts opened;
-    if (SplitSectionBytes(bytes, opened) == SectionReadResult::Ok) (void)NumbersNotDrawable(opened);
+    if (SplitSectionBytes(bytes, opened) == SectionReadResult::Ok) {
+        (void)NumbersNotDrawable(opened);
+        (void)FindEmbeddedCopyFaults(SplitLines(opened.Main), 27);
+    }
 
     SectionWorkTexts texts;
     if (SplitSectionFile(lines, texts) != SectionReadResult::Ok) return 0;

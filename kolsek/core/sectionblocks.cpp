@@ -4,6 +4,7 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/layernames.h"
@@ -28,7 +29,9 @@ namespace {
 
 // Whether the kept blocks were read from what the main work file is now.
 bool StillCurrent(const SectionFigureData& d, const SectionState& state) {
-    if (!d.made || d.mainPath != state.Work.Main) return false;
+    if (!d.made || d.mainPath != state.Work.Main || d.pageDepth != state.Line.DepthPerPage) {
+        return false;
+    }
     if (state.Unwritten.Main || d.keptText) return d.keptText == state.Unwritten.Main;
     return d.stamp == StampOf(state.Work.Main);
 }
@@ -47,9 +50,11 @@ void ReadBlocks(SectionState& state, SectionFigureData& d) {
         SectionBlock block;
         for (int f = 1; f <= kBoringFieldCount; ++f) block.fields[f] = state.Borings.At(row, f);
         if (state.Borings.HasLog(row)) {
-            // Values told as beyond reason when the file opened are left out
-            // of the drawing: the rest of the log draws as it would without them.
-            LeaveOutValuesBeyondReason(state.Logs, AtoI(state.Borings.At(row, 9)));
+            // Values told as beyond reason and rows told as on no page when
+            // the file opened are left out of the drawing: the rest of the
+            // log draws as it would without them.
+            PrepareCopyForDrawing(state.Logs, AtoI(state.Borings.At(row, 9)), d.pageDepth);
+            block.depth = DrawnBoringDepth(state.Borings.At(row, 8), state.Logs, d.pageDepth);
             const FrameRow frames = LayOutFrameRow(state.Borings, row, state.System, st);
             if (frames.xr[1] - frames.xl[1] > 1.0) {
                 // The embedded copy keeps an alternation as one name
@@ -102,6 +107,24 @@ SectionFigureData& SectionFigure(SectionState& state) {
     d.mainPath = state.Work.Main;
     d.keptText = state.Unwritten.Main;
     d.stamp = StampOf(state.Work.Main);
+    d.pageDepth = state.Line.DepthPerPage;
     ReadBlocks(state, d);
     return d;
+}
+
+std::vector<double> BoringDepthsAsDrawn(SectionState& state) {
+    SectionFigure(state);
+    std::vector<double> depths;
+    for (int row = 0; row <= kBoringLastRow; ++row) depths.push_back(BoringDepthAsDrawn(state, row));
+    return depths;
+}
+
+double BoringDepthAsDrawn(const SectionState& state, int row) {
+    const std::string& typed = state.Borings.At(row, 8);
+    const SectionFigureData* d = state.Figure.Kept();
+    if (d != nullptr && row >= 0 && static_cast<size_t>(row) < d->blocks.size()) {
+        const SectionBlock& block = d->blocks[static_cast<size_t>(row)];
+        if (block.logs && block.fields[8] == typed) return block.depth.depth;
+    }
+    return SectionNumber(typed);
 }

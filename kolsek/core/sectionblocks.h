@@ -19,6 +19,7 @@
 
 #include "common/filestamp.h"
 #include "kolsek/core/sectionfigure.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectiontables.h"
 #include "logstore/logtables.h"  // LeftOutRows
 
@@ -26,8 +27,11 @@
 struct SectionBlock {
     // Fields [1..53] of the boring row as the block leaves it ([0] unused).
     std::array<std::string, kBoringFieldCount + 1> fields;
-    // A boring's log tables as it is drawn from them; null for a ruler.
+    // A boring's log tables as it is drawn from them (PrepareCopyForDrawing);
+    // null for a ruler.
     std::unique_ptr<SectionLogTables> logs;
+    // How deep a boring is drawn (DrawnBoringDepth).
+    DrawnDepth depth;
 };
 
 // What the drawing of a boring depends on besides its block: the settings,
@@ -61,6 +65,9 @@ struct SectionFigureData {
     std::filesystem::path mainPath;
     FileStamp stamp;
     std::optional<std::string> keptText;
+    // The depth per page the copies were made ready with: it tells which
+    // rows stand on no page and how deep a boring is drawn.
+    int pageDepth = 0;
     // Whether there was a main work file (or a kept text) at all.
     bool read = false;
     // Block i stands for boring table row i.
@@ -95,6 +102,15 @@ struct SectionFigureData {
 // state's Figure was forgotten. The boring table's rows are those of the
 // blocks afterwards, as the import leaves them.
 SectionFigureData& SectionFigure(SectionState& state);
+
+// How deep the boring of row `row` is drawn, in m: as the blocks read for
+// the drawing give it (DrawnBoringDepth) while they hold that row with the
+// depth the boring table holds; else the depth the table holds.
+double BoringDepthAsDrawn(const SectionState& state, int row);
+
+// The same for every row of the boring table, the blocks read for the
+// drawing first when the main work file changed (SectionFigure).
+std::vector<double> BoringDepthsAsDrawn(SectionState& state);
 
 // The lines of a main work file as the drawing reads them: every line through
 // the import of the editor's format into `state`'s boring table and log

@@ -16,6 +16,7 @@
 #include "common/patterndispatch.h"
 #include "common/patternfamilies.h"
 #include "common/text.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionprimitives.h"
 #include "kolsek/core/sectiontext.h"
 
@@ -531,13 +532,17 @@ void DrawBoringColumn(SectionPaint& p, double xLeft, double xRight, int row,
     // A deepest layer that stops just short of the boring depth is drawn down
     // to it, for this drawing only.
     std::string keptBottom;
-    const double depth = AtoFInRange(p.state.Borings.At(row, 8), -1e6, 1e6, 0.0);
+    const std::string& typed = p.state.Borings.At(row, 8);
+    const double depth = BoringDepthAsDrawn(p.state, row);
     if (n >= 1) {
         const double deepest = AtoFInRange(layers.At(n, 1), -1e6, 1e6, 0.0);
         const double above = n >= 2 ? AtoFInRange(layers.At(n - 1, 1), -1e6, 1e6, 0.0) : -1e9;
         if (DepthAtMost(std::fabs(deepest - depth), 1.01) && DepthLess(above, depth)) {
             keptBottom = layers.At(n, 1);
-            layers.At(n, 1) = p.state.Borings.At(row, 8);
+            // The depth as typed, unless the boring is drawn to another.
+            layers.At(n, 1) = SameDepth(depth, AtoFInRange(typed, -1e6, 1e6, 0.0))
+                                  ? typed
+                                  : FormatFixed(depth, 6);
         }
     }
     LayerBox b;

@@ -7,6 +7,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionruler.h"
 #include "logstore/recorddepths.h"
@@ -253,7 +254,7 @@ SectionBox BoringCover(const SectionState& state, int row, const SectionTransfor
     const double XB = 10 * SectionNumber(b.At(row, 1));
     const double E = SectionNumber(b.At(row, 7));
     const double top = -E;
-    const double bottom = SectionNumber(b.At(row, 8)) - E;
+    const double bottom = BoringDepthAsDrawn(state, row) - E;
     const FrameRow frames = LayOutFrameRow(b, row, sys, st);
     const double h2 = st.PaperMmToSectionY(SlotMm(state, 2));
     const double h4 = st.PaperMmToSectionY(SlotMm(state, 4));

@@ -57,8 +57,10 @@ struct SketchNoteReach {
     SectionBox box;
 };
 struct SketchLayerReach {
+    int layer = 0;  // its row of the sketch layers
     SectionBox box;
     std::vector<SketchPoint> points;  // its outline's placed points in order
+    std::vector<int> numbers;         // their numbers, 1..200
 };
 struct SketchReach {
     SectionBox all;
@@ -132,7 +134,7 @@ SectionBox BoringPart(const SectionState& state, int row, const SectionTransform
 // that lie within a page of its cover (BoringCover without the water mark)
 // across and down, as the settings line's page spans give it. A piece
 // further off (a water mark whose level or code was mistyped, an N value's
-// row typed far above the ground) is printed on pages of its own, so it
+// row typed ten times too deep) is printed on pages of its own, so it
 // moves no ruler. An empty box for a ruler or a row that takes no place.
 std::vector<SectionBox> DrawingWithEachBoring(const SectionState& state,
                                               const SectionSettingsLine& line,

@@ -11,6 +11,7 @@
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "kolsek/core/logkind.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionruler.h"
@@ -464,10 +465,10 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     std::string bytes;
     FileError error;
     if (!ReadFileBytes(path, bytes, &error, KilledSaves::UsedAlready, kLargestTextFile)) {
-        if (!ShowFileRefusal(sink, error)) sink.Show(62002, PathText(path));
+        if (!ShowFileRefusal(sink, error, kSectionFileWords)) sink.Show(62002, PathText(path));
         return false;
     }
-    if (ShowLineTooLong(sink, path, bytes)) return false;
+    if (ShowLineTooLong(sink, path, bytes, kSectionFileWords)) return false;
     SectionWorkTexts texts;
     switch (SplitSectionBytes(bytes, texts)) {
         case SectionReadResult::UnknownVersion: sink.Show(62000, PathText(path)); return false;
@@ -512,14 +513,20 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     if (!refused.empty()) {
         sink.Show(kMessageSettingsRefused, fileLine + RefusedSettingsText(settingsLine, refused));
     }
-    const std::string rulerStop = RulerStopsAboveBorings(state.Line, state.Borings);
+    const std::string rulerStop =
+        RulerStopsAboveBorings(state.Line, state.Borings, BoringDepthsAsDrawn(state));
     if (!rulerStop.empty()) sink.Show(kMessageRulerStopsAboveBorings, fileLine + rulerStop);
     const std::string notDrawable = NumbersNotDrawable(texts);
     if (!notDrawable.empty()) sink.Show(kMessageNumbersNotDrawable, fileLine + notDrawable);
-    const EmbeddedCopyFaults copies = FindEmbeddedCopyFaults(SplitLines(texts.Main));
+    const EmbeddedCopyFaults copies =
+        FindEmbeddedCopyFaults(SplitLines(texts.Main), state.Line.DepthPerPage);
     if (!copies.rowsLeftOut.empty()) sink.Show(kMessageRowsLeftOut, fileLine + copies.rowsLeftOut);
     if (!copies.rowsOutOfOrder.empty()) {
         sink.Show(kMessageDepthsOutOfOrder, fileLine + copies.rowsOutOfOrder);
+    }
+    if (!copies.rowsOnNoPage.empty()) sink.Show(kMessageRowsOnNoPage, fileLine + copies.rowsOnNoPage);
+    if (!copies.depthsNotDrawn.empty()) {
+        sink.Show(kMessageDepthsNotDrawn, fileLine + copies.depthsNotDrawn);
     }
     if (texts.NotesMissing) {
         sink.Show(kMessageNotesAndSketchMissing, "( " + PathText(path) + " )");

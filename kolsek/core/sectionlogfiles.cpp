@@ -9,6 +9,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogimport.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontransform.h"
 #include "logstore/programpaths.h"
@@ -64,31 +65,9 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink,
     for (int f = 1; f <= kBoringFieldCount; ++f) b.At(0, f).clear();
     b.At(0, 1) = "0";
 
-    double highest = 0.0;
-    double deepest = 0.0;
     int last = 0;
-    // Read as the drawing reads them, so that the ruler set up from them is
-    // a whole number of metres that int holds.
-    const auto number = [&](int row, int field) {
-        return AtoFInRange(b.At(row, field), -1e7, 1e7, 0.0);
-    };
-    for (int row = 1; row <= kMaxBorings && IsNumericStart(b.At(row, 1)) > 0; ++row) {
-        last = row;
-        // A boring the figure cannot place sets up no ruler.
-        if (!BoringRowPlaced(b, row)) continue;
-        highest = std::max(highest, number(row, 7));
-        deepest = std::max(deepest, number(row, 8) - number(row, 7));
-    }
+    for (int row = 1; row <= kMaxBorings && IsNumericStart(b.At(row, 1)) > 0; ++row) last = row;
     SectionSettingsLine& line = state.Line;
-    if (state.RulerSetupDue()) {
-        state.SectionMaxElevation = highest;
-        state.SectionMaxBottom = deepest;
-        line.RulerTop = static_cast<int>(highest + 0.5);
-        line.RulerBottom = -static_cast<int>(deepest + 0.5);
-        line.PageStartDistance = -2;
-        line.FigureTopElevation = line.RulerTop + 5.0;
-        line.RefreshDerived();
-    }
     if (last == 0 || b.HasLog(last)) {
         const double distance = AtoF(b.At(last, 1)) + line.DistanceScale * 10.0 * 0.01;
         for (int f = 1; f <= kBoringFieldCount; ++f) b.At(last + 1, f).clear();
@@ -98,10 +77,6 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink,
     for (int row = last + 1; row <= kBoringLastRow; ++row) {
         for (int f = 1; f <= kBoringFieldCount; ++f) b.At(row, f).clear();
     }
-
-    // A settings line that cannot be written is kept and the borings are
-    // still written: the placement and the ruler it set up go on together.
-    const bool settingsWritten = WriteSettingsWorkFile(state, state.Work, sink);
 
     const std::map<std::string, std::string> previous = PreviousCopies(state);
     std::string out;
@@ -134,7 +109,45 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink,
         }
     }
     AppendLine(out, "$$Z END");
-    return WriteMainWorkFile(state, state.Work, std::move(out), sink) && settingsWritten;
+
+    // The copies as the drawing will read them: the rows on no page and the
+    // depths not drawn as typed are told now, as when a file is opened, and
+    // the ruler set up for a section not yet drawn reaches the borings as
+    // they are drawn.
+    const EmbeddedCopyFaults copies = FindEmbeddedCopyFaults(SplitLines(out), line.DepthPerPage);
+    if (state.RulerSetupDue()) {
+        // Read as the drawing reads them, so that the ruler set up from them
+        // is a whole number of metres that int holds.
+        const auto number = [&](int row, int field) {
+            return AtoFInRange(b.At(row, field), -1e7, 1e7, 0.0);
+        };
+        double highest = 0.0;
+        double deepest = 0.0;
+        for (int row = 1; row <= kMaxBorings && IsNumericStart(b.At(row, 1)) > 0; ++row) {
+            // A boring the figure cannot place sets up no ruler.
+            if (!BoringRowPlaced(b, row)) continue;
+            const size_t r = static_cast<size_t>(row);
+            const double depth = r < copies.drawnDepths.size() && copies.drawnDepths[r]
+                                     ? *copies.drawnDepths[r]
+                                     : number(row, 8);
+            highest = std::max(highest, number(row, 7));
+            deepest = std::max(deepest, depth - number(row, 7));
+        }
+        state.SectionMaxElevation = highest;
+        state.SectionMaxBottom = deepest;
+        line.RulerTop = static_cast<int>(highest + 0.5);
+        line.RulerBottom = -static_cast<int>(deepest + 0.5);
+        line.PageStartDistance = -2;
+        line.FigureTopElevation = line.RulerTop + 5.0;
+        line.RefreshDerived();
+    }
+    // A settings line that cannot be written is kept and the borings are
+    // still written: the placement and the ruler it set up go on together.
+    const bool settingsWritten = WriteSettingsWorkFile(state, state.Work, sink);
+    const bool mainWritten = WriteMainWorkFile(state, state.Work, std::move(out), sink);
+    if (!copies.rowsOnNoPage.empty()) sink.Show(kMessageRowsOnNoPage, copies.rowsOnNoPage);
+    if (!copies.depthsNotDrawn.empty()) sink.Show(kMessageDepthsNotDrawn, copies.depthsNotDrawn);
+    return mainWritten && settingsWritten;
 }
 
 void FillPerPageValues(SectionSettingsLine& line, const SectionSystemSettings& system,

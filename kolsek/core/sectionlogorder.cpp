@@ -1,33 +1,125 @@
 #include "kolsek/core/sectionlogorder.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectionblocks.h"
+#include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontables.h"
 #include "logstore/logdocument.h"
 #include "logstore/recorddepths.h"
 
-EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines) {
+namespace {
+
+// A depth as the messages write it.
+std::string DepthText(double depth) { return FormatFixed(depth, 2); }
+
+}  // namespace
+
+std::vector<CopyRowOnNoPage> CopyRowsOnNoPage(const SectionLogTables& logs, int pageDepth) {
+    std::vector<CopyRowOnNoPage> rows;
+    const std::array<const RecordTable*, 10> tables = logs.CopiedTables();
+    if (const std::optional<RowFarBelow> far = FindRowFarBelowTheOthers(tables, pageDepth)) {
+        rows.push_back({far->table->Section(), far->command, far->row, far->depth, false,
+                        far->others});
+    }
+    for (const RecordTable* table : tables) {
+        const LogTableDepths* entry = TableDepthsOfSection(table->Section());
+        if (entry == nullptr) continue;
+        for (int row = 1; row <= table->RowBound() && IsNumericStart(table->At(row, 1)) >= 1;
+             ++row) {
+            for (int k = 0; k < entry->placingFields; ++k) {
+                const std::string& text = table->At(row, entry->depthFields[k]);
+                if (IsNumericStart(text) < 1) continue;
+                const double depth = AtoF(text);
+                if (IsAbsurdDepth(depth) || !DepthLess(depth, 0)) continue;
+                const bool told = !rows.empty() && rows.front().section == table->Section() &&
+                                  rows.front().row == row;
+                if (!told) rows.push_back({table->Section(), entry->command, row, depth, true, 0});
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+void LeaveOutRowsOnNoPage(SectionLogTables& logs, const std::vector<CopyRowOnNoPage>& rows) {
+    for (RecordTable* table : logs.CopiedTables()) {
+        bool any = false;
+        for (const CopyRowOnNoPage& r : rows) any = any || r.section == table->Section();
+        if (!any) continue;
+        TakeOutRows(*table, [&](int row) {
+            for (const CopyRowOnNoPage& r : rows) {
+                if (r.section == table->Section() && r.row == row) return true;
+            }
+            return false;
+        });
+    }
+}
+
+DrawnDepth DrawnBoringDepth(const std::string& depthText, const SectionLogTables& logs,
+                            int pageDepth) {
+    DrawnDepth drawn;
+    drawn.depth = AtoFInRange(depthText, -kDeepestPlausibleDepth, kDeepestPlausibleDepth, 0.0);
+    drawn.reach = DeepestPagedDepth(logs.CopiedTables(), pageDepth);
+    const bool beyond =
+        pageDepth > 0 && DepthGreater(drawn.depth, drawn.reach + static_cast<double>(pageDepth));
+    if (DepthLess(drawn.depth, 0) || beyond) {
+        drawn.depth = drawn.reach;
+        drawn.asTyped = false;
+    }
+    return drawn;
+}
+
+std::vector<CopyRowOnNoPage> PrepareCopyForDrawing(SectionLogTables& logs, int logKind,
+                                                   int pageDepth) {
+    LeaveOutValuesBeyondReason(logs, logKind);
+    std::vector<CopyRowOnNoPage> rows = CopyRowsOnNoPage(logs, pageDepth);
+    LeaveOutRowsOnNoPage(logs, rows);
+    return rows;
+}
+
+EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines,
+                                          int pageDepth) {
     // The blocks are read into tables of their own, so the open section's stay as they are.
     auto scratch = std::make_unique<SectionState>();
     EmbeddedCopyFaults faults;
     ImportMainBlocks(*scratch, mainLines, [&](int row, const LeftOutRows& leftOut) {
-        if (!scratch->Borings.HasLog(row)) return;
+        const BoringTable& borings = scratch->Borings;
+        if (!borings.HasLog(row)) return;
         const std::string boring =
-            "柱状図 " + FormatInt(row) + " 行目 「" + TextForMessage(scratch->Borings.At(row, 3)) + "」 ";
+            "柱状図 " + FormatInt(row) + " 行目 「" + TextForMessage(borings.At(row, 3)) + "」 ";
         for (const LeftOutRows::Table& table : leftOut.Tables()) {
             AddMessageLine(faults.rowsLeftOut,
                            boring + LeftOutRowLine(table.section, table.rows, table.bound));
         }
-        const SectionLogTables& logs = scratch->Logs;
-        // In the order the copy holds them.
-        for (const RecordTable* table :
-             {&logs.Layers, &logs.Fractures, &logs.Properties, &logs.NValues, &logs.MiniRam,
-              &logs.Samples, &logs.Insitu, &logs.CoreRecovery, &logs.CoreRqd, &logs.Lugeon}) {
+        SectionLogTables& logs = scratch->Logs;
+        for (const RecordTable* table : logs.CopiedTables()) {
             const std::string line = RowOutOfDepthOrder(*table);
             if (!line.empty()) AddMessageLine(faults.rowsOutOfOrder, boring + line);
+        }
+        // A boring that takes no place in the figure is told as such alone.
+        if (!BoringRowPlaced(borings, row)) return;
+        for (const CopyRowOnNoPage& r :
+             PrepareCopyForDrawing(logs, AtoI(borings.At(row, 9)), pageDepth)) {
+            const std::string where =
+                r.above ? " 深度が 0 より小さい" : " ほかの行の最深 " + DepthText(r.others) + " m";
+            AddMessageLine(faults.rowsOnNoPage,
+                           boring + TableRowLine(r.command, r.row, DepthText(r.depth)) + where);
+        }
+        const DrawnDepth drawn = DrawnBoringDepth(borings.At(row, 8), logs, pageDepth);
+        if (faults.drawnDepths.size() <= static_cast<size_t>(row)) {
+            faults.drawnDepths.resize(static_cast<size_t>(row) + 1);
+        }
+        faults.drawnDepths[static_cast<size_t>(row)] = drawn.depth;
+        if (!drawn.asTyped) {
+            AddMessageLine(faults.depthsNotDrawn,
+                           boring + "項目 8 「" + TextForMessage(borings.At(row, 8)) +
+                               "」 データの最深 " + DepthText(drawn.reach) + " m");
         }
     });
     return faults;

@@ -6,8 +6,57 @@
 // without failing, and a row beyond its table's bound is not drawn, so the
 // user is told where, as those programs tell it.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+struct SectionLogTables;
+
+// A row of a boring's copy that stands on no page of the log: the row far
+// below every other row, which the editor leaves off the log's pages
+// (FindRowFarBelowTheOthers, logstore/recorddepths.h: ten pages' depth below
+// the rest, the pages the section's depth per page), or a row with a depth
+// below 0, above the collar, where the log's first page begins (a layer
+// typed -5000.00 would fill the column five kilometres up). The section
+// draws neither: its figure and pages are the boring's without it.
+struct CopyRowOnNoPage {
+    char section = 0;  // its table's section letter
+    int command = 0;   // the menu command that names its table (TableName)
+    int row = 0;
+    double depth = 0;     // the depth that puts it there (m)
+    bool above = false;   // above the collar; else far below the others
+    double others = 0;    // far below: the deepest depth of every other row (m)
+};
+
+// Those rows of `logs`, with pages `pageDepth` m deep (the row far below the
+// rest only with a page depth): that row first, then the rows above the
+// collar, table by table in the order of the copy, each row once.
+std::vector<CopyRowOnNoPage> CopyRowsOnNoPage(const SectionLogTables& logs, int pageDepth);
+
+// The same rows taken out of `logs` (the rows after each move up).
+void LeaveOutRowsOnNoPage(SectionLogTables& logs, const std::vector<CopyRowOnNoPage>& rows);
+
+// How deep a boring is drawn: its depth (field 8 of its row) where the log it
+// embeds reaches it within a page, since a boring's log ends at or a little
+// short of its depth; else, for a depth below 0 or more than a page's depth
+// beyond the log's deepest row, as far as the log reaches (DeepestPagedDepth
+// of `logs`, the copy as it is drawn), so that a depth typed 5000.00 for
+// 30.00 neither draws empty frames nor adds pages down to it. Without a page
+// depth only a depth below 0 is not drawn as it stands.
+struct DrawnDepth {
+    double depth = 0;     // as drawn (m)
+    bool asTyped = true;  // false: not the depth typed, which is told
+    double reach = 0;     // how far the log reaches (m)
+};
+DrawnDepth DrawnBoringDepth(const std::string& depthText, const SectionLogTables& logs,
+                            int pageDepth);
+
+// The rows of the copies on no page (%1: the file, when one is opened, and
+// EmbeddedCopyFaults::rowsOnNoPage): they are not drawn.
+inline constexpr int kMessageRowsOnNoPage = 62016;
+// The depths not drawn as they stand (%1: the file, when one is opened, and
+// EmbeddedCopyFaults::depthsNotDrawn): those borings end where their logs do.
+inline constexpr int kMessageDepthsNotDrawn = 62017;
 
 struct EmbeddedCopyFaults {
     // In each copy, each table that could not take every row of it: one
@@ -17,10 +66,28 @@ struct EmbeddedCopyFaults {
     // row before it: one line each, "柱状図 ROW 行目 「NO.」 NAME n 行目 (depth
     // < depth before)".
     std::string rowsOutOfOrder;
+    // In each copy, each row that stands on no page (CopyRowsOnNoPage), one
+    // line each, "柱状図 ROW 行目 「NO.」 NAME n 行目 (depth) ほかの行の最深
+    // D m" or "... (depth) 深度が 0 より小さい".
+    std::string rowsOnNoPage;
+    // Each boring whose depth is not drawn as it stands (DrawnBoringDepth),
+    // one line each, "柱状図 ROW 行目 「NO.」 項目 8 「text」 データの最深 D m".
+    std::string depthsNotDrawn;
+    // How deep each boring placed in the figure is drawn, by row of the
+    // boring table (m); nothing for the other rows.
+    std::vector<std::optional<double>> drawnDepths;
 };
 
 // The faults of the copies the boring blocks of a main work file (or of a
 // section file split into one) embed, read as the drawing reads the blocks;
-// ROW is the boring table's row and NO. the boring's name. Both texts are
-// empty when every copy is whole and in order.
-EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines);
+// ROW is the boring table's row and NO. the boring's name; the pages are
+// `pageDepth` m deep. Each text is empty when there is nothing to tell.
+EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines,
+                                          int pageDepth);
+
+// What the copy of a boring holds that takes no place (the values beyond
+// reason, LeaveOutValuesBeyondReason, and the rows on no page) taken out of
+// `logs`, so that the copy is what its drawing reads: each drawing of the
+// boring and each of its messages reads it so. Returns the rows on no page.
+std::vector<CopyRowOnNoPage> PrepareCopyForDrawing(SectionLogTables& logs, int logKind,
+                                                   int pageDepth);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -338,6 +339,23 @@ bool BoringRowPlaced(const BoringTable& borings, int row) {
     return !IsNoDrawableDepth(borings.At(row, 7)) && !IsNoDrawableDepth(borings.At(row, 8));
 }
 
+void TakeOutRows(RecordTable& table, const std::function<bool(int row)>& leaveOut) {
+    const RecordTable& rows = table;
+    const int present = rows.CountPresent();
+    int kept = 0;
+    for (int row = 1; row <= present; ++row) {
+        if (leaveOut(row)) continue;
+        if (++kept == row) continue;
+        for (int f = 1; f <= rows.FieldCount(); ++f) {
+            std::string value = rows.At(row, f);
+            table.At(kept, f) = std::move(value);
+        }
+    }
+    for (int row = kept + 1; row <= present; ++row) {
+        for (int f = 1; f <= table.FieldCount(); ++f) table.At(row, f).clear();
+    }
+}
+
 namespace {
 
 // The rows of `table` whose depths no boring reaches taken out; the later
@@ -346,22 +364,12 @@ void TakeOutAbsurdRows(RecordTable& table) {
     const char section = table.Section();
     const int depthFields = HasBottomDepth(std::string_view(&section, 1)) ? 2 : 1;
     const RecordTable& rows = table;
-    const int present = rows.CountPresent();
-    int kept = 0;
-    for (int row = 1; row <= present; ++row) {
-        bool absurd = false;
-        for (int f = 1; f <= depthFields; ++f) absurd = absurd || IsNoDrawableDepth(rows.At(row, f));
-        if (absurd) continue;
-        if (++kept == row) continue;
-        for (int f = 1; f <= rows.FieldCount(); ++f) {
-            std::string value = rows.At(row, f);
-            table.At(kept, f) = std::move(value);
+    TakeOutRows(table, [&](int row) {
+        for (int f = 1; f <= depthFields; ++f) {
+            if (IsNoDrawableDepth(rows.At(row, f))) return true;
         }
-    }
-    if (kept == present) return;
-    for (int row = kept + 1; row <= present; ++row) {
-        for (int f = 1; f <= table.FieldCount(); ++f) table.At(row, f).clear();
-    }
+        return false;
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // or ends the table or outline it stands in, or is left out of the figure, so
 // the user is told where it is.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -68,3 +69,7 @@ bool BoringRowPlaced(const BoringTable& borings, int row);
 // never typed. `logKind` is the boring's LogKindCode (a Swedish sounding's
 // loads and half turns are held only to being finite).
 void LeaveOutValuesBeyondReason(SectionLogTables& logs, int logKind);
+
+// The present rows of `table` for which `leaveOut` holds taken out; the rows
+// after each move up and the last ones are emptied.
+void TakeOutRows(RecordTable& table, const std::function<bool(int row)>& leaveOut);

@@ -5,6 +5,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionruler.h"
 #include "logstore/programfolder.h"
@@ -167,7 +168,8 @@ bool RunScaleCommand(SectionState& state, PaperMm paper, ScaleDialogRunner& dial
     if (accepted) {
         // The ruler keeps its limit of ticks; the user is told when the
         // ruler typed leaves the borings without them.
-        const std::string stop = RulerStopsAboveBorings(state.Line, state.Borings);
+        const std::string stop =
+            RulerStopsAboveBorings(state.Line, state.Borings, BoringDepthsAsDrawn(state));
         if (!stop.empty()) sink.Show(kMessageRulerStopsAboveBorings, stop);
     }
     return accepted;

@@ -12,6 +12,7 @@
 #include "common/numtext.h"
 #include "common/printjoblimit.h"
 #include "common/text.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionlayoutsheet.h"
 #include "kolsek/core/sectionlogfiles.h"
@@ -19,6 +20,7 @@
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectiontext.h"
+#include "logstore/recorddepths.h"
 
 double LastBoringDistance(const BoringTable& borings) {
     int last = 0;
@@ -58,6 +60,9 @@ int ClampCount(double v) {
 
 // The paper a sketch layer's pen may reach beyond its points.
 constexpr double kLayerPenMm = 1.0;
+
+// The paper a mark or a figure of a log's row may take about its depth.
+constexpr double kFarPieceMarginMm = 5.0;
 
 }  // namespace
 
@@ -332,21 +337,91 @@ FigureRows GroupFigureRows(const SectionState& state, const SectionSettingsLine&
     return figure;
 }
 
-// The field of boring `row` that puts `piece` of its drawing far from the
-// figure, when the piece holds the boring's water-level mark: 4 its code,
-// when the mark stands more than `acrossX` x units beside the boring, else
-// 5 its level. 0 for any other piece (an N value's row of the log, say).
-int FieldOfFarPiece(const SectionState& state, int row, const SectionBox& piece,
-                    const SectionBox& cover, const SectionTransform& st, double acrossX) {
+// What puts `piece` of boring `row`'s drawing far from its cover: the field of
+// its row, or the row of its log, that the piece stands where it does by.
+struct FarPieceCause {
+    int field = 0;    // 4 the water mark's code, 5 its level; 0 none
+    std::string row;  // the log's row, "NAME n 行目 (depth)"; empty for none
+};
+
+// The rows of the log that boring `row` is drawn from, each with the depths
+// its drawing spans (m): `visit(command, log row, top, bottom, depths)`, a
+// layer from the bottom of the one above it (or the collar) to its own, a
+// row over an interval from its top to its bottom, any other row at its
+// depth; `depths` are the depths the row holds. Nothing where the drawing
+// holds no log for the row.
+template <class Visit>
+void ForEachDrawnRow(const SectionState& state, int row, Visit visit) {
+    const SectionFigureData* d = state.Figure.Kept();
+    if (d == nullptr || row < 0 || static_cast<size_t>(row) >= d->blocks.size()) return;
+    const SectionLogTables* logs = d->blocks[static_cast<size_t>(row)].logs.get();
+    if (logs == nullptr) return;
+    for (const RecordTable* table : logs->CopiedTables()) {
+        const LogTableDepths* entry = TableDepthsOfSection(table->Section());
+        if (entry == nullptr) continue;
+        double above = 0;  // the bottom of the layer above
+        for (int n = 1; n <= table->RowBound() && IsNumericStart(table->At(n, 1)) >= 1; ++n) {
+            std::vector<double> depths;
+            for (int k = 0; k < entry->placingFields; ++k) {
+                const std::string& text = table->At(n, entry->depthFields[k]);
+                if (IsNumericStart(text) >= 1) depths.push_back(AtoF(text));
+            }
+            if (depths.empty()) continue;
+            double top = *std::min_element(depths.begin(), depths.end());
+            double bottom = *std::max_element(depths.begin(), depths.end());
+            if (table == &logs->Layers) {
+                top = std::min(top, above);
+                bottom = std::max(bottom, above);
+                above = depths.front();
+            }
+            visit(entry->command, n, top, bottom, depths);
+        }
+    }
+}
+
+// The field of the row (the water mark: 4 its code when the mark stands more
+// than `acrossX` x units beside the boring, else 5 its level) or the row of
+// the log that puts `piece` of boring `row`'s drawing where it is: of the
+// log's rows whose drawing spans some of the piece (give or take the paper a
+// mark or a figure takes about it: a layer's pattern between its top and
+// bottom, a test at its depth), the one that reaches furthest down or up from
+// the boring's cover, told by its depth furthest from it; the water mark
+// where the piece holds it and no row reaches further. A mark drawn along
+// with a far row names nothing.
+FarPieceCause CauseOfFarPiece(const SectionState& state, int row, const SectionBox& piece,
+                              const SectionBox& cover, const SectionTransform& st,
+                              double acrossX) {
     const BoringTable& b = state.Borings;
-    if (!ShowsWaterMark(b, row)) return 0;
+    const double ground = SectionNumber(b.At(row, 7));
+    const double margin = st.PaperMmToSectionY(kFarPieceMarginMm);
+    FarPieceCause cause;
+    double furthest = 0;
+    ForEachDrawnRow(state, row,
+                    [&](int command, int logRow, double top, double bottom,
+                        const std::vector<double>& depths) {
+                        if (bottom - ground < piece.top - margin ||
+                            top - ground > piece.bottom + margin) {
+                            return;
+                        }
+                        for (const double depth : depths) {
+                            SectionBox at;
+                            at.Add(cover.left, depth - ground);
+                            const double gap = GapDown(at, cover);
+                            if (gap <= furthest) continue;
+                            furthest = gap;
+                            cause.row = TableRowLine(command, logRow, FormatFixed(depth, 2));
+                        }
+                    });
+    if (!ShowsWaterMark(b, row)) return cause;
     const FrameRow frames = LayOutFrameRow(b, row, state.System, st);
     const double x = frames.WaterMarkX(b, row, AtoI(b.At(row, 15)) != 0, st);
-    const double y = -SectionNumber(b.At(row, 5)) - SectionNumber(b.At(row, 7));
-    if (!(x >= piece.left && x <= piece.right && y >= piece.top && y <= piece.bottom)) return 0;
+    const double y = -SectionNumber(b.At(row, 5)) - ground;
+    if (!(x >= piece.left && x <= piece.right && y >= piece.top && y <= piece.bottom)) return cause;
     SectionBox mark;
     mark.Add(x, y);
-    return GapAcross(mark, cover) > acrossX ? 4 : 5;
+    if (GapAcross(mark, cover) > acrossX) return FarPieceCause{4, std::string()};
+    if (!cause.row.empty() && GapDown(mark, cover) < furthest) return cause;
+    return FarPieceCause{5, std::string()};
 }
 
 }  // namespace
@@ -431,6 +506,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
         int row;
         SectionBox box;
         int field;
+        std::string logRow;  // for a far part of a boring: the row of its log that sets it there
     };
     std::vector<FarPart> farRows;  // whole rows apart, then far parts of a boring's drawing
     std::vector<FarPart> farPieces;
@@ -440,9 +516,9 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
         const std::vector<SectionBox>& parts =
             row < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(row)] : none;
         if (!inFigure(row)) {
-            farRows.push_back({row, covers[row], figureRows.apartBy[row]});
+            farRows.push_back({row, covers[row], figureRows.apartBy[row], std::string()});
             for (const SectionBox& part : parts) {
-                if (!part.empty) farPieces.push_back({row, part, -1});
+                if (!part.empty) farPieces.push_back({row, part, -1, std::string()});
             }
             continue;
         }
@@ -453,8 +529,8 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
                 across.Add(part);
                 figure.Add(part);
             } else {
-                farPieces.push_back(
-                    {row, part, FieldOfFarPiece(state, row, part, covers[row], st, acrossX)});
+                FarPieceCause cause = CauseOfFarPiece(state, row, part, covers[row], st, acrossX);
+                farPieces.push_back({row, part, cause.field, std::move(cause.row)});
             }
         }
     }
@@ -462,7 +538,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     for (int row = 0; row <= lastPlaced; ++row) {
         if (!inFigure(row)) {
             if (!borings.HasLog(row) && BoringRowPlaced(borings, row)) {
-                farRows.push_back({row, rulers[row].cover, figureRows.apartBy[row]});
+                farRows.push_back({row, rulers[row].cover, figureRows.apartBy[row], std::string()});
             }
             continue;
         }
@@ -501,6 +577,29 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
     const double fromStart = std::max(0.0, firstColumn);
     plan.firstLeft = origin + fromStart * plan.columnStep;
     plan.columns = ClampCount(std::max({fromStart, lastReached, viewPages - 1.0}) - fromStart + 1);
+
+    // Where no row of the figure stands along the section for more than
+    // kColumnsApartAlong columns, the rows by where they begin.
+    std::vector<std::pair<SectionBox, int>> along;
+    for (int row = 0; row <= lastPlaced; ++row) {
+        if (!inFigure(row) || !BoringRowPlaced(borings, row)) continue;
+        const SectionBox& cover = borings.HasLog(row) ? covers[row] : rulers[row].cover;
+        if (!cover.empty) along.emplace_back(cover, row);
+    }
+    std::stable_sort(along.begin(), along.end(), [](const auto& a, const auto& b) {
+        return a.first.left < b.first.left;
+    });
+    size_t reach = 0;  // of the rows so far, the one that reaches furthest right
+    for (size_t k = 1; k < along.size(); ++k) {
+        // Whole columns, a gap of so many to the millionth of one as many.
+        const double columns = std::floor(
+            (along[k].first.left - along[reach].first.right) / (10.0 * plan.columnStep) + 1e-6);
+        if (columns > kColumnsApartAlong) {
+            plan.gaps.push_back({along[reach].second, along[k].second,
+                                 static_cast<long long>(std::min(columns, 1e15))});
+        }
+        if (along[k].first.right > along[reach].first.right) reach = k;
+    }
 
     // Bands k = 0, 1, ... down from the top the print starts at, the last
     // holding the deepest bottom. Without a boring or a sketch near the rows
@@ -552,7 +651,7 @@ SectionPrintPlan PlanSectionPrint(SectionState& state, const SectionSettingsLine
         // boring of the figure one by one.
         if (far.field < 0) continue;
         runs.AddBox(grid, far.box);
-        plan.far.push_back({FarFromFigure::Kind::Boring, far.row, far.box, far.field});
+        plan.far.push_back({FarFromFigure::Kind::Boring, far.row, far.box, far.field, far.logRow});
     }
     for (const SketchNoteReach& note : sketch.notes) {
         if (near(note.box)) continue;
@@ -645,10 +744,25 @@ std::string LeftOffThePrint(SectionState& state, const SectionPrintPlan& plan, i
         }
         if (last > lastPrinted) lines.push_back(RowName(borings, row));
     }
-    for (const SketchNoteReach& note : SketchDrawingParts(state).notes) {
+    const SketchReach& sketch = SketchDrawingParts(state);
+    for (const SketchNoteReach& note : sketch.notes) {
         if (LastPageOf(plan, note.box) <= lastPrinted) continue;
         lines.push_back(StrPrintf("標題記事 %d 「%s」", note.note,
                                   TextForMessage(state.Notes[note.note].text).c_str()));
+    }
+    // A layer by its points, as its pages are counted: where its lines meet
+    // a point left out, so is that part of the layer.
+    const double penX = st.PaperMmToSectionX(kLayerPenMm);
+    for (const SketchLayerReach& layer : sketch.layers) {
+        std::string points;
+        for (size_t k = 0; k < layer.points.size(); ++k) {
+            SectionBox at;
+            at.Add(layer.points[k].x - penX, layer.points[k].y);
+            at.Add(layer.points[k].x + penX, layer.points[k].y);
+            if (LastPageOf(plan, at) <= lastPrinted) continue;
+            points += (points.empty() ? "" : ", ") + FormatInt(layer.numbers[k]);
+        }
+        if (!points.empty()) lines.push_back(StrPrintf("作図層 %d (作図点 ", layer.layer) + points + ")");
     }
     std::string text;
     for (size_t k = 0; k < lines.size() && k < kListedNumbers; ++k) {
@@ -659,6 +773,23 @@ std::string LeftOffThePrint(SectionState& state, const SectionPrintPlan& plan, i
         text += "\n" + StrPrintf("ほか %d 件", static_cast<int>(lines.size()) - kListedNumbers);
     }
     return text;
+}
+
+std::string FigureGapsText(const SectionState& state, const SectionPrintPlan& plan) {
+    const auto at = [&](int row) {
+        return RowName(state.Borings, row) +
+               StrPrintf(" (距離 %.2f m)", SectionNumber(state.Borings.At(row, 1)));
+    };
+    std::string lines;
+    int count = 0;
+    for (const FigureGap& gap : plan.gaps) {
+        if (++count > kListedNumbers) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += at(gap.before) + " から " + at(gap.after) + " まで 横 " +
+                 FormatInt(static_cast<long>(gap.columns)) + " ページ";
+    }
+    if (count > kListedNumbers) lines += "\n" + StrPrintf("ほか %d 件", count - kListedNumbers);
+    return lines;
 }
 
 std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan& plan) {
@@ -678,6 +809,7 @@ std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan&
                         StrPrintf(" 項目 %d 「%s」", far.field,
                                   TextForMessage(state.Borings.At(far.number, far.field)).c_str());
                 }
+                if (!far.logRow.empty()) line += " " + far.logRow;
                 if (far.field != 1 && far.field != 7) line += " の描く所";
                 line += StrPrintf(" (距離 %.2f 〜 %.2f m, 標高 %.2f 〜 %.2f m)", b.left / 10,
                                   b.right / 10, Elevation(b.bottom), Elevation(b.top));

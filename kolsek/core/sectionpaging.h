@@ -103,7 +103,23 @@ struct FarFromFigure {
     // drawing) apart, 1 its distance, 4 its water-mark code, 5 its water
     // level, 7 its elevation; 0 a part of its drawing of no one field.
     int field = 0;
+    // For a part of a boring's drawing: the row of its log whose depth sets
+    // it apart, "NAME n 行目 (depth)" (the one furthest from the boring of
+    // those the part holds); empty when no row does.
+    std::string logRow;
 };
+// Rows of the figure that stand more than this many columns of pages apart
+// along the section, with nothing of the figure between them: the pages
+// between carry elevation lines alone (and a sketched layer), a print of
+// many pages that a distance typed far off (5000.00 for 50.00) makes as
+// well as a section that long, so the user is told.
+inline constexpr int kColumnsApartAlong = 10;
+struct FigureGap {
+    int before = 0;  // the row of the boring table that ends the figure before the gap
+    int after = 0;   // the row that begins it again after the gap
+    long long columns = 0;  // whole columns of pages between them
+};
+
 struct SectionPrintPlan {
     // The figure's first column's left edge in m and the step to the next column.
     double firstLeft = 0;
@@ -128,6 +144,9 @@ struct SectionPrintPlan {
     // What stands more than a page beyond the rows, boring by boring, then
     // the notes, then the points (a point whether a layer draws it or not).
     std::vector<FarFromFigure> far;
+    // Where the figure's rows stand more than kColumnsApartAlong columns
+    // apart, from left to right.
+    std::vector<FigureGap> gaps;
     // The pages, at most INT_MAX.
     int Pages() const;
     // The left edge and the top of page `page` (from 1; held to the first
@@ -145,11 +164,19 @@ std::string FarFromFigureText(const SectionState& state, const SectionPrintPlan&
 // printed on pages of its own.
 inline constexpr int kMessageFarFromFigure = 62012;
 
-// The rows (borings and rulers) and title notes of which a print that ends
-// at page `lastPrinted` of `plan` leaves a part or all unprinted, one line
-// each, "柱状図 N 行目 「NAME」" or "標題記事 N 「TEXT」", at most
-// kListedNumbers of them, then how many more. Empty when the print holds
-// them all.
+// The gaps of the figure (`plan.gaps`), one line each, "柱状図 A 行目
+// 「NAME」 (距離 D m) から 柱状図 B 行目 (距離 D m) まで 横 N ページ", at most
+// kListedNumbers of them, then how many more. Empty when there is none.
+std::string FigureGapsText(const SectionState& state, const SectionPrintPlan& plan);
+// The figure's rows stand far apart along the section (%1: FigureGapsText).
+inline constexpr int kMessageFigureGaps = 62018;
+
+// The rows (borings and rulers), title notes and sketch layers of which a
+// print that ends at page `lastPrinted` of `plan` leaves a part or all
+// unprinted, one line each, "柱状図 N 行目 「NAME」", "標題記事 N 「TEXT」"
+// or "作図層 N (作図点 P, Q)" (a layer by its points on the pages left out,
+// as its pages are counted), at most kListedNumbers of them, then how many
+// more. Empty when the print holds them all.
 std::string LeftOffThePrint(SectionState& state, const SectionPrintPlan& plan, int lastPrinted);
 // The page cap leaves these out (%1: LeftOffThePrint).
 inline constexpr int kMessageLeftOffByPageCap = 62013;

@@ -373,7 +373,9 @@ SketchReach MeasureSketch(SectionState& s) {
     const int present = PresentSketchLayers(layers);
     for (int row = 1; row <= present; ++row) {
         SketchLayerReach layer;
-        layer.points = OutlineSectionPoints(s, layers.At(row, 5));
+        layer.layer = row;
+        layer.numbers = OutlinePointNumbers(s, layers.At(row, 5));
+        for (const int number : layer.numbers) layer.points.push_back(s.Points[number]);
         SectionBox points;
         for (const SketchPoint& p : layer.points) points.Add(p.x, p.y);
         if (points.empty) continue;
@@ -577,7 +579,7 @@ void SectionDrawing::DrawBoring(int row, bool shown) {
     const double h2 = p_.FontY(2);
     const double E = Num(b.At(row, 7));
     const double top = -E;
-    const double bottom = Num(b.At(row, 8)) - E;
+    const double bottom = BoringDepthAsDrawn(s_, row) - E;
     s_.SectionMaxBottom = std::max(s_.SectionMaxBottom, bottom);
     s_.SectionMaxElevation = std::max(s_.SectionMaxElevation, E);
     const int logKind = AtoI(b.At(row, 9));

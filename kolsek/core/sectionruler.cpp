@@ -7,7 +7,8 @@
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionnumbers.h"
 
-std::string RulerStopsAboveBorings(const SectionSettingsLine& line, const BoringTable& borings) {
+std::string RulerStopsAboveBorings(const SectionSettingsLine& line, const BoringTable& borings,
+                                   const std::vector<double>& drawnDepths) {
     // The settings reader and the scale command keep the step positive.
     const long long step = line.RulerStep;
     if (step <= 0) return {};
@@ -21,7 +22,10 @@ std::string RulerStopsAboveBorings(const SectionSettingsLine& line, const Boring
     for (int row = 0; row <= kBoringLastRow; ++row) {
         if (!borings.HasLog(row) || !BoringRowPlaced(borings, row)) continue;
         const double ground = SectionNumber(borings.At(row, 7));
-        const double bottom = ground - SectionNumber(borings.At(row, 8));
+        const double depth = static_cast<size_t>(row) < drawnDepths.size()
+                                 ? drawnDepths[static_cast<size_t>(row)]
+                                 : SectionNumber(borings.At(row, 8));
+        const double bottom = ground - depth;
         high = any ? std::max({high, ground, bottom}) : std::max(ground, bottom);
         low = any ? std::min({low, ground, bottom}) : std::min(ground, bottom);
         any = true;

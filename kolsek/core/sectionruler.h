@@ -6,6 +6,7 @@
 // The limit stays; the user is told where the ticks stop.
 
 #include <string>
+#include <vector>
 
 #include "kolsek/core/sectionsettings.h"
 #include "kolsek/core/sectiontables.h"
@@ -19,7 +20,11 @@ inline constexpr int kRulerTickLimit = 201;
 // the figure, BoringRowPlaced): the ruler's top, bottom and step, the
 // lowest tick it draws and the elevations the borings span, as the user is
 // told of them. Empty otherwise.
-std::string RulerStopsAboveBorings(const SectionSettingsLine& line, const BoringTable& borings);
+// A boring's bottom is its depth as drawn, `drawnDepths` by row of the boring
+// table (BoringDepthsAsDrawn), or the depth its row holds where that has no
+// such row.
+std::string RulerStopsAboveBorings(const SectionSettingsLine& line, const BoringTable& borings,
+                                   const std::vector<double>& drawnDepths = {});
 
 // The ruler's ticks and elevation lines stop above the borings (%1:
 // RulerStopsAboveBorings, after "( the file )" when a file is opened).

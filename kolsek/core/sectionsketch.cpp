@@ -41,6 +41,12 @@ void Marker(DrawDevice& dc, const SectionTransform& st, double x, double y, doub
 
 std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::string_view outline) {
     std::vector<SketchPoint> points;
+    for (const int number : OutlinePointNumbers(state, outline)) points.push_back(state.Points[number]);
+    return points;
+}
+
+std::vector<int> OutlinePointNumbers(const SectionState& state, std::string_view outline) {
+    std::vector<int> points;
     std::string field;
     std::string_view rest = outline;
     while (true) {
@@ -48,7 +54,7 @@ std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::st
         const int number = AtoI(field);
         if (number < 1 || number > kSketchPointCount) break;
         const SketchPoint& p = state.Points[number];
-        if (IsPlaced(p.x, p.y)) points.push_back(p);
+        if (IsPlaced(p.x, p.y)) points.push_back(number);
         if (used <= 0) break;
         rest.remove_prefix(static_cast<size_t>(used));
     }

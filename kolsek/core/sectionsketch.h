@@ -19,6 +19,8 @@ int SketchLayerHatch(int code);
 // ("3,4,12," : numbers 1..200 in list order, the first other number ends the
 // list), in section coordinates.
 std::vector<SketchPoint> OutlineSectionPoints(const SectionState& state, std::string_view outline);
+// Their numbers, in the same order.
+std::vector<int> OutlinePointNumbers(const SectionState& state, std::string_view outline);
 
 // The rows 1..n of the present layers: the first row whose No. is no number
 // or not positive ends them.

@@ -14,6 +14,16 @@ void SectionLogTables::Clear() {
     }
 }
 
+std::array<const RecordTable*, 10> SectionLogTables::CopiedTables() const {
+    return {&Layers, &Fractures, &Properties, &NValues, &MiniRam,
+            &Samples, &Insitu, &CoreRecovery, &CoreRqd, &Lugeon};
+}
+
+std::array<RecordTable*, 10> SectionLogTables::CopiedTables() {
+    return {&Layers, &Fractures, &Properties, &NValues, &MiniRam,
+            &Samples, &Insitu, &CoreRecovery, &CoreRqd, &Lugeon};
+}
+
 RecordTable* SectionLogTables::ForSection(char letter) {
     for (RecordTable* table : {&Layers, &NValues, &Samples, &Insitu, &CoreRecovery, &Lugeon,
                                &Properties, &Fractures, &WaterLevels, &MiniRam, &CoreRqd}) {

@@ -71,6 +71,10 @@ struct SectionLogTables {
     void Clear();
     // The table of a section letter, or nullptr.
     RecordTable* ForSection(char letter);
+    // The ten tables a section's copy of a log holds, in the order it holds
+    // them (the water levels are not copied).
+    std::array<const RecordTable*, 10> CopiedTables() const;
+    std::array<RecordTable*, 10> CopiedTables();
 };
 
 struct TitleNote {
@@ -135,6 +139,9 @@ public:
     void Forget();
     // What is kept, made empty when there is nothing.
     SectionFigureData& Data();
+    // What is kept, null when there is nothing; it may stand for a main work
+    // file that has changed since.
+    const SectionFigureData* Kept() const { return data_.get(); }
     // How often the section was read for a drawing (for tests and checks).
     int Reads() const { return reads_; }
     void CountRead() { ++reads_; }

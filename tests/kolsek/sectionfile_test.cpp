@@ -383,7 +383,8 @@ TEST_F(SectionDocument, FailedOpenKeepsTheOpenSection) {
                  {dir.Write("unknown.ksw", "$$_ZNEW\r\ns\r\n$$Z END\r\n"), 62000},
                  {dir.Path() / "missing.ksw", 62002},
                  {MakeFifo(dir.Path() / "fifo.ksw"), kMessageNotARegularFile},
-                 {dir.Write("long.ksw", Crlf(longNote)), kMessageLineTooLong}};
+                 {dir.Write("long.ksw", Crlf(longNote)), kMessageSectionLineTooLong},
+                 {dir.Path(), kMessageFolderNotAFile}};
     for (const auto& c : cases) {
         sink.messages.clear();
         std::error_code ec;

@@ -12,6 +12,7 @@
 #include "kolsek/core/logkind.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "logstore/logdocument.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
@@ -351,6 +352,23 @@ TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// A depth typed 5000.00 for 30.00 is told at the placement, with the row,
+// field and value, and the ruler set up for a section not yet drawn reaches
+// the boring as it is drawn, as far as its log (30.00 m below 12.30 m), not
+// five kilometres down.
+TEST_F(LogFiles, TheAutomaticRulerReachesTheBoringsAsTheyAreDrawn) {
+    const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
+    Place(1, "10.00", log, "12.30", "5000.00");
+    state.Borings.At(1, 3) = "B-1";
+    state.Line.DepthPerPage = 27;
+    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+    EXPECT_EQ(state.Line.RulerTop, 12);
+    EXPECT_EQ(state.Line.RulerBottom, -18);
+    EXPECT_DOUBLE_EQ(state.SectionMaxBottom, 30.00 - 12.30);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsNotDrawn});
+    EXPECT_EQ(sink.messages[0].argument, "柱状図 1 行目 「B-1」 項目 8 「5000.00」 データの最深 30.00 m");
+}
+
 TEST_F(LogFiles, TheAutomaticRulerReadsAbsurdElevationsAsTheDrawingDoes) {
     // Elevation and depth come from the logs' headings as written there. A
     // boring whose elevation or depth is beyond reason (or no finite number)
@@ -391,13 +409,16 @@ TEST_F(LogFiles, NoTrailingDummyWhenTheLastBoringHasNoLogAndOneWhenThereIsNone) 
     EXPECT_EQ(state.Borings.At(1, 1), "10.00");  // DistanceScale 100 x 0.1 m
 }
 
-// A log the section names that is no file (a FIFO nobody writes to would
-// hold the placement for ever) or holds a line no row fills is told by
+// A log the section names that is no file (a folder; a FIFO nobody writes to
+// would hold the placement for ever) or holds a line no row fills is told by
 // name, as every open tells it, and the section keeps going without it.
 TEST_F(LogFiles, ALogThatIsNoFileOrHasALineNoRowFillsIsNamed) {
     std::string longLog = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw");
     longLog.insert(longLog.find("$$A_\r\n") + 6,
                    "1.00," + std::string(kLongestTextLine, 'x') + "\r\n");
+    const fs::path folder = dir.Path() / "folders";
+    fs::create_directories(folder / "folder.kvw");
+    fs::create_directories(folder / "folder.sdw");
     const struct {
         const char* name;
         fs::path log;
@@ -407,7 +428,10 @@ TEST_F(LogFiles, ALogThatIsNoFileOrHasALineNoRowFillsIsNamed) {
         {"fifo_log", MakeFifo(dir.Path() / "fifo.kvw"), kLogKindCurrent, kMessageNotARegularFile},
         {"fifo_sounding", MakeFifo(dir.Path() / "fifo.sdw"), kLogKindSwedishJ,
          kMessageNotARegularFile},
-        {"long_line", dir.Write("long.kvw", longLog), kLogKindCurrent, kMessageLineTooLong}};
+        {"long_line", dir.Write("long.kvw", longLog), kLogKindCurrent, kMessageLineTooLong},
+        // A folder in the words every program has for one.
+        {"folder_log", folder / "folder.kvw", kLogKindCurrent, kMessageFolderNotAFile},
+        {"folder_sounding", folder / "folder.sdw", kLogKindSwedishJ, kMessageFolderNotAFile}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Place(1, "10.00", c.log.string(), "12.3", "20");

@@ -26,8 +26,10 @@
 #include "common/printjoblimit.h"
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionrenderer.h"
@@ -77,6 +79,21 @@ void RemoveBlock(std::vector<std::string>& lines, int block) {
     }
 }
 
+// A sketch layer added as the first, right after the line that opens the
+// layers (the last line of a section file that has none).
+void AddSketchLayer(std::vector<std::string>& lines, const std::string& layer) {
+    const auto at = std::find(lines.begin(), lines.end(), "$$Z SO");
+    lines.insert(at == lines.end() ? at : at + 1, layer);
+}
+
+// Comma-separated field `field` of `line` set to `value`.
+std::string WithField(const std::string& line, int field, const std::string& value) {
+    size_t from = 0;
+    for (int f = 1; f < field; ++f) from = line.find(',', from) + 1;
+    const size_t to = line.find(',', from);
+    return line.substr(0, from) + value + (to == std::string::npos ? "" : line.substr(to));
+}
+
 // Comma-separated field `field` of `line` emptied.
 std::string WithoutField(const std::string& line, int field) {
     size_t from = 0;
@@ -92,8 +109,7 @@ void AddNoteAndSketch(std::vector<std::string>& lines) {
     lines[LineAfter(lines, "$$Z PO", 1)] = "100.00,-512.35,1";
     lines[LineAfter(lines, "$$Z PO", 2)] = "350.00,-509.80,2";
     lines[LineAfter(lines, "$$Z PO", 3)] = "600.00,-510.90,3";
-    lines.insert(lines.begin() + static_cast<long>(LineAfter(lines, "$$Z SO", 1)),
-                 "1,0x0000ff,1,1,1,2,3,");
+    AddSketchLayer(lines, "1,0x0000ff,1,1,1,2,3,");
 }
 
 // Whether an image holds anything but white.
@@ -404,37 +420,65 @@ TEST_F(SectionPages, AnAbsurdWaterLevelOpensNoPage) {
     EXPECT_DOUBLE_EQ(got.firstTop, expected.firstTop);
 }
 
-// One boring's far value never takes the figure from the page. A water
-// level typed 120 m above the collar (1,200 mm of paper at 1:100, past the
-// 32,767 pixels of a measuring device at 720 dpi) and an N value row at
-// -250 m are measured where they lie: the print is the sample's pages, the
-// window opens where it opens on the sample, and the far part is printed
-// after them on the page it stands on (the level's, the N value's point at
-// -250 m; not the nine its curve only crosses on the way down to the
-// figure), none of them blank, and told.
+// One boring's far value never takes the figure from the page, and what
+// is told of it names the value that sets it there. A water level typed
+// 120 m above the collar (1,200 mm of paper at 1:100, past the 32,767
+// pixels of a measuring device at 720 dpi), an N value's row typed 250.15
+// for 25.15 and the last layer's bottom typed 250.00 for 30.00 (both less
+// than ten pages below the rest of the log, so its pages would reach them)
+// are measured where they lie: the print is the sample's pages, the window
+// opens where it opens on the sample, and the far part is printed after
+// them on the pages it stands on (the level's; the N value's point, not the
+// eight its curve only crosses on the way down from the figure; the
+// column's pattern as far down as it is drawn and the end of its outline),
+// none of them blank. It is told by the
+// level's field, or by the row of the log: not by the water level drawn
+// along with the column.
 TEST_F(SectionPages, AFarValueOfOneBoringNeverTakesTheFigureFromThePage) {
     Open(Sample());
     const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
     const auto sampleWindow = WindowStart();
     const struct {
         const char* name;
+        fs::path section;
         int farPages;
-        double farTop;  // the highest elevation the far part reaches, at least
+        double highest;  // the elevation the far part reaches up to, at least
+        double lowest;   // and down to, at most
+        size_t parts;    // the far parts told
+        int field;
+        const char* logRow;
     } cases[] = {
-        {"water-level-far-above-the-collar", 1, 632.35},
-        {"n-value-row-far-above-the-ground", 1, 762.2},  // the point 15 cm below the row
+        {"water-level-far-above-the-collar", Fixture("water-level-far-above-the-collar"), 1,
+         632.35, 482.35, 1, 5, ""},
+        {"n-value-row-250.15", Edited(Sample(), "n.ksw",
+                                      [](std::vector<std::string>& lines) {
+                                          const size_t row = LineAfter(lines, "$$Z1", 25, "$$C");
+                                          lines[row] = WithField(lines[row], 1, "250.15");
+                                      }),
+         1, 512.35, 262.2, 1, 0, "\uff2e\u5024 25 \u884c\u76ee (250.15)"},
+        {"last-layer-250.00", Edited(Sample(), "layer.ksw",
+                                     [](std::vector<std::string>& lines) {
+                                         const size_t row = LineAfter(lines, "$$Z1", 12, "$$A");
+                                         lines[row] = WithField(lines[row], 1, "250.00");
+                                     }),
+         4, 512.35, 262.35, 2, 0, "\u5730\u8cea \u8272\u8abf 12 \u884c\u76ee (250.00)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(Fixture(c.name));
+        Open(c.section);
         const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
         const SectionBox& b1 = BoringDrawingBoxes(state)[1];
         EXPECT_TRUE(std::isfinite(b1.top) && std::isfinite(b1.bottom) && std::isfinite(b1.left) &&
                     std::isfinite(b1.right));
-        EXPECT_LE(b1.top, -c.farTop);
-        ASSERT_EQ(plan.far.size(), 1u);
-        EXPECT_EQ(plan.far[0].kind, FarFromFigure::Kind::Boring);
-        EXPECT_EQ(plan.far[0].number, 1);
+        EXPECT_LE(b1.top, -c.highest);
+        EXPECT_GE(b1.bottom, -c.lowest);
+        ASSERT_EQ(plan.far.size(), c.parts);
+        for (const FarFromFigure& far : plan.far) {
+            EXPECT_EQ(far.kind, FarFromFigure::Kind::Boring);
+            EXPECT_EQ(far.number, 1);
+            EXPECT_EQ(far.field, c.field);
+            EXPECT_EQ(ToQString(far.logRow).toStdString(), c.logRow);
+        }
         for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
     }
     // The figure's pages are those of the boring without the level.
@@ -671,7 +715,8 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
 
 // What the pages after a print's last leave out is named by its row or
 // note: on the sample's 8 pages, the ruler that closes the section reaches
-// the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last.
+// the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last; a
+// note on page 9 alone.
 TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
     const struct {
         fs::path section;
@@ -682,6 +727,10 @@ TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
         {Sample(), 8, ""},
         {Fixture("elevation-of-5123.5-m"), 9, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d"},
         {Fixture("elevation-of-5123.5-m"), 10, ""},
+        // A note 5 km along alone on page 9.
+        {Fixture("note-five-km-along"), 8,
+         "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A\u65ad\u9762\u300d"},
+        {Fixture("note-five-km-along"), 9, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << " " << c.last);
@@ -691,27 +740,254 @@ TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
     }
 }
 
-// The print's 1,000 pages never leave out a boring or a note without naming
-// it: B-1 typed 7,000 m deep stands with the rest (its ground among theirs)
-// and takes 260 bands of 4 pages; the pages after the 1,000th carry its
-// lower part and a note beside it, which are named after the cap's message.
-// What the first pages hold whole is not.
+// Row `n` of the table that `marker` ("$$C") opens in boring block `block`.
+size_t LogRow(const std::vector<std::string>& lines, int block, const char* marker, int n) {
+    return LineAfter(lines, "$$Z" + std::to_string(block), n, marker);
+}
+
+// A row of a boring's log that no page of the log would carry, as the editor
+// pages a log (the row far below every other row: ten pages of 27 m below
+// the rest) or above its collar (a depth below 0), is told with its boring,
+// table, row and value when the file opens, and the section prints as it
+// would without that row, its window opening alike: a sample or a fracture
+// band's top typed 20000 for 2.00 or 10.20, an N value 270.01 m below the
+// layers' 30.00 m, a last layer typed 11550.00 for 30.00, rows typed -0.01
+// and -5000.00. Nothing else is told (not as far from the figure).
+TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
+    using Edit = std::function<void(std::vector<std::string>&)>;
+    const auto removeRow = [](int block, const char* marker, int n) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            lines.erase(lines.begin() + static_cast<long>(LogRow(lines, block, marker, n)));
+        };
+    };
+    const auto setRow = [](int block, const char* marker, int n, const char* depth) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            const size_t row = LogRow(lines, block, marker, n);
+            lines[row] = WithField(lines[row], 1, depth);
+        };
+    };
+    const auto addRow = [](int block, const char* marker, const char* row) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            lines.insert(lines.begin() + static_cast<long>(LogRow(lines, block, marker, 1)), row);
+        };
+    };
+    const Edit nothing = [](std::vector<std::string>&) {};
+    const struct {
+        const char* name;
+        Edit with;
+        Edit without;
+        const char* told;  // after the file's line
+    } cases[] = {
+        // "柱状図 1 行目 「B-1」 室内試験 試料 1 行目 (20000.00) ほかの行の最深 30.00 m"
+        {"sample typed 20000 for 2.00", addRow(1, "$$E", "20000,2.45,T-1,,,"), nothing,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u5ba4\u5185\u8a66\u9a13 "
+         "\u8a66\u6599 1 \u884c\u76ee (20000.00) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m"},
+        // "... 破砕帯 1 行目 (20000.00) ..."
+        {"fracture band's top typed 20000 for 10.20", addRow(1, "$$V", "20000,10.50,,"), nothing,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u7834\u7815\u5e2f 1 \u884c\u76ee "
+         "(20000.00) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m"},
+        // Just beyond ten pages below the rest.
+        {"N value at 300.01", setRow(1, "$$C", 25, "300.01"), removeRow(1, "$$C", 25),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \uff2e\u5024 25 \u884c\u76ee "
+         "(300.01) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m"},
+        // B-2's last layer, as a real exchange file had one; its N values
+        // reach 29.15 m.
+        {"last layer typed 11550.00 for 30.00", setRow(2, "$$A", 12, "11550.00"),
+         removeRow(2, "$$A", 12),
+         "\u67f1\u72b6\u56f3 2 \u884c\u76ee \u300cB-2\u300d \u5730\u8cea \u8272\u8abf 12 "
+         "\u884c\u76ee (11550.00) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 29.15 m"},
+        // "... Ｎ値 1 行目 (-0.01) 深度が 0 より小さい"
+        {"N value at -0.01", setRow(1, "$$C", 1, "-0.01"), removeRow(1, "$$C", 1),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \uff2e\u5024 1 \u884c\u76ee "
+         "(-0.01) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+        {"SW-1's first layer at -5000.00", setRow(3, "$$A", 1, "-5000.00"), removeRow(3, "$$A", 1),
+         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u300cSW-1\u300d \u5730\u8cea \u8272\u8abf 1 "
+         "\u884c\u76ee (-5000.00) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Edited(Sample(), "with.ksw", c.with));
+        EXPECT_EQ(Told(kMessageRowsOnNoPage), c.told);
+        const std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 1);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
+        const std::vector<QImage> pages = PrintedPages();
+        const auto window = WindowStart();
+        sink.messages.clear();
+        Open(Edited(Sample(), "without.ksw", c.without));
+        EXPECT_EQ(Told(kMessageRowsOnNoPage), "");
+        const std::vector<QImage> without = PrintedPages();
+        EXPECT_EQ(window, WindowStart());
+        ASSERT_EQ(pages.size(), without.size());
+        for (size_t n = 0; n < pages.size(); ++n) EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
+    }
+}
+
+// Just within the rule a row is drawn where it stands, as the editor pages
+// to it: an N value ten pages of 27 m below the layers' 30.00 m, printed on
+// its own page after the figure's and told by its row as far from the
+// figure; one at 0.00; a log of one row only, typed 11550.00 for 30.00,
+// which has no other row to lie far below (its boring drawn as deep as its
+// depth says, which the log reaches), told by its row wherever its column
+// is printed.
+TEST_F(SectionPages, ARowWithinTheRuleIsDrawnWhereItStands) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const auto sampleWindow = WindowStart();
+    const struct {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> edit;
+        int farPages;
+        const char* logRow;  // naming every far part; none: nothing far
+    } cases[] = {
+        {"N value at 300.00",
+         [](std::vector<std::string>& lines) {
+             const size_t row = LogRow(lines, 1, "$$C", 25);
+             lines[row] = WithField(lines[row], 1, "300.00");
+         },
+         1, "\uff2e\u5024 25 \u884c\u76ee (300.00)"},
+        {"N value at 0.00",
+         [](std::vector<std::string>& lines) {
+             const size_t row = LogRow(lines, 1, "$$C", 1);
+             lines[row] = WithField(lines[row], 1, "0.00");
+         },
+         0, nullptr},
+        {"a log of one row",
+         [](std::vector<std::string>& lines) {
+             const size_t layers = LogRow(lines, 1, "$$A", 0);
+             const size_t last = LogRow(lines, 1, "$$A", 12);
+             lines[last] = WithField(lines[last], 1, "11550.00");
+             lines.erase(lines.begin() + static_cast<long>(layers) + 1,
+                         lines.begin() + static_cast<long>(last));
+             const size_t tests = LogRow(lines, 1, "$$C", 0);
+             lines.erase(lines.begin() + static_cast<long>(tests) + 1,
+                         lines.begin() + static_cast<long>(LogRow(lines, 1, "$$c", 0)));
+         },
+         4, "\u5730\u8cea \u8272\u8abf 1 \u884c\u76ee (11550.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        Open(Edited(Sample(), "within.ksw", c.edit));
+        const std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        EXPECT_DOUBLE_EQ(BoringDepthAsDrawn(state, 1), 30.00);
+        const SectionPrintPlan plan = ExpectTheFigureOf(sample, sampleWindow, c.farPages);
+        EXPECT_EQ(plan.far.empty(), c.logRow == nullptr);
+        for (const FarFromFigure& far : plan.far) {
+            EXPECT_EQ(far.number, 1);
+            EXPECT_EQ(ToQString(far.logRow).toStdString(), c.logRow);
+        }
+        for (const QImage& page : PrintedPages(30, sample.Pages() + 1)) EXPECT_FALSE(Blank(page));
+    }
+
+    // The rule goes by the section's depth per page: the N value at 300.01 m,
+    // left out with pages of 27 m, lies within ten pages of 28 m of the rest
+    // and is drawn where it stands once the pages are 28 m deep.
+    Open(Edited(Sample(), "beyond.ksw", [](std::vector<std::string>& lines) {
+        const size_t row = LogRow(lines, 1, "$$C", 25);
+        lines[row] = WithField(lines[row], 1, "300.01");
+    }));
+    EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
+    state.Line.DepthPerPage = 28;
+    const SectionPrintPlan deeper = PlanSectionPrint(state, state.Line);
+    ASSERT_EQ(deeper.far.size(), 1u);
+    EXPECT_EQ(ToQString(deeper.far[0].logRow).toStdString(), "\uff2e\u5024 25 \u884c\u76ee (300.01)");
+}
+
+// A boring's depth below 0, or more than a page (27 m) beyond the deepest row
+// of its log, is told with its row, field and value when the file opens, and
+// the boring is drawn as far as its log reaches: the print's pages and where
+// the window opens are the sample's, the flag writing the depth as typed.
+// A depth of 0, or one a page beyond the log at most, is drawn as it stands
+// without a word; so is one beyond a log that reaches nothing, whose boring
+// is drawn at its ground.
+TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog) {
+    Open(Sample());
+    const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
+    const auto sampleWindow = WindowStart();
+    const double sampleBottom = BoringDrawingBoxes(state)[1].bottom;
+    const auto depth = [](const char* typed) {
+        return [=](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 8)] = typed; };
+    };
+    const struct {
+        const char* typed;
+        std::function<void(std::vector<std::string>&)> edit;
+        bool told;
+        double drawn;
+    } cases[] = {
+        {"5000.00", depth("5000.00"), true, 30.00},
+        {"-5000.00", depth("-5000.00"), true, 30.00},
+        {"-30.00", depth("-30.00"), true, 30.00},
+        {"-0.01", depth("-0.01"), true, 30.00},
+        {"57.01", depth("57.01"), true, 30.00},
+        {"0.00", depth("0.00"), false, 0.00},
+        {"57.00", depth("57.00"), false, 57.00},
+        // Every row of its log beyond reason (and left out): a log that
+        // reaches nothing.
+        {"30.00",
+         [](std::vector<std::string>& lines) {
+             for (const char* marker : {"$$A", "$$C"}) {
+                 for (size_t row = LogRow(lines, 1, marker, 1);
+                      row < lines.size() && lines[row].rfind("$$", 0) != 0; ++row) {
+                     lines[row] = WithField(lines[row], 1, "1e300");
+                 }
+             }
+         },
+         true, 0.00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sink.messages.clear();
+        Open(Edited(Sample(), "depth.ksw", c.edit));
+        EXPECT_DOUBLE_EQ(BoringDepthAsDrawn(state, 1), c.drawn);
+        if (!c.told) {
+            EXPECT_EQ(Told(kMessageDepthsNotDrawn), "");
+            continue;
+        }
+        // "柱状図 1 行目 「B-1」 項目 8 「TYPED」 データの最深 D m"
+        EXPECT_EQ(Told(kMessageDepthsNotDrawn),
+                  "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 8 \u300c" +
+                      std::string(c.typed) + "\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 " +
+                      (c.drawn == 0 ? "0.00" : "30.00") + " m");
+        if (c.drawn == 0) continue;
+        ExpectTheFigureOf(sample, sampleWindow, 0);
+        EXPECT_DOUBLE_EQ(BoringDrawingBoxes(state)[1].bottom, sampleBottom);
+        EXPECT_FALSE(PagesDrawing(std::string(c.typed) + "m").empty());
+    }
+}
+
+// The print's 1,000 pages never leave out a boring, a note or a sketch
+// layer without naming it: B-2 placed 12,000 m along stands with the rest
+// (fewer than a print's pages of columns apart) and the figure takes 633
+// columns on its two bands; the pages after the 1,000th carry B-2's lower
+// part, a note beside it and the point there of a layer drawn from B-1's
+// ground, which are named after the cap's message (the layer by its point
+// there). What the first pages hold whole is not; the point at B-1 is not.
 TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
-    Open(Edited(Sample(), "deep.ksw", [](std::vector<std::string>& lines) {
-        lines[LineAfter(lines, "$$Z1", 8)] = "7000.00";
-        lines[LineAfter(lines, "$$Z HY", 1)] = "150.00,6480.00,A-A',1";
+    Open(Edited(Sample(), "long.ksw", [](std::vector<std::string>& lines) {
+        lines[LineAfter(lines, "$$Z2", 1)] = "12000.00";
+        lines[LineAfter(lines, "$$Z HY", 1)] = "120050.00,-485.00,A-A',1";
+        lines[LineAfter(lines, "$$Z PO", 1)] = "100.00,-512.35,1";
+        lines[LineAfter(lines, "$$Z PO", 2)] = "120000.00,-485.00,2";
+        AddSketchLayer(lines, "1,0x0000ff,1,1,1,2,");
     }));
     const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     ASSERT_GT(plan.Pages(), kMaxPrintJobPages);
+    EXPECT_EQ(plan.bands, 2);
     EXPECT_TRUE(plan.far.empty());
     const std::string named =
         ToQString(LeftOffThePrint(state, plan, kMaxPrintJobPages)).toStdString();
     EXPECT_EQ(named,
-              "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d\n\u6a19\u984c\u8a18\u4e8b 1 "
-              "\u300cA-A'\u300d");
+              "\u67f1\u72b6\u56f3 2 \u884c\u76ee \u300cB-2\u300d\n\u6a19\u984c\u8a18\u4e8b 1 "
+              "\u300cA-A'\u300d\n\u4f5c\u56f3\u5c64 1 (\u4f5c\u56f3\u70b9 2)");
     EXPECT_EQ(LeftOffThePrint(state, plan, plan.Pages()), "");
 
-    // The print tells both: the pages it prints, then what they leave out.
+    // The print tells them: the rows far apart along the section, the pages
+    // it prints, then what they leave out.
     class Uncounted : public SectionPageTarget {
     public:
         explicit Uncounted(PaperMm paper) : paper_(paper) {}
@@ -726,7 +1002,8 @@ TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
     } target(paper);
     sink.messages.clear();
     ASSERT_TRUE(PrintSection(target, state, 1, plan.Pages(), sink));
-    EXPECT_EQ(sink.Ids(), (std::vector<int>{61702, kMessageLeftOffByPageCap}));
+    EXPECT_EQ(sink.Ids(),
+              (std::vector<int>{kMessageFigureGaps, 61702, kMessageLeftOffByPageCap}));
     EXPECT_EQ(Told(kMessageLeftOffByPageCap), named);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // The borings of the bundled sample section: B-1 at 10 m from 512.35 m down
@@ -65,6 +68,44 @@ TEST(RulerStops, ToldWhenATickLeftOutStandsByABoring) {
         EXPECT_EQ(told, "標尺 " + std::to_string(c.top) + " m から " + std::to_string(c.bottom) +
                             " m まで " + std::to_string(c.step) + " m きざみ: 目盛りと標高線は " +
                             c.told + " m まで (柱状図は 512.35 m から 479.80 m)");
+    }
+}
+
+// A boring's bottom at a whole metre is a place a tick stands by: B-2 drawn
+// 29.80 m deep ends at 480.00 m, the first tick a ruler from 681 m leaves
+// out; from 680 m the first left out is 479 m, below every boring. The
+// bottom is the depth as the boring is drawn (BoringDepthAsDrawn): a depth
+// typed 5000.00 and drawn 30.00 m deep sets no tick the ruler stops short of.
+TEST(RulerStops, ABoringsBottomAsItIsDrawnStandsByTheTicks) {
+    const struct {
+        const char* name;
+        int top;
+        std::vector<double> drawn;  // depths as drawn, by row
+        const char* typed;          // B-2's depth as its row holds it
+        const char* told;           // the message after the ruler's values; null when not told
+    } cases[] = {
+        {"the first tick left out at the bottom", 681, {0, 30.00, 29.80, 6.00}, "29.80",
+         "目盛りと標高線は 481 m まで (柱状図は 512.35 m から 480.00 m)"},
+        {"the first tick left out below it", 680, {0, 30.00, 29.80, 6.00}, "29.80", nullptr},
+        {"a depth typed 5000.00, drawn as its log reaches", 512, {0, 30.00, 30.00, 6.00},
+         "5000.00", nullptr},
+        {"the same depth drawn as typed", 512, {}, "5000.00",
+         "目盛りと標高線は 312 m まで (柱状図は 512.35 m から -4490.20 m)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoringTable borings = SampleBorings();
+        borings.At(2, 8) = c.typed;
+        SectionSettingsLine line;
+        line.RulerTop = c.top;
+        line.RulerBottom = c.top == 512 ? -5000 : 0;
+        line.RulerStep = 1;
+        const std::string told = RulerStopsAboveBorings(line, borings, c.drawn);
+        if (!c.told) {
+            EXPECT_EQ(told, "");
+            continue;
+        }
+        EXPECT_EQ(told.substr(told.find(": ") + 2), c.told);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionprimitives.h"
+#include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectiontransform.h"
 
 namespace {
@@ -747,6 +748,92 @@ TEST(SectionPaging, BoringsStandTogetherOrApart) {
     ASSERT_EQ(plan.far.size(), 2u);
     EXPECT_EQ(plan.far[0].number, 3);
     EXPECT_EQ(plan.far[1].number, 4);
+}
+
+// What the figure's rows take along the section, in x units: the borings
+// and the rulers as the plan places them.
+SectionBox RowsAlong(const SectionState& state, const SectionSettingsLine& line) {
+    SectionTransform st;
+    st.DistanceScale = line.DistanceScale;
+    st.DepthScale = line.DepthScale;
+    SectionBox rows;
+    const std::vector<RulerPlace> rulers = PlaceRulers(state, line, st);
+    for (int row = 0; row <= 5; ++row) {
+        rows.Add(state.Borings.HasLog(row) ? BoringCover(state, row, st, false) : rulers[row].cover);
+    }
+    return rows;
+}
+
+// A note belongs to the figure while it lies within a page span of the rows
+// across: a cm inside, the grid widens to the left to hold it (the figure's
+// first column holds its left end, its pages band by band); a cm beyond, it
+// is printed on the page of its own left of the figure, after the figure's
+// 7 x 2 pages, and told.
+TEST(SectionPaging, ANoteAPageLeftOfTheFigure) {
+    SectionState state = FourBorings();
+    const SectionSettingsLine line = A4Line();
+    const SectionBox rows = RowsAlong(state, line);
+    state.Notes[1] = TitleNote{0, -10, "A-A'", "1"};
+    const double offset = SketchDrawingParts(state).notes.at(0).box.left;
+    const double edge = rows.left - 10.0 * line.DistancePerPage - offset;
+    const struct {
+        const char* name;
+        double x;
+        int columns;
+        bool far;
+    } cases[] = {{"a cm within", edge + 0.1, 8, false}, {"a cm beyond", edge - 0.1, 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.Notes[1].x = c.x;
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_EQ(plan.bands, 2);
+        EXPECT_EQ(plan.far.size(), c.far ? 1u : 0u);
+        EXPECT_EQ(plan.Pages(), c.columns * 2 + (c.far ? 1 : 0));
+        const double noteLeft = (c.x + offset) / 10;
+        EXPECT_LE(plan.LeftOf(c.far ? plan.Pages() : 1), noteLeft);
+        EXPECT_GT(plan.LeftOf(c.far ? plan.Pages() : 1) + line.DistancePerPage, noteLeft);
+    }
+}
+
+// Rows of the figure more than ten columns of pages apart along the section
+// are told, by the rows on either side of the gap and the columns between
+// them; ten are not. The last boring is moved so that the gap from the flag
+// of the one at 70 m is ten columns of 18 m and a cm short of eleven, or
+// eleven.
+TEST(SectionPaging, RowsFarApartAlongTheSectionAreTold) {
+    SectionState state = FourBorings();
+    const SectionSettingsLine line = A4Line();
+    SectionTransform st;
+    st.DistanceScale = line.DistanceScale;
+    st.DepthScale = line.DepthScale;
+    const double flagEnd = BoringCover(state, 3, st, false).right;
+    const double marks = 10 * 100.0 - BoringCover(state, 4, st, false).left;
+    const struct {
+        const char* name;
+        double gap;  // x units
+        bool told;
+    } cases[] = {{"a cm short of eleven columns", 10 * 18 * 11 - 0.1, false},
+                 {"eleven columns", 10 * 18 * 11, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double distance = (flagEnd + c.gap + marks) / 10;
+        state.Borings.At(4, 1) = FormatFixed(distance, 6);
+        state.Borings.At(5, 1) = FormatFixed(distance + 10, 6);
+        const SectionPrintPlan plan = PlanSectionPrint(state, line);
+        EXPECT_TRUE(plan.far.empty());
+        ASSERT_EQ(plan.gaps.size(), c.told ? 1u : 0u);
+        if (!c.told) {
+            EXPECT_EQ(FigureGapsText(state, plan), "");
+            continue;
+        }
+        EXPECT_EQ(plan.gaps[0].before, 3);
+        EXPECT_EQ(plan.gaps[0].after, 4);
+        EXPECT_EQ(plan.gaps[0].columns, 11);
+        EXPECT_EQ(FigureGapsText(state, plan),
+                  "柱状図 3 行目 (距離 70.00 m) から 柱状図 4 行目 (距離 " + FormatFixed(distance, 2) +
+                      " m) まで 横 11 ページ");
+    }
 }
 
 // Sketch points are told from the first to the 200th alike.

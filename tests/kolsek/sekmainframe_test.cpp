@@ -40,6 +40,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionplacement.h"
 #include "kolsek/core/sectionruler.h"
@@ -522,6 +523,37 @@ TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// A boring's depth typed 5000.00 for 30.00 in the placement list is told at
+// the dialog's OK with its row, field and value, and the boring is drawn as
+// far as its log reaches: the window prints the sample's eight pages.
+TEST_F(SectionWindow, ADepthBeyondItsLogIsToldAtThePlacementsOk) {
+    ASSERT_TRUE(frame->OpenDocument(kSample));
+    sink.messages.clear();
+    WhenModal<CLogPlacementDlg>([](CLogPlacementDlg& dialog) {
+        // A click on B-1's row shows it in the fields.
+        QTableView* list = dialog.ListView();
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &click);
+        }
+        ASSERT_EQ(dialog.Grid().Form().Text(placeid::kDepth), "30.00");
+        TypeInto(dialog, placeid::kDepth, QStringLiteral("5000.00"));
+        Press(dialog, gridid::kOverwrite);
+        Press(dialog, gridid::kOk);
+    });
+    frame->OnLogFiles();
+    EXPECT_EQ(frame->State().Borings.At(1, 8), "5000.00");
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsNotDrawn});
+    // "柱状図 1 行目 「B-1」 項目 8 「5000.00」 データの最深 30.00 m"
+    EXPECT_EQ(ToQString(sink.messages[0].argument),
+              QStringLiteral("\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 8 "
+                             "\u300c5000.00\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 30.00 m"));
+    EXPECT_EQ(frame->View()->PageCount(), 8);
+}
+
 // The sample names its logs beside it: placed again with the program started
 // in another folder, every log is read and the copies are those it holds.
 TEST_F(SectionWindow, TheSampleSectionPlacesItsLogsWhereverTheProgramWasStarted) {
@@ -901,7 +933,7 @@ TEST_F(SectionWindow, AMistypedValueIsPrintedAlikeByTheWindowAndTheForm) {
         int told;  // the message of the open or of the print
     } cases[] = {
         {"water-level-far-above-the-collar", 9, kMessageFarFromFigure},
-        {"n-value-row-far-above-the-ground", 9, kMessageFarFromFigure},
+        {"n-value-row-far-above-the-ground", 8, kMessageRowsOnNoPage},
         {"note-five-km-along-and-above", 9, kMessageFarFromFigure},
         {"depth-of-25-km", 8, kMessageNumbersNotDrawable},
         {"distance-of-1e8-m", 8, kMessageNumbersNotDrawable},
@@ -1116,9 +1148,11 @@ TEST_F(SectionWindow, PrintsAreCappedAndFitThePaper) {
     sink.messages.clear();
     ASSERT_TRUE(view.PrintPages(pages, 1, view.PageCount()));
     EXPECT_EQ(pages.count, 1000);
-    ASSERT_EQ(sink.Ids(), (std::vector<int>{61702, kMessageLeftOffByPageCap}));
-    EXPECT_EQ(sink.messages[0].argument, "1000");
-    EXPECT_EQ(ToQString(sink.messages[1].argument),
+    // The two rulers 30 km apart are told as well, the thousand pages
+    // between them holding nothing but elevation lines.
+    ASSERT_EQ(sink.Ids(), (std::vector<int>{kMessageFigureGaps, 61702, kMessageLeftOffByPageCap}));
+    EXPECT_EQ(sink.messages[1].argument, "1000");
+    EXPECT_EQ(ToQString(sink.messages[2].argument),
               QStringLiteral("\u67f1\u72b6\u56f3 1 \u884c\u76ee"));
 
     // 99,999 m a page at 1:100 on A4 portrait: 19 m a page, as the paper

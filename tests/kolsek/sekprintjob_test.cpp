@@ -136,9 +136,9 @@ TEST(SectionPrintJob, ValuesTheSettingsLineCannotHoldAreToldAndNotUsed) {
 
 // The bundled sample with one value mistyped, printed by the job as a user
 // prints it: the sample's eight pages and no blank one, what stands far from
-// the figure on pages of its own (a level, an N value's curve, a note, a
-// sketch line), a value beyond reason left out; each told, naming the value
-// or where it stands.
+// the figure on pages of its own (a level, a note, a sketch line), a value
+// beyond reason or a row on no page of its log (an N value above the
+// collar) left out; each told, naming the value or where it stands.
 struct MistypedCase {
     const char* fixture;
     int pages;
@@ -165,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, MistypedSection,
     testing::Values(
         MistypedCase{"water-level-far-above-the-collar", 9, "632.49 m"},
-        MistypedCase{"n-value-row-far-above-the-ground", 9, "762.15 "},
+        // "Ｎ値 1 行目 (-250.00) 深度が 0 より小さい"
+        MistypedCase{"n-value-row-far-above-the-ground", 8,
+                     "\uff2e\u5024 1 \u884c\u76ee (-250.00) \u6df1\u5ea6\u304c 0 "
+                     "\u3088\u308a\u5c0f\u3055\u3044"},
         MistypedCase{"note-five-km-along", 9, "5010.00 m"},
         MistypedCase{"note-five-km-above", 9, "5515.00 m"},
         MistypedCase{"note-five-km-below", 9, "-4485.00 m"},

@@ -285,6 +285,53 @@ TEST(RecordDepths, TheRowFarBelowEveryOtherRowIsNotPagedTo) {
     }
 }
 
+// A copy of a log that holds some of its tables under their section letters
+// and no title items (a section embeds one for each boring, its tables with
+// bounds of their own) follows the rule of a log without a drilled length:
+// the row far below every other row, of whichever table, is found and left
+// off the pages; a table of no data section counts for nothing.
+TEST(RecordDepths, SomeTablesOfALogFollowTheRuleOfALogWithoutADrilledLength) {
+    RecordTable layers{'A', 250, 14, 11};
+    RecordTable nValues{'C', 250, 6};
+    RecordTable samples{'E', 100, 6};
+    RecordTable notALogTable{'Z', 10, 2};
+    layers.At(1, 1) = "12.00";
+    layers.At(2, 1) = "30.00";
+    nValues.At(1, 1) = "29.15";
+    notALogTable.At(1, 1) = "90000";
+    const RecordTable* const tables[] = {&layers, &nValues, &samples, &notALogTable};
+    const struct {
+        const char* name;
+        const char* top;     // of sample 1
+        const char* bottom;
+        double reach;
+        int farRow;  // of the samples; 0: none
+        double others;
+    } cases[] = {
+        {"no sample", "", "", 30.00, 0, 0},
+        {"ten pages below the rest", "300.00", "", 300.00, 0, 0},
+        {"just beyond", "300.01", "", 30.00, 1, 30.00},
+        {"by its bottom", "2.00", "20000", 30.00, 1, 30.00},
+        {"beyond reason", "20000.01", "", 30.00, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        samples.At(1, 1) = c.top;
+        samples.At(1, 2) = c.bottom;
+        EXPECT_DOUBLE_EQ(DeepestPagedDepth(tables, kPageDepth), c.reach);
+        const std::optional<RowFarBelow> far = FindRowFarBelowTheOthers(tables, kPageDepth);
+        ASSERT_EQ(far.has_value(), c.farRow != 0);
+        if (!far) continue;
+        EXPECT_EQ(far->table, &samples);
+        EXPECT_EQ(TableName(far->command), "室内試験 試料");
+        EXPECT_EQ(far->row, c.farRow);
+        EXPECT_DOUBLE_EQ(far->depth, AtoF(*c.bottom ? c.bottom : c.top));
+        EXPECT_DOUBLE_EQ(far->others, c.others);
+        // No page to measure by: nothing lies far.
+        EXPECT_FALSE(FindRowFarBelowTheOthers(tables, 0).has_value());
+    }
+}
+
 TEST(RecordDepths, RecordsBelowTheDrilledLengthAndThePagesAreNamed) {
     LogTables tables;
     tables.LayerTable.At(1, 1) = "25.95";

@@ -30,8 +30,8 @@ namespace {
 QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 // The first line of a message's text as the programs print it (UTF-8).
-std::string FirstLine(int id) {
-    const std::string text = Cp932ToUtf8(StringText(id, Program::Kolv));
+std::string FirstLine(int id, Program program = Program::Kolv) {
+    const std::string text = Cp932ToUtf8(StringText(id, program));
     return text.substr(0, text.find('\n'));
 }
 
@@ -88,9 +88,10 @@ TEST(PrintFailure, AFifoIsNoPlaceForThePages) {
     }
 }
 
-// A file named on the command line that is refused for what it is (no
-// regular file, a line no row fills, larger than any log) ends the job at
-// once with the message that names it, in every program.
+// A file named on the command line that is refused for what it is (a
+// folder, no regular file, a line no row fills, larger than any log or
+// section) ends the job at once with the message that names it, in the same
+// words in every program; the section program names a section file as one.
 struct RefusedInputCase {
     const char* name;
     const char* program;
@@ -115,7 +116,12 @@ TEST_P(RefusedInput, IsNamedAndEndsTheJob) {
         RunHeadless(QStringLiteral(KOLV_BINARY_DIR "/bin/") + QString::fromUtf8(c.program),
                     {QStringLiteral("--pdf"), Q(dir.Path() / "out.pdf"), Q(input)}, dir.Path());
     EXPECT_EQ(run.exitCode, 1) << run.errors;
-    EXPECT_NE(run.errors.find(FirstLine(c.message)), std::string::npos) << run.errors;
+    const Program program = std::string(c.program) == "kolsek"    ? Program::Kolsek
+                            : std::string(c.program) == "kolmark" ? Program::Kolmark
+                                                                  : Program::Kolv;
+    const std::string told = FirstLine(c.message, program);
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(run.errors.find(told), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("( " + input.string() + " )"), std::string::npos) << run.errors;
     EXPECT_FALSE(fs::exists(dir.Path() / "out.pdf"));
 }
@@ -123,6 +129,12 @@ TEST_P(RefusedInput, IsNamedAndEndsTheJob) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, RefusedInput,
     ::testing::Values(
+        RefusedInputCase{"kolv_folder", "kolv",
+                         [](const TempDir& d) { return d.Path(); }, kMessageFolderNotAFile},
+        RefusedInputCase{"kolsek_folder", "kolsek",
+                         [](const TempDir& d) { return d.Path(); }, kMessageFolderNotAFile},
+        RefusedInputCase{"kolmark_folder", "kolmark",
+                         [](const TempDir& d) { return d.Path(); }, kMessageFolderNotAFile},
         RefusedInputCase{"kolv_fifo", "kolv",
                          [](const TempDir& d) { return MakeFifo(d.Path() / "x.kvw"); },
                          kMessageNotARegularFile},
@@ -150,7 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const TempDir& d) {
                              return d.Write("long.ksw", WithLongSecondLine("samples/sample.ksw"));
                          },
-                         kMessageLineTooLong},
+                         kMessageSectionLineTooLong},
+        RefusedInputCase{"kolsek_larger_than_any_section", "kolsek",
+                         [](const TempDir& d) {
+                             const fs::path huge = d.Write("huge.ksw", "$$_ZKOLVZ100\r\n");
+                             fs::resize_file(huge, kLargestTextFile + 1);
+                             return huge;
+                         },
+                         kMessageSectionFileTooLarge},
         RefusedInputCase{"kolmark_long_line", "kolmark",
                          [](const TempDir& d) {
                              return d.Write("long.kvw", WithLongSecondLine("samples/sample.kvw"));
