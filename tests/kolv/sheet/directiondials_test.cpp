@@ -196,8 +196,11 @@ TEST_P(BearingValueTest, StandsClearOfNorth) {
     value.erase(value.begin(), value.begin() + 8);
     ASSERT_EQ(value.size(), c.lines);
     std::string joined;
-    for (const DrawRecord& line : value) {
+    for (size_t k = 0; k < value.size(); ++k) {
+        const DrawRecord& line = value[k];
         joined += line.text;
+        // Lines one under the other.
+        if (k > 0) EXPECT_GE(line.rect.top, value[k - 1].rect.bottom) << line.text;
         EXPECT_LE(span(line).second, span(*north).first) << line.text;
         EXPECT_GT(span(line).first, f.Px(80)) << line.text;
         EXPECT_EQ(std::abs(line.font.height) < 25, c.smaller) << line.text;
