@@ -65,22 +65,18 @@ std::string ValueText(std::string_view item) {
     return StrPrintf(kValueFormat, DialValueText(item).c_str());
 }
 
-double WidthMm(SheetState& s, std::string_view text) {
-    return s.Device->TextExtent(text).cx / s.Transform.HorizontalFactor;
-}
-
 // The bearing's value in its place over the 270 word, which ends 6R left of
-// the dial's centre, where 北 stands centred in the 5 mm before the centre.
-// Up to three figures stand clear of 北 there. A longer value, three figures
-// with decimals as exchange files give them ("129.77"), would run over 北 on
-// every page: it is centred between the box's left rule and 北 instead, in
-// smaller type where that room needs it.
+// the dial's centre, when it stands clear of 北 there (centred in the 5 mm
+// before the centre); three figures do at the dial's type. A longer value,
+// three figures with decimals as exchange files give them ("129.77"), would
+// run over 北 on every page: it is centred between the box's left rule and 北
+// instead, in smaller type where that room needs it.
 void DrawBearingValue(SheetState& s, const Dial& d, const std::string& value) {
     const double top = d.y1 + 0.06;
     const double bottom = d.cy - d.r;
     const double placeEnd = d.cx - 6 * d.r;
-    const double north = d.cx - 2.5 - WidthMm(s, kNorth) / 2;
-    if ((d.x1 + placeEnd) / 2 + WidthMm(s, value) / 2 <= north) {
+    const double north = d.cx - 2.5 - TextWidthMm(*s.Device, s.Transform, kNorth) / 2;
+    if ((d.x1 + placeEnd) / 2 + TextWidthMm(*s.Device, s.Transform, value) / 2 <= north) {
         Word(s, d.x1, top, placeEnd, bottom, value);
         return;
     }
