@@ -21,12 +21,11 @@ bool IsSmallKana(std::string_view character) {
     return character.size() == 2 && MbcsFind(kSmallKana, character) != std::string_view::npos;
 }
 
-// Width of the text in mm, measured with the device's font.
+}  // namespace
+
 double TextWidthMm(DrawDevice& dc, const WorldTransform& wt, std::string_view text) {
     return dc.TextExtent(text).cx / wt.HorizontalFactor;
 }
-
-}  // namespace
 
 void WorldText(DrawDevice& dc, const WorldTransform& wt, double x, double depth,
                std::string_view text) {

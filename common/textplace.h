@@ -21,6 +21,9 @@
 // DrawText flags of a text centred in a box on one line, unclipped.
 constexpr int kCentredInBox = kDtCenter | kDtVCenter | kDtSingleLine | kDtNoClip;  // 293
 
+// Width of the text in mm across, measured with the device's font.
+double TextWidthMm(DrawDevice& dc, const WorldTransform& wt, std::string_view text);
+
 // The whole text at the mapped point, with the text alignment the device has.
 void WorldText(DrawDevice& dc, const WorldTransform& wt, double x, double depth,
                std::string_view text);

@@ -16,6 +16,8 @@ constexpr int kMessageSheetValueUnusable = 61903;
 constexpr int kMessageBadSheet = 4008;
 constexpr int kMessagePitchBelowSize = 4010;
 constexpr int kMessageSheetBeyondPage = 4009;
+constexpr int kMessageMarginBelowZero = 61904;
+constexpr int kMessageNoLabelOnPage = 61905;
 
 const char* const kAcross = "(よこ)";
 const char* const kDown = "(たて)";
@@ -119,14 +121,69 @@ PageSizeMm PageSizeWithAllowance(double widthMm, double heightMm) {
     return PageSizeMm{static_cast<int>(widthMm * 0.98), static_cast<int>(heightMm * 0.98)};
 }
 
-std::string UnusableSheetValues(const LabelSheetRow& row) {
+namespace {
+
+// Each of fields first..last for which `named` holds, named as the sheet-size
+// dialog names it with its text, "、" between them.
+template <typename Named>
+std::string NameSheetValues(const LabelSheetRow& row, int first, int last, Named named) {
     std::string out;
-    for (int f = kSheetTopMargin; f <= kSheetColumns; ++f) {
-        if (!IsUnusableSheetValue(f, row[f])) continue;
+    for (int f = first; f <= last; ++f) {
+        if (!named(f)) continue;
         if (!out.empty()) out += "、";
         out += std::string(kFieldNames[f]) + " 「" + TextForMessage(row[f]) + "」";
     }
     return out;
+}
+
+// The margins below 0, named.
+std::string MarginsBelowZero(const LabelSheetRow& row) {
+    const SheetLayout s = ConvertSheet(row);
+    return NameSheetValues(row, kSheetTopMargin, kSheetLeftMargin, [&](int f) {
+        return (f == kSheetTopMargin ? s.top : s.left) < 0;
+    });
+}
+
+// The first label, the one nearest the paper's corner, and the paper edge it
+// reaches: "(よこ) マージン レフト 200 mm + 印刷部分サイズ よこ 48 mm, 印刷用紙 205 mm".
+std::string FirstLabelBeyondPage(const SheetLayout& s, PageSizeMm page) {
+    const bool across = !(s.left + s.width < page.width);
+    const int margin = across ? kSheetLeftMargin : kSheetTopMargin;
+    const int size = across ? kSheetLabelWidth : kSheetLabelHeight;
+    return StrPrintf("%s %s %d mm + %s %s mm, 印刷用紙 %d mm", across ? kAcross : kDown,
+                     kFieldNames[margin], across ? s.left : s.top, kFieldNames[size],
+                     FormatG(across ? s.width : s.height).c_str(),
+                     across ? page.width : page.height);
+}
+
+}  // namespace
+
+std::string UnusableSheetValues(const LabelSheetRow& row) {
+    return NameSheetValues(row, kSheetTopMargin, kSheetColumns,
+                           [&](int f) { return IsUnusableSheetValue(f, row[f]); });
+}
+
+SheetRowFault CheckSheetRow(const LabelSheetRow& row) {
+    // Before anything is converted: such a value would be taken as some other
+    // number, or as none at all, and the sheet judged on that.
+    if (!UnusableSheetValues(row).empty()) return SheetRowFault::kUnusableValue;
+    const SheetLayout s = ConvertSheet(row);
+    // Written "not above 0" so that NaN fails too.
+    if (!(s.horizontalPitch > 0) || !(s.width > 0) || !(s.verticalPitch > 0) || !(s.height > 0)) {
+        return SheetRowFault::kSizeNotAboveZero;
+    }
+    // A sheet of no labels or of more labels than any sheet holds is a
+    // typing error, not a layout to print.
+    if (s.rows < 1 || s.rows > kMaxSheetLabelsPerSide || s.columns < 1 ||
+        s.columns > kMaxSheetLabelsPerSide) {
+        return SheetRowFault::kLabelCount;
+    }
+    if (s.horizontalPitch < s.width) return SheetRowFault::kWiderThanPitch;
+    if (s.verticalPitch < s.height) return SheetRowFault::kTallerThanPitch;
+    // Labels measured from before the paper's edge lose their first row or
+    // column, or all of them, off the paper.
+    if (s.top < 0 || s.left < 0) return SheetRowFault::kMarginBelowZero;
+    return SheetRowFault::kNone;
 }
 
 int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& sink) {
@@ -134,36 +191,42 @@ int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& 
         sink.Show(id, argument);
         return result;
     };
-    // Before anything is converted: such a value would be taken as some other
-    // number, or as none at all, and the sheet judged on that.
-    const std::string unusable = UnusableSheetValues(row);
-    if (!unusable.empty()) return fail(1, kMessageSheetValueUnusable, unusable);
+    const SheetRowFault fault = CheckSheetRow(row);
+    if (fault == SheetRowFault::kUnusableValue) {
+        return fail(1, kMessageSheetValueUnusable, UnusableSheetValues(row));
+    }
     bool anyNumeric = false;
     for (int f = kSheetTopMargin; f <= kSheetColumns; ++f) {
         if (IsNumericStart(row[f]) == 1) anyNumeric = true;
     }
     if (!anyNumeric) return fail(9, kMessageNoSheetData, {});
+    switch (fault) {
+        case SheetRowFault::kSizeNotAboveZero:
+        case SheetRowFault::kLabelCount:
+            return fail(1, kMessageBadSheet, {});
+        case SheetRowFault::kWiderThanPitch:
+            return fail(2, kMessagePitchBelowSize, kAcross);
+        case SheetRowFault::kTallerThanPitch:
+            return fail(2, kMessagePitchBelowSize, kDown);
+        case SheetRowFault::kMarginBelowZero:
+            return fail(1, kMessageMarginBelowZero, MarginsBelowZero(row));
+        case SheetRowFault::kUnusableValue:
+        case SheetRowFault::kNone:
+            break;
+    }
     const SheetLayout s = ConvertSheet(row);
-    // NaN compares false: "not above 0" is written so that it fails too.
-    auto notAbove = [](double v, double limit) { return !(v > limit); };
-    if (notAbove(s.horizontalPitch, 0) || notAbove(s.width, 0) || notAbove(s.verticalPitch, 0) ||
-        notAbove(s.height, 0)) {
-        return fail(1, kMessageBadSheet, {});
+    // Every label reaches the page edge: each page would come out blank or
+    // with labels cut, and nothing would say which.
+    if (!(s.left + s.width < page.width) || !(s.top + s.height < page.height)) {
+        return fail(5, kMessageNoLabelOnPage, FirstLabelBeyondPage(s, page));
     }
-    // A sheet of no labels or of more labels than any sheet holds is a
-    // typing error, not a layout to print.
-    if (s.rows < 1 || s.rows > kMaxSheetLabelsPerSide || s.columns < 1 ||
-        s.columns > kMaxSheetLabelsPerSide) {
-        return fail(1, kMessageBadSheet, {});
-    }
-    if (s.horizontalPitch < s.width) return fail(2, kMessagePitchBelowSize, kAcross);
-    if (s.verticalPitch < s.height) return fail(2, kMessagePitchBelowSize, kDown);
     if (!(s.left + (s.columns - 1) * s.horizontalPitch + s.width < page.width)) {
         return fail(3, kMessageSheetBeyondPage, kAcross);
     }
     if (!(s.top + (s.rows - 1) * s.verticalPitch + s.height < page.height)) {
         return fail(3, kMessageSheetBeyondPage, kDown);
     }
+    auto notAbove = [](double v, double limit) { return !(v > limit); };
     if (notAbove(s.horizontalPitch, 4) || notAbove(s.width, 4) || notAbove(s.verticalPitch, 4) ||
         notAbove(s.height, 4)) {
         return fail(4, kMessageBadSheet, {});
@@ -171,7 +234,7 @@ int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& 
     return 0;
 }
 
-bool SheetRefused(int result) { return result == 1 || result == 2 || result == 9; }
+bool SheetRefused(int result) { return result == 1 || result == 2 || result == 5 || result == 9; }
 
 int GetLabelPageCount(const LabelSheetRow& row, int count) {
     const int perPage = ConvertSheet(row).LabelsPerPage();

@@ -85,18 +85,37 @@ PageSizeMm PageSizeWithAllowance(double widthMm, double heightMm);
 // field with the text, "、" between them; empty when there is none.
 std::string UnusableSheetValues(const LabelSheetRow& row);
 
+// What the sheet-size dialog refuses in a sheet, the first found: a value its
+// field cannot hold; a pitch or label size not above 0; rows or columns
+// outside 1..100; a label wider or taller than its pitch; a margin below 0.
+// The dialog refuses such a sheet on add and overwrite, and every sheet,
+// also one read from a sheet file, is held to it before labels are drawn.
+enum class SheetRowFault {
+    kNone,
+    kUnusableValue,
+    kSizeNotAboveZero,
+    kLabelCount,
+    kWiderThanPitch,
+    kTallerThanPitch,
+    kMarginBelowZero,
+};
+SheetRowFault CheckSheetRow(const LabelSheetRow& row);
+
 // Checks a sheet against the page; the first failing test decides and shows
 // its message: 1 a value its field cannot hold (61903, naming each); 9
 // nothing numeric (4011); 1 a pitch or size not above 0, or
 // rows or columns outside 1..100 (4008); 2 a pitch below the label size
-// (4010, across then down); 3 the labels reach the page edge (4009, across
-// then down); 4 a pitch or size of 4 mm or less (4008); 0 passes.
+// (4010, across then down); 1 a margin below 0 (61904, naming it); 5 not even
+// the first label within the page (61905, across then down); 3 the labels
+// reach the page edge (4009, across then down); 4 a pitch or size of 4 mm or
+// less (4008); 0 passes.
 int ValidateSheetLayout(const LabelSheetRow& row, PageSizeMm page, MessageSink& sink);
 
-// Whether a check result refuses the sheet: 1, 2 and 9, a sheet on which the
-// labels would stand on top of one another, beyond the paper or nowhere. The
-// sheet command asks for the sheet again, and no print draws on it, so no
-// label is lost without a word; 3 and 4 only warn.
+// Whether a check result refuses the sheet: 1, 2, 5 and 9, a sheet on which
+// the labels would stand on top of one another, off the paper's edge, nowhere
+// on the paper or nowhere at all. The sheet command asks for the sheet again,
+// and no print draws on it, so no label is lost without a word; 3 and 4 only
+// warn, a sheet whose first labels print.
 bool SheetRefused(int result);
 
 // Pages needed for `count` labels on the sheet: 1 when the sheet holds no

@@ -26,19 +26,6 @@ constexpr int kNamesListed = 3;
 
 constexpr int kNameColumn = kSheetName - 1;
 
-// The row check of add and overwrite on top of the numbers all being there.
-bool SheetRowIsSound(const LabelSheetRow& row) {
-    // "1e300" rows would be taken as 1: the sheet would not be what was typed.
-    if (!UnusableSheetValues(row).empty()) return false;
-    const SheetLayout s = ConvertSheet(row);
-    if (s.top < 0 || s.left < 0) return false;
-    if (s.rows <= 0 || s.columns <= 0) return false;
-    // More labels to a side is no label sheet and would overflow the page count.
-    if (s.rows > kMaxSheetLabelsPerSide || s.columns > kMaxSheetLabelsPerSide) return false;
-    if (s.height <= 0 || s.width <= 0) return false;
-    return s.height <= s.verticalPitch && s.width <= s.horizontalPitch;
-}
-
 }  // namespace
 
 GridSpec SheetSizeGridSpec() {
@@ -173,7 +160,7 @@ bool SheetSizeGrid::ValidateFields(int, bool show) {
     }
     LabelSheetRow row{};
     for (int f = 1; f <= kSheetFieldCount; ++f) row[f] = text[f];
-    if (!SheetRowIsSound(row)) {
+    if (CheckSheetRow(row) != SheetRowFault::kNone) {
         if (show) Sink().Show(kMsgBadSheet);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/text.h"
+#include "common/textfit.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/titleblock.h"
@@ -35,6 +36,8 @@ constexpr double kBarbLeft = 2.827431;
 constexpr double kBarbRight = 3.455749;
 constexpr double kHeadX = 2.0;  // mm
 constexpr double kHeadY = 0.2;  // title units
+// Room kept between a value and the box's rule beside it, mm.
+constexpr double kRuleClearance = 0.3;
 
 struct Dial {
     double x1, y1, x2, y2;
@@ -60,6 +63,36 @@ void Arrow(SheetState& s, const Dial& d, double degrees) {
 
 std::string ValueText(std::string_view item) {
     return StrPrintf(kValueFormat, DialValueText(item).c_str());
+}
+
+// The bearing's value in its place over the 270 word, which ends 6R left of
+// the dial's centre, when it stands clear of 北 there (centred in the 5 mm
+// before the centre); three figures do at the dial's type. A longer value,
+// three figures with decimals as exchange files give them ("129.77"), would
+// run over 北 on every page: it is centred between the box's left rule and 北
+// instead, in smaller type where that room needs it.
+void DrawBearingValue(SheetState& s, const Dial& d, const std::string& value) {
+    const double top = d.y1 + 0.06;
+    const double bottom = d.cy - d.r;
+    const double placeEnd = d.cx - 6 * d.r;
+    const double north = d.cx - 2.5 - TextWidthMm(*s.Device, s.Transform, kNorth) / 2;
+    if ((d.x1 + placeEnd) / 2 + TextWidthMm(*s.Device, s.Transform, value) / 2 <= north) {
+        Word(s, d.x1, top, placeEnd, bottom, value);
+        return;
+    }
+    const double start = d.x1 + kRuleClearance;
+    DrawDevice& dc = *s.Device;
+    const FontSpec dialType = dc.Font();
+    const TextFit fit = FitToWidth(dc, s.Transform, north - start, value, kSmallestTitleType);
+    SelectScaledFont(dc, dialType, fit.scale);
+    if (!fit.TwoLines()) {
+        Word(s, start, top, north, bottom, value);
+    } else {
+        const double middle = (top + bottom) / 2;
+        Word(s, start, top, north, middle, fit.first);
+        Word(s, start, middle, north, bottom, fit.second);
+    }
+    dc.SelectFont(dialType);
 }
 
 }  // namespace
@@ -130,7 +163,7 @@ void DrawBearingMark(SheetState& s, double x1, double y1, double x2, double y2,
     WorldCircle(*s.Device, s.Transform, cx, cy, r, kPenSolid, s.Settings->RuledLineWidth, 0);
     double v = 0;
     if (!DialValue(text, kBearingUpper, v)) return;
-    Word(s, x1, y1 + 0.06, cx - 6 * r, cy - r, ValueText(text));
+    DrawBearingValue(s, d, ValueText(text));
     Arrow(s, d, 360 - v + 90);  // 0 points north, clockwise
 }
 

@@ -55,9 +55,6 @@ constexpr double kPersonCaptionWidth = 16;
 constexpr double kPersonCellWidth = (275.0 - 86.0) * 0.25;
 constexpr double kInsetX = 1.2;
 constexpr double kInsetY = 0.1;
-// The qualification labels are set at 0.6 of the block's type (a size over
-// 120 instead of 72 points); smaller type than theirs is not used.
-constexpr double kSmallestTypeScale = 72.0 / 120.0;
 
 // One part of an era date: the integer with its unit when the part starts
 // numerically, else its first two bytes and the unit. A double-byte
@@ -91,7 +88,7 @@ void FittedValue(DrawDevice& dc, const WorldTransform& wt, int code, double x1, 
     const FontSpec blockType = dc.Font();
     const TextFit fit = code == -1
                             ? TextFit{}
-                            : FitToWidth(dc, wt, x2 - x1 - 2 * kInsetX, text, kSmallestTypeScale);
+                            : FitToWidth(dc, wt, x2 - x1 - 2 * kInsetX, text, kSmallestTitleType);
     if (code == -1 || fit.scale == 1.0) {
         WorldTextInBox(dc, wt, code, x1, x2, y1, y2, charWidth, textHeight, kInsetX, insetY, text);
         return;

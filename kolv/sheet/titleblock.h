@@ -14,6 +14,11 @@
 
 #include "kolv/sheet/sheetstate.h"
 
+// The qualification labels are set at 0.6 of the block's type (a size over
+// 120 instead of 72 points); a value too wide for its place is set smaller,
+// but never in smaller type than theirs.
+inline constexpr double kSmallestTitleType = 72.0 / 120.0;
+
 // Left edge of person cell k (0..4, 4 being the right edge of the block), mm:
 // the four persons share 86..275 equally.
 double PersonCellX(int k);

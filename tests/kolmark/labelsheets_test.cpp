@@ -59,6 +59,26 @@ INSTANTIATE_TEST_SUITE_P(
         // 21 + 2 x 70 + 48 = 209: the right edge on the page edge fails.
         ValidationCase{"RightEdgeOnPage", {"x", "20", "21", "46", "70", "36", "48", "5", "3"}, 3, 4009, "(よこ)"},
         ValidationCase{"BottomBeyondPage", {"x", "20", "20", "60", "56", "36", "48", "5", "3"}, 3, 4009, "(たて)"},
+        // A sheet read from its file is held to the rule of the sheet-size
+        // dialog: a margin below 0 cuts the first labels off the paper.
+        ValidationCase{"TopBelowZero", {"x", "-5", "20", "46", "56", "36", "48", "5", "3"},
+                       1, 61904, "マージン トップ 「-5」"},
+        ValidationCase{"BothMarginsBelowZero", {"x", "-50", "-300", "46", "56", "36", "48", "5", "3"},
+                       1, 61904, "マージン トップ 「-50」、マージン レフト 「-300」"},
+        ValidationCase{"LeftBelowZeroOnly", {"x", "0", "-3", "46", "56", "36", "48", "5", "3"},
+                       1, 61904, "マージン レフト 「-3」"},
+        ValidationCase{"ZeroMargins", {"x", "0", "0", "46", "56", "36", "48", "5", "3"}, 0, 0, ""},
+        // Not one label within the page: every page would come out blank.
+        ValidationCase{"TopPastThePage", {"x", "300", "20", "46", "56", "36", "48", "5", "3"}, 5, 61905,
+                       "(たて) マージン トップ 300 mm + 印刷部分サイズ たて 36 mm, 印刷用紙 296 mm"},
+        // 161 + 48 = 209: the first label's right edge on the page edge.
+        ValidationCase{"FirstLabelOnTheRightEdge", {"x", "20", "161", "46", "56", "36", "48", "5", "3"},
+                       5, 61905, "(よこ) マージン レフト 161 mm + 印刷部分サイズ よこ 48 mm, 印刷用紙 209 mm"},
+        ValidationCase{"FirstLabelPastTheRightEdge", {"x", "20", "200", "46", "56", "36", "48.5", "5", "3"},
+                       5, 61905, "(よこ) マージン レフト 200 mm + 印刷部分サイズ よこ 48.5 mm, 印刷用紙 209 mm"},
+        // The first row within the page, the second beyond it: a warning.
+        ValidationCase{"OneRowWithinThePage", {"x", "259", "20", "46", "56", "36", "48", "5", "3"},
+                       3, 4009, "(たて)"},
         ValidationCase{"FourMillimetres", {"x", "20", "20", "4", "4", "4", "4", "5", "3"}, 4, 4008, ""},
         ValidationCase{"WidthOfFour", {"x", "20", "20", "46", "5", "36", "4", "5", "3"}, 4, 4008, ""},
         ValidationCase{"HeightOfFour", {"x", "20", "20", "5", "56", "4", "48", "5", "3"}, 4, 4008, ""},

@@ -335,6 +335,15 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"PitchBelowTheLabel", Sheet({"A4", "20", "20", "30", "56", "36", "48", "5", "3"}),
                   4010, false},
         SheetCase{"NoNumbers", Sheet({"A4"}), 4011, false},
+        // Margins that the sheet-size dialog refuses, read from the sheet file:
+        // the first row or column off the paper, or every label.
+        SheetCase{"TopMarginBelowZero", Sheet({"A4", "-5", "20", "46", "56", "36", "48", "5", "3"}),
+                  61904, false},
+        SheetCase{"LeftMarginFarBelowZero",
+                  Sheet({"A4", "20", "-300", "46", "56", "36", "48", "5", "3"}), 61904, false},
+        // No label within the paper: nothing to print but blank pages.
+        SheetCase{"TopMarginPastThePaper", Sheet({"A4", "300", "20", "46", "56", "36", "48", "5", "3"}),
+                  61905, false},
         // Seven rows of three, the seventh beyond the page: told, and printed.
         SheetCase{"BeyondThePage", Sheet({"A4", "20", "20", "46", "56", "36", "48", "7", "3"}), 4009,
                   true}),

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/kolv/sheet/frametestsheet.h"
 
@@ -154,6 +157,69 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectionCase{"BearingWest", DialKind::Bearing, "270", -1, 0},
                     DirectionCase{"SlopeLevel", DialKind::Slope, "0", 1, 0},
                     DirectionCase{"SlopeVertical", DialKind::Slope, "90", 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bearing's value at 2.5 mm type (the dial's 7 pt): where it stands
+// clear of 北 in its place over the 270 word it stays there; a longer value
+// moves left of 北, in smaller type where the room needs it, on two lines
+// only where even the smallest type is too wide. Never over 北 nor over the
+// box's left rule.
+struct BearingValueCase {
+    const char* name;
+    const char* item;
+    bool inPlace;
+    bool smaller;
+    size_t lines;
+};
+
+class BearingValueTest : public testing::TestWithParam<BearingValueCase> {};
+
+TEST_P(BearingValueTest, StandsClearOfNorth) {
+    const BearingValueCase& c = GetParam();
+    FrameTestSheet f;
+    FontSpec dialType;
+    dialType.height = -25;  // 10 px a mm
+    f.device.SelectFont(dialType);
+    Draw(f, DialKind::Bearing, c.item);
+    // Ink across of a text as the device lays it out.
+    auto span = [](const DrawRecord& r) {
+        RecordingDevice measure;
+        measure.SelectFont(r.font);
+        const int x = r.lines.at(0).x;
+        return std::pair<int, int>{x, x + measure.TextExtent(r.lines[0].text).cx};
+    };
+    const DrawRecord* north = f.FindText("北");
+    ASSERT_NE(north, nullptr);
+    // The value is written after the eight scale words.
+    std::vector<DrawRecord> value = f.device.RecordsOf(RecordKind::TextInRect);
+    ASSERT_GE(value.size(), 8u);
+    value.erase(value.begin(), value.begin() + 8);
+    ASSERT_EQ(value.size(), c.lines);
+    std::string joined;
+    for (size_t k = 0; k < value.size(); ++k) {
+        const DrawRecord& line = value[k];
+        joined += line.text;
+        // Lines one under the other.
+        if (k > 0) EXPECT_GE(line.rect.top, value[k - 1].rect.bottom) << line.text;
+        EXPECT_LE(span(line).second, span(*north).first) << line.text;
+        EXPECT_GT(span(line).first, f.Px(80)) << line.text;
+        EXPECT_EQ(std::abs(line.font.height) < 25, c.smaller) << line.text;
+    }
+    EXPECT_EQ(joined, DialValueText(c.item) + "ﾟ");
+    // In place: centred between the box's left rule and 6R left of the centre.
+    const double r = 0.26 * (kY2 - kY1);
+    EXPECT_EQ(std::abs(value[0].rect.right - f.Px(80 + 0.5 * 21 - 6 * r)) <= 1, c.inPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BearingValueTest,
+    testing::Values(BearingValueCase{"ThreeFigures", "225", true, false, 1},
+                    BearingValueCase{"ThreeZeros", "000", true, false, 1},
+                    BearingValueCase{"FullTurnWithZeroDecimals", "360.00", true, false, 1},
+                    BearingValueCase{"TwoFiguresWithADecimal", "12.5", false, false, 1},
+                    BearingValueCase{"ThreeFiguresWithDecimals", "129.77", false, true, 1},
+                    BearingValueCase{"SouthWestWithDecimals", "256.46", false, true, 1},
+                    BearingValueCase{"ManyDecimals", "0.0000000001", false, true, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dials, ValueWithHundredthsIsShownWhole) {
