@@ -1292,19 +1292,28 @@ TEST(SaveWithoutARecord, AStateFolderThatCannotTakeTheRecordIsNamed) {
 
 // ---------------------------------------------------------- group shares
 
+constexpr gid_t kKenjis = GroupShare::kKenjiGroup;
+constexpr gid_t kMikas = GroupShare::kMikaGroup;
+constexpr gid_t kShares = GroupShare::kShareGroup;
+
 // kenji's save of a log in the share (GroupShare), and what the log has
-// after it: its group, whether it is the same file, and what the save
-// reports of a replace.
+// after it: its group and mode (its owner is kenji's), whether it is the
+// same file, and what the save reports of a replace.
 struct ShareSaveCase {
     const char* name;
-    gid_t group;    // the log's group before the save
-    bool linked;    // with a second name (a file that stays the same file)
-    bool recorded;  // kenji's state folder may take a record (else others may write it)
-    gid_t after;    // the log's group after the save
-    bool sameFile;  // overwritten in place, not a new file under its name
-    bool replaced;  // reported as replaced instead of overwritten
-    long formerGroup;
-    long newGroup;
+    uid_t owner = GroupShare::kKenji;  // the log's before the save
+    gid_t group = kKenjis;
+    mode_t mode = 0664;
+    bool linked = false;     // with a second name (a file that stays the same file)
+    bool recorded = true;    // kenji's state folder may take a record (else others may write it)
+    bool setGroupId = true;  // the folder gives its new files its group (else mode 0775 alone)
+    gid_t after = kKenjis;
+    mode_t modeAfter = 0664;
+    bool sameFile = false;  // overwritten in place, not a new file under its name
+    bool replaced = false;  // reported as replaced instead of overwritten
+    long formerOwner = -1;
+    long formerGroup = -1;
+    long newGroup = -1;
 };
 
 class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
@@ -1312,14 +1321,15 @@ class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 // New files in the share take the share's group; a save keeps the log's
 // own wherever kenji may give it (a group he is in), on the rename path and
 // on the replace path. Where he may not (mika's private group), the log is
-// overwritten in place on record and keeps its group, or, with no record,
-// replaced, reporting the group it had and the one the new log has. Owner
-// and mode stay.
+// overwritten in place on record and keeps it, or, with no record,
+// replaced, reporting the group it had and the one the new log has, which
+// keeps no set-group-id bit of another group.
 TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     const ShareSaveCase& c = GetParam();
     if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
     GroupShare s;
-    const fs::path file = s.File("f.kvw", kOld, GroupShare::kKenji, c.group);
+    if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
+    const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
     if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
     if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
     struct stat before {};
@@ -1338,27 +1348,43 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     EXPECT_EQ(ReadAll(file), kNew);
     EXPECT_EQ(after.st_gid, c.after);
     EXPECT_EQ(after.st_uid, GroupShare::kKenji);
-    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
     EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
     EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) + " " +
-                                    std::to_string(c.newGroup) + " -1");
+                                    std::to_string(c.newGroup) + " " + std::to_string(c.formerOwner));
 }
-
-constexpr gid_t kKenjis = GroupShare::kKenjiGroup;
-constexpr gid_t kMikas = GroupShare::kMikaGroup;
-constexpr gid_t kShares = GroupShare::kShareGroup;
 
 INSTANTIATE_TEST_SUITE_P(
     Logs, GroupShareSave,
     testing::Values(
-        ShareSaveCase{"own_group", kKenjis, false, true, kKenjis, false, false, -1, -1},
-        ShareSaveCase{"own_group_no_record", kKenjis, false, false, kKenjis, false, false, -1, -1},
-        ShareSaveCase{"own_group_linked", kKenjis, true, true, kKenjis, true, false, -1, -1},
-        ShareSaveCase{"own_group_linked_no_record", kKenjis, true, false, kKenjis, false, true, -1, -1},
-        ShareSaveCase{"the_shares_group", kShares, false, true, kShares, false, false, -1, -1},
-        ShareSaveCase{"a_group_he_is_not_in", kMikas, false, true, kMikas, true, false, -1, -1},
-        ShareSaveCase{"a_group_he_is_not_in_no_record", kMikas, false, false, kShares, false, true,
-                      kMikas, kShares}),
+        ShareSaveCase{.name = "own_group"},
+        ShareSaveCase{.name = "own_group_no_record", .recorded = false},
+        ShareSaveCase{.name = "own_group_linked", .linked = true, .sameFile = true},
+        ShareSaveCase{.name = "own_group_linked_no_record",
+                      .mode = 02664,
+                      .linked = true,
+                      .recorded = false,
+                      .modeAfter = 02664,
+                      .replaced = true},
+        ShareSaveCase{.name = "the_shares_group", .group = kShares, .after = kShares},
+        ShareSaveCase{.name = "a_group_he_is_not_in", .group = kMikas, .after = kMikas, .sameFile = true},
+        ShareSaveCase{.name = "a_group_he_is_not_in_no_record",
+                      .group = kMikas,
+                      .mode = 02664,
+                      .recorded = false,
+                      .after = kShares,
+                      .replaced = true,
+                      .formerGroup = kMikas,
+                      .newGroup = kShares},
+        // Where new files take his own group, mika's log keeps the share's.
+        ShareSaveCase{.name = "mikas_log_no_record_in_a_folder_without_set_group_id",
+                      .owner = GroupShare::kMika,
+                      .group = kShares,
+                      .recorded = false,
+                      .setGroupId = false,
+                      .after = kShares,
+                      .replaced = true,
+                      .formerOwner = GroupShare::kMika}),
     [](const testing::TestParamInfo<ShareSaveCase>& info) { return std::string(info.param.name); });
 
 // kenji's record folder (QuarnLX/saves in his own state folder) of a group
