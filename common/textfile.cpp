@@ -392,9 +392,13 @@ bool RemoveKilledSaveTemporary(const fs::path& temp) {
     struct stat st {};
     if (::lstat(temp.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
     // Opened for writing where it can be: some file systems lock only files
-    // open for writing. Nothing is written.
-    int fd = ::open(temp.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // open for writing. Nothing is written. (A save gives its file the old
+    // file's mode, which may let its owner only read or only write it.)
+    int fd = -1;
+    for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
+        fd = ::open(temp.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != EACCES) break;
+    }
     const Held held = HeldBySave(fd);
     // A slot is taken again by the next save of the file: only its lock says
     // that no save holds it. A name with a process in it is that process's,

@@ -219,7 +219,8 @@ inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const
 
 // A save that still runs: `save` runs in a child process that waits at its
 // first call of what `at` names (its `partial` unused), before the call,
-// until the object goes, which kills it there.
+// until the object goes, which kills it there. (The child says that it
+// waits with a write of one byte, which `at` must not name.)
 class HeldSave {
 public:
     HeldSave(const StopAt& at, const std::function<void()>& save) {
