@@ -180,13 +180,16 @@ RecordTrouble::Kind PrivateFolderTrouble(int fd) {
     if (::fstat(fd, &st) != 0) return RecordTrouble::Failed;
     if (!S_ISDIR(st.st_mode)) return RecordTrouble::NotAFolder;
     if (st.st_uid != ::geteuid()) return RecordTrouble::NotOwn;
-    const mode_t others = st.st_mode & 007;
-    const mode_t group = st.st_mode & 070;
-    if (others != 0 || (group != 0 && !GroupIsThisUsersAlone(fd, st.st_gid))) {
-        return ((others | (group >> 3)) & 002) != 0 ? RecordTrouble::OthersMayWrite
-                                                    : RecordTrouble::OthersMayEnter;
+    // What others may do through the folder: the other users' bits, and the
+    // group's unless the group is this user's alone (its bits are then this
+    // user's own, and say nothing of anyone else).
+    mode_t theirs = st.st_mode & 007;
+    const mode_t group = (st.st_mode & 070) >> 3;
+    if ((theirs & 002) == 0 && (group & ~theirs) != 0 && !GroupIsThisUsersAlone(fd, st.st_gid)) {
+        theirs |= group;
     }
-    return RecordTrouble::None;
+    if (theirs == 0) return RecordTrouble::None;
+    return (theirs & 002) != 0 ? RecordTrouble::OthersMayWrite : RecordTrouble::OthersMayEnter;
 }
 
 // What keeps the open folder from being one on the way to the state folder:
@@ -965,13 +968,9 @@ void RemoveKilledSavesTemporaries() {
         std::string line;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ReadWholeFile(fd, line)) {
-            const fs::path temporary = line.substr(0, line.find('\n'));
-            const std::string file = temporary.filename().string();
-            struct stat left {};
-            if (SaveTemporaryOwner(file) != 0 && ::lstat(temporary.c_str(), &left) == 0 &&
-                S_ISREG(left.st_mode) && left.st_uid == ::geteuid()) {
-                ::unlink(temporary.c_str());
-            }
+            // Its name may be another save's by now (a slot taken again):
+            // only a file no save holds goes.
+            RemoveKilledSaveTemporary(line.substr(0, line.find('\n')));
             ::unlinkat(folder, name.c_str(), 0);
         }
         ::close(fd);
@@ -1008,6 +1007,9 @@ void ReplacedFileRecords::Replaced() {
 
 KilledSaveFound UseSaveLeftovers(const fs::path& path, bool tell) {
     KilledSaveFound found;
+    // What this user's killed saves that wrote a new file beside it left
+    // (a save without a state folder has nowhere else to name it).
+    if (tell) RemoveKilledSaveTemporariesOf(path);
     FileIdentity identity;
     unsigned mode = 0;
     if (path.empty() || !IdentityOf(AT_FDCWD, path.c_str(), 0, identity, mode) || !S_ISREG(mode)) return found;

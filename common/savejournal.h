@@ -50,7 +50,8 @@
 // The temporary files of the other saves (written beside the file and
 // renamed over it) are recorded there too while they exist, so that the
 // next save removes those of killed saves without reading the folders they
-// lie in.
+// lie in. (Where no state folder can be used, the next save or open of the
+// file finds its own by their names: textfile.h.)
 
 #include <filesystem>
 #include <string>
@@ -137,8 +138,11 @@ struct KilledSaveFound {
 // through any folder, and each is finished when the file still holds what
 // the interrupted overwrite left. `tell` is true when the caller tells the
 // user what was found (an open): only then is a record whose file changed
-// since kept aside and cleared, and the file's mark of an unfinished save
-// looked at (after the records, which may account for it). Nothing that another user can write makes this write a file.
+// since kept aside and cleared, the file's mark of an unfinished save
+// looked at (after the records, which may account for it), and the new
+// files that this user's killed saves of the file left beside it removed
+// (RemoveKilledSaveTemporariesOf). Nothing that another user can write
+// makes this write a file.
 KilledSaveFound UseSaveLeftovers(const std::filesystem::path& path, bool tell);
 
 // One in-place save of an open file, recorded for as long as the object

@@ -17,8 +17,19 @@ bool ProcessIsAlive(long pid);
 // folder), or 0 when the name has another form.
 long SaveTemporaryOwner(std::string_view name);
 
-// Removes the temporary files of killed saves (WriteFileAtomically's
-// ".NAME.qlx-PID-XXXXXX", PID no longer running) that are this user's own,
+// Removes `temp` when it is a temporary file that a killed save of this
+// user's left (WriteFileAtomically's): a regular file of this user's, named
+// ".NAME.qlx-uUID-N" with this user's id and locked by no save, or
+// ".NAME.qlx-PID-XXXXXX" with PID no longer running (and locked by none,
+// where the file system keeps locks). True when it was removed.
+bool RemoveKilledSaveTemporary(const std::filesystem::path& temp);
+
+// Removes what this user's killed saves of `file` left beside the file its
+// symbolic links end at, found by name (RemoveKilledSaveTemporary), without
+// a look through the folder. A save or an open of the file asks it first.
+void RemoveKilledSaveTemporariesOf(const std::filesystem::path& file);
+
+// Removes the temporary files of killed saves (RemoveKilledSaveTemporary)
 // from `folder` and, when asked, from its sub-folders, and those that this
 // user's killed saves recorded wherever they lie
 // (RemoveKilledSavesTemporaries). Nothing else is touched, whatever its name.

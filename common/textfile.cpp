@@ -6,6 +6,7 @@
 #include "common/text.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -222,9 +224,16 @@ void AppendLine(std::string& buffer, std::string_view line) {
 
 namespace {
 
-// Temporary files of a save are named after the file, this process and the
-// suite: ".NAME.qlx-PID-XXXXXX".
+// Temporary files of a save are named after the file, the saving user and
+// the suite: ".NAME.qlx-uUID-N", N the first of kTemporarySlots that no other
+// save of the file by this user holds, so that the next save or open of the
+// file finds what a killed one left by name, without a look through its
+// folder. A save holds its temporary file locked until it has taken the
+// file's name: one nobody holds is a killed save's. Where every slot is held,
+// or the file system keeps no locks, the name is ".NAME.qlx-PID-XXXXXX".
 constexpr std::string_view kWritingTag = ".qlx-";
+constexpr std::string_view kUserTag = "u";
+constexpr int kTemporarySlots = 4;
 // Symbolic links followed to the file they name before giving up (as the
 // system does).
 constexpr int kMaxLinkHops = 40;
@@ -249,6 +258,18 @@ bool FinalTarget(const fs::path& path, fs::path& target, int& code) {
     }
     code = ELOOP;
     return false;
+}
+
+// The name of this user's temporary file in slot `slot` for `target`.
+std::string SlotName(const fs::path& target, int slot) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += kWritingTag;
+    name += kUserTag;
+    name += std::to_string(::geteuid());
+    name += '-';
+    name += static_cast<char>('0' + slot);
+    return name;
 }
 
 std::string TempPrefix(const fs::path& target, std::string_view tag) {
@@ -317,7 +338,93 @@ fs::path FolderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+// The user whose temporary file `name` is in the form ".NAME.qlx-uUID-N",
+// or -1 when it has another form.
+long SlotTemporaryUser(std::string_view name) {
+    const size_t at = name.rfind(kWritingTag);
+    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at == 0) return -1;
+    std::string_view end = name.substr(at + kWritingTag.size());
+    if (end.substr(0, kUserTag.size()) != kUserTag) return -1;
+    end.remove_prefix(kUserTag.size());
+    const size_t dash = end.find('-');
+    if (dash == std::string_view::npos || dash == 0 || end.size() != dash + 2 ||
+        end[dash + 1] < '0' || end[dash + 1] >= '0' + kTemporarySlots) {
+        return -1;
+    }
+    long user = -1;
+    const auto [stop, code] = std::from_chars(end.data(), end.data() + dash, user);
+    return code == std::errc() && stop == end.data() + dash ? user : -1;
+}
+
+enum class Held {
+    No,       // locked by nobody: its save ended
+    Yes,      // by a save that runs (or a clean-up about to remove it)
+    Unknown,  // it cannot be opened, or the file system keeps no locks
+};
+
+// Whether the file open as `fd` is held by a save, and when it is not, keeps
+// it locked for as long as `fd` is open.
+Held HeldBySave(int fd) {
+    if (fd < 0) return Held::Unknown;
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return Held::No;
+    return errno == EWOULDBLOCK ? Held::Yes : Held::Unknown;
+}
+
+// Whether `path` still names the file open as `fd`.
+bool NamesOpenFile(const fs::path& path, int fd) {
+    struct stat named {};
+    struct stat open {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 }  // namespace
+
+bool RemoveKilledSaveTemporary(const fs::path& temp) {
+    const std::string name = temp.filename().string();
+    const bool slot = SlotTemporaryUser(name) == static_cast<long>(::geteuid());
+    const long pid = slot ? 0 : SaveTemporaryOwner(name);
+    if (!slot && (pid == 0 || ProcessIsAlive(pid))) return false;
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    // Opened for writing where it can be: some file systems lock only files
+    // open for writing. Nothing is written. (A save gives its file the old
+    // file's mode, which may let its owner only read or only write it.)
+    int fd = -1;
+    for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
+        fd = ::open(temp.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != EACCES) break;
+    }
+    const Held held = HeldBySave(fd);
+    // A slot is taken again by the next save of the file: only its lock says
+    // that no save holds it. A name with a process in it is that process's,
+    // which is gone; a lock, where there is one, still says more. Locked, the
+    // file is removed only while its name is still the file locked (a save
+    // may have made a new one there meanwhile).
+    bool remove = false;
+    if (held == Held::No) {
+        remove = NamesOpenFile(temp, fd);
+    } else if (held == Held::Unknown) {
+        remove = !slot;
+    }
+    const bool removed = remove && ::unlink(temp.c_str()) == 0;
+    if (fd >= 0) ::close(fd);
+    return removed;
+}
+
+void RemoveKilledSaveTemporariesOf(const fs::path& file) {
+    fs::path target;
+    int code = 0;
+    if (file.empty() || !FinalTarget(file, target, code)) return;
+    const fs::path folder = FolderOf(target);
+    for (int slot = 0; slot < kTemporarySlots; ++slot) {
+        RemoveKilledSaveTemporary(folder / SlotName(target, slot));
+    }
+}
 
 void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
     RemoveKilledSavesTemporaries();
@@ -327,10 +434,8 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
     std::error_code ec;
     std::vector<fs::path> stale;
     auto consider = [&](const fs::directory_entry& entry) {
-        const long pid = SaveTemporaryOwner(entry.path().filename().string());
-        struct stat st {};
-        if (pid != 0 && !ProcessIsAlive(pid) && ::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid()) {
+        const std::string name = entry.path().filename().string();
+        if (SaveTemporaryOwner(name) != 0 || SlotTemporaryUser(name) == static_cast<long>(::geteuid())) {
             stale.push_back(entry.path());
         }
     };
@@ -343,7 +448,7 @@ void RemoveStaleSaveFiles(const fs::path& folder, bool subfolders) {
             consider(*it);
         }
     }
-    for (const fs::path& path : stale) fs::remove(path, ec);
+    for (const fs::path& path : stale) RemoveKilledSaveTemporary(path);
 }
 
 namespace {
@@ -443,6 +548,20 @@ bool CheckSaveTarget(const fs::path& path, fs::path& target, struct stat& old, b
     return true;
 }
 
+// Gives the new file open as `fd` the owner and group of the file `old`
+// where it has another (made by another user, or in a folder whose new files
+// take the folder's group): false where this process may not (another
+// user's, a group this user is not in).
+bool GiveOwnerAndGroup(int fd, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return false;
+    const bool owner = made.st_uid != old.st_uid;
+    const bool group = made.st_gid != old.st_gid;
+    if (!owner && !group) return true;
+    return ::fchown(fd, owner ? old.st_uid : static_cast<uid_t>(-1),
+                    group ? old.st_gid : static_cast<gid_t>(-1)) == 0;
+}
+
 }  // namespace
 
 bool CanWriteFile(const fs::path& path, FileError* error) {
@@ -477,39 +596,68 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     if (!CheckSaveTarget(path, target, old, exists, error)) return false;
     const fs::path folder = FolderOf(target);
 
-    // The temporary files that this user's killed saves left go first,
-    // wherever they lie; this one's is recorded until the save ends.
+    // The temporary files that this user's killed saves left go first:
+    // those recorded, wherever they lie, and this file's own by their names.
+    // This one's is recorded until the save ends.
     RemoveKilledSavesTemporaries();
+    RemoveKilledSaveTemporariesOf(target);
     TemporaryFileRecord record;
     fs::path temp;
     int fd = -1;
     auto makeTemporary = [&] {
         int made = EEXIST;
+        bool locks = true;
+        for (int slot = 0; slot < kTemporarySlots && locks && fd < 0 && made == EEXIST; ++slot) {
+            temp = folder / SlotName(target, slot);
+            record.Name(temp);
+            fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0) {
+                made = errno;
+                continue;
+            }
+            const Held held = HeldBySave(fd);
+            if (held == Held::No && NamesOpenFile(temp, fd)) return true;
+            // A clean-up took it for a killed save's and removes it; or
+            // nothing can hold it here, and a name that says whose it is
+            // must do.
+            if (held == Held::Unknown) {
+                ::unlink(temp.c_str());
+                locks = false;
+            }
+            ::close(fd);
+            fd = -1;
+        }
         for (int tries = 0; tries < 100 && fd < 0 && made == EEXIST; ++tries) {
             temp = folder / (TempPrefix(target, kWritingTag) + RandomSuffix());
             record.Name(temp);
             fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
             made = fd < 0 ? errno : 0;
         }
-        if (fd < 0) FailInFolder(error, path, folder, made);
-        return fd >= 0;
+        if (fd < 0) {
+            FailInFolder(error, path, folder, made);
+            return false;
+        }
+        if (locks) HeldBySave(fd);
+        return true;
     };
     if (!makeTemporary()) return false;
+    // The name goes while the file is still held, so that no clean-up can
+    // meanwhile take a new save's file of the same name for this one.
     auto abandon = [&](int savedErrno, int openFd) {
-        if (openFd >= 0) ::close(openFd);
         ::unlink(temp.c_str());
+        if (openFd >= 0) ::close(openFd);
         Fail(error, path, savedErrno);
         return false;
     };
 
     mode_t mode = 0;
-    // A file that other names share, or whose owner this process cannot give
-    // a new file, is updated in place so that it stays the same file.
+    // A file that other names share, or whose owner or group this process
+    // cannot give a new file, is updated in place so that it stays the same
+    // file.
     bool inPlace = exists && old.st_nlink > 1;
-    const bool anotherOwner = exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid());
     if (exists) {
         mode = old.st_mode & 07777;
-        if (!inPlace && anotherOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) inPlace = true;
+        if (!inPlace && !GiveOwnerAndGroup(fd, old)) inPlace = true;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -518,24 +666,27 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     RecordTrouble noRecord;
     if (inPlace) {
         // Nothing beside the file while it is overwritten.
+        ::unlink(temp.c_str());
         ::close(fd);
         fd = -1;
-        ::unlink(temp.c_str());
         const InPlace done = OverwriteFileInPlace(path, target, bytes, error, noRecord);
         if (done != InPlace::NoRecord) return done == InPlace::Written;
         // Without a record an overwrite killed half way would leave a file
         // nobody can finish: the file is replaced as any other, keeping what
-        // of its owner, group and mode the new file can have.
+        // of its owner, group and mode the new file can have: its owner and
+        // group where this process may give them; else its group where this
+        // user is in it; else the new file is this user's, in this user's
+        // group (or the folder's, where new files take that).
         if (!makeTemporary()) return false;
-        // Its owner and group where this process may give them; else its
-        // group where this user is in it; else the new file is this user's.
-        if (anotherOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (!GiveOwnerAndGroup(fd, old)) {
             [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         }
         struct stat now {};
-        if (::fstat(fd, &now) == 0 && now.st_uid != old.st_uid) {
-            // No other user's set-id bit on a file of this user's.
-            mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+        if (::fstat(fd, &now) == 0) {
+            // No other user's set-id bit on a file of this user's, and no
+            // other group's on a file of another group.
+            if (now.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+            if (now.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
         }
     }
     // After the owner: changing the owner clears the set-id bits.
@@ -543,12 +694,14 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) return abandon(errno, fd);
     struct stat written {};
     const bool writtenKnown = ::fstat(fd, &written) == 0;
-    if (::close(fd) != 0) return abandon(errno, -1);
+    // Held until it has taken the file's name.
+    const int hold = ::dup(fd);
+    if (::close(fd) != 0) return abandon(errno, hold);
 
     ReplacedFileRecords replacedRecords(target);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int e = errno;
-        abandon(e, -1);
+        abandon(e, hold);
         if (inPlace && (e == EPERM || e == EACCES)) {
             // Only the file's owner may replace it here (a folder with the
             // sticky bit), and it may not be overwritten.
@@ -559,14 +712,19 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         }
         return false;
     }
+    if (hold >= 0) ::close(hold);
     replacedRecords.Replaced();
     if (inPlace && replaced) {
         replaced->replaced = true;
         replaced->otherNames = old.st_nlink > 1 ? static_cast<unsigned long>(old.st_nlink - 1) : 0;
-        if (writtenKnown && written.st_uid != old.st_uid)
+        if (writtenKnown && written.st_uid != old.st_uid) {
             replaced->formerOwner = static_cast<long>(old.st_uid);
-        if (writtenKnown && written.st_gid != old.st_gid)
+            replaced->owner = static_cast<long>(written.st_uid);
+        }
+        if (writtenKnown && written.st_gid != old.st_gid) {
             replaced->formerGroup = static_cast<long>(old.st_gid);
+            replaced->group = static_cast<long>(written.st_gid);
+        }
         replaced->why = noRecord;
     }
     // The rename itself reaches the disk only with the folder.

@@ -133,10 +133,15 @@ struct ReplacedInstead {
     bool replaced = false;
     // The file's other names (hard links), which keep the old content.
     unsigned long otherNames = 0;
-    // The user and group whose file it was, where the new file is another's
-    // (this user's, this user's group); -1 where it is the same.
+    // The user whose file it was and the user whose the new file is, where
+    // they differ; -1 where they are the same.
     long formerOwner = -1;
+    long owner = -1;
+    // The file's group before and the new file's (this user's, or the
+    // folder's where new files take it), where they differ; -1 where they
+    // are the same.
     long formerGroup = -1;
+    long group = -1;
     // Why no record could be kept.
     RecordTrouble why{};
 };
@@ -144,24 +149,32 @@ struct ReplacedInstead {
 // Replaces the file at `path` with `bytes` atomically: a temporary file in the
 // same folder is written, flushed to disk and renamed over the target, and the
 // folder is flushed too, so that the rename survives a power cut. The old
-// file's owner, group and permissions are kept. A symbolic link is followed
+// file's owner, group and permissions are kept: the new file is given them
+// where it was made with others (by another user, or in a folder whose new
+// files take the folder's group, set-group-id). A symbolic link is followed
 // to the file it names (through a chain of links, to a file not yet there
 // too), which is written beside itself, and the link stays a link. A file with
-// other hard links, or whose owner this process cannot give a new file, is
-// overwritten in place, so that every name sees the new content, but only
-// once its old and new content are on record in the user's state folder
-// (savejournal.h), from which a save killed half way is finished. Where no
-// record can be kept (no state folder this user may trust, a full or
-// read-only one) it is not overwritten: it is replaced as any other file,
-// which `replaced` (when given) reports, as its other names keep the old
-// content and it becomes this user's; where not even that is allowed it is
+// other hard links, or whose owner or group this process cannot give a new
+// file (another user's, a group this user is not in), is overwritten in
+// place, so that every name sees the new content, but only once its old and
+// new content are on record in the user's state folder (savejournal.h), from
+// which a save killed half way is finished. Where no record can be kept (no
+// state folder this user may trust, a full or read-only one) it is not
+// overwritten: it is replaced as any other file, keeping of its owner and
+// group what this process may give, which `replaced` (when given) reports:
+// its other names keep the old content, and the owner and group it could not
+// keep, with those the new file has. Where not even that is allowed it is
 // refused (kNoSaveRecord). A file that this process may not write (read-only
 // to it) is refused as opening it for writing would be, though its folder
 // would allow the rename. On any failure the old file keeps its content, the
 // temporary file is removed and false is returned with `error` filled. The
-// temporary files are named ".NAME.qlx-PID-XXXXXX"; while one exists the
-// state folder names it, so that the next save removes it should this one be
-// killed.
+// temporary file is named ".NAME.qlx-uUID-N" (".NAME.qlx-PID-XXXXXX" where
+// that cannot be had) and held locked until it has the file's name; where
+// the user's state folder can be used, it names the file too. Should the
+// save be killed, this user's next save of any file removes it where the
+// state folder names it, and the next save or open of the file finds it by
+// its name in any case (RemoveKilledSaveTemporariesOf); a file that a save
+// still holds stays.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileError* error = nullptr, ReplacedInstead* replaced = nullptr);
 

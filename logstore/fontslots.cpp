@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
+#include "resources/savemessages.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool FontSlots::Save(const ProgramPaths& paths, MessageSink& sink) const {
     // One file that cannot be written must not cost the user the others.
     bool all = true;
     for (int i = 1; i <= kFontSlotCount; ++i) {
-        if (!WriteFileAtomically(paths.FontPaths[i], FontSettingFileText(Slots[i]))) {
+        if (!WriteFileAndTell(paths.FontPaths[i], FontSettingFileText(Slots[i]), sink)) {
             sink.Show(kFontFileNotSavedMessage, PathText(paths.FontPaths[i]));
             all = false;
         }

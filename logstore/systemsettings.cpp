@@ -128,7 +128,7 @@ std::string SystemSettings::FileText(std::string_view soilNameMasterPath) const 
 bool SaveSystemSettings(const SystemSettings& settings, const std::filesystem::path& path,
                         std::string_view soilNameMasterPath, MessageSink& sink) {
     FileError error;
-    if (WriteFileAtomically(path, settings.FileText(soilNameMasterPath), &error)) return true;
+    if (WriteFileAndTell(path, settings.FileText(soilNameMasterPath), sink, &error)) return true;
     ShowSaveFailure(sink, error);
     return false;
 }

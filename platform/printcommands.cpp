@@ -110,7 +110,7 @@ bool PutPdfInPlace(const fs::path& pages, const QString& target, MessageSink& si
         return false;
     }
     FileError error;
-    if (!WriteFileAtomically(fs::path(target.toStdString()), bytes, &error)) {
+    if (!WriteFileAndTell(fs::path(target.toStdString()), bytes, sink, &error)) {
         sink.Show(kMessagePrintFailedBecause, SaveFailureText(error));
         return false;
     }

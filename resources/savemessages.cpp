@@ -184,17 +184,27 @@ void TellReplacedInstead(MessageSink& sink, const std::filesystem::path& path,
         text += "\nこのファイルのほかの名前 (ハードリンク " + std::to_string(replaced.otherNames) +
                 " 個) は前の内容のままです";
     }
+    // The new file's owner and group as they are: a folder whose new files
+    // take its group gives the folder's, not this user's.
     if (replaced.formerOwner >= 0) {
         text += "\nファイルの持ち主が " + UserText(replaced.formerOwner) + " から " +
-                UserText(::geteuid()) + " に変わりました";
+                UserText(replaced.owner) + " に変わりました";
     }
     if (replaced.formerGroup >= 0) {
         text += "\nファイルのグループが " + GroupText(replaced.formerGroup) + " から " +
-                GroupText(::getegid()) + " に変わりました";
+                GroupText(replaced.group) + " に変わりました";
     }
     const std::string why = RecordTroubleText(replaced.why);
     if (!why.empty()) text += "\n" + why;
     sink.Show(kMessageSavedByReplacing, text);
+}
+
+bool WriteFileAndTell(const std::filesystem::path& path, std::string_view bytes,
+                      MessageSink& sink, FileError* error) {
+    ReplacedInstead replaced;
+    if (!WriteFileAtomically(path, bytes, error, &replaced)) return false;
+    TellReplacedInstead(sink, path, replaced);
+    return true;
 }
 
 bool UseSaveLeftoversBeforeOpening(const std::filesystem::path& path, MessageSink& sink) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "common/filestamp.h"
 #include "common/textfile.h"
@@ -55,9 +56,9 @@ inline constexpr int kMessageOwnSaveHalfWritten = 61039;
 
 // "保存しましたが、...新しいファイルで置き換えました\n%1", %1 the file in
 // brackets and, one a line, what that changed (its other names keep the
-// old content, its owner or group is now this user's) and why no record
-// could be kept: a file that had to stay the same file was replaced
-// (ReplacedInstead).
+// old content; the owner and group it could not keep, and those it has
+// now) and why no record could be kept: a file that had to stay the same
+// file was replaced (ReplacedInstead).
 inline constexpr int kMessageSavedByReplacing = 61923;
 
 // Why a write failed, in the user's words, from its errno value; a value with
@@ -81,6 +82,12 @@ std::string RecordTroubleText(const RecordTrouble& trouble);
 // not.
 void TellReplacedInstead(MessageSink& sink, const std::filesystem::path& path,
                          const ReplacedInstead& replaced);
+
+// WriteFileAtomically for a save the user asked for, which tells the user
+// what a replace changed (TellReplacedInstead) once the file is written.
+// False (and `error` filled) when it was not; the caller says so.
+bool WriteFileAndTell(const std::filesystem::path& path, std::string_view bytes,
+                      MessageSink& sink, FileError* error = nullptr);
 
 // The argument of 61704 for pages that could not be written whole into the
 // temporary folder `folder` before they were to replace `target` (UTF-8).

@@ -14,7 +14,7 @@ namespace {
 
 bool WriteOrSay(const fs::path& path, const std::string& text, MessageSink& sink) {
     FileError error;
-    if (WriteFileAtomically(path, text, &error)) return true;
+    if (WriteFileAndTell(path, text, sink, &error)) return true;
     ShowSaveFailure(sink, error);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/patterncolors.h"
 #include "logstore/programpaths.h"
+#include "resources/savemessages.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,7 @@ bool SaveSectionFonts(const std::array<FontSlot, kSectionFontSlots + 1>& fonts,
     bool all = true;
     for (int slot = 1; slot <= kSectionFontSlots; ++slot) {
         const auto k = static_cast<size_t>(slot);
-        all = WriteFileAtomically(paths.FontPaths[k], FontSettingFileText(fonts[k])) && all;
+        all = WriteFileAndTell(paths.FontPaths[k], FontSettingFileText(fonts[k]), sink) && all;
     }
     if (!all) sink.Show(kNotSaved);
     return all;

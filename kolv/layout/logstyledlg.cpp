@@ -21,6 +21,7 @@
 #include "logstore/systemsettings.h"
 #include "platform/qtext.h"
 #include "resources/layouttexts.h"
+#include "resources/savemessages.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void CLogStyleDlg::SaveStyleFileAs() {
             return;
         }
         grid.Staged().items.At(0, 2) = PathText(path);
-        if (!WriteFileAtomically(path, SerializeStyleFile(grid.Staged()))) {
+        if (!WriteFileAndTell(path, SerializeStyleFile(grid.Staged()), sink_)) {
             sink_.Show(kMessageNotSaved);
             return;
         }
@@ -218,7 +219,7 @@ void CLogStyleDlg::SaveInitialStyle() {
             MessageAnswer::Yes)
             return;
         if (!grid.PrepareStyleForFile(grid.Form().Text(styleid::kPath))) return;
-        if (!WriteFileAtomically(paths_.InitialStylePath, SerializeStyleFile(grid.Staged())))
+        if (!WriteFileAndTell(paths_.InitialStylePath, SerializeStyleFile(grid.Staged()), sink_))
             sink_.Show(kMessageNotSaved);
     });
 }

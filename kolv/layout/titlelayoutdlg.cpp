@@ -23,6 +23,7 @@
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/layouttexts.h"
+#include "resources/savemessages.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void CTitleLayoutDlg::SaveFormDefaults() {
     if (sink_.Show(kMessageSaveAsDefaults, kTitleLayoutTexts.defaultsWhat, MessageButtons::YesNo) !=
         MessageAnswer::Yes)
         return;
-    if (!WriteFileAtomically(formDefaultsPath_, FormDefaultsText(layout_)))
+    if (!WriteFileAndTell(formDefaultsPath_, FormDefaultsText(layout_), sink_))
         sink_.Show(kMessageNotSaved);
 }
 

@@ -23,6 +23,7 @@
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
+#include "tests/support/groupshare.h"
 #include "tests/support/mountnamespace.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/statehome.h"
@@ -537,6 +538,39 @@ INSTANTIATE_TEST_SUITE_P(
                                            Quoted(file);
                                 }}),
     [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
+// rsync's quick check (the same size and modification time) takes a file
+// that a save killed before its first byte left untouched for the copy it
+// is given, and writes nothing: nothing was put back, the file is as the
+// kill left it, and the next open finishes the killed save and says so.
+// (Killed later, the file's time is another, and rsync writes the copy,
+// which is kept: RestoredAfterAKill.)
+TEST(InterruptedSave, ARestoreThatWritesNothingLeavesTheKilledSaveToBeFinished) {
+    if (!HasProgram("rsync")) GTEST_SKIP() << "rsync is not installed";
+    for (const char* options : {"-a", "-a --inplace"}) {
+        SCOPED_TRACE(options);
+        LinkedFile f;
+        WrittenLongAgo(f.file);
+        const fs::path backup = f.Name("backup/f.kvw");
+        fs::create_directories(backup.parent_path());
+        ASSERT_EQ(std::system(("cp -p " + Quoted(f.file) + " " + Quoted(backup)).c_str()), 0);
+        if (!StoppedAt({__NR_write, kNew.size()}, [&] { WriteFileAtomically(f.file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
+        ClockPassesChangeTimeOf(f.file);
+        struct stat killed {};
+        ASSERT_EQ(::stat(f.file.c_str(), &killed), 0);
+        ASSERT_EQ(std::system(("rsync " + std::string(options) + " " + Quoted(backup) + " " +
+                               Quoted(f.file))
+                                  .c_str()),
+                  0);
+        struct stat after {};
+        ASSERT_EQ(::stat(f.file.c_str(), &after), 0);
+        ASSERT_EQ(after.st_ino, killed.st_ino);
+        ASSERT_EQ(after.st_ctim.tv_nsec, killed.st_ctim.tv_nsec) << "rsync wrote nothing";
+        EXPECT_EQ(UseSaveLeftovers(f.file, true).what, SaveLeftover::Restored);
+        EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), kNew);
+    }
+}
 
 // A save whose new content begins as the old one did, killed while it wrote,
 // or killed before it wrote and then the open that finished it killed while
@@ -1256,6 +1290,249 @@ TEST(SaveWithoutARecord, AStateFolderThatCannotTakeTheRecordIsNamed) {
     EXPECT_EQ(ReadAll(f.Name("b/g.kvw")), large);
 }
 
+// ---------------------------------------------------------- group shares
+
+constexpr gid_t kKenjis = GroupShare::kKenjiGroup;
+constexpr gid_t kMikas = GroupShare::kMikaGroup;
+constexpr gid_t kShares = GroupShare::kShareGroup;
+
+// kenji's save of a log in the share (GroupShare), and what the log has
+// after it: its group and mode (its owner is kenji's), whether it is the
+// same file, and what the save reports of a replace.
+struct ShareSaveCase {
+    const char* name;
+    uid_t owner = GroupShare::kKenji;  // the log's before the save
+    gid_t group = kKenjis;
+    mode_t mode = 0664;
+    bool linked = false;     // with a second name (a file that stays the same file)
+    bool recorded = true;    // kenji's state folder may take a record (else others may write it)
+    bool setGroupId = true;  // the folder gives its new files its group (else mode 0775 alone)
+    gid_t after = kKenjis;
+    mode_t modeAfter = 0664;
+    bool sameFile = false;  // overwritten in place, not a new file under its name
+    bool replaced = false;  // reported as replaced instead of overwritten
+    long formerOwner = -1;
+    long formerGroup = -1;
+    long newGroup = -1;
+};
+
+class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
+
+// New files in the share take the share's group; a save keeps the log's
+// own wherever kenji may give it (a group he is in), on the rename path and
+// on the replace path. Where he may not (mika's private group), the log is
+// overwritten in place on record and keeps it, or, with no record,
+// replaced, reporting the group it had and the one the new log has, which
+// keeps no set-group-id bit of another group.
+TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
+    const ShareSaveCase& c = GetParam();
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare s;
+    if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
+    const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
+    if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
+    if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_EQ(s.AsKenji([&] {
+        ReplacedInstead replaced;
+        if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
+        s.Leave("report", std::to_string(replaced.replaced) + " " + std::to_string(replaced.formerGroup) +
+                              " " + std::to_string(replaced.group) + " " +
+                              std::to_string(replaced.formerOwner));
+        return 0;
+    }),
+              0);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(ReadAll(file), kNew);
+    EXPECT_EQ(after.st_gid, c.after);
+    EXPECT_EQ(after.st_uid, GroupShare::kKenji);
+    EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) + " " +
+                                    std::to_string(c.newGroup) + " " + std::to_string(c.formerOwner));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, GroupShareSave,
+    testing::Values(
+        ShareSaveCase{.name = "own_group"},
+        ShareSaveCase{.name = "own_group_no_record", .recorded = false},
+        ShareSaveCase{.name = "own_group_linked", .linked = true, .sameFile = true},
+        ShareSaveCase{.name = "own_group_linked_no_record",
+                      .mode = 02664,
+                      .linked = true,
+                      .recorded = false,
+                      .modeAfter = 02664,
+                      .replaced = true},
+        ShareSaveCase{.name = "the_shares_group", .group = kShares, .after = kShares},
+        ShareSaveCase{.name = "a_group_he_is_not_in", .group = kMikas, .after = kMikas, .sameFile = true},
+        ShareSaveCase{.name = "a_group_he_is_not_in_no_record",
+                      .group = kMikas,
+                      .mode = 02664,
+                      .recorded = false,
+                      .after = kShares,
+                      .replaced = true,
+                      .formerGroup = kMikas,
+                      .newGroup = kShares},
+        // Where new files take his own group, mika's log keeps the share's.
+        ShareSaveCase{.name = "mikas_log_no_record_in_a_folder_without_set_group_id",
+                      .owner = GroupShare::kMika,
+                      .group = kShares,
+                      .recorded = false,
+                      .setGroupId = false,
+                      .after = kShares,
+                      .replaced = true,
+                      .formerOwner = GroupShare::kMika}),
+    [](const testing::TestParamInfo<ShareSaveCase>& info) { return std::string(info.param.name); });
+
+// kenji's record folder (QuarnLX/saves in his own state folder) of a group
+// and mode, and what keeps it from taking records: what others may do
+// through it. The bits of his own private group are his own.
+struct RecordFolderCase {
+    const char* name;
+    gid_t group;
+    mode_t mode;
+    RecordTrouble::Kind trouble;
+};
+
+class KenjisRecordFolder : public testing::TestWithParam<RecordFolderCase> {};
+
+TEST_P(KenjisRecordFolder, IsToldByWhatOthersMayDoThroughIt) {
+    const RecordFolderCase& c = GetParam();
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare s;
+    const fs::path saves = s.kenjiState / "QuarnLX/saves";
+    fs::create_directories(saves);
+    ASSERT_EQ(::chown(saves.parent_path().c_str(), GroupShare::kKenji, kKenjis), 0);
+    ASSERT_EQ(::chmod(saves.parent_path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(saves.c_str(), GroupShare::kKenji, c.group), 0);
+    ASSERT_EQ(::chmod(saves.c_str(), c.mode), 0);
+    const int kind = s.AsKenji([&] {
+        const RecordTrouble trouble = StateFolderTrouble();
+        s.Leave("folder", trouble.folder.string());
+        return static_cast<int>(trouble.kind);
+    });
+    EXPECT_EQ(kind, static_cast<int>(c.trouble));
+    if (c.trouble != RecordTrouble::None) {
+        EXPECT_EQ(s.Left("folder"), saves.string());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, KenjisRecordFolder,
+    testing::Values(
+        RecordFolderCase{"own_group_may_write", kKenjis, 0770, RecordTrouble::None},
+        RecordFolderCase{"own_group_may_write_others_may_enter", kKenjis, 0775,
+                         RecordTrouble::OthersMayEnter},
+        RecordFolderCase{"others_may_write", kKenjis, 0777, RecordTrouble::OthersMayWrite},
+        RecordFolderCase{"the_share_may_enter", kShares, 0750, RecordTrouble::OthersMayEnter},
+        RecordFolderCase{"the_share_may_write", kShares, 0770, RecordTrouble::OthersMayWrite},
+        RecordFolderCase{"the_share_may_write_others_may_enter", kShares, 0775,
+                         RecordTrouble::OthersMayWrite}),
+    [](const testing::TestParamInfo<RecordFolderCase>& info) { return std::string(info.param.name); });
+
+// ----------------------------------------------- new files of killed saves
+
+// A save killed while it writes its new file beside the log, with no state
+// folder that could name that file (here one that others may write), on the
+// replace path (a linked log) or on the rename path (a log alone): the log
+// is whole, and this user's next open or save of the log, through any of
+// its names, removes the new file.
+TEST(SaveWithoutARecord, TheNewFileOfAKilledSaveGoesWithTheNextOpenOrSave) {
+    const struct {
+        const char* through;
+        bool save;
+    } nexts[] = {{"a/f.kvw", false}, {"c/s.kvw", false}, {"a/f.kvw", true}, {"c/s.kvw", true}};
+    for (const bool linked : {true, false}) {
+        for (const auto& next : nexts) {
+            SCOPED_TRACE(std::string(linked ? "replace path, " : "rename path, ") +
+                         (next.save ? "saved through " : "opened through ") + next.through);
+            LinkedFile f;
+            if (!linked) {
+                fs::remove(f.Name("a/h.kvw"));
+                fs::remove(f.Name("b/g.kvw"));
+            }
+            fs::create_directories(SaveStateFolder());
+            ::chmod(SaveStateFolder().c_str(), 0777);
+            if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(f.file, kNew); }))
+                GTEST_SKIP() << "cannot stop a save";
+            ASSERT_EQ(SaveFilesIn(f.Name("a")).size(), 1u);
+            ASSERT_EQ(ReadAll(f.file), kOld);
+            if (next.save) {
+                ASSERT_TRUE(WriteFileAtomically(f.Name(next.through), kLater));
+                EXPECT_EQ(ReadAll(f.Name(next.through)), kLater);
+            } else {
+                EXPECT_EQ(UseSaveLeftovers(f.Name(next.through), true).what, SaveLeftover::None);
+            }
+            EXPECT_TRUE(SaveFilesIn(f.Name("a")).empty());
+        }
+    }
+}
+
+// What stays beside a log whatever opens or saves it: the new file of a
+// save that still runs (waiting at its write), until that save is killed;
+// and another user's, which is that user's to remove, as is a file of that
+// user's under this user's name.
+TEST(SaveWithoutARecord, TheNewFileOfASaveThatRunsOrOfAnotherUserStays) {
+    {
+        SCOPED_TRACE("a save that runs");
+        TempDir dir;
+        ScopedStateHome state(dir.Path() / "state");
+        fs::create_directories(SaveStateFolder());
+        ::chmod(SaveStateFolder().c_str(), 0777);
+        const fs::path file = dir.Write("a/f.kvw", kOld);
+        HeldSave running(StopAt{__NR_write, kNew.size()}, [&] { WriteFileAtomically(file, kNew); });
+        if (!running.Held()) GTEST_SKIP() << "cannot hold a save";
+        const std::vector<std::string> its = SaveFilesIn(dir.Path() / "a");
+        ASSERT_EQ(its.size(), 1u);
+        UseSaveLeftovers(file, true);
+        ASSERT_TRUE(WriteFileAtomically(file, kLater));
+        RemoveStaleSaveFiles(dir.Path(), true);
+        EXPECT_EQ(SaveFilesIn(dir.Path() / "a"), its);
+        EXPECT_EQ(ReadAll(file), kLater);
+        running.Kill();
+        UseSaveLeftovers(file, true);
+        EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
+    }
+    if (!CanActAsOtherUser()) return;
+    SCOPED_TRACE("another user's");
+    SharedFolder s;
+    ::chmod(s.other.stateHome.c_str(), 0777);
+    const fs::path theirs = s.shared / "b.kvw";
+    ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(theirs, kOld) ? 0 : 1; }), 0);
+    ::chmod(theirs.c_str(), 0666);
+    ASSERT_TRUE(StoppedAt(kHalfWay, [&] { WriteFileAtomically(theirs, kNew); }, &s.other));
+    ASSERT_EQ(SaveFilesIn(s.shared).size(), 1u);
+    // A file of theirs under the name this user's save would give its own.
+    const fs::path named = s.shared / (".b.kvw.qlx-u" + std::to_string(::geteuid()) + "-1");
+    std::ofstream(named) << "theirs";
+    ASSERT_EQ(::chown(named.c_str(), s.other.uid, s.other.gid), 0);
+    UseSaveLeftovers(theirs, true);
+    ASSERT_TRUE(WriteFileAtomically(s.shared / "mine.kvw", kNew));
+    EXPECT_EQ(SaveFilesIn(s.shared).size(), 2u);
+    ASSERT_EQ(RunAs(&s.other, [&] { return UseSaveLeftovers(theirs, true).what == SaveLeftover::None ? 0 : 1; }),
+              0);
+    EXPECT_EQ(SaveFilesIn(s.shared), std::vector<std::string>{named.filename().string()});
+}
+
+// A killed save's record names its new file, whose name a save that runs
+// has taken again since: that save's file stays.
+TEST(InterruptedSave, ATemporaryNameTakenAgainByASaveThatRunsStays) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    const fs::path file = dir.Write("a/f.kvw", kOld);
+    HeldSave running(StopAt{__NR_write, kNew.size()}, [&] { WriteFileAtomically(file, kNew); });
+    if (!running.Held()) GTEST_SKIP() << "cannot hold a save";
+    const std::vector<std::string> its = SaveFilesIn(dir.Path() / "a");
+    ASSERT_EQ(its.size(), 1u);
+    dir.Write(fs::path("state/QuarnLX/saves/temps/tmp-" + std::to_string(EndedProcess()) + "-0").string(),
+              (dir.Path() / "a" / its[0]).string() + "\n");
+    RemoveKilledSavesTemporaries();
+    EXPECT_EQ(SaveFilesIn(dir.Path() / "a"), its);
+}
+
 // ------------------------------------------------------- temporary files
 
 // A save killed before its rename leaves its temporary file beside the file:
@@ -1295,16 +1572,21 @@ TEST(InterruptedSave, TheTemporaryOfASaveThatRunsStays) {
     ScopedStateHome state(dir.Path() / "state");
     fs::create_directories(SaveStateFolder() / "temps");
     for (const fs::path& folder : {SaveStateFolder(), SaveStateFolder() / "temps"}) ::chmod(folder.c_str(), 0700);
-    const fs::path temp = dir.Write(".f.kvw.qlx-" + std::to_string(::getpid()) + "-Ab12Cd", "being written");
-    dir.Write(fs::path("state/QuarnLX/saves/temps/tmp-" + std::to_string(::getpid()) + "-999").string(),
-              temp.string() + "\n");
+    // The save's record and its file, both named after its process.
+    auto layOut = [&](long process) {
+        const fs::path temp = dir.Write(".f.kvw.qlx-" + std::to_string(process) + "-Ab12Cd", "being written");
+        dir.Write(fs::path("state/QuarnLX/saves/temps/tmp-" + std::to_string(process) + "-999").string(),
+                  temp.string() + "\n");
+        return temp;
+    };
+    const fs::path running = layOut(::getpid());
     RemoveKilledSavesTemporaries();
-    EXPECT_TRUE(fs::exists(temp));
+    EXPECT_TRUE(fs::exists(running));
     // Once its process is gone, it goes.
-    fs::rename(SaveStateFolder() / "temps" / ("tmp-" + std::to_string(::getpid()) + "-999"),
-               SaveStateFolder() / "temps" / ("tmp-" + std::to_string(EndedProcess()) + "-999"));
+    fs::remove(SaveStateFolder() / "temps" / ("tmp-" + std::to_string(::getpid()) + "-999"));
+    const fs::path killed = layOut(EndedProcess());
     RemoveKilledSavesTemporaries();
-    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_FALSE(fs::exists(killed));
 }
 
 // Without a state folder it may trust (here one that others may write), a

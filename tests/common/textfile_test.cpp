@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,9 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "common/stalefiles.h"
 #include "tests/support/endswithin.h"
@@ -398,16 +401,25 @@ TEST(WriteFileAtomically, FailedWriteThroughLinksKeepsOldContent) {
 }
 
 // By name, only this user's own temporary files of killed saves go: a
-// live save's, another program's, a user's own file, and anything named as
-// an older kind of leftover stay.
+// live save's (its process runs, or it holds the file locked), another
+// program's, a user's own file, one named for another user, and anything
+// named as an older kind of leftover stay. A file that cannot be opened
+// (mode 0) cannot say whether a save holds it: it goes only where the name
+// says that its process is gone. Files that let their owner only write or
+// only read are opened all the same.
 TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     TempDir dir;
     const std::string dead = std::to_string(EndedProcess());
     const std::string alive = std::to_string(::getpid());
+    const std::string user = std::to_string(::geteuid());
     dir.Write("a.kvw", "old");
     dir.Write(".a.kvw.qlx-" + dead + "-Ab12Cd", "cut short");
     dir.Write("Mst/.m.mst.qlx-" + dead + "-Ab12Cd", "cut short");
+    dir.Write(".e.kvw.qlx-u" + user + "-0", "cut short");
     dir.Write(".b.kvw.qlx-" + alive + "-Ab12Cd", "being written");
+    const fs::path heldSlot = dir.Write(".f.kvw.qlx-u" + user + "-1", "being written");
+    const fs::path heldNamed = dir.Write(".g.kvw.qlx-" + dead + "-Ab12Cd", "being written elsewhere");
+    dir.Write(".h.kvw.qlx-u" + std::to_string(::geteuid() + 1) + "-0", "named for another user");
     dir.Write(".c.kvw.qlxnew-" + dead + "-Ab12Cd", "whole new content of a file now gone");
     dir.Write(".a.kvw.Ab12Cd", "another program's");
     dir.Write("a.kvw.qlx-" + dead + "-Ab12Cd", "not hidden: a user's");
@@ -415,15 +427,43 @@ TEST(RemoveStaleSaveFiles, RemovesOnlyTheKilledSavesOfThisSuite) {
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(others.c_str(), 12345, 12345), 0);
     }
+    const struct {
+        const char* name;
+        mode_t mode;
+    } modes[] = {{".k.kvw.qlx-u", 0}, {".l.kvw.qlx-", 0}, {".m.kvw.qlx-u", 0200}, {".n.kvw.qlx-u", 0400}};
+    for (const auto& m : modes) {
+        const std::string end = m.name[std::strlen(m.name) - 1] == 'u' ? user + "-0" : dead + "-Ab12Cd";
+        const fs::path path = dir.Write(m.name + end, "cut short");
+        ASSERT_EQ(::chmod(path.c_str(), m.mode), 0);
+    }
+    // Held as a save that runs holds its file (one of another process
+    // namespace, for the name with a process in it).
+    std::vector<int> held;
+    for (const fs::path& path : {heldSlot, heldNamed}) {
+        held.push_back(::open(path.c_str(), O_RDWR));
+        ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
 
-    RemoveStaleSaveFiles(dir.Path(), true);
+    AsOrdinaryUser([&] {
+        RemoveStaleSaveFiles(dir.Path(), true);
+        return 0;
+    });
+    for (const int fd : held) ::close(fd);
+    // Named for another user, though this user's own: not a file of this user's saves.
+    EXPECT_FALSE(RemoveKilledSaveTemporary(dir.Path() / (".h.kvw.qlx-u" + std::to_string(::geteuid() + 1) + "-0")));
 
     std::set<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(dir.Path())) {
         if (e.is_regular_file()) left.insert(e.path().lexically_relative(dir.Path()).string());
     }
-    std::set<std::string> expected = {"a.kvw", ".b.kvw.qlx-" + alive + "-Ab12Cd",
-                                      ".c.kvw.qlxnew-" + dead + "-Ab12Cd", ".a.kvw.Ab12Cd",
+    std::set<std::string> expected = {"a.kvw",
+                                      ".b.kvw.qlx-" + alive + "-Ab12Cd",
+                                      heldSlot.filename().string(),
+                                      heldNamed.filename().string(),
+                                      ".h.kvw.qlx-u" + std::to_string(::geteuid() + 1) + "-0",
+                                      ".k.kvw.qlx-u" + user + "-0",
+                                      ".c.kvw.qlxnew-" + dead + "-Ab12Cd",
+                                      ".a.kvw.Ab12Cd",
                                       "a.kvw.qlx-" + dead + "-Ab12Cd"};
     if (::geteuid() == 0) expected.insert(".d.kvw.qlx-" + dead + "-Ab12Cd");
     EXPECT_EQ(left, expected);

@@ -3,14 +3,18 @@
 #include "kolmark/core/labelsettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/savejournal.h"
 #include "common/textfile.h"
 #include "kolmark/core/labelsetup.h"
+#include "resources/savemessages.h"
+#include "tests/support/statehome.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -191,6 +195,28 @@ TEST_F(LabelDataFolder, FilesThatCannotBeWrittenSayWhichAndWhy) {
                   std::string::npos)
             << m.argument;
     }
+}
+
+// A label sheet file with a second name (the data folder's file linked
+// elsewhere), saved where no record of the save can be kept: replaced
+// rather than overwritten, and told so (61923); the other name keeps the
+// old sheets.
+TEST_F(LabelDataFolder, ASheetFileSavedByReplacingIsToldSo) {
+    ScopedStateHome home(temp.Path() / "state");
+    std::filesystem::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    LabelSetup setup(KOLMARK_SHIPPED_DATA_DIR);
+    setup.Load();
+    const std::filesystem::path sheets = setup.DataFolder() / SheetFileName(kJarLabels);
+    const std::string old = ReadAll(sheets);
+    std::filesystem::create_hard_link(sheets, temp.Path() / "linked.ndx");
+    setup.JarSheets.Rows[0][kSheetName] = "changed";
+    RecordingSink sink;
+    ASSERT_TRUE(setup.SaveSheets(kJarLabels, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSavedByReplacing});
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + sheets.string() + " )\n", 0), 0u);
+    EXPECT_NE(ReadAll(sheets), old);
+    EXPECT_EQ(ReadAll(temp.Path() / "linked.ndx"), old);
 }
 
 }  // namespace

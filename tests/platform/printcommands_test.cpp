@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/savejournal.h"
 #include "common/scratchfolder.h"
 #include "common/textfile.h"
 #include "platform/printcommands.h"
@@ -27,6 +30,7 @@
 #include "tests/platform/qtapp.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/statehome.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -140,6 +144,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"folder_in_its_place", "out.pdf", "out.pdf", EISDIR},
                       PlaceCase{"no_permission", "locked/out.pdf", "locked", EACCES}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// A PDF printed over a file with a second name, where no record of the save
+// can be kept: the file is replaced rather than overwritten, and told so as
+// a save tells it (61923); the other name keeps the older PDF.
+TEST(PrintToPdfFile, AFileReplacedInsteadOfOverwrittenIsToldSo) {
+    TestApp();
+    TempDir dir;
+    ScopedStateHome home(dir.Path() / "state");
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    const fs::path pages = dir.Write("scratch/pages.pdf", "%PDF-1.4\n%%EOF\n");
+    const fs::path target = dir.Write("out.pdf", "older pdf");
+    fs::create_hard_link(target, dir.Path() / "linked.pdf");
+    RecordingSink sink;
+    ASSERT_TRUE(PutPdfInPlace(pages, QString::fromStdString(target.string()), sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSavedByReplacing});
+    EXPECT_EQ(sink.messages[0].argument.rfind("( " + target.string() + " )\n", 0), 0u);
+    EXPECT_EQ(ReadAll(target), "%PDF-1.4\n%%EOF\n");
+    EXPECT_EQ(ReadAll(dir.Path() / "linked.pdf"), "older pdf");
+}
 
 // /proc is there and takes no new file from anyone, root included, whose
 // new file it answers with "no such file": a print to a file there tells the

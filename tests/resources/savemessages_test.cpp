@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/cp932.h"
+#include "common/messagesink.h"
+#include "tests/support/groupshare.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -61,5 +64,51 @@ TEST(SaveFailure, AFolderThatIsThereIsNotToldMissing) {
               reinterpret_cast<const char*>(u8"保存先のフォルダ ( ") + folder +
                   reinterpret_cast<const char*>(u8" ) がありません"));
 }
+
+// A save in a group share (GroupShare) that had to replace the log, with
+// no record possible (kenji's state folder is one others may write), and
+// told of it through WriteFileAndTell: 61923 names the owner and group the
+// log had and those the new log has. The share gives it the share's group
+// where kenji cannot give it the log's, not his own.
+struct ReplacedCase {
+    const char* name;
+    uid_t owner;  // the log's, mode 0666
+    gid_t group;
+    const char8_t* changed;  // the lines of 61923 between the file and why
+};
+
+class SavedByReplacing : public testing::TestWithParam<ReplacedCase> {};
+
+TEST_P(SavedByReplacing, NamesWhatTheNewFileHas) {
+    const ReplacedCase& c = GetParam();
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare s;
+    const std::filesystem::path file = s.File("f.kvw", "old\r\n", c.owner, c.group, 0666);
+    ::chmod(s.kenjiState.c_str(), 0777);
+    ASSERT_EQ(s.AsKenji([&] {
+        RecordingSink sink;
+        if (!WriteFileAndTell(file, "new\r\n", sink)) return 1;
+        if (sink.Ids() != std::vector<int>{kMessageSavedByReplacing}) return 2;
+        s.Leave("message", Cp932ToUtf8(sink.messages[0].argument));
+        return 0;
+    }),
+              0);
+    EXPECT_EQ(s.Left("message"), "( " + file.string() + " )\n" + reinterpret_cast<const char*>(c.changed) +
+                                     "\n" + reinterpret_cast<const char*>(u8"保存の記録を置くフォルダ ( ") +
+                                     s.kenjiState.string() +
+                                     reinterpret_cast<const char*>(u8" ) は、ほかの人も書き込めます"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, SavedByReplacing,
+    testing::Values(
+        ReplacedCase{"his_own_log_of_a_group_he_is_not_in", GroupShare::kKenji, GroupShare::kMikaGroup,
+                     u8"ファイルのグループが mika (グループID 12346) から kolvshare (グループID 12400) "
+                     u8"に変わりました"},
+        ReplacedCase{"another_users_log", GroupShare::kMika, GroupShare::kMikaGroup,
+                     u8"ファイルの持ち主が mika (ユーザーID 12346) から kenji (ユーザーID 12345) "
+                     u8"に変わりました\nファイルのグループが mika (グループID 12346) から kolvshare "
+                     u8"(グループID 12400) に変わりました"}),
+    [](const testing::TestParamInfo<ReplacedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -134,9 +134,11 @@ inline int RunAs(const OtherUser* user, const std::function<int()>& run) {
     return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
 }
 
-// True when the child died where `at` says; false when it ended any other way
-// (the system refused the filter, or `save` never made that call).
-inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const OtherUser* user = nullptr) {
+namespace stoppedsave_detail {
+
+// In this (child) process: the system acts with `action` at the call `at`
+// names (StopAt). False when the system refused the filter.
+inline bool StopFilter(const StopAt& at, unsigned action) {
 #if defined(__x86_64__)
     constexpr unsigned kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -145,6 +147,53 @@ inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const
     constexpr unsigned kArch = 0;
     if (kArch == 0) return false;
 #endif
+    // The count is compared in its low 32 bits, which hold every count a
+    // test writes.
+    const unsigned count = static_cast<unsigned>(at.count);
+    const unsigned minCount = static_cast<unsigned>(at.minCount);
+    const unsigned maxCount = static_cast<unsigned>(at.maxCount);
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(at.syscall), 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, minCount, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    if (count > 0) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, count, 1, 0));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    if (maxCount > 0) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, maxCount, 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+inline int& HeldSignal() {
+    static int fd = -1;
+    return fd;
+}
+
+// The trapped call of a held save: says so, and waits to be killed.
+inline void SayHeldAndWait(int, siginfo_t*, void*) {
+    const char held = 'h';
+    ::syscall(SYS_write, HeldSignal(), &held, 1);
+    for (;;) ::pause();
+}
+
+}  // namespace stoppedsave_detail
+
+// True when the child died where `at` says; false when it ended any other way
+// (the system refused the filter, or `save` never made that call).
+inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const OtherUser* user = nullptr) {
 #if !defined(__x86_64__)
     if (at.partial >= 0) return false;
 #endif
@@ -159,36 +208,7 @@ inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const
             trap.sa_flags = SA_SIGINFO;
             ::sigaction(SIGSYS, &trap, nullptr);
         }
-        // The count is compared in its low 32 bits, which hold every count a
-        // test writes.
-        const unsigned count = static_cast<unsigned>(at.count);
-        const unsigned minCount = static_cast<unsigned>(at.minCount);
-        const unsigned maxCount = static_cast<unsigned>(at.maxCount);
-        std::vector<sock_filter> filter = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(at.syscall), 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-            BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, minCount, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        if (count > 0) {
-            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, count, 1, 0));
-            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-        }
-        if (maxCount > 0) {
-            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, maxCount, 0, 1));
-            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-        }
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));
-        sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-            ::_exit(1);
-        }
+        if (!stoppedsave_detail::StopFilter(at, action)) ::_exit(1);
         save();
         ::_exit(0);
     }
@@ -196,6 +216,52 @@ inline bool StoppedAt(const StopAt& at, const std::function<void()>& save, const
     ::waitpid(child, &status, 0);
     return WIFSIGNALED(status) && WTERMSIG(status) == (at.partial >= 0 ? SIGKILL : SIGSYS);
 }
+
+// A save that still runs: `save` runs in a child process that waits at its
+// first call of what `at` names (its `partial` unused), before the call,
+// until the object goes, which kills it there. (The child says that it
+// waits with a write of one byte, which `at` must not name.)
+class HeldSave {
+public:
+    HeldSave(const StopAt& at, const std::function<void()>& save) {
+        int signal[2];
+        if (::pipe(signal) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(signal[0]);
+            stoppedsave_detail::HeldSignal() = signal[1];
+            struct sigaction trap {};
+            trap.sa_sigaction = stoppedsave_detail::SayHeldAndWait;
+            trap.sa_flags = SA_SIGINFO;
+            ::sigaction(SIGSYS, &trap, nullptr);
+            if (!stoppedsave_detail::StopFilter(at, SECCOMP_RET_TRAP)) ::_exit(1);
+            save();
+            ::_exit(0);
+        }
+        ::close(signal[1]);
+        char held = 0;
+        held_ = child_ > 0 && ::read(signal[0], &held, 1) == 1;
+        ::close(signal[0]);
+    }
+    ~HeldSave() { Kill(); }
+    HeldSave(const HeldSave&) = delete;
+    HeldSave& operator=(const HeldSave&) = delete;
+
+    // Whether the save waits where `at` says (false when it ended first).
+    bool Held() const { return held_; }
+    // The save is killed where it waits.
+    void Kill() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    bool held_ = false;
+};
 
 // True when the child died at its first ftruncate: an in-place overwrite
 // writes the new content over the old file and only then cuts the file to its

@@ -7,6 +7,7 @@
 #include "logstore/programpaths.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
+#include "resources/savemessages.h"
 #include "resources/strings.h"
 
 bool PhraseMasterGrid::deleteConfirmed_ = false;
@@ -103,7 +104,7 @@ bool PhraseMasterGrid::SavePhraseMaster() {
     }
     // A master that cannot be written keeps its edits in the grid, marked as
     // modified, so that OK and the category switch do not drop them.
-    if (!WriteFileAtomically(path, PhraseMasterText(lines))) {
+    if (!WriteFileAndTell(path, PhraseMasterText(lines), Sink())) {
         Sink().Show(kMasterNotSaved, PathText(path));
         return false;
     }

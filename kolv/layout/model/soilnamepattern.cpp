@@ -10,6 +10,7 @@
 #include "common/textfile.h"
 #include "listgrid/listgrideditor.h"
 #include "logstore/programpaths.h"
+#include "resources/savemessages.h"
 #include "resources/soilpatterntexts.h"
 
 namespace {
@@ -553,7 +554,7 @@ std::vector<PatternTableRow> SoilNamePatternEditor::PatternRows() const {
 }
 
 bool SoilNamePatternEditor::SaveSoilNameMaster() {
-    if (!WriteFileAtomically(masterPath_, SoilNameMasterText(SoilRows()))) {
+    if (!WriteFileAndTell(masterPath_, SoilNameMasterText(SoilRows()), sink_)) {
         sink_.Show(kMasterNotSaved, PathText(masterPath_));
         return false;
     }
@@ -562,7 +563,7 @@ bool SoilNamePatternEditor::SaveSoilNameMaster() {
 }
 
 bool SoilNamePatternEditor::SavePatternTable() {
-    if (!WriteFileAtomically(patternTablePath_, PatternTableText(PatternRows()))) {
+    if (!WriteFileAndTell(patternTablePath_, PatternTableText(PatternRows()), sink_)) {
         sink_.Show(kTableNotSaved, PathText(patternTablePath_));
         return false;
     }

@@ -15,6 +15,7 @@
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/savejournal.h"
 #include "common/textfile.h"
 #include "kolv/appstate.h"
 #include "kolv/layout/model/logstylerules.h"
@@ -22,6 +23,8 @@
 #include "kolv/sheet/viewpaging.h"
 #include "platform/qtext.h"
 #include "tests/platform/qtapp.h"
+#include "resources/savemessages.h"
+#include "tests/support/statehome.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -161,6 +164,39 @@ TEST(LogStyleDlg, SaveAsWritesTheListAndRefusesOtherExtensions) {
     const std::vector<int> ids = sink.Ids();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 4007), 1);
     EXPECT_EQ(state.tables.DisplayItemTable.At(1, 3), "x,y");  // the log keeps its own
+}
+
+// A style file with a second name, saved where no record of the save can be
+// kept (a state folder others may write): the file is replaced rather than
+// overwritten, and the user is told so, as a log's save tells it (61923);
+// the other name keeps the old style.
+TEST(LogStyleDlg, AStyleSavedByReplacingIsToldSo) {
+    TestApp();
+    RecordingSink sink(MessageAnswer::No);
+    AppState state{KOLV_SHIPPED_DATA_DIR, sink};
+    state.tables.DisplayItemTable.At(1, 1) = "1001 a";
+    state.tables.DisplayItemTable.At(1, 2) = "10";
+    TempDir dir;
+    ScopedStateHome home(dir.Path() / "state");
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    const fs::path file = dir.Write("s.kvs", StyleFileText());
+    fs::create_hard_link(file, dir.Path() / "t.kvs");
+    RunStyleCommand(
+        state, sink,
+        [&](CLogStyleDlg& dialog) {
+            dialog.askSavePath = [&](const fs::path&) { return file; };
+            dialog.SaveStyleFileAs();
+        },
+        false);
+    const std::vector<int> ids = sink.Ids();
+    ASSERT_EQ(std::count(ids.begin(), ids.end(), kMessageSavedByReplacing), 1);
+    const Message& told = *std::find_if(sink.messages.begin(), sink.messages.end(), [](const Message& m) {
+        return m.id == kMessageSavedByReplacing;
+    });
+    EXPECT_EQ(told.argument.rfind("( " + file.string() + " )\n", 0), 0u);
+    EXPECT_NE(ReadAll(file), StyleFileText());
+    EXPECT_EQ(ReadAll(dir.Path() / "t.kvs"), StyleFileText());
 }
 
 // Opening a style file remembers its folder in the data folder's FileU.ndx;
