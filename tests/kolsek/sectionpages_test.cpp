@@ -607,9 +607,12 @@ TEST_F(SectionPages, ARowWhoseDistanceIsNoNumberIsLeftOutAndTheRestPrints) {
         int block;
         const char* told;
     } cases[] = {
-        {"distance-a-word", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cabc\u300d"},
-        {"distance-nan", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cnan\u300d"},
-        {"distance-inf", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cinf\u300d"},
+        {"distance-a-word", 1,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cabc\u300d"},
+        {"distance-nan", 1,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cnan\u300d"},
+        {"distance-inf", 1,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cinf\u300d"},
         {"start-ruler-without-a-distance", 0,
          "\u67f1\u72b6\u56f3 0 \u884c\u76ee \u9805\u76ee 1 \u300c\u300d"},
     };
@@ -664,7 +667,7 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
         {"elevation-empty",
          2,
          {{K::Boring, 1, 7}},
-         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 7 \u300c\u300d",
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 7 \u300c\u300d",
          "No.B-1"},
         // 20 km before the section's start: its page, before the figure's.
         {"distance-of-minus-20000.1-m", 2, {{K::Boring, 1, 1}}, nullptr, "No.B-1"},
@@ -676,7 +679,7 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
         {"boring-without-an-elevation-placed-at-30000-m",
          4,
          {{K::Boring, 3, 1}, {K::Boring, 4, 1}},
-         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u9805\u76ee 7 \u300c\u300d",
+         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u300cB-2\u300d \u9805\u76ee 7 \u300c\u300d",
          "No.B-2"},
         {"closing-ruler-at-50000-m", 2, {{K::Boring, 4, 1}}, nullptr, nullptr},
         // A water-mark code of 0.999999: the mark 10 km to the left.
