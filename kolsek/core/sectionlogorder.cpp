@@ -71,6 +71,8 @@ DrawnDepth DrawnBoringDepth(const std::string& depthText, const SectionLogTables
     if (DepthLess(drawn.depth, 0) || beyond) {
         drawn.depth = drawn.reach;
         drawn.asTyped = false;
+    } else {
+        drawn.shortOfLog = DepthGreater(drawn.reach - drawn.depth, kLogPastTheDepth);
     }
     return drawn;
 }
@@ -116,11 +118,10 @@ EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLi
             faults.drawnDepths.resize(static_cast<size_t>(row) + 1);
         }
         faults.drawnDepths[static_cast<size_t>(row)] = drawn.depth;
-        if (!drawn.asTyped) {
-            AddMessageLine(faults.depthsNotDrawn,
-                           boring + "項目 8 「" + TextForMessage(borings.At(row, 8)) +
-                               "」 データの最深 " + DepthText(drawn.reach) + " m");
-        }
+        if (drawn.asTyped && !drawn.shortOfLog) return;
+        AddMessageLine(drawn.asTyped ? faults.depthsShortOfLogs : faults.depthsNotDrawn,
+                       boring + "項目 8 「" + TextForMessage(borings.At(row, 8)) +
+                           "」 データの最深 " + DepthText(drawn.reach) + " m");
     });
     return faults;
 }

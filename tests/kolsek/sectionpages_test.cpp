@@ -815,6 +815,7 @@ TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
         const std::vector<int> ids = sink.Ids();
         EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 1);
         EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsShortOfLogs), 0);
         EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
         const std::vector<QImage> pages = PrintedPages();
         const auto window = WindowStart();
@@ -905,9 +906,11 @@ TEST_F(SectionPages, ARowWithinTheRuleIsDrawnWhereItStands) {
 // of its log, is told with its row, field and value when the file opens, and
 // the boring is drawn as far as its log reaches: the print's pages and where
 // the window opens are the sample's, the flag writing the depth as typed.
-// A depth of 0, or one a page beyond the log at most, is drawn as it stands
-// without a word; so is one beyond a log that reaches nothing, whose boring
-// is drawn at its ground.
+// A depth a page beyond the log at most is drawn as it stands without a
+// word; so is one beyond a log that reaches nothing, whose boring is drawn at
+// its ground. A depth short of its log by more than the 1.01 m a last layer
+// may run on (5.00 or 0.00 typed for 30.00) is drawn as it stands, the log
+// below its frames, and told in the same words; by 1.01 m it is not.
 TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog) {
     Open(Sample());
     const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
@@ -916,19 +919,24 @@ TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog)
     const auto depth = [](const char* typed) {
         return [=](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 8)] = typed; };
     };
+    constexpr int kNotDrawn = kMessageDepthsNotDrawn;
+    constexpr int kShort = kMessageDepthsShortOfLogs;
     const struct {
         const char* typed;
         std::function<void(std::vector<std::string>&)> edit;
-        bool told;
+        int told;  // the message; 0: none
         double drawn;
     } cases[] = {
-        {"5000.00", depth("5000.00"), true, 30.00},
-        {"-5000.00", depth("-5000.00"), true, 30.00},
-        {"-30.00", depth("-30.00"), true, 30.00},
-        {"-0.01", depth("-0.01"), true, 30.00},
-        {"57.01", depth("57.01"), true, 30.00},
-        {"0.00", depth("0.00"), false, 0.00},
-        {"57.00", depth("57.00"), false, 57.00},
+        {"5000.00", depth("5000.00"), kNotDrawn, 30.00},
+        {"-5000.00", depth("-5000.00"), kNotDrawn, 30.00},
+        {"-30.00", depth("-30.00"), kNotDrawn, 30.00},
+        {"-0.01", depth("-0.01"), kNotDrawn, 30.00},
+        {"57.01", depth("57.01"), kNotDrawn, 30.00},
+        {"57.00", depth("57.00"), 0, 57.00},
+        {"5.00", depth("5.00"), kShort, 5.00},
+        {"0.00", depth("0.00"), kShort, 0.00},
+        {"28.98", depth("28.98"), kShort, 28.98},
+        {"28.99", depth("28.99"), 0, 28.99},
         // Every row of its log beyond reason (and left out): a log that
         // reaches nothing.
         {"30.00",
@@ -940,25 +948,30 @@ TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog)
                  }
              }
          },
-         true, 0.00},
+         kNotDrawn, 0.00},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         sink.messages.clear();
         Open(Edited(Sample(), "depth.ksw", c.edit));
         EXPECT_DOUBLE_EQ(BoringDepthAsDrawn(state, 1), c.drawn);
-        if (!c.told) {
-            EXPECT_EQ(Told(kMessageDepthsNotDrawn), "");
-            continue;
+        for (const int id : {kNotDrawn, kShort}) {
+            if (id != c.told) EXPECT_EQ(Told(id), "") << id;
         }
+        if (c.told == 0) continue;
         // "柱状図 1 行目 「B-1」 項目 8 「TYPED」 データの最深 D m"
-        EXPECT_EQ(Told(kMessageDepthsNotDrawn),
+        const bool reachesNothing = c.told == kNotDrawn && c.drawn == 0;
+        EXPECT_EQ(Told(c.told),
                   "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 8 \u300c" +
                       std::string(c.typed) + "\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 " +
-                      (c.drawn == 0 ? "0.00" : "30.00") + " m");
-        if (c.drawn == 0) continue;
+                      (reachesNothing ? "0.00" : "30.00") + " m");
+        if (reachesNothing) continue;
         ExpectTheFigureOf(sample, sampleWindow, 0);
-        EXPECT_DOUBLE_EQ(BoringDrawingBoxes(state)[1].bottom, sampleBottom);
+        // Drawn to its log's end: the frames' edge there, or the column's.
+        if (c.told == kNotDrawn) {
+            EXPECT_DOUBLE_EQ(BoringDrawingBoxes(state)[1].bottom, sampleBottom);
+        }
+        EXPECT_NEAR(BoringDrawingBoxes(state)[1].bottom, sampleBottom, 0.01);
         EXPECT_FALSE(PagesDrawing(std::string(c.typed) + "m").empty());
     }
 }
