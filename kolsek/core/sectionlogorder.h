@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+class MessageSink;
 struct SectionLogTables;
+struct SectionState;
 
 // A row of a boring's copy that stands on no page of the log: the row far
 // below every other row, which the editor leaves off the log's pages
@@ -99,6 +101,13 @@ struct EmbeddedCopyFaults {
 // `pageDepth` m deep. Each text is empty when there is nothing to tell.
 EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines,
                                           int pageDepth);
+
+// What a new depth per page of the section (RuledDepthPerPage, `before` the
+// one it had) changes in the rows of its copies on no page and in the depths
+// as drawn: each of those messages whose lines change is told again, whole
+// (without the file), so that no row leaves the drawing without a word when
+// the scale command or the paper lowers the pages.
+void TellCopiesAtANewDepthPerPage(SectionState& state, int before, MessageSink& sink);
 
 // What the copy of a boring holds that takes no place (the values beyond
 // reason, LeaveOutValuesBeyondReason, and the rows on no page) taken out of

@@ -129,6 +129,27 @@ public:
     bool LeavesOutWhatTheClipHides() const override { return false; }
 };
 
+// A print's target that puts nothing on paper: it counts the pages and calls
+// `atPage`, when given, while each is printed.
+class PagesOnly : public SectionPageTarget {
+public:
+    explicit PagesOnly(PaperMm paper, std::function<void()> atPage = {})
+        : paper_(paper), atPage_(std::move(atPage)) {}
+    PaperMm Paper() const override { return paper_; }
+    int Dpi() const override { return kDpi; }
+    bool Begin(MessageSink&) override { return true; }
+    void DrawPage(const std::function<void(DrawDevice&)>&) override {
+        ++pages;
+        if (atPage_) atPage_();
+    }
+    bool End(MessageSink&) override { return true; }
+    int pages = 0;
+
+private:
+    PaperMm paper_;
+    std::function<void()> atPage_;
+};
+
 class SectionPages : public ::testing::Test {
 protected:
     // A data folder of its own: the settings and fonts as shipped, whatever
@@ -829,6 +850,84 @@ TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
     }
 }
 
+// A section set up for larger paper, 40 m a page (what A3 holds at 1:100),
+// prints on A4's 27 m a page what its open told and its window draws, on
+// each page: B-1's last layer typed 300.00 for 30.00, or an N value typed
+// 300.01 for 25.15, lies within ten pages of 40 m of the rest and is drawn,
+// told by its row as far from the figure; B-1's depth typed 60.00 lies
+// within a page of 40 m beyond its log and is drawn as typed; a last layer
+// typed 5000.00 is left out, as the open told. The print tells nothing the
+// open told again.
+TEST_F(SectionPages, APrintOnSmallerPaperLeavesOutAndDrawsWhatTheOpenTold) {
+    using Edit = std::function<void(std::vector<std::string>&)>;
+    const auto setRow = [](const char* marker, int n, const char* depth) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            const size_t row = LogRow(lines, 1, marker, n);
+            lines[row] = WithField(lines[row], 1, depth);
+        };
+    };
+    const struct {
+        const char* name;
+        Edit edit;
+        bool leftOut;        // told as on no page when the file opens
+        const char* farRow;  // told by the print as far from the figure; null: nothing far
+        double drawn;        // B-1's depth as drawn
+    } cases[] = {
+        {"last layer at 300.00", setRow("$$A", 12, "300.00"), false,
+         "\u5730\u8cea \u8272\u8abf 12 \u884c\u76ee (300.00)", 30.00},
+        {"N value at 300.01", setRow("$$C", 25, "300.01"), false,
+         "\uff2e\u5024 25 \u884c\u76ee (300.01)", 30.00},
+        {"depth of 60.00",
+         [](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 8)] = "60.00"; },
+         false, nullptr, 60.00},
+        {"last layer at 5000.00", setRow("$$A", 12, "5000.00"), true, nullptr, 30.00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        const fs::path section = Edited(Sample(), "a3.ksw", [&](std::vector<std::string>& lines) {
+            const size_t line = LineAfter(lines, "$$_ZKOLVZ100", 1);
+            lines[line] = WithField(lines[line], 10, "40");
+            c.edit(lines);
+        });
+        // Opened as the window opens it, its page spans its own.
+        ASSERT_TRUE(OpenSectionFile(section, state.Work, state, sink));
+        LoadSketchData(state, state.Work);
+        paper = SectionStartPaperMm(state.System);
+        ApplyPaperMm(state, paper.width, paper.height);
+        ASSERT_EQ(state.Line.DepthPerPage, 40);
+        std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), c.leftOut ? 1 : 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        // B-1 as the window draws it.
+        const auto drawn = [&] {
+            const SectionLogTables& logs = *SectionFigure(state).blocks.at(1).logs;
+            return std::vector<double>{static_cast<double>(logs.Layers.CountPresent()),
+                                       static_cast<double>(logs.NValues.CountPresent()),
+                                       BoringDepthAsDrawn(state, 1)};
+        };
+        const std::vector<double> shown = drawn();
+        EXPECT_DOUBLE_EQ(shown[2], c.drawn);
+
+        sink.messages.clear();
+        PagesOnly target(paper, [&] { EXPECT_EQ(drawn(), shown); });
+        ASSERT_TRUE(PrintSection(target, state, 1, kMaxPrintJobPages, sink));
+        EXPECT_EQ(target.pages, SectionPrintPageCount(state, paper));
+        ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        const std::string far = Told(kMessageFarFromFigure);
+        if (c.farRow) {
+            EXPECT_NE(far.find(std::string("\u300cB-1\u300d ") + c.farRow), std::string::npos)
+                << far;
+        } else {
+            EXPECT_EQ(far, "");
+        }
+        // The window draws the same afterwards.
+        EXPECT_EQ(drawn(), shown);
+    }
+}
+
 // Just within the rule a row is drawn where it stands, as the editor pages
 // to it: an N value ten pages of 27 m below the layers' 30.00 m, printed on
 // its own page after the figure's and told by its row as far from the
@@ -1004,18 +1103,7 @@ TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
 
     // The print tells them: the rows far apart along the section, the pages
     // it prints, then what they leave out.
-    class Uncounted : public SectionPageTarget {
-    public:
-        explicit Uncounted(PaperMm paper) : paper_(paper) {}
-        PaperMm Paper() const override { return paper_; }
-        int Dpi() const override { return kDpi; }
-        bool Begin(MessageSink&) override { return true; }
-        void DrawPage(const std::function<void(DrawDevice&)>&) override {}
-        bool End(MessageSink&) override { return true; }
-
-    private:
-        PaperMm paper_;
-    } target(paper);
+    PagesOnly target(paper);
     sink.messages.clear();
     ASSERT_TRUE(PrintSection(target, state, 1, plan.Pages(), sink));
     EXPECT_EQ(sink.Ids(),
