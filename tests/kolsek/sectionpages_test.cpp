@@ -740,8 +740,14 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
 // What the pages after a print's last leave out is named by its row or
 // note: on the sample's 8 pages, the ruler that closes the section reaches
 // the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last; a
-// note on page 9 alone.
+// note on page 9 alone; a sketch layer by its point on page 9 alone, before
+// a note on page 10.
 TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
+    const fs::path pointThenNote =
+        Edited(Fixture("sketch-point-five-km-along"), "point-then-note.ksw",
+               [](std::vector<std::string>& lines) {
+                   lines[LineAfter(lines, "$$Z HY", 1)] = "100000.00,-512.00,A-A',1";
+               });
     const struct {
         fs::path section;
         int last;  // the last page printed
@@ -755,6 +761,12 @@ TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
         {Fixture("note-five-km-along"), 8,
          "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A\u65ad\u9762\u300d"},
         {Fixture("note-five-km-along"), 9, ""},
+        // A sketch layer's point 5 km along alone on page 9, the last page
+        // printed or the one after it, and a note 10 km along on page 10.
+        {pointThenNote, 8,
+         "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A'\u300d\n"
+         "\u4f5c\u56f3\u5c64 1 (\u4f5c\u56f3\u70b9 3)"},
+        {pointThenNote, 9, "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A'\u300d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << " " << c.last);
@@ -776,12 +788,27 @@ size_t LogRow(const std::vector<std::string>& lines, int block, const char* mark
 // would without that row, its window opening alike: a sample or a fracture
 // band's top typed 20000 for 2.00 or 10.20, an N value 270.01 m below the
 // layers' 30.00 m, a last layer typed 11550.00 for 30.00, rows typed -0.01
-// and -5000.00. Nothing else is told (not as far from the figure).
+// and -5000.00, such rows in two tables of one log at once, and the first of
+// a log of two rows typed -5000.00 and 30.00 (a row above the collar is none
+// the other lies far below). Nothing else is told (not as far from the
+// figure).
 TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
     using Edit = std::function<void(std::vector<std::string>&)>;
-    const auto removeRow = [](int block, const char* marker, int n) -> Edit {
+    // Rows `from` to `to` of the table taken out.
+    const auto removeRows = [](int block, const char* marker, int from, int to) -> Edit {
         return [=](std::vector<std::string>& lines) {
-            lines.erase(lines.begin() + static_cast<long>(LogRow(lines, block, marker, n)));
+            const auto first =
+                lines.begin() + static_cast<long>(LogRow(lines, block, marker, from));
+            lines.erase(first, first + (to - from + 1));
+        };
+    };
+    const auto removeRow = [&](int block, const char* marker, int n) {
+        return removeRows(block, marker, n, n);
+    };
+    const auto both = [](Edit first, Edit then) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            first(lines);
+            then(lines);
         };
     };
     const auto setRow = [](int block, const char* marker, int n, const char* depth) -> Edit {
@@ -826,6 +853,23 @@ TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
          "(-0.01) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
         {"SW-1's first layer at -5000.00", setRow(3, "$$A", 1, "-5000.00"), removeRow(3, "$$A", 1),
          "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u300cSW-1\u300d \u5730\u8cea \u8272\u8abf 1 "
+         "\u884c\u76ee (-5000.00) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+        // In two tables at once: each left out of its own table only, each
+        // told once.
+        {"N value at 300.01 and a layer at -1.20",
+         both(setRow(1, "$$C", 25, "300.01"), setRow(1, "$$A", 1, "-1.20")),
+         both(removeRow(1, "$$C", 25), removeRow(1, "$$A", 1)),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \uff2e\u5024 25 \u884c\u76ee "
+         "(300.01) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m\n"
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u5730\u8cea \u8272\u8abf 1 "
+         "\u884c\u76ee (-1.20) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+        // A row above the collar is none of the rows the last lies far below:
+        // B-1's log of two layers, -5000.00 and 30.00, without N values.
+        {"a log of two rows, -5000.00 and 30.00",
+         both(both(removeRows(1, "$$A", 2, 11), removeRows(1, "$$C", 1, 29)),
+              setRow(1, "$$A", 1, "-5000.00")),
+         both(removeRows(1, "$$A", 1, 11), removeRows(1, "$$C", 1, 29)),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u5730\u8cea \u8272\u8abf 1 "
          "\u884c\u76ee (-5000.00) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
     };
     for (const auto& c : cases) {
