@@ -954,8 +954,11 @@ TEST_F(SectionPages, APrintOnSmallerPaperLeavesOutAndDrawsWhatTheOpenTold) {
         EXPECT_DOUBLE_EQ(shown[2], c.drawn);
 
         sink.messages.clear();
+        const int reads = state.Figure.Reads();
         PagesOnly target(paper, [&] { EXPECT_EQ(drawn(), shown); });
         ASSERT_TRUE(PrintSection(target, state, 1, kMaxPrintJobPages, sink));
+        // Nor is the section read again for the paper.
+        EXPECT_EQ(state.Figure.Reads(), reads);
         EXPECT_EQ(target.pages, SectionPrintPageCount(state, paper));
         ids = sink.Ids();
         EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 0);
