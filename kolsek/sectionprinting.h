@@ -74,10 +74,10 @@ int SectionPrintPageCount(SectionState& state, PaperMm paper);
 // no page and the depths as drawn stay those of the section's own depth per
 // page (RuledDepthPerPage), which the open told and the screen draws, so a
 // smaller paper leaves out nothing more and draws nothing otherwise. What
-// stands far from the figure
-// is told first (kMessageFarFromFigure), then rows of the figure far apart
-// along the section (kMessageFigureGaps). More than kMaxPrintJobPages pages
-// print the first ones after message 61702. The printing flag is cleared
-// again afterwards. False when the target could not be opened or finished.
+// stands far from the figure is told first (kMessageFarFromFigure), then rows
+// of the figure far apart along the section (kMessageFigureGaps). More than
+// kMaxPrintJobPages pages print the first ones after message 61702. The
+// printing flag is cleared again afterwards. False when the target could not
+// be opened or finished.
 bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int last,
                   MessageSink& sink);
