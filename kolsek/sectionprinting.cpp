@@ -127,6 +127,9 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
                   MessageSink& sink) {
     const PaperMm paper = target.Paper();
     const SectionSettingsLine kept = state.Line;
+    // The page spans are the paper's; the rows the section leaves out and
+    // how deep it draws each boring stay what its own pages rule.
+    state.SectionDepthPerPage = RuledDepthPerPage(state);
     state.Line = LineForPaper(state.Line, state.System, paper);
     const SectionPrintPlan plan = PlanSectionPrint(state, state.Line);
     first = std::max(first, 1);
@@ -160,5 +163,6 @@ bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int
     }
     state.CurrentPage = 1;
     state.Line = kept;
+    state.SectionDepthPerPage = 0;
     return printed;
 }

@@ -70,10 +70,14 @@ int SectionPrintPageCount(SectionState& state, PaperMm paper);
 
 // Prints pages first..last of that plan. The section keeps its settings: the
 // page spans are lowered to the paper for this print only, so a section set
-// up for a larger paper still prints whole. What stands far from the figure
-// is told first (kMessageFarFromFigure), then rows of the figure far apart
-// along the section (kMessageFigureGaps). More than kMaxPrintJobPages pages
-// print the first ones after message 61702. The printing flag is cleared
-// again afterwards. False when the target could not be opened or finished.
+// up for a larger paper still prints whole; the rows of the logs' copies on
+// no page and the depths as drawn stay those of the section's own depth per
+// page (RuledDepthPerPage), which the open told and the screen draws, so a
+// smaller paper leaves out nothing more and draws nothing otherwise. What
+// stands far from the figure is told first (kMessageFarFromFigure), then rows
+// of the figure far apart along the section (kMessageFigureGaps). More than
+// kMaxPrintJobPages pages print the first ones after message 61702. The
+// printing flag is cleared again afterwards. False when the target could not
+// be opened or finished.
 bool PrintSection(SectionPageTarget& target, SectionState& state, int first, int last,
                   MessageSink& sink);

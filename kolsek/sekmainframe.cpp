@@ -17,6 +17,7 @@
 #include "kolsek/core/sectiondocrules.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionoptions.h"
 #include "kolsek/placementdlg.h"
 #include "kolsek/sekcommandtable.h"
@@ -389,6 +390,7 @@ void CSekMainFrame::OnLayoutSheet() {
             state_.Line.DistancePerPage != before.DistancePerPage) {
             WriteSettingsWorkFile(state_, state_.Work, sink_);
             state_.Modified = true;
+            TellCopiesAtANewDepthPerPage(state_, before.DepthPerPage, sink_);
         }
     }
     OnSectionChanged();

@@ -157,18 +157,24 @@ struct DeepestRow {
     }
 };
 
+// The deepest row of `log`. A depth above the collar (below 0) is no other
+// row to measure it by: no page of the log carries it, and by a layer typed
+// -5000.00 every row of the boring would lie far below the rest.
 template <class Log>
 DeepestRow FindDeepestRow(const Log& log) {
     DeepestRow deepest;
+    const auto other = [&](double depth) {
+        if (!DepthLess(depth, 0)) deepest.others = std::max(deepest.others, depth);
+    };
     ForEachPlacingDepth(log, [&](const LogTableDepths& entry, const RecordTable& table, int row,
                                  double depth, bool) {
         if (&table == deepest.table && row == deepest.row) {
             deepest.depth = std::max(deepest.depth, depth);
         } else if (depth > deepest.depth) {
-            deepest.others = std::max(deepest.others, deepest.depth);
+            other(deepest.depth);
             deepest = {&entry, &table, row, depth, deepest.others};
         } else {
-            deepest.others = std::max(deepest.others, depth);
+            other(depth);
         }
     });
     return deepest;

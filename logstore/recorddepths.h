@@ -88,7 +88,8 @@ std::optional<double> DrilledLength(const LogTables& tables);
 // but not by more than a page's depth: beyond that it would add pages that
 // show nothing but that layer. Without one, the boring's depth is known only
 // from its rows: the deepest row is a slip where it lies more than
-// kPagesFarBelowTheOthers pages' depth below every other row, which no real
+// kPagesFarBelowTheOthers pages' depth below every other row (a row above
+// the collar, at a depth below 0, is none of them), which no real
 // log's rows leave between them, while a slip by a thousand (or a hundred)
 // leaves hundreds of pages there.
 inline constexpr int kPagesFarBelowTheOthers = 10;

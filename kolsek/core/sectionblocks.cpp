@@ -29,7 +29,7 @@ namespace {
 
 // Whether the kept blocks were read from what the main work file is now.
 bool StillCurrent(const SectionFigureData& d, const SectionState& state) {
-    if (!d.made || d.mainPath != state.Work.Main || d.pageDepth != state.Line.DepthPerPage) {
+    if (!d.made || d.mainPath != state.Work.Main || d.pageDepth != RuledDepthPerPage(state)) {
         return false;
     }
     if (state.Unwritten.Main || d.keptText) return d.keptText == state.Unwritten.Main;
@@ -107,7 +107,7 @@ SectionFigureData& SectionFigure(SectionState& state) {
     d.mainPath = state.Work.Main;
     d.keptText = state.Unwritten.Main;
     d.stamp = StampOf(state.Work.Main);
-    d.pageDepth = state.Line.DepthPerPage;
+    d.pageDepth = RuledDepthPerPage(state);
     ReadBlocks(state, d);
     return d;
 }

@@ -17,6 +17,7 @@
 #include "common/patternfamilies.h"
 #include "common/text.h"
 #include "kolsek/core/sectionblocks.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionprimitives.h"
 #include "kolsek/core/sectiontext.h"
 
@@ -537,7 +538,7 @@ void DrawBoringColumn(SectionPaint& p, double xLeft, double xRight, int row,
     if (n >= 1) {
         const double deepest = AtoFInRange(layers.At(n, 1), -1e6, 1e6, 0.0);
         const double above = n >= 2 ? AtoFInRange(layers.At(n - 1, 1), -1e6, 1e6, 0.0) : -1e9;
-        if (DepthAtMost(std::fabs(deepest - depth), 1.01) && DepthLess(above, depth)) {
+        if (DepthAtMost(std::fabs(deepest - depth), kLogPastTheDepth) && DepthLess(above, depth)) {
             keptBottom = layers.At(n, 1);
             // The depth as typed, unless the boring is drawn to another.
             layers.At(n, 1) = SameDepth(depth, AtoFInRange(typed, -1e6, 1e6, 0.0))

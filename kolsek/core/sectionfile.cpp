@@ -528,6 +528,9 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
     if (!copies.depthsNotDrawn.empty()) {
         sink.Show(kMessageDepthsNotDrawn, fileLine + copies.depthsNotDrawn);
     }
+    if (!copies.depthsShortOfLogs.empty()) {
+        sink.Show(kMessageDepthsShortOfLogs, fileLine + copies.depthsShortOfLogs);
+    }
     if (texts.NotesMissing) {
         sink.Show(kMessageNotesAndSketchMissing, "( " + PathText(path) + " )");
     } else if (texts.SketchMissing) {

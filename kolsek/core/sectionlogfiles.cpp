@@ -147,6 +147,9 @@ bool RebuildSectionWorkFiles(SectionState& state, MessageSink& sink,
     const bool mainWritten = WriteMainWorkFile(state, state.Work, std::move(out), sink);
     if (!copies.rowsOnNoPage.empty()) sink.Show(kMessageRowsOnNoPage, copies.rowsOnNoPage);
     if (!copies.depthsNotDrawn.empty()) sink.Show(kMessageDepthsNotDrawn, copies.depthsNotDrawn);
+    if (!copies.depthsShortOfLogs.empty()) {
+        sink.Show(kMessageDepthsShortOfLogs, copies.depthsShortOfLogs);
+    }
     return mainWritten && settingsWritten;
 }
 

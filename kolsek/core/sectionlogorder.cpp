@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "common/depthcompare.h"
+#include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolsek/core/sectionblocks.h"
+#include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectiontables.h"
 #include "logstore/logdocument.h"
@@ -71,6 +73,8 @@ DrawnDepth DrawnBoringDepth(const std::string& depthText, const SectionLogTables
     if (DepthLess(drawn.depth, 0) || beyond) {
         drawn.depth = drawn.reach;
         drawn.asTyped = false;
+    } else {
+        drawn.shortOfLog = DepthGreater(drawn.reach - drawn.depth, kLogPastTheDepth);
     }
     return drawn;
 }
@@ -81,6 +85,24 @@ std::vector<CopyRowOnNoPage> PrepareCopyForDrawing(SectionLogTables& logs, int l
     std::vector<CopyRowOnNoPage> rows = CopyRowsOnNoPage(logs, pageDepth);
     LeaveOutRowsOnNoPage(logs, rows);
     return rows;
+}
+
+void TellCopiesAtANewDepthPerPage(SectionState& state, int before, MessageSink& sink) {
+    const int now = RuledDepthPerPage(state);
+    std::vector<std::string> lines;
+    if (now == before || !ReadMainWorkLines(state, state.Work, lines)) return;
+    const EmbeddedCopyFaults was = FindEmbeddedCopyFaults(lines, before);
+    const EmbeddedCopyFaults is = FindEmbeddedCopyFaults(lines, now);
+    const struct {
+        int message;
+        const std::string& was;
+        const std::string& is;
+    } told[] = {{kMessageRowsOnNoPage, was.rowsOnNoPage, is.rowsOnNoPage},
+                {kMessageDepthsNotDrawn, was.depthsNotDrawn, is.depthsNotDrawn},
+                {kMessageDepthsShortOfLogs, was.depthsShortOfLogs, is.depthsShortOfLogs}};
+    for (const auto& t : told) {
+        if (!t.is.empty() && t.is != t.was) sink.Show(t.message, t.is);
+    }
 }
 
 EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines,
@@ -116,11 +138,10 @@ EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLi
             faults.drawnDepths.resize(static_cast<size_t>(row) + 1);
         }
         faults.drawnDepths[static_cast<size_t>(row)] = drawn.depth;
-        if (!drawn.asTyped) {
-            AddMessageLine(faults.depthsNotDrawn,
-                           boring + "項目 8 「" + TextForMessage(borings.At(row, 8)) +
-                               "」 データの最深 " + DepthText(drawn.reach) + " m");
-        }
+        if (drawn.asTyped && !drawn.shortOfLog) return;
+        AddMessageLine(drawn.asTyped ? faults.depthsShortOfLogs : faults.depthsNotDrawn,
+                       boring + "項目 8 「" + TextForMessage(borings.At(row, 8)) +
+                           "」 データの最深 " + DepthText(drawn.reach) + " m");
     });
     return faults;
 }

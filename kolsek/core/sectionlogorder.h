@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+class MessageSink;
 struct SectionLogTables;
+struct SectionState;
 
 // A row of a boring's copy that stands on no page of the log: the row far
 // below every other row, which the editor leaves off the log's pages
@@ -36,17 +38,25 @@ std::vector<CopyRowOnNoPage> CopyRowsOnNoPage(const SectionLogTables& logs, int 
 // The same rows taken out of `logs` (the rows after each move up).
 void LeaveOutRowsOnNoPage(SectionLogTables& logs, const std::vector<CopyRowOnNoPage>& rows);
 
+// How far a boring's log may run on below its depth: the column draws a
+// last layer that ends within it of the depth down to the depth.
+inline constexpr double kLogPastTheDepth = 1.01;  // m
+
 // How deep a boring is drawn: its depth (field 8 of its row) where the log it
 // embeds reaches it within a page, since a boring's log ends at or a little
 // short of its depth; else, for a depth below 0 or more than a page's depth
 // beyond the log's deepest row, as far as the log reaches (DeepestPagedDepth
 // of `logs`, the copy as it is drawn), so that a depth typed 5000.00 for
 // 30.00 neither draws empty frames nor adds pages down to it. Without a page
-// depth only a depth below 0 is not drawn as it stands.
+// depth only a depth below 0 is not drawn as it stands. A depth short of
+// its log (more than kLogPastTheDepth above where the log reaches: 5.00
+// typed for 30.00) is drawn as typed, its frames ending there while the log
+// is drawn as it stands, and is told.
 struct DrawnDepth {
-    double depth = 0;     // as drawn (m)
-    bool asTyped = true;  // false: not the depth typed, which is told
-    double reach = 0;     // how far the log reaches (m)
+    double depth = 0;         // as drawn (m)
+    bool asTyped = true;      // false: not the depth typed, which is told
+    bool shortOfLog = false;  // drawn as typed, the log running on below it
+    double reach = 0;         // how far the log reaches (m)
 };
 DrawnDepth DrawnBoringDepth(const std::string& depthText, const SectionLogTables& logs,
                             int pageDepth);
@@ -57,6 +67,10 @@ inline constexpr int kMessageRowsOnNoPage = 62016;
 // The depths not drawn as they stand (%1: the file, when one is opened, and
 // EmbeddedCopyFaults::depthsNotDrawn): those borings end where their logs do.
 inline constexpr int kMessageDepthsNotDrawn = 62017;
+// The depths short of their logs (%1: the file, when one is opened, and
+// EmbeddedCopyFaults::depthsShortOfLogs): the frames end at the depth, the
+// log runs on below them.
+inline constexpr int kMessageDepthsShortOfLogs = 62019;
 
 struct EmbeddedCopyFaults {
     // In each copy, each table that could not take every row of it: one
@@ -73,6 +87,9 @@ struct EmbeddedCopyFaults {
     // Each boring whose depth is not drawn as it stands (DrawnBoringDepth),
     // one line each, "柱状図 ROW 行目 「NO.」 項目 8 「text」 データの最深 D m".
     std::string depthsNotDrawn;
+    // Each boring whose depth is short of its log (DrawnDepth::shortOfLog),
+    // in the same words.
+    std::string depthsShortOfLogs;
     // How deep each boring placed in the figure is drawn, by row of the
     // boring table (m); nothing for the other rows.
     std::vector<std::optional<double>> drawnDepths;
@@ -84,6 +101,13 @@ struct EmbeddedCopyFaults {
 // `pageDepth` m deep. Each text is empty when there is nothing to tell.
 EmbeddedCopyFaults FindEmbeddedCopyFaults(const std::vector<std::string>& mainLines,
                                           int pageDepth);
+
+// What a new depth per page of the section (RuledDepthPerPage, `before` the
+// one it had) changes in the rows of its copies on no page and in the depths
+// as drawn: each of those messages whose lines change is told again, whole
+// (without the file), so that no row leaves the drawing without a word when
+// the scale command or the paper lowers the pages.
+void TellCopiesAtANewDepthPerPage(SectionState& state, int before, MessageSink& sink);
 
 // What the copy of a boring holds that takes no place (the values beyond
 // reason, LeaveOutValuesBeyondReason, and the rows on no page) taken out of

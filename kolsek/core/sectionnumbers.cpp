@@ -175,18 +175,28 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
     int logKind = 0;
     bool hasLog = false;
     int n = 0;
-    for (const std::string& line : lines) {
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
         if (StartsWith(line, "$$Z END")) break;
         if (StartsWith(line, "$$Z") && IsNumericStart(line.substr(3)) > 0) {
             part = Part::Block;
+            // The boring as the other messages name it, by its row and its
+            // No. (field 3, the third line of the block).
             boring = "柱状図 " + FormatInt(AtoI(line.substr(3))) + " 行目";
+            const size_t name = at + 3;
+            if (name < lines.size() && !lines[name].empty() && !StartsWith(lines[name], "$$")) {
+                boring += " 「" + TextForMessage(lines[name]) + "」";
+            }
             logKind = 0;
             hasLog = false;
             n = 0;
         } else if (StartsWith(line, "$$") && part != Part::None && line.size() > 2) {
             part = Part::Embedded;
             section = line[2];
-            table = boring + " データ " + line.substr(2, 1);
+            // The table by the name its dialog gives it, not the file's letter.
+            const LogTableDepths* entry = TableDepthsOfSection(section);
+            table =
+                boring + " " + (entry ? TableName(entry->command) : "データ " + line.substr(2, 1));
             depthFields = HasBottomDepth(line.substr(2, 1)) ? 2 : 1;
             n = 0;
         } else if (part == Part::Block) {
@@ -215,10 +225,11 @@ void CheckMain(const std::vector<std::string>& lines, Places& places) {
             std::string_view rest = line;
             for (int f = 1; f <= lastField && !line.empty(); ++f) {
                 const int used = NextCsvField(field, rest);
-                if (f <= depthFields) places.Check(field, IsNoDrawableDepth, row);
+                const auto place = [&] { return row() + " 項目 " + FormatInt(f); };
+                if (f <= depthFields) places.Check(field, IsNoDrawableDepth, place);
                 for (const FieldRule& rule : CopyFieldRules(logKind)) {
                     if (rule.section != section || f < rule.first || f > rule.last) continue;
-                    places.Check(field, rule.beyond, [&] { return row() + " 項目 " + FormatInt(f); });
+                    places.Check(field, rule.beyond, place);
                 }
                 if (used <= 0) break;
                 rest.remove_prefix(static_cast<size_t>(used));

@@ -17,7 +17,10 @@
 struct SectionWorkTexts;
 
 // The places of such values in the section's work texts, one line each,
-// "PLACE 「text」": the number fields of the boring blocks (distance, water
+// "PLACE 「text」", a place of a boring block named as the other messages
+// name it ("柱状図 1 行目 「B-1」 項目 8", "柱状図 1 行目 「B-1」 Ｎ値 9 行目
+// 項目 2": the boring's row and No., its log's table by name, the row and the
+// field): the number fields of the boring blocks (distance, water
 // level, elevation, depth, kind, the frame and mark codes and the numbers of
 // the graph details; the distance, the water level, the elevation and the
 // depth are held to reason; a distance, and a boring's elevation and depth,

@@ -7,6 +7,7 @@
 #include "common/textfile.h"
 #include "kolsek/core/sectionblocks.h"
 #include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionruler.h"
 #include "logstore/programfolder.h"
 #include "logstore/programpaths.h"
@@ -148,6 +149,7 @@ bool CorrectScaleValues(ScaleValues& v, const SectionSystemSettings& system, Pap
 bool RunScaleCommand(SectionState& state, PaperMm paper, ScaleDialogRunner& dialog,
                      MessageSink& sink) {
     ScaleValues values = ScaleValues::From(state.Line);
+    const int pageDepth = RuledDepthPerPage(state);
     bool accepted = false;
     bool write = false;
     for (int pass = 1; pass <= kMaxScalePasses; ++pass) {
@@ -171,6 +173,8 @@ bool RunScaleCommand(SectionState& state, PaperMm paper, ScaleDialogRunner& dial
         const std::string stop =
             RulerStopsAboveBorings(state.Line, state.Borings, BoringDepthsAsDrawn(state));
         if (!stop.empty()) sink.Show(kMessageRulerStopsAboveBorings, stop);
+        // Pages of another depth may leave other rows of the logs out.
+        TellCopiesAtANewDepthPerPage(state, pageDepth, sink);
     }
     return accepted;
 }

@@ -41,6 +41,10 @@ void SectionState::ClearSectionData() {
     Layers.Clear();
 }
 
+int RuledDepthPerPage(const SectionState& state) {
+    return state.SectionDepthPerPage > 0 ? state.SectionDepthPerPage : state.Line.DepthPerPage;
+}
+
 int LastBoringRow(const BoringTable& borings) {
     int last = -1;
     for (int row = 0; row <= kBoringLastRow; ++row) {

@@ -186,6 +186,11 @@ struct SectionState {
     // The printer's paper in mm (0 until queried).
     int SectionPaperWidthMm = 0;
     int SectionPaperHeightMm = 0;
+    // While a print draws with the page spans lowered to its paper (Line),
+    // the depth per page of the section itself: the rows of the logs'
+    // copies on no page and the depths as drawn go by it, as the open and
+    // the screen told and drew them (RuledDepthPerPage). 0 outside a print.
+    int SectionDepthPerPage = 0;
     // Highest ground elevation and largest depth below elevation 0 of the
     // borings of the last drawing; both near 0 mean the automatic ruler
     // set-up is due.
@@ -201,6 +206,12 @@ struct SectionState {
     // Empties the boring table and the sketch layers (New and Open).
     void ClearSectionData();
 };
+
+// The depth per page that rules which rows of the logs' copies stand on no
+// page and how deep a boring is drawn: the section's own, also while a print
+// lowers the page spans to its paper, so that every print leaves out and
+// draws what the open told, on any paper.
+int RuledDepthPerPage(const SectionState& state);
 
 // The index of the last used row of the boring table: the last row whose
 // field 1 begins with a number, counting from row 0; -1 when none.

@@ -583,8 +583,9 @@ INSTANTIATE_TEST_SUITE_P(
         SectionFaultCase{"nan-and-inf-in-numbers", true,
                          {kMessageSettingsRefused, kMessageNumbersNotDrawable},
                          {"項目 9 「nan」",
-                          "柱状図 1 行目 項目 7 「inf」\n柱状図 1 行目 項目 23 「nan」\n"
-                          "柱状図 1 行目 データ A 2 行目 「nan」\n"
+                          "柱状図 1 行目 「INF-1」 項目 7 「inf」\n"
+                          "柱状図 1 行目 「INF-1」 項目 23 「nan」\n"
+                          "柱状図 1 行目 「INF-1」 地質 色調 2 行目 項目 1 「nan」\n"
                           "標題記事 1 X 「INF」\n作図点 4 Y 「-nan」\n作図層 1 「nan」"}},
         // The boring's copy of its log holds a third layer above the second
         // and a second N value above the first, as the editor tells them.
@@ -719,9 +720,10 @@ TEST_F(SectionDocument, AbsurdDepthsOfAnEmbeddedLogAreToldWithTheFile) {
         fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/absurd-depths-in-a-log/section.ksw";
     EXPECT_TRUE(OpenSectionFile(path, work, state, sink));
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageNumbersNotDrawable});
-    EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) +
-                                             " )\n柱状図 1 行目 項目 5 「1e300」\n"
-                                             "柱状図 1 行目 データ O 1 行目 「1e300」");
+    EXPECT_EQ(sink.messages[0].argument,
+              "( " + PathText(path) +
+                  " )\n柱状図 1 行目 「B-1」 項目 5 「1e300」\n"
+                  "柱状図 1 行目 「B-1」 コア 採取率 1 行目 項目 1 「1e300」");
 }
 
 // The depths of a section's borings and of the logs they embed are held to
@@ -736,14 +738,17 @@ TEST(SectionNumbers, DepthsBeyondAnyBoringAreNamed) {
         const char* told;   // empty: nothing told
     };
     const Case cases[] = {
-        {"DepthOfTheBoring", "$$Z1", 8, "20000.01", "柱状図 1 行目 項目 8 「20000.01」"},
+        {"DepthOfTheBoring", "$$Z1", 8, "20000.01", "柱状図 1 行目 「B-1」 項目 8 「20000.01」"},
         {"DeepestPlausibleDepth", "$$Z1", 8, "20000", ""},
-        {"LevelHighAboveTheCollar", "$$Z1", 5, "-25000", "柱状図 1 行目 項目 5 「-25000」"},
-        {"ElevationIsHeldToTheDepthRule", "$$Z1", 7, "25000", "柱状図 1 行目 項目 7 「25000」"},
-        {"SampleBottom", "$$E", 1, "1.00,25000.00,1,,,", "柱状図 1 行目 データ E 1 行目 「25000.00」"},
+        {"LevelHighAboveTheCollar", "$$Z1", 5, "-25000", "柱状図 1 行目 「B-1」 項目 5 「-25000」"},
+        {"ElevationIsHeldToTheDepthRule", "$$Z1", 7, "25000",
+         "柱状図 1 行目 「B-1」 項目 7 「25000」"},
+        {"SampleBottom", "$$E", 1, "1.00,25000.00,1,,,",
+         "柱状図 1 行目 「B-1」 室内試験 試料 1 行目 項目 2 「25000.00」"},
         {"AnNValueIsHeldToItsBlowsNotToTheDepthRule", "$$C", 1, "1.15,25000,30,30,,",
-         "柱状図 1 行目 データ C 1 行目 項目 2 「25000」"},
-        {"CoreRecovery", "$$O", 1, "+inf,95,0,0", "柱状図 1 行目 データ O 1 行目 「+inf」"},
+         "柱状図 1 行目 「B-1」 Ｎ値 1 行目 項目 2 「25000」"},
+        {"CoreRecovery", "$$O", 1, "+inf,95,0,0",
+         "柱状図 1 行目 「B-1」 コア 採取率 1 行目 項目 1 「+inf」"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = CurrentSection();

@@ -324,12 +324,12 @@ protected:
 
 TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
     const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
-    Place(1, "10.00", log, "12.3", "20");
-    Place(2, "50.00", log, "8.0", "15");
+    Place(1, "10.00", log, "12.3", "30.00");
+    Place(2, "50.00", log, "8.0", "29.50");
     state.Line.DistanceScale = 200;
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
     EXPECT_EQ(state.Line.RulerTop, 12);
-    EXPECT_EQ(state.Line.RulerBottom, -8);
+    EXPECT_EQ(state.Line.RulerBottom, -22);
     EXPECT_DOUBLE_EQ(state.Line.FigureTopElevation, 17.0);
     EXPECT_EQ(state.Line.PageStartDistance, -2);
     EXPECT_EQ(state.Borings.At(0, 1), "0");
@@ -355,18 +355,34 @@ TEST_F(LogFiles, AutomaticRulerAndTrailingDummy) {
 // A depth typed 5000.00 for 30.00 is told at the placement, with the row,
 // field and value, and the ruler set up for a section not yet drawn reaches
 // the boring as it is drawn, as far as its log (30.00 m below 12.30 m), not
-// five kilometres down.
+// five kilometres down. A depth typed 5.00 for 30.00 is drawn as typed, the
+// ruler set up to it, and told as short of its log in the same words.
 TEST_F(LogFiles, TheAutomaticRulerReachesTheBoringsAsTheyAreDrawn) {
     const std::string log = (fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw").string();
-    Place(1, "10.00", log, "12.30", "5000.00");
-    state.Borings.At(1, 3) = "B-1";
-    state.Line.DepthPerPage = 27;
-    ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
-    EXPECT_EQ(state.Line.RulerTop, 12);
-    EXPECT_EQ(state.Line.RulerBottom, -18);
-    EXPECT_DOUBLE_EQ(state.SectionMaxBottom, 30.00 - 12.30);
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsNotDrawn});
-    EXPECT_EQ(sink.messages[0].argument, "柱状図 1 行目 「B-1」 項目 8 「5000.00」 データの最深 30.00 m");
+    const struct {
+        const char* typed;
+        int told;
+        int rulerBottom;
+        double deepest;  // below elevation 0 (m)
+    } cases[] = {{"5000.00", kMessageDepthsNotDrawn, -18, 30.00 - 12.30},
+                 {"5.00", kMessageDepthsShortOfLogs, 0, 0.00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.SectionMaxElevation = 0;
+        state.SectionMaxBottom = 0;
+        state.Borings.ClearAll();
+        sink.messages.clear();
+        Place(1, "10.00", log, "12.30", c.typed);
+        state.Borings.At(1, 3) = "B-1";
+        state.Line.DepthPerPage = 27;
+        ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
+        EXPECT_EQ(state.Line.RulerTop, 12);
+        EXPECT_EQ(state.Line.RulerBottom, c.rulerBottom);
+        EXPECT_DOUBLE_EQ(state.SectionMaxBottom, c.deepest);
+        ASSERT_EQ(sink.Ids(), std::vector<int>{c.told});
+        EXPECT_EQ(sink.messages[0].argument,
+                  "柱状図 1 行目 「B-1」 項目 8 「" + std::string(c.typed) + "」 データの最深 30.00 m");
+    }
 }
 
 TEST_F(LogFiles, TheAutomaticRulerReadsAbsurdElevationsAsTheDrawingDoes) {
@@ -447,7 +463,7 @@ TEST_F(LogFiles, ALogThatIsNoFileOrHasALineNoRowFillsIsNamed) {
 
 TEST_F(LogFiles, AVanishedLogKeepsItsPreviousCopy) {
     const fs::path log = dir.Write("moved.kvw", ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw"));
-    Place(1, "10.00", log.string(), "5", "10");
+    Place(1, "10.00", log.string(), "5", "30.00");
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
     const std::string before = ReadAll(state.Work.Main);
     ASSERT_NE(before.find("$$A\r\n"), std::string::npos);
@@ -469,7 +485,7 @@ TEST_F(LogFiles, APlacementWhoseWorkFileCannotBeWrittenIsStillDrawnAndSaved) {
         SCOPED_TRACE(name);
         state.Borings.ClearAll();
         state.Unwritten = UnwrittenWorkTexts{};
-        Place(1, "10.00", sample.string(), "12.3", "20");
+        Place(1, "10.00", sample.string(), "12.3", "30.00");
         state.Line.DistanceScale = 100;
         ASSERT_TRUE(RebuildSectionWorkFiles(state, sink));
 
@@ -478,7 +494,7 @@ TEST_F(LogFiles, APlacementWhoseWorkFileCannotBeWrittenIsStillDrawnAndSaved) {
         older += ".older";
         fs::rename(file, older);
         fs::create_directory(file);
-        Place(2, "50.00", log.string(), "8.0", "15");
+        Place(2, "50.00", log.string(), "8.0", "29.50");
         state.Line.DistanceScale = 250;
         sink.messages.clear();
         EXPECT_FALSE(RebuildSectionWorkFiles(state, sink));
@@ -568,8 +584,8 @@ TEST_F(LogFiles, ASectionsRelativeLogsAreReadBesideItWhereverTheProgramStarted) 
     dir.Write("site/B-1.kvw", sample);
     dir.Write("site/logs/B-2.kvw", sample);
     WorkingFolder started;
-    Place(1, "10.00", "B-1.kvw", "12.3", "20");
-    Place(2, "50.00", "logs/B-2.kvw", "8.0", "15");
+    Place(1, "10.00", "B-1.kvw", "12.3", "30.00");
+    Place(2, "50.00", "logs/B-2.kvw", "8.0", "29.50");
     ASSERT_TRUE(RebuildSectionWorkFiles(state, sink, section));
     EXPECT_EQ(sink.Ids(), std::vector<int>{});
     // The borings keep the paths as written, so the section and its logs can

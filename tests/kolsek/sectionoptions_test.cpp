@@ -7,6 +7,8 @@
 
 #include "common/messagesink.h"
 #include "common/textfile.h"
+#include "kolsek/core/sectionfile.h"
+#include "kolsek/core/sectionlogorder.h"
 #include "kolsek/core/sectionruler.h"
 #include "kolsek/core/sectionsetup.h"
 #include "logstore/programfolder.h"
@@ -324,6 +326,45 @@ TEST_F(ScaleCommand, ARulerWhoseTicksStopAboveTheBoringsIsTold) {
     EXPECT_EQ(sink.messages[0].argument,
               "標尺 3000 m から 0 m まで 1 m きざみ: 目盛りと標高線は 2800 m まで "
               "(柱状図は 512.35 m から 482.35 m)");
+}
+
+// Pages of another depth may leave other rows of the logs out: B-1's last
+// layer typed 300.00 for 30.00 lies within ten pages of 40 m of the rest,
+// where the section was set up for A3 (and is told as running far below the
+// boring's depth), and beyond ten of the 27 m that A4 holds, to which the
+// dialog lowers the pages. Taken, it is told as the open tells it; a change
+// that leaves the pages as deep tells nothing.
+TEST_F(ScaleCommand, PagesOfAnotherDepthTellTheRowsTheyLeaveOut) {
+    std::string section;
+    ASSERT_TRUE(ReadFileBytes(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.ksw", section));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"517.00,27,", "517.00,40,"},
+                                   {"\r\n30.00,", "\r\n300.00,"}}) {
+        const size_t at = section.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        section.replace(at, from.size(), to);
+    }
+    const fs::path path = work.Write("a3.ksw", section);
+    ASSERT_TRUE(OpenSectionFile(path, state.Work, state, sink));
+    ASSERT_EQ(state.Line.DepthPerPage, 40);
+    // Drawn, the log reaching far below the boring's depth.
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsShortOfLogs});
+    sink.messages.clear();
+
+    // OK as shown, then as corrected to the paper.
+    ScriptedScaleDialog lowered;
+    lowered.steps = {[](ScaleValues&) {}, [](ScaleValues&) {}};
+    EXPECT_TRUE(RunScaleCommand(state, kA4Portrait, lowered, sink));
+    EXPECT_EQ(state.Line.DepthPerPage, 27);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[1].id, kMessageRowsOnNoPage);
+    EXPECT_EQ(sink.messages[1].argument,
+              "柱状図 1 行目 「B-1」 地質 色調 12 行目 (300.00) ほかの行の最深 29.15 m");
+
+    sink.messages.clear();
+    ScriptedScaleDialog ruler;
+    ruler.steps = {[](ScaleValues& v) { v.RulerStep = 2; }};
+    EXPECT_TRUE(RunScaleCommand(state, kA4Portrait, ruler, sink));
+    EXPECT_EQ(sink.Ids(), std::vector<int>{});
 }
 
 }  // namespace

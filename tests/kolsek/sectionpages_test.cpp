@@ -129,6 +129,27 @@ public:
     bool LeavesOutWhatTheClipHides() const override { return false; }
 };
 
+// A print's target that puts nothing on paper: it counts the pages and calls
+// `atPage`, when given, while each is printed.
+class PagesOnly : public SectionPageTarget {
+public:
+    explicit PagesOnly(PaperMm paper, std::function<void()> atPage = {})
+        : paper_(paper), atPage_(std::move(atPage)) {}
+    PaperMm Paper() const override { return paper_; }
+    int Dpi() const override { return kDpi; }
+    bool Begin(MessageSink&) override { return true; }
+    void DrawPage(const std::function<void(DrawDevice&)>&) override {
+        ++pages;
+        if (atPage_) atPage_();
+    }
+    bool End(MessageSink&) override { return true; }
+    int pages = 0;
+
+private:
+    PaperMm paper_;
+    std::function<void()> atPage_;
+};
+
 class SectionPages : public ::testing::Test {
 protected:
     // A data folder of its own: the settings and fonts as shipped, whatever
@@ -607,9 +628,12 @@ TEST_F(SectionPages, ARowWhoseDistanceIsNoNumberIsLeftOutAndTheRestPrints) {
         int block;
         const char* told;
     } cases[] = {
-        {"distance-a-word", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cabc\u300d"},
-        {"distance-nan", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cnan\u300d"},
-        {"distance-inf", 1, "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cinf\u300d"},
+        {"distance-a-word", 1,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cabc\u300d"},
+        {"distance-nan", 1,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cnan\u300d"},
+        {"distance-inf", 1,
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cinf\u300d"},
         {"start-ruler-without-a-distance", 0,
          "\u67f1\u72b6\u56f3 0 \u884c\u76ee \u9805\u76ee 1 \u300c\u300d"},
     };
@@ -664,7 +688,7 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
         {"elevation-empty",
          2,
          {{K::Boring, 1, 7}},
-         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 7 \u300c\u300d",
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 7 \u300c\u300d",
          "No.B-1"},
         // 20 km before the section's start: its page, before the figure's.
         {"distance-of-minus-20000.1-m", 2, {{K::Boring, 1, 1}}, nullptr, "No.B-1"},
@@ -676,7 +700,7 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
         {"boring-without-an-elevation-placed-at-30000-m",
          4,
          {{K::Boring, 3, 1}, {K::Boring, 4, 1}},
-         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u9805\u76ee 7 \u300c\u300d",
+         "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u300cB-2\u300d \u9805\u76ee 7 \u300c\u300d",
          "No.B-2"},
         {"closing-ruler-at-50000-m", 2, {{K::Boring, 4, 1}}, nullptr, nullptr},
         // A water-mark code of 0.999999: the mark 10 km to the left.
@@ -716,8 +740,14 @@ TEST_F(SectionPages, WhatAValueSetsApartIsPrintedAfterTheFigureAndTold) {
 // What the pages after a print's last leave out is named by its row or
 // note: on the sample's 8 pages, the ruler that closes the section reaches
 // the last; B-1 typed 5123.5 m high, printed on pages 9 and 10, the last; a
-// note on page 9 alone.
+// note on page 9 alone; a sketch layer by its point on page 9 alone, before
+// a note on page 10.
 TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
+    const fs::path pointThenNote =
+        Edited(Fixture("sketch-point-five-km-along"), "point-then-note.ksw",
+               [](std::vector<std::string>& lines) {
+                   lines[LineAfter(lines, "$$Z HY", 1)] = "100000.00,-512.00,A-A',1";
+               });
     const struct {
         fs::path section;
         int last;  // the last page printed
@@ -731,6 +761,12 @@ TEST_F(SectionPages, WhatThePagesAfterTheLastCarryIsNamed) {
         {Fixture("note-five-km-along"), 8,
          "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A\u65ad\u9762\u300d"},
         {Fixture("note-five-km-along"), 9, ""},
+        // A sketch layer's point 5 km along alone on page 9, the last page
+        // printed or the one after it, and a note 10 km along on page 10.
+        {pointThenNote, 8,
+         "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A'\u300d\n"
+         "\u4f5c\u56f3\u5c64 1 (\u4f5c\u56f3\u70b9 3)"},
+        {pointThenNote, 9, "\u6a19\u984c\u8a18\u4e8b 1 \u300cA-A'\u300d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section << " " << c.last);
@@ -752,12 +788,27 @@ size_t LogRow(const std::vector<std::string>& lines, int block, const char* mark
 // would without that row, its window opening alike: a sample or a fracture
 // band's top typed 20000 for 2.00 or 10.20, an N value 270.01 m below the
 // layers' 30.00 m, a last layer typed 11550.00 for 30.00, rows typed -0.01
-// and -5000.00. Nothing else is told (not as far from the figure).
+// and -5000.00, such rows in two tables of one log at once, and the first of
+// a log of two rows typed -5000.00 and 30.00 (a row above the collar is none
+// the other lies far below). Nothing else is told (not as far from the
+// figure).
 TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
     using Edit = std::function<void(std::vector<std::string>&)>;
-    const auto removeRow = [](int block, const char* marker, int n) -> Edit {
+    // Rows `from` to `to` of the table taken out.
+    const auto removeRows = [](int block, const char* marker, int from, int to) -> Edit {
         return [=](std::vector<std::string>& lines) {
-            lines.erase(lines.begin() + static_cast<long>(LogRow(lines, block, marker, n)));
+            const auto first =
+                lines.begin() + static_cast<long>(LogRow(lines, block, marker, from));
+            lines.erase(first, first + (to - from + 1));
+        };
+    };
+    const auto removeRow = [&](int block, const char* marker, int n) {
+        return removeRows(block, marker, n, n);
+    };
+    const auto both = [](Edit first, Edit then) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            first(lines);
+            then(lines);
         };
     };
     const auto setRow = [](int block, const char* marker, int n, const char* depth) -> Edit {
@@ -803,6 +854,23 @@ TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
         {"SW-1's first layer at -5000.00", setRow(3, "$$A", 1, "-5000.00"), removeRow(3, "$$A", 1),
          "\u67f1\u72b6\u56f3 3 \u884c\u76ee \u300cSW-1\u300d \u5730\u8cea \u8272\u8abf 1 "
          "\u884c\u76ee (-5000.00) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+        // In two tables at once: each left out of its own table only, each
+        // told once.
+        {"N value at 300.01 and a layer at -1.20",
+         both(setRow(1, "$$C", 25, "300.01"), setRow(1, "$$A", 1, "-1.20")),
+         both(removeRow(1, "$$C", 25), removeRow(1, "$$A", 1)),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \uff2e\u5024 25 \u884c\u76ee "
+         "(300.01) \u307b\u304b\u306e\u884c\u306e\u6700\u6df1 30.00 m\n"
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u5730\u8cea \u8272\u8abf 1 "
+         "\u884c\u76ee (-1.20) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
+        // A row above the collar is none of the rows the last lies far below:
+        // B-1's log of two layers, -5000.00 and 30.00, without N values.
+        {"a log of two rows, -5000.00 and 30.00",
+         both(both(removeRows(1, "$$A", 2, 11), removeRows(1, "$$C", 1, 29)),
+              setRow(1, "$$A", 1, "-5000.00")),
+         both(removeRows(1, "$$A", 1, 11), removeRows(1, "$$C", 1, 29)),
+         "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u5730\u8cea \u8272\u8abf 1 "
+         "\u884c\u76ee (-5000.00) \u6df1\u5ea6\u304c 0 \u3088\u308a\u5c0f\u3055\u3044"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -812,6 +880,7 @@ TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
         const std::vector<int> ids = sink.Ids();
         EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 1);
         EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsShortOfLogs), 0);
         EXPECT_TRUE(PlanSectionPrint(state, state.Line).far.empty());
         const std::vector<QImage> pages = PrintedPages();
         const auto window = WindowStart();
@@ -822,6 +891,87 @@ TEST_F(SectionPages, ARowOfALogOnNoPageIsToldAndPrintsAsTheSectionWithoutIt) {
         EXPECT_EQ(window, WindowStart());
         ASSERT_EQ(pages.size(), without.size());
         for (size_t n = 0; n < pages.size(); ++n) EXPECT_TRUE(pages[n] == without[n]) << "page " << n + 1;
+    }
+}
+
+// A section set up for larger paper, 40 m a page (what A3 holds at 1:100),
+// prints on A4's 27 m a page what its open told and its window draws, on
+// each page: B-1's last layer typed 300.00 for 30.00, or an N value typed
+// 300.01 for 25.15, lies within ten pages of 40 m of the rest and is drawn,
+// told by its row as far from the figure; B-1's depth typed 60.00 lies
+// within a page of 40 m beyond its log and is drawn as typed; a last layer
+// typed 5000.00 is left out, as the open told. The print tells nothing the
+// open told again.
+TEST_F(SectionPages, APrintOnSmallerPaperLeavesOutAndDrawsWhatTheOpenTold) {
+    using Edit = std::function<void(std::vector<std::string>&)>;
+    const auto setRow = [](const char* marker, int n, const char* depth) -> Edit {
+        return [=](std::vector<std::string>& lines) {
+            const size_t row = LogRow(lines, 1, marker, n);
+            lines[row] = WithField(lines[row], 1, depth);
+        };
+    };
+    const struct {
+        const char* name;
+        Edit edit;
+        bool leftOut;        // told as on no page when the file opens
+        const char* farRow;  // told by the print as far from the figure; null: nothing far
+        double drawn;        // B-1's depth as drawn
+    } cases[] = {
+        {"last layer at 300.00", setRow("$$A", 12, "300.00"), false,
+         "\u5730\u8cea \u8272\u8abf 12 \u884c\u76ee (300.00)", 30.00},
+        {"N value at 300.01", setRow("$$C", 25, "300.01"), false,
+         "\uff2e\u5024 25 \u884c\u76ee (300.01)", 30.00},
+        {"depth of 60.00",
+         [](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 8)] = "60.00"; },
+         false, nullptr, 60.00},
+        {"last layer at 5000.00", setRow("$$A", 12, "5000.00"), true, nullptr, 30.00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.messages.clear();
+        const fs::path section = Edited(Sample(), "a3.ksw", [&](std::vector<std::string>& lines) {
+            const size_t line = LineAfter(lines, "$$_ZKOLVZ100", 1);
+            lines[line] = WithField(lines[line], 10, "40");
+            c.edit(lines);
+        });
+        // Opened as the window opens it, its page spans its own.
+        ASSERT_TRUE(OpenSectionFile(section, state.Work, state, sink));
+        LoadSketchData(state, state.Work);
+        paper = SectionStartPaperMm(state.System);
+        ApplyPaperMm(state, paper.width, paper.height);
+        ASSERT_EQ(state.Line.DepthPerPage, 40);
+        std::vector<int> ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), c.leftOut ? 1 : 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        // B-1 as the window draws it.
+        const auto drawn = [&] {
+            const SectionLogTables& logs = *SectionFigure(state).blocks.at(1).logs;
+            return std::vector<double>{static_cast<double>(logs.Layers.CountPresent()),
+                                       static_cast<double>(logs.NValues.CountPresent()),
+                                       BoringDepthAsDrawn(state, 1)};
+        };
+        const std::vector<double> shown = drawn();
+        EXPECT_DOUBLE_EQ(shown[2], c.drawn);
+
+        sink.messages.clear();
+        const int reads = state.Figure.Reads();
+        PagesOnly target(paper, [&] { EXPECT_EQ(drawn(), shown); });
+        ASSERT_TRUE(PrintSection(target, state, 1, kMaxPrintJobPages, sink));
+        // Nor is the section read again for the paper.
+        EXPECT_EQ(state.Figure.Reads(), reads);
+        EXPECT_EQ(target.pages, SectionPrintPageCount(state, paper));
+        ids = sink.Ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageRowsOnNoPage), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageDepthsNotDrawn), 0);
+        const std::string far = Told(kMessageFarFromFigure);
+        if (c.farRow) {
+            EXPECT_NE(far.find(std::string("\u300cB-1\u300d ") + c.farRow), std::string::npos)
+                << far;
+        } else {
+            EXPECT_EQ(far, "");
+        }
+        // The window draws the same afterwards.
+        EXPECT_EQ(drawn(), shown);
     }
 }
 
@@ -902,9 +1052,11 @@ TEST_F(SectionPages, ARowWithinTheRuleIsDrawnWhereItStands) {
 // of its log, is told with its row, field and value when the file opens, and
 // the boring is drawn as far as its log reaches: the print's pages and where
 // the window opens are the sample's, the flag writing the depth as typed.
-// A depth of 0, or one a page beyond the log at most, is drawn as it stands
-// without a word; so is one beyond a log that reaches nothing, whose boring
-// is drawn at its ground.
+// A depth a page beyond the log at most is drawn as it stands without a
+// word; so is one beyond a log that reaches nothing, whose boring is drawn at
+// its ground. A depth short of its log by more than the 1.01 m a last layer
+// may run on (5.00 or 0.00 typed for 30.00) is drawn as it stands, the log
+// below its frames, and told in the same words; by 1.01 m it is not.
 TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog) {
     Open(Sample());
     const SectionPrintPlan sample = PlanSectionPrint(state, state.Line);
@@ -913,19 +1065,24 @@ TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog)
     const auto depth = [](const char* typed) {
         return [=](std::vector<std::string>& lines) { lines[LineAfter(lines, "$$Z1", 8)] = typed; };
     };
+    constexpr int kNotDrawn = kMessageDepthsNotDrawn;
+    constexpr int kShort = kMessageDepthsShortOfLogs;
     const struct {
         const char* typed;
         std::function<void(std::vector<std::string>&)> edit;
-        bool told;
+        int told;  // the message; 0: none
         double drawn;
     } cases[] = {
-        {"5000.00", depth("5000.00"), true, 30.00},
-        {"-5000.00", depth("-5000.00"), true, 30.00},
-        {"-30.00", depth("-30.00"), true, 30.00},
-        {"-0.01", depth("-0.01"), true, 30.00},
-        {"57.01", depth("57.01"), true, 30.00},
-        {"0.00", depth("0.00"), false, 0.00},
-        {"57.00", depth("57.00"), false, 57.00},
+        {"5000.00", depth("5000.00"), kNotDrawn, 30.00},
+        {"-5000.00", depth("-5000.00"), kNotDrawn, 30.00},
+        {"-30.00", depth("-30.00"), kNotDrawn, 30.00},
+        {"-0.01", depth("-0.01"), kNotDrawn, 30.00},
+        {"57.01", depth("57.01"), kNotDrawn, 30.00},
+        {"57.00", depth("57.00"), 0, 57.00},
+        {"5.00", depth("5.00"), kShort, 5.00},
+        {"0.00", depth("0.00"), kShort, 0.00},
+        {"28.98", depth("28.98"), kShort, 28.98},
+        {"28.99", depth("28.99"), 0, 28.99},
         // Every row of its log beyond reason (and left out): a log that
         // reaches nothing.
         {"30.00",
@@ -937,25 +1094,30 @@ TEST_F(SectionPages, ADepthBelow0OrAPageBeyondItsLogIsToldAndDrawnAsFarAsTheLog)
                  }
              }
          },
-         true, 0.00},
+         kNotDrawn, 0.00},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         sink.messages.clear();
         Open(Edited(Sample(), "depth.ksw", c.edit));
         EXPECT_DOUBLE_EQ(BoringDepthAsDrawn(state, 1), c.drawn);
-        if (!c.told) {
-            EXPECT_EQ(Told(kMessageDepthsNotDrawn), "");
-            continue;
+        for (const int id : {kNotDrawn, kShort}) {
+            if (id != c.told) EXPECT_EQ(Told(id), "") << id;
         }
+        if (c.told == 0) continue;
         // "柱状図 1 行目 「B-1」 項目 8 「TYPED」 データの最深 D m"
-        EXPECT_EQ(Told(kMessageDepthsNotDrawn),
+        const bool reachesNothing = c.told == kNotDrawn && c.drawn == 0;
+        EXPECT_EQ(Told(c.told),
                   "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 8 \u300c" +
                       std::string(c.typed) + "\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 " +
-                      (c.drawn == 0 ? "0.00" : "30.00") + " m");
-        if (c.drawn == 0) continue;
+                      (reachesNothing ? "0.00" : "30.00") + " m");
+        if (reachesNothing) continue;
         ExpectTheFigureOf(sample, sampleWindow, 0);
-        EXPECT_DOUBLE_EQ(BoringDrawingBoxes(state)[1].bottom, sampleBottom);
+        // Drawn to its log's end: the frames' edge there, or the column's.
+        if (c.told == kNotDrawn) {
+            EXPECT_DOUBLE_EQ(BoringDrawingBoxes(state)[1].bottom, sampleBottom);
+        }
+        EXPECT_NEAR(BoringDrawingBoxes(state)[1].bottom, sampleBottom, 0.01);
         EXPECT_FALSE(PagesDrawing(std::string(c.typed) + "m").empty());
     }
 }
@@ -988,18 +1150,7 @@ TEST_F(SectionPages, ThePageCapNamesWhatItLeavesOut) {
 
     // The print tells them: the rows far apart along the section, the pages
     // it prints, then what they leave out.
-    class Uncounted : public SectionPageTarget {
-    public:
-        explicit Uncounted(PaperMm paper) : paper_(paper) {}
-        PaperMm Paper() const override { return paper_; }
-        int Dpi() const override { return kDpi; }
-        bool Begin(MessageSink&) override { return true; }
-        void DrawPage(const std::function<void(DrawDevice&)>&) override {}
-        bool End(MessageSink&) override { return true; }
-
-    private:
-        PaperMm paper_;
-    } target(paper);
+    PagesOnly target(paper);
     sink.messages.clear();
     ASSERT_TRUE(PrintSection(target, state, 1, plan.Pages(), sink));
     EXPECT_EQ(sink.Ids(),

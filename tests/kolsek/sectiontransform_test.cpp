@@ -11,6 +11,7 @@
 #include "common/recordingdevice.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/text.h"
 #include "kolsek/core/sectionfigure.h"
 #include "kolsek/core/sectionpaging.h"
 #include "kolsek/core/sectionprimitives.h"
@@ -697,7 +698,9 @@ TEST(SectionPaging, PrintPlanOfNumbersBeyondReachIsBounded) {
 // by its distance. Down the section, a boring more than a page (26 m) above
 // or below the rest (30 m deep from 12 m, flags 3.05 m high) stands apart by
 // its elevation, unless the elevation lines, which run across the figure,
-// reach both.
+// reach both. The gap down goes by the page's depth, not by the step from
+// band to band: with pages of 40 m overlapping by 10 m, a boring 39.95 m
+// below the rest stands with them, one 40.05 m below apart.
 TEST(SectionPaging, BoringsStandTogetherOrApart) {
     struct Case {
         const char* name;
@@ -707,6 +710,8 @@ TEST(SectionPaging, BoringsStandTogetherOrApart) {
         int columns, bands;
         std::vector<int> apart;  // the rows told, each by its distance or elevation
         std::vector<int> fields;
+        int depthPerPage = 26;
+        int depthOverlap = 0;
     };
     const Case cases[] = {
         // The figure to the ruler after the last boring, or to the flag of
@@ -718,6 +723,8 @@ TEST(SectionPaging, BoringsStandTogetherOrApart) {
         {"MoreThanAPageBelowAlongTheLines", "100", "-47.1", -80, 7, 4, {}, {}},
         {"WithinAPageAbove", "100", "71.0", -10, 7, 4, {}, {}},
         {"MoreThanAPageAbove", "100", "71.1", -10, 7, 2, {4}, {7}},
+        {"WithinAPageOf40Below", "100", "-61.0", -10, 7, 4, {}, {}, 40, 10},
+        {"MoreThanAPageOf40Below", "100", "-61.1", -10, 7, 1, {4}, {7}, 40, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -729,6 +736,8 @@ TEST(SectionPaging, BoringsStandTogetherOrApart) {
         line.RulerTop = 0;
         line.RulerBottom = c.rulerBottom;
         line.RulerStep = 1;
+        line.DepthPerPage = c.depthPerPage;
+        line.DepthOverlap = c.depthOverlap;
         const SectionPrintPlan plan = PlanSectionPrint(state, line);
         EXPECT_EQ(plan.columns, c.columns);
         EXPECT_EQ(plan.bands, c.bands);
@@ -768,7 +777,7 @@ SectionBox RowsAlong(const SectionState& state, const SectionSettingsLine& line)
 // across: a cm inside, the grid widens to the left to hold it (the figure's
 // first column holds its left end, its pages band by band); a cm beyond, it
 // is printed on the page of its own left of the figure, after the figure's
-// 7 x 2 pages, and told.
+// 7 x 2 pages, and told by its number, text and place as standing apart.
 TEST(SectionPaging, ANoteAPageLeftOfTheFigure) {
     SectionState state = FourBorings();
     const SectionSettingsLine line = A4Line();
@@ -790,6 +799,14 @@ TEST(SectionPaging, ANoteAPageLeftOfTheFigure) {
         EXPECT_EQ(plan.bands, 2);
         EXPECT_EQ(plan.far.size(), c.far ? 1u : 0u);
         EXPECT_EQ(plan.Pages(), c.columns * 2 + (c.far ? 1 : 0));
+        if (c.far) {
+            EXPECT_EQ(plan.far[0].kind, FarFromFigure::Kind::Note);
+            EXPECT_EQ(plan.far[0].number, 1);
+            EXPECT_EQ(FarFromFigureText(state, plan),
+                      StrPrintf("標題記事 1 「A-A'」 (距離 %.2f m, 標高 10.00 m)", c.x / 10));
+        } else {
+            EXPECT_EQ(FarFromFigureText(state, plan), "");
+        }
         const double noteLeft = (c.x + offset) / 10;
         EXPECT_LE(plan.LeftOf(c.far ? plan.Pages() : 1), noteLeft);
         EXPECT_GT(plan.LeftOf(c.far ? plan.Pages() : 1) + line.DistancePerPage, noteLeft);
@@ -800,23 +817,35 @@ TEST(SectionPaging, ANoteAPageLeftOfTheFigure) {
 // are told, by the rows on either side of the gap and the columns between
 // them; ten are not. The last boring is moved so that the gap from the flag
 // of the one at 70 m is ten columns of 18 m and a cm short of eleven, or
-// eleven.
+// eleven; or from the flag of the one at 35 m, named so long that it reaches
+// more than a column further right than the one at 70 m, which lies between
+// them.
 TEST(SectionPaging, RowsFarApartAlongTheSectionAreTold) {
-    SectionState state = FourBorings();
     const SectionSettingsLine line = A4Line();
     SectionTransform st;
     st.DistanceScale = line.DistanceScale;
     st.DepthScale = line.DepthScale;
-    const double flagEnd = BoringCover(state, 3, st, false).right;
-    const double marks = 10 * 100.0 - BoringCover(state, 4, st, false).left;
+    const std::string longName(400, 'X');
     const struct {
         const char* name;
         double gap;  // x units
         bool told;
-    } cases[] = {{"a cm short of eleven columns", 10 * 18 * 11 - 0.1, false},
-                 {"eleven columns", 10 * 18 * 11, true}};
+        int reaching;  // the row whose flag reaches furthest right
+    } cases[] = {{"a cm short of eleven columns", 10 * 18 * 11 - 0.1, false, 3},
+                 {"eleven columns", 10 * 18 * 11, true, 3},
+                 {"a cm short of eleven from an earlier flag", 10 * 18 * 11 - 0.1, false, 2},
+                 {"eleven from an earlier flag", 10 * 18 * 11, true, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        SectionState state = FourBorings();
+        if (c.reaching == 2) {
+            state.Fonts[2].Size = 9;
+            state.Borings.At(2, 3) = longName;
+        }
+        const double flagEnd = BoringCover(state, c.reaching, st, false).right;
+        ASSERT_GT(flagEnd,
+                  BoringCover(state, 3, st, false).right + (c.reaching == 2 ? 10 * 18 : -1));
+        const double marks = 10 * 100.0 - BoringCover(state, 4, st, false).left;
         const double distance = (flagEnd + c.gap + marks) / 10;
         state.Borings.At(4, 1) = FormatFixed(distance, 6);
         state.Borings.At(5, 1) = FormatFixed(distance + 10, 6);
@@ -827,12 +856,15 @@ TEST(SectionPaging, RowsFarApartAlongTheSectionAreTold) {
             EXPECT_EQ(FigureGapsText(state, plan), "");
             continue;
         }
-        EXPECT_EQ(plan.gaps[0].before, 3);
+        EXPECT_EQ(plan.gaps[0].before, c.reaching);
         EXPECT_EQ(plan.gaps[0].after, 4);
         EXPECT_EQ(plan.gaps[0].columns, 11);
-        EXPECT_EQ(FigureGapsText(state, plan),
-                  "柱状図 3 行目 (距離 70.00 m) から 柱状図 4 行目 (距離 " + FormatFixed(distance, 2) +
-                      " m) まで 横 11 ページ");
+        const std::string before =
+            c.reaching == 2 ? "柱状図 2 行目 「" + TextForMessage(longName) + "」 (距離 35.00 m)"
+                            : "柱状図 3 行目 (距離 70.00 m)";
+        EXPECT_EQ(FigureGapsText(state, plan), before + " から 柱状図 4 行目 (距離 " +
+                                                   FormatFixed(distance, 2) +
+                                                   " m) まで 横 11 ページ");
     }
 }
 

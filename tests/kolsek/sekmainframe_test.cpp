@@ -525,33 +525,44 @@ TEST_F(SectionWindow, CancelledPlacementLeavesTheSection) {
 
 // A boring's depth typed 5000.00 for 30.00 in the placement list is told at
 // the dialog's OK with its row, field and value, and the boring is drawn as
-// far as its log reaches: the window prints the sample's eight pages.
+// far as its log reaches: the window prints the sample's eight pages. One
+// typed 5.00 is drawn as typed, its log running on below its frames, and told
+// in the same words as short of its log.
 TEST_F(SectionWindow, ADepthBeyondItsLogIsToldAtThePlacementsOk) {
-    ASSERT_TRUE(frame->OpenDocument(kSample));
-    sink.messages.clear();
-    WhenModal<CLogPlacementDlg>([](CLogPlacementDlg& dialog) {
-        // A click on B-1's row shows it in the fields.
-        QTableView* list = dialog.ListView();
-        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent click(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(list->viewport(), &click);
-        }
-        ASSERT_EQ(dialog.Grid().Form().Text(placeid::kDepth), "30.00");
-        TypeInto(dialog, placeid::kDepth, QStringLiteral("5000.00"));
-        Press(dialog, gridid::kOverwrite);
-        Press(dialog, gridid::kOk);
-    });
-    frame->OnLogFiles();
-    EXPECT_EQ(frame->State().Borings.At(1, 8), "5000.00");
-    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageDepthsNotDrawn});
-    // "柱状図 1 行目 「B-1」 項目 8 「5000.00」 データの最深 30.00 m"
-    EXPECT_EQ(ToQString(sink.messages[0].argument),
-              QStringLiteral("\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 8 "
-                             "\u300c5000.00\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 30.00 m"));
-    EXPECT_EQ(frame->View()->PageCount(), 8);
+    const struct {
+        const char* typed;
+        int told;
+    } cases[] = {{"5000.00", kMessageDepthsNotDrawn}, {"5.00", kMessageDepthsShortOfLogs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(frame->OpenDocument(kSample));
+        sink.messages.clear();
+        WhenModal<CLogPlacementDlg>([&](CLogPlacementDlg& dialog) {
+            // A click on B-1's row shows it in the fields.
+            QTableView* list = dialog.ListView();
+            const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent click(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(list->viewport(), &click);
+            }
+            ASSERT_EQ(dialog.Grid().Form().Text(placeid::kDepth), "30.00");
+            TypeInto(dialog, placeid::kDepth, QString::fromLatin1(c.typed));
+            Press(dialog, gridid::kOverwrite);
+            Press(dialog, gridid::kOk);
+        });
+        frame->OnLogFiles();
+        EXPECT_EQ(frame->State().Borings.At(1, 8), c.typed);
+        ASSERT_EQ(sink.Ids(), std::vector<int>{c.told});
+        // "柱状図 1 行目 「B-1」 項目 8 「TYPED」 データの最深 30.00 m"
+        EXPECT_EQ(ToQString(sink.messages[0].argument),
+                  QStringLiteral("\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d "
+                                 "\u9805\u76ee 8 \u300c") +
+                      QString::fromLatin1(c.typed) +
+                      QStringLiteral("\u300d \u30c7\u30fc\u30bf\u306e\u6700\u6df1 30.00 m"));
+        EXPECT_EQ(frame->View()->PageCount(), 8);
+    }
 }
 
 // The sample names its logs beside it: placed again with the program started

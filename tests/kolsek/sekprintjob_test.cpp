@@ -180,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         MistypedCase{"n-value-of-1e300", 8, "1e300"},
         MistypedCase{"layer-pattern-of-1e300", 8, "1e300"},
         // A row whose distance is no number: left out, the rest whole.
-        MistypedCase{"distance-a-word", 8,
-                     "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u9805\u76ee 1 \u300cabc\u300d"},
+        MistypedCase{
+            "distance-a-word", 8,
+            "\u67f1\u72b6\u56f3 1 \u884c\u76ee \u300cB-1\u300d \u9805\u76ee 1 \u300cabc\u300d"},
         MistypedCase{"start-ruler-without-a-distance", 8,
                      "\u67f1\u72b6\u56f3 0 \u884c\u76ee \u9805\u76ee 1 \u300c\u300d"},
         // A value inside the rules setting a boring, a mark or a

@@ -233,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Without a drilled length any row may be the one far below the others (a
 // water level of the exchange files' "not measured", 9999 m below the
 // collar; a note's bottom, its top still paged to); a row with no other row
-// to measure by is the boring's, and a row as deep as another is no slip.
+// to measure by (or only rows above the collar) is the boring's, and a row as
+// deep as another is no slip.
 TEST(RecordDepths, TheRowFarBelowEveryOtherRowIsNotPagedTo) {
     const struct {
         const char* name;
@@ -246,6 +247,10 @@ TEST(RecordDepths, TheRowFarBelowEveryOtherRowIsNotPagedTo) {
          "ほかの行の最深深度 27.00 m\n水位 1 行目 (9999.00)"},
         {"one row alone",
          [](LogTables& t) { t.LayerTable.At(1, 1) = "5000.00"; }, 5000.00, ""},
+        // A row above the collar is none of the rows to measure by: the
+        // layer is not far below a level typed 5000 m above the collar.
+        {"level far above the collar",
+         [](LogTables& t) { t.WaterLevelTable.At(1, 1) = "5000.00"; }, 27.00, ""},
         {"two rows agreeing",
          [](LogTables& t) {
              t.LayerTable.At(2, 1) = "5000.00";
