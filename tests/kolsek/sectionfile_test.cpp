@@ -573,9 +573,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SectionFileFault,
     testing::Values(
         // A last line without its line end is read as it stands, as an
-        // editor may leave it: a cut that falls inside the layers, which
-        // have no marker after them, cannot be told from it.
-        SectionFaultCase{"cut-inside-sketch-layers", true, {}, {}},
+        // editor may leave it, and told by its line: a cut that falls
+        // inside the layers, which have no marker after them, leaves it so.
+        SectionFaultCase{"cut-inside-sketch-layers", true, {kMessageLastLineWithoutItsEnd},
+                         {"( 424 行目 )"}},
         // The points run to the end of the file: they are read, and the
         // layers, which every save writes after them, are missing.
         SectionFaultCase{"points-cut-at-a-line-end", true, {kMessageLayersMissing}, {""}},
@@ -608,9 +609,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The bundled sample with one block shortened, or without the line end of
-// its last line, opens as it is without a word: each block is read up to its
-// marker, and what it lacks is empty, not left from the section open before.
-// Saved, it is the sample again, every block whole.
+// its last line, opens as it is (the missing line end told): each block is
+// read up to its marker, and what it lacks is empty, not left from the
+// section open before. Saved, it is the sample again, every block whole.
 class ShortBlock : public SectionDocument, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ShortBlock, OpensEmptyWhereItEndsAndSavesWhole) {
@@ -619,8 +620,11 @@ TEST_P(ShortBlock, OpensEmptyWhereItEndsAndSavesWhole) {
     state.Notes[10] = TitleNote{50.0, -2.0, "NOTE", "2"};
     ASSERT_GT(CountSketchPoints(state.Points), 0);
 
-    ASSERT_TRUE(OpenSectionFile(fixtures / GetParam() / "section.ksw", work, state, sink));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    const std::string name = GetParam();
+    ASSERT_TRUE(OpenSectionFile(fixtures / name / "section.ksw", work, state, sink));
+    EXPECT_EQ(sink.Ids(), name == "last-line-without-its-line-end"
+                              ? std::vector<int>{kMessageLastLineWithoutItsEnd}
+                              : std::vector<int>{});
     EXPECT_EQ(state.Notes[10], TitleNote{});
     EXPECT_EQ(CountSketchPoints(state.Points), 0);
     EXPECT_EQ(state.Borings.At(4, 1), "70.00");

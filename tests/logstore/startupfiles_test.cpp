@@ -129,21 +129,27 @@ TEST(InitialStyleReader, ReadsLongLinesWhole) {
 }
 
 // The section letter carries over to the next file: lines before the first
-// marker of a file belong to the section in which the previous file ended.
+// marker of a file belong to the section in which the previous file ended,
+// a file not used (it lacks its end line) included, and with the counters
+// from 0 they begin at the header row.
 TEST(InitialStyleReader, SectionLetterLastsBetweenReads) {
     TempDir dir;
     LogTables tables;
     RecordingSink sink;
     InitialStyleReader reader;
-    reader.Read(dir.Write("a.kvs", CrLfText({"$$X_", "1001 a,10"})), tables, sink);
+    EXPECT_FALSE(reader.Read(dir.Write("a.kvs", CrLfText({"$$X_", "1001 a,10"})), tables, sink));
     EXPECT_EQ(reader.Section(), 'X');
-    reader.Read(dir.Write("b.kvs", CrLfText({"$$_", "1002 b,10"})), tables, sink);
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "");
+    EXPECT_TRUE(
+        reader.Read(dir.Write("b.kvs", CrLfText({"1002 b,10", "1003 c,10", "$$_"})), tables, sink));
     EXPECT_EQ(reader.Section(), '_');
-    reader.Read(dir.Write("c.kvs", CrLfText({"1003 c,10"})), tables, sink);
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "1002 b");
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1003 c");
+    EXPECT_FALSE(reader.Read(dir.Write("c.kvs", CrLfText({"1004 d,10", "$$_"})), tables, sink));
     EXPECT_EQ(reader.Section(), '_');
-    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1001 a");
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1003 c");
     EXPECT_EQ(tables.DisplayItemTable.At(2, 1), "");
-    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{kMessageInitialStyleDamaged, kMessageInitialStyleDamaged}));
 }
 
 // "$$" inside a heading text does not open a section.
