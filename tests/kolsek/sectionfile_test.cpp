@@ -18,6 +18,7 @@
 #include "logstore/programpaths.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
+#include "tests/support/damagedtext.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/statehome.h"
@@ -920,3 +921,46 @@ TEST_F(SectionDocument, TheSampleSectionOpensAndSavesByteForByte) {
 }
 
 }  // namespace
+
+// The sample section saved again as UTF-8 opens as the sample does, told;
+// cut inside its last line it opens, told by the line; cut inside a
+// character it is refused by the line, the open section kept.
+class DamagedSectionFile : public SectionDocument,
+                           public testing::WithParamInterface<TextDamage> {};
+
+TEST_P(DamagedSectionFile, IsToldByNameAndNeverReadGarbledOrShort) {
+    const std::string whole = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples/sample.ksw");
+    ASSERT_TRUE(OpenSectionFile(dir.Write("whole.ksw", whole), work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{});
+    const std::string wholeMain = ReadAll(work.Main);
+
+    const std::string bytes = Damaged(whole, GetParam());
+    const fs::path path = dir.Write("damaged.ksw", bytes);
+    const std::string fileAndLine =
+        "( " + PathText(path) + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+    const bool opened = OpenSectionFile(path, work, state, sink);
+    EXPECT_EQ(ReadAll(work.Main), wholeMain);
+    ASSERT_FALSE(sink.messages.empty());
+    switch (GetParam()) {
+        case TextDamage::SavedAsUtf8:
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageReadFromUtf8});
+            EXPECT_EQ(sink.messages[0].argument, PathText(path));
+            break;
+        case TextDamage::CutInsideTheLastLine:
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(sink.messages[0].id, kMessageLastLineWithoutItsEnd);
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+        case TextDamage::CutInsideACharacter:
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCutInsideACharacter});
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSectionFile,
+                         testing::Values(TextDamage::SavedAsUtf8,
+                                         TextDamage::CutInsideTheLastLine,
+                                         TextDamage::CutInsideACharacter));

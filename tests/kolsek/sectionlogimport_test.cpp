@@ -16,6 +16,7 @@
 #include "logstore/logdocument.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
+#include "tests/support/damagedtext.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
@@ -305,6 +306,52 @@ TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
         EXPECT_EQ(state.Logs.Layers.At(1, 1), expected.Logs.Layers.At(1, 1));
     }
 }
+
+// A placed log saved again as UTF-8 is placed as the log is, and one cut
+// inside its last line as it stands, each told as the editor tells it; one
+// cut inside a character is refused by its line, not as a file not found.
+class DamagedPlacedLog : public ::testing::TestWithParam<TextDamage> {};
+
+TEST_P(DamagedPlacedLog, IsToldAsTheEditorTellsIt) {
+    const std::string whole = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw");
+    TempDir dir;
+    SectionState expected;
+    RecordingSink quiet;
+    int kind = kLogKindCurrent;
+    ASSERT_TRUE(ReadLogIntoSection(dir.Write("whole.kvw", whole), kind, expected, quiet));
+
+    const std::string bytes = Damaged(whole, GetParam());
+    const fs::path path = dir.Write("damaged.kvw", bytes);
+    SectionState state;
+    RecordingSink sink;
+    kind = kLogKindCurrent;
+    const bool placed = ReadLogIntoSection(path, kind, state, sink);
+    const std::string fileAndLine =
+        "( " + path.string() + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+    switch (GetParam()) {
+        case TextDamage::SavedAsUtf8:
+            ASSERT_TRUE(placed);
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageReadFromUtf8});
+            EXPECT_EQ(sink.messages[0].argument, path.string());
+            EXPECT_EQ(EmbeddedLogText(state.Logs), EmbeddedLogText(expected.Logs));
+            break;
+        case TextDamage::CutInsideTheLastLine:
+            ASSERT_TRUE(placed);
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageLastLineWithoutItsEnd});
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+        case TextDamage::CutInsideACharacter:
+            EXPECT_FALSE(placed);
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageCutInsideACharacter});
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedPlacedLog,
+                         ::testing::Values(TextDamage::SavedAsUtf8,
+                                           TextDamage::CutInsideTheLastLine,
+                                           TextDamage::CutInsideACharacter));
 
 class LogFiles : public ::testing::Test {
 protected:
