@@ -175,9 +175,10 @@ TEST(InitialStyleReader, MarkersOnlyAtTheStartOfALine) {
 
 // The shipped initial style damaged: read only when whole, so that no log is
 // drawn without its columns, or with half of them, as if the style were
-// sound. Saved again as UTF-8 it reads as the whole file, told; empty,
-// without a display item, cut inside its last line (its end line "$$_"
-// gone) or inside a character it is told by name and changes nothing.
+// sound. Saved again as UTF-8 it reads as the whole file, told, and with
+// blank lines after its end line (as an editor may leave it) as it is;
+// empty, without a display item, cut inside its last line (its end line
+// "$$_" gone) or inside a character it is told by name and changes nothing.
 struct DamagedStyleCase {
     const char* name;
     std::function<std::string(const std::string&)> damage;
@@ -201,10 +202,11 @@ TEST_P(DamagedInitialStyle, IsReadOnlyWhole) {
     RecordingSink sink;
     const bool read = InitialStyleReader().Read(path, tables, sink);
     EXPECT_EQ(sink.Ids(), GetParam().ids);
-    ASSERT_FALSE(sink.messages.empty());
-    EXPECT_NE(sink.messages[0].argument.find(PathText(path)), std::string::npos);
+    if (!sink.messages.empty()) {
+        EXPECT_NE(sink.messages[0].argument.find(PathText(path)), std::string::npos);
+    }
     const LogTables& now = read ? expected : before;
-    EXPECT_EQ(read, GetParam().ids == std::vector<int>{kMessageReadFromUtf8});
+    EXPECT_EQ(read, GetParam().ids.empty() || GetParam().ids[0] == kMessageReadFromUtf8);
     EXPECT_TRUE(SameCells(tables.DisplayItemTable, now.DisplayItemTable));
     EXPECT_TRUE(SameCells(tables.LegendNoteTable, now.LegendNoteTable));
 }
@@ -215,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedStyleCase{"SavedAsUtf8",
                          [](const std::string& s) { return Damaged(s, TextDamage::SavedAsUtf8); },
                          {kMessageReadFromUtf8}},
+        DamagedStyleCase{"BlankLinesAfterItsEnd",
+                         [](const std::string& s) { return s + "\r\n\r\n"; }, {}},
         DamagedStyleCase{"CutInsideTheLastLine",
                          [](const std::string& s) {
                              return Damaged(s, TextDamage::CutInsideTheLastLine);

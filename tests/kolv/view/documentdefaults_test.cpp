@@ -76,15 +76,17 @@ TEST(DocumentDefaults, MissingDefaultFilesAreReportedAndTheLayoutIsStillRepaired
 
 // A damaged initial style in the data folder is told and not used: the one
 // shipped with the program takes its place, named, so that a log without a
-// style of its own is drawn with every column. Without a shipped one the
-// style stays empty, told all the same.
+// style of its own is drawn with every column. Without a shipped one, or
+// where the data folder is the shipped one, the style stays empty, told all
+// the same, once.
 TEST(DocumentDefaults, ADamagedInitialStyleGivesWayToTheShippedOne) {
     const fs::path shipped = KOLV_SHIPPED_DATA_DIR;
     LogTables expected;
     RecordingSink quiet;
     ASSERT_TRUE(InitialStyleReader().Read(shipped / "SyInit.kvs", expected, quiet));
-    for (const bool withShipped : {true, false}) {
-        SCOPED_TRACE(withShipped);
+    enum class Shipped { There, None, TheDataFolder };
+    for (const Shipped given : {Shipped::There, Shipped::None, Shipped::TheDataFolder}) {
+        SCOPED_TRACE(static_cast<int>(given));
         TempDir dir;
         dir.Write("SyForm.ndx", ReadAll(shipped / "SyForm.ndx"));
         const std::string style = ReadAll(shipped / "SyInit.kvs");
@@ -93,7 +95,10 @@ TEST(DocumentDefaults, ADamagedInitialStyleGivesWayToTheShippedOne) {
         InitialStyleReader reader;
         RecordingSink sink;
         ApplyDocumentDefaults(tables, ProgramPaths::Build(dir.Path()), reader, sink,
-                              withShipped ? shipped : fs::path());
+                              given == Shipped::There          ? shipped
+                              : given == Shipped::TheDataFolder ? dir.Path()
+                                                                : fs::path());
+        const bool withShipped = given == Shipped::There;
         if (withShipped) {
             ASSERT_EQ(sink.Ids(),
                       (std::vector<int>{kMessageInitialStyleDamaged, kMessageShippedInitialStyle}));
