@@ -220,12 +220,16 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     state.Logs.Clear();
     const std::string fileLine = "( " + PathText(path) + " )\n";
     if (kind == kLogKindSwedishJ || kind == kLogKindSwedishC || kind == kLogKindCone) {
-        std::vector<std::string> lines;
+        std::string bytes;
         FileError error;
-        if (!ReadTextLines(path, lines, &error)) {
+        if (!ReadFileBytes(path, bytes, &error, KilledSaves::UseFirst, kLargestTextFile)) {
             if (!ShowFileRefusal(sink, error)) sink.Show(4010, PathText(path));
             return false;
         }
+        // A sounding saved as UTF-8 or cut short is told as a log is.
+        if (!TakeDocumentText(sink, path, bytes)) return false;
+        TellLastLineWithoutItsEnd(sink, path, bytes);
+        const std::vector<std::string> lines = SplitLines(bytes);
         SectionLogImporter importer(state);
         for (const std::string& line : lines) importer.ImportLogLine(kind, line, -1);
         const std::string leftOut = LeftOutLines(importer.LeftOut());

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/messagesink.h"
@@ -307,28 +309,39 @@ TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
     }
 }
 
-// A placed log saved again as UTF-8 is placed as the log is, and one cut
-// inside its last line as it stands, each told as the editor tells it; one
-// cut inside a character is refused by its line, not as a file not found.
-class DamagedPlacedLog : public ::testing::TestWithParam<TextDamage> {};
+// A placed log or sounding saved again as UTF-8 is placed as the file is,
+// and one cut inside its last line as it stands, each told as the editor
+// tells it; one cut inside a character is refused by its line, not as a file
+// not found.
+struct PlacedFile {
+    const char* name;
+    int kind;
+};
+
+void PrintTo(const PlacedFile& file, std::ostream* os) { *os << file.name; }
+
+class DamagedPlacedLog
+    : public ::testing::TestWithParam<std::tuple<PlacedFile, TextDamage>> {};
 
 TEST_P(DamagedPlacedLog, IsToldAsTheEditorTellsIt) {
-    const std::string whole = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / "sample.kvw");
+    const auto& [file, damage] = GetParam();
+    const std::string whole = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / file.name);
     TempDir dir;
     SectionState expected;
     RecordingSink quiet;
-    int kind = kLogKindCurrent;
-    ASSERT_TRUE(ReadLogIntoSection(dir.Write("whole.kvw", whole), kind, expected, quiet));
+    int kind = file.kind;
+    ASSERT_TRUE(ReadLogIntoSection(dir.Write(std::string("whole-") + file.name, whole), kind,
+                                   expected, quiet));
 
-    const std::string bytes = Damaged(whole, GetParam());
-    const fs::path path = dir.Write("damaged.kvw", bytes);
+    const std::string bytes = Damaged(whole, damage);
+    const fs::path path = dir.Write(file.name, bytes);
     SectionState state;
     RecordingSink sink;
-    kind = kLogKindCurrent;
+    kind = file.kind;
     const bool placed = ReadLogIntoSection(path, kind, state, sink);
     const std::string fileAndLine =
         "( " + path.string() + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
-    switch (GetParam()) {
+    switch (damage) {
         case TextDamage::SavedAsUtf8:
             ASSERT_TRUE(placed);
             ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageReadFromUtf8});
@@ -348,10 +361,19 @@ TEST_P(DamagedPlacedLog, IsToldAsTheEditorTellsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedPlacedLog,
-                         ::testing::Values(TextDamage::SavedAsUtf8,
-                                           TextDamage::CutInsideTheLastLine,
-                                           TextDamage::CutInsideACharacter));
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedPlacedLog,
+    ::testing::Combine(::testing::Values(PlacedFile{"sample.kvw", kLogKindCurrent},
+                                         PlacedFile{"sample.sdw", kLogKindSwedishJ}),
+                       ::testing::Values(TextDamage::SavedAsUtf8,
+                                         TextDamage::CutInsideTheLastLine,
+                                         TextDamage::CutInsideACharacter)),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << (std::get<0>(info.param).kind == kLogKindCurrent ? "Log" : "Sounding") << "_";
+        PrintTo(std::get<1>(info.param), &name);
+        return name.str();
+    });
 
 class LogFiles : public ::testing::Test {
 protected:
