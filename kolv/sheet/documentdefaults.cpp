@@ -48,10 +48,14 @@ TitleBlockGeometry ApplyDocumentDefaults(LogTables& tables, const ProgramPaths& 
         if (t[70].empty()) t[70] = "分後";
     }
     const RecordTable& style = tables.DisplayItemTable;
+    std::error_code ec;
+    // A missing file leaves the style empty, as it always has, told by its
+    // reader; one that is there but damaged would be drawn through as if it
+    // were whole.
     if (style.At(1, 1).empty() && style.At(2, 1).empty() &&
-        !styleReader.Read(paths.InitialStylePath, tables, sink) && !shippedDataFolder.empty()) {
+        !styleReader.Read(paths.InitialStylePath, tables, sink) && !shippedDataFolder.empty() &&
+        std::filesystem::exists(paths.InitialStylePath, ec)) {
         const std::filesystem::path shipped = ResolveNoCase(shippedDataFolder, "SyInit.kvs");
-        std::error_code ec;
         if (!std::filesystem::equivalent(shipped, paths.InitialStylePath, ec) &&
             styleReader.Read(shipped, tables, sink)) {
             sink.Show(kMessageShippedInitialStyle, PathText(shipped));

@@ -22,8 +22,8 @@ inline constexpr int kMessageShippedInitialStyle = 61307;
 // and 2 are both empty, SyInit.kvs is read; four empty job titles (items 41
 // to 44) and an empty qualification name (103) get their usual texts; then
 // the layout items are repaired (see RepairTitleLayout). A missing SyForm.ndx
-// is reported by its reader and leaves the items empty. A missing or damaged
-// SyInit.kvs is reported by its reader; the SyInit.kvs of
+// or SyInit.kvs is reported by its reader and leaves the items empty. A
+// damaged SyInit.kvs is reported by its reader too, and the SyInit.kvs of
 // `shippedDataFolder` (the data shipped with the program, when given and
 // another file) is read in its place and named (kMessageShippedInitialStyle),
 // so that no log is drawn without its columns, or with half of them, as if

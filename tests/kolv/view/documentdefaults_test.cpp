@@ -62,14 +62,18 @@ TEST(DocumentDefaults, ALogWithItsOwnLayoutAndStyleKeepsThem) {
     EXPECT_DOUBLE_EQ(geometry.FrameTop, -8.0);
 }
 
+// Missing, the initial style leaves the log without one, told, the shipped
+// one given or not.
 TEST(DocumentDefaults, MissingDefaultFilesAreReportedAndTheLayoutIsStillRepaired) {
     TempDir dir;
     const ProgramPaths paths = ProgramPaths::Build(dir.Path());
     LogTables tables;
     InitialStyleReader reader;
     RecordingSink sink;
-    const TitleBlockGeometry geometry = ApplyDocumentDefaults(tables, paths, reader, sink);
+    const TitleBlockGeometry geometry =
+        ApplyDocumentDefaults(tables, paths, reader, sink, KOLV_SHIPPED_DATA_DIR);
     EXPECT_EQ(sink.Ids(), (std::vector<int>{32790, 32790}));
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "");
     EXPECT_EQ(tables.TitleItems[81], "11.0");
     EXPECT_DOUBLE_EQ(geometry.TitleHeight, 11.0);
 }
