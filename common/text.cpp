@@ -25,9 +25,9 @@ bool IsLeadByte(unsigned char byte) {
 }
 
 bool EndsInsideACharacter(std::string_view text) {
-    // A line end is no trail byte, so the walk starts at the last line's.
-    const size_t lineEnd = text.rfind('\n');
-    size_t i = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+    // A line end is no trail byte, so the walk starts at the last line's
+    // start (npos + 1 is 0: a text of one line).
+    size_t i = text.rfind('\n') + 1;
     while (i < text.size()) i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
     return i > text.size();
 }

@@ -105,6 +105,8 @@ struct CodingCase {
     TextCoding coding;
 };
 
+void PrintTo(const CodingCase& c, std::ostream* os) { *os << c.name; }
+
 class TextCodingTest : public ::testing::TestWithParam<CodingCase> {};
 
 TEST_P(TextCodingTest, TellsUtf8FromCp932) {
@@ -126,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"Utf8CutInItsLastCharacter", "\xE8\xA1\xA8\xE5\x9C", TextCoding::Utf8CutShort},
         CodingCase{"Utf8CutShortThenMore", "\xE8\xA1\xA8\xE5\x9C" "a", TextCoding::Cp932},
         CodingCase{"Overlong", "\xC0\xAF\xE8\xA1\xA8", TextCoding::Cp932},
+        CodingCase{"OverlongOfThreeBytes", "\xE0\x80\xAF\xE8\xA1\xA8", TextCoding::Cp932},
         CodingCase{"Surrogate", "\xED\xA0\x80", TextCoding::Cp932},
         CodingCase{"BeyondU10FFFF", "\xF4\x90\x80\x80", TextCoding::Cp932}),
     [](const auto& info) { return std::string(info.param.name); });
