@@ -298,8 +298,7 @@ TEST_P(DamagedLabelLog, IsToldByNameAndNeverReadGarbledOrShort) {
 
     const std::string bytes = Damaged(ReadAll(kSample), GetParam());
     const std::filesystem::path path = temp.Write("damaged.kvw", bytes);
-    const std::string fileAndLine =
-        "( " + path.string() + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+    const std::string fileAndLine = FileAndLastLine(path.string(), bytes);
     RecordingSink sink;
     const bool loaded = LoadLabelLog(path, doc, settings, sink);
     ASSERT_EQ(sink.messages.size(), 1u);

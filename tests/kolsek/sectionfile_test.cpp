@@ -936,8 +936,7 @@ TEST_P(DamagedSectionFile, IsToldByNameAndNeverReadGarbledOrShort) {
 
     const std::string bytes = Damaged(whole, GetParam());
     const fs::path path = dir.Write("damaged.ksw", bytes);
-    const std::string fileAndLine =
-        "( " + PathText(path) + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+    const std::string fileAndLine = FileAndLastLine(PathText(path), bytes);
     const bool opened = OpenSectionFile(path, work, state, sink);
     EXPECT_EQ(ReadAll(work.Main), wholeMain);
     ASSERT_FALSE(sink.messages.empty());

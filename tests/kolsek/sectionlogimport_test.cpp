@@ -339,8 +339,7 @@ TEST_P(DamagedPlacedLog, IsToldAsTheEditorTellsIt) {
     RecordingSink sink;
     kind = file.kind;
     const bool placed = ReadLogIntoSection(path, kind, state, sink);
-    const std::string fileAndLine =
-        "( " + path.string() + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+    const std::string fileAndLine = FileAndLastLine(path.string(), bytes);
     switch (damage) {
         case TextDamage::SavedAsUtf8:
             ASSERT_TRUE(placed);

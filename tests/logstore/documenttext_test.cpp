@@ -99,8 +99,7 @@ TEST_P(DamagedDocument, IsToldByNameAndNeverReadGarbledOrShort) {
     RecordingSink sink;
     std::string read;
     const bool opened = kind.open(path, read, sink);
-    const std::string fileAndLine =
-        "( " + PathText(path) + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+    const std::string fileAndLine = FileAndLastLine(PathText(path), bytes);
     switch (damage) {
         case TextDamage::SavedAsUtf8: {
             ASSERT_TRUE(opened);

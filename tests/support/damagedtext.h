@@ -59,3 +59,10 @@ inline std::string Damaged(std::string_view cp932, TextDamage damage) {
 inline size_t LastLineOf(std::string_view bytes) {
     return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
 }
+
+// "( file )\n( n 行目 )": the file named `pathText` and the last line of its
+// `bytes`, as the messages of a cut file name them (for the tests compiled
+// with CP932 literals, as every reader's are).
+inline std::string FileAndLastLine(std::string_view pathText, std::string_view bytes) {
+    return "( " + std::string(pathText) + " )\n( " + std::to_string(LastLineOf(bytes)) + " 行目 )";
+}
