@@ -19,10 +19,12 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced = nu
 
 // How the bytes of a file that the suite reads as CP932 text are coded. A
 // text editor on Linux saves UTF-8, in which every character beyond ASCII is
-// a lead byte of 0xC2..0xF4 and one to three trail bytes of 0x80..0xBF;
-// CP932's kana, kanji and full-width forms begin with 0x81..0x9F or take a
-// trail byte below 0x80, so Japanese text in CP932 is no valid UTF-8, and
-// ASCII alone reads alike in both.
+// a lead byte of 0xC2..0xF4 and one to three trail bytes of 0x80..0xBF.
+// CP932's kana, full-width forms and most kanji begin with 0x81..0x9F, a
+// trail byte in UTF-8, and the rest rarely take two trail bytes in a row, so
+// Japanese text in CP932 is practically never valid UTF-8 (half-width kana
+// alone, paired as UTF-8 pairs, could be), and ASCII alone reads alike in
+// both.
 enum class TextCoding {
     Cp932,         // no UTF-8 beyond ASCII: read as CP932, as it always was
     Utf8,          // valid UTF-8 holding characters beyond ASCII
