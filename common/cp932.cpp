@@ -214,3 +214,85 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced) {
     out.resize(static_cast<size_t>(to - out.data()));
     if (replaced) *replaced = count;
 }
+
+namespace {
+
+// The length of the well-formed UTF-8 character at the start of `s` (1 for
+// ASCII); 0 when the bytes there are none, with `cut` set when they begin
+// one that `s` ends inside.
+size_t Utf8CharLength(std::string_view s, bool& cut) {
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c < 0x80) return 1;
+    size_t n = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    for (size_t k = 1; k < n; ++k) {
+        if (k >= s.size()) {
+            cut = true;
+            return 0;
+        }
+        const auto t = static_cast<unsigned char>(s[k]);
+        if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+TextCoding TextCodingOf(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        bool cut = false;
+        const size_t n = Utf8CharLength(bytes.substr(i), cut);
+        if (n == 0) {
+            // ASCII and a lead byte at the end is no evidence of UTF-8: read
+            // as CP932, it may be a whole half-width kana, or a two-byte
+            // character cut short, which the CP932 reading tells.
+            return cut && beyondAscii ? TextCoding::Utf8CutShort : TextCoding::Cp932;
+        }
+        beyondAscii = true;
+        i += n;
+    }
+    return beyondAscii ? TextCoding::Utf8 : TextCoding::Cp932;
+}
+
+bool Utf8TextToCp932(std::string_view utf8, std::string& out, size_t* at) {
+    // Some editors begin a UTF-8 file with U+FEFF, which CP932 has no form
+    // for and which is no part of the text.
+    const size_t start = utf8.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    int replaced = 0;
+    Utf8ToCp932Into(utf8.substr(start), out, &replaced);
+    if (replaced == 0) return true;
+    out.clear();
+    if (at == nullptr) return false;
+    *at = utf8.size();
+    for (size_t i = start; i < utf8.size();) {
+        bool cut = false;
+        const size_t n = std::max<size_t>(1, Utf8CharLength(utf8.substr(i), cut));
+        int missing = 0;
+        (void)Utf8ToCp932(utf8.substr(i, n), &missing);
+        if (missing > 0) {
+            *at = i;
+            break;
+        }
+        i += n;
+    }
+    return false;
+}

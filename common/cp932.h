@@ -16,3 +16,24 @@ std::string Utf8ToCp932(std::string_view utf8, int* replaced = nullptr);
 // The same written over `out`, whose room is used again; `utf8` must not
 // lie in `out`.
 void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced = nullptr);
+
+// How the bytes of a file that the suite reads as CP932 text are coded. A
+// text editor on Linux saves UTF-8, in which every character beyond ASCII is
+// a lead byte of 0xC2..0xF4 and one to three trail bytes of 0x80..0xBF.
+// CP932's kana, full-width forms and most kanji begin with 0x81..0x9F, a
+// trail byte in UTF-8, and the rest rarely take two trail bytes in a row, so
+// Japanese text in CP932 is practically never valid UTF-8 (half-width kana
+// alone, paired as UTF-8 pairs, could be), and ASCII alone reads alike in
+// both.
+enum class TextCoding {
+    Cp932,         // no UTF-8 beyond ASCII: read as CP932, as it always was
+    Utf8,          // valid UTF-8 holding characters beyond ASCII
+    Utf8CutShort,  // the same, ending inside a character (a file cut short)
+};
+TextCoding TextCodingOf(std::string_view bytes);
+
+// UTF-8 text (TextCoding::Utf8) as CP932 in `out`, a byte order mark at its
+// start dropped. False when a character has no CP932 form (nothing is put in
+// its place); `at` then receives the offset in `utf8` of the first such.
+// `utf8` must not lie in `out`.
+bool Utf8TextToCp932(std::string_view utf8, std::string& out, size_t* at = nullptr);

@@ -24,6 +24,14 @@ bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+bool EndsInsideACharacter(std::string_view text) {
+    // A line end is no trail byte, so the walk starts at the last line's
+    // start (npos + 1 is 0: a text of one line).
+    size_t i = text.rfind('\n') + 1;
+    while (i < text.size()) i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    return i > text.size();
+}
+
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

@@ -12,6 +12,10 @@
 // True when the byte starts a double-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
 bool IsLeadByte(unsigned char byte);
 
+// True when CP932 `text` ends with the lead byte of a two-byte character
+// whose trail byte is missing: a file cut short inside that character.
+bool EndsInsideACharacter(std::string_view text);
+
 // True when the two texts are equal with ASCII letters compared without case
 // (file names and extensions; other bytes must match exactly).
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b);

@@ -66,7 +66,8 @@ void CKwView::OnUpdate() {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     state_.setup.Geometry =
-        ApplyDocumentDefaults(state_.tables, state_.setup.Paths(), styleReader_, sink_);
+        ApplyDocumentDefaults(state_.tables, state_.setup.Paths(), styleReader_, sink_,
+                              state_.setup.ShippedData());
     UpdateScrollSizes();
     viewport()->update();
 }

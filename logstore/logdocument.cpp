@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string_view>
 
 #include "common/messagesink.h"
@@ -241,16 +242,29 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
     // An exchange file is known by its root element, whatever its encoding
     // and the length of its lines; the other kinds by the keys of their lines.
     // The exchange import reads the bytes, so its files are never split.
-    const std::string_view bytes = input.Bytes();
+    std::string_view bytes = input.Bytes();
     std::vector<std::string> lines;
     int keyLine = 0;
     int kind = DetectExchangeFileKind(bytes);
-    if (kind == kFileUnknown) {
+    const bool byLines = kind == kFileUnknown;
+    if (byLines) {
         kind = DetectFileKind(bytes, &keyLine);
         // A line no row can fill would be taken whole into every copy of it
-        // and laid out on the sheet for minutes: such a file is no log.
-        if (IsLoadableKind(kind) && ShowLineTooLong(sink, path, bytes))
+        // and laid out on the sheet for minutes: such a file is no log. One
+        // saved as UTF-8 would print garbled, one cut short without a word.
+        std::optional<std::string> converted;
+        if (IsLoadableKind(kind) && !TakeDocumentText(sink, path, bytes, converted))
             return {false, kind, {}, {}};
+        if (converted) {
+            char* room = input.Room(converted->size());
+            if (room == nullptr) {
+                sink.Show(kMessageOpenReadFailed, pathText);
+                return {false, kind, {}, {}};
+            }
+            std::copy(converted->begin(), converted->end(), room);
+            input.SetLength(converted->size());
+            bytes = input.Bytes();
+        }
         lines = SplitLines(bytes);
         // The lines before the key line are not part of the log.
         if (keyLine > 0) lines.erase(lines.begin(), lines.begin() + keyLine);
@@ -281,6 +295,8 @@ LoadOutcome LoadLogDocument(const fs::path& path, LogTables& tables,
         sink.Show(kMessageLayerDepthOutOfRange, DepthForMessage(*depth));
         return {false, kind, {}, {}};
     }
+    // A file that a cut may have ended: read, but not without a word.
+    if (byLines) TellLastLineWithoutItsEnd(sink, path, bytes);
 
     // A row whose depth is no number, and the rows after it, stay in the log
     // and are saved as they were read, but are not drawn: the user learns where.

@@ -117,8 +117,13 @@ struct LoadOutcome {
 // device), kMessageFileTooLarge (beyond kLargestTextFile, not read),
 // kMessageLineTooLong (a file of a line-based kind with a line beyond
 // kLongestTextLine; an exchange file's lines are not counted, but a value
-// beyond kLongestXmlText is kMessageXmlTextTooLong), 32793 (no known kind, a
-// style file, or a kind this build cannot import),
+// beyond kLongestXmlText is kMessageXmlTextTooLong), kMessageCutInsideACharacter
+// and kMessageUtf8WithoutCp932Form (a file of a line-based kind cut short
+// inside a character, or saved as UTF-8 with a character CP932 lacks; such a
+// file saved as UTF-8 otherwise is read converted, kMessageReadFromUtf8, and
+// a last line without its line end is told, kMessageLastLineWithoutItsEnd:
+// TakeDocumentText), 32793 (no known kind, a style file, or a kind this build
+// cannot import),
 // kMessageLogFileDamaged (also a foreign block log without the end of its
 // drilling block, and a foreign log holding a NUL byte),
 // kMessageForeignLogEmpty or kMessageLayerDepthOutOfRange. Kind 209 (an

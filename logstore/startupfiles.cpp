@@ -1,6 +1,7 @@
 #include "logstore/startupfiles.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/messagesink.h"
@@ -10,6 +11,7 @@
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/sectionlines.h"
+#include "resources/readmessages.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ void CopyCsvFields(RecordTable& table, int row, const std::string& line, int fie
     for (int f = 1; f <= fields; ++f) table.At(row, f) = CsvFieldOf(split, f);
 }
 
+// Whether the last line of `lines` that holds anything is the end line that
+// every style is written with.
+bool EndsWithStyleEnd(const std::vector<std::string>& lines) {
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (!line->empty()) return *line == "$$_";
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ReadFormDefaults(const std::filesystem::path& path, LogTables& tables, MessageSink& sink) {
@@ -49,11 +60,21 @@ bool ReadFormDefaults(const std::filesystem::path& path, LogTables& tables, Mess
 
 bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tables,
                               MessageSink& sink) {
-    std::vector<std::string> lines;
-    if (!ReadLinesOrReport(path, lines, sink)) return false;
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, nullptr, KilledSaves::UseFirst, kLargestTextFile)) {
+        sink.Show(kFileNotFoundMessage, PathText(path));
+        return false;
+    }
+    // Whether the file is whole is told by its end line below.
+    if (!TakeDocumentText(sink, path, bytes)) return false;
+    const std::vector<std::string> lines = SplitLines(bytes);
+    // Read into copies, which take the tables' place only when the file is whole.
+    RecordTable items = tables.DisplayItemTable;
+    RecordTable legend = tables.LegendNoteTable;
     int row = 0;
     int field = 0;
     int lineNumber = 0;
+    int displayRows = 0;
     StyleNumberCheck heldNumbers;
     for (const std::string& line : lines) {
         ++lineNumber;
@@ -76,23 +97,32 @@ bool InitialStyleReader::Read(const std::filesystem::path& path, LogTables& tabl
         switch (section_) {
             case 'X': {
                 const int filled = row;
-                fillRow(tables.DisplayItemTable, kDisplayRows, kDisplayFields);
+                fillRow(items, kDisplayRows, kDisplayFields);
                 // Row 0 (a line before any marker) holds no column.
                 if (filled >= 1 && filled <= kDisplayRows) {
-                    heldNumbers.RowRead(tables.DisplayItemTable, filled, lineNumber);
+                    heldNumbers.RowRead(items, filled, lineNumber);
+                    ++displayRows;
                 }
                 break;
             }
             case 't':
-                fillRow(tables.LegendNoteTable, kLegendRows, kLegendFields);
+                fillRow(legend, kLegendRows, kLegendFields);
                 break;
             case 'z':
-                if (field <= kHeaderFields) tables.DisplayItemTable.At(0, field++) = line;
+                if (field <= kHeaderFields) items.At(0, field++) = line;
                 break;
             default:
                 break;
         }
     }
+    // Drawn through such a style, a log would lose every column, or those
+    // after the cut, without a word.
+    if (!EndsWithStyleEnd(lines) || displayRows == 0) {
+        sink.Show(kMessageInitialStyleDamaged, PathText(path));
+        return false;
+    }
+    tables.DisplayItemTable = std::move(items);
+    tables.LegendNoteTable = std::move(legend);
     heldNumbers.Tell(sink, PathText(path));
     return true;
 }

@@ -151,12 +151,13 @@ StyleOpenResult OpenStyleFile(const std::filesystem::path& path,
         if (!ShowFileRefusal(sink, error)) sink.Show(kMessageNotFound, PathText(path));
         return StyleOpenResult::NotFound;
     }
-    if (ShowLineTooLong(sink, path, bytes)) return StyleOpenResult::NotFound;
+    if (!TakeDocumentText(sink, path, bytes)) return StyleOpenResult::NotFound;
     const FileKindCode kind = DetectFileKind(bytes, nullptr, kStyleKindLines);
     if (kind != kFileStyle && kind != kFileLog) {
         sink.Show(kMessageWrongContent);
         return StyleOpenResult::WrongKind;
     }
+    TellLastLineWithoutItsEnd(sink, path, bytes);
     if (!legendDefaults.empty()) LoadLegendDefaults(legendDefaults, content.legend);
     ParseStyleLines(SplitLines(bytes), content).Tell(sink, PathText(path));
     return StyleOpenResult::Opened;

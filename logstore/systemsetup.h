@@ -58,6 +58,8 @@ public:
 
     // Valid after the first LoadSystemSetup.
     const ProgramPaths& Paths() const { return paths_; }
+    // The data folder shipped with the program, as given.
+    const std::filesystem::path& ShippedData() const { return shippedData_; }
 
     SystemSettings Settings;
     FontSlots Fonts;

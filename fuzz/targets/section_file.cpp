@@ -1,5 +1,5 @@
-// The section file: read as opening reads it (its numbers that are none
-// named, what its logs' copies hold that is drawn otherwise told), split
+// The section file: read as opening reads it (its text taken, its numbers
+// that are none named, what its logs' copies hold that is drawn otherwise told), split
 // into the work files, the boring table, notes and sketch read
 // back, every boring block and embedded copy fed to the line
 // parsers as the drawing does, the file joined again; the section's settings
@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "common/messagesink.h"
 #include "common/recordingdevice.h"
 #include "common/textfile.h"
 #include "fuzz/fuzzinput.h"
@@ -20,6 +21,7 @@
 #include "kolsek/core/sectionnumbers.h"
 #include "kolsek/core/sectionrenderer.h"
 #include "kolsek/core/sectiontables.h"
+#include "resources/readmessages.h"
 
 namespace {
 
@@ -59,11 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> lines = SplitLines(bytes);
     for (size_t i = 0; i < lines.size() && i < 4; ++i) CheckSettingsLineRoundTrip(lines[i]);
 
-    // As opening reads the file: refused when cut or damaged, its numbers
-    // that are none named, and what its logs' copies hold that is drawn
-    // otherwise (rows on no page, depths beyond the logs) told.
+    // As opening reads the file: its text taken (a file saved as UTF-8
+    // converted, one cut inside a character refused), refused when cut or
+    // damaged, its numbers that are none named, and what its logs' copies
+    // hold that is drawn otherwise (rows on no page, depths beyond the logs)
+    // told.
+    RecordingSink told;
+    std::string text(bytes);
     SectionWorkTexts opened;
-    if (SplitSectionBytes(bytes, opened) == SectionReadResult::Ok) {
+    if (TakeDocumentText(told, "input.ksw", text, kSectionFileWords) &&
+        SplitSectionBytes(text, opened) == SectionReadResult::Ok) {
         (void)NumbersNotDrawable(opened);
         (void)FindEmbeddedCopyFaults(SplitLines(opened.Main), 27);
     }

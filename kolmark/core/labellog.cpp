@@ -10,6 +10,7 @@
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logtables.h"
+#include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
 
@@ -25,7 +26,10 @@ public:
     explicit LabelLoadMessages(MessageSink& target) : target_(target) {}
     using MessageSink::Show;
     MessageAnswer Show(const Message& message) override {
-        if (message.id == kMessageFileNotFound) return target_.Show(message);
+        // The label program saves no log: its own words leave the save out.
+        if (message.id == kMessageFileNotFound || message.id == kMessageReadFromUtf8) {
+            return target_.Show(message);
+        }
         // The labels draw no log sheet: its style's numbers are not theirs.
         if (message.id == kMessageStyleNumbersHeld) return MessageAnswer::Ok;
         if (IsRefusal(message.id)) return target_.Show(kMessageNotALog);

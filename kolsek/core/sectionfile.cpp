@@ -468,13 +468,14 @@ bool OpenSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         if (!ShowFileRefusal(sink, error, kSectionFileWords)) sink.Show(62002, PathText(path));
         return false;
     }
-    if (ShowLineTooLong(sink, path, bytes, kSectionFileWords)) return false;
+    if (!TakeDocumentText(sink, path, bytes, kSectionFileWords)) return false;
     SectionWorkTexts texts;
     switch (SplitSectionBytes(bytes, texts)) {
         case SectionReadResult::UnknownVersion: sink.Show(62000, PathText(path)); return false;
         case SectionReadResult::CutShort: sink.Show(62001, PathText(path)); return false;
         case SectionReadResult::Ok: break;
     }
+    TellLastLineWithoutItsEnd(sink, path, bytes);
     const std::pair<const fs::path*, const std::string*> files[] = {
         {&work.Main, &texts.Main},
         {&work.Settings, &texts.Settings},

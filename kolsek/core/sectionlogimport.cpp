@@ -220,12 +220,16 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     state.Logs.Clear();
     const std::string fileLine = "( " + PathText(path) + " )\n";
     if (kind == kLogKindSwedishJ || kind == kLogKindSwedishC || kind == kLogKindCone) {
-        std::vector<std::string> lines;
+        std::string bytes;
         FileError error;
-        if (!ReadTextLines(path, lines, &error)) {
+        if (!ReadFileBytes(path, bytes, &error, KilledSaves::UseFirst, kLargestTextFile)) {
             if (!ShowFileRefusal(sink, error)) sink.Show(4010, PathText(path));
             return false;
         }
+        // A sounding saved as UTF-8 or cut short is told as a log is.
+        if (!TakeDocumentText(sink, path, bytes)) return false;
+        TellLastLineWithoutItsEnd(sink, path, bytes);
+        const std::vector<std::string> lines = SplitLines(bytes);
         SectionLogImporter importer(state);
         for (const std::string& line : lines) importer.ImportLogLine(kind, line, -1);
         const std::string leftOut = LeftOutLines(importer.LeftOut());
@@ -238,11 +242,11 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
     if (!UseSaveLeftoversBeforeOpening(path, sink)) return false;
     // The editor's load path reads every log kind it knows; its own messages
     // name the editor's texts, so the section reports the one it has, unless
-    // the file is refused for what it is (a FIFO, a line no row can fill),
-    // which every program tells alike. Three are told as the editor tells
-    // them, with the log's name: rows the section's tables do not hold, rows
-    // out of depth order and rows at depths no boring reaches, which are
-    // drawn as they stand, wrongly.
+    // the file is refused for what it is (a FIFO, a line no row can fill, a
+    // cut inside a character), which every program tells alike. Three are
+    // told as the editor tells them, with the log's name: rows the section's
+    // tables do not hold, rows out of depth order and rows at depths no
+    // boring reaches, which are drawn as they stand, wrongly.
     auto staging = std::make_unique<LogTables>();
     RecordingSink quiet;
     LogLoadServices services = MakeLogLoadServices(state.GeoNames);
@@ -258,6 +262,11 @@ bool ReadLogIntoSection(const std::filesystem::path& path, int& kind, SectionSta
             sink.Show(*refusal);
         }
         return false;
+    }
+    // A log saved as UTF-8, or whose last line has no line end, is told as
+    // the editor tells it: the file is named.
+    for (const Message& message : quiet.messages) {
+        if (IsDocumentTextNotice(message.id)) sink.Show(message);
     }
     SectionLogTables& logs = state.Logs;
     // The section draws the first core recovery row only: the rest are not

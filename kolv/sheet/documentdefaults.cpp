@@ -1,7 +1,9 @@
 #include "kolv/sheet/documentdefaults.h"
 
+#include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
+#include "common/textfile.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/startupfiles.h"
@@ -38,15 +40,26 @@ TitleBlockGeometry TitleGeometryOf(const LogTables& tables) {
 }
 
 TitleBlockGeometry ApplyDocumentDefaults(LogTables& tables, const ProgramPaths& paths,
-                                         InitialStyleReader& styleReader, MessageSink& sink) {
+                                         InitialStyleReader& styleReader, MessageSink& sink,
+                                         const std::filesystem::path& shippedDataFolder) {
     auto& t = tables.TitleItems;
     if (t[88].empty() && t[81].empty()) {
         ReadFormDefaults(paths.FormDefaultsPath, tables, sink);
         if (t[70].empty()) t[70] = "分後";
     }
     const RecordTable& style = tables.DisplayItemTable;
-    if (style.At(1, 1).empty() && style.At(2, 1).empty()) {
-        styleReader.Read(paths.InitialStylePath, tables, sink);
+    std::error_code ec;
+    // A missing file leaves the style empty, as it always has, told by its
+    // reader; one that is there but damaged would be drawn through as if it
+    // were whole.
+    if (style.At(1, 1).empty() && style.At(2, 1).empty() &&
+        !styleReader.Read(paths.InitialStylePath, tables, sink) && !shippedDataFolder.empty() &&
+        std::filesystem::exists(paths.InitialStylePath, ec)) {
+        const std::filesystem::path shipped = ResolveNoCase(shippedDataFolder, "SyInit.kvs");
+        if (!std::filesystem::equivalent(shipped, paths.InitialStylePath, ec) &&
+            styleReader.Read(shipped, tables, sink)) {
+            sink.Show(kMessageShippedInitialStyle, PathText(shipped));
+        }
     }
     if (t[41].empty() && t[42].empty() && t[43].empty() && t[44].empty()) {
         t[41] = "主任技師";

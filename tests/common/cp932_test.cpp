@@ -95,3 +95,53 @@ TEST(Cp932, EveryBmpCharacterConvertsAsIconvConvertsIt) {
     EXPECT_EQ(Utf8ToCp932("\xE8\xA1\xA8\xF0\x9F\x98\x80x", &replaced), "\x95\x5C\x81\xACx");
     EXPECT_EQ(replaced, 1);
 }
+
+// The coding of a file read as CP932 text: UTF-8 only where the bytes are
+// well-formed UTF-8 holding something beyond ASCII; CP932 text of Japanese,
+// ASCII alone, overlong forms and surrogates are not.
+struct CodingCase {
+    const char* name;
+    std::string bytes;
+    TextCoding coding;
+};
+
+void PrintTo(const CodingCase& c, std::ostream* os) { *os << c.name; }
+
+class TextCodingTest : public ::testing::TestWithParam<CodingCase> {};
+
+TEST_P(TextCodingTest, TellsUtf8FromCp932) {
+    EXPECT_EQ(TextCodingOf(GetParam().bytes), GetParam().coding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextCodingTest,
+    ::testing::Values(
+        CodingCase{"Empty", "", TextCoding::Cp932},
+        CodingCase{"Ascii", "$$_KVQRN100\r\n1.00,a\r\n", TextCoding::Cp932},
+        CodingCase{"Cp932Kanji", "1.00,表土\r\n", TextCoding::Cp932},
+        // Half-width kana whose bytes happen to pair as UTF-8 is read so.
+        CodingCase{"Cp932HalfWidthKanaAsUtf8", "\xC3\xB1\r\n", TextCoding::Utf8},
+        CodingCase{"Cp932CutAfterAsciiAndALead", "ab\xE8", TextCoding::Cp932},
+        CodingCase{"Utf8Kanji", "1.00,\xE8\xA1\xA8\xE5\x9C\x9F\r\n", TextCoding::Utf8},
+        CodingCase{"Utf8WithAMark", "\xEF\xBB\xBF$$_KVQRN100\r\n", TextCoding::Utf8},
+        CodingCase{"Utf8BeyondTheBmp", "\xF0\x9F\x98\x80", TextCoding::Utf8},
+        CodingCase{"Utf8CutInItsLastCharacter", "\xE8\xA1\xA8\xE5\x9C", TextCoding::Utf8CutShort},
+        CodingCase{"Utf8CutShortThenMore", "\xE8\xA1\xA8\xE5\x9C" "a", TextCoding::Cp932},
+        CodingCase{"Overlong", "\xC0\xAF\xE8\xA1\xA8", TextCoding::Cp932},
+        CodingCase{"OverlongOfThreeBytes", "\xE0\x80\xAF\xE8\xA1\xA8", TextCoding::Cp932},
+        CodingCase{"Surrogate", "\xED\xA0\x80", TextCoding::Cp932},
+        CodingCase{"BeyondU10FFFF", "\xF4\x90\x80\x80", TextCoding::Cp932}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8TextToCp932, DropsTheMarkAndRefusesACharacterWithoutACp932Form) {
+    std::string out;
+    EXPECT_TRUE(Utf8TextToCp932("\xEF\xBB\xBF\xE8\xA1\xA8\xE2\x91\xA0\r\n", out));
+    EXPECT_EQ(out, "表①\r\n");
+    size_t at = 0;
+    // 〓 is a character of its own, not one put in the place of another.
+    EXPECT_TRUE(Utf8TextToCp932("\xE3\x80\x93", out, &at));
+    EXPECT_EQ(out, "〓");
+    EXPECT_FALSE(Utf8TextToCp932("ab\r\n\xE8\xA1\xA8\xC3\xB1\xC3\xA9", out, &at));
+    EXPECT_EQ(at, 7u);
+    EXPECT_EQ(out, "");
+}

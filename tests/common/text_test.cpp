@@ -272,3 +272,17 @@ TEST(MbcsFind, MatchesOnlyAtCharacterStarts) {
         EXPECT_EQ(MbcsFind(c.text, c.find, c.from), c.expected) << c.text << " / " << c.find;
     }
 }
+
+// A file cut after the lead byte of a two-byte character, and only such a
+// file, ends inside a character; trail bytes that are lead bytes too count
+// as trail bytes.
+TEST(EndsInsideACharacter, Cases) {
+    EXPECT_FALSE(EndsInsideACharacter(""));
+    EXPECT_FALSE(EndsInsideACharacter("表土\r\n"));
+    EXPECT_FALSE(EndsInsideACharacter("a\r\n表"));
+    EXPECT_TRUE(EndsInsideACharacter("a\r\n表\x93"));
+    EXPECT_FALSE(EndsInsideACharacter("\x81\x81"));  // one character, its trail a lead byte
+    EXPECT_TRUE(EndsInsideACharacter("\x81\x81\x81"));
+    EXPECT_FALSE(EndsInsideACharacter("ｱ"));  // half-width kana: one byte
+    EXPECT_TRUE(EndsInsideACharacter("\x82\r\n\x82"));
+}

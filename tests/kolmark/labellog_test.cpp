@@ -20,6 +20,7 @@
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
+#include "tests/support/damagedtext.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
@@ -279,6 +280,58 @@ TEST(LabelLog, ANameThatIsNoFileOrALineNoRowFillsIsNamed) {
         EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
     }
 }
+
+// The sample log saved again as UTF-8 gives the labels the sample gives,
+// told in the label program's words, which speak of no save; cut inside its
+// last line it is read as it stands, and cut inside a character refused,
+// each told by the line in the editor's words; the labels stay.
+class DamagedLabelLog : public testing::TestWithParam<TextDamage> {};
+
+TEST_P(DamagedLabelLog, IsToldByNameAndNeverReadGarbledOrShort) {
+    TempDir temp;
+    LabelDocument whole;
+    LabelSettings settings;
+    RecordingSink quiet;
+    ASSERT_TRUE(LoadLabelLog(kSample, whole, settings, quiet));
+    LabelDocument doc;
+    ASSERT_TRUE(LoadLabelLog(temp.Write("good.kvw", SmallLog()), doc, settings, quiet));
+
+    const std::string bytes = Damaged(ReadAll(kSample), GetParam());
+    const std::filesystem::path path = temp.Write("damaged.kvw", bytes);
+    const std::string fileAndLine = FileAndLastLine(path.string(), bytes);
+    RecordingSink sink;
+    const bool loaded = LoadLabelLog(path, doc, settings, sink);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    switch (GetParam()) {
+        case TextDamage::SavedAsUtf8:
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(sink.messages[0].id, kMessageReadFromUtf8);
+            EXPECT_EQ(sink.messages[0].argument, path.string());
+            EXPECT_EQ(FormatMessage(kMessageReadFromUtf8, "", Program::Kolmark).find("書き込みます"),
+                      std::string::npos);
+            for (int item = 1; item <= kLabelTitleItemCount; ++item) {
+                EXPECT_EQ(doc.Log.TitleItems[item], whole.Log.TitleItems[item]) << item;
+            }
+            EXPECT_EQ(doc.Log.Layers.At(2, 2), whole.Log.Layers.At(2, 2));
+            break;
+        case TextDamage::CutInsideTheLastLine:
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(sink.messages[0].text,
+                      FormatMessage(kMessageLastLineWithoutItsEnd, fileAndLine, Program::Kolv));
+            break;
+        case TextDamage::CutInsideACharacter:
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(sink.messages[0].text,
+                      FormatMessage(kMessageCutInsideACharacter, fileAndLine, Program::Kolv));
+            EXPECT_EQ(doc.Log.TitleItems[kItemBoringName], "B-2");
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedLabelLog,
+                         testing::Values(TextDamage::SavedAsUtf8,
+                                         TextDamage::CutInsideTheLastLine,
+                                         TextDamage::CutInsideACharacter));
 
 TEST(LabelLog, AFirstLineOfThirtyCharactersIsMeasuredWithoutItsLineEnd) {
     TempDir temp;

@@ -18,6 +18,7 @@
 #include "logstore/programpaths.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
+#include "tests/support/damagedtext.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/statehome.h"
@@ -573,9 +574,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SectionFileFault,
     testing::Values(
         // A last line without its line end is read as it stands, as an
-        // editor may leave it: a cut that falls inside the layers, which
-        // have no marker after them, cannot be told from it.
-        SectionFaultCase{"cut-inside-sketch-layers", true, {}, {}},
+        // editor may leave it, and told by its line: a cut that falls
+        // inside the layers, which have no marker after them, leaves it so.
+        SectionFaultCase{"cut-inside-sketch-layers", true, {kMessageLastLineWithoutItsEnd},
+                         {"( 424 行目 )"}},
         // The points run to the end of the file: they are read, and the
         // layers, which every save writes after them, are missing.
         SectionFaultCase{"points-cut-at-a-line-end", true, {kMessageLayersMissing}, {""}},
@@ -609,9 +611,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The bundled sample with one block shortened, or without the line end of
-// its last line, opens as it is without a word: each block is read up to its
-// marker, and what it lacks is empty, not left from the section open before.
-// Saved, it is the sample again, every block whole.
+// its last line, opens as it is (the missing line end told): each block is
+// read up to its marker, and what it lacks is empty, not left from the
+// section open before. Saved, it is the sample again, every block whole.
 class ShortBlock : public SectionDocument, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ShortBlock, OpensEmptyWhereItEndsAndSavesWhole) {
@@ -620,8 +622,11 @@ TEST_P(ShortBlock, OpensEmptyWhereItEndsAndSavesWhole) {
     state.Notes[10] = TitleNote{50.0, -2.0, "NOTE", "2"};
     ASSERT_GT(CountSketchPoints(state.Points), 0);
 
-    ASSERT_TRUE(OpenSectionFile(fixtures / GetParam() / "section.ksw", work, state, sink));
-    EXPECT_EQ(sink.Ids(), std::vector<int>{});
+    const std::string name = GetParam();
+    ASSERT_TRUE(OpenSectionFile(fixtures / name / "section.ksw", work, state, sink));
+    EXPECT_EQ(sink.Ids(), name == "last-line-without-its-line-end"
+                              ? std::vector<int>{kMessageLastLineWithoutItsEnd}
+                              : std::vector<int>{});
     EXPECT_EQ(state.Notes[10], TitleNote{});
     EXPECT_EQ(CountSketchPoints(state.Points), 0);
     EXPECT_EQ(state.Borings.At(4, 1), "70.00");
@@ -921,3 +926,45 @@ TEST_F(SectionDocument, TheSampleSectionOpensAndSavesByteForByte) {
 }
 
 }  // namespace
+
+// The sample section saved again as UTF-8 opens as the sample does, told;
+// cut inside its last line it opens, told by the line; cut inside a
+// character it is refused by the line, the open section kept.
+class DamagedSectionFile : public SectionDocument,
+                           public testing::WithParamInterface<TextDamage> {};
+
+TEST_P(DamagedSectionFile, IsToldByNameAndNeverReadGarbledOrShort) {
+    const std::string whole = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples/sample.ksw");
+    ASSERT_TRUE(OpenSectionFile(dir.Write("whole.ksw", whole), work, state, sink));
+    ASSERT_EQ(sink.Ids(), std::vector<int>{});
+    const std::string wholeMain = ReadAll(work.Main);
+
+    const std::string bytes = Damaged(whole, GetParam());
+    const fs::path path = dir.Write("damaged.ksw", bytes);
+    const std::string fileAndLine = FileAndLastLine(PathText(path), bytes);
+    const bool opened = OpenSectionFile(path, work, state, sink);
+    EXPECT_EQ(ReadAll(work.Main), wholeMain);
+    ASSERT_FALSE(sink.messages.empty());
+    switch (GetParam()) {
+        case TextDamage::SavedAsUtf8:
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageReadFromUtf8});
+            EXPECT_EQ(sink.messages[0].argument, PathText(path));
+            break;
+        case TextDamage::CutInsideTheLastLine:
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(sink.messages[0].id, kMessageLastLineWithoutItsEnd);
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+        case TextDamage::CutInsideACharacter:
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCutInsideACharacter});
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSectionFile,
+                         testing::Values(TextDamage::SavedAsUtf8,
+                                         TextDamage::CutInsideTheLastLine,
+                                         TextDamage::CutInsideACharacter));

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/messagesink.h"
@@ -16,6 +18,7 @@
 #include "logstore/logdocument.h"
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
+#include "tests/support/damagedtext.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
@@ -305,6 +308,71 @@ TEST(SectionLogImport, ALogASaveWasStoppedInIsReadWholeAndSaysSo) {
         EXPECT_EQ(state.Logs.Layers.At(1, 1), expected.Logs.Layers.At(1, 1));
     }
 }
+
+// A placed log or sounding saved again as UTF-8 is placed as the file is,
+// and one cut inside its last line as it stands, each told as the editor
+// tells it; one cut inside a character is refused by its line, not as a file
+// not found.
+struct PlacedFile {
+    const char* name;
+    int kind;
+};
+
+void PrintTo(const PlacedFile& file, std::ostream* os) { *os << file.name; }
+
+class DamagedPlacedLog
+    : public ::testing::TestWithParam<std::tuple<PlacedFile, TextDamage>> {};
+
+TEST_P(DamagedPlacedLog, IsToldAsTheEditorTellsIt) {
+    const auto& [file, damage] = GetParam();
+    const std::string whole = ReadAll(fs::path(KOLV_SOURCE_DIR) / "samples" / file.name);
+    TempDir dir;
+    SectionState expected;
+    RecordingSink quiet;
+    int kind = file.kind;
+    ASSERT_TRUE(ReadLogIntoSection(dir.Write(std::string("whole-") + file.name, whole), kind,
+                                   expected, quiet));
+
+    const std::string bytes = Damaged(whole, damage);
+    const fs::path path = dir.Write(file.name, bytes);
+    SectionState state;
+    RecordingSink sink;
+    kind = file.kind;
+    const bool placed = ReadLogIntoSection(path, kind, state, sink);
+    const std::string fileAndLine = FileAndLastLine(path.string(), bytes);
+    switch (damage) {
+        case TextDamage::SavedAsUtf8:
+            ASSERT_TRUE(placed);
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageReadFromUtf8});
+            EXPECT_EQ(sink.messages[0].argument, path.string());
+            EXPECT_EQ(EmbeddedLogText(state.Logs), EmbeddedLogText(expected.Logs));
+            break;
+        case TextDamage::CutInsideTheLastLine:
+            ASSERT_TRUE(placed);
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageLastLineWithoutItsEnd});
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+        case TextDamage::CutInsideACharacter:
+            EXPECT_FALSE(placed);
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageCutInsideACharacter});
+            EXPECT_EQ(sink.messages[0].argument, fileAndLine);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedPlacedLog,
+    ::testing::Combine(::testing::Values(PlacedFile{"sample.kvw", kLogKindCurrent},
+                                         PlacedFile{"sample.sdw", kLogKindSwedishJ}),
+                       ::testing::Values(TextDamage::SavedAsUtf8,
+                                         TextDamage::CutInsideTheLastLine,
+                                         TextDamage::CutInsideACharacter)),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << (std::get<0>(info.param).kind == kLogKindCurrent ? "Log" : "Sounding") << "_";
+        PrintTo(std::get<1>(info.param), &name);
+        return name.str();
+    });
 
 class LogFiles : public ::testing::Test {
 protected:

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "logstore/stylenumbers.h"
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
+#include "logstore/stylefile.h"
+#include "resources/readmessages.h"
 #include "tests/logstore/settingstestutil.h"
+#include "tests/support/damagedtext.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -129,21 +136,27 @@ TEST(InitialStyleReader, ReadsLongLinesWhole) {
 }
 
 // The section letter carries over to the next file: lines before the first
-// marker of a file belong to the section in which the previous file ended.
+// marker of a file belong to the section in which the previous file ended,
+// a file not used (it lacks its end line) included, and with the counters
+// from 0 they begin at the header row.
 TEST(InitialStyleReader, SectionLetterLastsBetweenReads) {
     TempDir dir;
     LogTables tables;
     RecordingSink sink;
     InitialStyleReader reader;
-    reader.Read(dir.Write("a.kvs", CrLfText({"$$X_", "1001 a,10"})), tables, sink);
+    EXPECT_FALSE(reader.Read(dir.Write("a.kvs", CrLfText({"$$X_", "1001 a,10"})), tables, sink));
     EXPECT_EQ(reader.Section(), 'X');
-    reader.Read(dir.Write("b.kvs", CrLfText({"$$_", "1002 b,10"})), tables, sink);
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "");
+    EXPECT_TRUE(
+        reader.Read(dir.Write("b.kvs", CrLfText({"1002 b,10", "1003 c,10", "$$_"})), tables, sink));
     EXPECT_EQ(reader.Section(), '_');
-    reader.Read(dir.Write("c.kvs", CrLfText({"1003 c,10"})), tables, sink);
+    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "1002 b");
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1003 c");
+    EXPECT_FALSE(reader.Read(dir.Write("c.kvs", CrLfText({"1004 d,10", "$$_"})), tables, sink));
     EXPECT_EQ(reader.Section(), '_');
-    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1001 a");
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "1003 c");
     EXPECT_EQ(tables.DisplayItemTable.At(2, 1), "");
-    EXPECT_EQ(tables.DisplayItemTable.At(0, 1), "");
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{kMessageInitialStyleDamaged, kMessageInitialStyleDamaged}));
 }
 
 // "$$" inside a heading text does not open a section.
@@ -159,3 +172,71 @@ TEST(InitialStyleReader, MarkersOnlyAtTheStartOfALine) {
     EXPECT_EQ(tables.DisplayItemTable.At(2, 1), "1002 b");
     EXPECT_EQ(tables.LegendNoteTable.At(1, 1), "");
 }
+
+// The shipped initial style damaged: read only when whole, so that no log is
+// drawn without its columns, or with half of them, as if the style were
+// sound. Saved again as UTF-8 it reads as the whole file, told, and with
+// blank lines after its end line (as an editor may leave it) as it is;
+// empty, without a display item, cut inside its last line (its end line
+// "$$_" gone) or inside a character it is told by name and changes nothing.
+struct DamagedStyleCase {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+    std::vector<int> ids;
+};
+
+class DamagedInitialStyle : public testing::TestWithParam<DamagedStyleCase> {};
+
+TEST_P(DamagedInitialStyle, IsReadOnlyWhole) {
+    const std::string whole = ReadAll(fs::path(KOLV_SHIPPED_DATA_DIR) / "SyInit.kvs");
+    TempDir dir;
+    LogTables expected;
+    RecordingSink quiet;
+    ASSERT_TRUE(InitialStyleReader().Read(dir.Write("whole.kvs", whole), expected, quiet));
+    ASSERT_TRUE(quiet.messages.empty());
+
+    const fs::path path = dir.Write("SyInit.kvs", GetParam().damage(whole));
+    LogTables tables;
+    tables.LegendNoteTable.At(1, 1) = "kept";
+    const LogTables before = tables;
+    RecordingSink sink;
+    const bool read = InitialStyleReader().Read(path, tables, sink);
+    EXPECT_EQ(sink.Ids(), GetParam().ids);
+    if (!sink.messages.empty()) {
+        EXPECT_NE(sink.messages[0].argument.find(PathText(path)), std::string::npos);
+    }
+    const LogTables& now = read ? expected : before;
+    EXPECT_EQ(read, GetParam().ids.empty() || GetParam().ids[0] == kMessageReadFromUtf8);
+    EXPECT_TRUE(SameCells(tables.DisplayItemTable, now.DisplayItemTable));
+    EXPECT_TRUE(SameCells(tables.LegendNoteTable, now.LegendNoteTable));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInitialStyle,
+    testing::Values(
+        DamagedStyleCase{"SavedAsUtf8",
+                         [](const std::string& s) { return Damaged(s, TextDamage::SavedAsUtf8); },
+                         {kMessageReadFromUtf8}},
+        DamagedStyleCase{"BlankLinesAfterItsEnd",
+                         [](const std::string& s) { return s + "\r\n\r\n"; }, {}},
+        DamagedStyleCase{"CutInsideTheLastLine",
+                         [](const std::string& s) {
+                             return Damaged(s, TextDamage::CutInsideTheLastLine);
+                         },
+                         {kMessageInitialStyleDamaged}},
+        DamagedStyleCase{"CutInsideACharacter",
+                         [](const std::string& s) {
+                             return Damaged(s, TextDamage::CutInsideACharacter);
+                         },
+                         {kMessageCutInsideACharacter}},
+        DamagedStyleCase{"CutAtALineEnd",
+                         [](const std::string& s) { return s.substr(0, s.find("$$t_")); },
+                         {kMessageInitialStyleDamaged}},
+        DamagedStyleCase{"Empty", [](const std::string&) { return std::string(); },
+                         {kMessageInitialStyleDamaged}},
+        DamagedStyleCase{"WithoutDisplayItems",
+                         [](const std::string&) {
+                             return CrLfText({"$$_KVSTL1", "$$z_", "title", "$$X_", "$$t_", "$$_"});
+                         },
+                         {kMessageInitialStyleDamaged}}),
+    [](const auto& info) { return std::string(info.param.name); });

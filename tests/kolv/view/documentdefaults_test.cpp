@@ -12,9 +12,12 @@
 #include "logstore/logtables.h"
 #include "logstore/programpaths.h"
 #include "logstore/startupfiles.h"
+#include "logstore/stylefile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(DocumentDefaults, ANewLogGetsTheFormTheStyleAndTheJobTitles) {
     const ProgramPaths paths = ProgramPaths::Build(KOLV_SHIPPED_DATA_DIR);
@@ -59,16 +62,58 @@ TEST(DocumentDefaults, ALogWithItsOwnLayoutAndStyleKeepsThem) {
     EXPECT_DOUBLE_EQ(geometry.FrameTop, -8.0);
 }
 
+// Missing, the initial style leaves the log without one, told, the shipped
+// one given or not.
 TEST(DocumentDefaults, MissingDefaultFilesAreReportedAndTheLayoutIsStillRepaired) {
     TempDir dir;
     const ProgramPaths paths = ProgramPaths::Build(dir.Path());
     LogTables tables;
     InitialStyleReader reader;
     RecordingSink sink;
-    const TitleBlockGeometry geometry = ApplyDocumentDefaults(tables, paths, reader, sink);
+    const TitleBlockGeometry geometry =
+        ApplyDocumentDefaults(tables, paths, reader, sink, KOLV_SHIPPED_DATA_DIR);
     EXPECT_EQ(sink.Ids(), (std::vector<int>{32790, 32790}));
+    EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "");
     EXPECT_EQ(tables.TitleItems[81], "11.0");
     EXPECT_DOUBLE_EQ(geometry.TitleHeight, 11.0);
+}
+
+// A damaged initial style in the data folder is told and not used: the one
+// shipped with the program takes its place, named, so that a log without a
+// style of its own is drawn with every column. Without a shipped one, or
+// where the data folder is the shipped one, the style stays empty, told all
+// the same, once.
+TEST(DocumentDefaults, ADamagedInitialStyleGivesWayToTheShippedOne) {
+    const fs::path shipped = KOLV_SHIPPED_DATA_DIR;
+    LogTables expected;
+    RecordingSink quiet;
+    ASSERT_TRUE(InitialStyleReader().Read(shipped / "SyInit.kvs", expected, quiet));
+    enum class Shipped { There, None, TheDataFolder };
+    for (const Shipped given : {Shipped::There, Shipped::None, Shipped::TheDataFolder}) {
+        SCOPED_TRACE(static_cast<int>(given));
+        TempDir dir;
+        dir.Write("SyForm.ndx", ReadAll(shipped / "SyForm.ndx"));
+        const std::string style = ReadAll(shipped / "SyInit.kvs");
+        const fs::path damaged = dir.Write("SyInit.kvs", style.substr(0, style.size() / 2));
+        LogTables tables;
+        InitialStyleReader reader;
+        RecordingSink sink;
+        ApplyDocumentDefaults(tables, ProgramPaths::Build(dir.Path()), reader, sink,
+                              given == Shipped::There          ? shipped
+                              : given == Shipped::TheDataFolder ? dir.Path()
+                                                                : fs::path());
+        const bool withShipped = given == Shipped::There;
+        if (withShipped) {
+            ASSERT_EQ(sink.Ids(),
+                      (std::vector<int>{kMessageInitialStyleDamaged, kMessageShippedInitialStyle}));
+            EXPECT_EQ(sink.messages[1].argument, PathText(shipped / "SyInit.kvs"));
+            EXPECT_TRUE(SameCells(tables.DisplayItemTable, expected.DisplayItemTable));
+        } else {
+            ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageInitialStyleDamaged});
+            EXPECT_EQ(tables.DisplayItemTable.At(1, 1), "");
+        }
+        EXPECT_EQ(sink.messages[0].argument, PathText(damaged));
+    }
 }
 
 struct RepairCase {
