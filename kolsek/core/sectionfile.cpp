@@ -567,13 +567,10 @@ bool SaveSectionFile(const fs::path& path, const SectionWorkFiles& work, Section
         return false;
     }
     FileError error;
-    ReplacedInstead replaced;
-    if (!FitsTextFileBounds(path, bytes, &error) ||
-        !WriteFileAtomically(path, bytes, &error, &replaced)) {
+    if (!FitsTextFileBounds(path, bytes, &error) || !WriteFileAndTell(path, bytes, sink, &error)) {
         ShowSaveFailure(sink, error);
         return false;
     }
-    TellReplacedInstead(sink, path, replaced);
     state.Modified = false;
     return true;
 }
