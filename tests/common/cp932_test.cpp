@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"Utf8Kanji", "1.00,\xE8\xA1\xA8\xE5\x9C\x9F\r\n", TextCoding::Utf8},
         CodingCase{"Utf8HalfWidthKana", "1.00,\xEF\xBE\x9A\xEF\xBD\xB7\r\n", TextCoding::Utf8},
         CodingCase{"Utf8CjkPunctuation", "\xE3\x80\x8C\xE3\x80\x8D", TextCoding::Utf8},
+        CodingCase{"Utf8IdeographicSpace", "a\xE3\x80\x80" "b", TextCoding::Utf8},
+        CodingCase{"Utf8KanjiOfExtensionA", "\xE4\xB6\xB5", TextCoding::Utf8},
+        CodingCase{"Utf8CompatibilityKanji", "\xEF\xA8\x91", TextCoding::Utf8},
         // Japanese text beside characters that alone would be no evidence.
         CodingCase{"Utf8GreekThenKana", "\xCE\xB1\xE3\x81\x82", TextCoding::Utf8},
         CodingCase{"Utf8WithAMark", "\xEF\xBB\xBF$$_KVQRN100\r\n", TextCoding::Utf8},
