@@ -28,10 +28,11 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced = nu
 // kanji, CJK punctuation or full-width forms (three bytes or more each), a
 // character beyond the BMP, or a byte order mark at its start. The kana and full-width signs CP932 text
 // is mostly made of begin with 0x81..0x9F, a trail byte in UTF-8, so none
-// of the 1,716 distinct texts of the exchange files in the test data, nor
-// a line of the suite's own CP932 files, is UTF-8 at all; what is left
-// takes a rare kanji met exactly before a kana or a sign whose second byte
-// is ASCII, in a file with nothing else beyond ASCII out of step.
+// of 1,716 distinct field texts of real exchange files, put in CP932,
+// nor a line of the suite's own CP932 files, is UTF-8 at all; what is left
+// takes a rare kanji (lead 0xE3..0xE9) met exactly before a kana or a sign
+// whose second byte is ASCII, in a file with nothing else beyond ASCII out
+// of step, and is told as read from UTF-8.
 enum class TextCoding {
     Cp932,         // not UTF-8 holding Japanese text: read as CP932, as it always was
     Utf8,          // valid UTF-8 holding Japanese text
