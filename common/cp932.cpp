@@ -219,10 +219,13 @@ namespace {
 
 // The length of the well-formed UTF-8 character at the start of `s` (1 for
 // ASCII); 0 when the bytes there are none, with `cut` set when they begin
-// one that `s` ends inside.
-size_t Utf8CharLength(std::string_view s, bool& cut) {
+// one that `s` ends inside. `point`, when given, receives the character.
+size_t Utf8CharLength(std::string_view s, bool& cut, char32_t* point = nullptr) {
     const auto c = static_cast<unsigned char>(s[0]);
-    if (c < 0x80) return 1;
+    if (c < 0x80) {
+        if (point) *point = c;
+        return 1;
+    }
     size_t n = 0;
     unsigned char lo = 0x80;
     unsigned char hi = 0xBF;
@@ -239,6 +242,7 @@ size_t Utf8CharLength(std::string_view s, bool& cut) {
     } else {
         return 0;
     }
+    char32_t value = c & (0x7Fu >> n);
     for (size_t k = 1; k < n; ++k) {
         if (k >= s.size()) {
             cut = true;
@@ -246,31 +250,54 @@ size_t Utf8CharLength(std::string_view s, bool& cut) {
         }
         const auto t = static_cast<unsigned char>(s[k]);
         if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return 0;
+        value = value << 6 | (t & 0x3Fu);
     }
+    if (point) *point = value;
     return n;
+}
+
+// Whether `point` is a character of the kinds that Japanese text is made
+// of, three bytes in UTF-8: kana, kanji, CJK punctuation and the full-width
+// and half-width forms; or one beyond the BMP (emoji, kanji such as 𠮷),
+// which CP932 text makes only from a user-defined character of lead 0xF0.
+// Two-byte characters (Latin accents, Greek, Cyrillic, Arabic) are no such
+// evidence: any two half-width kana whose first is one of ﾂ..ﾟ and whose
+// second one of ｡..ｿ make one, as does such a kana before a full-width sign
+// whose second byte is ASCII ("ﾃ、").
+bool IsJapaneseTextCharacter(char32_t point) {
+    return (point >= 0x3000 && point <= 0x30FF) ||   // CJK punctuation, hiragana, katakana
+           (point >= 0x3400 && point <= 0x4DBF) ||   // kanji, extension A
+           (point >= 0x4E00 && point <= 0x9FFF) ||   // kanji
+           (point >= 0xF900 && point <= 0xFAFF) ||   // compatibility kanji (﨑)
+           (point >= 0xFF00 && point <= 0xFFEF) ||   // full-width and half-width forms
+           (point >= 0x10000 && point <= 0x3FFFF);   // emoji, kanji beyond the BMP
 }
 
 }  // namespace
 
 TextCoding TextCodingOf(std::string_view bytes) {
-    bool beyondAscii = false;
+    // A mark of UTF-8 at the start is evidence of its own: in CP932 it would
+    // be an undefined two-byte code and a kana.
+    bool japanese = bytes.substr(0, 3) == "\xEF\xBB\xBF";
     for (size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;
         }
         bool cut = false;
-        const size_t n = Utf8CharLength(bytes.substr(i), cut);
+        char32_t point = 0;
+        const size_t n = Utf8CharLength(bytes.substr(i), cut, &point);
         if (n == 0) {
-            // ASCII and a lead byte at the end is no evidence of UTF-8: read
-            // as CP932, it may be a whole half-width kana, or a two-byte
-            // character cut short, which the CP932 reading tells.
-            return cut && beyondAscii ? TextCoding::Utf8CutShort : TextCoding::Cp932;
+            // A lead byte at the end is evidence of UTF-8 only after Japanese
+            // text in it: read as CP932, it may be a whole half-width kana,
+            // or a two-byte character cut short, which the CP932 reading
+            // tells.
+            return cut && japanese ? TextCoding::Utf8CutShort : TextCoding::Cp932;
         }
-        beyondAscii = true;
+        japanese = japanese || IsJapaneseTextCharacter(point);
         i += n;
     }
-    return beyondAscii ? TextCoding::Utf8 : TextCoding::Cp932;
+    return japanese ? TextCoding::Utf8 : TextCoding::Cp932;
 }
 
 bool Utf8TextToCp932(std::string_view utf8, std::string& out, size_t* at) {

@@ -20,14 +20,22 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced = nu
 // How the bytes of a file that the suite reads as CP932 text are coded. A
 // text editor on Linux saves UTF-8, in which every character beyond ASCII is
 // a lead byte of 0xC2..0xF4 and one to three trail bytes of 0x80..0xBF.
-// CP932's kana, full-width forms and most kanji begin with 0x81..0x9F, a
-// trail byte in UTF-8, and the rest rarely take two trail bytes in a row, so
-// Japanese text in CP932 is practically never valid UTF-8 (half-width kana
-// alone, paired as UTF-8 pairs, could be), and ASCII alone reads alike in
-// both.
+// CP932 text can be well-formed UTF-8 too: any two half-width kana from
+// ﾂ..ﾟ and ｡..ｿ pair as a two-byte character (ﾚｷ as U+06B7, ﾎｱ as α), and a
+// kanji of 0xE0..0xEF with a trail byte of 0x80..0xBF makes a three-byte one
+// with the byte after it. So a file is taken for UTF-8 only where that
+// reading holds Japanese text, as every UTF-8 copy of a log does: kana,
+// kanji, CJK punctuation or full-width forms (three bytes or more each), a
+// character beyond the BMP, or a byte order mark at its start. The kana and full-width signs CP932 text
+// is mostly made of begin with 0x81..0x9F, a trail byte in UTF-8, so none
+// of 1,716 distinct field texts of real exchange files, put in CP932,
+// nor a line of the suite's own CP932 files, is UTF-8 at all; what is left
+// takes a rare kanji (lead 0xE3..0xE9) met exactly before a kana or a sign
+// whose second byte is ASCII, in a file with nothing else beyond ASCII out
+// of step, and is told as read from UTF-8.
 enum class TextCoding {
-    Cp932,         // no UTF-8 beyond ASCII: read as CP932, as it always was
-    Utf8,          // valid UTF-8 holding characters beyond ASCII
+    Cp932,         // not UTF-8 holding Japanese text: read as CP932, as it always was
+    Utf8,          // valid UTF-8 holding Japanese text
     Utf8CutShort,  // the same, ending inside a character (a file cut short)
 };
 TextCoding TextCodingOf(std::string_view bytes);

@@ -319,7 +319,7 @@ void CSekMainFrame::OnHelpList() {
 
 void CSekMainFrame::SaveSystemSettings() {
     // A settings file that cannot be written keeps its old text; the user is told.
-    if (!SaveSectionSystemSettings(state_.System, state_.Paths.SectionSettingsPath)) sink_.Show(4005);
+    SaveSectionSystemSettings(state_.System, state_.Paths.SectionSettingsPath, sink_);
 }
 
 void CSekMainFrame::OnPatternOptions() {

@@ -3,13 +3,17 @@
 #include <cmath>
 #include <optional>
 
+#include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectiontext.h"
 #include "logstore/settinglines.h"
+#include "resources/savemessages.h"
 
 namespace {
+
+constexpr int kNotSaved = 4005;
 
 // Every setting with its SysS.ndx line, in line order, for SettingLinesReader
 // and SettingLinesWriter. Lines 38 and 39 always hold "0" and line 10 the
@@ -161,8 +165,10 @@ bool LoadSectionSystemSettings(SectionSystemSettings& settings, const std::files
 }
 
 bool SaveSectionSystemSettings(const SectionSystemSettings& settings,
-                               const std::filesystem::path& path, FileError* error) {
-    return WriteFileAtomically(path, settings.FileText(), error);
+                               const std::filesystem::path& path, MessageSink& sink) {
+    if (WriteFileAndTell(path, settings.FileText(), sink)) return true;
+    sink.Show(kNotSaved);
+    return false;
 }
 
 // ---- the section settings line ----

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct FileError;
+class MessageSink;
 
 struct SectionSystemSettings {
     int FlagAngle = 30;
@@ -98,10 +99,12 @@ struct SectionSystemSettings {
 // Reads Syssk.ndx into `settings` after putting the defaults in. False when the
 // file cannot be read (the defaults stay).
 bool LoadSectionSystemSettings(SectionSystemSettings& settings, const std::filesystem::path& path);
-// Writes the whole file atomically; false (with `error`) when it failed, the
-// old file then unchanged.
+// Writes the whole file atomically, as every save the user asks for: a
+// replace of a file that had to stay the same file (another user's in a
+// shared data folder, one with a second name) is told (61923). False when
+// it failed, the old file then unchanged and 4005 shown.
 bool SaveSectionSystemSettings(const SectionSystemSettings& settings,
-                               const std::filesystem::path& path, FileError* error = nullptr);
+                               const std::filesystem::path& path, MessageSink& sink);
 
 // The settings line of the open section.
 struct SectionSettingsLine {

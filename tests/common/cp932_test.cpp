@@ -97,8 +97,12 @@ TEST(Cp932, EveryBmpCharacterConvertsAsIconvConvertsIt) {
 }
 
 // The coding of a file read as CP932 text: UTF-8 only where the bytes are
-// well-formed UTF-8 holding something beyond ASCII; CP932 text of Japanese,
-// ASCII alone, overlong forms and surrogates are not.
+// well-formed UTF-8 holding Japanese text (kana, kanji, CJK punctuation,
+// full-width forms, a character beyond the BMP) or beginning with a byte
+// order mark. CP932 text that is well-formed UTF-8 of other characters
+// (half-width kana pairs as Greek or Arabic, a rare kanji before a sign as
+// a character of another script), ASCII alone, overlong forms and
+// surrogates are read as CP932.
 struct CodingCase {
     const char* name;
     std::string bytes;
@@ -119,10 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"Empty", "", TextCoding::Cp932},
         CodingCase{"Ascii", "$$_KVQRN100\r\n1.00,a\r\n", TextCoding::Cp932},
         CodingCase{"Cp932Kanji", "1.00,表土\r\n", TextCoding::Cp932},
-        // Half-width kana whose bytes happen to pair as UTF-8 is read so.
-        CodingCase{"Cp932HalfWidthKanaAsUtf8", "\xC3\xB1\r\n", TextCoding::Utf8},
+        // CP932 text that is well-formed UTF-8 of no Japanese character.
+        CodingCase{"Cp932HalfWidthKanaAsArabic", "1.00,ﾚｷ\r\n", TextCoding::Cp932},
+        CodingCase{"Cp932HalfWidthKanaAsGreek", "1.00,ﾎｱ,ﾏｻ,ﾊｲ\r\n", TextCoding::Cp932},
+        CodingCase{"Cp932HalfWidthKanaBeforeASign", "ﾃ、ﾚ（", TextCoding::Cp932},
+        CodingCase{"Cp932KanjiBeforeASignAsARadical", "篩、筐（", TextCoding::Cp932},
+        CodingCase{"Cp932KanjiBeforeAKanaAsAnotherScript", "爛ｱ燿、", TextCoding::Cp932},
+        CodingCase{"Cp932UserDefinedBeforeASign", "\xF1\x80÷", TextCoding::Cp932},
+        // Half-width kana paired as UTF-8 and one more at the end: the
+        // last is a whole kana, not a character cut short.
+        CodingCase{"Cp932HalfWidthKanaPairsThenOneAtTheEnd", "ﾎｱﾚ", TextCoding::Cp932},
         CodingCase{"Cp932CutAfterAsciiAndALead", "ab\xE8", TextCoding::Cp932},
         CodingCase{"Utf8Kanji", "1.00,\xE8\xA1\xA8\xE5\x9C\x9F\r\n", TextCoding::Utf8},
+        CodingCase{"Utf8HalfWidthKana", "1.00,\xEF\xBE\x9A\xEF\xBD\xB7\r\n", TextCoding::Utf8},
+        CodingCase{"Utf8CjkPunctuation", "\xE3\x80\x8C\xE3\x80\x8D", TextCoding::Utf8},
+        CodingCase{"Utf8IdeographicSpace", "a\xE3\x80\x80" "b", TextCoding::Utf8},
+        CodingCase{"Utf8KanjiOfExtensionA", "\xE4\xB6\xB5", TextCoding::Utf8},
+        CodingCase{"Utf8CompatibilityKanji", "\xEF\xA8\x91", TextCoding::Utf8},
+        // Japanese text beside characters that alone would be no evidence.
+        CodingCase{"Utf8GreekThenKana", "\xCE\xB1\xE3\x81\x82", TextCoding::Utf8},
         CodingCase{"Utf8WithAMark", "\xEF\xBB\xBF$$_KVQRN100\r\n", TextCoding::Utf8},
         CodingCase{"Utf8BeyondTheBmp", "\xF0\x9F\x98\x80", TextCoding::Utf8},
         CodingCase{"Utf8CutInItsLastCharacter", "\xE8\xA1\xA8\xE5\x9C", TextCoding::Utf8CutShort},

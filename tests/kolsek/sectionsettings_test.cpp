@@ -1,12 +1,17 @@
 #include "kolsek/core/sectionsettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
+#include <vector>
 
+#include "common/messagesink.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionlogfiles.h"
 #include "kolsek/core/sectionpaint.h"
+#include "resources/savemessages.h"
+#include "tests/support/groupshare.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -26,7 +31,9 @@ TEST(SectionSystemSettings, RoundTripKeepsEveryValueButTheFixedLines) {
     s.SwedishColor = "0x0000ff";
     s.EnterKeyMode = 2;
     const auto path = dir.Path() / "Syssk.ndx";
-    ASSERT_TRUE(SaveSectionSystemSettings(s, path));
+    RecordingSink sink;
+    ASSERT_TRUE(SaveSectionSystemSettings(s, path, sink));
+    EXPECT_TRUE(sink.messages.empty());
 
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTextLines(path, lines));
@@ -83,6 +90,33 @@ TEST(SectionSystemSettings, MissingFileKeepsDefaults) {
     s.FlagAngle = 99;
     EXPECT_FALSE(LoadSectionSystemSettings(s, dir.Path() / "none.ndx"));
     EXPECT_EQ(s.FlagAngle, 30);
+}
+
+// Syssk.ndx of another user in a shared data folder (GroupShare), saved by
+// kenji where no record of the save can be kept (his state folder is one
+// others may write): the file is replaced, his from now on, and he is told
+// so, as every other save he asks for tells it (61923).
+TEST(SectionSystemSettings, AnotherUsersFileInASharedFolderIsToldReplaced) {
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare share;
+    const auto path =
+        share.File("Syssk.ndx", "500\r\n", GroupShare::kMika, GroupShare::kShareGroup, 0664);
+    ::chmod(share.kenjiState.c_str(), 0777);
+    ASSERT_EQ(share.AsKenji([&] {
+        RecordingSink sink;
+        SectionSystemSettings settings;
+        settings.FlagAngle = 45;
+        if (!SaveSectionSystemSettings(settings, path, sink)) return 1;
+        if (sink.Ids() != std::vector<int>{kMessageSavedByReplacing}) return 2;
+        return sink.messages[0].argument.rfind("( " + path.string() + " )\n", 0) == 0 ? 0 : 3;
+    }),
+              0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, GroupShare::kKenji);
+    SectionSystemSettings back;
+    ASSERT_TRUE(LoadSectionSystemSettings(back, path));
+    EXPECT_EQ(back.FlagAngle, 45);
 }
 
 struct LineCase {

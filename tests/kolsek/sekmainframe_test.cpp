@@ -1,6 +1,7 @@
 #include "kolsek/sekmainframe.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,6 +38,7 @@
 
 #include "common/messagesink.h"
 #include "common/recordingdevice.h"
+#include "common/savejournal.h"
 #include "common/textfile.h"
 #include "kolsek/core/sectionfile.h"
 #include "kolsek/core/sectionlogfiles.h"
@@ -56,6 +58,7 @@
 #include "platform/qtext.h"
 #include "resources/dialogtexts.h"
 #include "resources/plaintexts.h"
+#include "resources/savemessages.h"
 #include "resources/readmessages.h"
 #include "resources/sectiontexts.h"
 #include "resources/strings.h"
@@ -67,6 +70,7 @@
 #include "tests/platform/windowsteps.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/nonregularfiles.h"
+#include "tests/support/statehome.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -721,7 +725,7 @@ TEST_F(SectionWindow, ThePaperDefaultsShowThePaperThatPrints) {
     system.PaperSize = 0;  // A3 portrait, stored but not applied
     system.PaperOrientation = 0;
     const fs::path settings = frame->State().Paths.SectionSettingsPath;
-    ASSERT_TRUE(SaveSectionSystemSettings(system, settings));
+    ASSERT_TRUE(SaveSectionSystemSettings(system, settings, sink));
     const std::string before = ReadAll(settings);
     QPrinter& printer = frame->View()->Printer();
     // Checked radios in the order A3, A4, portrait, landscape, and whether
@@ -865,6 +869,37 @@ TEST_F(SectionWindow, PatternOptionsWarnWithoutTheEditorsBitmaps) {
     ASSERT_TRUE(LoadSectionSystemSettings(saved, frame->State().Paths.SectionSettingsPath));
     EXPECT_EQ(saved.PatternSource, 3);
     EXPECT_EQ(sink.Ids(), std::vector<int>{4030});  // no editor data folder in the test
+}
+
+// The settings file with a second name (the data folder's linked from
+// elsewhere), written at the pattern options' OK where no record of the
+// save can be kept: replaced rather than overwritten, and told as every
+// other save the user asks for tells it (61923); the other name keeps the
+// old settings.
+TEST_F(SectionWindow, PatternOptionsSavedByReplacingTheSettingsFileSaySo) {
+    ScopedStateHome home(files.Path() / "state");
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    const fs::path settings = frame->State().Paths.SectionSettingsPath;
+    const std::string before = ReadAll(settings);
+    fs::create_hard_link(settings, files.Path() / "linked.ndx");
+    WhenModal<CPatternFileDlg>([](CPatternFileDlg& dialog) {
+        dialog.findChildren<QRadioButton*>()[2]->setChecked(true);  // bitmaps preferred
+        dialog.accept();
+    });
+    frame->OnPatternOptions();
+    const std::vector<int> ids = sink.Ids();
+    const auto told = std::find(ids.begin(), ids.end(), kMessageSavedByReplacing);
+    ASSERT_NE(told, ids.end());
+    EXPECT_EQ(sink.messages[static_cast<size_t>(told - ids.begin())].argument.rfind(
+                  "( " + settings.string() + " )\n", 0),
+              0u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kMessageSavedByReplacing), 1);
+    SectionSystemSettings saved;
+    ASSERT_TRUE(LoadSectionSystemSettings(saved, settings));
+    EXPECT_EQ(saved.PatternSource, 2);
+    EXPECT_EQ(ReadAll(files.Path() / "linked.ndx"), before);
+    ::chmod(SaveStateFolder().c_str(), 0700);
 }
 
 // Printed pages drawn on recording devices, for the paper and resolution
@@ -1033,7 +1068,7 @@ TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePages) {
         state.System.PaperSize = 0;
         state.System.PaperOrientation = 1;
         state.System.NValueTextPos = c.nValueTextPos;
-        ASSERT_TRUE(SaveSectionSystemSettings(state.System, state.Paths.SectionSettingsPath));
+        ASSERT_TRUE(SaveSectionSystemSettings(state.System, state.Paths.SectionSettingsPath, sink));
         SetUpSectionPrinter(frame->View()->Printer(), state.System);
         state.Line.DistanceScale = 300;
         state.Line.DepthScale = 300;

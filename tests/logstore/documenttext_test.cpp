@@ -6,8 +6,10 @@
 // open log left as it was; never read garbled or short without a word.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -158,5 +160,70 @@ TEST(DocumentText, Utf8WithACharacterCp932LacksIsRefusedByLineAndCharacter) {
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageUtf8WithoutCp932Form});
     EXPECT_EQ(sink.messages[0].argument, "( " + PathText(path) + " )\n( 3 行目 U+00F1 )");
 }
+
+// An older log whose only text beyond ASCII is half-width kana, whose pairs
+// are well-formed UTF-8 of other scripts (ﾚｷ Arabic, ﾎｱ Greek), and the same
+// with other CP932 text of that kind in a layer name: read as the CP932 it
+// is, and its copy saved as UTF-8 read converted and told.
+struct Cp932ThatIsUtf8 {
+    const char* name;
+    std::string from;  // changed in the log to `to`; empty keeps it as it is
+    std::string to;
+    std::vector<int> told;  // of the CP932 file
+};
+
+void PrintTo(const Cp932ThatIsUtf8& c, std::ostream* os) { *os << c.name; }
+
+// Whether `bytes` read as UTF-8 by glibc hold no byte that is not, the
+// start of a character where they end aside.
+bool IsUtf8UpToItsEnd(std::string bytes) {
+    const iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string out(bytes.size() * 4, '\0');
+    char* in = bytes.data();
+    size_t inLeft = bytes.size();
+    char* to = out.data();
+    size_t toLeft = out.size();
+    const bool read = iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<size_t>(-1) ||
+                      errno == EINVAL;
+    iconv_close(cd);
+    return read;
+}
+
+class Cp932ThatIsUtf8Log : public ::testing::TestWithParam<Cp932ThatIsUtf8> {};
+
+TEST_P(Cp932ThatIsUtf8Log, IsReadAsCp932AndItsUtf8CopyConverted) {
+    const auto& c = GetParam();
+    std::string bytes = ReadAll(kFixtures / "older-log-in-half-width-kana/log.jdw");
+    if (!c.from.empty()) bytes.replace(bytes.find(c.from), c.from.size(), c.to);
+    ASSERT_TRUE(IsUtf8UpToItsEnd(bytes));
+    TempDir dir;
+    RecordingSink sink;
+    std::string read;
+    ASSERT_TRUE(LoadLog(dir.Write("cp932/log.jdw", bytes), read, sink));
+    EXPECT_EQ(sink.Ids(), c.told);
+    for (const std::string& text : {std::string("ﾚｷ"), std::string("ﾊｲ"), std::string("ﾎｱ"), c.to})
+        EXPECT_NE(read.find(text), std::string::npos) << Cp932ToUtf8(text);
+
+    RecordingSink utf8Sink;
+    std::string utf8Read;
+    ASSERT_TRUE(LoadLog(dir.Write("utf8/log.jdw", Cp932ToUtf8(bytes)), utf8Read, utf8Sink));
+    EXPECT_EQ(utf8Read, read);
+    std::vector<int> utf8Told{kMessageReadFromUtf8};
+    utf8Told.insert(utf8Told.end(), c.told.begin(), c.told.end());
+    EXPECT_EQ(utf8Sink.Ids(), utf8Told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cp932ThatIsUtf8Log,
+    ::testing::Values(
+        Cp932ThatIsUtf8{"HalfWidthKana", "", "", {}},
+        Cp932ThatIsUtf8{"HalfWidthKanaBeforeASign", "ﾏｻ", "ﾃ、ﾚ（", {}},
+        Cp932ThatIsUtf8{"KanjiBeforeASign", "ﾏｻ", "篩、筐（", {}},
+        Cp932ThatIsUtf8{"KanjiBeforeAKana", "ﾏｻ", "爛ｱ", {}},
+        // A kana after the pairs ends the file: a whole character, the last
+        // line without its end, not a UTF-8 character cut short.
+        Cp932ThatIsUtf8{"EndingInAKana", "g8\r\n", "g8ﾚ", {kMessageLastLineWithoutItsEnd}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
