@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "common/devprimitives.h"
@@ -211,6 +212,26 @@ FittedText FitCellText(DrawDevice& dc, std::string_view text, CellRoom room, boo
     return FitLines(dc, line, text.empty() ? 0 : 1, room, fontReady, 2, 1);
 }
 
+// The fits of the texts of one kind of cell on a page: that cell has the
+// same room on every label, and a value that repeats (the layer of several
+// samples, the boring of several boxes) is fitted once.
+class CellFits {
+public:
+    CellFits(CellRoom room, bool fontReady) : room_(room), fontReady_(fontReady) {}
+    const FittedText& Of(DrawDevice& dc, const std::string& text) {
+        auto it = fits_.find(text);
+        if (it == fits_.end()) {
+            it = fits_.emplace(text, FitCellText(dc, text, room_, fontReady_)).first;
+        }
+        return it->second;
+    }
+
+private:
+    CellRoom room_;
+    bool fontReady_;
+    std::map<std::string, FittedText> fits_;
+};
+
 // Room between x1 and x2 for a text written from x1 (left aligned), kept
 // half a millimetre off the cell's right edge, and in y1..y2.
 CellRoom LeftAlignedRoom(const WorldTransform& wt, double x1, double x2, double y1, double y2) {
@@ -321,10 +342,10 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
                       SurveyFieldWidth(wt, set.JarItemColumnWidth + 1.0, s.width), fontReady);
     const int headerUnits = std::max(fit.count, 2);
     const double u = s.height / (headerUnits + 8);
-    const CellRoom valueRoom = LeftAlignedRoom(wt, set.JarItemColumnWidth + 1.0, s.width, 0, u);
+    CellFits values(LeftAlignedRoom(wt, set.JarItemColumnWidth + 1.0, s.width, 0, u), fontReady);
     const FittedText company =
         FitCellText(dc, set.CompanyName, CentredRoom(wt, 0, s.width, 0, u), fontReady);
-    const FittedText boring = FitCellText(dc, doc.Jar.BoringName, valueRoom, fontReady);
+    const FittedText& boring = values.Of(dc, doc.Jar.BoringName);
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
@@ -356,7 +377,7 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
                     NoteSmall(state, boring, n, item, doc.Jar.BoringName);
                 } else if (n <= kJarRowCount) {
                     const std::string& value = doc.JarRows.Rows[n][i];
-                    const FittedText row = FitCellText(dc, value, valueRoom, fontReady);
+                    const FittedText& row = values.Of(dc, value);
                     FittedCellText(dc, wt, row, xi + 1, yi, xr, yi + u, kValueInCell);
                     NoteSmall(state, row, n, item, value);
                 }
@@ -415,7 +436,7 @@ void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
                                          SurveyFieldWidth(wt, first.xa + 1, first.xr), fontReady);
     const FittedText date = FitCellText(
         dc, doc.Box.DateText, CentredRoom(wt, first.xa, first.xb, first.y0, first.y1), fontReady);
-    const CellRoom boringRoom = CentredRoom(wt, first.xc, first.xr, first.y0, first.y1);
+    CellFits borings(CentredRoom(wt, first.xc, first.xr, first.y0, first.y1), fontReady);
     const FittedText company = FitCellText(
         dc, set.CompanyName, CentredRoom(wt, first.x0, first.xr, first.y3, first.yb), fontReady);
     int n = FirstLabelOfPage(state.CurrentPage, s);
@@ -430,7 +451,7 @@ void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
                 NoteSmall(state, date, n, set.BoxDateLabel, doc.Box.DateText);
                 if (n <= kBoxBoringCount) {
                     const std::string& name = doc.BoxBorings[n];
-                    const FittedText boring = FitCellText(dc, name, boringRoom, fontReady);
+                    const FittedText& boring = borings.Of(dc, name);
                     FittedCellText(dc, wt, boring, c.xc, c.y0, c.xr, c.y1, kCentredInBox);
                     NoteSmall(state, boring, n, set.BoxBoringNameLabel, name);
                 }
