@@ -92,41 +92,62 @@ bool IsBlank(std::string_view ch) { return ch == " " || ch == "\x81\x40"; }
 
 // Breaks one line into lines no wider than `width` pixels in the device's
 // font: after a blank where one fits, else between whole characters. Every
-// line holds at least one character, so the text is never lost, only wrapped.
-std::vector<std::string> WrapToWidth(DrawDevice& dc, std::string_view text, int width) {
+// line holds at least one character, so the text is never lost, only
+// wrapped. Stops once it has made more than `most` lines, which is more
+// than the caller takes. Each line is found by halving the characters it
+// may hold, so a text of any length is measured a few times a line.
+std::vector<std::string> WrapToWidth(DrawDevice& dc, std::string_view text, int width,
+                                     size_t most) {
+    std::vector<size_t> starts;  // byte offset of each character, then the end
+    for (size_t i = 0; i < text.size();) {
+        starts.push_back(i);
+        i += IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    }
+    const size_t n = starts.size();
+    starts.push_back(text.size());
+    auto part = [&](size_t from, size_t to) {
+        return text.substr(starts[from], starts[to] - starts[from]);
+    };
+    auto blankAt = [&](size_t c) { return IsBlank(part(c, c + 1)); };
     std::vector<std::string> lines;
-    std::string current;
-    size_t lastBlank = std::string::npos;  // in `current`, just after a blank
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t length =
-            IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-        const std::string_view ch = text.substr(i, length);
-        i += length;
-        if (current.empty() && IsBlank(ch) && !lines.empty()) continue;
-        std::string trial = current;
-        trial.append(ch);
-        if (current.empty() || dc.TextExtent(trial).cx <= width) {
-            current = std::move(trial);
-            if (IsBlank(ch)) lastBlank = current.size();
+    size_t c = 0;
+    while (c < n && lines.size() <= most) {
+        // A blank where a line broke starts no line.
+        if (!lines.empty()) {
+            while (c < n && blankAt(c)) ++c;
+            if (c == n) break;
+        }
+        if (dc.TextExtent(part(c, n)).cx <= width) {
+            lines.emplace_back(part(c, n));
+            break;
+        }
+        // The most characters from c that fit, at least one.
+        size_t fit = 1;
+        size_t over = n - c;
+        while (over - fit > 1) {
+            const size_t mid = fit + (over - fit) / 2;
+            (dc.TextExtent(part(c, c + mid)).cx <= width ? fit : over) = mid;
+        }
+        const size_t next = c + fit;  // the first character that does not fit
+        if (blankAt(next)) {
+            // A blank where the line is full ends the line.
+            lines.emplace_back(part(c, next));
+            c = next + 1;
             continue;
         }
-        if (lastBlank != std::string::npos && lastBlank < current.size() &&
-            lastBlank * 2 >= current.size()) {
+        size_t afterBlank = next;
+        while (afterBlank > c && !blankAt(afterBlank - 1)) --afterBlank;
+        const size_t kept = starts[afterBlank] - starts[c];
+        if (afterBlank > c && afterBlank < next && kept * 2 >= starts[next] - starts[c]) {
             // The word after the last blank moves to the next line whole,
             // unless that would leave this line less than half full.
-            lines.push_back(current.substr(0, lastBlank));
-            current.erase(0, lastBlank);
+            lines.emplace_back(part(c, afterBlank));
+            c = afterBlank;
         } else {
-            lines.push_back(current);
-            current.clear();
+            lines.emplace_back(part(c, next));
+            c = next;
         }
-        lastBlank = std::string::npos;
-        // A blank where the line breaks ends that line; it starts no line.
-        if (!IsBlank(ch)) current.append(ch);
     }
-    // Nor does a blank the last line broke at make a line of its own.
-    if (!current.empty() || lines.empty()) lines.push_back(current);
     return lines;
 }
 
@@ -173,14 +194,23 @@ FittedText FitLines(DrawDevice& dc, const std::array<std::string, 3>& given, int
     const int labelHeight = std::abs(labelFont.height);
     const int floorHeight =
         std::min(labelHeight, std::max(1, LabelFontHeight(dc.DpiY(), kLegibleLabelPoints)));
+    // What the lines hold but their blanks, which a break may drop: wider
+    // than `most` lines, it cannot be set on them.
+    std::string inked;
+    for (int l = 0; l < count; ++l) {
+        inked += ReplaceAll(ReplaceAll(given[l], " ", ""), "\x81\x40", "");
+    }
     // The lines at one font height, or none when they need more than `most`.
     auto setAt = [&](int height, int most) -> bool {
         FontSpec trial = labelFont;
         trial.height = labelFont.height < 0 ? -height : height;
         if (!dc.SelectFont(trial)) return false;
+        // A character a line of slack for what a break changes.
+        const long across = (static_cast<long>(room.width) + height) * most;
+        if (dc.TextExtent(inked).cx > across) return false;
         std::vector<std::string> lines;
-        for (int l = 0; l < count; ++l) {
-            for (std::string& wrapped : WrapToWidth(dc, given[l], room.width)) {
+        for (int l = 0; l < count && static_cast<int>(lines.size()) <= most; ++l) {
+            for (std::string& wrapped : WrapToWidth(dc, given[l], room.width, most)) {
                 lines.push_back(std::move(wrapped));
             }
         }
@@ -191,11 +221,11 @@ FittedText FitLines(DrawDevice& dc, const std::array<std::string, 3>& given, int
         fit.font = trial;
         return true;
     };
-    auto smaller = [](int height) { return height - std::max(1, height / 20); };
 
     maxLines = std::clamp(maxLines, count, 3);
     smallLines = std::clamp(smallLines, count, maxLines);
     bool done = false;
+    auto smaller = [](int height) { return height - std::max(1, height / 20); };
     for (int most = count; most <= maxLines && !done; ++most) {
         for (int h = labelHeight; h >= floorHeight && !done; h = smaller(h)) done = setAt(h, most);
     }

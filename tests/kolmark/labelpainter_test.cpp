@@ -331,6 +331,9 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
          {std::string(5, 'a') + " " + std::string(22, 'b'), std::string(11, 'b')}},
         {"a blank where the line is full starts no line", a + " " + std::string(10, 'b'), 2, true,
          true, {a, std::string(10, 'b')}},
+        {"nor does it join the words on either side of it",
+         std::string(13, 'a') + " " + std::string(14, 'b') + " " + std::string(10, 'c'), 2, true,
+         true, {std::string(13, 'a') + " " + std::string(14, 'b'), std::string(10, 'c')}},
         {"nor do two full-width blanks", std::string(26, 'a') + "　　" + std::string(10, 'b'), 2,
          true, true, {std::string(26, 'a') + "　", std::string(10, 'b')}},
         {"a blank after two full lines adds no third", a + a + " ", 2, true, true, {a, a}},
@@ -378,7 +381,8 @@ struct LongTextCase {
     int sheet;  // row of the shipped sheet file, 1..3
     Cell cell;
     std::string text;
-    bool legible;  // set at or above the legible size
+    bool legible;       // set at or above the legible size
+    double points = 0;  // the label font's size, when not the shipped one
 };
 
 void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
@@ -458,6 +462,7 @@ TEST_P(LongLabelText, StandsWholeInsideItsCell) {
     shipped.Load();
     Page p;
     p.setup.Sheets(c.kind).Rows[0] = shipped.Sheets(c.kind).Rows[c.sheet];
+    if (c.points > 0) p.setup.Fonts[c.kind == kJarLabels ? 1 : 3].PointSize = c.points;
     // Plain labels: every value short.
     LabelDocument& doc = p.doc;
     doc.Jar.SurveyName = doc.Box.SurveyName = "地質調査業務";
@@ -503,7 +508,7 @@ TEST_P(LongLabelText, StandsWholeInsideItsCell) {
     p.Draw(c.kind, 1, true);
 
     EXPECT_EQ(TextsOutOfPlace(p.dc), std::vector<std::string>{});
-    // The long text's pieces on the first label: the texts set in another
+    // The long text's pieces on the first label: its texts set in another
     // size than its label's.
     const int labelHeight = LabelFontHeight(kDpi, p.setup.Fonts[jar ? 1 : 3].PointSize);
     // A print has no page outline: the first outline is the first label's.
@@ -514,6 +519,7 @@ TEST_P(LongLabelText, StandsWholeInsideItsCell) {
     for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::TextInRect)) {
         if (std::abs(r.font.height) == labelHeight || r.font.height == 0) continue;
         if (r.rect.left >= frameEnd.x || r.rect.top >= frameEnd.y) continue;
+        if (MbcsFind(c.text, r.text) == std::string::npos) continue;
         joined += r.text;
         height = std::abs(r.font.height);
     }
@@ -555,8 +561,26 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"box_sheet3_company_twice", kBoxLabels, 3, Cell::Company,
                      kLongCompany + "　" + kLongCompany, true},
         LongTextCase{"box_sheet3_boring_name_beyond_two_lines", kBoxLabels, 3, Cell::Boring,
-                     kRealBoringName + kRealBoringName + kRealBoringName, false}),
+                     kRealBoringName + kRealBoringName + kRealBoringName, false},
+        // Type taller than the company row: set smaller though it is narrow.
+        LongTextCase{"box_sheet1_company_in_type_taller_than_its_row", kBoxLabels, 1,
+                     Cell::Company, "株式会社", true, 24.0}),
     [](const testing::TestParamInfo<LongTextCase>& info) { return info.param.name; });
+
+// An item column as wide as the label leaves its values no room at all:
+// they are named, as no size could hold them.
+TEST(LabelPainter, ValuesOfACellOfNoWidthAreNamed) {
+    Page p;
+    p.setup.Settings.JarItemColumnWidth = 48;  // the default sheet's label width
+    p.doc.Jar.BoringName = "B-1";
+    p.doc.Jar.Count = 1;
+    std::vector<SmallLabelText> small;
+    p.state.SmallTexts = &small;
+    p.Draw(kJarLabels, 1, true);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0].label, 1);
+    EXPECT_EQ(small[0].text, "B-1");
+}
 
 // The print names each small text once, with the runs of labels it stands
 // on; a typed line break shows as a blank, a long text is cut, and beyond
