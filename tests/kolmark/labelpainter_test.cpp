@@ -336,6 +336,8 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
          true, {std::string(13, 'a') + " " + std::string(14, 'b'), std::string(10, 'c')}},
         {"nor do two full-width blanks", std::string(26, 'a') + "　　" + std::string(10, 'b'), 2,
          true, true, {std::string(26, 'a') + "　", std::string(10, 'b')}},
+        {"nor does a run of them", std::string(26, 'a') + "　　 　" + std::string(10, 'b'), 2,
+         true, true, {std::string(26, 'a') + "　", std::string(10, 'b')}},
         {"a blank after two full lines adds no third", a + a + " ", 2, true, true, {a, a}},
         {"a leading blank stays as typed", " survey", 1, true, true, {" survey"}},
     };
