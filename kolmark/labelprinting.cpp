@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <string>
+#include <vector>
 
 #include "common/messagesink.h"
 #include "logstore/fontslots.h"
@@ -54,15 +55,20 @@ bool PrintLabelPages(QPagedPaintDevice& device, LabelPaintState& state, int firs
     }
     const int dpiX = device.logicalDpiX();
     const int dpiY = device.logicalDpiY();
+    // The texts set below the legible size are named once for the print.
+    std::vector<SmallLabelText> smallTexts;
+    state.SmallTexts = &smallTexts;
     for (int page = first; page <= last; ++page) {
         if (page > first) device.newPage();
         QPainterDevice pageDevice(painter, dpiX, dpiY);
         pageDevice.SetFaceMapper(DrawingFace);
         DrawLabelPrintPage(pageDevice, state, page);
     }
+    state.SmallTexts = nullptr;
     if (!painter.end()) {
         sink.Show(kMessagePrintFailed, PrintOutputName(device));
         return false;
     }
+    TellSmallLabelTexts(smallTexts, sink);
     return true;
 }

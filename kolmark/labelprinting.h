@@ -24,6 +24,7 @@ PageSizeMm DefaultPrinterPageMm();
 // Draws pages first..last of the state's mode on `device`, each with
 // DrawLabelPrintPage. A printer that writes a PDF file draws at kLabelPdfDpi.
 // The current page stays at the last page printed. False after message 61701
-// when the device could not be opened or the output not finished.
+// when the device could not be opened or the output not finished; after a
+// finished print, the texts set below the legible size are named (62100).
 bool PrintLabelPages(QPagedPaintDevice& device, LabelPaintState& state, int first, int last,
                      MessageSink& sink);

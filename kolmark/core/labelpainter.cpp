@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "common/devprimitives.h"
 #include "common/drawdevice.h"
 #include "common/messagesink.h"
+#include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
@@ -77,102 +79,201 @@ void SurveyLines(DrawDevice& dc, const WorldTransform& wt, const std::array<std:
     }
 }
 
-// A label text set to fit its field: the lines to write and the font they
-// are written in.
+// A label text set to fit its cell: the lines to write and the font they
+// are written in. `small` when only type below the legible size holds it.
 struct FittedText {
     std::array<std::string, 3> lines;
     int count = 0;
     FontSpec font;
+    bool small = false;
 };
 
-// The smallest type a label text is set in before it takes another line.
-constexpr double kLegibleFloorPoints = 6.0;
+bool IsBlank(std::string_view ch) { return ch == " " || ch == "\x81\x40"; }
 
 // Breaks one line into lines no wider than `width` pixels in the device's
 // font: after a blank where one fits, else between whole characters. Every
-// line holds at least one character, so the text is never lost, only wrapped.
-std::vector<std::string> WrapToWidth(DrawDevice& dc, std::string_view text, int width) {
+// line holds at least one character, so the text is never lost, only
+// wrapped. Stops once it has made more than `most` lines, which is more
+// than the caller takes. Each line is found by halving the characters it
+// may hold, so a text of any length is measured a few times a line.
+std::vector<std::string> WrapToWidth(DrawDevice& dc, std::string_view text, int width,
+                                     size_t most) {
+    std::vector<size_t> starts;  // byte offset of each character, then the end
+    for (size_t i = 0; i < text.size();) {
+        starts.push_back(i);
+        i += IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    }
+    const size_t n = starts.size();
+    starts.push_back(text.size());
+    auto part = [&](size_t from, size_t to) {
+        return text.substr(starts[from], starts[to] - starts[from]);
+    };
+    auto blankAt = [&](size_t c) { return IsBlank(part(c, c + 1)); };
     std::vector<std::string> lines;
-    std::string current;
-    size_t lastBlank = std::string::npos;  // in `current`, just after a blank
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t length =
-            IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-        const std::string_view ch = text.substr(i, length);
-        i += length;
-        if (current.empty() && (ch == " " || ch == "\x81\x40") && !lines.empty()) continue;
-        std::string trial = current;
-        trial.append(ch);
-        if (current.empty() || dc.TextExtent(trial).cx <= width) {
-            current = std::move(trial);
-            if (ch == " " || ch == "\x81\x40") lastBlank = current.size();
+    size_t c = 0;
+    while (c < n && lines.size() <= most) {
+        // A blank where a line broke starts no line.
+        if (!lines.empty()) {
+            while (c < n && blankAt(c)) ++c;
+            if (c == n) break;
+        }
+        if (dc.TextExtent(part(c, n)).cx <= width) {
+            lines.emplace_back(part(c, n));
+            break;
+        }
+        // The most characters from c that fit, at least one.
+        size_t fit = 1;
+        size_t over = n - c;
+        while (over - fit > 1) {
+            const size_t mid = fit + (over - fit) / 2;
+            (dc.TextExtent(part(c, c + mid)).cx <= width ? fit : over) = mid;
+        }
+        const size_t next = c + fit;  // the first character that does not fit
+        if (blankAt(next)) {
+            // A blank where the line is full ends the line.
+            lines.emplace_back(part(c, next));
+            c = next + 1;
             continue;
         }
-        if (lastBlank != std::string::npos && lastBlank < current.size() &&
-            lastBlank * 2 >= current.size()) {
+        size_t afterBlank = next;
+        while (afterBlank > c && !blankAt(afterBlank - 1)) --afterBlank;
+        const size_t kept = starts[afterBlank] - starts[c];
+        if (afterBlank > c && afterBlank < next && kept * 2 >= starts[next] - starts[c]) {
             // The word after the last blank moves to the next line whole,
             // unless that would leave this line less than half full.
-            lines.push_back(current.substr(0, lastBlank));
-            current.erase(0, lastBlank);
+            lines.emplace_back(part(c, afterBlank));
+            c = afterBlank;
         } else {
-            lines.push_back(current);
-            current.clear();
+            lines.emplace_back(part(c, next));
+            c = next;
         }
-        lastBlank = std::string::npos;
-        // A blank where the line breaks ends that line; it starts no line.
-        if (ch != " " && ch != "\x81\x40") current.append(ch);
     }
-    // Nor does a blank the last line broke at make a line of its own.
-    if (!current.empty() || lines.empty()) lines.push_back(current);
     return lines;
 }
 
-// Sets a text's lines so that none runs past `width` pixels: first in
-// smaller type down to the legible floor on the lines the text has, then on
-// one more line at a time (at most `maxLines`, 3 at most), each again from
-// the label's size down. A text that the lines at the floor cannot hold is
-// set smaller still: it is never cut at the label's edge. The device's font
-// is the label's font again on return.
-FittedText FitLines(DrawDevice& dc, const std::array<std::string, 3>& given, int count, int width,
-                    bool fontReady, int maxLines) {
+// The room a text has in its cell, in device pixels: `width` across and
+// `height` down, which its lines share equally; a height of 0 sets no limit.
+struct CellRoom {
+    int width = 0;
+    int height = 0;
+};
+
+// Sets a text's lines so that none runs past the room's width and each has
+// its share of the room's height: first on the lines the text has, from the
+// label's size down to the legible floor, then on one more line at a time
+// (at most `maxLines`, 3 at most), each again from the label's size down. A
+// text that fits as it is keeps the label's font and its lines. One that no
+// legible size holds is set smaller still, on at most `smallLines` lines in
+// the largest type that holds it, and marked small: it is never cut at the
+// label's edge, nor run over the cell beside it. The device's font is the
+// label's font again on return.
+FittedText FitLines(DrawDevice& dc, const std::array<std::string, 3>& given, int count,
+                    CellRoom room, bool fontReady, int maxLines, int smallLines) {
     FittedText fit;
     fit.lines = given;
     fit.count = count;
     fit.font = dc.Font();
-    if (count == 0 || !fontReady || width <= 0) return fit;
+    if (count == 0 || !fontReady) return fit;
+    if (room.width <= 0) {
+        // A cell of no width holds no text at any size.
+        fit.small = true;
+        return fit;
+    }
     const FontSpec labelFont = dc.Font();
+    auto heightHolds = [&](int lines) {
+        return room.height <= 0 || dc.TextMetrics().height <= room.height / lines;
+    };
+    auto widthHolds = [&] {
+        for (int l = 0; l < count; ++l) {
+            if (dc.TextExtent(given[l]).cx > room.width) return false;
+        }
+        return true;
+    };
+    if (heightHolds(count) && widthHolds()) return fit;
+
     const int labelHeight = std::abs(labelFont.height);
     const int floorHeight =
-        std::min(labelHeight, std::max(1, LabelFontHeight(dc.DpiY(), kLegibleFloorPoints)));
-
+        std::min(labelHeight, std::max(1, LabelFontHeight(dc.DpiY(), kLegibleLabelPoints)));
+    // What the lines hold but their blanks, which a break may drop: wider
+    // than `most` lines, it cannot be set on them.
+    std::string inked;
+    for (int l = 0; l < count; ++l) {
+        inked += ReplaceAll(ReplaceAll(given[l], " ", ""), "\x81\x40", "");
+    }
     // The lines at one font height, or none when they need more than `most`.
     auto setAt = [&](int height, int most) -> bool {
         FontSpec trial = labelFont;
         trial.height = labelFont.height < 0 ? -height : height;
         if (!dc.SelectFont(trial)) return false;
+        // A character a line of slack for what a break changes.
+        const long across = (static_cast<long>(room.width) + height) * most;
+        if (dc.TextExtent(inked).cx > across) return false;
         std::vector<std::string> lines;
-        for (int l = 0; l < count; ++l) {
-            for (std::string& wrapped : WrapToWidth(dc, given[l], width)) {
+        for (int l = 0; l < count && static_cast<int>(lines.size()) <= most; ++l) {
+            for (std::string& wrapped : WrapToWidth(dc, given[l], room.width, most)) {
                 lines.push_back(std::move(wrapped));
             }
         }
-        if (static_cast<int>(lines.size()) > most) return false;
-        fit.count = static_cast<int>(lines.size());
-        for (int l = 0; l < 3; ++l) fit.lines[l] = l < fit.count ? lines[l] : std::string();
+        const int made = static_cast<int>(lines.size());
+        if (made > most || !heightHolds(made)) return false;
+        fit.count = made;
+        for (int l = 0; l < 3; ++l) fit.lines[l] = l < made ? lines[l] : std::string();
         fit.font = trial;
         return true;
     };
-    auto smaller = [](int height) { return height - std::max(1, height / 20); };
 
     maxLines = std::clamp(maxLines, count, 3);
+    smallLines = std::clamp(smallLines, count, maxLines);
     bool done = false;
+    auto smaller = [](int height) { return height - std::max(1, height / 20); };
     for (int most = count; most <= maxLines && !done; ++most) {
         for (int h = labelHeight; h >= floorHeight && !done; h = smaller(h)) done = setAt(h, most);
     }
-    for (int h = smaller(floorHeight); h >= 1 && !done; h = smaller(h)) done = setAt(h, maxLines);
+    fit.small = !done;
+    for (int h = smaller(floorHeight); h >= 1 && !done; h = smaller(h)) done = setAt(h, smallLines);
     dc.SelectFont(labelFont);
     return fit;
+}
+
+// One text of a cell set to fit it, on one line or, where the cell has the
+// height for both at a legible size, on two; below that size on one line.
+FittedText FitCellText(DrawDevice& dc, std::string_view text, CellRoom room, bool fontReady) {
+    const std::array<std::string, 3> line{std::string(text)};
+    return FitLines(dc, line, text.empty() ? 0 : 1, room, fontReady, 2, 1);
+}
+
+// The fits of the texts of one kind of cell on a page: that cell has the
+// same room on every label, and a value that repeats (the layer of several
+// samples, the boring of several boxes) is fitted once.
+class CellFits {
+public:
+    CellFits(CellRoom room, bool fontReady) : room_(room), fontReady_(fontReady) {}
+    const FittedText& Of(DrawDevice& dc, const std::string& text) {
+        auto it = fits_.find(text);
+        if (it == fits_.end()) {
+            it = fits_.emplace(text, FitCellText(dc, text, room_, fontReady_)).first;
+        }
+        return it->second;
+    }
+
+private:
+    CellRoom room_;
+    bool fontReady_;
+    std::map<std::string, FittedText> fits_;
+};
+
+// Room between x1 and x2 for a text written from x1 (left aligned), kept
+// half a millimetre off the cell's right edge, and in y1..y2.
+CellRoom LeftAlignedRoom(const WorldTransform& wt, double x1, double x2, double y1, double y2) {
+    return {wt.XToDevice(x2 - 0.5) - wt.XToDevice(x1) - 1,
+            wt.DepthToDevice(y2) - wt.DepthToDevice(y1) - 2};
+}
+
+// Room for a text centred in x1..x2, y1..y2, kept half a millimetre off both
+// edges.
+CellRoom CentredRoom(const WorldTransform& wt, double x1, double x2, double y1, double y2) {
+    return {wt.XToDevice(x2 - 0.5) - wt.XToDevice(x1 + 0.5),
+            wt.DepthToDevice(y2) - wt.DepthToDevice(y1) - 2};
 }
 
 // The width in pixels that survey lines written from x1 may take up to x2,
@@ -181,11 +282,12 @@ int SurveyFieldWidth(const WorldTransform& wt, double x1, double x2) {
     return wt.XToDevice(x2 - 1) - wt.XToDevice(x1) - 2;
 }
 
-// A survey name set to fit its field, on at most three lines.
+// A survey name set to fit its field, on at most three lines; its band's
+// height is laid out by the lines it takes.
 FittedText FitSurveyName(DrawDevice& dc, std::string_view name, int width, bool fontReady) {
     std::array<std::string, 3> lines;
     const int count = SplitLabelText(name, 3, lines);
-    return FitLines(dc, lines, count, width, fontReady, 3);
+    return FitLines(dc, lines, count, CellRoom{width, 0}, fontReady, 3, 3);
 }
 
 // Draws with the fitted type, the label's font again after.
@@ -202,8 +304,35 @@ void InFittedType(DrawDevice& dc, const FittedText& fit, Draw draw) {
 // Survey lines of a label in their fitted type.
 void FittedSurveyLines(DrawDevice& dc, const WorldTransform& wt, const FittedText& fit, double x1,
                        double x2, double y1, double y2, double third) {
-    InFittedType(dc, fit, [&] { SurveyLines(dc, wt, fit.lines, fit.count, x1, x2, y1, y2, third); });
+    InFittedType(dc, fit,
+                 [&] { SurveyLines(dc, wt, fit.lines, fit.count, x1, x2, y1, y2, third); });
 }
+
+// A fitted cell text by `format`: one line in the cell, two in its halves.
+void FittedCellText(DrawDevice& dc, const WorldTransform& wt, const FittedText& fit, double x1,
+                    double y1, double x2, double y2, int format) {
+    InFittedType(dc, fit, [&] {
+        if (fit.count == 1) {
+            Text(dc, wt, x1, y1, x2, y2, fit.lines[0], format);
+            return;
+        }
+        const double mid = (y1 + y2) / 2;
+        Text(dc, wt, x1, y1, x2, mid, fit.lines[0], format);
+        Text(dc, wt, x1, mid, x2, y2, fit.lines[1], format);
+    });
+}
+
+// Keeps a text of label `n` that was set below the legible size, for the
+// print to name.
+void NoteSmall(const LabelPaintState& state, const FittedText& fit, int n, std::string_view item,
+               std::string_view text) {
+    if (!fit.small || state.SmallTexts == nullptr) return;
+    state.SmallTexts->push_back(SmallLabelText{n, std::string(item), std::string(text)});
+}
+
+// Item name of the company row, which has no heading of its own: the name
+// the company-name command gives it.
+constexpr std::string_view kCompanyItem = "名称";
 
 // Whether a span from `start` over `extent` mm (either way) lies at least
 // partly on a page edge of `page` mm; a span that is no number lies nowhere.
@@ -237,11 +366,16 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
     const WorldTransform wt = MakeLabelTransform(dc.DpiX(), dc.DpiY(), s.left, s.top);
     const bool fontReady = SelectLabelFont(dc, setup.Fonts[1], state.Sink);
 
-    // Every label of the page has the same survey field.
-    const FittedText fit = FitSurveyName(
-        dc, doc.Jar.SurveyName, SurveyFieldWidth(wt, set.JarItemColumnWidth + 1.0, s.width), fontReady);
+    // Every label of the page has the same cells: measured on the first.
+    const FittedText fit =
+        FitSurveyName(dc, doc.Jar.SurveyName,
+                      SurveyFieldWidth(wt, set.JarItemColumnWidth + 1.0, s.width), fontReady);
     const int headerUnits = std::max(fit.count, 2);
     const double u = s.height / (headerUnits + 8);
+    CellFits values(LeftAlignedRoom(wt, set.JarItemColumnWidth + 1.0, s.width, 0, u), fontReady);
+    const FittedText company =
+        FitCellText(dc, set.CompanyName, CentredRoom(wt, 0, s.width, 0, u), fontReady);
+    const FittedText& boring = values.Of(dc, doc.Jar.BoringName);
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
@@ -256,22 +390,27 @@ void DrawJarLabels(DrawDevice& dc, const LabelPaintState& state) {
             OutlineMm(dc, wt, x0, y0, xr, yb, set.JarFramePenWidth);
             Rule(dc, wt, xi, y0, xi, yc, set.JarRulePenWidth);
             FittedSurveyLines(dc, wt, fit, xi + 1, xr, y0, yh, u);
+            NoteSmall(state, fit, n, set.JarItemNames[1], doc.Jar.SurveyName);
             Text(dc, wt, x0, y0, xi, yh, set.JarItemNames[1], kCentredInBox);
-            Text(dc, wt, x0, yc, xr, yb, set.CompanyName, kCentredInBox);
+            FittedCellText(dc, wt, company, x0, yc, xr, yb, kCentredInBox);
+            NoteSmall(state, company, n, kCompanyItem, set.CompanyName);
             const bool filled = n <= doc.Jar.Count;
             for (int i = 0; i <= 7; ++i) {
                 const double yi = yh + i * u;
                 Rule(dc, wt, x0, yi, xr, yi, set.JarRulePenWidth);
                 if (i == 7) break;  // the company row has its rule only
-                Text(dc, wt, x0, yi, xi, yi + u, set.JarItemNames[i + 2], kCentredInBox);
+                const std::string& item = set.JarItemNames[i + 2];
+                Text(dc, wt, x0, yi, xi, yi + u, item, kCentredInBox);
                 if (!filled) continue;
-                std::string_view value;
                 if (i == 0) {
-                    value = doc.Jar.BoringName;
+                    FittedCellText(dc, wt, boring, xi + 1, yi, xr, yi + u, kValueInCell);
+                    NoteSmall(state, boring, n, item, doc.Jar.BoringName);
                 } else if (n <= kJarRowCount) {
-                    value = doc.JarRows.Rows[n][i];
+                    const std::string& value = doc.JarRows.Rows[n][i];
+                    const FittedText& row = values.Of(dc, value);
+                    FittedCellText(dc, wt, row, xi + 1, yi, xr, yi + u, kValueInCell);
+                    NoteSmall(state, row, n, item, value);
                 }
-                Text(dc, wt, xi + 1, yi, xr, yi + u, value, kValueInCell);
             }
         }
     }
@@ -319,33 +458,61 @@ void DrawBoxLabels(DrawDevice& dc, const LabelPaintState& state) {
         }
     }
 
-    // The texts, in the font of the other texts.
+    // The texts, in the font of the other texts; every label of the page has
+    // the same cells, measured on the first.
     const bool fontReady = SelectLabelFont(dc, setup.Fonts[3], state.Sink);
     const Cell first = cellAt(0, 0);
     const FittedText fit = FitSurveyName(dc, doc.Box.SurveyName,
                                          SurveyFieldWidth(wt, first.xa + 1, first.xr), fontReady);
-    // The date with its era is set smaller where the date cell is narrow.
-    const std::array<std::string, 3> dateLine{doc.Box.DateText};
-    const FittedText date =
-        FitLines(dc, dateLine, doc.Box.DateText.empty() ? 0 : 1,
-                 wt.XToDevice(first.xb - 0.5) - wt.XToDevice(first.xa + 0.5), fontReady, 1);
+    const FittedText date = FitCellText(
+        dc, doc.Box.DateText, CentredRoom(wt, first.xa, first.xb, first.y0, first.y1), fontReady);
+    CellFits borings(CentredRoom(wt, first.xc, first.xr, first.y0, first.y1), fontReady);
+    const FittedText company = FitCellText(
+        dc, set.CompanyName, CentredRoom(wt, first.x0, first.xr, first.y3, first.yb), fontReady);
     int n = FirstLabelOfPage(state.CurrentPage, s);
     for (int j = 0; j < s.DrawnRows(); ++j) {
         for (int k = 0; k < s.DrawnColumns(); ++k, ++n) {
             if (!LabelIsDrawn(s, state.Page, j, k)) continue;
             const Cell c = cellAt(j, k);
-            Text(dc, wt, c.x0, c.y3, c.xr, c.yb, set.CompanyName, kCentredInBox);
+            FittedCellText(dc, wt, company, c.x0, c.y3, c.xr, c.yb, kCentredInBox);
+            NoteSmall(state, company, n, kCompanyItem, set.CompanyName);
             if (n <= doc.Box.Count) {
-                InFittedType(dc, date, [&] {
-                    Text(dc, wt, c.xa, c.y0, c.xb, c.y1, date.lines[0], kCentredInBox);
-                });
+                FittedCellText(dc, wt, date, c.xa, c.y0, c.xb, c.y1, kCentredInBox);
+                NoteSmall(state, date, n, set.BoxDateLabel, doc.Box.DateText);
                 if (n <= kBoxBoringCount) {
-                    Text(dc, wt, c.xc, c.y0, c.xr, c.y1, doc.BoxBorings[n], kCentredInBox);
+                    const std::string& name = doc.BoxBorings[n];
+                    const FittedText& boring = borings.Of(dc, name);
+                    FittedCellText(dc, wt, boring, c.xc, c.y0, c.xr, c.y1, kCentredInBox);
+                    NoteSmall(state, boring, n, set.BoxBoringNameLabel, name);
                 }
             }
             FittedSurveyLines(dc, wt, fit, c.xa + 1, c.xr, c.y1, c.y3, 2 * q / 3);
+            NoteSmall(state, fit, n, set.BoxSurveyNameLabel, doc.Box.SurveyName);
         }
     }
+}
+
+// Label numbers as runs: "1～15, 17"; after the fifth run the rest is left
+// out ("…").
+std::string LabelRuns(std::vector<int> labels) {
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+    std::string runs;
+    int shown = 0;
+    for (size_t i = 0; i < labels.size();) {
+        size_t end = i;
+        while (end + 1 < labels.size() && labels[end + 1] == labels[end] + 1) ++end;
+        if (shown == 5) {
+            runs += ", …";
+            break;
+        }
+        if (shown > 0) runs += ", ";
+        runs += FormatInt(labels[i]);
+        if (end > i) runs += "～" + FormatInt(labels[end]);
+        ++shown;
+        i = end + 1;
+    }
+    return runs;
 }
 
 }  // namespace
@@ -422,4 +589,36 @@ int PageAfterKey(int currentPage, int pages, LabelPageKey key) {
     if (key == LabelPageKey::Previous && currentPage > 1) return currentPage - 1;
     if (key == LabelPageKey::Next && currentPage < pages) return currentPage + 1;
     return currentPage;
+}
+
+void TellSmallLabelTexts(const std::vector<SmallLabelText>& texts, MessageSink& sink) {
+    if (texts.empty()) return;
+    // Each text once with every label it stands on, in the order drawn.
+    struct Named {
+        const SmallLabelText* first;
+        std::vector<int> labels;
+    };
+    std::vector<Named> named;
+    for (const SmallLabelText& t : texts) {
+        auto same = std::find_if(named.begin(), named.end(), [&](const Named& n) {
+            return n.first->item == t.item && n.first->text == t.text;
+        });
+        if (same == named.end()) same = named.insert(named.end(), Named{&t, {}});
+        same->labels.push_back(t.label);
+    }
+    constexpr size_t kShownTexts = 10;
+    constexpr int kShownChars = 40;
+    std::string list;
+    for (size_t i = 0; i < named.size() && i < kShownTexts; ++i) {
+        // A survey name's typed lines are shown on one line.
+        std::string text = ReplaceAll(named[i].first->text, "\r\n", "　");
+        if (MbcsCharCount(text) > kShownChars) text = MbcsMidChars(text, 1, kShownChars) + "...";
+        if (i > 0) list += "\n";
+        list +=
+            LabelRuns(named[i].labels) + " 枚目  " + named[i].first->item + "  「" + text + "」";
+    }
+    if (named.size() > kShownTexts) {
+        list += "\nほか " + FormatInt(static_cast<long>(named.size() - kShownTexts)) + " 件";
+    }
+    sink.Show(kMessageLabelTextsBelowLegibleSize, list);
 }

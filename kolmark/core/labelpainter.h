@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/worldtransform.h"
 #include "kolmark/core/labelsheets.h"
@@ -33,6 +34,21 @@ int SplitLabelText(std::string_view text, int maxLines, std::array<std::string, 
 // The cell height in device pixels of a label font of `points`.
 int LabelFontHeight(int dpiY, double points);
 
+// The smallest type a label text is set in where its cell allows: a text
+// that no size from its label's down to this one holds is set smaller still,
+// never cut, and named once for the print (62100 says 6 points).
+inline constexpr double kLegibleLabelPoints = 6.0;
+
+// Label texts that only type below kLegibleLabelPoints holds in their cells.
+inline constexpr int kMessageLabelTextsBelowLegibleSize = 62100;
+
+// A text set below the legible size, on one label.
+struct SmallLabelText {
+    int label = 0;     // label number, from 1
+    std::string item;  // the item name of its cell (CP932)
+    std::string text;  // as given, line breaks and all
+};
+
 struct LabelPaintState {
     const LabelSetup* Setup = nullptr;
     const LabelDocument* Document = nullptr;
@@ -41,6 +57,9 @@ struct LabelPaintState {
     int CurrentPage = 1;  // from 1
     bool Printing = false;
     PageSizeMm Page;      // the printer's page, for the outline
+    // Where the drawing adds the texts it sets below the legible size; none
+    // is kept while it is null (the screen, which redraws at every paint).
+    std::vector<SmallLabelText>* SmallTexts = nullptr;
 };
 
 // Pages of the labels of `mode` on the sheet in use.
@@ -54,6 +73,11 @@ void DrawLabelPage(DrawDevice& dc, LabelPaintState& state);
 // page drawing of every print path, the window's print and preview and the
 // print forms. The current page stays at `page`.
 void DrawLabelPrintPage(DrawDevice& dc, LabelPaintState& state, int page);
+
+// Message 62100 naming the texts of a print that were set below the legible
+// size, each text once with the labels it stands on; nothing when there are
+// none.
+void TellSmallLabelTexts(const std::vector<SmallLabelText>& texts, MessageSink& sink);
 
 // Paging keys of the view.
 enum class LabelPageKey { Previous, Next, Other };

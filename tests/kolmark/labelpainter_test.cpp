@@ -331,7 +331,12 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
          {std::string(5, 'a') + " " + std::string(22, 'b'), std::string(11, 'b')}},
         {"a blank where the line is full starts no line", a + " " + std::string(10, 'b'), 2, true,
          true, {a, std::string(10, 'b')}},
+        {"nor does it join the words on either side of it",
+         std::string(13, 'a') + " " + std::string(14, 'b') + " " + std::string(10, 'c'), 2, true,
+         true, {std::string(13, 'a') + " " + std::string(14, 'b'), std::string(10, 'c')}},
         {"nor do two full-width blanks", std::string(26, 'a') + "　　" + std::string(10, 'b'), 2,
+         true, true, {std::string(26, 'a') + "　", std::string(10, 'b')}},
+        {"nor does a run of them", std::string(26, 'a') + "　　 　" + std::string(10, 'b'), 2,
          true, true, {std::string(26, 'a') + "　", std::string(10, 'b')}},
         {"a blank after two full lines adds no third", a + a + " ", 2, true, true, {a, a}},
         {"a leading blank stays as typed", " survey", 1, true, true, {" survey"}},
@@ -362,6 +367,251 @@ TEST(LabelPainter, SurveyNamesShrinkOnlyAsFarAsTheyMust) {
             EXPECT_EQ(joined, c.name) << c.what;
         }
     }
+}
+
+
+// Texts too long for their cells, each on one shipped sheet of its label
+// kind, applied to a page of plain labels: every text of the page stands
+// inside its cell, crossing no rule or frame and lying over no other text;
+// the long text is written whole, smaller; and it is named for the print
+// exactly when no legible size holds it.
+enum class Cell { Boring, Date, SamplingDepth, Soil, Company, Survey };
+
+struct LongTextCase {
+    const char* name;
+    LabelKind kind;
+    int sheet;  // row of the shipped sheet file, 1..3
+    Cell cell;
+    std::string text;
+    bool legible;       // set at or above the legible size
+    double points = 0;  // the label font's size, when not the shipped one
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
+
+// A device text's box: from where its line is laid out, as wide as the
+// line in its font, as tall as its font.
+struct Box {
+    int left, top, right, bottom;
+};
+
+std::vector<Box> TextBoxes(const DrawRecord& r) {
+    std::vector<Box> boxes;
+    for (const TextLine& line : r.lines) {
+        if (line.text.empty()) continue;
+        boxes.push_back({line.x, line.y, line.x + TextWidth(r.font, line.text),
+                         line.y + std::abs(r.font.height)});
+    }
+    return boxes;
+}
+
+// Whether the box reaches over the drawn line from a to b (along an axis),
+// counting the line's pen width.
+bool Crosses(const Box& box, DevPoint a, DevPoint b, int penWidth) {
+    const double half = penWidth / 2.0;
+    const double x1 = std::min(a.x, b.x) - half, x2 = std::max(a.x, b.x) + half;
+    const double y1 = std::min(a.y, b.y) - half, y2 = std::max(a.y, b.y) + half;
+    return box.left < x2 && x1 < box.right && box.top < y2 && y1 < box.bottom;
+}
+
+// What on the page stands outside its cell or over another text.
+std::vector<std::string> TextsOutOfPlace(const RecordingDevice& dc) {
+    std::vector<std::pair<DevPoint, DevPoint>> rules;
+    std::vector<int> pens;
+    for (const DrawRecord& r : dc.RecordsOf(RecordKind::Line)) {
+        rules.push_back({r.points[0], r.points[1]});
+        pens.push_back(r.pen.width);
+    }
+    for (const DrawRecord& r : dc.RecordsOf(RecordKind::Polyline)) {
+        for (size_t i = 1; i < r.points.size(); ++i) {
+            rules.push_back({r.points[i - 1], r.points[i]});
+            pens.push_back(r.pen.width);
+        }
+    }
+    std::vector<std::pair<Box, std::string>> texts;
+    for (const DrawRecord& r : dc.RecordsOf(RecordKind::TextInRect)) {
+        for (const Box& b : TextBoxes(r)) texts.push_back({b, r.text});
+    }
+    std::vector<std::string> found;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Box& b = texts[i].first;
+        for (size_t l = 0; l < rules.size(); ++l) {
+            if (Crosses(b, rules[l].first, rules[l].second, pens[l])) {
+                found.push_back(texts[i].second + " over a rule");
+                break;
+            }
+        }
+        for (size_t k = i + 1; k < texts.size(); ++k) {
+            const Box& o = texts[k].first;
+            if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+                found.push_back(texts[i].second + " over " + texts[k].second);
+            }
+        }
+    }
+    return found;
+}
+
+std::string WithoutBlanks(std::string text) {
+    text = ReplaceAll(text, "　", "");
+    return ReplaceAll(text, " ", "");
+}
+
+class LongLabelText : public testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongLabelText, StandsWholeInsideItsCell) {
+    const LongTextCase& c = GetParam();
+    LabelSetup shipped(KOLMARK_SHIPPED_DATA_DIR);
+    shipped.Load();
+    Page p;
+    p.setup.Sheets(c.kind).Rows[0] = shipped.Sheets(c.kind).Rows[c.sheet];
+    if (c.points > 0) p.setup.Fonts[c.kind == kJarLabels ? 1 : 3].PointSize = c.points;
+    // Plain labels: every value short.
+    LabelDocument& doc = p.doc;
+    doc.Jar.SurveyName = doc.Box.SurveyName = "地質調査業務";
+    doc.Jar.BoringName = "B-1";
+    doc.Box.DateText = "7年6月";
+    doc.Jar.Count = 2;
+    doc.Box.Count = 2;
+    for (int n = 1; n <= 2; ++n) {
+        doc.JarRows.Rows[n] = {"", "R7.6", "1.15m ～ 1.45m", "砂", "4/300", "0.00m ～ 2.00m", "2.00m"};
+        doc.BoxBorings[n] = "B-1";
+    }
+    std::string item;
+    const LabelSettings& set = p.setup.Settings;
+    const bool jar = c.kind == kJarLabels;
+    switch (c.cell) {
+        case Cell::Boring:
+            (jar ? doc.Jar.BoringName : doc.BoxBorings[1]) = c.text;
+            item = jar ? set.JarItemNames[2] : set.BoxBoringNameLabel;
+            break;
+        case Cell::Date:
+            (jar ? doc.JarRows.Rows[1][kJarDate] : doc.Box.DateText) = c.text;
+            item = jar ? set.JarItemNames[3] : set.BoxDateLabel;
+            break;
+        case Cell::SamplingDepth:
+            doc.JarRows.Rows[1][kJarSamplingDepth] = c.text;
+            item = set.JarItemNames[4];
+            break;
+        case Cell::Soil:
+            doc.JarRows.Rows[1][kJarSoilName] = c.text;
+            item = set.JarItemNames[5];
+            break;
+        case Cell::Company:
+            p.setup.Settings.CompanyName = c.text;
+            item = "名称";
+            break;
+        case Cell::Survey:
+            (jar ? doc.Jar.SurveyName : doc.Box.SurveyName) = c.text;
+            item = jar ? set.JarItemNames[1] : set.BoxSurveyNameLabel;
+            break;
+    }
+    std::vector<SmallLabelText> small;
+    p.state.SmallTexts = &small;
+    p.Draw(c.kind, 1, true);
+
+    EXPECT_EQ(TextsOutOfPlace(p.dc), std::vector<std::string>{});
+    // The long text's pieces on the first label: its texts set in another
+    // size than its label's.
+    const int labelHeight = LabelFontHeight(kDpi, p.setup.Fonts[jar ? 1 : 3].PointSize);
+    // A print has no page outline: the first outline is the first label's.
+    const DrawRecord firstFrame = p.dc.RecordsOf(RecordKind::Polyline).at(0);
+    const DevPoint frameEnd = firstFrame.points.at(2);
+    std::string joined;
+    int height = 0;
+    for (const DrawRecord& r : p.dc.RecordsOf(RecordKind::TextInRect)) {
+        if (std::abs(r.font.height) == labelHeight || r.font.height == 0) continue;
+        if (r.rect.left >= frameEnd.x || r.rect.top >= frameEnd.y) continue;
+        if (MbcsFind(c.text, r.text) == std::string::npos) continue;
+        joined += r.text;
+        height = std::abs(r.font.height);
+    }
+    EXPECT_EQ(WithoutBlanks(joined), WithoutBlanks(c.text));
+    EXPECT_EQ(height >= LabelFontHeight(kDpi, kLegibleLabelPoints), c.legible) << height;
+    // Named on every label it stands on, the first among them.
+    ASSERT_EQ(small.empty(), c.legible);
+    if (!c.legible) {
+        EXPECT_EQ(small[0].label, 1);
+        EXPECT_EQ(small[0].item, item);
+        EXPECT_EQ(small[0].text, c.text);
+    }
+}
+
+// The boring name of a real exchange file (33 columns), a soil name with its
+// notes, a company with its department.
+const std::string kRealBoringName = "Bv-24-7　(IP.19(No.30+14.9)　L3.0)";
+const std::string kLongSoilName = "礫混じり粘土質砂（有機物混じり、貝殻片を含む）";
+const std::string kLongCompany = "株式会社 東日本地質コンサルタント技術研究所 地盤調査部 第二課";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, LongLabelText,
+    testing::Values(
+        LongTextCase{"jar_sheet1_boring_name", kJarLabels, 1, Cell::Boring, kRealBoringName, true},
+        LongTextCase{"jar_sheet1_soil_name", kJarLabels, 1, Cell::Soil, kLongSoilName, false},
+        LongTextCase{"jar_sheet2_soil_name", kJarLabels, 2, Cell::Soil, kLongSoilName, true},
+        LongTextCase{"jar_sheet2_sampling_depth", kJarLabels, 2, Cell::SamplingDepth,
+                     "12.15m ～ 12.45m（乱れの少ない試料、二本目）", true},
+        LongTextCase{"jar_sheet3_date", kJarLabels, 3, Cell::Date,
+                     "令和7年6月10日～令和7年8月25日（追加調査分）", true},
+        LongTextCase{"jar_sheet3_company", kJarLabels, 3, Cell::Company, kLongCompany, false},
+        LongTextCase{"jar_sheet1_survey_name", kJarLabels, 1, Cell::Survey, std::string(400, 'x'),
+                     false},
+        LongTextCase{"box_sheet1_boring_name", kBoxLabels, 1, Cell::Boring, kRealBoringName, true},
+        LongTextCase{"box_sheet2_boring_name", kBoxLabels, 2, Cell::Boring, kRealBoringName, true},
+        LongTextCase{"box_sheet3_boring_name", kBoxLabels, 3, Cell::Boring, kRealBoringName, true},
+        LongTextCase{"box_sheet1_date", kBoxLabels, 1, Cell::Date, "令和17年12月", true},
+        LongTextCase{"box_sheet2_company", kBoxLabels, 2, Cell::Company, kLongCompany, true},
+        LongTextCase{"box_sheet3_company_twice", kBoxLabels, 3, Cell::Company,
+                     kLongCompany + "　" + kLongCompany, true},
+        LongTextCase{"box_sheet3_boring_name_beyond_two_lines", kBoxLabels, 3, Cell::Boring,
+                     kRealBoringName + kRealBoringName + kRealBoringName, false},
+        // Type taller than the company row: set smaller though it is narrow.
+        LongTextCase{"box_sheet1_company_in_type_taller_than_its_row", kBoxLabels, 1,
+                     Cell::Company, "株式会社", true, 24.0}),
+    [](const testing::TestParamInfo<LongTextCase>& info) { return info.param.name; });
+
+// An item column as wide as the label leaves its values no room at all:
+// they are named, as no size could hold them.
+TEST(LabelPainter, ValuesOfACellOfNoWidthAreNamed) {
+    Page p;
+    p.setup.Settings.JarItemColumnWidth = 48;  // the default sheet's label width
+    p.doc.Jar.BoringName = "B-1";
+    p.doc.Jar.Count = 1;
+    std::vector<SmallLabelText> small;
+    p.state.SmallTexts = &small;
+    p.Draw(kJarLabels, 1, true);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0].label, 1);
+    EXPECT_EQ(small[0].text, "B-1");
+}
+
+// The print names each small text once, with the runs of labels it stands
+// on; a typed line break shows as a blank, a long text is cut, and beyond
+// ten texts the rest are counted.
+TEST(LabelPainter, TheTextsSetBelowTheLegibleSizeAreNamedOnceForThePrint) {
+    RecordingSink sink;
+    TellSmallLabelTexts({}, sink);
+    EXPECT_TRUE(sink.messages.empty());
+
+    std::vector<SmallLabelText> small;
+    for (const int n : {1, 2, 3, 5, 6, 9, 11, 13, 15, 17, 19}) {
+        small.push_back({n, "名称", "株式会社"});
+    }
+    small.push_back({4, "土質区分", std::string(45, 'x')});
+    small.push_back({3, "調査名", "一行目\r\n二行目"});
+    TellSmallLabelTexts(small, sink);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageLabelTextsBelowLegibleSize});
+    EXPECT_EQ(sink.messages[0].argument,
+              "1～3, 5～6, 9, 11, 13, … 枚目  名称  「株式会社」\n"
+              "4 枚目  土質区分  「" + std::string(40, 'x') + "...」\n"
+              "3 枚目  調査名  「一行目　二行目」");
+
+    for (int n = 1; n <= 12; ++n) small.push_back({n, "土質区分", "礫" + std::to_string(n)});
+    sink.messages.clear();
+    TellSmallLabelTexts(small, sink);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const std::string& list = sink.messages[0].argument;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 10);
+    EXPECT_EQ(list.substr(list.rfind('\n') + 1), "ほか 5 件");
 }
 
 }  // namespace

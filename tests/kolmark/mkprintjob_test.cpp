@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/cp932.h"
 #include "common/messagesink.h"
+#include "common/textfile.h"
+#include "kolmark/core/labelpainter.h"
 #include "kolmark/core/labelsetup.h"
 #include "kolmark/core/sheetsizegrid.h"
+#include "resources/strings.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/support/tempdir.h"
 
@@ -155,6 +160,36 @@ TEST(LabelPrintJob, ALogWithAVeryLongLineAndNoTestsWarnsAndPrints) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_FALSE(run.errors.empty());
     EXPECT_EQ(PdfPages(pdf), 1);
+}
+
+// A log whose company name no legible size holds on a jar label, printed on
+// two pages: the print names it once, with all the labels it stands on. On
+// box labels, which are wider, it is only set smaller, and nothing is said.
+TEST(LabelPrintJob, TextsSetBelowTheLegibleSizeAreToldOnceForThePrint) {
+    const std::filesystem::path log =
+        KOLV_SOURCE_DIR "/tests/kolmark/fixtures/texts-wider-than-their-cells/log.kvw";
+    const std::vector<std::string> lines = SplitLines(ReadAll(log));
+    const auto titles = std::find(lines.begin(), lines.end(), "$$Z_");
+    ASSERT_LT(titles + 39, lines.end());
+    const std::string company = Cp932ToUtf8(*(titles + 39));  // title item 39
+    std::string told =
+        Cp932ToUtf8(StringText(kMessageLabelTextsBelowLegibleSize, Program::Kolmark));
+    told = told.substr(0, told.find('\n'));
+    TempDir temp;
+    const auto pdf = temp.Path() / "out.pdf";
+    ProgramRun run = RunKolmark({QStringLiteral("--pdf"), Q(pdf), Q(log)}, temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(Count(run.errors, told), 1u) << run.errors;
+    EXPECT_EQ(Count(run.errors, company), 1u) << run.errors;
+    // "1～30 ": every label position of the two pages.
+    EXPECT_NE(run.errors.find("1" + Cp932ToUtf8("\x81\x60") + "30 "), std::string::npos)
+        << run.errors;
+
+    run = RunKolmark({QStringLiteral("--pdf"), Q(pdf), QStringLiteral("--box"), Q(log)},
+                     temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Count(run.errors, told), 0u) << run.errors;
 }
 
 // The sample with the depth of its second test replaced.
