@@ -87,12 +87,12 @@ public:
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
     void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // Prints pages `first` to `last` (from 1) on `printer` (a printer, or the
-    // PDF writer of the print form), each through
-    // OnDraw with the printing flag set; afterwards the screen shows page 1
-    // again. What the paper leaves off the sheet is told first
-    // (TellSheetOffThePaper). False, with message kMessagePrintFailed, when the printer or
-    // file could not be opened. A range of more than kMaxPrintJobPages
-    // prints its first pages after message kMessageTooManyPages.
+    // PDF writer of the print form), each through OnDraw with the printing
+    // flag set; afterwards the screen shows page 1 again. What the paper
+    // leaves off the sheet is told first (TellSheetOffThePaper). False, with
+    // message kMessagePrintFailed, when the printer or file could not be
+    // opened. A range of more than kMaxPrintJobPages prints its first pages
+    // after message kMessageTooManyPages.
     bool PrintPages(QPagedPaintDevice& printer, int first, int last);
 
     // 59394: switches drawing the sheet on screen off or on, says which, and

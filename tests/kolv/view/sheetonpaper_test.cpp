@@ -55,14 +55,19 @@ struct OffCase {
     bool firstPartly;
     bool titleBlock;
     bool contractorName;
+    // A change to the style: display row `row`'s width becomes `width` (mm).
+    int row = 0;
+    const char* width = "";
 };
 
 class SheetOffPaperRule : public testing::TestWithParam<OffCase> {};
 
 TEST_P(SheetOffPaperRule, NamesWhatLiesBeyondThePaper) {
     const OffCase& c = GetParam();
-    const SheetOffPaper off = FindSheetOffPaper(ShippedStyle(c.style), c.contractor, c.leftMargin,
-                                                c.horizontalScale, c.paper);
+    RecordTable style = ShippedStyle(c.style);
+    if (c.row > 0) style.At(c.row, 2) = c.width;
+    const SheetOffPaper off =
+        FindSheetOffPaper(style, c.contractor, c.leftMargin, c.horizontalScale, c.paper);
     EXPECT_NEAR(off.offMm, c.offMm, 0.01);
     EXPECT_EQ(off.Fits(), c.offMm == 0);
     EXPECT_EQ(off.columns, c.columns);
@@ -119,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         OffCase{"StyleSevenOnAPaperNarrowerThanTheTitleBlock", "Style07.kvs", kUnnamed260, 5,
                 100, kContractor, 23.53, {}, false, true, false},
         OffCase{"NoContractorNameToCut", "SyInit.kvs", kA4Portrait, 5, 100, "", 73.53,
-                kInitialRightColumns, true, true, false}),
+                kInitialRightColumns, true, true, false},
+        // The last column widened from 6 to 26 mm: the columns reach past
+        // A3 portrait while the title block stays on it.
+        OffCase{"ColumnsWiderThanTheTitleBlock", "SyInit.kvs", kA3Portrait, 5, 100, kContractor,
+                6.53, {"採取方法"}, true, false, true, 23, "26"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The message names the paper with its size, the margin, where the sheet
