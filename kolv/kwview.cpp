@@ -14,6 +14,7 @@
 #include "kolv/helpdlg.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/sheetonpaper.h"
 #include "kolv/sheet/textreach.h"
 #include "logstore/fontslots.h"
 #include "logstore/layernames.h"
@@ -38,6 +39,19 @@ PagingKey PagingKeyOf(int key) {
 }
 
 std::string DrawingFace(std::string_view storedFace) { return DrawingFaceName(storedFace); }
+
+// The paper as the device prints on it: the device draws from the corner of
+// its page layout's paint area (the whole paper in full-page mode).
+PrintPaper PrintPaperOf(const QPageLayout& layout) {
+    PrintPaper paper;
+    paper.name = FromQString(layout.pageSize().name());
+    paper.landscape = layout.orientation() == QPageLayout::Landscape;
+    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+    paper.widthMm = full.width();
+    paper.heightMm = full.height();
+    paper.originLeftMm = layout.paintRect(QPageLayout::Millimeter).left();
+    return paper;
+}
 
 }  // namespace
 
@@ -110,6 +124,18 @@ void CKwView::TellRowsOffThePages() {
     ReachTheTextsOnThePrinter();
     const RowsOffPages off = RowsOffThePages(sheet_, state_.tables, state_.setup.Settings);
     if (!off.rows.empty()) sink_.Show(off.message, off.rows);
+}
+
+void CKwView::TellSheetOffThePaper(const QPagedPaintDevice& device) {
+    const PrintPaper paper = PrintPaperOf(device.pageLayout());
+    const int margin = state_.setup.Settings.LeftMarginMm;
+    const std::string off = SheetOffPaperText(
+        FindSheetOffPaper(state_.tables.DisplayItemTable, state_.tables.TitleItems[39], margin,
+                          sheet_.HorizontalScale, paper),
+        paper, margin);
+    if (off.empty() || off == sheetOffPaperTold_) return;
+    sheetOffPaperTold_ = off;
+    sink_.Show(kMessageSheetOffThePaper, off);
 }
 
 void CKwView::UseTheLog() {
@@ -207,6 +233,9 @@ bool CKwView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
         sink_.Show(kMessageNoRoomForColumns, state_.tables.TitleItems[81]);
         return false;
     }
+    // Told before the painter begins: a preview's beginning drops the pages
+    // its window still shows, and the message box lets that window repaint.
+    TellSheetOffThePaper(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
         sink_.Show(kMessagePrintFailed, PrintOutputName(printer));
@@ -233,6 +262,7 @@ void CKwView::OnFilePrint() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
     TellRowsOffThePages();
+    sheetOffPaperTold_.clear();
     RunPrintCommand(printer_->Printer(), CountPages(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
@@ -244,6 +274,7 @@ void CKwView::OnFilePrintPreview() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
     TellRowsOffThePages();
+    sheetOffPaperTold_.clear();
     RunPreviewCommand(printer_->Printer(), [this] { return CountPages(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);

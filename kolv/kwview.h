@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <string>
 
 #include "kolv/sheet/sheetstate.h"
 #include "kolv/sheet/viewpaging.h"
@@ -60,6 +61,11 @@ public:
     // RowsOffThePages); once per print, preview or print job, before it
     // prints.
     void TellRowsOffThePages();
+    // Tells what of the sheet the paper of `device` leaves off at its right
+    // edge (61250, kolv/sheet/sheetonpaper.h), unless the print or preview
+    // under way told the same already: a preview draws its pages again
+    // whenever its page set-up changes, and tells only what it did not tell.
+    void TellSheetOffThePaper(const QPagedPaintDevice& device);
 
     // Draws the page on `device`: the world transform is set up for it and
     // the sheet master draws, unless screen drawing is off and nothing is
@@ -81,11 +87,12 @@ public:
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
     void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // Prints pages `first` to `last` (from 1) on `printer` (a printer, or the
-    // PDF writer of the print form), each through
-    // OnDraw with the printing flag set; afterwards the screen shows page 1
-    // again. False, with message kMessagePrintFailed, when the printer or
-    // file could not be opened. A range of more than kMaxPrintJobPages
-    // prints its first pages after message kMessageTooManyPages.
+    // PDF writer of the print form), each through OnDraw with the printing
+    // flag set; afterwards the screen shows page 1 again. What the paper
+    // leaves off the sheet is told first (TellSheetOffThePaper). False, with
+    // message kMessagePrintFailed, when the printer or file could not be
+    // opened. A range of more than kMaxPrintJobPages prints its first pages
+    // after message kMessageTooManyPages.
     bool PrintPages(QPagedPaintDevice& printer, int first, int last);
 
     // 59394: switches drawing the sheet on screen off or on, says which, and
@@ -128,5 +135,7 @@ private:
     InitialStyleReader styleReader_;
     PrintDialogRunner printRunner_;
     PreviewRunner previewRunner_;
+    // What TellSheetOffThePaper last told in the print or preview under way.
+    std::string sheetOffPaperTold_;
 };
 

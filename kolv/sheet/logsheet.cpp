@@ -20,8 +20,7 @@ const char kSurveyNameLabel[] = "調査名";
 const char kProjectNameLabel[] = "事業名または工事名";
 const char kPurposeLabel[] = "調査目的及び調査対象";
 
-// The right edge of the title block, mm.
-constexpr double kTitleRight = 275.0;
+constexpr double kTitleRight = kTitleBlockRightMm;
 
 // Baselines of the headline rows, in title units.
 struct HeadlineGeometry {

@@ -8,6 +8,9 @@
 #include "logstore/recordtable.h"
 #include "logstore/tablenumbers.h"
 
+// The title block spans sheet x 5 to this (mm), whatever the columns' width.
+inline constexpr double kTitleBlockRightMm = 275.0;
+
 // The first display row 1..50 whose field 1, read as an integer (the code
 // before the item name), equals `code`; 0 when there is none.
 int FindDisplayItem(const RecordTable& style, int code);

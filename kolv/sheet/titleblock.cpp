@@ -8,6 +8,7 @@
 #include "common/textfit.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/sheetlayout.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ const char kBoringChiefFirst[] = "ボーリン";
 const char kBoringChiefSecond[] = "グ責任者";
 
 constexpr double kLeft = 5;
-constexpr double kRight = 275;
+constexpr double kRight = kTitleBlockRightMm;
 constexpr double kPersonCaptionWidth = 16;
-constexpr double kPersonCellWidth = (275.0 - 86.0) * 0.25;
+constexpr double kPersonCellWidth = (kRight - 86.0) * 0.25;
 constexpr double kInsetX = 1.2;
 constexpr double kInsetY = 0.1;
 

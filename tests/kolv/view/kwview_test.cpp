@@ -246,6 +246,8 @@ TEST_F(ViewTest, TheFirstPaintAfterAnOpenOrEditDrawsByTheLogsOwnDepth) {
 TEST_F(ViewTest, APrinterThatCannotOpenIsReported) {
     LoadSample();
     QPrinter printer(QPrinter::HighResolution);
+    // A paper the sample's sheet fits, so that the failure is all there is to tell.
+    printer.setPageSize(QPageSize(QPageSize::A3));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/nonexistent-folder/pages.pdf"));
     sink_.messages.clear();

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932.h"
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/recordingdevice.h"
@@ -29,6 +30,7 @@
 #include "kolv/kolvapp.h"
 #include "kolv/kwview.h"
 #include "kolv/mainframe.h"
+#include "kolv/sheet/sheetonpaper.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
 #include "logstore/logfilewriter.h"
@@ -36,6 +38,7 @@
 #include "logstore/stylefile.h"
 #include "platform/qtext.h"
 #include "resources/savemessages.h"
+#include "resources/strings.h"
 #include "samples/columnslog.h"
 #include "samples/samplelog.h"
 #include "tests/kolv/pdfrun.h"
@@ -729,6 +732,119 @@ TEST(WindowPrint, ThePreviewDrawsEveryPageWhole) {
     ASSERT_EQ(dark.size(), 2u);
     EXPECT_GT(dark[0], 0);
     EXPECT_GT(dark[1], dark[0] / 2) << dark[0];
+}
+
+// A home whose data folder's Sys.ndx asks for `paper` at start ("A3P",
+// "A4L", ...) and has the left margin `leftMargin` (mm); the run copies the
+// other shipped files in beside it.
+std::filesystem::path HomeWithPaper(const TempDir& dir, const std::string& paper, int leftMargin) {
+    const std::filesystem::path home = dir.Path() / "home";
+    const std::filesystem::path folder = home / "share" / "QuarnLX" / "Kolvia1";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadTextLines(std::filesystem::path(KOLV_SHIPPED_DATA_DIR) / "Sys.ndx", lines));
+    lines.resize(std::max<size_t>(lines.size(), 43));
+    lines[31] = "1";
+    lines[32] = paper.substr(0, 2) == "A3" ? "0" : "1";
+    lines[33] = paper[2] == 'P' ? "0" : "1";
+    lines[41] = std::to_string(leftMargin);
+    std::string text;
+    for (const std::string& line : lines) AppendLine(text, line);
+    EXPECT_TRUE(WriteFileAtomically(folder / "Sys.ndx", text));
+    return home;
+}
+
+// The sample (its columns end at 252 mm of sheet x, its title block at
+// 275 mm) printed by the print form on each paper the paper-defaults dialog
+// offers, with the layout sheet's left margins: the print keeps the sheet's
+// scale and tells once, before its pages, what the paper leaves off; a
+// paper the sheet fits prints with no word, as before.
+struct PaperCase {
+    const char* name;
+    const char* paper;
+    int leftMargin;
+    std::vector<std::string> told;  // ASCII parts of the message; none when the sheet fits
+};
+
+class SheetOnThePaper : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(SheetOnThePaper, IsToldOncePerPrintWhereThePaperLeavesItOff) {
+    const PaperCase& c = GetParam();
+    TempDir dir;
+    const std::filesystem::path home = HomeWithPaper(dir, c.paper, c.leftMargin);
+    const std::filesystem::path pdf = dir.Path() / "sample.pdf";
+    const ProgramRun run =
+        RunHeadless(kProgram, {QStringLiteral("--pdf"), ToQString(pdf.string()), kSample}, home);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_GE(PdfPages(pdf), 1);
+    const std::string message = Cp932ToUtf8(StringText(kMessageSheetOffThePaper));
+    const std::string firstLine = message.substr(0, message.find('\n'));
+    const size_t at = run.errors.find(firstLine);
+    if (c.told.empty()) {
+        EXPECT_EQ(at, std::string::npos) << run.errors;
+        return;
+    }
+    ASSERT_NE(at, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(firstLine, at + 1), std::string::npos) << run.errors;
+    for (const std::string& part : c.told) {
+        EXPECT_NE(run.errors.find(part, at), std::string::npos) << part << "\n" << run.errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, SheetOnThePaper,
+    testing::Values(PaperCase{"A3PortraitAsShipped", "A3P", 5, {}},
+                    PaperCase{"A3Landscape", "A3L", 5, {}},
+                    PaperCase{"A4Landscape", "A4L", 5, {}},
+                    PaperCase{"A4Portrait", "A4P", 5, {" A4 ", " 5 mm\n", " 283.5 mm", " 73.5 mm"}},
+                    // The right frame 0.5 mm past A3 portrait's edge.
+                    PaperCase{"LeftMargin19OnA3Portrait", "A3P", 19, {" A3 ", " 19 mm\n", " 0.5 mm"}},
+                    PaperCase{"LargestLeftMarginOnA3Landscape", "A3L", 100, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window's print and its preview on A4 portrait tell once each what the
+// paper leaves off, as the print form does; the preview drawn again on the
+// same paper, or turned to landscape (where the sheet fits) and back, tells
+// nothing more.
+TEST(WindowPrint, PrintAndPreviewTellOnceWhatThePaperLeavesOff) {
+    TempDir dir;
+    const std::filesystem::path home = HomeWithPaper(dir, "A4P", 5);
+    const ProgramRun run = RunHeadless(
+        kProgram, {QStringLiteral("--pdf"), ToQString((dir.Path() / "job.pdf").string()), kSample},
+        home);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({kSample}));
+    ASSERT_TRUE(sink.messages.empty());
+    app.Printer().setPageSize(QPageSize(QPageSize::A4));
+    app.Printer().setPageOrientation(QPageLayout::Portrait);
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString((dir.Path() / "window.pdf").string()));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSheetOffThePaper});
+    EXPECT_NE(run.errors.find(Cp932ToUtf8(FormatMessage(kMessageSheetOffThePaper,
+                                                        sink.messages[0].argument))),
+              std::string::npos)
+        << run.errors;
+
+    sink.messages.clear();
+    view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        preview->updatePreview();
+        preview->setLandscapeOrientation();
+        preview->updatePreview();
+        preview->setPortraitOrientation();
+        preview->updatePreview();
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSheetOffThePaper});
 }
 
 }  // namespace
