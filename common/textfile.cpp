@@ -1,5 +1,6 @@
 #include "common/textfile.h"
 
+#include "common/filenamefit.h"
 #include "common/filestamp.h"
 #include "common/savejournal.h"
 #include "common/stalefiles.h"
@@ -260,27 +261,6 @@ bool FinalTarget(const fs::path& path, fs::path& target, int& code) {
     return false;
 }
 
-// The name of this user's temporary file in slot `slot` for `target`.
-std::string SlotName(const fs::path& target, int slot) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += kWritingTag;
-    name += kUserTag;
-    name += std::to_string(::geteuid());
-    name += '-';
-    name += static_cast<char>('0' + slot);
-    return name;
-}
-
-std::string TempPrefix(const fs::path& target, std::string_view tag) {
-    std::string prefix = ".";
-    prefix += target.filename().string();
-    prefix += tag;
-    prefix += std::to_string(::getpid());
-    prefix += '-';
-    return prefix;
-}
-
 // Six letters and digits, as mkstemp makes them.
 std::string RandomSuffix() {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -298,6 +278,38 @@ std::string RandomSuffix() {
     std::string suffix;
     for (const unsigned char c : random) suffix += kLetters[c % (sizeof kLetters - 1)];
     return suffix;
+}
+
+// "." + the name of `target` + `tail`, in a folder that takes names of up to
+// `longest` bytes: where the file's name leaves no room for the rest, it is
+// shortened (FitFileName), the same way each time, so that the next save or
+// open of the file still finds the name by itself, and `tail`, which tells
+// whose file it is, stays whole.
+std::string TemporaryName(const fs::path& target, std::string_view tail, size_t longest) {
+    const size_t room = longest > tail.size() + 1 ? longest - tail.size() - 1 : 0;
+    std::string name = ".";
+    name += FitFileName(target.filename().string(), room);
+    name += tail;
+    return name;
+}
+
+// The name of this user's temporary file in slot `slot` for `target`.
+std::string SlotName(const fs::path& target, int slot, size_t longest) {
+    std::string tail(kWritingTag);
+    tail += kUserTag;
+    tail += std::to_string(::geteuid());
+    tail += '-';
+    tail += static_cast<char>('0' + slot);
+    return TemporaryName(target, tail, longest);
+}
+
+// A name of the form ".NAME.qlx-PID-XXXXXX" for `target`.
+std::string ProcessTemporaryName(const fs::path& target, size_t longest) {
+    std::string tail(kWritingTag);
+    tail += std::to_string(::getpid());
+    tail += '-';
+    tail += RandomSuffix();
+    return TemporaryName(target, tail, longest);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -421,8 +433,9 @@ void RemoveKilledSaveTemporariesOf(const fs::path& file) {
     int code = 0;
     if (file.empty() || !FinalTarget(file, target, code)) return;
     const fs::path folder = FolderOf(target);
+    const size_t longest = LongestNameIn(folder.c_str());
     for (int slot = 0; slot < kTemporarySlots; ++slot) {
-        RemoveKilledSaveTemporary(folder / SlotName(target, slot));
+        RemoveKilledSaveTemporary(folder / SlotName(target, slot, longest));
     }
 }
 
@@ -604,11 +617,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     TemporaryFileRecord record;
     fs::path temp;
     int fd = -1;
+    const size_t longest = LongestNameIn(folder.c_str());
     auto makeTemporary = [&] {
         int made = EEXIST;
         bool locks = true;
         for (int slot = 0; slot < kTemporarySlots && locks && fd < 0 && made == EEXIST; ++slot) {
-            temp = folder / SlotName(target, slot);
+            temp = folder / SlotName(target, slot, longest);
             record.Name(temp);
             fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd < 0) {
@@ -628,7 +642,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
             fd = -1;
         }
         for (int tries = 0; tries < 100 && fd < 0 && made == EEXIST; ++tries) {
-            temp = folder / (TempPrefix(target, kWritingTag) + RandomSuffix());
+            temp = folder / ProcessTemporaryName(target, longest);
             record.Name(temp);
             fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
             made = fd < 0 ? errno : 0;

@@ -169,7 +169,9 @@ struct ReplacedInstead {
 // would allow the rename. On any failure the old file keeps its content, the
 // temporary file is removed and false is returned with `error` filled. The
 // temporary file is named ".NAME.qlx-uUID-N" (".NAME.qlx-PID-XXXXXX" where
-// that cannot be had) and held locked until it has the file's name; where
+// that cannot be had; NAME shortened where the whole would be longer than
+// the folder takes, FitFileName) and held locked until it has the file's
+// name; where
 // the user's state folder can be used, it names the file too. Should the
 // save be killed, this user's next save of any file removes it where the
 // state folder names it, and the next save or open of the file finds it by

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932.h"
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
@@ -1562,6 +1563,68 @@ TEST(InterruptedSave, TheTemporaryOfAKilledSaveGoesWithTheNextSaveAnywhere) {
     EXPECT_EQ(SaveFilesIn(s.shared).size(), 1u) << "another user's is that user's to remove";
     ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(s.other.stateHome / "y.ndx", "y") ? 0 : 1; }), 0);
     EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+}
+
+// A log's name of 250 bytes, 82 kanji and ".kvw": the names a save makes
+// from it, which add to it, must be shortened to fit in a folder.
+std::string LongLogName() {
+    std::string name;
+    for (int i = 0; i < 82; ++i) name += "\xE6\x9F\xB1";
+    return name + ".kvw";
+}
+
+// The new files of saves of a log with such a name, where no state folder
+// names them (one that others may write): one a save still writes stays,
+// beside the new file of another save that runs meanwhile; once killed, it
+// goes with the next open, found by its name, as does the new file of a
+// save killed before its rename, whose name is whole characters.
+TEST(SaveWithoutARecord, TheNewFileOfALongNamesSaveIsFoundByItsName) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    const fs::path file = dir.Write("a/" + LongLogName(), kOld);
+    {
+        HeldSave running(StopAt{__NR_write, kNew.size()}, [&] { WriteFileAtomically(file, kNew); });
+        if (!running.Held()) GTEST_SKIP() << "cannot hold a save";
+        const std::vector<std::string> its = SaveFilesIn(dir.Path() / "a");
+        ASSERT_EQ(its.size(), 1u);
+        UseSaveLeftovers(file, true);
+        ASSERT_TRUE(WriteFileAtomically(file, kLater));
+        EXPECT_EQ(SaveFilesIn(dir.Path() / "a"), its);
+        running.Kill();
+        UseSaveLeftovers(file, true);
+        EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
+    }
+    if (!StoppedAt({__NR_rename}, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    const std::vector<std::string> left = SaveFilesIn(dir.Path() / "a");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(TextCodingOf(left[0]), TextCoding::Utf8) << left[0];
+    EXPECT_EQ(ReadAll(file), kLater);
+    UseSaveLeftovers(file, true);
+    EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
+}
+
+// A killed save of a linked log with such a name, then a save that replaces
+// the log: the killed save's content is kept aside under a name that fits,
+// which still ends as the log's, and its record goes.
+TEST(InterruptedSave, TheKilledContentOfALongNamesSaveIsKeptAside) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    const fs::path file = dir.Write("a/" + LongLogName(), kOld);
+    fs::create_hard_link(file, dir.Path() / "a/h.kvw");
+    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    fs::remove(dir.Path() / "a/h.kvw");
+    ASSERT_TRUE(WriteFileAtomically(file, kLater));
+    EXPECT_EQ(ReadAll(file), kLater);
+    EXPECT_TRUE(RecordFolders().empty());
+    std::vector<std::string> kept;
+    for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.substr(name.size() - 4), ".kvw");
+        kept.push_back(ReadAll(e.path()));
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{kNew});
 }
 
 // A record of a temporary file whose process runs is a save's that has not

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "common/stalefiles.h"
@@ -738,3 +739,48 @@ TEST(ReadFileInto, ReadsTheWholeFileIntoTheRoomGiven) {
 
     EXPECT_FALSE(ReadFileInto(file, [](size_t) -> char* { return nullptr; }, length));
 }
+
+// ------------------------------------------------------------ long names
+
+// "柱" (three bytes in UTF-8) `count` times.
+std::string Kanji(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xE6\x9F\xB1";
+    return text;
+}
+
+// A name as long as a folder takes, or nearly: the temporary file's name,
+// which adds to it, must be shortened, between two characters where the
+// name is kanji.
+struct LongNameCase {
+    const char* name;
+    std::string file;
+};
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+
+class LongFileName : public testing::TestWithParam<std::tuple<LongNameCase, bool>> {};
+
+TEST_P(LongFileName, IsSavedOverAnOldFileAndNew) {
+    const auto& [c, existing] = GetParam();
+    TempDir dir;
+    const fs::path file = dir.Path() / c.file;
+    if (existing) dir.Write(c.file, "old\r\n");
+    FileError error;
+    ASSERT_TRUE(WriteFileAtomically(file, "new\r\n", &error)) << error.reason;
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{c.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongFileName,
+    testing::Combine(testing::Values(LongNameCase{"kanji_250_bytes", Kanji(82) + ".kvw"},
+                                     LongNameCase{"kanji_247_bytes", Kanji(81) + ".kvw"},
+                                     LongNameCase{"a_letter_and_kanji_248_bytes", "a" + Kanji(81) + ".kvw"},
+                                     LongNameCase{"letters_255_bytes", std::string(251, 'k') + ".kvw"},
+                                     LongNameCase{"letters_243_bytes", std::string(239, 'k') + ".kvw"}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<LongFileName::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_over_an_old_file" : "_new");
+    });
