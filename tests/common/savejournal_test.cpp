@@ -24,6 +24,7 @@
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
+#include "tests/support/accesslist.h"
 #include "tests/support/groupshare.h"
 #include "tests/support/mountnamespace.h"
 #include "tests/support/ordinaryuser.h"
@@ -1072,19 +1073,13 @@ constexpr char kOwnGroups[] = "kenji:x:12345:\nmika:x:12346:\n";
 
 class PrivateGroupStateFolder : public testing::TestWithParam<GroupCase> {};
 
-// The access list "user::rwx user:12346:rwx group::rwx mask::rwx other::r-x"
-// in the form the system keeps it.
+// "user::rwx user:12346:rwx group::rwx mask::rwx other::r-x".
 std::string AccessListLettingMikaWrite() {
-    struct Entry {
-        uint16_t tag, perm;
-        uint32_t id;
-    };
-    const uint32_t version = 2;
-    const Entry entries[] = {
-        {0x01, 7, ~0u}, {0x02, 7, 12346}, {0x04, 7, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
-    std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
-    bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
-    return bytes;
+    return AccessList({{AccessEntry::Owner, 7},
+                       {AccessEntry::User, 7, 12346},
+                       {AccessEntry::Group, 7},
+                       {AccessEntry::Mask, 7},
+                       {AccessEntry::Others, 5}});
 }
 
 TEST_P(PrivateGroupStateFolder, IsTrustedWhenNobodyElseIsInTheGroup) {
@@ -1105,9 +1100,7 @@ TEST_P(PrivateGroupStateFolder, IsTrustedWhenNobodyElseIsInTheGroup) {
         ::chmod(p.c_str(), p == file ? 0664 : p == home ? 0755 : 0775);
     }
     if (c.accessList) {
-        const std::string list = AccessListLettingMikaWrite();
-        if (::setxattr(state.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) !=
-            0) {
+        if (!SetAccessList(state, AccessListLettingMikaWrite())) {
             GTEST_SKIP() << "this file system keeps no access lists";
         }
     }
@@ -1387,6 +1380,107 @@ INSTANTIATE_TEST_SUITE_P(
                       .replaced = true,
                       .formerOwner = GroupShare::kMika}),
     [](const testing::TestParamInfo<ShareSaveCase>& info) { return std::string(info.param.name); });
+
+// kenji's log in the share, mode 0640, that an access list lets mika write
+// too (its group may read it: group::r--, mask::rw-), or that carries an
+// attribute that only a privileged process may set (root put it there: a
+// label of a security module), saved by kenji. The list is his to give the
+// new file: the log keeps it, and mika may still write it while the group
+// may still only read it. The attribute is not: the log stays the same file,
+// overwritten in place on record, or, with no record, is replaced and the
+// save names the attribute the new file lacks.
+struct AttributeSaveCase {
+    const char* name;
+    bool accessList = false;
+    bool privileged = false;  // with the attribute only a privileged process may set
+    bool recorded = true;
+    bool sameFile = false;
+    bool replaced = false;
+    const char* lost = "";
+};
+
+class GroupShareAttributes : public testing::TestWithParam<AttributeSaveCase> {};
+
+constexpr char kPrivilegedAttribute[] = "security.kolvtest";
+
+TEST_P(GroupShareAttributes, AreKeptOrTheSaveSaysWhichAreLost) {
+    const AttributeSaveCase& c = GetParam();
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare s;
+    const fs::path file = s.File("f.kvw", kOld, GroupShare::kKenji, kKenjis, 0640);
+    const std::string list = AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::User, 6, GroupShare::kMika},
+                                         {AccessEntry::Group, 4},
+                                         {AccessEntry::Mask, 6},
+                                         {AccessEntry::Others, 0}});
+    if (c.accessList && !SetAccessList(file, list)) GTEST_SKIP() << "this file system keeps no access lists";
+    if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of security modules";
+    }
+    if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_EQ(s.AsKenji([&] {
+        ReplacedInstead replaced;
+        if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
+        std::string lost;
+        for (const std::string& name : replaced.lostAttributes) lost += (lost.empty() ? "" : ",") + name;
+        s.Leave("report", std::to_string(replaced.replaced) + " " + lost);
+        return 0;
+    }),
+              0);
+    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + c.lost);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(ReadAll(file), kNew);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+    EXPECT_EQ(after.st_uid, GroupShare::kKenji);
+    EXPECT_EQ(after.st_gid, kKenjis);
+    EXPECT_EQ(after.st_mode & 07777, c.accessList ? 0660u : 0640u);
+    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? list : "(none)");
+    EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
+    const int mikaWrites = s.AsMika([&] {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        if (fd < 0) return 1;
+        ::close(fd);
+        return 0;
+    });
+    EXPECT_EQ(mikaWrites, c.accessList ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, GroupShareAttributes,
+    testing::Values(AttributeSaveCase{.name = "access_list", .accessList = true},
+                    AttributeSaveCase{.name = "access_list_no_record", .accessList = true, .recorded = false},
+                    AttributeSaveCase{.name = "privileged_attribute", .privileged = true, .sameFile = true},
+                    AttributeSaveCase{.name = "both_no_record",
+                                      .accessList = true,
+                                      .privileged = true,
+                                      .recorded = false,
+                                      .replaced = true,
+                                      .lost = kPrivilegedAttribute}),
+    [](const testing::TestParamInfo<AttributeSaveCase>& info) { return std::string(info.param.name); });
+
+// kenji's save of a log with such an attribute, killed half way through its
+// overwrite in place: his next open finishes it from the record, and the
+// log keeps the attribute.
+TEST(InterruptedSave, OfALogWithAnAttributeNoNewFileCanHaveIsFinished) {
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare s;
+    const fs::path file = s.File("f.kvw", kOld, GroupShare::kKenji, kKenjis, 0640);
+    if (::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of security modules";
+    }
+    const int failed = s.AsKenji([&] {
+        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) return 2;
+        if (ReadAll(file) == kOld || ReadAll(file) == kNew) return 3;
+        if (UseSaveLeftovers(file, true).what != SaveLeftover::Restored) return 4;
+        return ReadAll(file) == kNew ? 0 : 5;
+    });
+    if (failed == 2) GTEST_SKIP() << "cannot stop a save";
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), "x");
+}
 
 // kenji's record folder (QuarnLX/saves in his own state folder) of a group
 // and mode, and what keeps it from taking records: what others may do

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "common/stalefiles.h"
+#include "tests/support/accesslist.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/ordinaryuser.h"
@@ -784,3 +786,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LongFileName::ParamType>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_over_an_old_file" : "_new");
     });
+
+// ------------------------------------------------ attributes of the file
+
+// The group and others of a file that an access list lets another user
+// write, and the mode it must keep once the list is lost: its group bits
+// stand for the list's mask, and become what the list gave the group.
+struct ModeCase {
+    const char* name;
+    std::string list;
+    unsigned mode;
+    unsigned expected;
+};
+
+class AccessListLost : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(AccessListLost, GivesTheGroupNoMoreThanTheListDid) {
+    const ModeCase& c = GetParam();
+    EXPECT_EQ(ModeWithoutAccessList(c.mode, c.list), c.expected);
+}
+
+const std::string kMikaMayWrite = AccessList({{AccessEntry::Owner, 6},
+                                              {AccessEntry::User, 6, 12346},
+                                              {AccessEntry::Group, 4},
+                                              {AccessEntry::Mask, 6},
+                                              {AccessEntry::Others, 0}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AccessListLost,
+    testing::Values(
+        ModeCase{"group_reads_mask_writes", kMikaMayWrite, 0660, 0640},
+        ModeCase{"set_group_id_kept", kMikaMayWrite, 02660, 02640},
+        ModeCase{"mask_narrower_than_the_group",
+                 AccessList({{AccessEntry::Owner, 6}, {AccessEntry::Group, 6}, {AccessEntry::NamedGroup, 6, 12400},
+                             {AccessEntry::Mask, 4}, {AccessEntry::Others, 4}}),
+                 0644, 0644},
+        ModeCase{"group_without_rights", AccessList({{AccessEntry::Owner, 6}, {AccessEntry::Group, 0},
+                                                     {AccessEntry::User, 7, 12346}, {AccessEntry::Mask, 7},
+                                                     {AccessEntry::Others, 0}}),
+                 0670, 0600},
+        ModeCase{"unknown_version", "\x03" + kMikaMayWrite.substr(1), 0664, 0604},
+        ModeCase{"cut_short", kMikaMayWrite.substr(0, kMikaMayWrite.size() - 3), 0664, 0604}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+// A log that its access list lets another user write, with an attribute of
+// its own (a desktop's note of where it came from) and the mark that another
+// user's save was killed on it: the saved log is a new file with the same
+// list, so that the group reads it as before while the list's user may
+// still write it; its attribute is kept, and the mark, no part of the
+// file, is not.
+TEST(WriteFileAtomically, TheNewFileHasTheOldFilesAccessListAndAttributes) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvw", "old\r\n");
+    ::chmod(file.c_str(), 0640);
+    if (!SetAccessList(file, kMikaMayWrite)) GTEST_SKIP() << "this file system keeps no access lists";
+    if (::setxattr(file.c_str(), "user.xdg.origin.url", "file:///a", 9, 0) != 0 ||
+        ::setxattr(file.c_str(), kSavingMark, "12346", 5, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of users";
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_EQ(before.st_mode & 07777, 0660u);
+    ReplacedInstead replaced;
+    ASSERT_TRUE(WriteFileAtomically(file, "new\r\n", nullptr, &replaced));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_FALSE(replaced.replaced);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), kMikaMayWrite);
+    EXPECT_EQ(AttributeOf(file, "user.xdg.origin.url"), "file:///a");
+    EXPECT_EQ(AttributeOf(file, kSavingMark), "(none)");
+}
