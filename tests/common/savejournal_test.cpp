@@ -1290,6 +1290,10 @@ constexpr gid_t kKenjis = GroupShare::kKenjiGroup;
 constexpr gid_t kMikas = GroupShare::kMikaGroup;
 constexpr gid_t kShares = GroupShare::kShareGroup;
 
+// An attribute that only a privileged process may set (a security module's
+// label), which root puts on a log and kenji cannot give a new file.
+constexpr char kPrivilegedAttribute[] = "security.kolvtest";
+
 // kenji's save of a log in the share (GroupShare), and what the log has
 // after it: its group and mode (its owner is kenji's), whether it is the
 // same file, and what the save reports of a replace.
@@ -1301,6 +1305,8 @@ struct ShareSaveCase {
     bool linked = false;     // with a second name (a file that stays the same file)
     bool recorded = true;    // kenji's state folder may take a record (else others may write it)
     bool setGroupId = true;  // the folder gives its new files its group (else mode 0775 alone)
+    bool accessList = false;  // with kMikaMayWriteToo: its mode's group bits are then its mask
+    bool privileged = false;  // with kPrivilegedAttribute
     gid_t after = kKenjis;
     mode_t modeAfter = 0664;
     bool sameFile = false;  // overwritten in place, not a new file under its name
@@ -1308,7 +1314,16 @@ struct ShareSaveCase {
     long formerOwner = -1;
     long formerGroup = -1;
     long newGroup = -1;
+    const char* lost = "";  // the attributes reported lost
 };
+
+// "user::rw- user:mika:rw- group::r-- mask::rw- other::---": mika may write
+// the log, its group may only read it.
+const std::string kMikaMayWriteToo = AccessList({{AccessEntry::Owner, 6},
+                                                 {AccessEntry::User, 6, GroupShare::kMika},
+                                                 {AccessEntry::Group, 4},
+                                                 {AccessEntry::Mask, 6},
+                                                 {AccessEntry::Others, 0}});
 
 class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 
@@ -1318,6 +1333,12 @@ class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 // overwritten in place on record and keeps it, or, with no record,
 // replaced, reporting the group it had and the one the new log has, which
 // keeps no set-group-id bit of another group.
+//
+// The log's access list is kenji's to give the new log: the log keeps it,
+// so that mika may still write it while its group may still only read it.
+// An attribute he cannot give keeps the log the same file, overwritten in
+// place on record, or, with no record, replaced, the save naming the
+// attribute the new log lacks.
 TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     const ShareSaveCase& c = GetParam();
     if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
@@ -1325,15 +1346,21 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
     const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
     if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
+    if (c.accessList && !SetAccessList(file, kMikaMayWriteToo)) GTEST_SKIP() << "this file system keeps no access lists";
+    if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of security modules";
+    }
     if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     ASSERT_EQ(s.AsKenji([&] {
         ReplacedInstead replaced;
         if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
+        std::string lost;
+        for (const std::string& name : replaced.lostAttributes) lost += (lost.empty() ? "" : ",") + name;
         s.Leave("report", std::to_string(replaced.replaced) + " " + std::to_string(replaced.formerGroup) +
                               " " + std::to_string(replaced.group) + " " +
-                              std::to_string(replaced.formerOwner));
+                              std::to_string(replaced.formerOwner) + " " + lost);
         return 0;
     }),
               0);
@@ -1345,7 +1372,19 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
     EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
     EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) + " " +
-                                    std::to_string(c.newGroup) + " " + std::to_string(c.formerOwner));
+                                    std::to_string(c.newGroup) + " " + std::to_string(c.formerOwner) + " " +
+                                    c.lost);
+    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? kMikaMayWriteToo : "(none)");
+    EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
+    if (c.accessList) {
+        EXPECT_EQ(s.AsMika([&] {
+            const int fd = ::open(file.c_str(), O_RDWR);
+            if (fd >= 0) ::close(fd);
+            return fd >= 0 ? 0 : 1;
+        }),
+                  0)
+            << "mika may no longer write the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1378,92 +1417,25 @@ INSTANTIATE_TEST_SUITE_P(
                       .setGroupId = false,
                       .after = kShares,
                       .replaced = true,
-                      .formerOwner = GroupShare::kMika}),
+                      .formerOwner = GroupShare::kMika},
+        ShareSaveCase{.name = "access_list", .mode = 0640, .accessList = true, .modeAfter = 0660},
+        ShareSaveCase{
+            .name = "access_list_no_record", .mode = 0640, .recorded = false, .accessList = true, .modeAfter = 0660},
+        ShareSaveCase{.name = "attribute_he_cannot_give", .privileged = true, .sameFile = true},
+        ShareSaveCase{.name = "attribute_he_cannot_give_and_access_list_no_record",
+                      .mode = 0640,
+                      .recorded = false,
+                      .accessList = true,
+                      .privileged = true,
+                      .modeAfter = 0660,
+                      .replaced = true,
+                      .lost = kPrivilegedAttribute}),
     [](const testing::TestParamInfo<ShareSaveCase>& info) { return std::string(info.param.name); });
 
-// kenji's log in the share, mode 0640, that an access list lets mika write
-// too (its group may read it: group::r--, mask::rw-), or that carries an
-// attribute that only a privileged process may set (root put it there: a
-// label of a security module), saved by kenji. The list is his to give the
-// new file: the log keeps it, and mika may still write it while the group
-// may still only read it. The attribute is not: the log stays the same file,
-// overwritten in place on record, or, with no record, is replaced and the
-// save names the attribute the new file lacks.
-struct AttributeSaveCase {
-    const char* name;
-    bool accessList = false;
-    bool privileged = false;  // with the attribute only a privileged process may set
-    bool recorded = true;
-    bool sameFile = false;
-    bool replaced = false;
-    const char* lost = "";
-};
-
-class GroupShareAttributes : public testing::TestWithParam<AttributeSaveCase> {};
-
-constexpr char kPrivilegedAttribute[] = "security.kolvtest";
-
-TEST_P(GroupShareAttributes, AreKeptOrTheSaveSaysWhichAreLost) {
-    const AttributeSaveCase& c = GetParam();
-    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
-    GroupShare s;
-    const fs::path file = s.File("f.kvw", kOld, GroupShare::kKenji, kKenjis, 0640);
-    const std::string list = AccessList({{AccessEntry::Owner, 6},
-                                         {AccessEntry::User, 6, GroupShare::kMika},
-                                         {AccessEntry::Group, 4},
-                                         {AccessEntry::Mask, 6},
-                                         {AccessEntry::Others, 0}});
-    if (c.accessList && !SetAccessList(file, list)) GTEST_SKIP() << "this file system keeps no access lists";
-    if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
-        GTEST_SKIP() << "this file system keeps no attributes of security modules";
-    }
-    if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
-    struct stat before {};
-    ASSERT_EQ(::stat(file.c_str(), &before), 0);
-    ASSERT_EQ(s.AsKenji([&] {
-        ReplacedInstead replaced;
-        if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
-        std::string lost;
-        for (const std::string& name : replaced.lostAttributes) lost += (lost.empty() ? "" : ",") + name;
-        s.Leave("report", std::to_string(replaced.replaced) + " " + lost);
-        return 0;
-    }),
-              0);
-    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + c.lost);
-    struct stat after {};
-    ASSERT_EQ(::stat(file.c_str(), &after), 0);
-    EXPECT_EQ(ReadAll(file), kNew);
-    EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
-    EXPECT_EQ(after.st_uid, GroupShare::kKenji);
-    EXPECT_EQ(after.st_gid, kKenjis);
-    EXPECT_EQ(after.st_mode & 07777, c.accessList ? 0660u : 0640u);
-    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? list : "(none)");
-    EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
-    const int mikaWrites = s.AsMika([&] {
-        const int fd = ::open(file.c_str(), O_RDWR);
-        if (fd < 0) return 1;
-        ::close(fd);
-        return 0;
-    });
-    EXPECT_EQ(mikaWrites, c.accessList ? 0 : 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Logs, GroupShareAttributes,
-    testing::Values(AttributeSaveCase{.name = "access_list", .accessList = true},
-                    AttributeSaveCase{.name = "access_list_no_record", .accessList = true, .recorded = false},
-                    AttributeSaveCase{.name = "privileged_attribute", .privileged = true, .sameFile = true},
-                    AttributeSaveCase{.name = "both_no_record",
-                                      .accessList = true,
-                                      .privileged = true,
-                                      .recorded = false,
-                                      .replaced = true,
-                                      .lost = kPrivilegedAttribute}),
-    [](const testing::TestParamInfo<AttributeSaveCase>& info) { return std::string(info.param.name); });
-
-// kenji's save of a log with such an attribute, killed half way through its
-// overwrite in place: his next open finishes it from the record, and the
-// log keeps the attribute.
+// kenji's save of a log with an attribute he cannot give a new file
+// (kPrivilegedAttribute), killed half way through its overwrite in place:
+// his next open finishes it from the record, and the log keeps the
+// attribute.
 TEST(InterruptedSave, OfALogWithAnAttributeNoNewFileCanHaveIsFinished) {
     if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
     GroupShare s;
@@ -1699,26 +1671,29 @@ TEST(SaveWithoutARecord, TheNewFileOfALongNamesSaveIsFoundByItsName) {
     EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
 }
 
-// A killed save of a linked log with such a name, then a save that replaces
-// the log: the killed save's content is kept aside under a name that fits,
-// which still ends as the log's, and its record goes.
+// A killed save of a linked log with such a name (or one of 255 letters),
+// then a save that replaces the log: the killed save's content is kept aside
+// under a name that fits, which still ends as the log's, and its record goes.
 TEST(InterruptedSave, TheKilledContentOfALongNamesSaveIsKeptAside) {
-    TempDir dir;
-    ScopedStateHome state(dir.Path() / "state");
-    const fs::path file = dir.Write("a/" + LongLogName(), kOld);
-    fs::create_hard_link(file, dir.Path() / "a/h.kvw");
-    if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
-    fs::remove(dir.Path() / "a/h.kvw");
-    ASSERT_TRUE(WriteFileAtomically(file, kLater));
-    EXPECT_EQ(ReadAll(file), kLater);
-    EXPECT_TRUE(RecordFolders().empty());
-    std::vector<std::string> kept;
-    for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) {
-        const std::string name = e.path().filename().string();
-        EXPECT_EQ(name.substr(name.size() - 4), ".kvw");
-        kept.push_back(ReadAll(e.path()));
+    for (const std::string& name : {LongLogName(), std::string(251, 'k') + ".kvw"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ScopedStateHome state(dir.Path() / "state");
+        const fs::path file = dir.Write("a/" + name, kOld);
+        fs::create_hard_link(file, dir.Path() / "a/h.kvw");
+        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+        fs::remove(dir.Path() / "a/h.kvw");
+        ASSERT_TRUE(WriteFileAtomically(file, kLater));
+        EXPECT_EQ(ReadAll(file), kLater);
+        EXPECT_TRUE(RecordFolders().empty());
+        std::vector<std::string> kept;
+        for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) {
+            const std::string keptName = e.path().filename().string();
+            EXPECT_EQ(keptName.substr(keptName.size() - 4), ".kvw");
+            kept.push_back(ReadAll(e.path()));
+        }
+        EXPECT_EQ(kept, std::vector<std::string>{kNew});
     }
-    EXPECT_EQ(kept, std::vector<std::string>{kNew});
 }
 
 // A record of a temporary file whose process runs is a save's that has not

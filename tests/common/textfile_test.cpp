@@ -825,8 +825,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                      {AccessEntry::User, 7, 12346}, {AccessEntry::Mask, 7},
                                                      {AccessEntry::Others, 0}}),
                  0670, 0600},
+        ModeCase{"without_a_mask", AccessList({{AccessEntry::Owner, 6}, {AccessEntry::Group, 4}, {AccessEntry::Others, 4}}),
+                 0644, 0644},
         ModeCase{"unknown_version", "\x03" + kMikaMayWrite.substr(1), 0664, 0604},
-        ModeCase{"cut_short", kMikaMayWrite.substr(0, kMikaMayWrite.size() - 3), 0664, 0604}),
+        ModeCase{"cut_in_its_last_entry", kMikaMayWrite.substr(0, kMikaMayWrite.size() - 4), 0664, 0604}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 // A log that its access list lets another user write, with an attribute of
