@@ -5,15 +5,9 @@
 #include <string>
 
 #include "common/cp932.h"
+#include "tests/support/longnames.h"
 
 namespace {
-
-// "柱" (three bytes in UTF-8) `count` times.
-std::string Pillars(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += "\xE6\x9F\xB1";
-    return text;
-}
 
 // A name and the room it must fit in, and what it keeps: its whole self
 // where it fits, else a start of whole characters, the mark of the whole

@@ -26,6 +26,7 @@
 #include "common/textfile.h"
 #include "tests/support/accesslist.h"
 #include "tests/support/groupshare.h"
+#include "tests/support/longnames.h"
 #include "tests/support/mountnamespace.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/statehome.h"
@@ -1543,13 +1544,15 @@ TEST(SaveWithoutARecord, TheNewFileOfAKilledSaveGoesWithTheNextOpenOrSave) {
 // and another user's, which is that user's to remove, as is a file of that
 // user's under this user's name.
 TEST(SaveWithoutARecord, TheNewFileOfASaveThatRunsOrOfAnotherUserStays) {
-    {
-        SCOPED_TRACE("a save that runs");
+    // A log's name as long as a folder allows makes the new file's name
+    // shorter than the log's: it is still found by it.
+    for (const std::string& name : {std::string("f.kvw"), LongLogName()}) {
+        SCOPED_TRACE("a save that runs, of " + name);
         TempDir dir;
         ScopedStateHome state(dir.Path() / "state");
         fs::create_directories(SaveStateFolder());
         ::chmod(SaveStateFolder().c_str(), 0777);
-        const fs::path file = dir.Write("a/f.kvw", kOld);
+        const fs::path file = dir.Write("a/" + name, kOld);
         HeldSave running(StopAt{__NR_write, kNew.size()}, [&] { WriteFileAtomically(file, kNew); });
         if (!running.Held()) GTEST_SKIP() << "cannot hold a save";
         const std::vector<std::string> its = SaveFilesIn(dir.Path() / "a");
@@ -1631,49 +1634,29 @@ TEST(InterruptedSave, TheTemporaryOfAKilledSaveGoesWithTheNextSaveAnywhere) {
     EXPECT_TRUE(SaveFilesIn(s.shared).empty());
 }
 
-// A log's name of 250 bytes, 82 kanji and ".kvw": the names a save makes
-// from it, which add to it, must be shortened to fit in a folder.
-std::string LongLogName() {
-    std::string name;
-    for (int i = 0; i < 82; ++i) name += "\xE6\x9F\xB1";
-    return name + ".kvw";
-}
-
-// The new files of saves of a log with such a name, where no state folder
-// names them (one that others may write): one a save still writes stays,
-// beside the new file of another save that runs meanwhile; once killed, it
-// goes with the next open, found by its name, as does the new file of a
-// save killed before its rename, whose name is whole characters.
-TEST(SaveWithoutARecord, TheNewFileOfALongNamesSaveIsFoundByItsName) {
+// The new file of a save of a log whose name is as long as a folder allows,
+// killed before its rename, where no state folder names it (one that others
+// may write): its name is whole characters, and it goes with the next open,
+// found by that name.
+TEST(SaveWithoutARecord, TheNewFileOfALongNamesKilledSaveIsFoundByItsName) {
     TempDir dir;
     ScopedStateHome state(dir.Path() / "state");
     fs::create_directories(SaveStateFolder());
     ::chmod(SaveStateFolder().c_str(), 0777);
     const fs::path file = dir.Write("a/" + LongLogName(), kOld);
-    {
-        HeldSave running(StopAt{__NR_write, kNew.size()}, [&] { WriteFileAtomically(file, kNew); });
-        if (!running.Held()) GTEST_SKIP() << "cannot hold a save";
-        const std::vector<std::string> its = SaveFilesIn(dir.Path() / "a");
-        ASSERT_EQ(its.size(), 1u);
-        UseSaveLeftovers(file, true);
-        ASSERT_TRUE(WriteFileAtomically(file, kLater));
-        EXPECT_EQ(SaveFilesIn(dir.Path() / "a"), its);
-        running.Kill();
-        UseSaveLeftovers(file, true);
-        EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
-    }
     if (!StoppedAt({__NR_rename}, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
     const std::vector<std::string> left = SaveFilesIn(dir.Path() / "a");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(TextCodingOf(left[0]), TextCoding::Utf8) << left[0];
-    EXPECT_EQ(ReadAll(file), kLater);
+    EXPECT_EQ(ReadAll(file), kOld);
     UseSaveLeftovers(file, true);
     EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
 }
 
-// A killed save of a linked log with such a name (or one of 255 letters),
-// then a save that replaces the log: the killed save's content is kept aside
-// under a name that fits, which still ends as the log's, and its record goes.
+// A killed save of a linked log with a name as long as a folder allows
+// (kanji, or 255 letters), then a save that replaces the log: the killed
+// save's content is kept aside under a name that fits, which still ends as
+// the log's, and its record goes.
 TEST(InterruptedSave, TheKilledContentOfALongNamesSaveIsKeptAside) {
     for (const std::string& name : {LongLogName(), std::string(251, 'k') + ".kvw"}) {
         SCOPED_TRACE(name);

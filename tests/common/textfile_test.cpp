@@ -22,6 +22,7 @@
 #include "tests/support/accesslist.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/longnames.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/stoppedsave.h"
@@ -744,13 +745,6 @@ TEST(ReadFileInto, ReadsTheWholeFileIntoTheRoomGiven) {
 
 // ------------------------------------------------------------ long names
 
-// "柱" (three bytes in UTF-8) `count` times.
-std::string Kanji(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += "\xE6\x9F\xB1";
-    return text;
-}
-
 // A name as long as a folder takes, or nearly: the temporary file's name,
 // which adds to it, must be shortened, between two characters where the
 // name is kanji.
@@ -777,9 +771,9 @@ TEST_P(LongFileName, IsSavedOverAnOldFileAndNew) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, LongFileName,
-    testing::Combine(testing::Values(LongNameCase{"kanji_250_bytes", Kanji(82) + ".kvw"},
-                                     LongNameCase{"kanji_247_bytes", Kanji(81) + ".kvw"},
-                                     LongNameCase{"a_letter_and_kanji_248_bytes", "a" + Kanji(81) + ".kvw"},
+    testing::Combine(testing::Values(LongNameCase{"kanji_250_bytes", LongLogName()},
+                                     LongNameCase{"kanji_247_bytes", Pillars(81) + ".kvw"},
+                                     LongNameCase{"a_letter_and_kanji_248_bytes", "a" + Pillars(81) + ".kvw"},
                                      LongNameCase{"letters_255_bytes", std::string(251, 'k') + ".kvw"},
                                      LongNameCase{"letters_243_bytes", std::string(239, 'k') + ".kvw"}),
                      testing::Bool()),
