@@ -10,7 +10,9 @@ namespace {
 constexpr size_t kLongestKeptExtension = 16;
 constexpr size_t kMarkLength = 9;  // "~" and eight hexadecimal digits
 
-size_t OrDefault(long longest) { return longest > 0 ? static_cast<size_t>(longest) : size_t{NAME_MAX}; }
+size_t OrDefault(long longest) {
+    return longest > 0 ? static_cast<size_t>(longest) : size_t{NAME_MAX};
+}
 
 // FNV-1a: short, stable from run to run and from machine to machine, which is
 // all a name needs; nothing depends on two names never sharing it.

@@ -608,7 +608,8 @@ std::vector<std::string> GiveAttributes(const fs::path& old, int fd, std::string
     accessList.clear();
     std::string names;
     // A file system that keeps no attributes has none to give.
-    if (!TakeSized([&](char* room, size_t size) { return ::listxattr(old.c_str(), room, size); }, names)) {
+    if (!TakeSized([&](char* room, size_t size) { return ::listxattr(old.c_str(), room, size); },
+                   names)) {
         return {};
     }
     std::vector<std::string> lost;
@@ -619,14 +620,19 @@ std::vector<std::string> GiveAttributes(const fs::path& old, int fd, std::string
         at = end + 1;
         if (name.empty() || name == kSavingMark) continue;
         std::string value;
-        if (!TakeSized([&](char* room, size_t size) { return ::getxattr(old.c_str(), name.c_str(), room, size); },
-                       value)) {
+        if (!TakeSized(
+                [&](char* room, size_t size) {
+                    return ::getxattr(old.c_str(), name.c_str(), room, size);
+                },
+                value)) {
             if (errno != ENODATA) lost.push_back(name);  // ENODATA: taken off meanwhile
             continue;
         }
         if (name == kAccessListAttribute) accessList = value;
         std::string there;
-        if (TakeSized([&](char* room, size_t size) { return ::fgetxattr(fd, name.c_str(), room, size); }, there) &&
+        if (TakeSized(
+                [&](char* room, size_t size) { return ::fgetxattr(fd, name.c_str(), room, size); },
+                there) &&
             there == value) {
             continue;
         }
@@ -647,7 +653,8 @@ unsigned ModeWithoutAccessList(unsigned mode, std::string_view accessList) {
     constexpr size_t kEntry = 8;
     auto number = [&accessList](size_t at, size_t bytes) {
         uint32_t value = 0;
-        for (size_t i = bytes; i-- > 0;) value = value << 8 | static_cast<unsigned char>(accessList[at + i]);
+        for (size_t i = bytes; i-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(accessList[at + i]);
         return value;
     };
     unsigned group = 0;

@@ -198,13 +198,15 @@ void TellReplacedInstead(MessageSink& sink, const std::filesystem::path& path,
     std::string others;
     for (const std::string& name : replaced.lostAttributes) {
         if (name == kAccessListAttribute) {
-            text += "\nファイルのアクセス制御リストを新しいファイルに引き継げませんでした: "
-                    "リストで読み書きを許されていたユーザーとグループは、もう読み書きできません";
+            text +=
+                "\nファイルのアクセス制御リストを新しいファイルに引き継げませんでした: "
+                "リストで読み書きを許されていたユーザーとグループは、もう読み書きできません";
         } else {
             others += (others.empty() ? "" : ", ") + Utf8ToCp932(name);
         }
     }
-    if (!others.empty()) text += "\nファイルの拡張属性 ( " + others + " ) を新しいファイルに引き継げませんでした";
+    if (!others.empty())
+        text += "\nファイルの拡張属性 ( " + others + " ) を新しいファイルに引き継げませんでした";
     const std::string why = RecordTroubleText(replaced.why);
     if (!why.empty()) text += "\n" + why;
     sink.Show(kMessageSavedByReplacing, text);

@@ -1347,7 +1347,8 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
     const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
     if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
-    if (c.accessList && !SetAccessList(file, kMikaMayWriteToo)) GTEST_SKIP() << "this file system keeps no access lists";
+    if (c.accessList && !SetAccessList(file, kMikaMayWriteToo))
+        GTEST_SKIP() << "this file system keeps no access lists";
     if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
         GTEST_SKIP() << "this file system keeps no attributes of security modules";
     }
@@ -1358,9 +1359,11 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
         ReplacedInstead replaced;
         if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
         std::string lost;
-        for (const std::string& name : replaced.lostAttributes) lost += (lost.empty() ? "" : ",") + name;
-        s.Leave("report", std::to_string(replaced.replaced) + " " + std::to_string(replaced.formerGroup) +
-                              " " + std::to_string(replaced.group) + " " +
+        for (const std::string& name : replaced.lostAttributes)
+            lost += (lost.empty() ? "" : ",") + name;
+        s.Leave("report", std::to_string(replaced.replaced) + " " +
+                              std::to_string(replaced.formerGroup) + " " +
+                              std::to_string(replaced.group) + " " +
                               std::to_string(replaced.formerOwner) + " " + lost);
         return 0;
     }),
@@ -1372,9 +1375,9 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     EXPECT_EQ(after.st_uid, GroupShare::kKenji);
     EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
     EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
-    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) + " " +
-                                    std::to_string(c.newGroup) + " " + std::to_string(c.formerOwner) + " " +
-                                    c.lost);
+    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) +
+                                    " " + std::to_string(c.newGroup) + " " +
+                                    std::to_string(c.formerOwner) + " " + c.lost);
     EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? kMikaMayWriteToo : "(none)");
     EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
     if (c.accessList) {
@@ -1420,8 +1423,11 @@ INSTANTIATE_TEST_SUITE_P(
                       .replaced = true,
                       .formerOwner = GroupShare::kMika},
         ShareSaveCase{.name = "access_list", .mode = 0640, .accessList = true, .modeAfter = 0660},
-        ShareSaveCase{
-            .name = "access_list_no_record", .mode = 0640, .recorded = false, .accessList = true, .modeAfter = 0660},
+        ShareSaveCase{.name = "access_list_no_record",
+                      .mode = 0640,
+                      .recorded = false,
+                      .accessList = true,
+                      .modeAfter = 0660},
         ShareSaveCase{.name = "attribute_he_cannot_give", .privileged = true, .sameFile = true},
         ShareSaveCase{.name = "attribute_he_cannot_give_and_access_list_no_record",
                       .mode = 0640,
@@ -1644,7 +1650,8 @@ TEST(SaveWithoutARecord, TheNewFileOfALongNamesKilledSaveIsFoundByItsName) {
     fs::create_directories(SaveStateFolder());
     ::chmod(SaveStateFolder().c_str(), 0777);
     const fs::path file = dir.Write("a/" + LongLogName(), kOld);
-    if (!StoppedAt({__NR_rename}, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+    if (!StoppedAt({__NR_rename}, [&] { WriteFileAtomically(file, kNew); }))
+        GTEST_SKIP() << "cannot stop a save";
     const std::vector<std::string> left = SaveFilesIn(dir.Path() / "a");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(TextCodingOf(left[0]), TextCoding::Utf8) << left[0];
@@ -1664,7 +1671,8 @@ TEST(InterruptedSave, TheKilledContentOfALongNamesSaveIsKeptAside) {
         ScopedStateHome state(dir.Path() / "state");
         const fs::path file = dir.Write("a/" + name, kOld);
         fs::create_hard_link(file, dir.Path() / "a/h.kvw");
-        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) GTEST_SKIP() << "cannot stop a save";
+        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
         fs::remove(dir.Path() / "a/h.kvw");
         ASSERT_TRUE(WriteFileAtomically(file, kLater));
         EXPECT_EQ(ReadAll(file), kLater);

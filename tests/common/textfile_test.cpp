@@ -23,8 +23,8 @@
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/longnames.h"
-#include "tests/support/ordinaryuser.h"
 #include "tests/support/nonregularfiles.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -765,20 +765,23 @@ TEST_P(LongFileName, IsSavedOverAnOldFileAndNew) {
     ASSERT_TRUE(WriteFileAtomically(file, "new\r\n", &error)) << error.reason;
     EXPECT_EQ(ReadAll(file), "new\r\n");
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{c.file});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, LongFileName,
-    testing::Combine(testing::Values(LongNameCase{"kanji_250_bytes", LongLogName()},
-                                     LongNameCase{"kanji_247_bytes", Pillars(81) + ".kvw"},
-                                     LongNameCase{"a_letter_and_kanji_248_bytes", "a" + Pillars(81) + ".kvw"},
-                                     LongNameCase{"letters_255_bytes", std::string(251, 'k') + ".kvw"},
-                                     LongNameCase{"letters_243_bytes", std::string(239, 'k') + ".kvw"}),
-                     testing::Bool()),
+    testing::Combine(
+        testing::Values(LongNameCase{"kanji_250_bytes", LongLogName()},
+                        LongNameCase{"kanji_247_bytes", Pillars(81) + ".kvw"},
+                        LongNameCase{"a_letter_and_kanji_248_bytes", "a" + Pillars(81) + ".kvw"},
+                        LongNameCase{"letters_255_bytes", std::string(251, 'k') + ".kvw"},
+                        LongNameCase{"letters_243_bytes", std::string(239, 'k') + ".kvw"}),
+        testing::Bool()),
     [](const testing::TestParamInfo<LongFileName::ParamType>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_over_an_old_file" : "_new");
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_over_an_old_file" : "_new");
     });
 
 // ------------------------------------------------ attributes of the file
@@ -808,21 +811,30 @@ const std::string kMikaMayWrite = AccessList({{AccessEntry::Owner, 6},
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, AccessListLost,
-    testing::Values(
-        ModeCase{"group_reads_mask_writes", kMikaMayWrite, 0660, 0640},
-        ModeCase{"set_group_id_kept", kMikaMayWrite, 02660, 02640},
-        ModeCase{"mask_narrower_than_the_group",
-                 AccessList({{AccessEntry::Owner, 6}, {AccessEntry::Group, 6}, {AccessEntry::NamedGroup, 6, 12400},
-                             {AccessEntry::Mask, 4}, {AccessEntry::Others, 4}}),
-                 0644, 0644},
-        ModeCase{"group_without_rights", AccessList({{AccessEntry::Owner, 6}, {AccessEntry::Group, 0},
-                                                     {AccessEntry::User, 7, 12346}, {AccessEntry::Mask, 7},
-                                                     {AccessEntry::Others, 0}}),
-                 0670, 0600},
-        ModeCase{"without_a_mask", AccessList({{AccessEntry::Owner, 6}, {AccessEntry::Group, 4}, {AccessEntry::Others, 4}}),
-                 0644, 0644},
-        ModeCase{"unknown_version", "\x03" + kMikaMayWrite.substr(1), 0664, 0604},
-        ModeCase{"cut_in_its_last_entry", kMikaMayWrite.substr(0, kMikaMayWrite.size() - 4), 0664, 0604}),
+    testing::Values(ModeCase{"group_reads_mask_writes", kMikaMayWrite, 0660, 0640},
+                    ModeCase{"set_group_id_kept", kMikaMayWrite, 02660, 02640},
+                    ModeCase{"mask_narrower_than_the_group",
+                             AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::Group, 6},
+                                         {AccessEntry::NamedGroup, 6, 12400},
+                                         {AccessEntry::Mask, 4},
+                                         {AccessEntry::Others, 4}}),
+                             0644, 0644},
+                    ModeCase{"group_without_rights",
+                             AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::Group, 0},
+                                         {AccessEntry::User, 7, 12346},
+                                         {AccessEntry::Mask, 7},
+                                         {AccessEntry::Others, 0}}),
+                             0670, 0600},
+                    ModeCase{"without_a_mask",
+                             AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::Group, 4},
+                                         {AccessEntry::Others, 4}}),
+                             0644, 0644},
+                    ModeCase{"unknown_version", "\x03" + kMikaMayWrite.substr(1), 0664, 0604},
+                    ModeCase{"cut_in_its_last_entry",
+                             kMikaMayWrite.substr(0, kMikaMayWrite.size() - 4), 0664, 0604}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 // A log that its access list lets another user write, with an attribute of
@@ -835,7 +847,8 @@ TEST(WriteFileAtomically, TheNewFileHasTheOldFilesAccessListAndAttributes) {
     TempDir dir;
     const fs::path file = dir.Write("a.kvw", "old\r\n");
     ::chmod(file.c_str(), 0640);
-    if (!SetAccessList(file, kMikaMayWrite)) GTEST_SKIP() << "this file system keeps no access lists";
+    if (!SetAccessList(file, kMikaMayWrite))
+        GTEST_SKIP() << "this file system keeps no access lists";
     if (::setxattr(file.c_str(), "user.xdg.origin.url", "file:///a", 9, 0) != 0 ||
         ::setxattr(file.c_str(), kSavingMark, "12346", 5, 0) != 0) {
         GTEST_SKIP() << "this file system keeps no attributes of users";

@@ -47,11 +47,11 @@
 #include "resources/savemessages.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/qtapp.h"
-#include "tests/support/logstyle.h"
-#include "tests/support/ordinaryuser.h"
-#include "tests/support/nonregularfiles.h"
-#include "tests/support/tempdir.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/logstyle.h"
+#include "tests/support/nonregularfiles.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
 

@@ -689,7 +689,8 @@ TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     const FailedSaveCase& c = GetParam();
     TempDir dir;
     const bool nameFits = c.fileName.size() <= 255;
-    const fs::path path = nameFits ? dir.Write(c.fileName, "old bytes\r\n") : dir.Path() / c.fileName;
+    const fs::path path =
+        nameFits ? dir.Write(c.fileName, "old bytes\r\n") : dir.Path() / c.fileName;
     LogTables tables = OpenLog();
     const std::string pathBefore = tables.DisplayItemTable.At(0, 2);
     RecordingSink sink;
@@ -701,7 +702,8 @@ TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
     EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.reason);
     if (nameFits) EXPECT_EQ(ReadAll(path), "old bytes\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), nameFits ? 1 : 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()),
+              nameFits ? 1 : 0);
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), pathBefore);
 }
 

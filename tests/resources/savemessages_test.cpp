@@ -109,16 +109,20 @@ TEST_P(SavedByReplacing, NamesWhatTheNewFileHas) {
 INSTANTIATE_TEST_SUITE_P(
     Shares, SavedByReplacing,
     testing::Values(
-        ReplacedCase{"his_own_log_of_a_group_he_is_not_in", GroupShare::kKenji, GroupShare::kMikaGroup,
-                     u8"ファイルのグループが mika (グループID 12346) から kolvshare (グループID 12400) "
-                     u8"に変わりました"},
-        ReplacedCase{"another_users_log", GroupShare::kMika, GroupShare::kMikaGroup,
-                     u8"ファイルの持ち主が mika (ユーザーID 12346) から kenji (ユーザーID 12345) "
-                     u8"に変わりました\nファイルのグループが mika (グループID 12346) から kolvshare "
-                     u8"(グループID 12400) に変わりました"},
-        ReplacedCase{"his_own_log_with_an_attribute_he_cannot_give", GroupShare::kKenji, GroupShare::kKenjiGroup,
-                     u8"ファイルの拡張属性 ( security.kolvtest ) を新しいファイルに引き継げませんでした",
-                     "security.kolvtest"}),
+        ReplacedCase{
+            "his_own_log_of_a_group_he_is_not_in", GroupShare::kKenji, GroupShare::kMikaGroup,
+            u8"ファイルのグループが mika (グループID 12346) から kolvshare (グループID 12400) "
+            u8"に変わりました"},
+        ReplacedCase{
+            "another_users_log", GroupShare::kMika, GroupShare::kMikaGroup,
+            u8"ファイルの持ち主が mika (ユーザーID 12346) から kenji (ユーザーID 12345) "
+            u8"に変わりました\nファイルのグループが mika (グループID 12346) から kolvshare "
+            u8"(グループID 12400) に変わりました"},
+        ReplacedCase{
+            "his_own_log_with_an_attribute_he_cannot_give", GroupShare::kKenji,
+            GroupShare::kKenjiGroup,
+            u8"ファイルの拡張属性 ( security.kolvtest ) を新しいファイルに引き継げませんでした",
+            "security.kolvtest"}),
     [](const testing::TestParamInfo<ReplacedCase>& info) { return std::string(info.param.name); });
 
 // A log replaced without its access list (the system refused the new file
@@ -132,9 +136,11 @@ TEST(TellReplacedInstead, SaysWhatTheNewFileNoLongerHas) {
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSavedByReplacing});
     EXPECT_EQ(Cp932ToUtf8(sink.messages[0].argument),
               reinterpret_cast<const char*>(
-                  u8"( /data/logs/a.kvw )\nファイルのアクセス制御リストを新しいファイルに引き継げませんでした: "
+                  u8"( /data/logs/a.kvw "
+                  u8")\nファイルのアクセス制御リストを新しいファイルに引き継げませんでした: "
                   u8"リストで読み書きを許されていたユーザーとグループは、もう読み書きできません\n"
-                  u8"ファイルの拡張属性 ( security.selinux, user.xdg.origin.url ) を新しいファイルに引き継げませんでした"));
+                  u8"ファイルの拡張属性 ( security.selinux, user.xdg.origin.url ) "
+                  u8"を新しいファイルに引き継げませんでした"));
 }
 
 }  // namespace

@@ -11,9 +11,16 @@
 #include <string>
 
 struct AccessEntry {
-    enum Tag : uint16_t { Owner = 0x01, User = 0x02, Group = 0x04, NamedGroup = 0x08, Mask = 0x10, Others = 0x20 };
+    enum Tag : uint16_t {
+        Owner = 0x01,
+        User = 0x02,
+        Group = 0x04,
+        NamedGroup = 0x08,
+        Mask = 0x10,
+        Others = 0x20
+    };
     Tag tag;
-    uint16_t rights;  // rwx as in a mode: 4, 2, 1
+    uint16_t rights;    // rwx as in a mode: 4, 2, 1
     uint32_t id = ~0u;  // the user or group of User and NamedGroup
 };
 

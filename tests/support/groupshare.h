@@ -61,9 +61,13 @@ struct GroupShare {
     // Runs `run` in a child process as kenji (his groups, umask 002, his
     // state folder) with the test's users and groups in place, and returns
     // what it returned (0 to 127), or -1 when the child could not be set up.
-    int AsKenji(const std::function<int()>& run) const { return As("kenji", kKenji, kKenjiGroup, &kenjiState, run); }
+    int AsKenji(const std::function<int()>& run) const {
+        return As("kenji", kKenji, kKenjiGroup, &kenjiState, run);
+    }
     // The same as mika, who keeps no state folder here.
-    int AsMika(const std::function<int()>& run) const { return As("mika", kMika, kMikaGroup, nullptr, run); }
+    int AsMika(const std::function<int()>& run) const {
+        return As("mika", kMika, kMikaGroup, nullptr, run);
+    }
 
     // What a child leaves in out/`name` for the test, and reads back.
     void Leave(const std::string& name, const std::string& text) const {
