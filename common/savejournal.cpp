@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/filenamefit.h"
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 
@@ -547,10 +548,14 @@ fs::path KeepAside(int state, const SaveRecord& record) {
     if (::localtime_r(&when, &local)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string base = fs::path(record.path).filename().string();
     if (base.empty()) base = "file";
+    const size_t longest = LongestNameInOpenFolder(kept);
     fs::path result;
     for (int n = 1; n < 100 && result.empty(); ++n) {
-        const std::string name = std::string(stamp) + "-" + std::to_string(record.process) +
-                                 (n > 1 ? "-" + std::to_string(n) : std::string()) + "-" + base;
+        const std::string start = std::string(stamp) + "-" + std::to_string(record.process) +
+                                  (n > 1 ? "-" + std::to_string(n) : std::string()) + "-";
+        // A file's name may take all its folder allows: it is shortened to fit.
+        const std::string name =
+            start + FitFileName(base, longest > start.size() ? longest - start.size() : 0);
         const int fd = ::openat(kept, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno != EEXIST) break;

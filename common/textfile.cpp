@@ -1,5 +1,6 @@
 #include "common/textfile.h"
 
+#include "common/filenamefit.h"
 #include "common/filestamp.h"
 #include "common/savejournal.h"
 #include "common/stalefiles.h"
@@ -10,12 +11,14 @@
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -260,27 +263,6 @@ bool FinalTarget(const fs::path& path, fs::path& target, int& code) {
     return false;
 }
 
-// The name of this user's temporary file in slot `slot` for `target`.
-std::string SlotName(const fs::path& target, int slot) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += kWritingTag;
-    name += kUserTag;
-    name += std::to_string(::geteuid());
-    name += '-';
-    name += static_cast<char>('0' + slot);
-    return name;
-}
-
-std::string TempPrefix(const fs::path& target, std::string_view tag) {
-    std::string prefix = ".";
-    prefix += target.filename().string();
-    prefix += tag;
-    prefix += std::to_string(::getpid());
-    prefix += '-';
-    return prefix;
-}
-
 // Six letters and digits, as mkstemp makes them.
 std::string RandomSuffix() {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -298,6 +280,38 @@ std::string RandomSuffix() {
     std::string suffix;
     for (const unsigned char c : random) suffix += kLetters[c % (sizeof kLetters - 1)];
     return suffix;
+}
+
+// "." + the name of `target` + `tail`, in a folder that takes names of up to
+// `longest` bytes: where the file's name leaves no room for the rest, it is
+// shortened (FitFileName), the same way each time, so that the next save or
+// open of the file still finds the name by itself, and `tail`, which tells
+// whose file it is, stays whole.
+std::string TemporaryName(const fs::path& target, std::string_view tail, size_t longest) {
+    const size_t room = longest > tail.size() + 1 ? longest - tail.size() - 1 : 0;
+    std::string name = ".";
+    name += FitFileName(target.filename().string(), room);
+    name += tail;
+    return name;
+}
+
+// The name of this user's temporary file in slot `slot` for `target`.
+std::string SlotName(const fs::path& target, int slot, size_t longest) {
+    std::string tail(kWritingTag);
+    tail += kUserTag;
+    tail += std::to_string(::geteuid());
+    tail += '-';
+    tail += static_cast<char>('0' + slot);
+    return TemporaryName(target, tail, longest);
+}
+
+// A name of the form ".NAME.qlx-PID-XXXXXX" for `target`.
+std::string ProcessTemporaryName(const fs::path& target, size_t longest) {
+    std::string tail(kWritingTag);
+    tail += std::to_string(::getpid());
+    tail += '-';
+    tail += RandomSuffix();
+    return TemporaryName(target, tail, longest);
 }
 
 bool SyncFolder(const fs::path& folder) {
@@ -421,8 +435,9 @@ void RemoveKilledSaveTemporariesOf(const fs::path& file) {
     int code = 0;
     if (file.empty() || !FinalTarget(file, target, code)) return;
     const fs::path folder = FolderOf(target);
+    const size_t longest = LongestNameIn(folder.c_str());
     for (int slot = 0; slot < kTemporarySlots; ++slot) {
-        RemoveKilledSaveTemporary(folder / SlotName(target, slot));
+        RemoveKilledSaveTemporary(folder / SlotName(target, slot, longest));
     }
 }
 
@@ -562,7 +577,99 @@ bool GiveOwnerAndGroup(int fd, const struct stat& old) {
                     group ? old.st_gid : static_cast<gid_t>(-1)) == 0;
 }
 
+// What `get(buffer, size)` gives (listxattr, getxattr: asked with no room,
+// the size it needs), asked again while it grows. False with errno set where
+// it fails.
+bool TakeSized(const std::function<ssize_t(char*, size_t)>& get, std::string& out) {
+    for (int tries = 0; tries < 8; ++tries) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0) return false;
+        out.resize(static_cast<size_t>(size));
+        if (size == 0) return true;
+        const ssize_t n = get(out.data(), out.size());
+        if (n >= 0) {
+            out.resize(static_cast<size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+// Gives the new file open as `fd` the extended attributes of the file at
+// `old`, its access list among them, and returns the names of those it could
+// not be given: one that only a privileged process may set (security.*), or
+// that this process may not read. One the new file already holds as it is
+// (a label the system gives every new file there) is not set again. The
+// saving mark is no part of the file: it is not given. `accessList` receives
+// the old file's access list (empty where it has none).
+std::vector<std::string> GiveAttributes(const fs::path& old, int fd, std::string& accessList) {
+    accessList.clear();
+    std::string names;
+    // A file system that keeps no attributes has none to give.
+    if (!TakeSized([&](char* room, size_t size) { return ::listxattr(old.c_str(), room, size); },
+                   names)) {
+        return {};
+    }
+    std::vector<std::string> lost;
+    for (size_t at = 0; at < names.size();) {
+        size_t end = names.find('\0', at);
+        if (end == std::string::npos) end = names.size();
+        const std::string name = names.substr(at, end - at);
+        at = end + 1;
+        if (name.empty() || name == kSavingMark) continue;
+        std::string value;
+        if (!TakeSized(
+                [&](char* room, size_t size) {
+                    return ::getxattr(old.c_str(), name.c_str(), room, size);
+                },
+                value)) {
+            if (errno != ENODATA) lost.push_back(name);  // ENODATA: taken off meanwhile
+            continue;
+        }
+        if (name == kAccessListAttribute) accessList = value;
+        std::string there;
+        if (TakeSized(
+                [&](char* room, size_t size) { return ::fgetxattr(fd, name.c_str(), room, size); },
+                there) &&
+            there == value) {
+            continue;
+        }
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) lost.push_back(name);
+    }
+    return lost;
+}
+
 }  // namespace
+
+unsigned ModeWithoutAccessList(unsigned mode, std::string_view accessList) {
+    // The list as the system keeps it: a version (2), then entries of a tag,
+    // the rights (rwx as in a mode) and an id, little-endian.
+    constexpr uint32_t kVersion = 2;
+    constexpr uint16_t kGroupObject = 0x04;
+    constexpr uint16_t kMask = 0x10;
+    constexpr size_t kHeader = 4;
+    constexpr size_t kEntry = 8;
+    auto number = [&accessList](size_t at, size_t bytes) {
+        uint32_t value = 0;
+        for (size_t i = bytes; i-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(accessList[at + i]);
+        return value;
+    };
+    unsigned group = 0;
+    unsigned mask = 07;
+    if (accessList.size() >= kHeader && (accessList.size() - kHeader) % kEntry == 0 &&
+        number(0, 4) == kVersion) {
+        for (size_t at = kHeader; at < accessList.size(); at += kEntry) {
+            const uint32_t tag = number(at, 2);
+            const unsigned rights = number(at + 2, 2) & 07;
+            if (tag == kGroupObject) group = rights;
+            if (tag == kMask) mask = rights;
+        }
+    }
+    return (mode & ~070u) | (group & mask) << 3;
+}
 
 bool CanWriteFile(const fs::path& path, FileError* error) {
     fs::path target;
@@ -604,11 +711,12 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     TemporaryFileRecord record;
     fs::path temp;
     int fd = -1;
+    const size_t longest = LongestNameIn(folder.c_str());
     auto makeTemporary = [&] {
         int made = EEXIST;
         bool locks = true;
         for (int slot = 0; slot < kTemporarySlots && locks && fd < 0 && made == EEXIST; ++slot) {
-            temp = folder / SlotName(target, slot);
+            temp = folder / SlotName(target, slot, longest);
             record.Name(temp);
             fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd < 0) {
@@ -628,7 +736,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
             fd = -1;
         }
         for (int tries = 0; tries < 100 && fd < 0 && made == EEXIST; ++tries) {
-            temp = folder / (TempPrefix(target, kWritingTag) + RandomSuffix());
+            temp = folder / ProcessTemporaryName(target, longest);
             record.Name(temp);
             fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
             made = fd < 0 ? errno : 0;
@@ -651,19 +759,24 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     };
 
     mode_t mode = 0;
-    // A file that other names share, or whose owner or group this process
-    // cannot give a new file, is updated in place so that it stays the same
-    // file.
+    // A file that other names share, or whose owner, group or attributes
+    // this process cannot give a new file, is updated in place so that it
+    // stays the same file.
     bool inPlace = exists && old.st_nlink > 1;
+    std::string accessList;
     if (exists) {
         mode = old.st_mode & 07777;
         if (!inPlace && !GiveOwnerAndGroup(fd, old)) inPlace = true;
+        // After the owner: only the owner (or a privileged process) may give
+        // a file its access list.
+        if (!inPlace && !GiveAttributes(target, fd, accessList).empty()) inPlace = true;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
     RecordTrouble noRecord;
+    std::vector<std::string> lostAttributes;
     if (inPlace) {
         // Nothing beside the file while it is overwritten.
         ::unlink(temp.c_str());
@@ -673,20 +786,27 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
         if (done != InPlace::NoRecord) return done == InPlace::Written;
         // Without a record an overwrite killed half way would leave a file
         // nobody can finish: the file is replaced as any other, keeping what
-        // of its owner, group and mode the new file can have: its owner and
-        // group where this process may give them; else its group where this
-        // user is in it; else the new file is this user's, in this user's
-        // group (or the folder's, where new files take that).
+        // of its owner, group, attributes and mode the new file can have: its
+        // owner and group where this process may give them; else its group
+        // where this user is in it; else the new file is this user's, in this
+        // user's group (or the folder's, where new files take that).
         if (!makeTemporary()) return false;
         if (!GiveOwnerAndGroup(fd, old)) {
             [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         }
+        lostAttributes = GiveAttributes(target, fd, accessList);
         struct stat now {};
         if (::fstat(fd, &now) == 0) {
             // No other user's set-id bit on a file of this user's, and no
             // other group's on a file of another group.
             if (now.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
             if (now.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+        }
+        // Without its list the group bits would give the file's group what
+        // the list's mask let the users and groups it named do.
+        if (std::find(lostAttributes.begin(), lostAttributes.end(), kAccessListAttribute) !=
+            lostAttributes.end()) {
+            mode = static_cast<mode_t>(ModeWithoutAccessList(mode, accessList));
         }
     }
     // After the owner: changing the owner clears the set-id bits.
@@ -725,6 +845,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
             replaced->formerGroup = static_cast<long>(old.st_gid);
             replaced->group = static_cast<long>(written.st_gid);
         }
+        replaced->lostAttributes = lostAttributes;
         replaced->why = noRecord;
     }
     // The rename itself reaches the disk only with the folder.

@@ -40,11 +40,11 @@ struct FileError {
 // it for ever. (A folder is EISDIR.)
 inline constexpr int kNotARegularFile = -1;
 
-// FileError::code for a file that a save must keep the same file (it has
-// other names, or an owner this process cannot give a new file), that could
-// not be replaced by a new file either (a folder where only a file's owner
-// may replace it), and that is not overwritten in place, as no record could
-// be kept from which a killed overwrite would be finished (`record` says
+// FileError::code for a file that a save must keep the same file (it has other
+// names, or an owner or attributes this process cannot give a new file), that
+// could not be replaced by a new file either (a folder where only a file's
+// owner may replace it), and that is not overwritten in place, as no record
+// could be kept from which a killed overwrite would be finished (`record` says
 // why). The file keeps its content.
 inline constexpr int kNoSaveRecord = -2;
 
@@ -125,10 +125,10 @@ bool FitsTextFileBounds(const std::filesystem::path& path, std::string_view byte
 void AppendLine(std::string& buffer, std::string_view line);
 
 // What a save did to a file that had to stay the same file (other names, an
-// owner this process cannot give a new file) where no record could be kept
-// from which a killed overwrite would be finished: it replaced the file by
-// a new one after all, so that a kill leaves the old file or the new one
-// whole. The caller tells the user what that changed.
+// owner or attributes this process cannot give a new file) where no record
+// could be kept from which a killed overwrite would be finished: it replaced
+// the file by a new one after all, so that a kill leaves the old file or the
+// new one whole. The caller tells the user what that changed.
 struct ReplacedInstead {
     bool replaced = false;
     // The file's other names (hard links), which keep the old content.
@@ -142,39 +142,60 @@ struct ReplacedInstead {
     // are the same.
     long formerGroup = -1;
     long group = -1;
+    // The extended attributes of the file that the new file could not be
+    // given (kAccessListAttribute among them where its access list was
+    // lost: the users and groups it named lose what it gave them), by name.
+    std::vector<std::string> lostAttributes{};
     // Why no record could be kept.
     RecordTrouble why{};
 };
+
+// The extended attribute that holds a file's access list: the users and
+// groups other than its owner's that it lets read or write the file, with
+// the mask that the group bits of its mode then stand for.
+inline constexpr char kAccessListAttribute[] = "system.posix_acl_access";
+
+// The mode a file of mode `mode` whose access list `accessList` (the value of
+// kAccessListAttribute) is lost must have so that nobody gains a right: its
+// group bits are the mask with that list, and become what the list gave the
+// file's group (nothing where the list cannot be read).
+unsigned ModeWithoutAccessList(unsigned mode, std::string_view accessList);
 
 // Replaces the file at `path` with `bytes` atomically: a temporary file in the
 // same folder is written, flushed to disk and renamed over the target, and the
 // folder is flushed too, so that the rename survives a power cut. The old
 // file's owner, group and permissions are kept: the new file is given them
 // where it was made with others (by another user, or in a folder whose new
-// files take the folder's group, set-group-id). A symbolic link is followed
-// to the file it names (through a chain of links, to a file not yet there
-// too), which is written beside itself, and the link stays a link. A file with
-// other hard links, or whose owner or group this process cannot give a new
-// file (another user's, a group this user is not in), is overwritten in
-// place, so that every name sees the new content, but only once its old and
-// new content are on record in the user's state folder (savejournal.h), from
-// which a save killed half way is finished. Where no record can be kept (no
-// state folder this user may trust, a full or read-only one) it is not
-// overwritten: it is replaced as any other file, keeping of its owner and
-// group what this process may give, which `replaced` (when given) reports:
-// its other names keep the old content, and the owner and group it could not
-// keep, with those the new file has. Where not even that is allowed it is
-// refused (kNoSaveRecord). A file that this process may not write (read-only
-// to it) is refused as opening it for writing would be, though its folder
-// would allow the rename. On any failure the old file keeps its content, the
-// temporary file is removed and false is returned with `error` filled. The
-// temporary file is named ".NAME.qlx-uUID-N" (".NAME.qlx-PID-XXXXXX" where
-// that cannot be had) and held locked until it has the file's name; where
-// the user's state folder can be used, it names the file too. Should the
-// save be killed, this user's next save of any file removes it where the
-// state folder names it, and the next save or open of the file finds it by
-// its name in any case (RemoveKilledSaveTemporariesOf); a file that a save
-// still holds stays.
+// files take the folder's group, set-group-id), and the old file's extended
+// attributes, its access list among them (but for kSavingMark, which is no part
+// of the file). A file whose attributes this process cannot give a new file
+// (one only a privileged process may set) stays the same file as below, and
+// where it is replaced after all `replaced` names those the new file lacks; a
+// file whose access list is lost gives its group no more than the list did
+// (ModeWithoutAccessList). A symbolic link is followed to the file it names
+// (through a chain of links, to a file not yet there too), which is written
+// beside itself, and the link stays a link. A file with other hard links, or
+// whose owner, group or attributes this process cannot give a new file (another
+// user's, a group this user is not in), is overwritten in place, so that every
+// name sees the new content, but only once its old and new content are on
+// record in the user's state folder (savejournal.h), from which a save killed
+// half way is finished. Where no record can be kept (no state folder this user
+// may trust, a full or read-only one) it is not overwritten: it is replaced as
+// any other file, keeping of its owner and group what this process may give,
+// which `replaced` (when given) reports: its other names keep the old content,
+// and the owner, group and attributes it could not keep, with the owner and
+// group the new file has. Where not even that is allowed it is refused
+// (kNoSaveRecord). A file that this process may not write (read-only to it) is
+// refused as opening it for writing would be, though its folder would allow the
+// rename. On any failure the old file keeps its content, the temporary file is
+// removed and false is returned with `error` filled. The temporary file is
+// named ".NAME.qlx-uUID-N" (".NAME.qlx-PID-XXXXXX" where that cannot be had;
+// NAME shortened where the whole would be longer than the folder takes,
+// FitFileName) and held locked until it has the file's name; where the user's
+// state folder can be used, it names the file too. Should the save be killed,
+// this user's next save of any file removes it where the state folder names it,
+// and the next save or open of the file finds it by its name in any case
+// (RemoveKilledSaveTemporariesOf); a file that a save still holds stays.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileError* error = nullptr, ReplacedInstead* replaced = nullptr);
 

@@ -194,6 +194,19 @@ void TellReplacedInstead(MessageSink& sink, const std::filesystem::path& path,
         text += "\nファイルのグループが " + GroupText(replaced.formerGroup) + " から " +
                 GroupText(replaced.group) + " に変わりました";
     }
+    // The access list by what it did; any other attribute by its name.
+    std::string others;
+    for (const std::string& name : replaced.lostAttributes) {
+        if (name == kAccessListAttribute) {
+            text +=
+                "\nファイルのアクセス制御リストを新しいファイルに引き継げませんでした: "
+                "リストで読み書きを許されていたユーザーとグループは、もう読み書きできません";
+        } else {
+            others += (others.empty() ? "" : ", ") + Utf8ToCp932(name);
+        }
+    }
+    if (!others.empty())
+        text += "\nファイルの拡張属性 ( " + others + " ) を新しいファイルに引き継げませんでした";
     const std::string why = RecordTroubleText(replaced.why);
     if (!why.empty()) text += "\n" + why;
     sink.Show(kMessageSavedByReplacing, text);

@@ -57,7 +57,8 @@ inline constexpr int kMessageOwnSaveHalfWritten = 61039;
 // "保存しましたが、...新しいファイルで置き換えました\n%1", %1 the file in
 // brackets and, one a line, what that changed (its other names keep the
 // old content; the owner and group it could not keep, and those it has
-// now) and why no record could be kept: a file that had to stay the same
+// now; its access list and the other extended attributes the new file
+// lacks) and why no record could be kept: a file that had to stay the same
 // file was replaced (ReplacedInstead).
 inline constexpr int kMessageSavedByReplacing = 61923;
 

@@ -20,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932.h"
 #include "common/sha256.h"
 #include "common/stalefiles.h"
 #include "common/textfile.h"
+#include "tests/support/accesslist.h"
 #include "tests/support/groupshare.h"
+#include "tests/support/longnames.h"
 #include "tests/support/mountnamespace.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/statehome.h"
@@ -1071,19 +1074,13 @@ constexpr char kOwnGroups[] = "kenji:x:12345:\nmika:x:12346:\n";
 
 class PrivateGroupStateFolder : public testing::TestWithParam<GroupCase> {};
 
-// The access list "user::rwx user:12346:rwx group::rwx mask::rwx other::r-x"
-// in the form the system keeps it.
+// "user::rwx user:12346:rwx group::rwx mask::rwx other::r-x".
 std::string AccessListLettingMikaWrite() {
-    struct Entry {
-        uint16_t tag, perm;
-        uint32_t id;
-    };
-    const uint32_t version = 2;
-    const Entry entries[] = {
-        {0x01, 7, ~0u}, {0x02, 7, 12346}, {0x04, 7, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
-    std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
-    bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
-    return bytes;
+    return AccessList({{AccessEntry::Owner, 7},
+                       {AccessEntry::User, 7, 12346},
+                       {AccessEntry::Group, 7},
+                       {AccessEntry::Mask, 7},
+                       {AccessEntry::Others, 5}});
 }
 
 TEST_P(PrivateGroupStateFolder, IsTrustedWhenNobodyElseIsInTheGroup) {
@@ -1104,9 +1101,7 @@ TEST_P(PrivateGroupStateFolder, IsTrustedWhenNobodyElseIsInTheGroup) {
         ::chmod(p.c_str(), p == file ? 0664 : p == home ? 0755 : 0775);
     }
     if (c.accessList) {
-        const std::string list = AccessListLettingMikaWrite();
-        if (::setxattr(state.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) !=
-            0) {
+        if (!SetAccessList(state, AccessListLettingMikaWrite())) {
             GTEST_SKIP() << "this file system keeps no access lists";
         }
     }
@@ -1296,6 +1291,10 @@ constexpr gid_t kKenjis = GroupShare::kKenjiGroup;
 constexpr gid_t kMikas = GroupShare::kMikaGroup;
 constexpr gid_t kShares = GroupShare::kShareGroup;
 
+// An attribute that only a privileged process may set (a security module's
+// label), which root puts on a log and kenji cannot give a new file.
+constexpr char kPrivilegedAttribute[] = "security.kolvtest";
+
 // kenji's save of a log in the share (GroupShare), and what the log has
 // after it: its group and mode (its owner is kenji's), whether it is the
 // same file, and what the save reports of a replace.
@@ -1307,6 +1306,8 @@ struct ShareSaveCase {
     bool linked = false;     // with a second name (a file that stays the same file)
     bool recorded = true;    // kenji's state folder may take a record (else others may write it)
     bool setGroupId = true;  // the folder gives its new files its group (else mode 0775 alone)
+    bool accessList = false;  // with kMikaMayWriteToo: its mode's group bits are then its mask
+    bool privileged = false;  // with kPrivilegedAttribute
     gid_t after = kKenjis;
     mode_t modeAfter = 0664;
     bool sameFile = false;  // overwritten in place, not a new file under its name
@@ -1314,7 +1315,16 @@ struct ShareSaveCase {
     long formerOwner = -1;
     long formerGroup = -1;
     long newGroup = -1;
+    const char* lost = "";  // the attributes reported lost
 };
+
+// "user::rw- user:mika:rw- group::r-- mask::rw- other::---": mika may write
+// the log, its group may only read it.
+const std::string kMikaMayWriteToo = AccessList({{AccessEntry::Owner, 6},
+                                                 {AccessEntry::User, 6, GroupShare::kMika},
+                                                 {AccessEntry::Group, 4},
+                                                 {AccessEntry::Mask, 6},
+                                                 {AccessEntry::Others, 0}});
 
 class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 
@@ -1324,6 +1334,12 @@ class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 // overwritten in place on record and keeps it, or, with no record,
 // replaced, reporting the group it had and the one the new log has, which
 // keeps no set-group-id bit of another group.
+//
+// The log's access list is kenji's to give the new log: the log keeps it,
+// so that mika may still write it while its group may still only read it.
+// An attribute he cannot give keeps the log the same file, overwritten in
+// place on record, or, with no record, replaced, the save naming the
+// attribute the new log lacks.
 TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     const ShareSaveCase& c = GetParam();
     if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
@@ -1331,15 +1347,24 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
     const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
     if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
+    if (c.accessList && !SetAccessList(file, kMikaMayWriteToo))
+        GTEST_SKIP() << "this file system keeps no access lists";
+    if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of security modules";
+    }
     if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     ASSERT_EQ(s.AsKenji([&] {
         ReplacedInstead replaced;
         if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
-        s.Leave("report", std::to_string(replaced.replaced) + " " + std::to_string(replaced.formerGroup) +
-                              " " + std::to_string(replaced.group) + " " +
-                              std::to_string(replaced.formerOwner));
+        std::string lost;
+        for (const std::string& name : replaced.lostAttributes)
+            lost += (lost.empty() ? "" : ",") + name;
+        s.Leave("report", std::to_string(replaced.replaced) + " " +
+                              std::to_string(replaced.formerGroup) + " " +
+                              std::to_string(replaced.group) + " " +
+                              std::to_string(replaced.formerOwner) + " " + lost);
         return 0;
     }),
               0);
@@ -1350,8 +1375,20 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     EXPECT_EQ(after.st_uid, GroupShare::kKenji);
     EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
     EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
-    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) + " " +
-                                    std::to_string(c.newGroup) + " " + std::to_string(c.formerOwner));
+    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) +
+                                    " " + std::to_string(c.newGroup) + " " +
+                                    std::to_string(c.formerOwner) + " " + c.lost);
+    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? kMikaMayWriteToo : "(none)");
+    EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
+    if (c.accessList) {
+        EXPECT_EQ(s.AsMika([&] {
+            const int fd = ::open(file.c_str(), O_RDWR);
+            if (fd >= 0) ::close(fd);
+            return fd >= 0 ? 0 : 1;
+        }),
+                  0)
+            << "mika may no longer write the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1384,8 +1421,45 @@ INSTANTIATE_TEST_SUITE_P(
                       .setGroupId = false,
                       .after = kShares,
                       .replaced = true,
-                      .formerOwner = GroupShare::kMika}),
+                      .formerOwner = GroupShare::kMika},
+        ShareSaveCase{.name = "access_list", .mode = 0640, .accessList = true, .modeAfter = 0660},
+        ShareSaveCase{.name = "access_list_no_record",
+                      .mode = 0640,
+                      .recorded = false,
+                      .accessList = true,
+                      .modeAfter = 0660},
+        ShareSaveCase{.name = "attribute_he_cannot_give", .privileged = true, .sameFile = true},
+        ShareSaveCase{.name = "attribute_he_cannot_give_and_access_list_no_record",
+                      .mode = 0640,
+                      .recorded = false,
+                      .accessList = true,
+                      .privileged = true,
+                      .modeAfter = 0660,
+                      .replaced = true,
+                      .lost = kPrivilegedAttribute}),
     [](const testing::TestParamInfo<ShareSaveCase>& info) { return std::string(info.param.name); });
+
+// kenji's save of a log with an attribute he cannot give a new file
+// (kPrivilegedAttribute), killed half way through its overwrite in place:
+// his next open finishes it from the record, and the log keeps the
+// attribute.
+TEST(InterruptedSave, OfALogWithAnAttributeNoNewFileCanHaveIsFinished) {
+    if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
+    GroupShare s;
+    const fs::path file = s.File("f.kvw", kOld, GroupShare::kKenji, kKenjis, 0640);
+    if (::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of security modules";
+    }
+    const int failed = s.AsKenji([&] {
+        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); })) return 2;
+        if (ReadAll(file) == kOld || ReadAll(file) == kNew) return 3;
+        if (UseSaveLeftovers(file, true).what != SaveLeftover::Restored) return 4;
+        return ReadAll(file) == kNew ? 0 : 5;
+    });
+    if (failed == 2) GTEST_SKIP() << "cannot stop a save";
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), "x");
+}
 
 // kenji's record folder (QuarnLX/saves in his own state folder) of a group
 // and mode, and what keeps it from taking records: what others may do
@@ -1476,13 +1550,15 @@ TEST(SaveWithoutARecord, TheNewFileOfAKilledSaveGoesWithTheNextOpenOrSave) {
 // and another user's, which is that user's to remove, as is a file of that
 // user's under this user's name.
 TEST(SaveWithoutARecord, TheNewFileOfASaveThatRunsOrOfAnotherUserStays) {
-    {
-        SCOPED_TRACE("a save that runs");
+    // A log's name as long as a folder allows makes the new file's name
+    // shorter than the log's: it is still found by it.
+    for (const std::string& name : {std::string("f.kvw"), LongLogName()}) {
+        SCOPED_TRACE("a save that runs, of " + name);
         TempDir dir;
         ScopedStateHome state(dir.Path() / "state");
         fs::create_directories(SaveStateFolder());
         ::chmod(SaveStateFolder().c_str(), 0777);
-        const fs::path file = dir.Write("a/f.kvw", kOld);
+        const fs::path file = dir.Write("a/" + name, kOld);
         HeldSave running(StopAt{__NR_write, kNew.size()}, [&] { WriteFileAtomically(file, kNew); });
         if (!running.Held()) GTEST_SKIP() << "cannot hold a save";
         const std::vector<std::string> its = SaveFilesIn(dir.Path() / "a");
@@ -1562,6 +1638,53 @@ TEST(InterruptedSave, TheTemporaryOfAKilledSaveGoesWithTheNextSaveAnywhere) {
     EXPECT_EQ(SaveFilesIn(s.shared).size(), 1u) << "another user's is that user's to remove";
     ASSERT_EQ(RunAs(&s.other, [&] { return WriteFileAtomically(s.other.stateHome / "y.ndx", "y") ? 0 : 1; }), 0);
     EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+}
+
+// The new file of a save of a log whose name is as long as a folder allows,
+// killed before its rename, where no state folder names it (one that others
+// may write): its name is whole characters, and it goes with the next open,
+// found by that name.
+TEST(SaveWithoutARecord, TheNewFileOfALongNamesKilledSaveIsFoundByItsName) {
+    TempDir dir;
+    ScopedStateHome state(dir.Path() / "state");
+    fs::create_directories(SaveStateFolder());
+    ::chmod(SaveStateFolder().c_str(), 0777);
+    const fs::path file = dir.Write("a/" + LongLogName(), kOld);
+    if (!StoppedAt({__NR_rename}, [&] { WriteFileAtomically(file, kNew); }))
+        GTEST_SKIP() << "cannot stop a save";
+    const std::vector<std::string> left = SaveFilesIn(dir.Path() / "a");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(TextCodingOf(left[0]), TextCoding::Utf8) << left[0];
+    EXPECT_EQ(ReadAll(file), kOld);
+    UseSaveLeftovers(file, true);
+    EXPECT_TRUE(SaveFilesIn(dir.Path() / "a").empty());
+}
+
+// A killed save of a linked log with a name as long as a folder allows
+// (kanji, or 255 letters), then a save that replaces the log: the killed
+// save's content is kept aside under a name that fits, which still ends as
+// the log's, and its record goes.
+TEST(InterruptedSave, TheKilledContentOfALongNamesSaveIsKeptAside) {
+    for (const std::string& name : {LongLogName(), std::string(251, 'k') + ".kvw"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ScopedStateHome state(dir.Path() / "state");
+        const fs::path file = dir.Write("a/" + name, kOld);
+        fs::create_hard_link(file, dir.Path() / "a/h.kvw");
+        if (!StoppedAt(kHalfWay, [&] { WriteFileAtomically(file, kNew); }))
+            GTEST_SKIP() << "cannot stop a save";
+        fs::remove(dir.Path() / "a/h.kvw");
+        ASSERT_TRUE(WriteFileAtomically(file, kLater));
+        EXPECT_EQ(ReadAll(file), kLater);
+        EXPECT_TRUE(RecordFolders().empty());
+        std::vector<std::string> kept;
+        for (const auto& e : fs::directory_iterator(SaveStateFolder() / "kept")) {
+            const std::string keptName = e.path().filename().string();
+            EXPECT_EQ(keptName.substr(keptName.size() - 4), ".kvw");
+            kept.push_back(ReadAll(e.path()));
+        }
+        EXPECT_EQ(kept, std::vector<std::string>{kNew});
+    }
 }
 
 // A record of a temporary file whose process runs is a save's that has not

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,13 +15,16 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "common/stalefiles.h"
+#include "tests/support/accesslist.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
-#include "tests/support/ordinaryuser.h"
+#include "tests/support/longnames.h"
 #include "tests/support/nonregularfiles.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/stoppedsave.h"
 #include "tests/support/tempdir.h"
 
@@ -737,4 +741,130 @@ TEST(ReadFileInto, ReadsTheWholeFileIntoTheRoomGiven) {
     EXPECT_NE(room.substr(0, length).find("Pid:"), std::string::npos);
 
     EXPECT_FALSE(ReadFileInto(file, [](size_t) -> char* { return nullptr; }, length));
+}
+
+// ------------------------------------------------------------ long names
+
+// A name as long as a folder takes, or nearly: the temporary file's name,
+// which adds to it, must be shortened, between two characters where the
+// name is kanji.
+struct LongNameCase {
+    const char* name;
+    std::string file;
+};
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+
+class LongFileName : public testing::TestWithParam<std::tuple<LongNameCase, bool>> {};
+
+TEST_P(LongFileName, IsSavedOverAnOldFileAndNew) {
+    const auto& [c, existing] = GetParam();
+    TempDir dir;
+    const fs::path file = dir.Path() / c.file;
+    if (existing) dir.Write(c.file, "old\r\n");
+    FileError error;
+    ASSERT_TRUE(WriteFileAtomically(file, "new\r\n", &error)) << error.reason;
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{c.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongFileName,
+    testing::Combine(
+        testing::Values(LongNameCase{"kanji_250_bytes", LongLogName()},
+                        LongNameCase{"kanji_247_bytes", Pillars(81) + ".kvw"},
+                        LongNameCase{"a_letter_and_kanji_248_bytes", "a" + Pillars(81) + ".kvw"},
+                        LongNameCase{"letters_255_bytes", std::string(251, 'k') + ".kvw"},
+                        LongNameCase{"letters_243_bytes", std::string(239, 'k') + ".kvw"}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<LongFileName::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_over_an_old_file" : "_new");
+    });
+
+// ------------------------------------------------ attributes of the file
+
+// The group and others of a file that an access list lets another user
+// write, and the mode it must keep once the list is lost: its group bits
+// stand for the list's mask, and become what the list gave the group.
+struct ModeCase {
+    const char* name;
+    std::string list;
+    unsigned mode;
+    unsigned expected;
+};
+
+class AccessListLost : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(AccessListLost, GivesTheGroupNoMoreThanTheListDid) {
+    const ModeCase& c = GetParam();
+    EXPECT_EQ(ModeWithoutAccessList(c.mode, c.list), c.expected);
+}
+
+const std::string kMikaMayWrite = AccessList({{AccessEntry::Owner, 6},
+                                              {AccessEntry::User, 6, 12346},
+                                              {AccessEntry::Group, 4},
+                                              {AccessEntry::Mask, 6},
+                                              {AccessEntry::Others, 0}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AccessListLost,
+    testing::Values(ModeCase{"group_reads_mask_writes", kMikaMayWrite, 0660, 0640},
+                    ModeCase{"set_group_id_kept", kMikaMayWrite, 02660, 02640},
+                    ModeCase{"mask_narrower_than_the_group",
+                             AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::Group, 6},
+                                         {AccessEntry::NamedGroup, 6, 12400},
+                                         {AccessEntry::Mask, 4},
+                                         {AccessEntry::Others, 4}}),
+                             0644, 0644},
+                    ModeCase{"group_without_rights",
+                             AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::Group, 0},
+                                         {AccessEntry::User, 7, 12346},
+                                         {AccessEntry::Mask, 7},
+                                         {AccessEntry::Others, 0}}),
+                             0670, 0600},
+                    ModeCase{"without_a_mask",
+                             AccessList({{AccessEntry::Owner, 6},
+                                         {AccessEntry::Group, 4},
+                                         {AccessEntry::Others, 4}}),
+                             0644, 0644},
+                    ModeCase{"unknown_version", "\x03" + kMikaMayWrite.substr(1), 0664, 0604},
+                    ModeCase{"cut_in_its_last_entry",
+                             kMikaMayWrite.substr(0, kMikaMayWrite.size() - 4), 0664, 0604}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+// A log that its access list lets another user write, with an attribute of
+// its own (a desktop's note of where it came from) and the mark that another
+// user's save was killed on it: the saved log is a new file with the same
+// list, so that the group reads it as before while the list's user may
+// still write it; its attribute is kept, and the mark, no part of the
+// file, is not.
+TEST(WriteFileAtomically, TheNewFileHasTheOldFilesAccessListAndAttributes) {
+    TempDir dir;
+    const fs::path file = dir.Write("a.kvw", "old\r\n");
+    ::chmod(file.c_str(), 0640);
+    if (!SetAccessList(file, kMikaMayWrite))
+        GTEST_SKIP() << "this file system keeps no access lists";
+    if (::setxattr(file.c_str(), "user.xdg.origin.url", "file:///a", 9, 0) != 0 ||
+        ::setxattr(file.c_str(), kSavingMark, "12346", 5, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of users";
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_EQ(before.st_mode & 07777, 0660u);
+    ReplacedInstead replaced;
+    ASSERT_TRUE(WriteFileAtomically(file, "new\r\n", nullptr, &replaced));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_FALSE(replaced.replaced);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), kMikaMayWrite);
+    EXPECT_EQ(AttributeOf(file, "user.xdg.origin.url"), "file:///a");
+    EXPECT_EQ(AttributeOf(file, kSavingMark), "(none)");
 }

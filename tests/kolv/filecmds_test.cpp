@@ -47,9 +47,10 @@
 #include "resources/savemessages.h"
 #include "tests/platform/headlessrun.h"
 #include "tests/platform/qtapp.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/logstyle.h"
-#include "tests/support/ordinaryuser.h"
 #include "tests/support/nonregularfiles.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -623,14 +624,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChangedOnDisk,
 TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     Start();
     TempDir dir;
-    // The atomic writer's temporary name beside this one is too long for the
-    // file system, so the write fails, also for root.
     const std::string old = ReadAll(kEmptyLog);
-    const fs::path path = dir.Write(std::string(246, 'a') + ".kvw", old);
+    const fs::path path = dir.Write("a.kvw", old);
     ASSERT_TRUE(Frame().OpenDocumentFile(Q(path)));
     State().tables.TitleItems[5] = "changed";
     State().DataChangedFlag = 1;
-    EXPECT_FALSE(Doc().OnFileSave());
+    // The process may write no file longer than a few bytes: the write
+    // fails, also for root.
+    EXPECT_FALSE(WithFileSizeLimit(16, [&] { return Doc().OnFileSave(); }));
     EXPECT_EQ(sink_->Ids(), std::vector<int>{61921});
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(State().DataChangedFlag, 1);

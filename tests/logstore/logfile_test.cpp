@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -687,7 +688,9 @@ class FailedSaveTest : public testing::TestWithParam<FailedSaveCase> {};
 TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     const FailedSaveCase& c = GetParam();
     TempDir dir;
-    const fs::path path = dir.Write(c.fileName, "old bytes\r\n");
+    const bool nameFits = c.fileName.size() <= 255;
+    const fs::path path =
+        nameFits ? dir.Write(c.fileName, "old bytes\r\n") : dir.Path() / c.fileName;
     LogTables tables = OpenLog();
     const std::string pathBefore = tables.DisplayItemTable.At(0, 2);
     RecordingSink sink;
@@ -698,16 +701,18 @@ TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     EXPECT_FALSE(saved);
     ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
     EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.reason);
-    EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+    if (nameFits) EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()),
+              nameFits ? 1 : 0);
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), pathBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSaveTest,
     testing::Values(
-        // The temporary file beside this name is longer than any file name
-        // may be, so the save fails, also for root.
-        FailedSaveCase{"name_too_long", std::string(246, 'a') + ".kvw", 0, "File name too long"},
+        // Longer than any file name may be: there is no old file, and the
+        // save fails, also for root, leaving nothing behind.
+        FailedSaveCase{"name_too_long", std::string(252, 'a') + ".kvw", 0, "File name too long"},
         FailedSaveCase{"file_too_large", "a.kvw", 1024, "ファイルが大きすぎます"}),
     [](const testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include "resources/savemessages.h"
 
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -75,6 +76,9 @@ struct ReplacedCase {
     uid_t owner;  // the log's, mode 0666
     gid_t group;
     const char8_t* changed;  // the lines of 61923 between the file and why
+    // An attribute of the log's that only a privileged process may set (put
+    // there by root), which kenji cannot give the new log.
+    const char* privileged = nullptr;
 };
 
 class SavedByReplacing : public testing::TestWithParam<ReplacedCase> {};
@@ -84,6 +88,9 @@ TEST_P(SavedByReplacing, NamesWhatTheNewFileHas) {
     if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
     GroupShare s;
     const std::filesystem::path file = s.File("f.kvw", "old\r\n", c.owner, c.group, 0666);
+    if (c.privileged && ::setxattr(file.c_str(), c.privileged, "x", 1, 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no attributes of security modules";
+    }
     ::chmod(s.kenjiState.c_str(), 0777);
     ASSERT_EQ(s.AsKenji([&] {
         RecordingSink sink;
@@ -102,13 +109,38 @@ TEST_P(SavedByReplacing, NamesWhatTheNewFileHas) {
 INSTANTIATE_TEST_SUITE_P(
     Shares, SavedByReplacing,
     testing::Values(
-        ReplacedCase{"his_own_log_of_a_group_he_is_not_in", GroupShare::kKenji, GroupShare::kMikaGroup,
-                     u8"ファイルのグループが mika (グループID 12346) から kolvshare (グループID 12400) "
-                     u8"に変わりました"},
-        ReplacedCase{"another_users_log", GroupShare::kMika, GroupShare::kMikaGroup,
-                     u8"ファイルの持ち主が mika (ユーザーID 12346) から kenji (ユーザーID 12345) "
-                     u8"に変わりました\nファイルのグループが mika (グループID 12346) から kolvshare "
-                     u8"(グループID 12400) に変わりました"}),
+        ReplacedCase{
+            "his_own_log_of_a_group_he_is_not_in", GroupShare::kKenji, GroupShare::kMikaGroup,
+            u8"ファイルのグループが mika (グループID 12346) から kolvshare (グループID 12400) "
+            u8"に変わりました"},
+        ReplacedCase{
+            "another_users_log", GroupShare::kMika, GroupShare::kMikaGroup,
+            u8"ファイルの持ち主が mika (ユーザーID 12346) から kenji (ユーザーID 12345) "
+            u8"に変わりました\nファイルのグループが mika (グループID 12346) から kolvshare "
+            u8"(グループID 12400) に変わりました"},
+        ReplacedCase{
+            "his_own_log_with_an_attribute_he_cannot_give", GroupShare::kKenji,
+            GroupShare::kKenjiGroup,
+            u8"ファイルの拡張属性 ( security.kolvtest ) を新しいファイルに引き継げませんでした",
+            "security.kolvtest"}),
     [](const testing::TestParamInfo<ReplacedCase>& info) { return std::string(info.param.name); });
+
+// A log replaced without its access list (the system refused the new file
+// one) is told by what the list did, any other attribute lost by its name.
+TEST(TellReplacedInstead, SaysWhatTheNewFileNoLongerHas) {
+    RecordingSink sink;
+    ReplacedInstead replaced;
+    replaced.replaced = true;
+    replaced.lostAttributes = {"security.selinux", kAccessListAttribute, "user.xdg.origin.url"};
+    TellReplacedInstead(sink, "/data/logs/a.kvw", replaced);
+    ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSavedByReplacing});
+    EXPECT_EQ(Cp932ToUtf8(sink.messages[0].argument),
+              reinterpret_cast<const char*>(
+                  u8"( /data/logs/a.kvw "
+                  u8")\nファイルのアクセス制御リストを新しいファイルに引き継げませんでした: "
+                  u8"リストで読み書きを許されていたユーザーとグループは、もう読み書きできません\n"
+                  u8"ファイルの拡張属性 ( security.selinux, user.xdg.origin.url ) "
+                  u8"を新しいファイルに引き継げませんでした"));
+}
 
 }  // namespace

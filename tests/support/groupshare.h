@@ -62,21 +62,11 @@ struct GroupShare {
     // state folder) with the test's users and groups in place, and returns
     // what it returned (0 to 127), or -1 when the child could not be set up.
     int AsKenji(const std::function<int()>& run) const {
-        return RunWithUserDatabase(
-            dir.Path(),
-            "root:x:0:0:root:/root:/bin/sh\n"
-            "kenji:x:12345:12345::/nonexistent:/bin/sh\n"
-            "mika:x:12346:12346::/nonexistent:/bin/sh\n",
-            "root:x:0:\nkenji:x:12345:\nmika:x:12346:\nkolvshare:x:12400:kenji,mika\n", [&] {
-                if (::initgroups("kenji", kKenjiGroup) != 0 ||
-                    ::setresgid(kKenjiGroup, kKenjiGroup, kKenjiGroup) != 0 ||
-                    ::setresuid(kKenji, kKenji, kKenji) != 0) {
-                    ::_exit(255);
-                }
-                ::umask(002);
-                ::setenv("XDG_STATE_HOME", kenjiState.c_str(), 1);
-                return run();
-            });
+        return As("kenji", kKenji, kKenjiGroup, &kenjiState, run);
+    }
+    // The same as mika, who keeps no state folder here.
+    int AsMika(const std::function<int()>& run) const {
+        return As("mika", kMika, kMikaGroup, nullptr, run);
     }
 
     // What a child leaves in out/`name` for the test, and reads back.
@@ -88,5 +78,24 @@ struct GroupShare {
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+private:
+    int As(const char* user, uid_t uid, gid_t gid, const std::filesystem::path* state,
+           const std::function<int()>& run) const {
+        return RunWithUserDatabase(
+            dir.Path(),
+            "root:x:0:0:root:/root:/bin/sh\n"
+            "kenji:x:12345:12345::/nonexistent:/bin/sh\n"
+            "mika:x:12346:12346::/nonexistent:/bin/sh\n",
+            "root:x:0:\nkenji:x:12345:\nmika:x:12346:\nkolvshare:x:12400:kenji,mika\n", [&] {
+                if (::initgroups(user, gid) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+                    ::setresuid(uid, uid, uid) != 0) {
+                    ::_exit(255);
+                }
+                ::umask(002);
+                if (state) ::setenv("XDG_STATE_HOME", state->c_str(), 1);
+                return run();
+            });
     }
 };
