@@ -111,6 +111,41 @@ TEST(ObservationColumn, TextWrapsClearOfTheTicksAtTheRightEdgeOfTheArea) {
     }
 }
 
+// A note taller than a page is written line by line, each line in the box
+// the whole note is written in, a pixel inside the note's edges (399 of
+// 401 pixels). Its characters, 16 pixels wide, stand 24 to a line, each
+// line on its own, one under the other, and the note whole: laid out in
+// the note's 401 pixels, 25 to a line, each line would wrap again where it
+// is written, its last character over the first of the next line.
+TEST(ObservationColumn, EachLineOfANoteTallerThanAPageStandsOnItsOwn) {
+    SheetFixture f;
+    // Written from x 5.2 to 45.3 mm; not the last column, so clear of no ticks.
+    const int row = f.AddColumn(1024, 39.5);
+    f.AddColumn(1005, 10);
+    f.settings.DepthPerPage = 2;
+    f.SetPage(0);
+    std::string note;
+    for (int k = 0; k < 25 * 20; ++k) note += "あ";
+    RecordTable& notes = f.tables.ObservationTable;
+    notes.At(1, 1) = "0.50";
+    notes.At(1, 2) = "1.00";
+    notes.At(1, 4) = note;
+    DrawObservationColumn(f.s, row, 0);
+    std::vector<DrawRecord> written;
+    for (const DrawRecord& r : f.device.RecordsOf(RecordKind::TextInRect)) {
+        if (!(r.format & kDtCalcRect)) written.push_back(r);
+    }
+    const std::vector<TextCell> cells = TextCells(written);
+    std::string shown;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        shown += cells[i].text;
+        if (i + 1 < cells.size()) EXPECT_EQ(cells[i].text.size(), 48u) << i;
+        // A row's rounding between two lines is none.
+        if (i > 0) EXPECT_GE(cells[i].top, cells[i - 1].bottom - 1) << i;
+    }
+    EXPECT_EQ(shown, note);
+}
+
 struct SampleSheet : SheetFixture {
     int row;
     int samples = 0;
