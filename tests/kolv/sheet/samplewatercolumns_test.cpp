@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -872,6 +873,88 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
     EXPECT_EQ(f.Marks().size(), static_cast<size_t>(levels));
     f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
+}
+
+// Daily levels whose texts need more room than their page: 4 m pages hold
+// seven levels with their dates (0.57 m each), and ten lie between 3.00
+// and 3.45 m. The three the first page has no room for go on at the top of
+// the next, in their order, each with its date and with no line leading to
+// a mark (theirs stands on the page above); that page's own level follows
+// below them. The last page asks for the page after it.
+TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
+    LevelSheet f;
+    f.settings.DepthPerPage = 4;
+    for (int k = 0; k < 10; ++k) {
+        f.Level(StrPrintf("-%.2f", 3.0 + 0.05 * k).c_str(), "3", StrPrintf("6/%02d", k + 1).c_str());
+    }
+    f.Level("-5.00", "3", "7/01");
+    const double H = f.s.CharHeight;
+    const double block = 0.9 * H + H;
+
+    f.SetPage(0);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    std::vector<std::string> first;
+    for (const DrawRecord& r : f.TextRecords()) first.push_back(r.text);
+    EXPECT_EQ(first, (std::vector<std::string>{"6/01", "3.00", "6/02", "3.05", "6/03", "3.10",
+                                               "6/04", "3.15", "6/05", "3.20", "6/06", "3.25",
+                                               "6/07", "3.30"}));
+    f.ExpectNoMarkOnAText();
+    EXPECT_EQ(f.Marks().size(), 10u);
+    EXPECT_EQ(f.s.TextsWantPagesTo, -std::numeric_limits<double>::infinity());
+
+    f.device.Clear();
+    f.SetPage(4);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const std::vector<DrawRecord> next = f.TextRecords();
+    ASSERT_EQ(next.size(), 8u);
+    const char* const carried[] = {"6/08", "3.35", "6/09", "3.40", "6/10", "3.45"};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(next[i].text, carried[i]);
+        const double line = 4.0 + (i / 2) * block + (i % 2) * 0.9 * H + 0.8 * H;
+        EXPECT_NEAR(next[i].points[0].y, f.Py(line), 1) << carried[i];
+    }
+    EXPECT_EQ(next[6].text, "7/01");
+    EXPECT_GE(next[6].points[0].y, f.Py(4.0 + 3 * block + 0.8 * H) - 1);
+    EXPECT_EQ(next[7].text, "5.00");
+    // The one mark is 5.00's; no leader runs along the carried texts.
+    EXPECT_EQ(f.Marks().size(), 1u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.HorizontalLinesAt(f.Py(4.0 + k * block)).size(), 0u);
+    f.ExpectNoLineThroughAText();
+
+    // No page follows the first: it asks for one.
+    f.device.Clear();
+    f.s.PagedDepth = 3.9;
+    f.SetPage(0);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_GE(f.s.TextsWantPagesTo, 4.0);
+}
+
+// A level whose texts are taller than a page (a note of nine lines and the
+// level, on pages of 1 m that hold three lines) goes on from page to page
+// between two of its lines, every line whole on a page and once.
+TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
+    LevelSheet f;
+    f.settings.DepthPerPage = 1;
+    std::string note;
+    for (int k = 0; k < 8 * 12; ++k) note += k % 12 == 0 ? "一" : "水";
+    f.Level("-0.50", "1", "", note.c_str());
+    std::string shown;
+    size_t lines = 0;
+    for (int page = 0; page < 4; ++page) {
+        f.device.Clear();
+        f.SetPage(page);
+        DrawWaterLevelColumn(f.s, f.row, 0);
+        const std::vector<DrawRecord> texts = f.TextRecords();
+        EXPECT_LE(texts.size(), 3u) << page;
+        for (const DrawRecord& t : texts) {
+            EXPECT_GE(t.points[0].y, f.Py(page)) << page;
+            EXPECT_LE(t.points[0].y, f.Py(page + 1)) << page;
+            shown += t.text;
+        }
+        lines += texts.size();
+    }
+    EXPECT_EQ(lines, 10u);
+    EXPECT_EQ(shown, note + "0.50");
 }
 
 // Ten daily levels, two of them above the collar, in a column too short to
