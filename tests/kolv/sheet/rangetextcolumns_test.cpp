@@ -61,6 +61,27 @@ TEST_P(RangeColumns, APushedTextBendsTheNextUpperBoundary) {
     EXPECT_EQ(f.CountLines(f.Px(5.6), f.Py(0.48), f.Px(14.4), f.Py(0.48)), 2);
 }
 
+// Ranges shorter than a line, their texts centred (code 5): each hangs
+// from the top of its range and runs on past its bottom, and the next
+// stands below it rather than over it, the boundary between them bent down
+// to where it starts.
+TEST_P(RangeColumns, TextsOfRangesShorterThanALineStandOneBelowTheOther) {
+    const RangeCase& c = GetParam();
+    RangeSheet f(c.code, 5);
+    f.Range(f.tables.*c.table, "1.00", "1.05", "A");
+    f.Range(f.tables.*c.table, "1.05", "1.10", "B");
+    f.Range(f.tables.*c.table, "1.10", "1.15", "C");
+    c.paint(f.s, f.row, 0);
+    const std::vector<TextCell> cells = TextCells(f.TextRecords());
+    ASSERT_EQ(cells.size(), 3u);
+    const double H = f.s.CharHeight;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].top, f.Py(1.00 + i * H)) << cells[i].text;
+        if (i > 0) EXPECT_GE(cells[i].top, cells[i - 1].bottom) << cells[i].text;
+    }
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.05), f.Px(5.6), f.Py(1.00 + H)), 2);
+}
+
 TEST_P(RangeColumns, EmptyBottomSkipsTheRowEmptyTopEndsTheColumn) {
     const RangeCase& c = GetParam();
     RangeSheet f(c.code, 1);
