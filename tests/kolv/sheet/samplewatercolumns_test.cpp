@@ -1088,6 +1088,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FarColumnCase{"nan", std::nan(""), std::nan("")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A level typed far too deep (told when the log is read) stands on no page
+// the texts are carried down to, and the column is drawn in bounded time
+// with its other levels: pages that far down are not counted one by one.
+class LevelFarTooDeep : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LevelFarTooDeep, LeavesTheOtherLevelsAsTheyStand) {
+    LevelSheet f;
+    f.Level("-2.00", "3", "5/22");
+    f.Level(GetParam(), "3", "5/23");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5/22", "2.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, LevelFarTooDeep,
+                         ::testing::Values("-1e17", "-1e23", "-1e300", "-inf", "-nan"));
+
 // In a centred column whose texts moved, a long note keeps the leaders' bend
 // off both edges: 24 bytes, one line across the whole column (19.6 mm), are
 // two lines within 18.4 mm.
