@@ -754,14 +754,8 @@ struct LevelPages {
 // its texts measure on, the column, and where the pages' edges stand.
 struct LevelsMeasuring {
     unsigned long long revision = 0;
-    TextMeasuring measuring;
-    double left = 0;
-    double right = 0;
-    double x = 0;
-    int flags = 0;
+    ColumnTextsLayout column;
     double noteRight = 0;
-    double charHeight = 0;
-    SheetPaging paging;
     bool operator==(const LevelsMeasuring&) const = default;
 };
 
@@ -832,17 +826,10 @@ CarriedLevels CarryDownThePages(SheetState& s, const ColumnBox& box) {
 
 // What the page drawn takes from the page above it.
 std::vector<LevelBlock> CarriedIntoThePage(SheetState& s, const ColumnBox& box) {
-    LevelsMeasuring key{s.Tables->WaterLevelTable.Revision(),
-                        TextMeasuringOf(s),
-                        box.left,
-                        box.right,
-                        box.x,
-                        box.flags,
-                        RightClearOfAreaEdgeTicks(s),
-                        s.CharHeight,
-                        SheetPagingOf(s)};
+    LevelsMeasuring key{s.Tables->WaterLevelTable.Revision(), ColumnTextsLayoutOf(s, box),
+                        RightClearOfAreaEdgeTicks(s)};
     // Where a text is written from is no matter here.
-    key.measuring.textAlign = 0;
+    key.column.measuring.textAlign = 0;
     if (!s.WaterLevelsMemory) s.WaterLevelsMemory = std::make_shared<WaterLevelsMemo>();
     const CarriedLevels& carried =
         s.WaterLevelsMemory->layouts.For(key, [&] { return CarryDownThePages(s, box); });
