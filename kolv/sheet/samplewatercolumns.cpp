@@ -837,17 +837,17 @@ std::vector<LevelBlock> CarriedIntoThePage(SheetState& s, const ColumnBox& box) 
     return found == carried.into.end() ? std::vector<LevelBlock>{} : found->second;
 }
 
-// The marks and texts of a page's water levels, and where the texts stand;
-// the first `carriedIn` blocks are those of levels of the page above.
+// The marks and texts of a page's water levels, and where the texts stand
+// (the texts carried from the page above where they are wanted: they have
+// no mark here to lead back to).
 struct LevelLayout {
     LevelMarks marks;
     std::vector<LevelBlock> blocks;
     std::vector<double> tops;
-    size_t carriedIn = 0;
     bool carriesOn = false;  // some texts go on at the next page's top
 
     bool Moved() const {
-        for (size_t i = carriedIn; i < blocks.size(); ++i) {
+        for (size_t i = 0; i < blocks.size(); ++i) {
             if (!SameDepth(tops[i], blocks[i].wanted)) return true;
         }
         return false;
@@ -869,10 +869,11 @@ LevelLayout SpreadLevels(SheetState& s, const ColumnBox& box, double inset, Leve
     const double B = s.PageTop + s.DepthPerPage();
     LevelLayout layout;
     layout.marks = std::move(marks);
-    layout.carriedIn = fitted.carriedIn.size();
     layout.carriesOn = !fitted.carriedOut.empty();
     double top = T;
     for (LevelBlock& b : fitted.carriedIn) {
+        // No mark of theirs stands on this page: no line leads back from
+        // them, and nothing moves them.
         b.wanted = top;
         layout.tops.push_back(top);
         top += b.Height(H);
@@ -960,8 +961,7 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
             const LevelLine& line = b.lines[k];
             Write(s, flags + line.align, x, LineDepth(line, k, top, H), line.text);
         }
-        // The texts carried from the page above have no mark on this page.
-        if (i >= layout.carriedIn && !SameDepth(top, b.wanted)) {
+        if (!SameDepth(top, b.wanted)) {
             // The line runs along the side of the texts that faces the mark
             // and bends back to it at the edge of the column on the mark's
             // side (both edges for centred texts): many moved texts would
