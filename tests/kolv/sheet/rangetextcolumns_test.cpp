@@ -82,6 +82,25 @@ TEST_P(RangeColumns, TextsOfRangesShorterThanALineStandOneBelowTheOther) {
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.05), f.Px(5.6), f.Py(1.00 + H)), 2);
 }
 
+// The same at the foot of a page (20 m), lines of 0.16 m: the second text
+// would start at 19.96 m, so the foot cuts it and it starts on the next
+// page's top instead; the third follows it there, below its end.
+TEST_P(RangeColumns, TheTextAfterOneMovedOntoTheNextPageStandsBelowIt) {
+    const RangeCase& c = GetParam();
+    RangeSheet f(c.code, 5);
+    f.s.CharHeight = 0.16;
+    f.Range(f.tables.*c.table, "19.80", "19.85", "A");
+    f.Range(f.tables.*c.table, "19.85", "19.90", "B");
+    f.Range(f.tables.*c.table, "19.90", "19.95", "C");
+    f.SetPage(20);
+    c.paint(f.s, f.row, 0);
+    const std::vector<TextCell> cells = CellsMeeting(f.TextRecords(), f.Py(20), f.Py(40));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].text, "B");
+    EXPECT_EQ(cells[0].top, f.Py(20));
+    EXPECT_GE(cells[1].top, cells[0].bottom - 1);
+}
+
 TEST_P(RangeColumns, EmptyBottomSkipsTheRowEmptyTopEndsTheColumn) {
     const RangeCase& c = GetParam();
     RangeSheet f(c.code, 1);
