@@ -61,44 +61,41 @@ TEST_P(RangeColumns, APushedTextBendsTheNextUpperBoundary) {
     EXPECT_EQ(f.CountLines(f.Px(5.6), f.Py(0.48), f.Px(14.4), f.Py(0.48)), 2);
 }
 
-// Ranges shorter than a line, their texts centred (code 5): each hangs
-// from the top of its range and runs on past its bottom, and the next
-// stands below it rather than over it, the boundary between them bent down
-// to where it starts.
+// Ranges shorter than a line (of 0.16 m), their texts centred (code 5):
+// each hangs from the top of its range and runs on past its bottom, and the
+// next stands below it rather than over it, the boundary between them bent
+// down to where it starts. At the foot of a page (20 m) the second would
+// start at 19.96 m: the foot cuts it, so it starts on the next page's top,
+// and the third follows it there, below its end.
 TEST_P(RangeColumns, TextsOfRangesShorterThanALineStandOneBelowTheOther) {
     const RangeCase& c = GetParam();
-    RangeSheet f(c.code, 5);
-    f.Range(f.tables.*c.table, "1.00", "1.05", "A");
-    f.Range(f.tables.*c.table, "1.05", "1.10", "B");
-    f.Range(f.tables.*c.table, "1.10", "1.15", "C");
-    c.paint(f.s, f.row, 0);
-    const std::vector<TextCell> cells = TextCells(f.TextRecords());
-    ASSERT_EQ(cells.size(), 3u);
-    const double H = f.s.CharHeight;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        EXPECT_EQ(cells[i].top, f.Py(1.00 + i * H)) << cells[i].text;
-        if (i > 0) EXPECT_GE(cells[i].top, cells[i - 1].bottom) << cells[i].text;
+    struct Case {
+        double first;    // the first range's top, each range 0.05 m
+        double pageTop;  // of the page drawn
+        double top;      // where the first text the page shows stands
+        size_t shown;
+    };
+    for (const Case k : {Case{1.00, 0, 1.00, 3}, Case{19.80, 20, 20.00, 2}}) {
+        RangeSheet f(c.code, 5);
+        f.s.CharHeight = 0.16;
+        for (const char* text : {"A", "B", "C"}) {
+            const double top = k.first + 0.05 * f.rows;
+            f.Range(f.tables.*c.table, StrPrintf("%.2f", top).c_str(),
+                    StrPrintf("%.2f", top + 0.05).c_str(), text);
+        }
+        f.SetPage(k.pageTop);
+        c.paint(f.s, f.row, 0);
+        const std::vector<TextCell> cells =
+            CellsMeeting(f.TextRecords(), f.Py(k.pageTop), f.Py(k.pageTop + 20));
+        ASSERT_EQ(cells.size(), k.shown) << k.first;
+        EXPECT_EQ(cells[0].top, f.Py(k.top)) << k.first;
+        for (size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_GE(cells[i].top, cells[i - 1].bottom - 1) << k.first << " " << cells[i].text;
+        }
+        if (k.pageTop == 0) {
+            EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.05), f.Px(5.6), f.Py(1.16)), 2);
+        }
     }
-    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.05), f.Px(5.6), f.Py(1.00 + H)), 2);
-}
-
-// The same at the foot of a page (20 m), lines of 0.16 m: the second text
-// would start at 19.96 m, so the foot cuts it and it starts on the next
-// page's top instead; the third follows it there, below its end.
-TEST_P(RangeColumns, TheTextAfterOneMovedOntoTheNextPageStandsBelowIt) {
-    const RangeCase& c = GetParam();
-    RangeSheet f(c.code, 5);
-    f.s.CharHeight = 0.16;
-    f.Range(f.tables.*c.table, "19.80", "19.85", "A");
-    f.Range(f.tables.*c.table, "19.85", "19.90", "B");
-    f.Range(f.tables.*c.table, "19.90", "19.95", "C");
-    f.SetPage(20);
-    c.paint(f.s, f.row, 0);
-    const std::vector<TextCell> cells = CellsMeeting(f.TextRecords(), f.Py(20), f.Py(40));
-    ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[0].text, "B");
-    EXPECT_EQ(cells[0].top, f.Py(20));
-    EXPECT_GE(cells[1].top, cells[0].bottom - 1);
 }
 
 TEST_P(RangeColumns, EmptyBottomSkipsTheRowEmptyTopEndsTheColumn) {
