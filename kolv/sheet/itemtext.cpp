@@ -295,7 +295,7 @@ double DrawBoxTextPair(SheetState& s, double left, double right, double x, doubl
             }
             return placed;
         };
-        // Where the pieces stand together, moved below the text above.
+        // Where the two texts stand together, moved below the text above.
         auto reckon = [&](double t, double b) {
             TextDepths both;
             for (const PairPiece& piece : PairPieces(t, b, h, mainText, secondText)) {
