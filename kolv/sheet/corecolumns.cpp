@@ -229,6 +229,8 @@ public:
     double DiscRadiusMm() const {
         return kDiscRadius * s_.Transform.VerticalFactor / s_.Transform.HorizontalFactor;
     }
+    // How wide a text is written (mm).
+    double Width(const std::string& text) { return Size(text).right; }
 
 private:
     struct Box {
@@ -355,9 +357,13 @@ void DrawRecoveryCurve(SheetState& s, const Graph& g, GraphLabels& labels) {
         const std::string& text = bracketed(static_cast<int>(recovery));
         if (g.allRight == 0) {
             const int position = row.whole3;
-            // Beside the cross: left of it near the right edge, else right of it.
-            const bool leftOfCross = recovery > 90;
+            // Beside the cross: left of it near the right edge, else right of
+            // it; left of it too where the graph leaves it no room on the
+            // right, rather than over the next column's texts.
             const double clear = kCrossHalfWidth + kLabelGap;
+            const double width = labels.Width(text);
+            const bool leftOfCross =
+                recovery > 90 || (x + clear + width > g.x2 && x - clear - width >= g.x1);
             labels.Write(leftOfCross ? x - clear : x + clear,
                          position == 1 ? y - s.CharHeight / 2 : y,
                          (leftOfCross ? kAlignRight : kAlignLeft) |

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/depthcompare.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/textsclear.h"
 
 namespace {
 
@@ -63,12 +65,14 @@ struct ColumnRun {
         p = y;
     }
 
-    // The month above the day, a short slanted line between them at the text.
+    // The month above the day, a short slanted line between them at the text;
+    // below the text above it where they would meet (two dates at one depth).
     double MonthOverDay(const std::string& date, double d) {
         const double H = s.CharHeight;
         std::string month, day;
         TextBefore(month, date, "/");
         TextAfter(day, date, "/");
+        if (DepthLess(d - 2 * H, p - kFiguresOverlap * H)) d = p + 2 * H;
         // The month and the day stand on one page together, with the line
         // between them.
         DrawWholeOnPage(s, d - 2 * H, d,

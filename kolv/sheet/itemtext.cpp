@@ -12,6 +12,7 @@
 #include "common/worldprimitives.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
+#include "kolv/sheet/textsclear.h"
 
 namespace {
 
@@ -106,6 +107,33 @@ int ItemPlacementCode(const SheetState& s, int itemCode, int row, std::string_vi
     return code;
 }
 
+// The codes that write one line of text in the interval, and return its
+// bottom whatever the line's own height.
+bool WritesOneLine(int placementCode) {
+    return (placementCode >= 0 && placementCode <= 9) || placementCode == 99;
+}
+
+// Texts of a column that follow each other down (`room` says where the text
+// above ended): by how much a text that would start above that end moves
+// down to start there (two rows at one depth, or rows closer together than
+// a line, would print their texts over each other). Lines that meet by no
+// more than the blank their figures leave stand as they are.
+double BelowTheTextAbove(const TextDepths& text, const TextRoom& room, double h) {
+    if (!text.written || !DepthLess(text.top, room.top - kFiguresOverlap * h)) return 0;
+    return room.top - text.top;
+}
+
+// Where the next text of such a column may start after a one-line text that
+// placing returned `next` for: below the text where it runs on past the
+// bottom of its interval (a line hung from the top of an interval shorter
+// than itself), by as much again as a page's edge moved it down.
+double AfterTheText(const TextDepths& text, const TextRoom& room, int placementCode, double h,
+                    double bottom, double next) {
+    if (!text.written || !std::isfinite(room.top) || !WritesOneLine(placementCode)) return next;
+    const double end = text.bottom + std::max(0.0, next - bottom);
+    return DepthGreater(end, next + kFiguresOverlap * h) ? end : next;
+}
+
 }  // namespace
 
 int ResolveAutoPlacement(int code, std::string_view text, int singleByteCode, int doubleByteCode) {
@@ -193,14 +221,23 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
         return PlaceBoxText(s, left, right, x, t, a, b, alignFlags, placementCode, forced, w, h,
                             text);
     };
-    if (s.TextsPlaced) return place(top, anchor, bottom, forcedAlign);
-    const TextDepths reckoned =
+    const double rowDepth = forcedAlign >= 0 ? anchor : bottom;
+    TextDepths reckoned =
         BoxTextDepths(s, left, right, top, anchor, bottom, placementCode, forcedAlign, h, text);
-    if (reckoned.written) {
-        PageTexts(s).ReachPushedText(forcedAlign >= 0 ? anchor : bottom, reckoned.top);
+    if (forcedAlign < 0) {
+        const double shift = BelowTheTextAbove(reckoned, room, h);
+        top += shift;
+        bottom += shift;
+        reckoned.top += shift;
+        reckoned.bottom += shift;
     }
+    auto next = [&](double y) {
+        return forcedAlign >= 0 ? y : AfterTheText(reckoned, room, placementCode, h, bottom, y);
+    };
+    if (s.TextsPlaced) return next(place(top, anchor, bottom, forcedAlign));
+    if (reckoned.written) PageTexts(s).ReachPushedText(rowDepth, reckoned.top);
     if (!reckoned.written || !PageTexts(s).MayBeCut(reckoned.top, reckoned.bottom)) {
-        return place(top, anchor, bottom, forcedAlign);
+        return next(place(top, anchor, bottom, forcedAlign));
     }
     if (forcedAlign >= 0) {
         // A text forced onto its anchor stands on the line of that depth or
@@ -210,8 +247,8 @@ double DrawBoxText(SheetState& s, double left, double right, double x, double to
         });
         return forcedAlign == 0 ? bottom + h : bottom;
     }
-    return DrawInIntervalOnPage(
-        s, top, bottom, [&](double t, double b) { return place(t, anchor, b, -1); }, room);
+    return next(DrawInIntervalOnPage(
+        s, top, bottom, [&](double t, double b) { return place(t, anchor, b, -1); }, room));
 }
 
 namespace {
@@ -258,19 +295,32 @@ double DrawBoxTextPair(SheetState& s, double left, double right, double x, doubl
             }
             return placed;
         };
-        bool mayBeCut = false;
-        if (!s.TextsPlaced) {
-            const PageTexts page(s);
-            for (const PairPiece& piece : PairPieces(top, bottom, h, mainText, secondText)) {
-                const TextDepths reckoned =
-                    BoxTextDepths(s, left, right, piece.top, anchor, piece.bottom, placementCode,
-                                  -1, h, piece.text);
-                mayBeCut =
-                    mayBeCut || (reckoned.written && page.MayBeCut(reckoned.top, reckoned.bottom));
-                if (reckoned.written) page.ReachPushedText(bottom, reckoned.top);
+        // Where the two texts stand together, moved below the text above.
+        auto reckon = [&](double t, double b) {
+            TextDepths both;
+            for (const PairPiece& piece : PairPieces(t, b, h, mainText, secondText)) {
+                const TextDepths d = BoxTextDepths(s, left, right, piece.top, anchor, piece.bottom,
+                                                   placementCode, -1, h, piece.text);
+                if (!d.written) continue;
+                both = both.written ? TextDepths{std::min(both.top, d.top),
+                                                 std::max(both.bottom, d.bottom), true}
+                                    : d;
             }
+            return both;
+        };
+        const double rowDepth = bottom;
+        const double shift = BelowTheTextAbove(reckon(top, bottom), room, h);
+        const double from = top + shift;
+        const double to = bottom + shift;
+        const TextDepths reckoned = reckon(from, to);
+        bool mayBeCut = false;
+        if (!s.TextsPlaced && reckoned.written) {
+            const PageTexts page(s);
+            mayBeCut = page.MayBeCut(reckoned.top, reckoned.bottom);
+            page.ReachPushedText(rowDepth, reckoned.top);
         }
-        result = mayBeCut ? DrawInIntervalOnPage(s, top, bottom, place, room) : place(top, bottom);
+        result = mayBeCut ? DrawInIntervalOnPage(s, from, to, place, room) : place(from, to);
+        result = AfterTheText(reckoned, room, placementCode, h, to, result);
     }
     if (leader)
         DrawLeaderLine(s, left, right, bottom, result, bottom, 0.6, s.Settings->RuledLineWidth);

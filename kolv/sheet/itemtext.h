@@ -38,8 +38,12 @@ double DrawItemText(SheetState& s, int itemCode, int row, double top, double anc
 // page (kolv/sheet/pagetexts.h): a text in an interval inside the part of the
 // interval the page shows, a text forced onto its anchor on the side of the
 // anchor's line that the page has room on. A text in an interval moves at
-// an edge within `room`, where its column keeps its texts apart. The depth
-// returned is the same on every page.
+// an edge within `room`, where its column keeps its texts apart: such a
+// column's texts follow each other down, so a text its code would start
+// above `room.top` (where the text above ended) by more than the blank of a
+// line of figures starts there instead, and a line that runs on below its
+// interval returns where it ends. The depth returned is the same on every
+// page.
 double DrawBoxText(SheetState& s, double left, double right, double x, double top, double anchor,
                    double bottom, int alignFlags, int placementCode, int forcedAlign, double w,
                    double h, std::string_view text, const TextRoom& room = {});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kolv/sheet/pagetexts.h"
+#include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/viewpaging.h"
 
 TextMeasuring TextMeasuringOf(SheetState& s) {
@@ -26,4 +27,10 @@ bool SheetPaging::operator==(const SheetPaging& other) const {
 
 SheetPaging SheetPagingOf(SheetState& s) {
     return SheetPaging{PagingStep(*s.Settings), s.DepthPerPage(), PageTexts(s).LastFoot()};
+}
+
+ColumnTextsLayout ColumnTextsLayoutOf(SheetState& s, const ColumnBox& box) {
+    return ColumnTextsLayout{TextMeasuringOf(s), box.left,     box.right,     box.x,
+                             box.flags,          box.code,     s.CharWidth,   s.CharHeight,
+                             SheetPagingOf(s)};
 }

@@ -15,6 +15,7 @@
 #include "common/drawdevice.h"
 #include "common/worldtransform.h"
 
+struct ColumnBox;
 struct SheetState;
 
 // What a text measures on: the device (its kind and resolution), the font
@@ -44,6 +45,23 @@ struct SheetPaging {
     bool operator==(const SheetPaging& other) const;
 };
 SheetPaging SheetPagingOf(SheetState& s);
+
+// What the texts a column lays out down its pages depend on besides its
+// rows: what they measure on, the column's box, the body type and the
+// paging.
+struct ColumnTextsLayout {
+    TextMeasuring measuring;
+    double left = 0;
+    double right = 0;
+    double x = 0;
+    int flags = 0;
+    int code = 0;
+    double charWidth = 0;
+    double charHeight = 0;
+    SheetPaging paging;
+    bool operator==(const ColumnTextsLayout&) const = default;
+};
+ColumnTextsLayout ColumnTextsLayoutOf(SheetState& s, const ColumnBox& box);
 
 // At most `kept` values, each with its key, the latest last.
 template <class Key, class Value>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/depthcompare.h"
+#include "common/devprimitives.h"
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
@@ -205,9 +206,11 @@ PlacedNotes PlaceNotes(SheetState& s, std::vector<MeasuredNote>& measured, doubl
         n.at = page.ClearOfFeet(y0, m.height, TextRoom{p + kNoteGap});
         if (DepthGreater(m.height, pageHeight) && pitch > 0) {
             if (!m.wrapped) {
+                // In the box each line is then written in: a line laid out
+                // wider would wrap again there, its last word over the next.
                 const TextLayout layout = dc.LayoutText(
-                    DevRect{wt.XToDevice(left + 0.2), 0, wt.XToDevice(wrapRight), 0}, m.text,
-                    kNoteFormat);
+                    TextRectInside(wt.XToDevice(left + 0.2), 0, wt.XToDevice(wrapRight), 0),
+                    m.text, kNoteFormat);
                 for (const TextLine& line : layout.lines) m.lines.push_back(line.text);
                 m.wrapped = true;
             }

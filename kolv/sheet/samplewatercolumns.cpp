@@ -1,24 +1,30 @@
 #include "kolv/sheet/samplewatercolumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/depthcompare.h"
 #include "common/numtext.h"
+#include "common/printjoblimit.h"
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
+#include "kolv/sheet/keptlayouts.h"
 #include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
 #include "kolv/sheet/textsclear.h"
+#include "kolv/sheet/viewpaging.h"
 #include "logstore/stylenumbers.h"
 
 namespace {
@@ -564,47 +570,35 @@ void DrawWaterLevelMark(SheetState& s, double x, double depth) {
 
 namespace {
 
-// The marks and texts of a column's water levels, and where the texts
-// stand, with texts `inset` off the edges their leaders run along.
-struct LevelLayout {
+// The page a level belongs to: the page that holds it, a level at a page's
+// foot that page, as its mark and texts stand above the level (the next page
+// could show them only below it); a page from the surface also holds the
+// levels above the collar.
+bool PageHoldsLevel(double d, double pageTop, double pageBottom) {
+    return (DepthGreater(d, pageTop) || pageTop < 0.01) && DepthAtMost(d, pageBottom);
+}
+
+// The levels of one page: their marks, and their texts in the blocks they
+// read in down the column, in the order of their marks.
+struct PageLevels {
     LevelMarks marks;
     std::vector<LevelBlock> blocks;
-    std::vector<double> tops;
-
-    bool Moved() const {
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            if (!SameDepth(tops[i], blocks[i].wanted)) return true;
-        }
-        return false;
-    }
 };
 
-// Each level belongs to the page that holds it, a level at a page's foot to
-// that page, as its mark and texts stand above the level (the next page
-// could show them only below it); a page from the surface also holds the
-// levels above the collar. Its mark stands whole on that page, at
-// its level or, for a level above the top of the data area or at its foot,
-// as near it as the page allows; marks that would run into each other stand
-// side by side. Its texts stand in lines above the mark (below it where the
-// page leaves no room above, or where the row asks for its note there).
-// Texts of levels close together move apart, as little as they can, and off
-// the marks where that moves them little; where keeping off every mark would
-// take them far from their own, they stand over marks instead.
-LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
+// Each level's mark stands whole on its page, at its level or, for a level
+// above the top of the data area or at its foot, as near it as the page
+// allows. Its texts stand in lines above the mark (below it where the page
+// leaves no room above, or where the row asks for its note there); notes
+// are wrapped for texts `inset` off the edges their leaders run along.
+PageLevels LevelsOfPage(SheetState& s, const ColumnBox& box, double inset, double T, double B) {
     const RecordTable& levels = s.Tables->WaterLevelTable;
     const TableNumbers& levelNumbers = s.Numbers.For(levels);
-    const int flags = box.flags;
-    const double xq = QuarterPoint(flags, box.left, box.right, box.x);
     const double H = s.CharHeight;
-    const double T = s.PageTop;
-    const double B = s.PageTop + s.DepthPerPage();
-    const bool fromSurface = T < 0.01;
     const double noteWidth = NoteWidth(s, box, inset);
 
-    LevelLayout layout;
-    LevelMarks& marks = layout.marks;
-    std::vector<LevelBlock>& blocks = layout.blocks;
-    const double markStep = flags == kAlignRight ? -kMarkStep : kMarkStep;
+    PageLevels page;
+    LevelMarks& marks = page.marks;
+    std::vector<LevelBlock>& blocks = page.blocks;
     auto blockOf = [&](double mark, bool below) -> LevelBlock& {
         for (LevelBlock& b : blocks) {
             if (b.below == below && SameDepth(b.mark, mark)) return b;
@@ -616,8 +610,7 @@ LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
         if (levelNumbers.NumericStart(r, 1) < 1) break;
         // Below the collar: positive depth ("0.00" is no level above it).
         const double d = 0.0 - levelNumbers.F(r, 1);
-        if (d < kWaterLevelHighest) continue;
-        if (!(DepthGreater(d, T) || fromSurface) || !DepthAtMost(d, B)) continue;
+        if (d < kWaterLevelHighest || !PageHoldsLevel(d, T, B)) continue;
         const double mark = std::clamp(d, T + kMarkAbove, std::max(T + kMarkAbove, B - kMarkBelow));
         const int bits = levelNumbers.I(r, 4);
         if (bits & 1) marks.Add(mark);
@@ -688,28 +681,257 @@ LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double inset) {
     std::stable_sort(blocks.begin(), blocks.end(), [](const LevelBlock& a, const LevelBlock& b) {
         return a.mark < b.mark || (a.mark == b.mark && !a.below && b.below);
     });
+    return page;
+}
 
+// The texts a page shows: first those the page above had no room for, at
+// its top in their order, then its own; and those it has no room for.
+struct LevelsOnPage {
+    std::vector<LevelBlock> carriedIn;
+    std::vector<LevelBlock> own;
+    std::vector<LevelBlock> carriedOut;
+};
+
+// The texts of many levels close together may need more room than a page
+// has: those the page has no room for go on at the next page's top, in
+// their order, as the notes do, each level whole with its date (only a
+// level whose texts are taller than the whole page goes on between two of
+// its lines). `room` is the page's depth, m.
+LevelsOnPage FitLevelsOnPage(std::vector<LevelBlock> carried, std::vector<LevelBlock> own,
+                             double room, double H) {
+    LevelsOnPage fitted;
+    double used = 0;
+    bool full = false;
+    auto take = [&](LevelBlock& b, std::vector<LevelBlock>& kept) {
+        if (!full && DepthAtMost(used + b.Height(H), room)) {
+            used += b.Height(H);
+            kept.push_back(std::move(b));
+            return;
+        }
+        if (!full && fitted.carriedIn.empty() && fitted.own.empty()) {
+            // Taller than the page: as many lines as it holds (one at
+            // least, on a page shorter than a line), the rest after them.
+            const double pitch = kLinePitch * H;
+            const double fit = pitch > 0 ? std::floor((room - H) / pitch + 1e-9) + 1 : 1;
+            const size_t lines = static_cast<size_t>(std::clamp<double>(
+                fit, 1, static_cast<double>(b.lines.size())));
+            LevelBlock rest = b;
+            rest.lines.erase(rest.lines.begin(),
+                             rest.lines.begin() + static_cast<std::ptrdiff_t>(lines));
+            b.lines.resize(lines);
+            used = b.Height(H);
+            kept.push_back(std::move(b));
+            full = true;
+            if (!rest.lines.empty()) fitted.carriedOut.push_back(std::move(rest));
+            return;
+        }
+        full = true;
+        fitted.carriedOut.push_back(std::move(b));
+    };
+    for (LevelBlock& b : carried) take(b, fitted.carriedIn);
+    for (LevelBlock& b : own) take(b, fitted.own);
+    return fitted;
+}
+
+// The pages of the paging, numbered from its first page (the page from the
+// surface, or the first printed page), as the page drawn reckons them.
+struct LevelPages {
+    double pageTop = 0;  // of the page drawn
+    double step = 1;
+    double depth = 0;    // per page
+    long long here = 0;  // the page drawn
+
+    explicit LevelPages(SheetState& s)
+        : pageTop(s.PageTop), step(std::max(1, PagingStep(*s.Settings))), depth(s.DepthPerPage()) {
+        const double firstTop = PageTexts(s).FirstFoot() - depth;
+        here = std::llround((pageTop - firstTop) / step);
+    }
+    double Top(long long k) const { return pageTop + static_cast<double>(k - here) * step; }
+    double Bottom(long long k) const { return Top(k) + depth; }
+};
+
+// What the levels' texts down the pages are laid out from: the table, what
+// its texts measure on, the column, and where the pages' edges stand.
+struct LevelsMeasuring {
+    unsigned long long revision = 0;
+    ColumnTextsLayout column;
+    double noteRight = 0;
+    bool operator==(const LevelsMeasuring&) const = default;
+};
+
+// The texts each page takes from the page above it, by the page's number.
+struct CarriedLevels {
+    std::map<long long, std::vector<LevelBlock>> into;
+};
+
+}  // namespace
+
+// The texts carried from page to page, for the few layouts met by turns
+// (the screen, the printer, the stand-ins that count the pages).
+struct WaterLevelsMemo {
+    KeptLayouts<LevelsMeasuring, CarriedLevels> layouts{4};
+};
+
+namespace {
+
+// Pages further down than any print or screen reaches (a level typed far
+// too deep is told at load): none of them holds a level.
+constexpr double kFurthestPage = 1e9;
+
+// The column's texts laid out down the pages from the first: each page
+// takes what the page above had no room for, then its own texts.
+// The room is reckoned for texts off the leaders' edges, as a page
+// crowded enough to carry texts on has moved some.
+CarriedLevels CarryDownThePages(SheetState& s, const ColumnBox& box) {
+    const LevelPages pages(s);
+    const RecordTable& levels = s.Tables->WaterLevelTable;
+    const TableNumbers& levelNumbers = s.Numbers.For(levels);
+    // The pages that hold a level.
+    std::set<long long> holding;
+    for (int r = 1; r <= std::min(kWaterLevelRows, levels.RowBound()); ++r) {
+        if (levelNumbers.NumericStart(r, 1) < 1) break;
+        const double d = 0.0 - levelNumbers.F(r, 1);
+        if (d < kWaterLevelHighest) continue;
+        // The pages whose top lies above it and whose foot not above it; a
+        // level beyond every page a print could reach holds none.
+        const double last = std::floor((d - pages.Top(0)) / pages.step) + 1;
+        const double first = std::max(0.0, std::ceil((d - pages.Bottom(0)) / pages.step) - 1);
+        if (!(last < kFurthestPage)) continue;
+        // (Pages that overlap all but a metre hold a level on each; a print
+        // takes no more pages than kMaxPrintJobPages.)
+        const long long to = static_cast<long long>(std::min(last, first + kMaxPrintJobPages));
+        for (long long k = static_cast<long long>(first); k <= to; ++k) {
+            if (PageHoldsLevel(d, pages.Top(k), pages.Bottom(k))) holding.insert(k);
+        }
+    }
+    CarriedLevels carried;
+    std::vector<LevelBlock> carry;
+    auto next = holding.begin();
+    long long k = 0;
+    while (next != holding.end() || !carry.empty()) {
+        if (carry.empty()) k = *next;
+        const bool holds = next != holding.end() && *next == k;
+        if (holds) ++next;
+        std::vector<LevelBlock> own;
+        if (holds) {
+            own = LevelsOfPage(s, box, kLeaderBend, pages.Top(k), pages.Bottom(k)).blocks;
+        }
+        if (!carry.empty()) carried.into[k] = carry;
+        carry = FitLevelsOnPage(std::move(carry), std::move(own), pages.depth, s.CharHeight)
+                    .carriedOut;
+        ++k;
+    }
+    return carried;
+}
+
+// What the page drawn takes from the page above it.
+std::vector<LevelBlock> CarriedIntoThePage(SheetState& s, const ColumnBox& box) {
+    LevelsMeasuring key{s.Tables->WaterLevelTable.Revision(), ColumnTextsLayoutOf(s, box),
+                        RightClearOfAreaEdgeTicks(s)};
+    // Where a text is written from is no matter here.
+    key.column.measuring.textAlign = 0;
+    if (!s.WaterLevelsMemory) s.WaterLevelsMemory = std::make_shared<WaterLevelsMemo>();
+    const CarriedLevels& carried =
+        s.WaterLevelsMemory->layouts.For(key, [&] { return CarryDownThePages(s, box); });
+    const auto found = carried.into.find(LevelPages(s).here);
+    return found == carried.into.end() ? std::vector<LevelBlock>{} : found->second;
+}
+
+// The marks and texts of a page's water levels, and where the texts stand
+// (the texts carried from the page above where they are wanted: they have
+// no mark here to lead back to).
+struct LevelLayout {
+    LevelMarks marks;
+    std::vector<LevelBlock> blocks;
+    std::vector<double> tops;
+    bool carriesOn = false;  // some texts go on at the next page's top
+
+    bool Moved() const {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            if (!SameDepth(tops[i], blocks[i].wanted)) return true;
+        }
+        return false;
+    }
+};
+
+// The page's texts placed: those carried in at its top, one under the
+// other; its own below them, as near their marks as the others allow and off
+// the marks where that moves them little; where keeping off every mark
+// would take them far from their own, they stand over marks instead. Marks
+// that would run into each other stand side by side, and a mark a text
+// stands over steps aside where the column leaves room.
+LevelLayout SpreadLevels(SheetState& s, const ColumnBox& box, double inset, LevelMarks marks,
+                         LevelsOnPage fitted) {
+    const int flags = box.flags;
+    const double xq = QuarterPoint(flags, box.left, box.right, box.x);
+    const double H = s.CharHeight;
+    const double T = s.PageTop;
+    const double B = s.PageTop + s.DepthPerPage();
+    LevelLayout layout;
+    layout.marks = std::move(marks);
+    layout.carriesOn = !fitted.carriedOut.empty();
+    double top = T;
+    for (LevelBlock& b : fitted.carriedIn) {
+        // No mark of theirs stands on this page: no line leads back from
+        // them, and nothing moves them.
+        b.wanted = top;
+        layout.tops.push_back(top);
+        top += b.Height(H);
+        layout.blocks.push_back(std::move(b));
+    }
     std::vector<DepthLabel> wanted;
-    for (const LevelBlock& b : blocks) wanted.push_back({b.wanted, b.Height(H)});
+    for (const LevelBlock& b : fitted.own) wanted.push_back({b.wanted, b.Height(H)});
     std::vector<DepthSpan> keepClear;
-    for (const double m : marks.depths) keepClear.push_back({m - kMarkAbove, m + kMarkBelow});
-    layout.tops = SpreadByMarks(wanted, keepClear, T, B, kMarkStruck * H);
-    // Texts longer than the page together start at its top.
-    if (layout.tops.size() != blocks.size()) layout.tops = SpreadAlongDepth(wanted, T, B);
+    for (const double m : layout.marks.depths) keepClear.push_back({m - kMarkAbove, m + kMarkBelow});
+    std::vector<double> tops = SpreadByMarks(wanted, keepClear, top, B, kMarkStruck * H);
+    // Texts that cannot keep off the marks in runs of their own lie end to
+    // end, as near their marks as they can.
+    if (tops.size() != wanted.size()) tops = SpreadAlongDepth(wanted, top, B);
+    layout.tops.insert(layout.tops.end(), tops.begin(), tops.end());
+    for (LevelBlock& b : fitted.own) layout.blocks.push_back(std::move(b));
+
     std::vector<TextBox> texts;
     const double x = TextX(box, inset);
-    for (size_t i = 0; i < blocks.size(); ++i) {
+    for (size_t i = 0; i < layout.blocks.size(); ++i) {
         double width = 0;
-        for (const LevelLine& line : blocks[i].lines) {
+        for (const LevelLine& line : layout.blocks[i].lines) {
             width =
                 std::max(width, s.Device->TextExtent(line.text).cx / s.Transform.HorizontalFactor);
         }
         const double from = flags == kAlignLeft    ? x
                             : flags == kAlignRight ? x - width
                                                    : x - width / 2;
-        texts.push_back({from, from + width, layout.tops[i], layout.tops[i] + blocks[i].Height(H)});
+        texts.push_back(
+            {from, from + width, layout.tops[i], layout.tops[i] + layout.blocks[i].Height(H)});
     }
-    marks.Place(xq, markStep, box.left, box.right, texts);
+    const double markStep = flags == kAlignRight ? -kMarkStep : kMarkStep;
+    layout.marks.Place(xq, markStep, box.left, box.right, texts);
+    return layout;
+}
+
+// The page's levels laid out. A moved text has a line leading back to its
+// mark; the texts then keep clear of where such lines run, and are laid out
+// again for the room that leaves them. A page too crowded for all its texts
+// lays them out so from the start, as the pages before it reckoned.
+LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double& inset) {
+    const double T = s.PageTop;
+    const double B = s.PageTop + s.DepthPerPage();
+    const double H = s.CharHeight;
+    const std::vector<LevelBlock> carriedIn = CarriedIntoThePage(s, box);
+    PageLevels crowded = LevelsOfPage(s, box, kLeaderBend, T, B);
+    LevelsOnPage fitted = FitLevelsOnPage(carriedIn, crowded.blocks, B - T, H);
+    if (!fitted.carriedOut.empty()) {
+        inset = kLeaderBend;
+        return SpreadLevels(s, box, inset, std::move(crowded.marks), std::move(fitted));
+    }
+    inset = 0;
+    PageLevels page = LevelsOfPage(s, box, inset, T, B);
+    LevelsOnPage wide = FitLevelsOnPage(carriedIn, page.blocks, B - T, H);
+    LevelLayout layout = SpreadLevels(s, box, inset, page.marks, std::move(wide));
+    if (layout.Moved() || layout.carriesOn) {
+        inset = kLeaderBend;
+        layout = SpreadLevels(s, box, inset, std::move(crowded.marks), std::move(fitted));
+    }
     return layout;
 }
 
@@ -721,14 +943,13 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     box.x = TextXClearOfRules(s, row, box);
     const int flags = box.flags;
     const double H = s.CharHeight;
-    // A moved text has a line leading back to its mark; the texts then keep
-    // clear of where such lines run, and are laid out again for the room
-    // that leaves them.
     double inset = 0;
-    LevelLayout layout = LayOutLevels(s, box, inset);
-    if (layout.Moved()) {
-        inset = kLeaderBend;
-        layout = LayOutLevels(s, box, inset);
+    const LevelLayout layout = LayOutLevels(s, box, inset);
+    // The texts this page has no room for stand at the next page's top:
+    // the last page asks for a page after it.
+    if (layout.carriesOn) {
+        const PageTexts page(s);
+        if (!page.PageBelow(s.PageBottom)) page.WantPagesTo();
     }
     const double x = TextX(box, inset);
     for (size_t i = 0; i < layout.marks.depths.size(); ++i)

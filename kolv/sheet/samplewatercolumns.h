@@ -17,7 +17,8 @@ void DrawSampleColumn(SheetState& s, int row, int kind);
 // as near their marks as the other texts allow, off the marks where that
 // moves them little; a mark a text stands over steps aside where the column
 // leaves room, and a text moved off its mark leads back to it, the texts then
-// keeping clear of where those lines run.
+// keeping clear of where those lines run. Texts a page has no room for go on
+// at the next page's top, each level whole with its date.
 void DrawWaterLevelColumn(SheetState& s, int row, int mode);
 
 // A triangle standing on its point at the level, 0.16 m high, 1.6 mm wide.

@@ -30,6 +30,7 @@ class MessageSink;
 struct TextsReachMemo;     // kolv/sheet/textreach.cpp
 struct NotesLayoutMemo;    // kolv/sheet/observationcolumn.cpp
 struct StackedTextsMemo;   // kolv/sheet/stackedtexts.cpp
+struct WaterLevelsMemo;    // kolv/sheet/samplewatercolumns.cpp
 
 // An elevation at or below this means the boring has none.
 inline constexpr double kNoElevation = -999.99;
@@ -80,6 +81,9 @@ struct SheetState {
     // what it depends on and laid out again when that changed.
     std::shared_ptr<NotesLayoutMemo> NotesLayoutMemory;
     std::shared_ptr<StackedTextsMemo> StackedTextsMemory;
+    // The water levels' texts that a page had no room for and the page
+    // after it shows, for the layouts met lately.
+    std::shared_ptr<WaterLevelsMemo> WaterLevelsMemory;
 
     // --- Set by the master -----------------------------------------------
     // x in mm of the column borders: display row r spans [r] .. [r + 1];

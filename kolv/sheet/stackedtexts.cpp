@@ -20,16 +20,8 @@
 // of the text above it) where it was measured far from the page, all of
 // it: that is the same on every page far from it.
 struct StackedColumnLayout {
-    TextMeasuring measuring;
-    double left = 0;
-    double right = 0;
-    double x = 0;
-    int flags = 0;
-    int code = 0;
+    ColumnTextsLayout column;
     double leaderBend = 0;
-    double charWidth = 0;
-    double charHeight = 0;
-    SheetPaging paging;
     bool operator==(const StackedColumnLayout&) const = default;
 };
 
@@ -63,10 +55,7 @@ StackedTexts::KeptRows* StackedTexts::Kept() {
     if (keptLooked_) return kept_;
     keptLooked_ = true;
     if (PagingStep(*s_.Settings) <= 0) return nullptr;
-    const StackedColumnLayout layout{TextMeasuringOf(s_), box_.left,   box_.right,
-                                     box_.x,              box_.flags,  box_.code,
-                                     leaderBend_,         s_.CharWidth, s_.CharHeight,
-                                     SheetPagingOf(s_)};
+    const StackedColumnLayout layout{ColumnTextsLayoutOf(s_, box_), leaderBend_};
     if (!s_.StackedTextsMemory) s_.StackedTextsMemory = std::make_shared<StackedTextsMemo>();
     kept_ = &s_.StackedTextsMemory->columns.For(layout, [] { return KeptRows{}; });
     return kept_;

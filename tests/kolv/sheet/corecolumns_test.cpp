@@ -47,8 +47,8 @@ TEST(CoreValueColumns, FormatsAndRowsWithoutANumber) {
 // A 50 mm graph at x 5..55: one percent is 0.5 mm.
 struct CoreGraphSheet : SheetFixture {
     int row;
-    CoreGraphSheet() {
-        row = AddColumn(2302, 50);
+    explicit CoreGraphSheet(double width = 50) {
+        row = AddColumn(2302, width);
         settings.SheetColor[kCoreRecoveryPlotColor] = "0x0000FF";
         settings.SheetColor[kCoreLengthPlotColor] = "0x00FF00";
         settings.SheetColor[kRqdPlotColor] = "0xFF0000";
@@ -89,27 +89,37 @@ TEST(CoreGraph, RqdStepsStartAtThePreviousRowWhenItIsDeeper) {
     EXPECT_EQ(label->points[0].y, f.Py(2.75 - 0.5 * h / f.s.Transform.VerticalFactor));
 }
 
+// A value stands left of its cross above 90 %, else right of it; on the
+// other side where the graph (x 5..55, or 5..15) leaves it no room, rather
+// than over the next column's texts.
 TEST(CoreGraph, RecoveryLabelsSideByValueAndPosition) {
     struct Case {
         const char* recovery;
         const char* position;
         int align;
         double depth;
+        double width = 50;
     };
     // Points half way from 1 m above: the first row at 2.00 stands at 1.50.
     const Case cases[] = {{"95", "0", kAlignRight | kAlignBottom, 1.5},
                           {"91", "0", kAlignRight | kAlignBottom, 1.5},
                           {"90", "0", kAlignLeft | kAlignBottom, 1.5},
                           {"50", "1", kAlignLeft | kAlignTop, 1.5 - 0.15},
-                          {"50", "2", kAlignLeft | kAlignTop, 1.5}};
+                          {"50", "2", kAlignLeft | kAlignTop, 1.5},
+                          {"90", "0", kAlignRight | kAlignBottom, 1.5, 10},
+                          {"50", "2", kAlignLeft | kAlignTop, 1.5, 10}};
     for (const Case& c : cases) {
-        CoreGraphSheet f;
+        CoreGraphSheet f(c.width);
         Row(f.tables.CoreRecoveryTable, 1, "2.00", c.recovery, c.position, "0");
         DrawCoreGraph(f.s, f.row, 1);
         const DrawRecord* label = f.FindText(c.recovery);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->align, c.align) << c.recovery << " " << c.position;
         EXPECT_EQ(label->points[0].y, f.Py(c.depth)) << c.recovery << " " << c.position;
+        const int w = f.device.TextExtent(c.recovery).cx;
+        const int from = (c.align & kAlignRight) ? label->points[0].x - w : label->points[0].x;
+        EXPECT_GE(from, f.Px(5)) << c.recovery << " in " << c.width;
+        EXPECT_LE(from + w, f.Px(5 + c.width)) << c.recovery << " in " << c.width;
         // The cross: two diagonals in the recovery pen and colour.
         EXPECT_EQ(f.LinesIn(0x0000FF).size(), 2u);
     }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "common/numtext.h"
 #include "tests/kolv/sheet/sheettestutil.h"
 
 namespace {
@@ -44,6 +49,72 @@ TEST(DrillingColumn, CrowdedTextsPushTheNextOnesDown) {
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.15), f.Px(5.6), f.Py(end)), 1);
     EXPECT_EQ(f.CountLines(f.Px(14.4), f.Py(end), f.Px(15), f.Py(1.15)), 1);
 }
+
+// Rows at one depth (a day's drilling ended where the next day's began, as
+// exchange files record it) and rows closer together than a line: each
+// text stands clear below the one above it, whatever the column's
+// placement, and the texts after it follow; the leader of a row whose text
+// moved bends down to it.
+struct StackedCase {
+    const char* name;
+    int code;
+    int kind;
+    int placement;
+    int dateFormat;
+    int field;  // of the text; a pair's main text, the secondary one in field 9
+    std::vector<const char*> depths;
+};
+
+class TextsOfCloseRows : public ::testing::TestWithParam<StackedCase> {};
+
+TEST_P(TextsOfCloseRows, StandOneBelowTheOther) {
+    const StackedCase& c = GetParam();
+    DrillingSheet f(c.code, c.placement);
+    f.settings.DrillingDateFormat = c.dateFormat;
+    const bool holeWall = c.code == 3701;
+    const char* const texts[] = {"6/11", "6/12", "6/13"};
+    for (size_t i = 0; i < c.depths.size(); ++i) {
+        // Leader bits: every field's.
+        if (holeWall) {
+            f.HoleWall(c.depths[i], {{c.field, texts[i]}, {7, "255"}});
+        } else {
+            f.Drilling(c.depths[i], {{c.field, texts[i]}, {9, c.field == 7 ? "5" : ""}, {10, "255"}});
+        }
+    }
+    if (holeWall) {
+        DrawHoleWallColumn(f.s, f.row, c.kind);
+    } else {
+        DrawDrillingColumn(f.s, f.row, c.kind);
+    }
+    const std::vector<TextCell> cells = TextCells(f.TextRecords());
+    ASSERT_GE(cells.size(), c.depths.size());
+    for (size_t i = 1; i < cells.size(); ++i) {
+        EXPECT_GE(cells[i].top, cells[i - 1].bottom - 1) << cells[i].text << " over "
+                                                         << cells[i - 1].text;
+    }
+    // The last row's leader bends from its depth at the column's edge down
+    // to its text, which moved below it.
+    const int last = f.Py(AtoF(c.depths.back()));
+    const std::vector<DrawRecord> lines = f.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawRecord& l) {
+        return l.points[0] == DevPoint{f.Px(5), last} && l.points[1].x == f.Px(5.6) &&
+               l.points[1].y > last;
+    }));
+}
+
+void PrintTo(const StackedCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, TextsOfCloseRows,
+    ::testing::Values(
+        StackedCase{"dates_at_one_depth_on_the_bottom", 3801, 1, 2, 0, 2, {"2.00", "2.00", "2.00"}},
+        StackedCase{"dates_a_little_apart_on_the_bottom", 1090, 1, 1, 0, 2, {"2.00", "2.05", "2.10"}},
+        StackedCase{"dates_at_one_depth_month_over_day", 3801, 1, 2, 1, 2, {"2.00", "2.00"}},
+        StackedCase{"values_at_one_depth_centred_between", 3802, 2, 5, 0, 3, {"2.00", "2.00", "2.00"}},
+        StackedCase{"values_at_one_depth_from_the_top", 3805, 3, 8, 0, 4, {"2.00", "2.00"}},
+        StackedCase{"pairs_at_one_depth", 3811, 9, 2, 0, 7, {"2.00", "2.00"}},
+        StackedCase{"hole_diameters_at_one_depth", 3701, 2, 2, 0, 2, {"2.00", "2.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrillingColumn, AnEmptyFieldDrawsOnlyItsLeader) {
     DrillingSheet f(3802, 1);

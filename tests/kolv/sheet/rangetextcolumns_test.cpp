@@ -61,6 +61,43 @@ TEST_P(RangeColumns, APushedTextBendsTheNextUpperBoundary) {
     EXPECT_EQ(f.CountLines(f.Px(5.6), f.Py(0.48), f.Px(14.4), f.Py(0.48)), 2);
 }
 
+// Ranges shorter than a line (of 0.16 m), their texts centred (code 5):
+// each hangs from the top of its range and runs on past its bottom, and the
+// next stands below it rather than over it, the boundary between them bent
+// down to where it starts. At the foot of a page (20 m) the second would
+// start at 19.96 m: the foot cuts it, so it starts on the next page's top,
+// and the third follows it there, below its end.
+TEST_P(RangeColumns, TextsOfRangesShorterThanALineStandOneBelowTheOther) {
+    const RangeCase& c = GetParam();
+    struct Case {
+        double first;    // the first range's top, each range 0.05 m
+        double pageTop;  // of the page drawn
+        double top;      // where the first text the page shows stands
+        size_t shown;
+    };
+    for (const Case k : {Case{1.00, 0, 1.00, 3}, Case{19.80, 20, 20.00, 2}}) {
+        RangeSheet f(c.code, 5);
+        f.s.CharHeight = 0.16;
+        for (const char* text : {"A", "B", "C"}) {
+            const double top = k.first + 0.05 * f.rows;
+            f.Range(f.tables.*c.table, StrPrintf("%.2f", top).c_str(),
+                    StrPrintf("%.2f", top + 0.05).c_str(), text);
+        }
+        f.SetPage(k.pageTop);
+        c.paint(f.s, f.row, 0);
+        const std::vector<TextCell> cells =
+            CellsMeeting(f.TextRecords(), f.Py(k.pageTop), f.Py(k.pageTop + 20));
+        ASSERT_EQ(cells.size(), k.shown) << k.first;
+        EXPECT_EQ(cells[0].top, f.Py(k.top)) << k.first;
+        for (size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_GE(cells[i].top, cells[i - 1].bottom - 1) << k.first << " " << cells[i].text;
+        }
+        if (k.pageTop == 0) {
+            EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.05), f.Px(5.6), f.Py(1.16)), 2);
+        }
+    }
+}
+
 TEST_P(RangeColumns, EmptyBottomSkipsTheRowEmptyTopEndsTheColumn) {
     const RangeCase& c = GetParam();
     RangeSheet f(c.code, 1);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -109,6 +110,41 @@ TEST(ObservationColumn, TextWrapsClearOfTheTicksAtTheRightEdgeOfTheArea) {
             EXPECT_NEAR(written[0].rect.right, f.Px(45.8), 1) << last;
         }
     }
+}
+
+// A note taller than a page is written line by line, each line in the box
+// the whole note is written in, a pixel inside the note's edges (399 of
+// 401 pixels). Its characters, 16 pixels wide, stand 24 to a line, each
+// line on its own, one under the other, and the note whole: laid out in
+// the note's 401 pixels, 25 to a line, each line would wrap again where it
+// is written, its last character over the first of the next line.
+TEST(ObservationColumn, EachLineOfANoteTallerThanAPageStandsOnItsOwn) {
+    SheetFixture f;
+    // Written from x 5.2 to 45.3 mm; not the last column, so clear of no ticks.
+    const int row = f.AddColumn(1024, 39.5);
+    f.AddColumn(1005, 10);
+    f.settings.DepthPerPage = 2;
+    f.SetPage(0);
+    std::string note;
+    for (int k = 0; k < 25 * 20; ++k) note += "あ";
+    RecordTable& notes = f.tables.ObservationTable;
+    notes.At(1, 1) = "0.50";
+    notes.At(1, 2) = "1.00";
+    notes.At(1, 4) = note;
+    DrawObservationColumn(f.s, row, 0);
+    std::vector<DrawRecord> written;
+    for (const DrawRecord& r : f.device.RecordsOf(RecordKind::TextInRect)) {
+        if (!(r.format & kDtCalcRect)) written.push_back(r);
+    }
+    const std::vector<TextCell> cells = TextCells(written);
+    std::string shown;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        shown += cells[i].text;
+        if (i + 1 < cells.size()) EXPECT_EQ(cells[i].text.size(), 48u) << i;
+        // A row's rounding between two lines is none.
+        if (i > 0) EXPECT_GE(cells[i].top, cells[i - 1].bottom - 1) << i;
+    }
+    EXPECT_EQ(shown, note);
 }
 
 struct SampleSheet : SheetFixture {
@@ -839,6 +875,88 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
     f.ExpectNoLineThroughAText();
 }
 
+// Daily levels whose texts need more room than their page: 4 m pages hold
+// seven levels with their dates (0.57 m each), and ten lie between 3.00
+// and 3.45 m. The three the first page has no room for go on at the top of
+// the next, in their order, each with its date and with no line leading to
+// a mark (theirs stands on the page above); that page's own level follows
+// below them. The last page asks for the page after it.
+TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
+    LevelSheet f;
+    f.settings.DepthPerPage = 4;
+    for (int k = 0; k < 10; ++k) {
+        f.Level(StrPrintf("-%.2f", 3.0 + 0.05 * k).c_str(), "3", StrPrintf("6/%02d", k + 1).c_str());
+    }
+    f.Level("-5.00", "3", "7/01");
+    const double H = f.s.CharHeight;
+    const double block = 0.9 * H + H;
+
+    f.SetPage(0);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    std::vector<std::string> first;
+    for (const DrawRecord& r : f.TextRecords()) first.push_back(r.text);
+    EXPECT_EQ(first, (std::vector<std::string>{"6/01", "3.00", "6/02", "3.05", "6/03", "3.10",
+                                               "6/04", "3.15", "6/05", "3.20", "6/06", "3.25",
+                                               "6/07", "3.30"}));
+    f.ExpectNoMarkOnAText();
+    EXPECT_EQ(f.Marks().size(), 10u);
+    EXPECT_EQ(f.s.TextsWantPagesTo, -std::numeric_limits<double>::infinity());
+
+    f.device.Clear();
+    f.SetPage(4);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    const std::vector<DrawRecord> next = f.TextRecords();
+    ASSERT_EQ(next.size(), 8u);
+    const char* const carried[] = {"6/08", "3.35", "6/09", "3.40", "6/10", "3.45"};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(next[i].text, carried[i]);
+        const double line = 4.0 + (i / 2) * block + (i % 2) * 0.9 * H + 0.8 * H;
+        EXPECT_NEAR(next[i].points[0].y, f.Py(line), 1) << carried[i];
+    }
+    EXPECT_EQ(next[6].text, "7/01");
+    EXPECT_GE(next[6].points[0].y, f.Py(4.0 + 3 * block + 0.8 * H) - 1);
+    EXPECT_EQ(next[7].text, "5.00");
+    // The one mark is 5.00's; no leader runs along the carried texts.
+    EXPECT_EQ(f.Marks().size(), 1u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.HorizontalLinesAt(f.Py(4.0 + k * block)).size(), 0u);
+    f.ExpectNoLineThroughAText();
+
+    // No page follows the first: it asks for one.
+    f.device.Clear();
+    f.s.PagedDepth = 3.9;
+    f.SetPage(0);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_GE(f.s.TextsWantPagesTo, 4.0);
+}
+
+// A level whose texts are taller than a page (a note of nine lines and the
+// level, on pages of 1 m that hold three lines) goes on from page to page
+// between two of its lines, every line whole on a page and once.
+TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
+    LevelSheet f;
+    f.settings.DepthPerPage = 1;
+    std::string note;
+    for (int k = 0; k < 8 * 12; ++k) note += k % 12 == 0 ? "一" : "水";
+    f.Level("-0.50", "1", "", note.c_str());
+    std::string shown;
+    size_t lines = 0;
+    for (int page = 0; page < 4; ++page) {
+        f.device.Clear();
+        f.SetPage(page);
+        DrawWaterLevelColumn(f.s, f.row, 0);
+        const std::vector<DrawRecord> texts = f.TextRecords();
+        EXPECT_LE(texts.size(), 3u) << page;
+        for (const DrawRecord& t : texts) {
+            EXPECT_GE(t.points[0].y, f.Py(page)) << page;
+            EXPECT_LE(t.points[0].y, f.Py(page + 1)) << page;
+            shown += t.text;
+        }
+        lines += texts.size();
+    }
+    EXPECT_EQ(lines, 10u);
+    EXPECT_EQ(shown, note + "0.50");
+}
+
 // Ten daily levels, two of them above the collar, in a column too short to
 // keep every text off every mark: the texts start at the top of the page, not
 // below the lowest mark; each stands by its mark or as near it as the texts
@@ -969,6 +1087,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FarColumnCase{"from_far_left", -1e23, 25},
                       FarColumnCase{"nan", std::nan(""), std::nan("")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A level typed far too deep (told when the log is read) stands on no page
+// the texts are carried down to, and the column is drawn in bounded time
+// with its other levels: pages that far down are not counted one by one.
+class LevelFarTooDeep : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LevelFarTooDeep, LeavesTheOtherLevelsAsTheyStand) {
+    LevelSheet f;
+    f.Level("-2.00", "3", "5/22");
+    f.Level(GetParam(), "3", "5/23");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.Texts(), (std::vector<std::string>{"5/22", "2.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, LevelFarTooDeep,
+                         ::testing::Values("-1e17", "-1e23", "-1e300", "-inf", "-nan"));
 
 // In a centred column whose texts moved, a long note keeps the leaders' bend
 // off both edges: 24 bytes, one line across the whole column (19.6 mm), are

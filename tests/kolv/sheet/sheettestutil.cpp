@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -15,7 +16,7 @@
 #include "logstore/systemsetup.h"
 
 void SetUpPrintedSheet(SheetState& sheet, SystemSetup& setup, LogTables& tables, MessageSink& sink,
-                       int dpi) {
+                       int dpi, int paperWidthMm, int paperHeightMm) {
     InitialStyleReader reader;
     setup.Geometry = ApplyDocumentDefaults(tables, setup.Paths(), reader, sink);
     sheet.Tables = &tables;
@@ -25,7 +26,9 @@ void SetUpPrintedSheet(SheetState& sheet, SystemSetup& setup, LogTables& tables,
     SetDeepestDepths(sheet, tables, setup.Settings);
     sheet.SheetRightEdgeMm = 350;
     DeriveDepthPerPage(setup.Settings, sheet,
-                       PaperFromDevicePage(dpi * 7016 / 600, dpi * 9921 / 600, dpi, dpi),
+                       PaperFromDevicePage(static_cast<int>(std::lround(dpi * paperWidthMm / 25.4)),
+                                           static_cast<int>(std::lround(dpi * paperHeightMm / 25.4)),
+                                           dpi, dpi),
                        setup.Geometry.TitleHeight, tables.FreeNoteAreaHeight);
 }
 

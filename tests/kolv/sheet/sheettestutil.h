@@ -19,12 +19,12 @@ class MessageSink;
 class SystemSetup;
 
 // Sets `sheet` up to print `tables` as the print job does, with the
-// settings, fonts and masters `setup` loaded, on A3 portrait at `dpi`: the
-// document defaults (the initial style) applied to the tables as a load
-// applies them, the log's depths, the depth per page worked out from the
-// paper.
+// settings, fonts and masters `setup` loaded, at `dpi` on the paper (A3
+// portrait unless told, sizes in mm): the document defaults (the initial
+// style) applied to the tables as a load applies them, the log's depths,
+// the depth per page worked out from the paper.
 void SetUpPrintedSheet(SheetState& sheet, SystemSetup& setup, LogTables& tables, MessageSink& sink,
-                       int dpi);
+                       int dpi, int paperWidthMm = 297, int paperHeightMm = 420);
 
 struct SheetFixture {
     RecordingDevice device;
