@@ -225,12 +225,18 @@ void DrawRelDensityColumn(SheetState& s, int row, int field) {
     const double left = s.EdgeX(row);
     const double right = s.EdgeX(row + 1);
     double previous = 0.0;
+    // Where the text above ended (the first: where its interval starts):
+    // rows closer together than a line (two at one depth) would print their
+    // classes over each other, so a text that would start above that end
+    // starts there, its leader bent down to it.
+    double textAbove = previous;
     for (int r = 1; r <= rows.RowBound() && numbers.IsNumber(r, 1); ++r) {
         const double d = numbers.F(r, 1);
         const double end = DrawItemText(s, 0, row, previous, d, d, -1, s.CharWidth, s.CharHeight,
-                                        rows.At(r, field));
+                                        rows.At(r, field), TextRoom{textAbove});
         DrawLeaderLine(s, left, right, d, end, d, 0.6, s.Settings->RuledLineWidth);
         previous = d;
+        textAbove = end;
     }
 }
 

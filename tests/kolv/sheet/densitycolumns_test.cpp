@@ -196,6 +196,28 @@ TEST(RelDensityColumn, WritesTheChosenFieldWithALeaderEveryRow) {
     EXPECT_TRUE(f.device.Records().empty());
 }
 
+// Two rows at one depth and one a tenth of a metre below them, centred in
+// their intervals as the shipped styles place them: each class starts below
+// the one above, in the order of the rows.
+TEST(RelDensityColumn, RowsCloserThanALineStandOneBelowTheOther) {
+    DensitySheet f;
+    const int row = f.AddColumn(1019, 20, 5);
+    const char* const rows[][2] = {{"1.00", "rd2"}, {"1.00", "rd3"}, {"1.10", "rd4"}};
+    for (int r = 0; r < 3; ++r) {
+        f.tables.RelDensityTable.At(r + 1, 1) = rows[r][0];
+        f.tables.RelDensityTable.At(r + 1, 2) = rows[r][1];
+    }
+    DrawRelDensityColumn(f.s, row, 2);
+    const std::vector<TextCell> cells = TextCells(f.TextRecords());
+    ASSERT_EQ(cells.size(), 3u);
+    for (size_t k = 1; k < cells.size(); ++k) {
+        EXPECT_EQ(cells[k].text, rows[k][1]);
+        EXPECT_GE(cells[k].top, cells[k - 1].bottom - 1) << cells[k].text;
+    }
+    // The leader of the last bends down to the foot of its text.
+    EXPECT_EQ(f.CountLines(f.Px(5), f.Py(1.10), f.Px(25), f.Py(1.10)), 0);
+}
+
 TEST(PropertyDensityColumn, PairsRowsLessThanATenthOfAMetreApart) {
     for (const auto& [depth, paired] : {std::pair{"5.05", true}, std::pair{"5.10", false}}) {
         DensitySheet f;
