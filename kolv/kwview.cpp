@@ -12,6 +12,7 @@
 #include "common/numtext.h"
 #include "kolv/appstate.h"
 #include "kolv/helpdlg.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/documentdefaults.h"
 #include "kolv/sheet/logsheet.h"
 #include "kolv/sheet/sheetonpaper.h"
@@ -138,6 +139,19 @@ void CKwView::TellSheetOffThePaper(const QPagedPaintDevice& device) {
     sink_.Show(kMessageSheetOffThePaper, off);
 }
 
+void CKwView::TellCrowdedTexts(const QPagedPaintDevice& device, int first, int last) {
+    UseTheLog();
+    // Laid out on a device of the printer's resolution before its pages are
+    // begun, as the page count is.
+    StandInPainterDevice standIn(device.logicalDpiY());
+    standIn.Device().SetFaceMapper(DrawingFace);
+    const std::string crowded = CrowdedTextsText(
+        FindCrowdedTexts(sheet_, standIn.Device(), first, last), state_.tables.DisplayItemTable);
+    if (crowded.empty() || crowded == crowdedTextsTold_) return;
+    crowdedTextsTold_ = crowded;
+    sink_.Show(kMessageCrowdedTexts, crowded);
+}
+
 void CKwView::UseTheLog() {
     sheet_.Tables = &state_.tables;
     sheet_.Settings = &state_.setup.Settings;
@@ -236,12 +250,13 @@ bool CKwView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
     // Told before the painter begins: a preview's beginning drops the pages
     // its window still shows, and the message box lets that window repaint.
     TellSheetOffThePaper(printer);
+    const int printedLast = CapPrintJobLast(first, last);
+    TellCrowdedTexts(printer, first, printedLast);
     QPainter painter;
     if (!painter.begin(&printer)) {
         sink_.Show(kMessagePrintFailed, PrintOutputName(printer));
         return false;
     }
-    const int printedLast = CapPrintJobLast(first, last);
     if (printedLast < last) sink_.Show(kMessageTooManyPages, FormatInt(kMaxPrintJobPages));
     // A printer's logical resolution is the resolution it prints at.
     const int dpiX = printer.logicalDpiX();
@@ -263,6 +278,7 @@ void CKwView::OnFilePrint() {
     QueryPrinterPage();
     TellRowsOffThePages();
     sheetOffPaperTold_.clear();
+    crowdedTextsTold_.clear();
     RunPrintCommand(printer_->Printer(), CountPages(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
@@ -275,6 +291,7 @@ void CKwView::OnFilePrintPreview() {
     QueryPrinterPage();
     TellRowsOffThePages();
     sheetOffPaperTold_.clear();
+    crowdedTextsTold_.clear();
     RunPreviewCommand(printer_->Printer(), [this] { return CountPages(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);

@@ -66,6 +66,10 @@ public:
     // under way told the same already: a preview draws its pages again
     // whenever its page set-up changes, and tells only what it did not tell.
     void TellSheetOffThePaper(const QPagedPaintDevice& device);
+    // Tells the columns whose texts pages `first` to `last` on `device` have
+    // no room to keep clear of each other (61200, kolv/sheet/crowdedtexts.h),
+    // unless the print or preview under way told the same already.
+    void TellCrowdedTexts(const QPagedPaintDevice& device, int first, int last);
 
     // Draws the page on `device`: the world transform is set up for it and
     // the sheet master draws, unless screen drawing is off and nothing is
@@ -89,7 +93,8 @@ public:
     // Prints pages `first` to `last` (from 1) on `printer` (a printer, or the
     // PDF writer of the print form), each through OnDraw with the printing
     // flag set; afterwards the screen shows page 1 again. What the paper
-    // leaves off the sheet is told first (TellSheetOffThePaper). False, with
+    // leaves off the sheet, and the columns whose texts the pages have no
+    // room for, are told first (TellSheetOffThePaper, TellCrowdedTexts). False, with
     // message kMessagePrintFailed, when the printer or file could not be
     // opened. A range of more than kMaxPrintJobPages prints its first pages
     // after message kMessageTooManyPages.
@@ -135,7 +140,9 @@ private:
     InitialStyleReader styleReader_;
     PrintDialogRunner printRunner_;
     PreviewRunner previewRunner_;
-    // What TellSheetOffThePaper last told in the print or preview under way.
+    // What TellSheetOffThePaper and TellCrowdedTexts last told in the print
+    // or preview under way.
     std::string sheetOffPaperTold_;
+    std::string crowdedTextsTold_;
 };
 

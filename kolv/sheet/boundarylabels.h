@@ -23,6 +23,7 @@ struct BoundaryLabel {
     DepthMark source = DepthMark::LayerBoundary;
     double foot = 0;       // where the text stands: the depth unless it had to move
     double thickness = 0;  // of the layer that ends at the depth, for the thickness texts
+    int row = 0;           // of the layer table, from 1, for a layer boundary
 };
 
 // The placed labels by the text they carry: the column mode (1 elevation,

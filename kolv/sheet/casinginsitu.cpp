@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/text.h"
 #include "common/textfit.h"
 #include "common/textplace.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/pagetexts.h"
@@ -183,6 +185,7 @@ namespace {
 struct InsituDepth {
     std::string text;
     LineLabel label;
+    int test = 0;      // the row of the test table, from 1
     bool here = true;  // the page shows it
 };
 
@@ -222,16 +225,17 @@ void DrawInsituDepths(SheetState& s, int row, const TableNumbers& testNumbers,
         Test t{r};
         t.top = static_cast<int>(depths.size());
         const int align = DepthLess(top - H, ceiling) ? kAlignTop : kAlignBottom;
-        depths.push_back({DepthText(s, top), {top, align, top}});
+        depths.push_back({DepthText(s, top), {top, align, top}, r});
         if ((bits & 32) && bottomOnItsLine) {
             t.bottom = static_cast<int>(depths.size());
             const int at = code != 0 && code != 99 && DepthLess(bottom - top, H) ? kAlignBaseline
                                                                                   : kAlignBottom;
-            depths.push_back({DepthText(s, bottom), {bottom, at, bottom}});
+            depths.push_back({DepthText(s, bottom), {bottom, at, bottom}, r});
         }
         drawn.push_back(t);
     }
     std::vector<LineLabel*> shown;
+    std::vector<const InsituDepth*> shownDepths;
     for (InsituDepth& d : depths) {
         const TextOnPage placed =
             PlaceDepthLabelOnPage(s, d.label.depth, d.label.align, [&](int align, double shift) {
@@ -245,9 +249,14 @@ void DrawInsituDepths(SheetState& s, int row, const TableNumbers& testNumbers,
         const double middle = (top + bottom) / 2;
         if (d.here && DepthAtLeast(middle, s.PageTop) && DepthLess(middle, s.PageBottom)) {
             shown.push_back(&d.label);
+            shownDepths.push_back(&d);
         }
     }
-    KeepLabelsClear(shown, H, ascent, s.PageTop, s.PageBottom);
+    const std::optional<size_t> caught = KeepLabelsClear(shown, H, ascent, s.PageTop, s.PageBottom);
+    if (caught && *caught < shownDepths.size()) {
+        const InsituDepth& d = *shownDepths[*caught];
+        TellCrowdedTexts(s, row, d.test, d.label.depth);
+    }
     auto write = [&](int k) {
         if (k < 0 || !depths[k].here) return;
         const PlacedTextsScope placed(s);

@@ -238,7 +238,7 @@ void DrawGeologyNameColumn(SheetState& s, int row, int) {
         const bool counts = FillLayerPattern(s, 0, r, 0, 1, bottom, next, bottom - next, s.PageTop,
                                              box.right - box.left) != 0 ||
                             !layers.At(r, 2).empty();
-        names.Add(bottom, LayerNameText(s, r), counts);
+        names.Add(r, bottom, LayerNameText(s, r), counts);
         layerRows.push_back(r);
         return true;
     });

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/painterhelpers.h"
@@ -139,7 +140,7 @@ std::vector<BoundaryLabel> PlaceColumnLabels(const SheetState& s, int mode,
         labels.push_back(
             {d, bits & 1,
              texts.flags >= 0 && (bits & 64) && TextOnPage(s, d) && HasMarkText(s, mode),
-             DepthMark::LayerBoundary, d, thickness});
+             DepthMark::LayerBoundary, d, thickness, r});
     }
     if (texts.flags >= 0 && (mode == 1 || mode == 2)) AddDepthMarks(s, mode, labels);
 
@@ -254,9 +255,17 @@ void DrawColumnLabels(SheetState& s, int row, int mode, const TextColumn& texts,
     const double factor = s.Transform.VerticalFactor;
     const double pen = factor > 0 ? std::max(1, penWidth) / factor : 0;
     std::string text;
+    bool told = false;
     for (const BoundaryLabel& label : labels) {
         if (label.source != source) continue;
         const double d = label.depth;
+        // The page's boundaries need more room than it has: those spread
+        // past its foot stand on no page.
+        if (!told && label.text && source == DepthMark::LayerBoundary &&
+            DepthGreater(label.foot, s.PageBottom)) {
+            TellCrowdedTexts(s, row, label.row, d);
+            told = true;
+        }
         if (label.text && !s.OutOfSight(label.foot, label.foot, 2 * line)) {
             text = MarkText(s, mode, d, label.thickness);
             dc.SetTextAlign(kAlignBottom | texts.flags);

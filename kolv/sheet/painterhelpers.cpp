@@ -26,6 +26,7 @@ ColumnBox ColumnBoxOf(const SheetState& s, int row) {
     box.flags = StyleTextAlign(s, row, 0);
     box.code = StyleTextAlign(s, row, 1);
     box.x = PlaceInInterval(box.flags, box.left, box.right);
+    box.row = row;
     return box;
 }
 

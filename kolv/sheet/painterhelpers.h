@@ -27,6 +27,7 @@ struct ColumnBox {
     int flags = 0;  // 0 left, 2 right, 6 centre
     int code = 0;   // the raw DataPlacementCode
     double x = 0;   // PlaceInInterval(flags, left, right)
+    int row = 0;    // the display row
 };
 ColumnBox ColumnBoxOf(const SheetState& s, int row);
 

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/textfit.h"
 #include "common/textplace.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/labelspread.h"
 #include "kolv/sheet/pagetexts.h"
@@ -87,6 +88,7 @@ struct PropertyCell {
     double textTop = 0;  // where the text would stand in its interval
     double placed = 0;   // where it stands
     bool elsewhere = false;  // cut by the page's edge and written on the page across it
+    int row = 0;             // of the property table, from 1
 };
 
 }  // namespace
@@ -170,6 +172,7 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     double p = 0;
     for (int r = 1; r <= n; ++r) {
         PropertyCell c;
+        c.row = r;
         c.bottom = propertyNumbers.F(r, 1);
         c.text = &props.At(r, kind);
         c.line = (propertyNumbers.I(r, 9) & leaderBit) != 0;
@@ -202,6 +205,14 @@ void DrawRockPropertyColumn(SheetState& s, int row, int kind) {
     }
     const std::vector<double> tops = SpreadAlongDepth(wanted, T, B);
     for (size_t k = 0; k < onPage.size(); ++k) onPage[k]->placed = tops[k];
+    // The page's texts need more room than it has: those spread past its
+    // foot stand on no page.
+    for (const PropertyCell* c : onPage) {
+        if (DepthGreater(c->placed + c->height, B)) {
+            TellCrowdedTexts(s, row, c->row, c->bottom);
+            break;
+        }
+    }
 
     auto write = [&](const PropertyCell& c) {
         const bool moved = !SameDepth(c.placed, c.textTop);

@@ -16,6 +16,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/keptlayouts.h"
@@ -286,6 +287,7 @@ namespace {
 struct SampleLabel {
     std::string text;
     LineLabel label;
+    int sample = 0;    // the row of the sample table, from 1
     bool here = true;  // the page shows it
 };
 
@@ -393,7 +395,7 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             std::string topText = SampleDepthText(s, top);
             if (!topText.empty()) {
                 labelsOf[i].first = static_cast<int>(labels.size());
-                labels.push_back({std::move(topText), {top, topAlign, top}});
+                labels.push_back({std::move(topText), {top, topAlign, top}, i + 1});
             }
             const int next = nextOther(i);
             int bottomAlign = -1;
@@ -419,13 +421,15 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             }
             if (bottomAlign >= 0) {
                 labelsOf[i].second = static_cast<int>(labels.size());
-                labels.push_back({SampleDepthText(s, bottom), {bottom, bottomAlign, bottom}});
+                labels.push_back(
+                    {SampleDepthText(s, bottom), {bottom, bottomAlign, bottom}, i + 1});
             }
             e = bottom;
         }
         // The page decides where a depth at one of its edges stands; those it
         // shows then keep clear of each other.
         std::vector<LineLabel*> shown;
+        std::vector<SampleLabel*> shownLabels;
         for (SampleLabel& l : labels) {
             const TextOnPage placed =
                 PlaceDepthLabelOnPage(s, l.label.depth, l.label.align, [&](int align, double shift) {
@@ -434,11 +438,19 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
             l.label.align = placed.align;
             l.label.line = l.label.depth + placed.shift;
             l.here = placed.here;
-            if (OnThisPage(s, placed, LabelSpan(l.label, H, ascent))) shown.push_back(&l.label);
+            if (OnThisPage(s, placed, LabelSpan(l.label, H, ascent))) shownLabels.push_back(&l);
         }
-        std::stable_sort(shown.begin(), shown.end(),
-                         [](const LineLabel* a, const LineLabel* b) { return a->depth < b->depth; });
-        KeepLabelsClear(shown, H, ascent, s.PageTop, s.PageBottom);
+        std::stable_sort(shownLabels.begin(), shownLabels.end(),
+                         [](const SampleLabel* a, const SampleLabel* b) {
+                             return a->label.depth < b->label.depth;
+                         });
+        for (SampleLabel* l : shownLabels) shown.push_back(&l->label);
+        const std::optional<size_t> caught =
+            KeepLabelsClear(shown, H, ascent, s.PageTop, s.PageBottom);
+        if (caught && *caught < shownLabels.size()) {
+            const SampleLabel& l = *shownLabels[*caught];
+            TellCrowdedTexts(s, row, l.sample, l.label.depth);
+        }
         // A depth moved clear of another has its line bend to it; the bar
         // keeps to the interval.
         auto lineTo = [&](int label, double depth) {
@@ -526,6 +538,12 @@ void DrawSampleColumn(SheetState& s, int row, int kind) {
                 [&](size_t k, double bottom) { moveBy(k, bottom - shown[k]->span.second); },
                 -std::numeric_limits<double>::infinity(), s.PageTop, s.PageBottom)) {
             for (size_t k = 0; k < shown.size(); ++k) *shown[k] = stood[k];
+            const size_t caught = FirstTextNotClear(
+                shown.size(), [&](size_t k) { return shown[k]->span; }, s.PageTop, s.PageBottom);
+            if (caught < shown.size()) {
+                const int i = shown[caught]->row;
+                TellCrowdedTexts(s, row, i + 1, rows[i].top);
+            }
         }
         for (const Mark& m : marks) {
             if (m.placed.measured || m.placed.shift != 0) {

@@ -1,5 +1,7 @@
 #include "kolv/sheet/sheetlayout.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
 #include "common/text.h"
 #include "kolv/sheet/sheetstate.h"
@@ -66,6 +68,18 @@ int FindPropertyColumns(const Style& style) {
 }
 
 }  // namespace
+
+std::string DisplayItemName(std::string_view itemText) {
+    const auto trimmed = [](std::string_view t) {
+        const size_t first = t.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::string_view();
+        return t.substr(first, t.find_last_not_of(' ') + 1 - first);
+    };
+    const std::string_view text = trimmed(itemText);
+    const std::string_view name =
+        trimmed(text.substr(std::min(text.size(), text.find_first_not_of("+-0123456789"))));
+    return std::string(name.empty() ? text : name);
+}
 
 int FindDisplayItem(const RecordTable& style, int code) { return FindItemIn(style, code); }
 int FindDisplayItem(const TableNumbers& style, int code) { return FindItemIn(style, code); }

@@ -4,12 +4,18 @@
 // a turned pass of the column headings is needed.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "logstore/recordtable.h"
 #include "logstore/tablenumbers.h"
 
 // The title block spans sheet x 5 to this (mm), whatever the columns' width.
 inline constexpr double kTitleBlockRightMm = 275.0;
+
+// The item name of a display row's field 1 (`itemText`), without the
+// leading code and the blanks around it; the whole text where it has no name.
+std::string DisplayItemName(std::string_view itemText);
 
 // The first display row 1..50 whose field 1, read as an integer (the code
 // before the item name), equals `code`; 0 when there is none.

@@ -31,19 +31,6 @@ constexpr double kEdgeSlackMm = 0.05;
 // The contractor's name ends this far left of the columns' right edge.
 constexpr double kContractorInsetMm = 3.0;
 
-// The item name of a display row: field 1 without its leading code.
-std::string ItemName(std::string_view itemText) {
-    const auto trimmed = [](std::string_view t) {
-        const size_t first = t.find_first_not_of(' ');
-        if (first == std::string_view::npos) return std::string_view();
-        return t.substr(first, t.find_last_not_of(' ') + 1 - first);
-    };
-    const std::string_view text = trimmed(itemText);
-    const std::string_view name =
-        trimmed(text.substr(std::min(text.size(), text.find_first_not_of("+-0123456789"))));
-    return std::string(name.empty() ? text : name);
-}
-
 std::string Millimetres(double mm) { return FormatFixed(mm, 1) + " mm"; }
 
 // Paper sizes to a tenth of a millimetre (a Letter page is 215.9 mm wide).
@@ -74,7 +61,7 @@ SheetOffPaper FindSheetOffPaper(const RecordTable& style, const std::string& con
         const double right = edges[row + 1];
         if (right <= left || onPaper(right) <= edge) continue;
         if (off.columns.empty()) off.firstColumnPartly = onPaper(left) < paper.widthMm;
-        off.columns.push_back(ItemName(style.At(row, 1)));
+        off.columns.push_back(DisplayItemName(style.At(row, 1)));
     }
     off.titleBlockCut = onPaper(kTitleBlockRightMm) > edge;
     off.contractorNameCut =

@@ -13,6 +13,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "common/drawdevice.h"
 #include "common/patternbitmap.h"
@@ -31,6 +32,7 @@ struct TextsReachMemo;     // kolv/sheet/textreach.cpp
 struct NotesLayoutMemo;    // kolv/sheet/observationcolumn.cpp
 struct StackedTextsMemo;   // kolv/sheet/stackedtexts.cpp
 struct WaterLevelsMemo;    // kolv/sheet/samplewatercolumns.cpp
+struct CrowdedText;        // kolv/sheet/crowdedtexts.h
 
 // An elevation at or below this means the boring has none.
 inline constexpr double kNoElevation = -999.99;
@@ -166,6 +168,10 @@ struct SheetState {
     // cannot keep whole without overlapping another; -infinity while it
     // keeps them all.
     double TextsWantPagesTo = -std::numeric_limits<double>::infinity();
+    // Set while a print is looked through for columns whose texts a page
+    // has no room to keep clear (kolv/sheet/crowdedtexts.h): the painters
+    // add them there. Null while pages are drawn.
+    std::vector<CrowdedText>* CrowdedTexts = nullptr;
 
     // The drawing set-up: margins from the settings, factors from the
     // device resolution and the two scales, the heading height from the title

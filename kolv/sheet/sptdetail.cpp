@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "common/textplace.h"
 #include "common/worldprimitives.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/layerboundaries.h"
 #include "kolv/sheet/nvaluegraph.h"
@@ -167,17 +168,18 @@ std::pair<double, double> BlockSpan(const TestTexts::Placement& at, int mode, do
 // band's line; depths stand on their lines (KeepLabelsClear). No texts start
 // above `ceiling`, where a line of a test that this page does not hold runs
 // across the column. Where they need more room than the page has, they stand
-// where the page placed them.
-void KeepTestTextsClear(std::vector<TestTexts::Placement*> tests, const std::vector<Band>& bands,
-                        int mode, const TestTexts& page, double h, double top, double foot,
-                        double ceiling) {
-    if (tests.empty()) return;
+// where the page placed them, and the first test whose texts then stand over
+// another's or off the page is returned.
+std::optional<size_t> KeepTestTextsClear(std::vector<TestTexts::Placement*> tests,
+                                         const std::vector<Band>& bands, int mode,
+                                         const TestTexts& page, double h, double top, double foot,
+                                         double ceiling) {
+    if (tests.empty()) return std::nullopt;
     if (mode == 2) {
         std::vector<LineLabel*> labels;
         for (TestTexts::Placement* t : tests) labels.push_back(&t->depth);
         // The depths stand on their lines or hang from them, never astride.
-        KeepLabelsClear(labels, h, 0, top, foot);
-        return;
+        return KeepLabelsClear(labels, h, 0, top, foot);
     }
     std::vector<TestTexts::Placement> placed;
     for (const TestTexts::Placement* t : tests) placed.push_back(*t);
@@ -197,9 +199,10 @@ void KeepTestTextsClear(std::vector<TestTexts::Placement*> tests, const std::vec
         }
     };
     if (KeepTextsClear(tests.size(), span, startAt, endAt, ceiling, top, foot, kFiguresOverlap * h)) {
-        return;
+        return std::nullopt;
     }
     for (size_t k = 0; k < tests.size(); ++k) *tests[k] = placed[k];
+    return FirstTextNotClear(tests.size(), span, std::max(top, ceiling), foot, kFiguresOverlap * h);
 }
 
 // Where the line under a test's blows and penetration runs (3104): at the
@@ -374,7 +377,11 @@ void DrawSptDetails(SheetState& s, int row, int mode, const CellNumber& lower,
             placements.push_back(&t->at);
             bands.push_back(t->band);
         }
-        KeepTestTextsClear(placements, bands, mode, pageTexts, h, s.PageTop, s.PageBottom, ceiling);
+        const std::optional<size_t> caught = KeepTestTextsClear(
+            placements, bands, mode, pageTexts, h, s.PageTop, s.PageBottom, ceiling);
+        if (caught && *caught < here.size()) {
+            TellCrowdedTexts(s, row, here[*caught]->row, here[*caught]->depth);
+        }
     }
 
     // The penetrations of modes 4 and 5 follow each other down the column,

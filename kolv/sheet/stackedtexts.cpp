@@ -7,6 +7,7 @@
 #include "common/depthcompare.h"
 #include "common/textfit.h"
 #include "common/textplace.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/keptlayouts.h"
 #include "kolv/sheet/labelspread.h"
@@ -122,7 +123,7 @@ double StackedTexts::DrawText(const Row& row) {
                         s_.CharWidth * row.scale, s_.CharHeight * row.scale, row.text);
 }
 
-void StackedTexts::Add(double depth, std::string_view text, bool advances) {
+void StackedTexts::Add(int tableRow, double depth, std::string_view text, bool advances) {
     const double top = next_;
     KeptRows* kept = Kept();
     KeptRows::Kept* before = nullptr;
@@ -158,6 +159,7 @@ void StackedTexts::Add(double depth, std::string_view text, bool advances) {
             before->row = row;
         }
     }
+    row.tableRow = tableRow;
     if (row.written) lastTextBottom_ = row.textBottom;
     if (advances) next_ = row.end;
     rows_.push_back(std::move(row));
@@ -277,7 +279,7 @@ void StackedTexts::LayOut() {
         // at its top.
         const double partTop =
             SameDepth(foot, page.FirstFoot()) ? foot - s_.DepthPerPage() : foot - step;
-        LayOutPart(first, last, partTop, limit);
+        LayOutPart(first, last, partTop, limit, SameDepth(foot, s_.PageBottom));
         first = last + 1;
     }
     moved_ = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) {
@@ -287,7 +289,8 @@ void StackedTexts::LayOut() {
 
 // Rows first..last belong above the same bound partBottom; their page's
 // part of the log begins at partTop.
-void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double partBottom) {
+void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double partBottom,
+                              bool onThisPage) {
     double lowest = -kNoBound;
     bool crowded = false;
     for (size_t k = first; k <= last; ++k) {
@@ -324,6 +327,16 @@ void StackedTexts::LayOutPart(size_t first, size_t last, double partTop, double 
     size_t i = 0;
     for (size_t k = first; k <= last; ++k) {
         if (rows_[k].written) rows_[k].shift = tops[i++] - rows_[k].textTop;
+    }
+    // Even in the smallest type the part's texts need more room than the
+    // page has: those spread past its foot stand on no page.
+    if (!onThisPage) return;
+    for (size_t k = first; k <= last; ++k) {
+        const Row& row = rows_[k];
+        if (row.written && DepthGreater(row.textBottom + row.shift, s_.PageBottom)) {
+            TellCrowdedTexts(s_, box_.row, row.tableRow, row.depth);
+            return;
+        }
     }
 }
 

@@ -60,9 +60,9 @@ public:
 
     // Where the next row's text starts when nothing moves.
     double Next() const { return next_; }
-    // The next row: its depth and text. With `advances` false the row after
-    // it starts where this one started.
-    void Add(double depth, std::string_view text, bool advances = true);
+    // The next row: the row of its table (from 1), its depth and text. With
+    // `advances` false the row after it starts where this one started.
+    void Add(int tableRow, double depth, std::string_view text, bool advances = true);
     // Lays the texts out; once, after the last Add.
     void LayOut();
     // Draws row k's text (rows counted from 0 in the order added) and
@@ -97,6 +97,7 @@ private:
         bool alsoAbove = false;  // written in the part above the foot too
         double aboveTop = 0;
         double aboveDepth = 0;
+        int tableRow = 0;
     };
     void Measure(Row& row, double scale);
     void MeasureOnce(Row& row, double scale);
@@ -113,7 +114,9 @@ private:
     void KeepWholeAtAFoot(Row& row);
     // Between the texts above and below row k, as laid out.
     TextRoom RoomOf(size_t k) const;
-    void LayOutPart(size_t first, size_t last, double partTop, double partBottom);
+    // `onThisPage`: the part is the page drawn's, whose texts, where they
+    // need more room than it has, are told (kolv/sheet/crowdedtexts.h).
+    void LayOutPart(size_t first, size_t last, double partTop, double partBottom, bool onThisPage);
 
     SheetState& s_;
     ColumnBox box_;

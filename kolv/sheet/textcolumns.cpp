@@ -71,7 +71,7 @@ void DrawColourToneColumn(SheetState& s, int row, int) {
         // several layers stands on the row of its bottom depth: that tone's
         // interval begins where the tone above it ended, not at this layer.
         if (tone.empty() && !toneBoundary) return;
-        texts.Add(d, tone);
+        texts.Add(r, d, tone);
         boundaries.push_back({d, toneBoundary});
     });
     DrawStacked(s, box, texts, boundaries, 0.6);
@@ -87,7 +87,7 @@ void DrawPropertyTextColumn(SheetState& s, int row, int) {
     StackedTexts texts(s, box);
     std::vector<RowLeader> leaders;
     ForEachDepthRow(s, properties, kPropertyRows, [&](int r, double d) {
-        texts.Add(d, properties.At(r, 2));
+        texts.Add(r, d, properties.At(r, 2));
         leaders.push_back({d, (propertyNumbers.I(r, 9) & 4) != 0});
     });
     DrawStacked(s, box, texts, leaders, 0.5);
@@ -101,7 +101,7 @@ void DrawEngClassColumn(SheetState& s, int row, int) {
     StackedTexts texts(s, box);
     std::vector<RowLeader> leaders;  // every row has one
     ForEachDepthRow(s, classes, kEngClassRows, [&](int r, double d) {
-        texts.Add(d, classes.At(r, 2));
+        texts.Add(r, d, classes.At(r, 2));
         leaders.push_back({d, true});
     });
     DrawStacked(s, box, texts, leaders, 0.6);

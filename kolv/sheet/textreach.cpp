@@ -93,30 +93,42 @@ double WantedByTheLastPage(SheetState& s, DrawDevice& device, double reach, doub
 
 // The depth the texts need the pages to reach, from the records' `records`.
 double WorkOutReach(SheetState& s, DrawDevice& device, double records, double pageTop, int step) {
-    // The view state a drawing changes, and the sink: laying out tells nothing.
-    const int printing = s.PrintingFlag;
-    const double screenTop = s.ScreenTopDepth;
-    DrawDevice* const drawn = s.Device;
-    const WorldTransform transform = s.Transform;
-    MessageSink* const sink = s.Sink;
-    s.Sink = nullptr;
     double reach = records;
-    for (int round = 0; round < kMaxRounds; ++round) {
-        if ((reach - records) / step >= kMaxPrintJobPages) break;
-        const double wanted = WantedByTheLastPage(s, device, reach, LastTop(reach, pageTop, step));
-        if (!DepthGreater(wanted, reach)) break;
-        reach = std::min(wanted, records + static_cast<double>(step) * kMaxPrintJobPages);
+    {
+        const StandInLayout kept(s);
+        for (int round = 0; round < kMaxRounds; ++round) {
+            if ((reach - records) / step >= kMaxPrintJobPages) break;
+            const double wanted =
+                WantedByTheLastPage(s, device, reach, LastTop(reach, pageTop, step));
+            if (!DepthGreater(wanted, reach)) break;
+            reach = std::min(wanted, records + static_cast<double>(step) * kMaxPrintJobPages);
+        }
     }
-    s.PrintingFlag = printing;
-    s.ScreenTopDepth = screenTop;
-    s.Device = drawn;
-    s.Transform = transform;
-    s.Sink = sink;
     s.TextsWantPagesTo = -std::numeric_limits<double>::infinity();
     return reach;
 }
 
 }  // namespace
+
+StandInLayout::StandInLayout(SheetState& s)
+    : s_(s),
+      printing_(s.PrintingFlag),
+      page_(s.CurrentPage),
+      screenTop_(s.ScreenTopDepth),
+      device_(s.Device),
+      transform_(s.Transform),
+      sink_(s.Sink) {
+    s.Sink = nullptr;
+}
+
+StandInLayout::~StandInLayout() {
+    s_.PrintingFlag = printing_;
+    s_.CurrentPage = page_;
+    s_.ScreenTopDepth = screenTop_;
+    s_.Device = device_;
+    s_.Transform = transform_;
+    s_.Sink = sink_;
+}
 
 void ReachTheTexts(SheetState& s, DrawDevice& device) {
     // The layout below places the last texts above the log's last depth, so

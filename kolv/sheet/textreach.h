@@ -24,6 +24,27 @@
 
 #include "kolv/sheet/sheetstate.h"
 
+// While it lives the sheet may be laid out on a device that stands in for
+// the one drawn on: it keeps what that changes of the view (the printing
+// flag, the page, the screen's top, the device and its transform) and puts
+// it back when it goes. The sink tells nothing meanwhile.
+class StandInLayout {
+public:
+    explicit StandInLayout(SheetState& s);
+    ~StandInLayout();
+    StandInLayout(const StandInLayout&) = delete;
+    StandInLayout& operator=(const StandInLayout&) = delete;
+
+private:
+    SheetState& s_;
+    int printing_;
+    int page_;
+    double screenTop_;
+    DrawDevice* device_;
+    WorldTransform transform_;
+    MessageSink* sink_;
+};
+
 // Sets s.DeepestDepth to the log's last depth (SetDeepestDepths), then
 // s.TextsReach, and s.PagedDepth to the records' depth (DeepestPagedDepth)
 // or TextsReach where deeper, for drawing on `device`

@@ -29,6 +29,16 @@ bool KeepTextsClear(size_t count, const TextSpanOf& span, const MoveTextTo& star
     return !pastTop;
 }
 
+size_t FirstTextNotClear(size_t count, const TextSpanOf& span, double top, double foot,
+                         double overlap) {
+    for (size_t k = 0; k < count; ++k) {
+        const std::pair<double, double> text = span(k);
+        const double above = k == 0 ? top : span(k - 1).second - overlap;
+        if (DepthLess(text.first, above) || DepthGreater(text.second, foot)) return k;
+    }
+    return count;
+}
+
 std::pair<double, double> LabelSpan(const LineLabel& label, double h, double ascent) {
     if (label.align == kAlignTop) return {label.line, label.line + h};
     if (label.align == kAlignBaseline) return {label.line - ascent, label.line - ascent + h};
@@ -46,9 +56,9 @@ double LineFromTop(int align, double top, double h, double ascent) {
 
 }  // namespace
 
-void KeepLabelsClear(const std::vector<LineLabel*>& labels, double h, double ascent, double top,
-                     double foot) {
-    if (labels.empty()) return;
+std::optional<size_t> KeepLabelsClear(const std::vector<LineLabel*>& labels, double h,
+                                      double ascent, double top, double foot) {
+    if (labels.empty()) return std::nullopt;
     std::vector<LineLabel> stood;
     for (const LineLabel* label : labels) stood.push_back(*label);
     const size_t last = labels.size() - 1;
@@ -71,7 +81,8 @@ void KeepLabelsClear(const std::vector<LineLabel*>& labels, double h, double asc
     };
     if (KeepTextsClear(labels.size(), span, startAt, endAt,
                        -std::numeric_limits<double>::infinity(), top, foot, kFiguresOverlap * h)) {
-        return;
+        return std::nullopt;
     }
     for (size_t k = 0; k < labels.size(); ++k) *labels[k] = stood[k];
+    return FirstTextNotClear(labels.size(), span, top, foot, kFiguresOverlap * h);
 }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,13 @@ bool KeepTextsClear(size_t count, const TextSpanOf& span, const MoveTextTo& star
                     const MoveTextTo& endAt, double ceiling, double top, double foot,
                     double overlap = 0);
 
+// Where texts could not be kept clear and stand as they were: the first of
+// the `count` texts, in the order they read down the column, that starts
+// above `top` or more than `overlap` m above the end of the one before it,
+// or that ends below `foot`; `count` where none does.
+size_t FirstTextNotClear(size_t count, const TextSpanOf& span, double top, double foot,
+                         double overlap = 0);
+
 // A depth written on the line of its depth: standing on it (kAlignBottom),
 // hanging from it (kAlignTop) or astride it on its baseline
 // (kAlignBaseline). `line` is the depth where it is written: its depth,
@@ -51,10 +59,11 @@ std::pair<double, double> LabelSpan(const LineLabel& label, double h, double asc
 
 // Depths of a column, in the order they read down it, kept clear of each
 // other between the page's `top` and `foot` (KeepTextsClear, lines of
-// figures). A label that
-// moves stands on the side of its line that the label it moved away from
-// stands on (the last one at the foot on the side nearer its own depth), so
-// that each line has one label beside it. Where they need more room than the
-// page has, they stay where they stood.
-void KeepLabelsClear(const std::vector<LineLabel*>& labels, double h, double ascent, double top,
-                     double foot);
+// figures). A label that moves stands on the side of its line that the
+// label it moved away from stands on (the last one at the foot on the side
+// nearer its own depth), so that each line has one label beside it. Where
+// they need more room than the page has, they stay where they stood, and
+// the index of the first that then stands over another or off the page is
+// returned (FirstTextNotClear); nothing where they stand clear.
+std::optional<size_t> KeepLabelsClear(const std::vector<LineLabel*>& labels, double h,
+                                      double ascent, double top, double foot);

@@ -3,11 +3,16 @@
 // hand, page by page as the print job prints them. A real boring's 45 daily
 // water levels crowd pages shorter than the shipped sheet: each level stands
 // whole with its date on a printed page, clear of the other texts of its
-// column.
+// column. Rows a tenth of a metre apart at the pages' feet print every text
+// of every column whole and clear; more of them than a page holds are told,
+// column by column.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -16,7 +21,9 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/recordingdevice.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/logsheet.h"
+#include "kolv/sheet/sheetlayout.h"
 #include "kolv/sheet/textreach.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
@@ -52,14 +59,18 @@ struct PrintedSheet {
 // `depthPerPage` m, or the paper's where 0.
 class PrintedLog {
 public:
-    PrintedLog(const fs::path& log, const std::string& style, const Paper& paper,
-               int depthPerPage)
+    // `edit` changes the log's rows once it is read. A log file of our own
+    // brings a style of its own: the style named replaces it, the initial
+    // style too.
+    PrintedLog(const fs::path& log, const std::string& style, const Paper& paper, int depthPerPage,
+               const std::function<void(LogTables&)>& edit = {})
         : setup_(KOLV_SHIPPED_DATA_DIR, sink_) {
         setup_.LoadSystemSetup(0);
         setup_.Settings.DepthPerPage = depthPerPage;
         loaded_ = LoadLogDocument(log, tables_, MakeLogLoadServices(dictionary_), sink_).loaded;
+        if (edit) edit(tables_);
         SetUpPrintedSheet(sheet_, setup_, tables_, sink_, kDpi, paper.widthMm, paper.heightMm);
-        if (style != "SyInit") {
+        if (style != "SyInit" || log.extension() == ".kvw") {
             StyleContent content = StyleContent::From(tables_);
             styled_ = OpenStyleFile(fs::path(KOLV_SHIPPED_DATA_DIR) / (style + ".kvs"),
                                     fs::path(KOLV_SHIPPED_DATA_DIR) / "Mst" / "ClmObh.mst",
@@ -71,6 +82,12 @@ public:
     bool Ready() const { return loaded_ && styled_; }
     const LogTables& Tables() const { return tables_; }
     int DepthPerPage() const { return setup_.Settings.DepthPerPage; }
+
+    // The columns whose texts the printed pages have no room for.
+    std::vector<CrowdedText> Crowded() {
+        RecordingDevice device(kDpi, kDpi);
+        return FindCrowdedTexts(sheet_, device, 1, CountPrintedPages(sheet_, device));
+    }
 
     std::vector<PrintedSheet> Pages() {
         RecordingDevice counting(kDpi, kDpi);
@@ -191,6 +208,297 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"narrow_column_A4_landscape", "Style03", kA4Landscape, 0},
                       PrintCase{"last_column_A3_landscape", "Style06", kA3Landscape, 0},
                       PrintCase{"last_column_A4_portrait", "Style06", kA4Portrait, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text without the blanks a right-aligned format puts before it.
+std::string TrimmedText(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// Runs of rows a tenth of a metre apart or so, from `from` to `to` (m).
+struct Run {
+    double from;
+    double to;
+    double step;
+};
+
+// The texts a column must show, by its item code.
+using ColumnTexts = std::map<int, std::vector<std::string>>;
+
+// The sample log with rows at the depths of `runs` in every table whose
+// column stacks its texts down the page (and, with `layers`, a layer ending
+// at each), each row with texts of its own; the texts so written by the
+// columns that show them.
+ColumnTexts WriteRuns(LogTables& t, const std::vector<Run>& runs, bool layers) {
+    std::vector<double> depths;
+    for (const Run& run : runs) {
+        for (double d = run.from; d <= run.to + 1e-9; d += run.step) {
+            depths.push_back(std::round(d * 100) / 100);
+        }
+    }
+    ColumnTexts shown;
+    auto fill = [&](RecordTable& table, int rows,
+                    const std::function<std::vector<std::string>(int, double)>& row) {
+        table.Clear();
+        for (int k = 0; k < std::min<int>(rows, static_cast<int>(depths.size())); ++k) {
+            const std::vector<std::string> fields = row(k, depths[k]);
+            for (size_t f = 0; f < fields.size(); ++f) {
+                table.At(k + 1, static_cast<int>(f) + 1) = fields[f];
+            }
+        }
+    };
+    auto text = [](const char* prefix, int k) { return prefix + std::to_string(k); };
+    auto depth = [](double d) { return StrPrintf("%.2f", d); };
+    fill(t.NValueTable, 200, [&](int k, double d) {
+        shown[3102].push_back(std::to_string(10 + k));
+        shown[3103].push_back(depth(d));
+        return std::vector<std::string>{depth(d), std::to_string(10 + k), "3", "4", "3", "0"};
+    });
+    fill(t.SampleTable, 200, [&](int k, double d) {
+        shown[3302].push_back(text("Sn", k));
+        shown[1043].push_back(text("Lt", k));
+        return std::vector<std::string>{depth(d), depth(d + 0.05), text("Sn", k),
+                                        "T",      text("Lt", k),   "6"};
+    });
+    fill(t.InsituTestTable, 100, [&](int k, double d) {
+        for (int code : {1044, 1045}) shown[code].push_back(text("Na", k));
+        shown[1046].push_back(text("Nb", k));
+        return std::vector<std::string>{
+            depth(d), depth(d + 0.05), text("Na", k), text("Nb", k), "1", "", "", "101"};
+    });
+    fill(t.DrillingTable, 160, [&](int k, double d) {
+        shown[3802].push_back(text("Ds", k));
+        shown[3805].push_back(text("Df", k));
+        shown[3806].push_back(text("Dr", k));
+        return std::vector<std::string>{depth(d),      StrPrintf("5/%d", 1 + k % 28),
+                                        text("Ds", k), text("Df", k),
+                                        text("Dr", k), text("Dp", k),
+                                        text("Dw", k), text("Dx", k),
+                                        text("Dy", k), "510"};
+    });
+    fill(t.HoleWallTable, 100, [&](int k, double d) {
+        shown[3804].push_back(text("Hc", k));
+        return std::vector<std::string>{depth(d), text("Hd", k), text("Hp", k), text("Hr", k),
+                                        "",       text("Hc", k), "46"};
+    });
+    fill(t.PropertyTable, 200, [&](int k, double d) {
+        const std::pair<int, const char*> classes[] = {{1033, "Ph"}, {1034, "Ps"}, {1035, "Pc"},
+                                                       {1031, "Pw"}, {1032, "Pa"}, {1036, "Pr"}};
+        std::vector<std::string> fields{depth(d), ""};
+        for (const auto& [code, prefix] : classes) {
+            shown[code].push_back(text(prefix, k));
+            fields.push_back(text(prefix, k));
+        }
+        fields.push_back("504");
+        return fields;
+    });
+    fill(t.FractureDegreeTable, 40, [&](int k, double d) {
+        shown[1041].push_back(text("Fd", k));
+        return std::vector<std::string>{depth(d), depth(d + 0.05), text("Fd", k)};
+    });
+    fill(t.InstrumentTable, 20, [&](int k, double d) {
+        shown[1081].push_back(text("In", k));
+        return std::vector<std::string>{depth(d), depth(d + 0.05), text("In", k)};
+    });
+    fill(t.RelDensityTable, 200, [&](int k, double d) {
+        shown[1019].push_back(text("Rd", k));
+        shown[1020].push_back(text("Rc", k));
+        return std::vector<std::string>{depth(d), text("Rd", k), text("Rc", k)};
+    });
+    fill(t.CoreRecoveryTable, 200, [&](int k, double d) {
+        shown[1037].push_back(std::to_string(10 + k));
+        return std::vector<std::string>{depth(d), std::to_string(10 + k), "0", "0"};
+    });
+    if (layers) {
+        depths.push_back(30.0);
+        fill(t.LayerTable, 200, [&](int k, double d) {
+            shown[1003].push_back(depth(d));
+            return std::vector<std::string>{
+                depth(d), text("Ly", k), "", text("Co", k), "", "", "227", "", "0"};
+        });
+    }
+    return shown;
+}
+
+// Columns whose texts follow each other down the page, each at its row's
+// depth or pushed below the one above.
+constexpr int kStackingColumns[] = {
+    1002, 1003, 1004, 1006, 1008, 1010, 1011, 1015, 1019, 1020, 1023, 1024, 1025, 1026, 1027,
+    1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044,
+    1045, 1046, 1081, 1090, 3102, 3103, 3104, 3105, 3108, 3109, 3201, 3301, 3302, 3303, 3701,
+    3702, 3703, 3801, 3802, 3803, 3804, 3805, 3806, 3807, 3808, 3809, 3810, 3811};
+
+// A column told, by its item code: the row first caught, its depth and page.
+struct Told {
+    int code;
+    int row;
+    std::string depth;
+    int page;
+    bool operator==(const Told&) const = default;
+};
+
+void PrintTo(const Told& t, std::ostream* os) {
+    *os << t.code << " row " << t.row << " at " << t.depth << " on page " << t.page;
+}
+
+struct RunsCase {
+    const char* name;
+    const char* style;
+    Paper paper;
+    std::vector<Run> runs;
+    bool layers;
+    std::vector<Told> told;
+};
+
+void PrintTo(const RunsCase& c, std::ostream* os) { *os << c.name; }
+
+class StackedColumns : public ::testing::TestWithParam<RunsCase> {};
+
+// Each text of a column that stacks its texts down the page stands whole on
+// a printed page, clear of the others, or the print tells the column, with
+// the first row whose texts the page has no room for.
+TEST_P(StackedColumns, EachTextStandsWholeAndClearOnAPageOrIsTold) {
+    const RunsCase& c = GetParam();
+    ColumnTexts wanted;
+    PrintedLog log(fs::path(KOLV_SOURCE_DIR) / "samples/sample.kvw", c.style, c.paper, 0,
+                   [&](LogTables& t) { wanted = WriteRuns(t, c.runs, c.layers); });
+    ASSERT_TRUE(log.Ready());
+    const RecordTable& style = log.Tables().DisplayItemTable;
+    std::vector<Told> told;
+    for (const CrowdedText& crowded : log.Crowded()) {
+        told.push_back({AtoI(style.At(crowded.displayRow, 1)), crowded.tableRow,
+                        StrPrintf("%.2f", crowded.depth), crowded.page});
+    }
+    EXPECT_EQ(told, c.told);
+
+    const std::vector<PrintedSheet> pages = log.Pages();
+    for (const int code : kStackingColumns) {
+        const std::pair<int, int> column = log.Column(code);
+        const bool isTold =
+            std::any_of(told.begin(), told.end(), [&](const Told& t) { return t.code == code; });
+        if (column.first >= column.second || isTold) continue;
+        SCOPED_TRACE("column " + std::to_string(code));
+        std::vector<std::string> found;
+        for (size_t k = 0; k < pages.size(); ++k) {
+            const PrintedSheet& page = pages[k];
+            const std::vector<TextCell> cells = CellsIn(page, column);
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const TextCell& a = cells[i];
+                const bool whole = a.top >= page.top - 1 && a.bottom <= page.bottom + 1;
+                EXPECT_TRUE(whole) << a.text << " cut on page " << k + 1;
+                if (whole) found.push_back(TrimmedText(a.text));
+                for (size_t j = i + 1; j < cells.size(); ++j) {
+                    const TextCell& b = cells[j];
+                    const bool over = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >
+                                          (a.bottom - a.top) / 4 &&
+                                      std::min(a.right, b.right) > std::max(a.left, b.left);
+                    EXPECT_FALSE(over) << a.text << " over " << b.text << " on page " << k + 1;
+                }
+            }
+        }
+        // Texts written down the column stand a character a cell.
+        const int placement = AtoI(style.At(FindDisplayItem(style, code), 20));
+        if (placement >= 11 && placement <= 15) continue;
+        for (const std::string& text : wanted[code]) {
+            EXPECT_NE(std::find(found.begin(), found.end(), text), found.end())
+                << text << " on no page";
+        }
+    }
+}
+
+// Six rows a tenth of a metre apart ending a tenth above the feet of the
+// pages of each paper (6, 12, 15 and 27 m) and at the log's last depth.
+const std::vector<Run> kAtTheFeet{
+    {5.4, 5.9, 0.1}, {11.5, 11.9, 0.1}, {14.4, 14.9, 0.1}, {26.4, 26.9, 0.1}, {29.5, 29.9, 0.1}};
+// Thirty-one rows a tenth of a metre apart: more texts than a 6 m page holds.
+const std::vector<Run> kCrowded{{1.0, 4.0, 0.1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    StylesAndPapers, StackedColumns,
+    ::testing::Values(
+        RunsCase{"initial_at_the_feet_A4_landscape", "SyInit", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{"initial_at_the_feet_A3_landscape", "SyInit", kA3Landscape, kAtTheFeet, false, {}},
+        RunsCase{"initial_at_the_feet_A3_portrait", "SyInit", kA3Portrait, kAtTheFeet, false, {}},
+        RunsCase{"rock_at_the_feet_A4_landscape", "Style01", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{"soil_all_core_at_the_feet_A4_landscape",
+                 "Style02",
+                 kA4Landscape,
+                 kAtTheFeet,
+                 false,
+                 {}},
+        RunsCase{"narrow_column_at_the_feet_A4_landscape",
+                 "Style03",
+                 kA4Landscape,
+                 kAtTheFeet,
+                 false,
+                 {}},
+        RunsCase{
+            "core_graph_at_the_feet_A4_landscape", "Style04", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{
+            "style05_at_the_feet_A4_landscape", "Style05", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{
+            "drilling_at_the_feet_A4_landscape", "Style06", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{
+            "drilling_at_the_feet_A3_landscape", "Style06", kA3Landscape, kAtTheFeet, false, {}},
+        RunsCase{
+            "style07_at_the_feet_A4_landscape", "Style07", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{
+            "style08_at_the_feet_A4_landscape", "Style08", kA4Landscape, kAtTheFeet, false, {}},
+        RunsCase{"thin_layers_at_the_feet_A4_landscape",
+                 "Style04",
+                 kA4Landscape,
+                 kAtTheFeet,
+                 true,
+                 {{1015, 28, "29.90", 5}}},
+        RunsCase{"initial_crowded_A4_landscape",
+                 "SyInit",
+                 kA4Landscape,
+                 kCrowded,
+                 false,
+                 {{3102, 2, "1.10", 1},
+                  {3103, 2, "1.10", 1},
+                  {3104, 2, "1.10", 1},
+                  {3301, 1, "1.05", 1},
+                  {3302, 2, "1.10", 1},
+                  {3303, 2, "1.10", 1},
+                  {3201, 1, "1.05", 1}}},
+        RunsCase{"initial_crowded_A3_portrait", "SyInit", kA3Portrait, kCrowded, false, {}},
+        RunsCase{"rock_crowded_A4_landscape",
+                 "Style01",
+                 kA4Landscape,
+                 kCrowded,
+                 false,
+                 {{1033, 25, "3.40", 1},
+                  {1034, 25, "3.40", 1},
+                  {1035, 25, "3.40", 1},
+                  {1031, 25, "3.40", 1},
+                  {1032, 25, "3.40", 1},
+                  {1036, 25, "3.40", 1},
+                  {3102, 2, "1.10", 1},
+                  {3103, 2, "1.10", 1}}},
+        RunsCase{"soil_all_core_crowded_A4_landscape",
+                 "Style02",
+                 kA4Landscape,
+                 kCrowded,
+                 false,
+                 {{3301, 1, "1.05", 1}, {3302, 2, "1.10", 1}, {3303, 2, "1.10", 1}}},
+        RunsCase{"drilling_crowded_A4_landscape",
+                 "Style06",
+                 kA4Landscape,
+                 kCrowded,
+                 false,
+                 {{3301, 1, "1.05", 1}, {3302, 2, "1.10", 1}, {3201, 1, "1.05", 1}}},
+        RunsCase{"thin_layers_crowded_A4_landscape",
+                 "Style04",
+                 kA4Landscape,
+                 kCrowded,
+                 true,
+                 {{1002, 25, "3.40", 1},
+                  {1003, 25, "3.40", 1},
+                  {1004, 25, "3.40", 1},
+                  {1015, 13, "2.20", 1}}},
+        RunsCase{"thin_layers_crowded_A3_portrait", "Style08", kA3Portrait, kCrowded, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ struct ColumnTextsCase {
     double foot;
     bool fits;
     Spans after;
+    // Where they could not be kept clear: the first text that stands over
+    // the one above it or off the page as they stood.
+    size_t caught = 0;
 };
 
 class TextsClear : public ::testing::TestWithParam<ColumnTextsCase> {};
@@ -39,7 +43,16 @@ TEST_P(TextsClear, MoveOnlyWhereTheyMeet) {
         [&](size_t k, double bottom) { moveBy(k, bottom - texts[k].second); },
         -std::numeric_limits<double>::infinity(), c.top, c.foot, 0.25);
     EXPECT_EQ(fits, c.fits);
-    if (!c.fits) return;
+    if (!c.fits) {
+        EXPECT_EQ(FirstTextNotClear(
+                      c.texts.size(), [&](size_t k) { return c.texts[k]; }, c.top, c.foot, 0.25),
+                  c.caught);
+        return;
+    }
+    // Kept clear: none is caught.
+    EXPECT_EQ(FirstTextNotClear(
+                  texts.size(), [&](size_t k) { return texts[k]; }, c.top, c.foot, 0.25),
+              texts.size());
     ASSERT_EQ(texts.size(), c.after.size());
     for (size_t k = 0; k < texts.size(); ++k) {
         EXPECT_DOUBLE_EQ(texts[k].first, c.after[k].first) << k;
@@ -50,17 +63,35 @@ TEST_P(TextsClear, MoveOnlyWhereTheyMeet) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextsClear,
     ::testing::Values(
-        ColumnTextsCase{"meeting_or_sharing_a_quarter", {{0, 1}, {1, 2}, {1.75, 2.75}}, 0, 10,
-                        true, {{0, 1}, {1, 2}, {1.75, 2.75}}},
-        ColumnTextsCase{"a_run_pushed_along", {{0, 1}, {0.2, 1.2}, {0.4, 1.4}, {5, 6}}, 0, 10,
-                        true, {{0, 1}, {1, 2}, {2, 3}, {5, 6}}},
+        ColumnTextsCase{"meeting_or_sharing_a_quarter",
+                        {{0, 1}, {1, 2}, {1.75, 2.75}},
+                        0,
+                        10,
+                        true,
+                        {{0, 1}, {1, 2}, {1.75, 2.75}}},
+        ColumnTextsCase{"a_run_pushed_along",
+                        {{0, 1}, {0.2, 1.2}, {0.4, 1.4}, {5, 6}},
+                        0,
+                        10,
+                        true,
+                        {{0, 1}, {1, 2}, {2, 3}, {5, 6}}},
         // The last, pushed past the foot at 2.8, ends on it and pulls the
         // one above it up, which then meets the first by less than a
         // quarter.
-        ColumnTextsCase{"pulled_up_at_the_foot", {{0, 1}, {1.1, 2.1}, {1.5, 2.5}}, 0, 2.8, true,
+        ColumnTextsCase{"pulled_up_at_the_foot",
+                        {{0, 1}, {1.1, 2.1}, {1.5, 2.5}},
+                        0,
+                        2.8,
+                        true,
                         {{0, 1}, {0.8, 1.8}, {1.8, 2.8}}},
-        // With the foot at 2.5 the first would be pulled above the top.
-        ColumnTextsCase{"more_than_the_page", {{0, 1}, {1.1, 2.1}, {1.5, 2.5}}, 0, 2.5, false, {}}),
+        // With the foot at 2.5 the first would be pulled above the top; as
+        // they stand, the third is over the second.
+        ColumnTextsCase{
+            "more_than_the_page", {{0, 1}, {1.1, 2.1}, {1.5, 2.5}}, 0, 2.5, false, {}, 2},
+        // Clear of each other but the last past the foot, with no room to
+        // pull them up: the last is caught.
+        ColumnTextsCase{
+            "the_last_past_the_foot", {{0, 1}, {1, 2}, {1.8, 2.8}}, 0, 2.5, false, {}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A depth moved clear takes the side of its line that the depth it moved
@@ -91,6 +122,21 @@ TEST(LabelsClear, TakeTheSideOfTheLabelTheyMovedAwayFrom) {
         EXPECT_EQ(second.align, c.moved.align) << c.second.depth;
         EXPECT_DOUBLE_EQ(second.line, c.moved.line) << c.second.depth;
     }
+}
+
+// Labels that need more room than the page stay where they stood, and the
+// first that stands over the one above it is named. Lines a metre high
+// standing on 1.0, 1.2 and 1.4 above a foot at 2.5.
+TEST(LabelsClear, StayWhereTheyStoodWhereThePageIsTooShort) {
+    std::vector<LineLabel> labels{
+        {1.0, kAlignBottom, 1.0}, {1.2, kAlignBottom, 1.2}, {1.4, kAlignBottom, 1.4}};
+    std::vector<LineLabel*> column;
+    for (LineLabel& label : labels) column.push_back(&label);
+    EXPECT_EQ(KeepLabelsClear(column, 1.0, 0.8, 0, 2.5), std::optional<size_t>(1));
+    for (const LineLabel& label : labels) EXPECT_DOUBLE_EQ(label.line, label.depth);
+    // With the foot at 3.5 they fit.
+    EXPECT_EQ(KeepLabelsClear(column, 1.0, 0.8, 0, 3.5), std::nullopt);
+    EXPECT_DOUBLE_EQ(labels[2].line, 3.0);
 }
 
 }  // namespace

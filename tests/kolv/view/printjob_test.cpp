@@ -30,6 +30,7 @@
 #include "kolv/kolvapp.h"
 #include "kolv/kwview.h"
 #include "kolv/mainframe.h"
+#include "kolv/sheet/crowdedtexts.h"
 #include "kolv/sheet/sheetonpaper.h"
 #include "logstore/geonamedictionary.h"
 #include "logstore/logdocument.h"
@@ -802,6 +803,19 @@ INSTANTIATE_TEST_SUITE_P(
                     PaperCase{"LargestLeftMarginOnA3Landscape", "A3L", 100, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window's printer set to write `pdf` on A4 in `orientation`, its print
+// dialog confirmed at once.
+CKwView& PrintingToPdf(CKolvApp& app, QPageLayout::Orientation orientation,
+                       const std::filesystem::path& pdf) {
+    app.Printer().setPageSize(QPageSize(QPageSize::A4));
+    app.Printer().setPageOrientation(orientation);
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(ToQString(pdf.string()));
+    CKwView& view = *app.MainFrame()->View();
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    return view;
+}
+
 // The window's print and its preview on A4 portrait tell once each what the
 // paper leaves off, as the print form does; the preview drawn again on the
 // same paper, or turned to landscape (where the sheet fits) and back, tells
@@ -819,12 +833,7 @@ TEST(WindowPrint, PrintAndPreviewTellOnceWhatThePaperLeavesOff) {
     CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
     ASSERT_TRUE(app.InitInstance({kSample}));
     ASSERT_TRUE(sink.messages.empty());
-    app.Printer().setPageSize(QPageSize(QPageSize::A4));
-    app.Printer().setPageOrientation(QPageLayout::Portrait);
-    app.Printer().setOutputFormat(QPrinter::PdfFormat);
-    app.Printer().setOutputFileName(ToQString((dir.Path() / "window.pdf").string()));
-    CKwView& view = *app.MainFrame()->View();
-    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    CKwView& view = PrintingToPdf(app, QPageLayout::Portrait, dir.Path() / "window.pdf");
     view.OnFilePrint();
     ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageSheetOffThePaper});
     EXPECT_NE(run.errors.find(Cp932ToUtf8(FormatMessage(kMessageSheetOffThePaper,
@@ -845,6 +854,78 @@ TEST(WindowPrint, PrintAndPreviewTellOnceWhatThePaperLeavesOff) {
     });
     view.OnFilePrintPreview();
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSheetOffThePaper});
+}
+
+// The sample with its tests a tenth of a metre apart from 1 to 4 m: more
+// texts of the test columns than a page of A4 landscape (6 m) holds.
+std::filesystem::path CrowdedSample(const TempDir& dir) {
+    LogTables tables;
+    GeoNameDictionary dictionary;
+    RecordingSink sink;
+    EXPECT_TRUE(LoadLogDocument(FromQString(kSample), tables, MakeLogLoadServices(dictionary), sink)
+                    .loaded);
+    tables.NValueTable.Clear();
+    for (int k = 0; k <= 30; ++k) {
+        tables.NValueTable.At(k + 1, 1) = FormatFixed(1.0 + 0.1 * k, 2);
+        tables.NValueTable.At(k + 1, 2) = FormatInt(10 + k);
+    }
+    const std::filesystem::path log = dir.Path() / "crowded.kvw";
+    EXPECT_TRUE(WriteLogFile(log, tables));
+    return log;
+}
+
+// The print form tells once, before its pages, the columns whose texts a
+// page has no room for, with the first row caught, its depth and page, and
+// prints every page; the window's print and its preview tell once each, a
+// preview drawn again nothing more. A page that holds its texts tells
+// nothing.
+TEST(WindowPrint, PrintAndPreviewTellOnceTheColumnsAPageHasNoRoomFor) {
+    TempDir dir;
+    const std::filesystem::path log = CrowdedSample(dir);
+    const std::string message = Cp932ToUtf8(StringText(kMessageCrowdedTexts));
+    const std::string firstLine = message.substr(0, message.find('\n'));
+    for (const char* paper : {"A4L", "A3P"}) {
+        const ProgramRun run =
+            RunHeadless(kProgram,
+                        {QStringLiteral("--pdf"), ToQString((dir.Path() / "job.pdf").string()),
+                         ToQString(log.string())},
+                        HomeWithPaper(dir, paper, 5));
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const size_t at = run.errors.find(firstLine);
+        if (std::string(paper) == "A3P") {
+            EXPECT_EQ(at, std::string::npos) << run.errors;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find(firstLine, at + 1), std::string::npos) << run.errors;
+        // The depth and blows columns, each at its second test on page 1.
+        size_t lines = 0;
+        for (size_t from = at; (from = run.errors.find(" 2 ", from)) != std::string::npos; ++from) {
+            EXPECT_NE(run.errors.find("(1.10 m, 1 ", from), std::string::npos) << run.errors;
+            ++lines;
+        }
+        EXPECT_EQ(lines, 2u) << run.errors;
+        EXPECT_GE(PdfPages(dir.Path() / "job.pdf"), 5);
+    }
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({ToQString(log.string())}));
+    ASSERT_TRUE(sink.messages.empty());
+    CKwView& view = PrintingToPdf(app, QPageLayout::Landscape, dir.Path() / "window.pdf");
+    view.OnFilePrint();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCrowdedTexts});
+
+    sink.messages.clear();
+    view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        preview->updatePreview();
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCrowdedTexts});
 }
 
 }  // namespace
