@@ -411,8 +411,11 @@ TEST_P(StackedColumns, EachTextStandsWholeAndClearOnAPageOrIsTold) {
 // pages of each paper (6, 12, 15 and 27 m) and at the log's last depth.
 const std::vector<Run> kAtTheFeet{
     {5.4, 5.9, 0.1}, {11.5, 11.9, 0.1}, {14.4, 14.9, 0.1}, {26.4, 26.9, 0.1}, {29.5, 29.9, 0.1}};
-// Thirty-one rows a tenth of a metre apart: more texts than a 6 m page holds.
+// Thirty-one rows a tenth of a metre apart: more texts than a 6 m page holds,
+// on the first page, and on the last (30 to 36 m: the sample's layers end at
+// 30 m).
 const std::vector<Run> kCrowded{{1.0, 4.0, 0.1}};
+const std::vector<Run> kCrowdedAtTheEnd{{31.0, 34.0, 0.1}};
 
 INSTANTIATE_TEST_SUITE_P(
     StylesAndPapers, StackedColumns,
@@ -489,6 +492,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kCrowded,
                  false,
                  {{3301, 1, "1.05", 1}, {3302, 2, "1.10", 1}, {3201, 1, "1.05", 1}}},
+        // The crowded page is the last.
+        RunsCase{"narrow_column_crowded_at_the_end_A4_landscape",
+                 "Style03",
+                 kA4Landscape,
+                 kCrowdedAtTheEnd,
+                 false,
+                 {{3103, 2, "31.10", 6}, {3104, 2, "31.10", 6}}},
         RunsCase{"thin_layers_crowded_A4_landscape",
                  "Style04",
                  kA4Landscape,

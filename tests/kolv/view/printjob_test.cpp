@@ -856,8 +856,9 @@ TEST(WindowPrint, PrintAndPreviewTellOnceWhatThePaperLeavesOff) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSheetOffThePaper});
 }
 
-// The sample with its tests a tenth of a metre apart from 1 to 4 m: more
-// texts of the test columns than a page of A4 landscape (6 m) holds.
+// The sample with its tests a tenth of a metre apart from 7 to 10 m: more
+// texts of the test columns than the second page of A4 landscape (6 to 12 m)
+// holds.
 std::filesystem::path CrowdedSample(const TempDir& dir) {
     LogTables tables;
     GeoNameDictionary dictionary;
@@ -866,7 +867,7 @@ std::filesystem::path CrowdedSample(const TempDir& dir) {
                     .loaded);
     tables.NValueTable.Clear();
     for (int k = 0; k <= 30; ++k) {
-        tables.NValueTable.At(k + 1, 1) = FormatFixed(1.0 + 0.1 * k, 2);
+        tables.NValueTable.At(k + 1, 1) = FormatFixed(7.0 + 0.1 * k, 2);
         tables.NValueTable.At(k + 1, 2) = FormatInt(10 + k);
     }
     const std::filesystem::path log = dir.Path() / "crowded.kvw";
@@ -898,10 +899,11 @@ TEST(WindowPrint, PrintAndPreviewTellOnceTheColumnsAPageHasNoRoomFor) {
         }
         ASSERT_NE(at, std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find(firstLine, at + 1), std::string::npos) << run.errors;
-        // The depth and blows columns, each at its second test on page 1.
+        // The depth and blows columns, each at its second test (7.10 m) on
+        // page 2.
         size_t lines = 0;
-        for (size_t from = at; (from = run.errors.find(" 2 ", from)) != std::string::npos; ++from) {
-            EXPECT_NE(run.errors.find("(1.10 m, 1 ", from), std::string::npos) << run.errors;
+        for (size_t from = run.errors.find("(7.10 m, 2 ", at); from != std::string::npos;
+             from = run.errors.find("(7.10 m, 2 ", from + 1)) {
             ++lines;
         }
         EXPECT_EQ(lines, 2u) << run.errors;
