@@ -416,6 +416,8 @@ const std::vector<Run> kAtTheFeet{
 // 30 m).
 const std::vector<Run> kCrowded{{1.0, 4.0, 0.1}};
 const std::vector<Run> kCrowdedAtTheEnd{{31.0, 34.0, 0.1}};
+// Both: a column is told once, at the first page that has no room for it.
+const std::vector<Run> kCrowdedTwice{{1.0, 4.0, 0.1}, {31.0, 34.0, 0.1}};
 
 INSTANTIATE_TEST_SUITE_P(
     StylesAndPapers, StackedColumns,
@@ -499,6 +501,12 @@ INSTANTIATE_TEST_SUITE_P(
                  kCrowdedAtTheEnd,
                  false,
                  {{3103, 2, "31.10", 6}, {3104, 2, "31.10", 6}}},
+        RunsCase{"narrow_column_crowded_twice_A4_landscape",
+                 "Style03",
+                 kA4Landscape,
+                 kCrowdedTwice,
+                 false,
+                 {{3103, 2, "1.10", 1}, {3104, 2, "1.10", 1}}},
         RunsCase{"thin_layers_crowded_A4_landscape",
                  "Style04",
                  kA4Landscape,
