@@ -134,9 +134,7 @@ void CKwView::TellSheetOffThePaper(const QPagedPaintDevice& device) {
         FindSheetOffPaper(state_.tables.DisplayItemTable, state_.tables.TitleItems[39], margin,
                           sheet_.HorizontalScale, paper),
         paper, margin);
-    if (off.empty() || off == sheetOffPaperTold_) return;
-    sheetOffPaperTold_ = off;
-    sink_.Show(kMessageSheetOffThePaper, off);
+    TellOnceInThisPrint(kMessageSheetOffThePaper, off);
 }
 
 void CKwView::TellCrowdedTexts(const QPagedPaintDevice& device, int first, int last) {
@@ -147,9 +145,15 @@ void CKwView::TellCrowdedTexts(const QPagedPaintDevice& device, int first, int l
     standIn.Device().SetFaceMapper(DrawingFace);
     const std::string crowded = CrowdedTextsText(
         FindCrowdedTexts(sheet_, standIn.Device(), first, last), state_.tables.DisplayItemTable);
-    if (crowded.empty() || crowded == crowdedTextsTold_) return;
-    crowdedTextsTold_ = crowded;
-    sink_.Show(kMessageCrowdedTexts, crowded);
+    TellOnceInThisPrint(kMessageCrowdedTexts, crowded);
+}
+
+void CKwView::TellOnceInThisPrint(int id, const std::string& argument) {
+    if (argument.empty()) return;
+    std::string& told = toldInThisPrint_[id];
+    if (argument == told) return;
+    told = argument;
+    sink_.Show(id, argument);
 }
 
 void CKwView::UseTheLog() {
@@ -277,8 +281,7 @@ void CKwView::OnFilePrint() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
     TellRowsOffThePages();
-    sheetOffPaperTold_.clear();
-    crowdedTextsTold_.clear();
+    toldInThisPrint_.clear();
     RunPrintCommand(printer_->Printer(), CountPages(), this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
@@ -290,8 +293,7 @@ void CKwView::OnFilePrintPreview() {
     if (printer_ == nullptr) return;
     QueryPrinterPage();
     TellRowsOffThePages();
-    sheetOffPaperTold_.clear();
-    crowdedTextsTold_.clear();
+    toldInThisPrint_.clear();
     RunPreviewCommand(printer_->Printer(), [this] { return CountPages(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);

@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "kolv/sheet/sheetstate.h"
@@ -129,6 +130,9 @@ private:
     // The depth the texts need the printed pages to reach, measured at the
     // printer's resolution before any page is begun (kolv/sheet/textreach.h).
     void ReachTheTextsOnThePrinter();
+    // Shows message `id` with `argument`, unless the argument is empty or
+    // is what the print or preview under way last showed with that id.
+    void TellOnceInThisPrint(int id, const std::string& argument);
     void UpdateScrollBars();
 
     AppState& state_;
@@ -140,9 +144,8 @@ private:
     InitialStyleReader styleReader_;
     PrintDialogRunner printRunner_;
     PreviewRunner previewRunner_;
-    // What TellSheetOffThePaper and TellCrowdedTexts last told in the print
-    // or preview under way.
-    std::string sheetOffPaperTold_;
-    std::string crowdedTextsTold_;
+    // The argument each message last had in the print or preview under way,
+    // by message id; emptied as a print or preview begins.
+    std::map<int, std::string> toldInThisPrint_;
 };
 

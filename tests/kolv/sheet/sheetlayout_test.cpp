@@ -1,8 +1,10 @@
 // Column layout from the log style: edges from widths, the item lookup, the
-// turned heading pass and the safe edge lookup.
+// turned heading pass, the safe edge lookup and the item names.
 #include "kolv/sheet/sheetlayout.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "common/numtext.h"
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -70,6 +72,21 @@ TEST(FindDisplayItem, ReadsTheLeadingCodeAndFindsTheFirstRow) {
     EXPECT_EQ(FindDisplayItem(style, 3101), 2);
     EXPECT_EQ(FindDisplayItem(style, 1003), 4);
     EXPECT_EQ(FindDisplayItem(style, 1002), 0);
+}
+
+// A column is named by its item name: the text after the leading code,
+// without the blanks around it; a name that starts with figures keeps them.
+TEST(DisplayItemName, IsTheTextAfterTheCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3103 試験深度", "試験深度"},
+        {"1090 掘進月日", "掘進月日"},
+        {"3104 10cmごとの打撃回数", "10cmごとの打撃回数"},
+        {"  1027 孔内水位  ", "孔内水位"},
+        // No name: the code itself.
+        {"1003", "1003"},
+        {"", ""},
+    };
+    for (const auto& [text, name] : cases) EXPECT_EQ(DisplayItemName(text), name) << text;
 }
 
 struct TurnedCase {

@@ -130,6 +130,15 @@ std::vector<TextCell> CellsIn(const PrintedSheet& page, std::pair<int, int> colu
     return cells;
 }
 
+// Whether text cell `a` stands over `b`: they share columns and more than a
+// quarter of a line of depth. Lines that follow each other 0.9 of a line
+// apart (a water level's texts) meet by a tenth of a line, their figures
+// not at all.
+bool StandsOver(const TextCell& a, const TextCell& b) {
+    return std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > (a.bottom - a.top) / 4 &&
+           std::min(a.right, b.right) > std::max(a.left, b.left);
+}
+
 struct PrintCase {
     const char* name;
     const char* style;
@@ -173,14 +182,7 @@ TEST_P(CrowdedWaterLevels, EachStandsWholeWithItsDateOnAPrintedPage) {
             EXPECT_GE(a.top, page.top - 1) << a.text << " cut by the top";
             EXPECT_LE(a.bottom, page.bottom + 1) << a.text << " cut by the foot";
             for (size_t j = i + 1; j < cells.size(); ++j) {
-                const TextCell& b = cells[j];
-                // Lines of a level's texts follow each other 0.9 of a line
-                // apart: their cells meet by a tenth of a line, their
-                // figures not at all.
-                const bool over =
-                    std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > (a.bottom - a.top) / 4 &&
-                    std::min(a.right, b.right) > std::max(a.left, b.left);
-                EXPECT_FALSE(over) << a.text << " over " << b.text;
+                EXPECT_FALSE(StandsOver(a, cells[j])) << a.text << " over " << cells[j].text;
             }
             for (const TextCell& below : cells) {
                 if (below.left == a.left && below.top > a.top && below.top <= a.bottom) {
@@ -389,11 +391,8 @@ TEST_P(StackedColumns, EachTextStandsWholeAndClearOnAPageOrIsTold) {
                 EXPECT_TRUE(whole) << a.text << " cut on page " << k + 1;
                 if (whole) found.push_back(TrimmedText(a.text));
                 for (size_t j = i + 1; j < cells.size(); ++j) {
-                    const TextCell& b = cells[j];
-                    const bool over = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >
-                                          (a.bottom - a.top) / 4 &&
-                                      std::min(a.right, b.right) > std::max(a.left, b.left);
-                    EXPECT_FALSE(over) << a.text << " over " << b.text << " on page " << k + 1;
+                    EXPECT_FALSE(StandsOver(a, cells[j]))
+                        << a.text << " over " << cells[j].text << " on page " << k + 1;
                 }
             }
         }

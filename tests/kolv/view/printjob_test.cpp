@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -755,6 +756,18 @@ std::filesystem::path HomeWithPaper(const TempDir& dir, const std::string& paper
     return home;
 }
 
+// Where a run's messages first tell message `id` (the first line of its
+// text), npos where they do not; told more than once fails the test.
+size_t ToldOnceAt(const std::string& errors, int id) {
+    const std::string message = Cp932ToUtf8(StringText(id));
+    const std::string firstLine = message.substr(0, message.find('\n'));
+    const size_t at = errors.find(firstLine);
+    if (at != std::string::npos) {
+        EXPECT_EQ(errors.find(firstLine, at + 1), std::string::npos) << errors;
+    }
+    return at;
+}
+
 // The sample (its columns end at 252 mm of sheet x, its title block at
 // 275 mm) printed by the print form on each paper the paper-defaults dialog
 // offers, with the layout sheet's left margins: the print keeps the sheet's
@@ -778,15 +791,12 @@ TEST_P(SheetOnThePaper, IsToldOncePerPrintWhereThePaperLeavesItOff) {
         RunHeadless(kProgram, {QStringLiteral("--pdf"), ToQString(pdf.string()), kSample}, home);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_GE(PdfPages(pdf), 1);
-    const std::string message = Cp932ToUtf8(StringText(kMessageSheetOffThePaper));
-    const std::string firstLine = message.substr(0, message.find('\n'));
-    const size_t at = run.errors.find(firstLine);
+    const size_t at = ToldOnceAt(run.errors, kMessageSheetOffThePaper);
     if (c.told.empty()) {
         EXPECT_EQ(at, std::string::npos) << run.errors;
         return;
     }
     ASSERT_NE(at, std::string::npos) << run.errors;
-    EXPECT_EQ(run.errors.find(firstLine, at + 1), std::string::npos) << run.errors;
     for (const std::string& part : c.told) {
         EXPECT_NE(run.errors.find(part, at), std::string::npos) << part << "\n" << run.errors;
     }
@@ -816,6 +826,19 @@ CKwView& PrintingToPdf(CKolvApp& app, QPageLayout::Orientation orientation,
     return view;
 }
 
+// Opens the window's preview, draws its pages again, and then lets `more`
+// change its page set-up and draw them.
+void PreviewDrawnAgain(CKwView& view, std::function<void(QPrintPreviewWidget&)> more = nullptr) {
+    view.SetPreviewRunner([more = std::move(more)](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        preview->updatePreview();
+        if (more) more(*preview);
+    });
+    view.OnFilePrintPreview();
+}
+
 // The window's print and its preview on A4 portrait tell once each what the
 // paper leaves off, as the print form does; the preview drawn again on the
 // same paper, or turned to landscape (where the sheet fits) and back, tells
@@ -842,17 +865,12 @@ TEST(WindowPrint, PrintAndPreviewTellOnceWhatThePaperLeavesOff) {
         << run.errors;
 
     sink.messages.clear();
-    view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(preview, nullptr);
-        preview->updatePreview();
-        preview->updatePreview();
-        preview->setLandscapeOrientation();
-        preview->updatePreview();
-        preview->setPortraitOrientation();
-        preview->updatePreview();
+    PreviewDrawnAgain(view, [](QPrintPreviewWidget& preview) {
+        preview.setLandscapeOrientation();
+        preview.updatePreview();
+        preview.setPortraitOrientation();
+        preview.updatePreview();
     });
-    view.OnFilePrintPreview();
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageSheetOffThePaper});
 }
 
@@ -883,8 +901,6 @@ std::filesystem::path CrowdedSample(const TempDir& dir) {
 TEST(WindowPrint, PrintAndPreviewTellOnceTheColumnsAPageHasNoRoomFor) {
     TempDir dir;
     const std::filesystem::path log = CrowdedSample(dir);
-    const std::string message = Cp932ToUtf8(StringText(kMessageCrowdedTexts));
-    const std::string firstLine = message.substr(0, message.find('\n'));
     for (const char* paper : {"A4L", "A3P"}) {
         const ProgramRun run =
             RunHeadless(kProgram,
@@ -892,13 +908,12 @@ TEST(WindowPrint, PrintAndPreviewTellOnceTheColumnsAPageHasNoRoomFor) {
                          ToQString(log.string())},
                         HomeWithPaper(dir, paper, 5));
         ASSERT_EQ(run.exitCode, 0) << run.errors;
-        const size_t at = run.errors.find(firstLine);
+        const size_t at = ToldOnceAt(run.errors, kMessageCrowdedTexts);
         if (std::string(paper) == "A3P") {
             EXPECT_EQ(at, std::string::npos) << run.errors;
             continue;
         }
         ASSERT_NE(at, std::string::npos) << run.errors;
-        EXPECT_EQ(run.errors.find(firstLine, at + 1), std::string::npos) << run.errors;
         // The depth and blows columns, each at its second test (7.10 m) on
         // page 2.
         size_t lines = 0;
@@ -920,13 +935,7 @@ TEST(WindowPrint, PrintAndPreviewTellOnceTheColumnsAPageHasNoRoomFor) {
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCrowdedTexts});
 
     sink.messages.clear();
-    view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(preview, nullptr);
-        preview->updatePreview();
-        preview->updatePreview();
-    });
-    view.OnFilePrintPreview();
+    PreviewDrawnAgain(view);
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCrowdedTexts});
 }
 
