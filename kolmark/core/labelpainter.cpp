@@ -611,8 +611,8 @@ void TellSmallLabelTexts(const std::vector<SmallLabelText>& texts, MessageSink& 
     std::string list;
     for (size_t i = 0; i < named.size() && i < kShownTexts; ++i) {
         // A survey name's typed lines are shown on one line.
-        std::string text = ReplaceAll(named[i].first->text, "\r\n", "　");
-        if (MbcsCharCount(text) > kShownChars) text = MbcsMidChars(text, 1, kShownChars) + "...";
+        const std::string text =
+            TextForMessage(ReplaceAll(named[i].first->text, "\r\n", "　"), kShownChars);
         if (i > 0) list += "\n";
         list +=
             LabelRuns(named[i].labels) + " 枚目  " + named[i].first->item + "  「" + text + "」";
