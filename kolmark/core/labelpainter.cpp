@@ -61,17 +61,27 @@ bool SelectLabelFont(DrawDevice& dc, const LabelFontSlot& font, MessageSink* sin
     return true;
 }
 
+// Lines in the band y1..y2 from x1 to x2 by `format`: two in its halves,
+// else the first in the band.
+void OneOrTwoLines(DrawDevice& dc, const WorldTransform& wt,
+                   const std::array<std::string, 3>& lines, int count, double x1, double x2,
+                   double y1, double y2, int format) {
+    if (count != 2) {
+        Text(dc, wt, x1, y1, x2, y2, lines[0], format);
+        return;
+    }
+    const double mid = (y1 + y2) / 2;
+    Text(dc, wt, x1, y1, x2, mid, lines[0], format);
+    Text(dc, wt, x1, mid, x2, y2, lines[1], format);
+}
+
 // Survey-name lines in the band y1..y2 from x1 to x2: one line in the band,
 // two in its halves, three in thirds of `third` with a millimetre kept from
 // the top and the bottom edge.
 void SurveyLines(DrawDevice& dc, const WorldTransform& wt, const std::array<std::string, 3>& lines,
                  int count, double x1, double x2, double y1, double y2, double third) {
-    if (count == 1) {
-        Text(dc, wt, x1, y1, x2, y2, lines[0], kLineInCell);
-    } else if (count == 2) {
-        const double mid = (y1 + y2) / 2;
-        Text(dc, wt, x1, y1, x2, mid, lines[0], kLineInCell);
-        Text(dc, wt, x1, mid, x2, y2, lines[1], kLineInCell);
+    if (count == 1 || count == 2) {
+        OneOrTwoLines(dc, wt, lines, count, x1, x2, y1, y2, kLineInCell);
     } else if (count == 3) {
         Text(dc, wt, x1, y1 + 1, x2, y1 + third, lines[0], kLineInCell);
         Text(dc, wt, x1, y1 + third, x2, y1 + 2 * third, lines[1], kLineInCell);
@@ -311,15 +321,8 @@ void FittedSurveyLines(DrawDevice& dc, const WorldTransform& wt, const FittedTex
 // A fitted cell text by `format`: one line in the cell, two in its halves.
 void FittedCellText(DrawDevice& dc, const WorldTransform& wt, const FittedText& fit, double x1,
                     double y1, double x2, double y2, int format) {
-    InFittedType(dc, fit, [&] {
-        if (fit.count == 1) {
-            Text(dc, wt, x1, y1, x2, y2, fit.lines[0], format);
-            return;
-        }
-        const double mid = (y1 + y2) / 2;
-        Text(dc, wt, x1, y1, x2, mid, fit.lines[0], format);
-        Text(dc, wt, x1, mid, x2, y2, fit.lines[1], format);
-    });
+    InFittedType(dc, fit,
+                 [&] { OneOrTwoLines(dc, wt, fit.lines, fit.count, x1, x2, y1, y2, format); });
 }
 
 // Keeps a text of label `n` that was set below the legible size, for the
@@ -611,8 +614,8 @@ void TellSmallLabelTexts(const std::vector<SmallLabelText>& texts, MessageSink& 
     std::string list;
     for (size_t i = 0; i < named.size() && i < kShownTexts; ++i) {
         // A survey name's typed lines are shown on one line.
-        std::string text = ReplaceAll(named[i].first->text, "\r\n", "　");
-        if (MbcsCharCount(text) > kShownChars) text = MbcsMidChars(text, 1, kShownChars) + "...";
+        const std::string text =
+            TextForMessage(ReplaceAll(named[i].first->text, "\r\n", "　"), kShownChars);
         if (i > 0) list += "\n";
         list +=
             LabelRuns(named[i].labels) + " 枚目  " + named[i].first->item + "  「" + text + "」";

@@ -612,6 +612,12 @@ TEST(LabelPainter, TheTextsSetBelowTheLegibleSizeAreNamedOnceForThePrint) {
     const std::string& list = sink.messages[0].argument;
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 10);
     EXPECT_EQ(list.substr(list.rfind('\n') + 1), "ほか 5 件");
+
+    // One text in two kinds of cell is named with each.
+    sink.messages.clear();
+    TellSmallLabelTexts({{1, "土質区分", "礫"}, {2, "名称", "礫"}}, sink);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].argument, "1 枚目  土質区分  「礫」\n2 枚目  名称  「礫」");
 }
 
 }  // namespace
