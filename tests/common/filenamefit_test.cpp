@@ -36,8 +36,9 @@ TEST_P(FitFileNameTest, KeepsWhatFitsOfTheName) {
     EXPECT_EQ(fitted.substr(c.start.size() + 1, 8).find_first_not_of("0123456789abcdef"),
               std::string::npos);
     EXPECT_EQ(fitted.substr(c.start.size() + 9), c.extension);
-    if (c.file.find('\xE6') != std::string::npos)
+    if (c.file.find('\xE6') != std::string::npos) {
         EXPECT_EQ(TextCodingOf(fitted), TextCoding::Utf8) << fitted;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
