@@ -92,29 +92,43 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 
 namespace {
 
-// The BMP character of the two- or three-byte UTF-8 sequence at `s` (its
-// length in `length`), or 0 when the bytes there are no such sequence.
-uint32_t DecodeBmp(std::string_view s, size_t& length) {
+// The length of the well-formed UTF-8 character at the start of `s` (1 for
+// ASCII); 0 when the bytes there are none, with `cut` set when they begin
+// one that `s` ends inside. `point`, when given, receives the character.
+size_t Utf8CharLength(std::string_view s, bool& cut, char32_t* point = nullptr) {
     const auto c = static_cast<unsigned char>(s[0]);
-    auto trail = [&](size_t i, unsigned char lo, unsigned char hi) {
-        if (i >= s.size()) return false;
-        const auto t = static_cast<unsigned char>(s[i]);
-        return t >= lo && t <= hi;
-    };
+    if (c < 0x80) {
+        if (point) *point = c;
+        return 1;
+    }
+    size_t n = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
     if (c >= 0xC2 && c <= 0xDF) {
-        if (!trail(1, 0x80, 0xBF)) return 0;
-        length = 2;
-        return (c & 0x1Fu) << 6 | (static_cast<unsigned char>(s[1]) & 0x3Fu);
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
     }
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char hi = c == 0xED ? 0x9F : 0xBF;  // no surrogates
-        if (!trail(1, lo, hi) || !trail(2, 0x80, 0xBF)) return 0;
-        length = 3;
-        return (c & 0x0Fu) << 12 | (static_cast<unsigned char>(s[1]) & 0x3Fu) << 6 |
-               (static_cast<unsigned char>(s[2]) & 0x3Fu);
+    char32_t value = c & (0x7Fu >> n);
+    for (size_t k = 1; k < n; ++k) {
+        if (k >= s.size()) {
+            cut = true;
+            return 0;
+        }
+        const auto t = static_cast<unsigned char>(s[k]);
+        if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return 0;
+        value = value << 6 | (t & 0x3Fu);
     }
-    return 0;
+    if (point) *point = value;
+    return n;
 }
 
 }  // namespace
@@ -176,7 +190,10 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced) {
             length = 3;
             cp = (c & 0x0Fu) << 12 | (bytes[i + 1] & 0x3Fu) << 6 | (bytes[i + 2] & 0x3Fu);
         } else {
-            cp = DecodeBmp(utf8.substr(i), length);
+            bool cut = false;
+            char32_t point = 0;
+            length = Utf8CharLength(utf8.substr(i), cut, &point);
+            cp = length == 2 || length == 3 ? point : 0;  // beyond the BMP: iconv's
         }
         if (cp == 0) {
             out = converter.Run(utf8, "\x81\xAC", SkipUtf8, replaced);
@@ -216,45 +233,6 @@ void Utf8ToCp932Into(std::string_view utf8, std::string& out, int* replaced) {
 }
 
 namespace {
-
-// The length of the well-formed UTF-8 character at the start of `s` (1 for
-// ASCII); 0 when the bytes there are none, with `cut` set when they begin
-// one that `s` ends inside. `point`, when given, receives the character.
-size_t Utf8CharLength(std::string_view s, bool& cut, char32_t* point = nullptr) {
-    const auto c = static_cast<unsigned char>(s[0]);
-    if (c < 0x80) {
-        if (point) *point = c;
-        return 1;
-    }
-    size_t n = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;  // no overlong forms
-        if (c == 0xED) hi = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;  // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    char32_t value = c & (0x7Fu >> n);
-    for (size_t k = 1; k < n; ++k) {
-        if (k >= s.size()) {
-            cut = true;
-            return 0;
-        }
-        const auto t = static_cast<unsigned char>(s[k]);
-        if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return 0;
-        value = value << 6 | (t & 0x3Fu);
-    }
-    if (point) *point = value;
-    return n;
-}
 
 // Whether `point` is a character of the kinds that Japanese text is made
 // of, three bytes in UTF-8: kana, kanji, CJK punctuation and the full-width

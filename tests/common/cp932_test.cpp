@@ -140,10 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         CodingCase{"Utf8IdeographicSpace", "a\xE3\x80\x80" "b", TextCoding::Utf8},
         CodingCase{"Utf8KanjiOfExtensionA", "\xE4\xB6\xB5", TextCoding::Utf8},
         CodingCase{"Utf8CompatibilityKanji", "\xEF\xA8\x91", TextCoding::Utf8},
+        CodingCase{"Utf8KanjiNearTheEndOfItsBlock", "\xE9\xBE\x8D", TextCoding::Utf8},
         // Japanese text beside characters that alone would be no evidence.
         CodingCase{"Utf8GreekThenKana", "\xCE\xB1\xE3\x81\x82", TextCoding::Utf8},
         CodingCase{"Utf8WithAMark", "\xEF\xBB\xBF$$_KVQRN100\r\n", TextCoding::Utf8},
         CodingCase{"Utf8BeyondTheBmp", "\xF0\x9F\x98\x80", TextCoding::Utf8},
+        CodingCase{"Utf8KanjiBeyondTheBmp", "\xF0\xA0\xAE\xB7", TextCoding::Utf8},
         CodingCase{"Utf8CutInItsLastCharacter", "\xE8\xA1\xA8\xE5\x9C", TextCoding::Utf8CutShort},
         CodingCase{"Utf8CutShortThenMore", "\xE8\xA1\xA8\xE5\x9C" "a", TextCoding::Cp932},
         CodingCase{"Overlong", "\xC0\xAF\xE8\xA1\xA8", TextCoding::Cp932},

@@ -36,8 +36,9 @@ TEST_P(FitFileNameTest, KeepsWhatFitsOfTheName) {
     EXPECT_EQ(fitted.substr(c.start.size() + 1, 8).find_first_not_of("0123456789abcdef"),
               std::string::npos);
     EXPECT_EQ(fitted.substr(c.start.size() + 9), c.extension);
-    if (c.file.find('\xE6') != std::string::npos)
+    if (c.file.find('\xE6') != std::string::npos) {
         EXPECT_EQ(TextCodingOf(fitted), TextCoding::Utf8) << fitted;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"kanji_cut_after_two_bytes", Pillars(82) + ".kvw", 243, Pillars(76), ".kvw"},
         FitCase{"extension_too_long_to_keep", std::string(200, 'k') + "." + std::string(16, 'x'),
                 100, std::string(91, 'k'), ""},
+        FitCase{"extension_of_16_bytes_kept", std::string(200, 'k') + "." + std::string(15, 'x'),
+                100, std::string(75, 'k'), "." + std::string(15, 'x')},
+        FitCase{"room_for_the_mark_and_the_extension_alone", std::string(40, 'k') + ".kvw", 13, "",
+                ".kvw"},
         FitCase{"no_room_for_the_extension", std::string(40, 'k') + ".kvw", 12, std::string(3, 'k'),
                 ""},
         FitCase{"a_dot_at_its_start_is_no_extension", "." + std::string(40, 'k'), 20,

@@ -1306,7 +1306,7 @@ struct ShareSaveCase {
     bool linked = false;     // with a second name (a file that stays the same file)
     bool recorded = true;    // kenji's state folder may take a record (else others may write it)
     bool setGroupId = true;  // the folder gives its new files its group (else mode 0775 alone)
-    bool accessList = false;  // with kMikaMayWriteToo: its mode's group bits are then its mask
+    bool accessList = false;  // with kMikaMayWrite: its mode's group bits are then its mask
     bool privileged = false;  // with kPrivilegedAttribute
     gid_t after = kKenjis;
     mode_t modeAfter = 0664;
@@ -1317,14 +1317,6 @@ struct ShareSaveCase {
     long newGroup = -1;
     const char* lost = "";  // the attributes reported lost
 };
-
-// "user::rw- user:mika:rw- group::r-- mask::rw- other::---": mika may write
-// the log, its group may only read it.
-const std::string kMikaMayWriteToo = AccessList({{AccessEntry::Owner, 6},
-                                                 {AccessEntry::User, 6, GroupShare::kMika},
-                                                 {AccessEntry::Group, 4},
-                                                 {AccessEntry::Mask, 6},
-                                                 {AccessEntry::Others, 0}});
 
 class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 
@@ -1347,7 +1339,7 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
     const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
     if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
-    if (c.accessList && !SetAccessList(file, kMikaMayWriteToo))
+    if (c.accessList && !SetAccessList(file, kMikaMayWrite))
         GTEST_SKIP() << "this file system keeps no access lists";
     if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
         GTEST_SKIP() << "this file system keeps no attributes of security modules";
@@ -1378,7 +1370,7 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) +
                                     " " + std::to_string(c.newGroup) + " " +
                                     std::to_string(c.formerOwner) + " " + c.lost);
-    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? kMikaMayWriteToo : "(none)");
+    EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? kMikaMayWrite : "(none)");
     EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
     if (c.accessList) {
         EXPECT_EQ(s.AsMika([&] {

@@ -803,12 +803,6 @@ TEST_P(AccessListLost, GivesTheGroupNoMoreThanTheListDid) {
     EXPECT_EQ(ModeWithoutAccessList(c.mode, c.list), c.expected);
 }
 
-const std::string kMikaMayWrite = AccessList({{AccessEntry::Owner, 6},
-                                              {AccessEntry::User, 6, 12346},
-                                              {AccessEntry::Group, 4},
-                                              {AccessEntry::Mask, 6},
-                                              {AccessEntry::Others, 0}});
-
 INSTANTIATE_TEST_SUITE_P(
     Lists, AccessListLost,
     testing::Values(ModeCase{"group_reads_mask_writes", kMikaMayWrite, 0660, 0640},

@@ -701,7 +701,9 @@ TEST_P(FailedSaveTest, NamesTheFileAndWhy) {
     EXPECT_FALSE(saved);
     ASSERT_EQ(sink.Ids(), std::vector<int>{61921});
     EXPECT_EQ(sink.messages[0].argument, "( " + path.string() + " )\n" + c.reason);
-    if (nameFits) EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+    if (nameFits) {
+        EXPECT_EQ(ReadAll(path), "old bytes\r\n");
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()),
               nameFits ? 1 : 0);
     EXPECT_EQ(tables.DisplayItemTable.At(0, 2), pathBefore);

@@ -39,6 +39,15 @@ inline std::string AccessList(std::initializer_list<AccessEntry> entries) {
     return bytes;
 }
 
+// "user::rw- user:12346:rw- group::r-- mask::rw- other::---": the user
+// 12346 (mika in the tests' user databases) may write the file, its group
+// may only read it.
+inline const std::string kMikaMayWrite = AccessList({{AccessEntry::Owner, 6},
+                                                     {AccessEntry::User, 6, 12346},
+                                                     {AccessEntry::Group, 4},
+                                                     {AccessEntry::Mask, 6},
+                                                     {AccessEntry::Others, 0}});
+
 // Gives `path` the access list `list`; false where its file system keeps none.
 inline bool SetAccessList(const std::filesystem::path& path, const std::string& list) {
     return ::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
