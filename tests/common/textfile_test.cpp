@@ -102,6 +102,7 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFile) {
     }
     TempDir dir;
     const fs::path file = dir.Write("locked/a.ndx", "old");
+    ::chmod(file.c_str(), 0400);
     ::chmod(file.parent_path().c_str(), 0500);
     FileError error;
     EXPECT_FALSE(WriteFileAtomically(file, "new", &error));
@@ -119,36 +120,57 @@ TEST(WriteFileAtomically, RefusesAnEmptyPath) {
     EXPECT_TRUE(cwd.Entries().empty());
 }
 
-// The errno value of a save of "new" over `file` made without root's power to
-// write what the file's permissions forbid, as every other user saves; 0 when
-// it was written.
-int SaveAsOrdinaryUser(const fs::path& file) {
-    return AsOrdinaryUser([&file] {
+// A save of `bytes` over `file` made without root's power to write what the
+// file's permissions forbid, as every other user saves: `error` is left
+// empty when it was written.
+FileError SaveAsOrdinaryUser(const fs::path& file, const std::string& bytes = "new") {
+    return AsOrdinaryUser([&] {
         FileError error;
-        return WriteFileAtomically(file, "new", &error) ? 0 : error.code;
+        WriteFileAtomically(file, bytes, &error);
+        return error;
     });
 }
 
-// A read-only file, or a file in a read-only folder, keeps its content and
-// nothing is left beside it, although a new file could take a read-only
-// file's name in its writable folder.
+// A read-only file keeps its content and nothing is left beside it, although
+// a new file could take its name in its writable folder; in a read-only
+// folder it is refused for itself, not for its folder. A file that may be
+// written in a folder that takes no new file is overwritten in place (on
+// record in the user's state folder), and keeps its mode; where the
+// overwrite cannot be recorded (a file-size limit that the record, holding
+// the old and new content, passes) it keeps its content, the folder and why
+// no record was kept named.
 struct ReadOnlyCase {
     const char* name;
     mode_t fileMode;
     mode_t folderMode;
+    int code;  // 0: written
+    bool folderNamed = false;
+    size_t sizeLimit = 0;  // none
 };
 
 class ReadOnlyTargetTest : public testing::TestWithParam<ReadOnlyCase> {};
 
-TEST_P(ReadOnlyTargetTest, KeepsTheOldFileAndSaysWhy) {
+TEST_P(ReadOnlyTargetTest, IsWrittenOnlyWhereTheFileMayBeWritten) {
+    const ReadOnlyCase& c = GetParam();
     TempDir dir;
+    const std::string bytes = c.sizeLimit ? std::string(64 * 1024, 'x') : std::string("new");
     const fs::path file = dir.Write("folder/log.kvw", "old");
-    ::chmod(file.c_str(), GetParam().fileMode);
-    ::chmod(file.parent_path().c_str(), GetParam().folderMode);
-    const int code = SaveAsOrdinaryUser(file);
+    ::chmod(file.c_str(), c.fileMode);
+    ::chmod(file.parent_path().c_str(), c.folderMode);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const FileError error =
+        c.sizeLimit
+            ? WithFileSizeLimit(c.sizeLimit, [&] { return SaveAsOrdinaryUser(file, bytes); })
+            : SaveAsOrdinaryUser(file, bytes);
     ::chmod(file.parent_path().c_str(), 0700);
-    EXPECT_EQ(code, EACCES);
-    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(error.code, c.code);
+    EXPECT_EQ(error.folder, c.folderNamed ? file.parent_path().string() : "");
+    EXPECT_EQ(ReadAll(file), c.code == 0 ? bytes : "old");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, c.fileMode);
     std::vector<std::string> entries;
     for (const auto& e : fs::directory_iterator(file.parent_path())) {
         entries.push_back(e.path().filename().string());
@@ -156,12 +178,15 @@ TEST_P(ReadOnlyTargetTest, KeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(entries, std::vector<std::string>{"log.kvw"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTargetTest,
-                         testing::Values(ReadOnlyCase{"read_only_file", 0444, 0700},
-                                         ReadOnlyCase{"read_only_folder", 0644, 0500}),
-                         [](const testing::TestParamInfo<ReadOnlyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyTargetTest,
+    testing::Values(ReadOnlyCase{"read_only_file", 0444, 0700, EACCES},
+                    ReadOnlyCase{"read_only_file_in_a_read_only_folder", 0444, 0500, EACCES},
+                    ReadOnlyCase{"file_in_a_read_only_folder", 0640, 0500, 0},
+                    ReadOnlyCase{"file_in_a_folder_others_may_enter", 0644, 0555, 0},
+                    ReadOnlyCase{"file_in_a_read_only_folder_no_record", 0640, 0500, kNoSaveRecord,
+                                 true, 4096}),
+    [](const testing::TestParamInfo<ReadOnlyCase>& info) { return std::string(info.param.name); });
 
 // A name that cannot be written is refused alike before a dialog accepts it
 // and by the save itself, with the same reason; when the folder refused, the
@@ -220,6 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
                            ::chmod((r / "locked/a.kvw").c_str(), 0444);
                        },
                        EACCES, ""},
+        UnwritableCase{"file_it_may_write_in_a_folder_without_permission", "locked/a.kvw",
+                       [](const fs::path& r) {
+                           fs::create_directory(r / "locked");
+                           std::ofstream(r / "locked/a.kvw") << "old";
+                           ::chmod((r / "locked").c_str(), 0500);
+                       },
+                       0, ""},
         UnwritableCase{"fifo_in_its_place", "a.kvw",
                        [](const fs::path& r) { MakeFifo(r / "a.kvw"); }, kNotARegularFile, ""},
         UnwritableCase{"socket_in_its_place", "a.kvw",
