@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -23,6 +26,7 @@
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/longnames.h"
+#include "tests/support/mountnamespace.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/stoppedsave.h"
@@ -187,6 +191,78 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadOnlyCase{"file_in_a_read_only_folder_no_record", 0640, 0500, kNoSaveRecord,
                                  true, 4096}),
     [](const testing::TestParamInfo<ReadOnlyCase>& info) { return std::string(info.param.name); });
+
+// A folder that takes no new file whatever its permissions say (an immutable
+// folder refuses even root) still lets a file that may be written be saved
+// in place; a folder whose disk has no room for a new file is told as full,
+// not as one without permission, and the file keeps its content. Each lays
+// out folder/log.kvw holding "old" in a child with a mount namespace of its
+// own, and undoes what would keep the test's folder from being removed.
+struct NoNewFileCase {
+    const char* name;
+    std::function<bool(const fs::path& file)> layOut;  // false where this system cannot
+    std::function<void(const fs::path& file)> undo;
+    int code;  // 0: written
+};
+
+class FolderTakingNoNewFile : public testing::TestWithParam<NoNewFileCase> {};
+
+TEST_P(FolderTakingNoNewFile, IsSavedInPlaceUnlessItIsFull) {
+    const NoNewFileCase& c = GetParam();
+    if (!CanMakeMountNamespace()) GTEST_SKIP() << "needs root to mount";
+    TempDir dir;
+    const fs::path file = dir.Path() / "folder/log.kvw";
+    fs::create_directories(file.parent_path());
+    const int result = RunInMountNamespace([&] {
+        if (!c.layOut(file)) return 10;
+        struct stat before {};
+        ::stat(file.c_str(), &before);
+        FileError error;
+        const bool saved = WriteFileAtomically(file, "new", &error);
+        struct stat after {};
+        ::stat(file.c_str(), &after);
+        const std::string now = ReadAll(file);
+        c.undo(file);
+        if (saved != (c.code == 0) || error.code != c.code || !error.folder.empty()) return 1;
+        if (after.st_ino != before.st_ino) return 2;
+        return now == (c.code == 0 ? "new" : "old") ? 0 : 3;
+    });
+    if (result == 10) GTEST_SKIP() << "this system cannot make such a folder";
+    EXPECT_EQ(result, 0);
+}
+
+// Sets or clears the immutable flag of the folder `folder`.
+bool Immutable(const fs::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return set;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderTakingNoNewFile,
+    testing::Values(NoNewFileCase{
+                        "immutable",
+                        [](const fs::path& file) {
+                            std::ofstream(file) << "old";
+                            return Immutable(file.parent_path(), true);
+                        },
+                        [](const fs::path& file) { Immutable(file.parent_path(), false); }, 0},
+                    // Room for the folder and the file alone.
+                    NoNewFileCase{"no_room_for_a_new_file",
+                                  [](const fs::path& file) {
+                                      if (::mount("tmpfs", file.parent_path().c_str(), "tmpfs", 0,
+                                                  "nr_inodes=2,mode=0700") != 0) {
+                                          return false;
+                                      }
+                                      std::ofstream(file) << "old";
+                                      return ReadAll(file) == "old";
+                                  },
+                                  [](const fs::path&) {}, ENOSPC}),
+    [](const testing::TestParamInfo<NoNewFileCase>& info) { return std::string(info.param.name); });
 
 // A name that cannot be written is refused alike before a dialog accepts it
 // and by the save itself, with the same reason; when the folder refused, the
