@@ -676,7 +676,7 @@ bool CanWriteFile(const fs::path& path, FileError* error) {
     struct stat old {};
     bool exists = false;
     if (!CheckSaveTarget(path, target, old, exists, error)) return false;
-    // The temporary file is made in the folder, whatever the file.
+    // The temporary file is made in the folder where it can be.
     const fs::path folder = FolderOf(target);
     struct stat dir {};
     if (::stat(folder.c_str(), &dir) != 0) {
@@ -688,7 +688,20 @@ bool CanWriteFile(const fs::path& path, FileError* error) {
         return false;
     }
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        FailInFolder(error, path, folder, errno);
+        const int e = errno;
+        // A file this process may write, in a folder that takes no new
+        // file, is overwritten in place, once the save is on record.
+        if (exists && (e == EACCES || e == EPERM)) {
+            const RecordTrouble trouble = StateFolderTrouble();
+            if (trouble.kind == RecordTrouble::None) return true;
+            Fail(error, path, kNoSaveRecord);
+            if (error) {
+                error->folder = folder.string();
+                error->record = trouble;
+            }
+            return false;
+        }
+        FailInFolder(error, path, folder, e);
         return false;
     }
     return true;
@@ -712,7 +725,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     fs::path temp;
     int fd = -1;
     const size_t longest = LongestNameIn(folder.c_str());
-    auto makeTemporary = [&] {
+    // The errno value of the folder's refusal, 0 once the file is made.
+    auto makeTemporary = [&]() -> int {
         int made = EEXIST;
         bool locks = true;
         for (int slot = 0; slot < kTemporarySlots && locks && fd < 0 && made == EEXIST; ++slot) {
@@ -724,7 +738,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
                 continue;
             }
             const Held held = HeldBySave(fd);
-            if (held == Held::No && NamesOpenFile(temp, fd)) return true;
+            if (held == Held::No && NamesOpenFile(temp, fd)) return 0;
             // A clean-up took it for a killed save's and removes it; or
             // nothing can hold it here, and a name that says whose it is
             // must do.
@@ -741,14 +755,19 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
             fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
             made = fd < 0 ? errno : 0;
         }
-        if (fd < 0) {
-            FailInFolder(error, path, folder, made);
-            return false;
-        }
+        if (fd < 0) return made;
         if (locks) HeldBySave(fd);
-        return true;
+        return 0;
     };
-    if (!makeTemporary()) return false;
+    // A folder that takes no new file (one only its owner may write) still
+    // lets a file in it that this process may write be written: it is
+    // overwritten in place on record, as a file with other names is, and
+    // keeps its owner, group, mode and attributes as it must.
+    const int refused = makeTemporary();
+    if (refused != 0 && !(exists && (refused == EACCES || refused == EPERM))) {
+        FailInFolder(error, path, folder, refused);
+        return false;
+    }
     // The name goes while the file is still held, so that no clean-up can
     // meanwhile take a new save's file of the same name for this one.
     auto abandon = [&](int savedErrno, int openFd) {
@@ -761,8 +780,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     mode_t mode = 0;
     // A file that other names share, or whose owner, group or attributes
     // this process cannot give a new file, is updated in place so that it
-    // stays the same file.
-    bool inPlace = exists && old.st_nlink > 1;
+    // stays the same file; so is one that no new file can replace.
+    bool inPlace = exists && (refused != 0 || old.st_nlink > 1);
     std::string accessList;
     if (exists) {
         mode = old.st_mode & 07777;
@@ -779,18 +798,33 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileError
     std::vector<std::string> lostAttributes;
     if (inPlace) {
         // Nothing beside the file while it is overwritten.
-        ::unlink(temp.c_str());
-        ::close(fd);
-        fd = -1;
+        if (fd >= 0) {
+            ::unlink(temp.c_str());
+            ::close(fd);
+            fd = -1;
+        }
         const InPlace done = OverwriteFileInPlace(path, target, bytes, error, noRecord);
         if (done != InPlace::NoRecord) return done == InPlace::Written;
+        if (refused != 0) {
+            // Neither a new file in its folder nor an overwrite without a
+            // record: the file keeps its content, and both are named.
+            Fail(error, path, kNoSaveRecord);
+            if (error) {
+                error->folder = folder.string();
+                error->record = noRecord;
+            }
+            return false;
+        }
         // Without a record an overwrite killed half way would leave a file
         // nobody can finish: the file is replaced as any other, keeping what
         // of its owner, group, attributes and mode the new file can have: its
         // owner and group where this process may give them; else its group
         // where this user is in it; else the new file is this user's, in this
         // user's group (or the folder's, where new files take that).
-        if (!makeTemporary()) return false;
+        if (const int made = makeTemporary(); made != 0) {
+            FailInFolder(error, path, folder, made);
+            return false;
+        }
         if (!GiveOwnerAndGroup(fd, old)) {
             [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         }

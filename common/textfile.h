@@ -25,7 +25,9 @@ struct FileError {
     std::string reason;   // the system's reason, in English
     int code = 0;         // the errno value it stands for, or kNotARegularFile
     // The folder, UTF-8, when it is the folder that refused (no such folder,
-    // no permission to make a file in it); empty when the file itself did.
+    // no permission to make a file in it; with kNoSaveRecord, a folder that
+    // takes no new file where the file could not be overwritten in place);
+    // empty when the file itself did.
     std::string folder{};
     // The line (from 1) longer than kLongestTextLine that refused a text file
     // (code EFBIG); 0 for any other failure.
@@ -43,9 +45,10 @@ inline constexpr int kNotARegularFile = -1;
 // FileError::code for a file that a save must keep the same file (it has other
 // names, or an owner or attributes this process cannot give a new file), that
 // could not be replaced by a new file either (a folder where only a file's
-// owner may replace it), and that is not overwritten in place, as no record
-// could be kept from which a killed overwrite would be finished (`record` says
-// why). The file keeps its content.
+// owner may replace it, or one that takes no new file: `folder` names it),
+// and that is not overwritten in place, as no record could be kept from which
+// a killed overwrite would be finished (`record` says why). The file keeps its
+// content.
 inline constexpr int kNoSaveRecord = -2;
 
 // The largest text file the suite reads (logs of every kind, sections and
@@ -176,15 +179,19 @@ unsigned ModeWithoutAccessList(unsigned mode, std::string_view accessList);
 // (through a chain of links, to a file not yet there too), which is written
 // beside itself, and the link stays a link. A file with other hard links, or
 // whose owner, group or attributes this process cannot give a new file (another
-// user's, a group this user is not in), is overwritten in place, so that every
-// name sees the new content, but only once its old and new content are on
-// record in the user's state folder (savejournal.h), from which a save killed
-// half way is finished. Where no record can be kept (no state folder this user
-// may trust, a full or read-only one) it is not overwritten: it is replaced as
-// any other file, keeping of its owner and group what this process may give,
-// which `replaced` (when given) reports: its other names keep the old content,
-// and the owner, group and attributes it could not keep, with the owner and
-// group the new file has. Where not even that is allowed it is refused
+// user's, a group this user is not in), or that its folder lets this process
+// write but not replace (a folder that takes no new file: only its owner may
+// write it), is overwritten in place, so that every name sees the new content
+// and the file keeps its owner, group, mode and attributes, but only once its
+// old and new content are on record in the user's state folder
+// (savejournal.h), from which a save killed half way is finished. Where no
+// record can be kept (no state folder this user may trust, a full or
+// read-only one) it is not overwritten: it is replaced as any other file,
+// keeping of its owner and group what this process may give, which
+// `replaced` (when given) reports: its other names keep the old content, and
+// the owner, group and attributes it could not keep, with the owner and group
+// the new file has. Where not even that is allowed (a folder that takes
+// no new file, or lets only a file's owner replace it) it is refused
 // (kNoSaveRecord). A file that this process may not write (read-only to it) is
 // refused as opening it for writing would be, though its folder would allow the
 // rename. On any failure the old file keeps its content, the temporary file is
@@ -202,8 +209,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // Whether WriteFileAtomically may write `path` now, as far as the file system
 // tells before anything is written: the file's folder (through symbolic
 // links) is there and lets this process make a file in it, and the file, when
-// there, is a file this process may write. False with `error` filled as the
-// writer would fill it. A dialog asks this before it accepts a name.
+// there, is a file this process may write; where the folder takes no new
+// file, the file is there and the user's state folder may take the record of
+// an overwrite in place. False with `error` filled as the writer would fill
+// it. A dialog asks this before it accepts a name.
 bool CanWriteFile(const std::filesystem::path& path, FileError* error = nullptr);
 
 // `folder`/`name`, where `name` is matched against the folder's entries

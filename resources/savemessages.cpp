@@ -28,6 +28,13 @@ bool IsFolder(const std::string& utf8) {
 std::string FolderFailureReason(const FileError& error) {
     const std::string folder = Bracketed(error.folder);
     switch (error.code) {
+        case kNoSaveRecord:
+            // The file could have been overwritten in place, but not
+            // without a record.
+            return "フォルダ " + folder +
+                   " に書き込む権限がなく、途中で止まったときに続きを書き戻すための記録も残せないた"
+                   "め、書き換えませんでした. 別のフォルダに保存してください: " +
+                   RecordTroubleText(error.record);
         case EACCES:
         case EPERM:
             return "フォルダ " + folder + " に書き込む権限がありません";

@@ -256,35 +256,44 @@ TEST_P(InterruptedOverwrite, IsFinishedByItsUserThroughAnyName) {
     }
 }
 
-// A second user's save of this user's file (mode 0666 in a shared folder;
-// the second user cannot give a new file this user's ownership, so it
-// overwrites in place) killed on the way: the owner's open tells that the
-// file may be half written while the mark stands and writes nothing; the
-// second user's own open finishes the save as above.
+// A second user's save of this user's file (mode 0666 in a shared folder,
+// where the second user cannot give a new file this user's ownership, or in
+// this user's folder of mode 0755, which takes no new file from the second
+// user: either way it overwrites in place) killed on the way: the owner's
+// open tells that the file may be half written while the mark stands and
+// writes nothing; the second user's own open finishes the save as above.
 TEST_P(InterruptedOverwrite, AnotherUsersSaveIsToldToTheOwnerAndFinishedByThatUser) {
     if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
     const StopCase& c = GetParam();
-    SharedFolder s;
-    const fs::path file = s.Mine("f.kvw", kOld, 0666);
-    if (!StoppedAt(c.at, [&] { WriteFileAtomically(file, kNew); }, &s.other)) {
-        GTEST_SKIP() << "this system cannot stop a process at that call";
-    }
-    ASSERT_EQ(ReadAll(file), Holding(c.left));
-    const bool marks = KeepsMarks(s.shared);
+    for (const mode_t folderMode : {01777, 0755}) {
+        SCOPED_TRACE("a folder of mode " + std::to_string(folderMode));
+        SharedFolder s;
+        ::chmod(s.shared.c_str(), folderMode);
+        const fs::path file = s.Mine("f.kvw", kOld, 0666);
+        const bool stopped = StoppedAt(
+            c.at, [&] { WriteFileAtomically(file, kNew); }, &s.other);
+        if (!stopped && folderMode == 01777) {
+            GTEST_SKIP() << "this system cannot stop a process at that call";
+        }
+        ASSERT_TRUE(stopped) << "the save never came to that call";
+        ASSERT_EQ(ReadAll(file), Holding(c.left));
+        const bool marks = KeepsMarks(s.shared);
 
-    const KilledSaveFound seen = UseSaveLeftovers(file, true);
-    EXPECT_EQ(seen.what, SaveLeftover::None);
-    EXPECT_EQ(seen.halfWritten, c.marked && marks);
-    if (seen.halfWritten) {
-        EXPECT_EQ(seen.saver, 12345);
-    }
-    EXPECT_EQ(ReadAll(file), Holding(c.left)) << "the notice writes nothing";
+        const KilledSaveFound seen = UseSaveLeftovers(file, true);
+        EXPECT_EQ(seen.what, SaveLeftover::None);
+        EXPECT_EQ(seen.halfWritten, c.marked && marks);
+        if (seen.halfWritten) {
+            EXPECT_EQ(seen.saver, 12345);
+        }
+        EXPECT_EQ(ReadAll(file), Holding(c.left)) << "the notice writes nothing";
 
-    const int theirs = RunAs(&s.other, [&] { return static_cast<int>(UseSaveLeftovers(file, true).what); });
-    EXPECT_EQ(theirs, static_cast<int>(c.own));
-    EXPECT_EQ(ReadAll(file), c.own == SaveLeftover::Restored ? kNew : Holding(c.left));
-    EXPECT_EQ(UseSaveLeftovers(file, true).what, SaveLeftover::None);
-    EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+        const int theirs =
+            RunAs(&s.other, [&] { return static_cast<int>(UseSaveLeftovers(file, true).what); });
+        EXPECT_EQ(theirs, static_cast<int>(c.own));
+        EXPECT_EQ(ReadAll(file), c.own == SaveLeftover::Restored ? kNew : Holding(c.left));
+        EXPECT_EQ(UseSaveLeftovers(file, true).what, SaveLeftover::None);
+        EXPECT_TRUE(SaveFilesIn(s.shared).empty());
+    }
 }
 
 #if defined(__NR_renameat)
@@ -1203,33 +1212,49 @@ TEST(SaveWithoutARecord, AKillLeavesEveryNameWhole) {
 }
 
 // Where the file is another user's and its folder lets only a file's owner
-// replace it (the sticky bit of a shared folder), a save that can keep no
-// record is refused, saying why, and the file keeps its content; where the
-// folder lets anyone replace it, the save replaces it and says that the file
-// is now the saver's.
+// replace it (the sticky bit of a shared folder), or takes no new file from
+// the saver at all (its owner's folder of mode 0755, though the file lets the
+// saver write it), a save that can keep no record is refused, saying why (and
+// naming the folder that takes no new file), alike before a dialog accepts
+// the name; and the file keeps its content. Where the folder lets anyone
+// replace it, the save replaces it and says that the file is now the saver's.
 TEST(SaveWithoutARecord, OfAnotherUsersFileIsRefusedWhereItCannotBeReplaced) {
     if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
-    for (const bool sticky : {true, false}) {
-        SCOPED_TRACE(sticky ? "a folder with the sticky bit" : "a folder anyone may write");
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        bool refused;
+        bool folderNamed;
+    } folders[] = {{"a folder with the sticky bit", 01777, true, false},
+                   {"a folder anyone may write", 0777, false, false},
+                   {"a folder only its owner may write", 0755, true, true}};
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.name);
         SharedFolder s;
-        if (!sticky) ::chmod(s.shared.c_str(), 0777);
+        ::chmod(s.shared.c_str(), f.folderMode);
         // Its set-group-id bit stays with its owner's file: the second user's
         // new file is without it.
         const fs::path file = s.Mine("f.kvw", kOld, 02666);
         // The second user's state folder is one anyone may write: nothing is
         // recorded there.
         ::chmod(s.other.stateHome.c_str(), 0777);
+        const std::string folder = f.folderNamed ? s.shared.string() : "";
         const int result = RunAs(&s.other, [&] {
+            FileError before;
+            const bool can = CanWriteFile(file, &before);
             FileError error;
             ReplacedInstead replaced;
             const bool saved = WriteFileAtomically(file, kNew, &error, &replaced);
-            if (sticky) {
-                return !saved && error.code == kNoSaveRecord &&
-                               error.record.kind == RecordTrouble::OthersMayWrite &&
-                               error.record.folder == s.other.stateHome &&
-                               error.path == file.string()
-                           ? 0
-                           : 1;
+            if (f.refused) {
+                const auto told = [&](const FileError& e) {
+                    return e.code == kNoSaveRecord &&
+                           e.record.kind == RecordTrouble::OthersMayWrite &&
+                           e.record.folder == s.other.stateHome && e.path == file.string() &&
+                           e.folder == folder;
+                };
+                if (saved || !told(error)) return 1;
+                // Only a folder that takes no new file tells before the save.
+                return f.folderNamed && (can || !told(before)) ? 3 : 0;
             }
             return saved && replaced.replaced && replaced.otherNames == 0 &&
                            replaced.formerOwner == 0 && replaced.formerGroup == 0
@@ -1237,11 +1262,11 @@ TEST(SaveWithoutARecord, OfAnotherUsersFileIsRefusedWhereItCannotBeReplaced) {
                        : 2;
         });
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(ReadAll(file), sticky ? kOld : kNew);
+        EXPECT_EQ(ReadAll(file), f.refused ? kOld : kNew);
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, sticky ? 0u : s.other.uid);
-        EXPECT_EQ(st.st_mode & 07777, sticky ? 02666u : 0666u);
+        EXPECT_EQ(st.st_uid, f.refused ? 0u : s.other.uid);
+        EXPECT_EQ(st.st_mode & 07777, f.refused ? 02666u : 0666u);
         EXPECT_TRUE(SaveFilesIn(s.shared).empty());
     }
 }
@@ -1294,18 +1319,22 @@ constexpr gid_t kShares = GroupShare::kShareGroup;
 // An attribute that only a privileged process may set (a security module's
 // label), which root puts on a log and kenji cannot give a new file.
 constexpr char kPrivilegedAttribute[] = "security.kolvtest";
+// One that a file's owner sets, as a desktop notes where a file came from.
+constexpr char kOwnAttribute[] = "user.kolvtest.origin";
 
-// kenji's save of a log in the share (GroupShare), and what the log has
-// after it: its group and mode (its owner is kenji's), whether it is the
-// same file, and what the save reports of a replace.
+// kenji's save of a log in the share (GroupShare), or mika's of kenji's log
+// in his folder of mode 0755, and what the log has after it: its group and
+// mode (its owner is kenji's), whether it is the same file, and what the save
+// reports of a replace, or why it was refused.
 struct ShareSaveCase {
     const char* name;
     uid_t owner = GroupShare::kKenji;  // the log's before the save
     gid_t group = kKenjis;
     mode_t mode = 0664;
     bool linked = false;     // with a second name (a file that stays the same file)
-    bool recorded = true;    // kenji's state folder may take a record (else others may write it)
+    bool recorded = true;  // the saver's state folder may take a record (else others may write it)
     bool setGroupId = true;  // the folder gives its new files its group (else mode 0775 alone)
+    bool byMika = false;     // mika saves, the share made kenji's own folder of mode 0755
     bool accessList = false;  // with kMikaMayWrite: its mode's group bits are then its mask
     bool privileged = false;  // with kPrivilegedAttribute
     gid_t after = kKenjis;
@@ -1316,6 +1345,7 @@ struct ShareSaveCase {
     long formerGroup = -1;
     long newGroup = -1;
     const char* lost = "";  // the attributes reported lost
+    int refused = 0;        // the error code of a save refused: the log keeps its content
 };
 
 class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
@@ -1332,11 +1362,21 @@ class GroupShareSave : public testing::TestWithParam<ShareSaveCase> {};
 // An attribute he cannot give keeps the log the same file, overwritten in
 // place on record, or, with no record, replaced, the save naming the
 // attribute the new log lacks.
+//
+// kenji's folder of mode 0755 takes no new file from mika: where the log's
+// access list or its group bits let her write it, her save overwrites it in
+// place on record, and the log keeps all it had; with no record, or where
+// she may not write the log, it is refused, naming the folder only where
+// the folder was in the way.
 TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     const ShareSaveCase& c = GetParam();
     if (!CanUseGroupShare()) GTEST_SKIP() << "needs root to mount and change user";
     GroupShare s;
     if (!c.setGroupId) ::chmod(s.share.c_str(), 0775);
+    if (c.byMika) {
+        ASSERT_EQ(::chown(s.share.c_str(), GroupShare::kKenji, kKenjis), 0);
+        ASSERT_EQ(::chmod(s.share.c_str(), 0755), 0);
+    }
     const fs::path file = s.File("f.kvw", kOld, c.owner, c.group, c.mode);
     if (c.linked) fs::create_hard_link(file, s.share / "g.kvw");
     if (c.accessList && !SetAccessList(file, kMikaMayWrite))
@@ -1344,12 +1384,19 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
     if (c.privileged && ::setxattr(file.c_str(), kPrivilegedAttribute, "x", 1, 0) != 0) {
         GTEST_SKIP() << "this file system keeps no attributes of security modules";
     }
-    if (!c.recorded) ::chmod(s.kenjiState.c_str(), 0777);
+    // An attribute any owner may give: every save keeps it.
+    if (::setxattr(file.c_str(), kOwnAttribute, "site 3", 6, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no extended attributes";
+    if (!c.recorded) ::chmod((c.byMika ? s.mikaState : s.kenjiState).c_str(), 0777);
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
-    ASSERT_EQ(s.AsKenji([&] {
+    const auto save = [&] {
         ReplacedInstead replaced;
-        if (!WriteFileAtomically(file, kNew, nullptr, &replaced)) return 1;
+        FileError error;
+        if (!WriteFileAtomically(file, kNew, &error, &replaced)) {
+            s.Leave("report", "refused " + std::to_string(error.code) + " " + error.folder);
+            return 0;
+        }
         std::string lost;
         for (const std::string& name : replaced.lostAttributes)
             lost += (lost.empty() ? "" : ",") + name;
@@ -1358,20 +1405,25 @@ TEST_P(GroupShareSave, KeepsTheLogsGroupWhereThisUserMayGiveIt) {
                               std::to_string(replaced.group) + " " +
                               std::to_string(replaced.formerOwner) + " " + lost);
         return 0;
-    }),
-              0);
+    };
+    ASSERT_EQ(c.byMika ? s.AsMika(save) : s.AsKenji(save), 0);
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
-    EXPECT_EQ(ReadAll(file), kNew);
+    EXPECT_EQ(ReadAll(file), c.refused ? kOld : kNew);
     EXPECT_EQ(after.st_gid, c.after);
     EXPECT_EQ(after.st_uid, GroupShare::kKenji);
     EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
     EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
-    EXPECT_EQ(s.Left("report"), std::to_string(c.replaced) + " " + std::to_string(c.formerGroup) +
-                                    " " + std::to_string(c.newGroup) + " " +
-                                    std::to_string(c.formerOwner) + " " + c.lost);
+    const std::string folder = c.refused == kNoSaveRecord ? s.share.string() : "";
+    EXPECT_EQ(s.Left("report"), c.refused ? "refused " + std::to_string(c.refused) + " " + folder
+                                          : std::to_string(c.replaced) + " " +
+                                                std::to_string(c.formerGroup) + " " +
+                                                std::to_string(c.newGroup) + " " +
+                                                std::to_string(c.formerOwner) + " " + c.lost);
     EXPECT_EQ(AttributeOf(file, kAccessListAttribute), c.accessList ? kMikaMayWrite : "(none)");
     EXPECT_EQ(AttributeOf(file, kPrivilegedAttribute), c.privileged && c.sameFile ? "x" : "(none)");
+    EXPECT_EQ(AttributeOf(file, kOwnAttribute), "site 3");
+    EXPECT_TRUE(SaveFilesIn(s.share).empty());
     if (c.accessList) {
         EXPECT_EQ(s.AsMika([&] {
             const int fd = ::open(file.c_str(), O_RDWR);
@@ -1428,7 +1480,33 @@ INSTANTIATE_TEST_SUITE_P(
                       .privileged = true,
                       .modeAfter = 0660,
                       .replaced = true,
-                      .lost = kPrivilegedAttribute}),
+                      .lost = kPrivilegedAttribute},
+        // mika's saves of kenji's log in his folder of mode 0755.
+        ShareSaveCase{.name = "mika_through_its_access_list",
+                      .mode = 0640,
+                      .byMika = true,
+                      .accessList = true,
+                      .modeAfter = 0660,
+                      .sameFile = true},
+        ShareSaveCase{.name = "mika_through_its_group",
+                      .group = kShares,
+                      .byMika = true,
+                      .after = kShares,
+                      .sameFile = true},
+        ShareSaveCase{.name = "mika_through_its_access_list_no_record",
+                      .mode = 0640,
+                      .recorded = false,
+                      .byMika = true,
+                      .accessList = true,
+                      .modeAfter = 0660,
+                      .sameFile = true,
+                      .refused = kNoSaveRecord},
+        ShareSaveCase{.name = "mika_may_not_write_it",
+                      .mode = 0644,
+                      .byMika = true,
+                      .modeAfter = 0644,
+                      .sameFile = true,
+                      .refused = EACCES}),
     [](const testing::TestParamInfo<ShareSaveCase>& info) { return std::string(info.param.name); });
 
 // kenji's save of a log with an attribute he cannot give a new file

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -23,6 +26,7 @@
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/longnames.h"
+#include "tests/support/mountnamespace.h"
 #include "tests/support/nonregularfiles.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/stoppedsave.h"
@@ -102,6 +106,7 @@ TEST(WriteFileAtomically, FailureLeavesTheOldFile) {
     }
     TempDir dir;
     const fs::path file = dir.Write("locked/a.ndx", "old");
+    ::chmod(file.c_str(), 0400);
     ::chmod(file.parent_path().c_str(), 0500);
     FileError error;
     EXPECT_FALSE(WriteFileAtomically(file, "new", &error));
@@ -119,36 +124,57 @@ TEST(WriteFileAtomically, RefusesAnEmptyPath) {
     EXPECT_TRUE(cwd.Entries().empty());
 }
 
-// The errno value of a save of "new" over `file` made without root's power to
-// write what the file's permissions forbid, as every other user saves; 0 when
-// it was written.
-int SaveAsOrdinaryUser(const fs::path& file) {
-    return AsOrdinaryUser([&file] {
+// A save of `bytes` over `file` made without root's power to write what the
+// file's permissions forbid, as every other user saves: `error` is left
+// empty when it was written.
+FileError SaveAsOrdinaryUser(const fs::path& file, const std::string& bytes = "new") {
+    return AsOrdinaryUser([&] {
         FileError error;
-        return WriteFileAtomically(file, "new", &error) ? 0 : error.code;
+        WriteFileAtomically(file, bytes, &error);
+        return error;
     });
 }
 
-// A read-only file, or a file in a read-only folder, keeps its content and
-// nothing is left beside it, although a new file could take a read-only
-// file's name in its writable folder.
+// A read-only file keeps its content and nothing is left beside it, although
+// a new file could take its name in its writable folder; in a read-only
+// folder it is refused for itself, not for its folder. A file that may be
+// written in a folder that takes no new file is overwritten in place (on
+// record in the user's state folder), and keeps its mode; where the
+// overwrite cannot be recorded (a file-size limit that the record, holding
+// the old and new content, passes) it keeps its content, the folder and why
+// no record was kept named.
 struct ReadOnlyCase {
     const char* name;
     mode_t fileMode;
     mode_t folderMode;
+    int code;  // 0: written
+    bool folderNamed = false;
+    size_t sizeLimit = 0;  // none
 };
 
 class ReadOnlyTargetTest : public testing::TestWithParam<ReadOnlyCase> {};
 
-TEST_P(ReadOnlyTargetTest, KeepsTheOldFileAndSaysWhy) {
+TEST_P(ReadOnlyTargetTest, IsWrittenOnlyWhereTheFileMayBeWritten) {
+    const ReadOnlyCase& c = GetParam();
     TempDir dir;
+    const std::string bytes = c.sizeLimit ? std::string(64 * 1024, 'x') : std::string("new");
     const fs::path file = dir.Write("folder/log.kvw", "old");
-    ::chmod(file.c_str(), GetParam().fileMode);
-    ::chmod(file.parent_path().c_str(), GetParam().folderMode);
-    const int code = SaveAsOrdinaryUser(file);
+    ::chmod(file.c_str(), c.fileMode);
+    ::chmod(file.parent_path().c_str(), c.folderMode);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const FileError error =
+        c.sizeLimit
+            ? WithFileSizeLimit(c.sizeLimit, [&] { return SaveAsOrdinaryUser(file, bytes); })
+            : SaveAsOrdinaryUser(file, bytes);
     ::chmod(file.parent_path().c_str(), 0700);
-    EXPECT_EQ(code, EACCES);
-    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(error.code, c.code);
+    EXPECT_EQ(error.folder, c.folderNamed ? file.parent_path().string() : "");
+    EXPECT_EQ(ReadAll(file), c.code == 0 ? bytes : "old");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, c.fileMode);
     std::vector<std::string> entries;
     for (const auto& e : fs::directory_iterator(file.parent_path())) {
         entries.push_back(e.path().filename().string());
@@ -156,12 +182,87 @@ TEST_P(ReadOnlyTargetTest, KeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(entries, std::vector<std::string>{"log.kvw"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyTargetTest,
-                         testing::Values(ReadOnlyCase{"read_only_file", 0444, 0700},
-                                         ReadOnlyCase{"read_only_folder", 0644, 0500}),
-                         [](const testing::TestParamInfo<ReadOnlyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyTargetTest,
+    testing::Values(ReadOnlyCase{"read_only_file", 0444, 0700, EACCES},
+                    ReadOnlyCase{"read_only_file_in_a_read_only_folder", 0444, 0500, EACCES},
+                    ReadOnlyCase{"file_in_a_read_only_folder", 0640, 0500, 0},
+                    ReadOnlyCase{"file_in_a_folder_others_may_enter", 0644, 0555, 0},
+                    ReadOnlyCase{"file_in_a_read_only_folder_no_record", 0640, 0500, kNoSaveRecord,
+                                 true, 4096}),
+    [](const testing::TestParamInfo<ReadOnlyCase>& info) { return std::string(info.param.name); });
+
+// A folder that takes no new file whatever its permissions say (an immutable
+// folder refuses even root) still lets a file that may be written be saved
+// in place; a folder whose disk has no room for a new file is told as full,
+// not as one without permission, and the file keeps its content. Each lays
+// out folder/log.kvw holding "old" in a child with a mount namespace of its
+// own, and undoes what would keep the test's folder from being removed.
+struct NoNewFileCase {
+    const char* name;
+    std::function<bool(const fs::path& file)> layOut;  // false where this system cannot
+    std::function<void(const fs::path& file)> undo;
+    int code;  // 0: written
+};
+
+class FolderTakingNoNewFile : public testing::TestWithParam<NoNewFileCase> {};
+
+TEST_P(FolderTakingNoNewFile, IsSavedInPlaceUnlessItIsFull) {
+    const NoNewFileCase& c = GetParam();
+    if (!CanMakeMountNamespace()) GTEST_SKIP() << "needs root to mount";
+    TempDir dir;
+    const fs::path file = dir.Path() / "folder/log.kvw";
+    fs::create_directories(file.parent_path());
+    const int result = RunInMountNamespace([&] {
+        if (!c.layOut(file)) return 10;
+        struct stat before {};
+        ::stat(file.c_str(), &before);
+        FileError error;
+        const bool saved = WriteFileAtomically(file, "new", &error);
+        struct stat after {};
+        ::stat(file.c_str(), &after);
+        const std::string now = ReadAll(file);
+        c.undo(file);
+        if (saved != (c.code == 0) || error.code != c.code || !error.folder.empty()) return 1;
+        if (after.st_ino != before.st_ino) return 2;
+        return now == (c.code == 0 ? "new" : "old") ? 0 : 3;
+    });
+    if (result == 10) GTEST_SKIP() << "this system cannot make such a folder";
+    EXPECT_EQ(result, 0);
+}
+
+// Sets or clears the immutable flag of the folder `folder`.
+bool Immutable(const fs::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return set;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderTakingNoNewFile,
+    testing::Values(NoNewFileCase{
+                        "immutable",
+                        [](const fs::path& file) {
+                            std::ofstream(file) << "old";
+                            return Immutable(file.parent_path(), true);
+                        },
+                        [](const fs::path& file) { Immutable(file.parent_path(), false); }, 0},
+                    // Room for the folder and the file alone.
+                    NoNewFileCase{"no_room_for_a_new_file",
+                                  [](const fs::path& file) {
+                                      if (::mount("tmpfs", file.parent_path().c_str(), "tmpfs", 0,
+                                                  "nr_inodes=2,mode=0700") != 0) {
+                                          return false;
+                                      }
+                                      std::ofstream(file) << "old";
+                                      return ReadAll(file) == "old";
+                                  },
+                                  [](const fs::path&) {}, ENOSPC}),
+    [](const testing::TestParamInfo<NoNewFileCase>& info) { return std::string(info.param.name); });
 
 // A name that cannot be written is refused alike before a dialog accepts it
 // and by the save itself, with the same reason; when the folder refused, the
@@ -220,6 +321,13 @@ INSTANTIATE_TEST_SUITE_P(
                            ::chmod((r / "locked/a.kvw").c_str(), 0444);
                        },
                        EACCES, ""},
+        UnwritableCase{"file_it_may_write_in_a_folder_without_permission", "locked/a.kvw",
+                       [](const fs::path& r) {
+                           fs::create_directory(r / "locked");
+                           std::ofstream(r / "locked/a.kvw") << "old";
+                           ::chmod((r / "locked").c_str(), 0500);
+                       },
+                       0, ""},
         UnwritableCase{"fifo_in_its_place", "a.kvw",
                        [](const fs::path& r) { MakeFifo(r / "a.kvw"); }, kNotARegularFile, ""},
         UnwritableCase{"socket_in_its_place", "a.kvw",

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include "resources/readmessages.h"
 #include "resources/savemessages.h"
 #include "resources/strings.h"
+#include "tests/support/accesslist.h"
 #include "tests/support/endswithin.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/logsections.h"
@@ -1267,31 +1269,100 @@ TEST(SaveLogDocument, ALinkedLogSavedWithoutARecordSaysItWasReplaced) {
     ::chmod(SaveStateFolder().c_str(), 0700);
 }
 
-// A second user's save of this user's log in a shared folder (mode 1777,
-// where only a file's owner may replace it), without a state folder that
-// user may trust: refused, naming why, and the log keeps its content.
-TEST(SaveLogDocument, AnotherUsersLogThatCanBeNeitherRecordedNorReplacedIsRefused) {
+// A second user's save of this user's log, which lets that user write it,
+// through the editor's save: in a shared folder (mode 1777, where only a
+// file's owner may replace it) or in this user's folder of mode 0755 (which
+// takes no new file from that user). Without a state folder that user may
+// trust it is refused, naming why (and the folder that takes no new file),
+// and the log keeps its content; in this user's folder with a record it is
+// overwritten in place, says nothing, and keeps its owner, mode and access
+// list.
+struct OtherUsersSaveCase {
+    const char* name;
+    mode_t folderMode;
+    bool accessList;  // the log (mode 0600) lets the second user write it through its list
+    bool recorded;    // the second user's state folder may take a record
+    // The reason 61921 gives after the log, from the shared folder and the
+    // second user's state folder; "" where the log is saved.
+    std::function<std::string(const fs::path&, const fs::path&)> reason;
+};
+
+class OtherUsersLogSave : public testing::TestWithParam<OtherUsersSaveCase> {};
+
+// "user::rw- user:12345:rw- group::--- mask::rw- other::---"
+const std::string kSecondUserMayWrite = AccessList({{AccessEntry::Owner, 6},
+                                                    {AccessEntry::User, 6, 12345},
+                                                    {AccessEntry::Group, 0},
+                                                    {AccessEntry::Mask, 6},
+                                                    {AccessEntry::Others, 0}});
+
+std::string OthersMayWriteTheRecord(const fs::path& state) {
+    return "保存の記録を置くフォルダ ( " + state.string() + " ) は、ほかの人も書き込めます";
+}
+
+TEST_P(OtherUsersLogSave, IsWrittenInPlaceOrRefusedSayingWhy) {
+    const OtherUsersSaveCase& c = GetParam();
     if (!CanActAsOtherUser()) GTEST_SKIP() << "needs root to act as a second user";
     SharedLog s;
-    ::chmod(s.other.stateHome.c_str(), 0777);
+    ::chmod(s.shared.c_str(), c.folderMode);
+    if (c.accessList) {
+        ::chmod(s.path.c_str(), 0600);
+        if (!SetAccessList(s.path, kSecondUserMayWrite))
+            GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    ::chmod(s.other.stateHome.c_str(), c.recorded ? 0700 : 0777);
+    struct stat before {};
+    ASSERT_EQ(::stat(s.path.c_str(), &before), 0);
     const std::string old = ReadAll(s.path);
+    LogTables log;
+    ReadInto(log, ReadAll(kFixtures / "empty-log/log.kvw"));
+    LogTables copy = log;
+    const std::string saved = SerializeLogFile(copy);
+    const std::string reason = c.reason(s.shared, s.other.stateHome);
     const int result = RunAs(&s.other, [&] {
-        LogTables log;
-        ReadInto(log, ReadAll(kFixtures / "empty-log/log.kvw"));
         RecordingSink sink;
-        if (SaveLogDocument(s.path, log, NoNames(), sink)) return 1;
-        if (sink.Ids() != std::vector<int>{kMessageSaveFailedBecause}) return 2;
-        const std::string expected =
-            "( " + s.path.string() +
-            " )\nほかのユーザーのファイルで置き換えられず、途中で止まったときに続きを書き戻すため"
-            "の記録も残せないため、書き換えませんでした. 別の名前で保存してください: "
-            "保存の記録を置くフォルダ ( " +
-            s.other.stateHome.string() + " ) は、ほかの人も書き込めます";
-        return sink.messages[0].argument == expected ? 0 : 3;
+        if (SaveLogDocument(s.path, log, NoNames(), sink) != reason.empty()) return 1;
+        if (reason.empty()) return sink.messages.empty() ? 0 : 2;
+        if (sink.Ids() != std::vector<int>{kMessageSaveFailedBecause}) return 3;
+        return sink.messages[0].argument == "( " + s.path.string() + " )\n" + reason ? 0 : 4;
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadAll(s.path), old);
+    EXPECT_EQ(ReadAll(s.path), reason.empty() ? saved : old);
+    struct stat after {};
+    ASSERT_EQ(::stat(s.path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(AttributeOf(s.path, kAccessListAttribute),
+              c.accessList ? kSecondUserMayWrite : "(none)");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, OtherUsersLogSave,
+    testing::Values(
+        OtherUsersSaveCase{
+            "shared_folder_no_record", 01777, false, false,
+            [](const fs::path&, const fs::path& state) {
+                return "ほかのユーザーのファイルで置き換えられず、途中で止まったときに続きを"
+                       "書き戻すための記録も残せないため、書き換えませんでした. "
+                       "別の名前で保存してください: " +
+                       OthersMayWriteTheRecord(state);
+            }},
+        OtherUsersSaveCase{"owners_folder", 0755, true, true,
+                           [](const fs::path&, const fs::path&) { return std::string(); }},
+        OtherUsersSaveCase{
+            "owners_folder_no_record", 0755, true, false,
+            [](const fs::path& folder, const fs::path& state) {
+                return "フォルダ ( " + folder.string() +
+                       " ) に書き込む権限がなく、途中で止まったときに続きを書き戻すた"
+                       "めの記録も残せないため、書き換えませんでした. "
+                       "別のフォルダに保存してください: " +
+                       OthersMayWriteTheRecord(state);
+            }}),
+    [](const testing::TestParamInfo<OtherUsersSaveCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // An older log's section that overflows names the table that lost rows and
 // the rows the section holds: the logging sections give their first line to

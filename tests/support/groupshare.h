@@ -4,9 +4,10 @@
 // child process (RunWithUserDatabase). kenji (12345) and mika (12346) each
 // have a private group of their own (12345, 12346) and are both in
 // "kolvshare" (12400); the folder share/ (mode 2775, root's, group
-// kolvshare) gives every new file in it the share's group. kenji's state
-// folder (his XDG_STATE_HOME) is his own, mode 0700, and out/ a folder of
-// his where a child leaves what the test reads. Making it takes root's power
+// kolvshare) gives every new file in it the share's group. kenji's and
+// mika's state folders (their XDG_STATE_HOME) are their own, mode 0700, and
+// out/ a folder of kenji's, which the share's group may write too, where a
+// child leaves what the test reads. Making it takes root's power
 // to change user and to mount: tests skip without it (CanUseGroupShare).
 
 #include <grp.h>
@@ -35,17 +36,22 @@ struct GroupShare {
     SecondUserFolder dir;
     std::filesystem::path share = dir.Path() / "share";
     std::filesystem::path kenjiState = dir.Path() / "kenji-state";
+    std::filesystem::path mikaState = dir.Path() / "mika-state";
     std::filesystem::path out = dir.Path() / "out";
 
     GroupShare() {
         std::filesystem::create_directories(share);
         ::chown(share.c_str(), 0, kShareGroup);
         ::chmod(share.c_str(), 02775);
-        for (const std::filesystem::path& own : {kenjiState, out}) {
-            std::filesystem::create_directories(own);
-            ::chown(own.c_str(), kKenji, kKenjiGroup);
-            ::chmod(own.c_str(), 0700);
-        }
+        const auto own = [](const std::filesystem::path& folder, uid_t user, gid_t group,
+                            mode_t mode) {
+            std::filesystem::create_directories(folder);
+            ::chown(folder.c_str(), user, group);
+            ::chmod(folder.c_str(), mode);
+        };
+        own(kenjiState, kKenji, kKenjiGroup, 0700);
+        own(mikaState, kMika, kMikaGroup, 0700);
+        own(out, kKenji, kShareGroup, 0770);
     }
 
     // A file share/`name` holding `bytes`, of `owner` and `group`, mode `mode`.
@@ -62,11 +68,11 @@ struct GroupShare {
     // state folder) with the test's users and groups in place, and returns
     // what it returned (0 to 127), or -1 when the child could not be set up.
     int AsKenji(const std::function<int()>& run) const {
-        return As("kenji", kKenji, kKenjiGroup, &kenjiState, run);
+        return As("kenji", kKenji, kKenjiGroup, kenjiState, run);
     }
-    // The same as mika, who keeps no state folder here.
+    // The same as mika.
     int AsMika(const std::function<int()>& run) const {
-        return As("mika", kMika, kMikaGroup, nullptr, run);
+        return As("mika", kMika, kMikaGroup, mikaState, run);
     }
 
     // What a child leaves in out/`name` for the test, and reads back.
@@ -81,7 +87,7 @@ struct GroupShare {
     }
 
 private:
-    int As(const char* user, uid_t uid, gid_t gid, const std::filesystem::path* state,
+    int As(const char* user, uid_t uid, gid_t gid, const std::filesystem::path& state,
            const std::function<int()>& run) const {
         return RunWithUserDatabase(
             dir.Path(),
@@ -94,7 +100,7 @@ private:
                     ::_exit(255);
                 }
                 ::umask(002);
-                if (state) ::setenv("XDG_STATE_HOME", state->c_str(), 1);
+                ::setenv("XDG_STATE_HOME", state.c_str(), 1);
                 return run();
             });
     }

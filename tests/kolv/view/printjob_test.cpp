@@ -213,6 +213,7 @@ TEST(PrintJobRun, AFileThatIsNoLogIsRefusedAndNothingIsWritten) {
 TEST(PrintJobRun, AnOutputThatCannotBeWrittenFailsAndLeavesTheOldFile) {
     TempDir dir;
     const std::filesystem::path pdf = dir.Write("locked/old.pdf", "older pdf");
+    std::filesystem::permissions(pdf, std::filesystem::perms::owner_read);
     std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_read |
                                                             std::filesystem::perms::owner_exec);
     const ProgramRun run = RunKolv({QStringLiteral("--pdf"), ToQString(pdf.string()), kSample});
