@@ -1156,6 +1156,31 @@ TEST_F(SectionWindow, APaperChangedInThePrintDialogOrPreviewPrintsEveryPageOfIt)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// A preview draws its pages again whenever its page set-up changes: what
+// stands far from the figure is told once in it, and once more by the next
+// print command.
+TEST_F(SectionWindow, APreviewDrawnAgainTellsWhatStandsFarFromTheFigureOnce) {
+    const fs::path section =
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/note-before-the-page-start/section.ksw";
+    ASSERT_TRUE(frame->OpenDocument(section));
+    CSekView& view = *frame->View();
+    QPrinter& printer = view.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((files.Path() / "out.pdf").string()));
+    sink.messages.clear();
+    view.SetPreviewRunner([](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        preview->updatePreview();
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageFarFromFigure});
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{kMessageFarFromFigure, kMessageFarFromFigure}));
+}
+
 // A section of four logs at 0, 35, 70 and 100 m placed as the window's
 // log-files command places them, then printed from the window and by the
 // headless job: the same pages, and every boring on the paper whole.

@@ -329,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"range_beyond_portrait_on_landscape", true, 5, 6, 5, 6},
                       RangeCase{"range_held_to_the_last_page", true, 6, 9, 6, 7},
                       RangeCase{"range_held_to_portrait", false, 2, 6, 2, 3},
-                      RangeCase{"range_past_every_page", false, 5, 6, 0, 0}),
+                      RangeCase{"range_from_the_first_page", true, 1, 2, 1, 2},
+                      RangeCase{"range_past_every_page", false, 5, 6, 0, 0},
+                      RangeCase{"range_just_past_the_last_page", false, 4, 4, 0, 0}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -471,29 +471,51 @@ INSTANTIATE_TEST_SUITE_P(
                       27,
                       10,
                       {"A3P", "A4L", "A4L", "A3P"},
-                      {{27, 10}, {6, 0}, {6, 0}, {27, 10}}}),
+                      {{27, 10}, {6, 0}, {6, 0}, {27, 10}}},
+        PaperTurnCase{"overlap_as_deep_as_what_fits_steps_no_page_on",
+                      27,
+                      6,
+                      {"A4L", "A3P"},
+                      {{6, 0}, {27, 6}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the user sets while a short paper holds the depth per page lower
-// (the settings read anew, or the scale command, even with the same number)
-// is the user's choice from then on.
+// (a depth or an overlap in the settings read anew, or the scale command,
+// even with the same number) is the user's choice from then on; so is what
+// the user sets once the choice came back.
 TEST(DeriveDepthPerPage, ValuesSetWhileHeldLowerAreTheUsersChoice) {
-    for (const bool byCommand : {false, true}) {
+    enum class Set { Depth, Overlap, ByCommand, AfterComingBack };
+    for (const Set set : {Set::Depth, Set::Overlap, Set::ByCommand, Set::AfterComingBack}) {
+        SCOPED_TRACE(static_cast<int>(set));
         SystemSettings settings = PagedSettings(20, 2);
         settings.TopMarginMm = 5;
         SheetState view;
         DeriveDepthPerPage(settings, view, PaperNamed("A4L"), 11.0, 0);
         ASSERT_EQ(settings.DepthPerPage, 6);
-        if (byCommand) {
-            ScaleDepthValues v{100, 100, 0, 210, 6, 0, 0.0, 6, 2};
-            RecordingSink quiet;
-            TakeScaleDepth(v, settings, view, PaperNamed("A4L"), 11.0, 0, quiet);
-        } else {
-            settings.DepthPerPage = 5;
+        int depth = 6;
+        int overlap = 2;
+        switch (set) {
+            case Set::Depth:
+                settings.DepthPerPage = depth = 5;
+                break;
+            case Set::Overlap:
+                settings.PageOverlap = overlap = 1;
+                break;
+            case Set::ByCommand: {
+                ScaleDepthValues v{100, 100, 0, 210, 6, 0, 0.0, 6, 2};
+                RecordingSink quiet;
+                TakeScaleDepth(v, settings, view, PaperNamed("A4L"), 11.0, 0, quiet);
+                break;
+            }
+            case Set::AfterComingBack:
+                DeriveDepthPerPage(settings, view, PaperNamed("A3P"), 11.0, 0);
+                ASSERT_EQ(settings.DepthPerPage, 20);
+                settings.DepthPerPage = 6;  // as the short paper held it
+                break;
         }
         DeriveDepthPerPage(settings, view, PaperNamed("A3P"), 11.0, 0);
-        EXPECT_EQ(settings.DepthPerPage, byCommand ? 6 : 5) << byCommand;
-        EXPECT_EQ(settings.PageOverlap, 2) << byCommand;
+        EXPECT_EQ(settings.DepthPerPage, depth);
+        EXPECT_EQ(settings.PageOverlap, overlap);
     }
 }
 
