@@ -47,7 +47,12 @@ LabelPageKey PageKeyOf(int key) {
 
 CMkView::CMkView(LabelSetup& setup, LabelDocument& document, MessageSink& sink, ProgramPrinter& printer,
                  QWidget* parent)
-    : QAbstractScrollArea(parent), setup_(setup), document_(document), sink_(sink), printer_(printer) {
+    : QAbstractScrollArea(parent),
+      setup_(setup),
+      document_(document),
+      sink_(sink),
+      printer_(printer),
+      told_(sink) {
     state_.Setup = &setup_;
     state_.Document = &document_;
     state_.Sink = &sink_;
@@ -268,16 +273,25 @@ PageSizeMm CMkView::ScreenPageMm() const {
 }
 
 bool CMkView::PreparePrinting() {
-    state_.Page = PrinterPageMm(printer_.Printer());
+    told_.Begin();
+    return SheetFitsThePage(PrinterPageMm(printer_.Printer()));
+}
+
+bool CMkView::SheetFitsThePage(PageSizeMm page) {
+    state_.Page = page;
     // A sheet that only warns (beyond the page, labels of 4 mm or less) is
     // printed after its message; on a refused one labels would be lost
     // without a word, so nothing is printed, as the print forms do.
-    return !SheetRefused(ValidateSheetLayout(setup_.Sheets(state_.Mode).InUse(), state_.Page, sink_));
+    return !SheetRefused(ValidateSheetLayout(setup_.Sheets(state_.Mode).InUse(), page, told_));
 }
 
 bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
+    if (!SheetFitsThePage(PrinterPageMm(printer))) {
+        viewport()->update();
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintLabelPages(printer, state_, first, last, sink_);
+    const bool printed = PrintLabelPages(printer, state_, first, last, told_);
     QApplication::restoreOverrideCursor();
     viewport()->update();
     return printed;
@@ -285,7 +299,7 @@ bool CMkView::PrintPages(QPrinter& printer, int first, int last) {
 
 void CMkView::OnFilePrint() {
     if (!PreparePrinting()) return;
-    RunPrintCommand(printer_.Printer(), PageCount(), this,
+    RunPrintCommand(printer_.Printer(), [this](QPrinter&) { return PageCount(); }, this,
                     [this](QPrinter& printer, int first, int last) {
                         return PrintPages(printer, first, last);
                     },
@@ -294,7 +308,7 @@ void CMkView::OnFilePrint() {
 
 void CMkView::OnFilePrintPreview() {
     if (!PreparePrinting()) return;
-    RunPreviewCommand(printer_.Printer(), [this] { return PageCount(); }, this,
+    RunPreviewCommand(printer_.Printer(), [this](QPrinter&) { return PageCount(); }, this,
                       [this](QPrinter& printer, int first, int last) {
                           return PrintPages(printer, first, last);
                       },

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 
+#include "common/toldonce.h"
 #include "kolmark/core/labelpainter.h"
 #include "platform/printcommands.h"
 
@@ -42,7 +43,9 @@ public:
 
     // 57607 and 57609: the sheet in use is checked against the printer's
     // page first; after the message of a sheet the check refuses
-    // (SheetRefused) nothing is printed or previewed.
+    // (SheetRefused) nothing is printed or previewed. The print dialog and
+    // the preview may give the printer another paper: each print and each
+    // drawing of the preview checks the sheet again on it (PrintPages).
     void OnFilePrint();
     void OnFilePrintPreview();
     // 32785: the jar data dialog; on OK the survey name, boring name and
@@ -78,7 +81,10 @@ public:
     // 32774: the help list of HelpM.txt.
     void OnOperationHelp();
 
-    // Prints pages first..last; the screen then shows the last page printed.
+    // Prints pages first..last on the paper `printer` has now, after the
+    // sheet's check on that paper: a sheet it refuses prints nothing, one it
+    // warns of prints after its message (each told once in a print or
+    // preview). The screen then shows the last page printed.
     bool PrintPages(QPrinter& printer, int first, int last);
     // How the print command asks (modally unless replaced, as tests do).
     void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
@@ -97,8 +103,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The printer's page and the sheet's check; false when it refuses the sheet.
+    // A print or preview begins: the printer's page and the sheet's check;
+    // false when it refuses the sheet.
     bool PreparePrinting();
+    // The sheet in use checked on `page`, which becomes the page drawn on;
+    // false when the check refuses the sheet.
+    bool SheetFitsThePage(PageSizeMm page);
     void UpdateScrollBars();
 
     LabelSetup& setup_;
@@ -108,5 +118,7 @@ private:
     LabelPaintState state_;
     PrintDialogRunner printRunner_;
     PreviewRunner previewRunner_;
+    // What the print or preview under way told of the sheet.
+    ToldOncePerPrint told_;
     int drawingDpiY_ = 96;  // of the device of the last drawing
 };

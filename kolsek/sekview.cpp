@@ -48,7 +48,10 @@ CSekView::CSekView(SectionState& state, SectionSetup& setup, MessageSink& sink, 
       setup_(setup),
       sink_(sink),
       printer_(printer),
-      mouse_(state, sink) {
+      mouse_(state, sink),
+      printRunner_(ModalPrintDialog()),
+      previewRunner_(ModalPreview()),
+      told_(sink) {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint covers the whole viewport with the kept figure.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -265,33 +268,47 @@ int CSekView::PageCount() const {
     return SectionPrintPageCount(state_, PrinterPaperMm(printer_));
 }
 
+int CSekView::PageCountOn(const QPagedPaintDevice& printer) const {
+    return SectionPrintPageCount(state_, PrinterPaperMm(printer));
+}
+
 bool CSekView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
     PaintedPageTarget target(printer);
     return PrintPages(target, first, last);
 }
 
 bool CSekView::PrintPages(SectionPageTarget& target, int first, int last) {
+    return PrintPagesTelling(target, first, last, sink_);
+}
+
+bool CSekView::PrintPagesTelling(SectionPageTarget& target, int first, int last,
+                                 MessageSink& sink) {
     lastDpiY_ = target.Dpi();
     const bool busy = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintSection(target, state_, first, last, sink_);
+    const bool printed = PrintSection(target, state_, first, last, sink);
     if (busy) QApplication::restoreOverrideCursor();
     Repaint(true);
     return printed;
 }
 
+PagePrinter CSekView::CommandPagePrinter() {
+    return [this](QPrinter& printer, int first, int last) {
+        PaintedPageTarget target(printer);
+        return PrintPagesTelling(target, first, last, told_);
+    };
+}
+
 void CSekView::OnFilePrint() {
-    RunPrintCommand(printer_.Printer(), PageCount(), this,
-                    [this](QPrinter& printer, int first, int last) {
-                        return PrintPages(printer, first, last);
-                    },
-                    ModalPrintDialog(), sink_);
+    told_.Begin();
+    RunPrintCommand(
+        printer_.Printer(), [this](QPrinter& printer) { return PageCountOn(printer); }, this,
+        CommandPagePrinter(), printRunner_, sink_);
 }
 
 void CSekView::OnFilePrintPreview() {
-    RunPreviewCommand(printer_.Printer(), [this] { return PageCount(); }, this,
-                      [this](QPrinter& printer, int first, int last) {
-                          return PrintPages(printer, first, last);
-                      },
-                      ModalPreview());
+    told_.Begin();
+    RunPreviewCommand(
+        printer_.Printer(), [this](QPrinter& printer) { return PageCountOn(printer); }, this,
+        CommandPagePrinter(), previewRunner_);
 }

@@ -9,8 +9,10 @@
 #include <QImage>
 #include <functional>
 
+#include "common/toldonce.h"
 #include "kolsek/core/sectionediting.h"
 #include "kolsek/core/sectiontransform.h"
+#include "platform/printcommands.h"
 
 class DrawDevice;
 class MessageSink;
@@ -73,11 +75,19 @@ public:
     // screen, or the printer of the last print (96 before any drawing).
     int LastDrawingDpiY() const { return lastDpiY_; }
 
-    // The pages a print of the section takes on the program's paper.
+    // The pages a print of the section takes on the program's paper, or on
+    // the paper `printer` has now (the print dialog and the preview may
+    // change it).
     int PageCount() const;
-    // 57607 and 57609.
+    int PageCountOn(const QPagedPaintDevice& printer) const;
+    // 57607 and 57609: what a print or its preview tells before its pages is
+    // told once, and again only where another paper changed it.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // How the print dialog and the preview run; tests replace the defaults,
+    // which run them modally.
+    void SetPrintDialogRunner(PrintDialogRunner runner) { printRunner_ = std::move(runner); }
+    void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // Prints pages first..last (PrintSection) on `printer` (a printer or a PDF
     // writer), or on any target: the window's print, its preview and the
     // headless job all come here.
@@ -99,6 +109,11 @@ protected:
 
 private:
     void UpdateScrollBars();
+    // PrintPages telling through `sink`: the print command's and the
+    // preview's tell once in the command (told_).
+    bool PrintPagesTelling(SectionPageTarget& target, int first, int last, MessageSink& sink);
+    // What the print command and the preview print their pages with.
+    PagePrinter CommandPagePrinter();
     // The page with the drag drawn as held (frame and cross only) or not.
     void DrawPage(DrawDevice& device, bool buttonHeld);
     // The section position of a point of the viewport.
@@ -126,6 +141,10 @@ private:
     QImage figureImage_;
     QPoint figureScroll_;
     bool figureValid_ = false;
+    PrintDialogRunner printRunner_;
+    PreviewRunner previewRunner_;
+    // What the print or preview under way told.
+    ToldOncePerPrint told_;
     int lastDpiY_ = 96;
     int scrollSide_ = 0;
 };

@@ -60,6 +60,7 @@ CKwView::CKwView(AppState& state, MessageSink& sink, QWidget* parent)
     : QAbstractScrollArea(parent),
       state_(state),
       sink_(sink),
+      told_(sink),
       printRunner_(ModalPrintDialog()),
       previewRunner_(ModalPreview()) {
     setObjectName(QStringLiteral("CKwView"));
@@ -104,14 +105,25 @@ void CKwView::UpdateScrollBars() {
 }
 
 void CKwView::QueryPrinterPage() {
-    paper_ = PaperPage{};
     // The program's printer settings always have a paper, printer or not
     // (the print dialog can still write a file): that paper is the page.
-    if (printer_ != nullptr) {
-        const int dpi = printer_->Resolution();
-        const QRect page = printer_->FullPagePixels();
-        paper_ = PaperFromDevicePage(page.width(), page.height(), dpi, dpi);
-    }
+    if (printer_ == nullptr) return TakePaper(PaperPage{});
+    const int dpi = printer_->Resolution();
+    const QRect page = printer_->FullPagePixels();
+    TakePaper(PaperFromDevicePage(page.width(), page.height(), dpi, dpi));
+}
+
+void CKwView::QueryDevicePage(const QPagedPaintDevice& device) {
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
+    const QPageLayout layout = device.pageLayout();
+    const QRect pageX = layout.fullRectPixels(dpiX);
+    const QRect pageY = layout.fullRectPixels(dpiY);
+    TakePaper(PaperFromDevicePage(pageX.width(), pageY.height(), dpiX, dpiY));
+}
+
+void CKwView::TakePaper(const PaperPage& paper) {
+    paper_ = paper;
     DeriveDepthPerPage(state_.setup.Settings, sheet_, paper_, state_.setup.Geometry.TitleHeight,
                        state_.tables.FreeNoteAreaHeight);
 }
@@ -121,10 +133,15 @@ int CKwView::CountPages() {
     return ::CountPages(sheet_, state_.tables, state_.setup.Settings);
 }
 
+int CKwView::CountPagesOn(const QPagedPaintDevice& printer) {
+    QueryDevicePage(printer);
+    return CountPages();
+}
+
 void CKwView::TellRowsOffThePages() {
     ReachTheTextsOnThePrinter();
     const RowsOffPages off = RowsOffThePages(sheet_, state_.tables, state_.setup.Settings);
-    if (!off.rows.empty()) sink_.Show(off.message, off.rows);
+    TellOnceInThisPrint(off.message, off.rows);
 }
 
 void CKwView::TellSheetOffThePaper(const QPagedPaintDevice& device) {
@@ -149,11 +166,7 @@ void CKwView::TellCrowdedTexts(const QPagedPaintDevice& device, int first, int l
 }
 
 void CKwView::TellOnceInThisPrint(int id, const std::string& argument) {
-    if (argument.empty()) return;
-    std::string& told = toldInThisPrint_[id];
-    if (argument == told) return;
-    told = argument;
-    sink_.Show(id, argument);
+    if (!argument.empty()) told_.Show(id, argument);
 }
 
 void CKwView::UseTheLog() {
@@ -245,6 +258,8 @@ void CKwView::PrintPage(QPainter& painter, int dpiX, int dpiY, int page) {
 }
 
 bool CKwView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
+    QueryDevicePage(printer);
+    TellRowsOffThePages();
     // Pages that would hold the title and nothing of the log are not printed.
     if (!DepthPartFitsOnPaper(state_.setup.Settings, paper_, state_.setup.Geometry.TitleHeight,
                               sheet_.VerticalScale, state_.tables.FreeNoteAreaHeight)) {
@@ -270,35 +285,37 @@ bool CKwView::PrintPages(QPagedPaintDevice& printer, int first, int last) {
         PrintPage(painter, dpiX, dpiY, page);
     }
     const bool written = painter.end();
-    // After printing the screen shows the page that starts at the print start.
+    // After printing the screen shows the page that starts at the print start,
+    // in the depth per page of the paper printed on.
     sheet_.CurrentPage = 1;
+    UpdateScrollSizes();
     viewport()->update();
     if (!written) sink_.Show(kMessagePrintFailed, PrintOutputName(printer));
     return written;
 }
 
-void CKwView::OnFilePrint() {
-    if (printer_ == nullptr) return;
+void CKwView::BeginPrintCommand() {
+    told_.Begin();
     QueryPrinterPage();
     TellRowsOffThePages();
-    toldInThisPrint_.clear();
-    RunPrintCommand(printer_->Printer(), CountPages(), this,
-                    [this](QPrinter& printer, int first, int last) {
-                        return PrintPages(printer, first, last);
-                    },
-                    printRunner_, sink_);
+}
+
+void CKwView::OnFilePrint() {
+    if (printer_ == nullptr) return;
+    BeginPrintCommand();
+    RunPrintCommand(
+        printer_->Printer(), [this](QPrinter& printer) { return CountPagesOn(printer); }, this,
+        [this](QPrinter& printer, int first, int last) { return PrintPages(printer, first, last); },
+        printRunner_, sink_);
 }
 
 void CKwView::OnFilePrintPreview() {
     if (printer_ == nullptr) return;
-    QueryPrinterPage();
-    TellRowsOffThePages();
-    toldInThisPrint_.clear();
-    RunPreviewCommand(printer_->Printer(), [this] { return CountPages(); }, this,
-                      [this](QPrinter& printer, int first, int last) {
-                          return PrintPages(printer, first, last);
-                      },
-                      previewRunner_);
+    BeginPrintCommand();
+    RunPreviewCommand(
+        printer_->Printer(), [this](QPrinter& printer) { return CountPagesOn(printer); }, this,
+        [this](QPrinter& printer, int first, int last) { return PrintPages(printer, first, last); },
+        previewRunner_);
 }
 
 void CKwView::OnToggleScreenDrawing() {

@@ -11,9 +11,9 @@
 
 #include <QAbstractScrollArea>
 #include <functional>
-#include <map>
 #include <string>
 
+#include "common/toldonce.h"
 #include "kolv/sheet/sheetstate.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/startupfiles.h"
@@ -55,12 +55,17 @@ public:
     // The printer's page (or the page without a printer), and a depth per
     // page of 0 or less derived from it.
     void QueryPrinterPage();
+    // The same from the paper of `device` as it stands: the print dialog's
+    // properties and the preview's page set-up change it after the pages
+    // were first counted, so every print and every drawing of the preview
+    // takes its page again (the depth per page the paper sets, the pages).
+    void QueryDevicePage(const QPagedPaintDevice& device);
     // The printed pages of the log, its texts measured as the printer
     // measures them (ReachTheTexts); stores the deepest depths.
     int CountPages();
     // Tells the records that stand on none of those pages (61705 or 61706,
     // RowsOffThePages); once per print, preview or print job, before it
-    // prints.
+    // prints, and again where another paper leaves off other rows.
     void TellRowsOffThePages();
     // Tells what of the sheet the paper of `device` leaves off at its right
     // edge (61250, kolv/sheet/sheetonpaper.h), unless the print or preview
@@ -93,9 +98,11 @@ public:
     void SetPreviewRunner(PreviewRunner runner) { previewRunner_ = std::move(runner); }
     // Prints pages `first` to `last` (from 1) on `printer` (a printer, or the
     // PDF writer of the print form), each through OnDraw with the printing
-    // flag set; afterwards the screen shows page 1 again. What the paper
+    // flag set, on the page `printer` has now (QueryDevicePage); afterwards
+    // the screen shows page 1 again. The rows on no page, what the paper
     // leaves off the sheet, and the columns whose texts the pages have no
-    // room for, are told first (TellSheetOffThePaper, TellCrowdedTexts). False, with
+    // room for, are told first (TellRowsOffThePages, TellSheetOffThePaper,
+    // TellCrowdedTexts). False, with
     // message kMessagePrintFailed, when the printer or file could not be
     // opened. A range of more than kMaxPrintJobPages prints its first pages
     // after message kMessageTooManyPages.
@@ -125,6 +132,10 @@ protected:
 
 private:
     void PrintPage(QPainter& painter, int dpiX, int dpiY, int page);
+    // The paper's page and the depth per page it sets.
+    void TakePaper(const PaperPage& paper);
+    // The pages of the log on the paper `printer` has now.
+    int CountPagesOn(const QPagedPaintDevice& printer);
     // The sheet state reads the open log, its settings and fonts.
     void UseTheLog();
     // The depth the texts need the printed pages to reach, measured at the
@@ -133,6 +144,8 @@ private:
     // Shows message `id` with `argument`, unless the argument is empty or
     // is what the print or preview under way last showed with that id.
     void TellOnceInThisPrint(int id, const std::string& argument);
+    // A print or preview begins: the printer's page, the rows on no page.
+    void BeginPrintCommand();
     void UpdateScrollBars();
 
     AppState& state_;
@@ -144,8 +157,7 @@ private:
     InitialStyleReader styleReader_;
     PrintDialogRunner printRunner_;
     PreviewRunner previewRunner_;
-    // The argument each message last had in the print or preview under way,
-    // by message id; emptied as a print or preview begins.
-    std::map<int, std::string> toldInThisPrint_;
+    // What the print or preview under way told; a new one begins afresh.
+    ToldOncePerPrint told_;
 };
 

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "common/messagesink.h"
+#include "common/numtext.h"
+#include "common/printjoblimit.h"
 #include "common/scratchfolder.h"
 #include "common/textfile.h"
 #include "platform/headlessprint.h"
@@ -69,18 +71,25 @@ PreviewRunner ModalPreview() {
     return [](QPrintPreviewDialog& dialog) { dialog.exec(); };
 }
 
-void RunPrintCommand(QPrinter& printer, int pages, QWidget* parent, const PagePrinter& print,
-                     const PrintDialogRunner& run, MessageSink& sink) {
+void RunPrintCommand(QPrinter& printer, const PageCounter& pages, QWidget* parent,
+                     const PagePrinter& print, const PrintDialogRunner& run, MessageSink& sink) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, pages);
+    dialog.setMinMax(1, std::max(pages(printer), kMaxPrintJobPages));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     TellWhyAPrintFileCannotBeWritten(dialog, sink);
     if (!run(dialog)) return;
+    // The dialog's properties may have given the printer another paper.
+    const int count = pages(printer);
     int first = 1;
-    int last = pages;
+    int last = count;
     if (printer.printRange() == QPrinter::PageRange) {
         first = std::max(1, printer.fromPage());
-        last = std::min(pages, printer.toPage());
+        last = std::min(count, printer.toPage());
+        if (first > last) {
+            sink.Show(kMessageRangeOffThePages,
+                      StrPrintf("%d - %d / %d", printer.fromPage(), printer.toPage(), count));
+            return;
+        }
     }
     PrintKeepingTheOldPdf(printer, [&] { return print(printer, first, last); }, sink);
 }
@@ -117,11 +126,11 @@ bool PutPdfInPlace(const fs::path& pages, const QString& target, MessageSink& si
     return true;
 }
 
-void RunPreviewCommand(QPrinter& printer, const std::function<int()>& pages, QWidget* parent,
+void RunPreviewCommand(QPrinter& printer, const PageCounter& pages, QWidget* parent,
                        const PagePrinter& print, const PreviewRunner& run) {
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* preview) { print(*preview, 1, pages()); });
+                     [&](QPrinter* preview) { print(*preview, 1, pages(*preview)); });
     run(dialog);
 }
 

@@ -54,6 +54,7 @@ bool TakeScaleDepth(ScaleDepthValues& dialog, SystemSettings& settings, SheetSta
     settings.PageOverlap = dialog.overlap;
     settings.DepthPerPage = dialog.depthPerPage;
     view.DerivedDepthPerPage = 0;
+    view.ChosenDepthPerPage = 0;
     bool runAgain = false;
     if (settings.PageOverlap >= settings.DepthPerPage) {
         settings.PageOverlap = 0;

@@ -66,6 +66,14 @@ struct SheetState {
     // The depth per page (m) the view last worked out from the paper for the
     // log it drew; 0 while the settings hold one the user chose.
     int DerivedDepthPerPage = 0;
+    // The depth per page and overlap the user chose, while a paper too short
+    // for them holds the settings lower (at HeldDepthPerPage and
+    // HeldPageOverlap): a longer paper, as the print dialog or the preview
+    // may pick next, gives them back. 0 while the settings hold the choice.
+    int ChosenDepthPerPage = 0;
+    int ChosenPageOverlap = 0;
+    int HeldDepthPerPage = 0;
+    int HeldPageOverlap = 0;
     double DeepestDepth = 0;        // m, bottom of the last layer
     // m, the depth the pages reach: the deepest layer or record inside the
     // boring's drilled length (SetDeepestDepths, kolv/sheet/viewpaging.h),

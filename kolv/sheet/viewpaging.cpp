@@ -171,12 +171,30 @@ void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperP
     const int fits =
         LargestDepthPerPage(paper.HeightMm, titleHeight, view.VerticalScale,
                             settings.TitleHeightUnit, settings.TopMarginMm, freeNoteAreaHeightMm);
+    // What a shorter paper held lower is the user's choice again, unless the
+    // user has set other values since.
+    if (view.ChosenDepthPerPage > 0 && settings.DepthPerPage == view.HeldDepthPerPage &&
+        settings.PageOverlap == view.HeldPageOverlap) {
+        settings.DepthPerPage = view.ChosenDepthPerPage;
+        settings.PageOverlap = view.ChosenPageOverlap;
+    }
+    view.ChosenDepthPerPage = 0;
     const bool derivedBefore =
         view.DerivedDepthPerPage > 0 && settings.DepthPerPage == view.DerivedDepthPerPage;
     if (settings.DepthPerPage > 0 && !derivedBefore) {
         // The scale command's rule, so the stored value means the same after
         // a restart as after the command.
-        settings.DepthPerPage = KeptDepthPerPage(settings.DepthPerPage, fits);
+        const int kept = KeptDepthPerPage(settings.DepthPerPage, fits);
+        if (kept != settings.DepthPerPage) {
+            view.ChosenDepthPerPage = settings.DepthPerPage;
+            view.ChosenPageOverlap = settings.PageOverlap;
+            settings.DepthPerPage = kept;
+            // An overlap not below the depth per page would step no page on:
+            // the whole log would print on its first page.
+            if (settings.PageOverlap >= kept) settings.PageOverlap = 0;
+            view.HeldDepthPerPage = settings.DepthPerPage;
+            view.HeldPageOverlap = settings.PageOverlap;
+        }
         view.DerivedDepthPerPage = 0;
         return;
     }

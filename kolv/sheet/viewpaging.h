@@ -124,6 +124,10 @@ bool DepthPartFitsOnPaper(const SystemSettings& settings, const PaperPage& paper
 // no log yet, and a log with a higher free-note area has less room. A depth
 // per page the user chose is kept while it fits and otherwise becomes what
 // fits (KeptDepthPerPage), as after the scale command, so that the log, its
-// free-note area and the page footer below them stay on the paper.
+// free-note area and the page footer below them stay on the paper; an
+// overlap not below what fits becomes 0 with it. The print dialog and the
+// preview change the paper from print to print, so the user's choice is kept
+// (view.ChosenDepthPerPage) and comes back on a paper it fits, unless the
+// user set other values in between.
 void DeriveDepthPerPage(SystemSettings& settings, SheetState& view, const PaperPage& paper,
                         double titleHeight, int freeNoteAreaHeightMm);

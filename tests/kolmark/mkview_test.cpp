@@ -7,14 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMarginsF>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <filesystem>
@@ -348,5 +351,90 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"BeyondThePage", Sheet({"A4", "20", "20", "46", "56", "36", "48", "7", "3"}), 4009,
                   true}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+// The sample's 29 jar labels on a sheet checked against A4 portrait, where it
+// fits; the print dialog's properties or the preview's orientation button
+// then turn the paper to landscape. The print checks the sheet again on that
+// paper, as the print form checks it on its own: a fifth row past the
+// paper's foot is told (4009) and printed, a sheet with no label on the paper
+// is told (61905) and nothing printed; either is told once, however often
+// the preview draws.
+struct TurnedCase {
+    const char* name;
+    bool preview;         // turned in the preview, else in the print dialog
+    LabelSheetRow sheet;  // empty: the shipped sheet, five rows of three
+    int message;
+    bool printed;
+};
+
+class LabelPaperTurned : public ::testing::TestWithParam<TurnedCase> {};
+
+TEST_P(LabelPaperTurned, ChecksTheSheetOnThePaperPrintedOn) {
+    const TurnedCase& c = GetParam();
+    TestApp();
+    TempDir temp;
+    CMkMainFrame frame{std::filesystem::path(KOLMARK_SHIPPED_DATA_DIR)};
+    ASSERT_TRUE(frame.OpenDocumentFile(kSample));
+    CMkView& view = frame.View();
+    MakeLabelsInTheWindow(view, kJarLabels);
+    if (!c.sheet[1].empty()) frame.Setup().JarSheets.Rows[0] = c.sheet;
+    QPrinter& printer = frame.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path window = temp.Path() / "window.pdf";
+    printer.setOutputFileName(QString::fromStdString(window.string()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    if (c.preview) {
+        view.SetPreviewRunner([&printer](QPrintPreviewDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(preview, nullptr);
+            preview->setLandscapeOrientation();
+            preview->updatePreview();
+            EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+            preview->print();
+        });
+        view.OnFilePrintPreview();
+    } else {
+        view.SetPrintDialogRunner([&printer](QPrintDialog&) {
+            printer.setPageOrientation(QPageLayout::Landscape);  // the dialog's properties
+            return true;
+        });
+        view.OnFilePrint();
+    }
+    closer.stop();
+
+    Message told;
+    told.id = c.message;
+    const std::string expected = Cp932ToUtf8(MessageText(told, Program::Kolmark));
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(shown[0].toStdString().substr(0, expected.size()), expected);
+    EXPECT_EQ(std::filesystem::exists(window), c.printed);
+    if (!c.printed) return;
+    // Fifteen labels a page, the rows that stand on the paper printed.
+    EXPECT_EQ(PdfPages(window), 2);
+    EXPECT_NE(PdfText(window, 2).find("16.15"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, LabelPaperTurned,
+    ::testing::Values(TurnedCase{"FifthRowPastTheFootInTheDialog", false, {}, 4009, true},
+                      TurnedCase{"FifthRowPastTheFootInThePreview", true, {}, 4009, true},
+                      TurnedCase{"NoLabelOnThePaperInTheDialog", false,
+                                 Sheet({"A4", "180", "20", "46", "56", "36", "48", "1", "3"}),
+                                 61905, false},
+                      TurnedCase{"NoLabelOnThePaperInThePreview", true,
+                                 Sheet({"A4", "180", "20", "46", "56", "36", "48", "1", "3"}),
+                                 61905, false}),
+    [](const ::testing::TestParamInfo<TurnedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1100,6 +1103,82 @@ TEST_F(SectionWindow, OnA3LandscapeTheWindowAndTheFormPrintTheSamePages) {
             EXPECT_EQ(carries(2, flag), split) << flag;
         }
     }
+}
+
+// The print dialog and the preview count the section's pages on the paper
+// the printer has as they open; the dialog's properties, or the preview's
+// orientation button and page set-up, may then give it a paper on which the
+// section needs more pages. Each of those pages prints, and the preview
+// shows as many.
+TEST_F(SectionWindow, APaperChangedInThePrintDialogOrPreviewPrintsEveryPageOfIt) {
+    PlaceFourSampleLogs();
+    CSekView& view = *frame->View();
+    view.OnUpdate();
+    QPrinter& printer = view.Printer();
+    const QPageLayout opened = printer.pageLayout();
+    // A5 landscape holds less of the section's spans than the paper it was
+    // laid out on.
+    const auto toA5Landscape = [&printer] {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    };
+    toA5Landscape();
+    const int onA5 = view.PageCount();
+    printer.setPageLayout(opened);
+    ASSERT_LT(view.PageCount(), onA5);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    const fs::path fromDialog = files.Path() / "dialog.pdf";
+    printer.setOutputFileName(QString::fromStdString(fromDialog.string()));
+    view.SetPrintDialogRunner([&](QPrintDialog&) {
+        toA5Landscape();  // the dialog's properties
+        return true;
+    });
+    view.OnFilePrint();
+    EXPECT_EQ(PdfPages(fromDialog), onA5);
+
+    printer.setPageLayout(opened);
+    const fs::path fromPreview = files.Path() / "preview.pdf";
+    printer.setOutputFileName(QString::fromStdString(fromPreview.string()));
+    int shown = 0;
+    view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->setLandscapeOrientation();
+        toA5Landscape();  // the page set-up
+        preview->updatePreview();
+        shown = preview->pageCount();
+        preview->print();
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(shown, onA5);
+    EXPECT_EQ(PdfPages(fromPreview), onA5);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// A preview draws its pages again whenever its page set-up changes: what
+// stands far from the figure is told once in it, and once more by the next
+// print command.
+TEST_F(SectionWindow, APreviewDrawnAgainTellsWhatStandsFarFromTheFigureOnce) {
+    const fs::path section =
+        fs::path(KOLV_SOURCE_DIR) / "tests/kolsek/fixtures/note-before-the-page-start/section.ksw";
+    ASSERT_TRUE(frame->OpenDocument(section));
+    CSekView& view = *frame->View();
+    QPrinter& printer = view.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((files.Path() / "out.pdf").string()));
+    sink.messages.clear();
+    view.SetPreviewRunner([](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        preview->updatePreview();
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageFarFromFigure});
+    view.SetPrintDialogRunner([](QPrintDialog&) { return true; });
+    view.OnFilePrint();
+    EXPECT_EQ(sink.Ids(), (std::vector<int>{kMessageFarFromFigure, kMessageFarFromFigure}));
 }
 
 // A section of four logs at 0, 35, 70 and 100 m placed as the window's

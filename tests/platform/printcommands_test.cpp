@@ -13,15 +13,19 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/messagesink.h"
+#include "common/printjoblimit.h"
 #include "common/savejournal.h"
 #include "common/scratchfolder.h"
 #include "common/textfile.h"
@@ -225,7 +229,7 @@ TEST_P(PrintDialogName, ThatCannotBeWrittenIsToldWhy) {
     int printed = 0;
     AsOrdinaryUser([&] {
         RunPrintCommand(
-            printer, 1, nullptr,
+            printer, [](QPrinter&) { return 1; }, nullptr,
             [&](QPrinter& p, int, int) {
                 ++printed;
                 return PaintPages(p);
@@ -264,5 +268,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{"missing_folder", "missing/out.pdf", "", ENOENT},
                       DialogCase{"folder_without_permission", "locked/out.pdf", "locked", EACCES}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+// The print dialog opens on A4 portrait, where a document takes 3 pages; its
+// properties may turn the paper to landscape, where it takes 7. The pages
+// printed are those of the paper chosen, the range typed counting them.
+struct RangeCase {
+    const char* name;
+    bool landscape;   // the paper turned in the dialog's properties
+    int from, to;     // the range typed; 0 0: every page
+    int first, last;  // the pages printed; 0 0: none, and 61707 told
+};
+
+class RangeOnThePaperChosen : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeOnThePaperChosen, CountsThePagesOfThatPaper) {
+    const RangeCase& c = GetParam();
+    TestApp();
+    QPrinter printer{QPrinter::HighResolution};
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const auto pagesOn = [](QPrinter& p) {
+        return p.pageLayout().orientation() == QPageLayout::Landscape ? 7 : 3;
+    };
+    int dialogMax = 0;
+    std::vector<std::pair<int, int>> printed;
+    RecordingSink sink;
+    RunPrintCommand(
+        printer, pagesOn, nullptr,
+        [&](QPrinter&, int first, int last) {
+            printed.emplace_back(first, last);
+            return true;
+        },
+        [&](QPrintDialog& dialog) {
+            dialogMax = dialog.maxPage();
+            if (c.landscape) printer.setPageOrientation(QPageLayout::Landscape);
+            if (c.from != 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(c.from, c.to);
+            }
+            return true;
+        },
+        sink);
+    // Any page of any paper can be typed, up to the job's cap.
+    EXPECT_EQ(dialogMax, kMaxPrintJobPages);
+    if (c.first == 0) {
+        EXPECT_TRUE(printed.empty());
+        ASSERT_EQ(sink.Ids(), std::vector<int>{kMessageRangeOffThePages});
+        EXPECT_EQ(sink.messages[0].argument, std::to_string(c.from) + " - " + std::to_string(c.to) +
+                                                 " / " + std::to_string(pagesOn(printer)));
+        return;
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{c.first, c.last}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, RangeOnThePaperChosen,
+    ::testing::Values(RangeCase{"every_page_as_opened", false, 0, 0, 1, 3},
+                      RangeCase{"every_page_of_landscape", true, 0, 0, 1, 7},
+                      RangeCase{"range_beyond_portrait_on_landscape", true, 5, 6, 5, 6},
+                      RangeCase{"range_held_to_the_last_page", true, 6, 9, 6, 7},
+                      RangeCase{"range_held_to_portrait", false, 2, 6, 2, 3},
+                      RangeCase{"range_from_the_first_page", true, 1, 2, 1, 2},
+                      RangeCase{"range_past_every_page", false, 5, 6, 0, 0},
+                      RangeCase{"range_just_past_the_last_page", false, 4, 4, 0, 0}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

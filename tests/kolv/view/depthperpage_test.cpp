@@ -141,7 +141,8 @@ TEST(TakeScaleDepth, TooDeepAPageBecomesWhatFitsAndStaysSoAfterARestart) {
 
 // After the command the depth per page is the user's, even where it is the
 // number worked out before: the next log keeps it where it fits, cut to what
-// fits otherwise, instead of getting one worked out from the paper again.
+// fits otherwise, instead of getting one worked out from the paper again
+// (27 m on A3).
 TEST(TakeScaleDepth, TheDepthPerPageTakenIsNoLongerWorkedOutFromThePaper) {
     TakeFixture f;
     f.settings.DepthPerPage = 0;
@@ -151,8 +152,8 @@ TEST(TakeScaleDepth, TheDepthPerPageTakenIsNoLongerWorkedOutFromThePaper) {
     TakeScaleDepth(v, f.settings, f.view, f.a4, 11.0, 0, f.sink);
     DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 20);  // 13 m fit
     EXPECT_EQ(f.settings.DepthPerPage, 13);
-    DeriveDepthPerPage(f.settings, f.view, f.a4, 11.0, 0);
-    EXPECT_EQ(f.settings.DepthPerPage, 13);
+    DeriveDepthPerPage(f.settings, f.view, PaperPage{297, 420, 388}, 11.0, 0);
+    EXPECT_EQ(f.settings.DepthPerPage, 15);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,6 +29,7 @@
 #include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/recordingdevice.h"
+#include "common/text.h"
 #include "common/textfile.h"
 #include "kolv/kolvapp.h"
 #include "kolv/kwview.h"
@@ -939,6 +942,138 @@ TEST(WindowPrint, PrintAndPreviewTellOnceTheColumnsAPageHasNoRoomFor) {
     PreviewDrawnAgain(view);
     EXPECT_EQ(sink.Ids(), std::vector<int>{kMessageCrowdedTexts});
 }
+
+// The depths of the sample's penetration tests and layer bottoms, as the
+// sheet writes them.
+std::vector<std::string> SampleTestAndLayerDepths() {
+    LogTables tables;
+    GeoNameDictionary dictionary;
+    RecordingSink sink;
+    EXPECT_TRUE(LoadLogDocument(FromQString(kSample), tables, MakeLogLoadServices(dictionary), sink)
+                    .loaded);
+    std::vector<std::string> depths;
+    for (int row = 1; IsNumericStart(tables.NValueTable.At(row, 1)) == 1; ++row) {
+        depths.push_back(tables.NValueTable.At(row, 1));
+    }
+    for (int row = 1; row <= tables.CountLayers(); ++row) {
+        depths.push_back(tables.LayerTable.At(row, 1));
+    }
+    return depths;
+}
+
+QPageLayout::Orientation OrientationOf(const std::string& paper) {
+    return paper[2] == 'L' ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+void SetPaper(QPrinter& printer, const std::string& paper) {
+    printer.setPageSize(QPageSize(paper.substr(0, 2) == "A3" ? QPageSize::A3 : QPageSize::A4));
+    printer.setPageOrientation(OrientationOf(paper));
+}
+
+// The messages that tell what a print leaves off, as the print form wrote
+// them and as the window told them.
+std::vector<int> LeftOffToldBy(const std::string& errors) {
+    std::vector<int> told;
+    for (int id :
+         {kMessageSheetOffThePaper, kMessageCrowdedTexts, kMessageRowsBelowTheDrilledLength}) {
+        if (ToldOnceAt(errors, id) != std::string::npos) told.push_back(id);
+    }
+    return told;
+}
+
+// The window's pages were first counted on one paper (the printer's when the
+// print dialog or the preview opens); the print dialog's properties, or the
+// preview's orientation buttons and page set-up, then give the printer
+// another. What the window prints, and the pages its preview shows, are the
+// print form's on that paper, with the same messages: every test depth and
+// layer bottom of the sample stands on some page.
+struct ChangedPaperCase {
+    const char* name;
+    bool preview;        // changed in the preview, else in the print dialog
+    const char* opened;  // the printer's paper as the command starts
+    const char* chosen;  // the paper changed to there
+};
+
+class PaperChangedAfterTheCount : public testing::TestWithParam<ChangedPaperCase> {};
+
+TEST_P(PaperChangedAfterTheCount, PrintsThePrintFormsPagesOfThatPaper) {
+    const ChangedPaperCase& c = GetParam();
+    TempDir dir;
+    const std::filesystem::path headless = dir.Path() / "headless.pdf";
+    const ProgramRun run =
+        RunHeadless(kProgram, {QStringLiteral("--pdf"), ToQString(headless.string()), kSample},
+                    HomeWithPaper(dir, c.chosen, 5));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    RecordingSink sink;
+    TestApp();
+    CKolvApp app(&sink, KOLV_SHIPPED_DATA_DIR);
+    ASSERT_TRUE(app.InitInstance({kSample}));
+    const std::filesystem::path window = dir.Path() / "window.pdf";
+    QPrinter& printer = app.Printer();
+    SetPaper(printer, c.opened);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(ToQString(window.string()));
+    CKwView& view = *app.MainFrame()->View();
+    if (c.preview) {
+        int shown = 0;
+        view.SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(preview, nullptr);
+            preview->updatePreview();
+            // The orientation buttons turn the printer's paper; the page
+            // set-up gives it another size. Either draws the pages again.
+            if (OrientationOf(c.chosen) == QPageLayout::Landscape) {
+                preview->setLandscapeOrientation();
+            } else {
+                preview->setPortraitOrientation();
+            }
+            SetPaper(printer, c.chosen);
+            preview->updatePreview();
+            shown = preview->pageCount();
+            preview->print();
+        });
+        view.OnFilePrintPreview();
+        EXPECT_EQ(shown, PdfPages(headless));
+    } else {
+        view.SetPrintDialogRunner([&](QPrintDialog&) {
+            SetPaper(printer, c.chosen);  // the dialog's properties
+            return true;
+        });
+        view.OnFilePrint();
+    }
+
+    EXPECT_EQ(ComparePdfPages(headless, window), "");
+    const std::string text = PdfText(window);
+    for (const std::string& depth : SampleTestAndLayerDepths()) {
+        EXPECT_NE(text.find(depth), std::string::npos) << depth;
+    }
+    std::vector<int> told;
+    for (int id : sink.Ids()) {
+        if (id == kMessageSheetOffThePaper || id == kMessageCrowdedTexts ||
+            id == kMessageRowsBelowTheDrilledLength) {
+            told.push_back(id);
+        }
+    }
+    // The preview drew its pages on the paper it opened with first, and told
+    // what that paper leaves off.
+    if (c.preview) {
+        for (int id : LeftOffToldBy(run.errors)) {
+            EXPECT_NE(std::find(told.begin(), told.end(), id), told.end()) << id;
+        }
+    } else {
+        EXPECT_EQ(told, LeftOffToldBy(run.errors)) << run.errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PaperChangedAfterTheCount,
+                         testing::Values(ChangedPaperCase{"DialogToLandscape", false, "A4P", "A4L"},
+                                         ChangedPaperCase{"DialogToA4", false, "A3P", "A4P"},
+                                         ChangedPaperCase{"DialogToA3", false, "A4L", "A3P"},
+                                         ChangedPaperCase{"PreviewToLandscape", true, "A4P", "A4L"},
+                                         ChangedPaperCase{"PreviewToA4", true, "A3P", "A4P"},
+                                         ChangedPaperCase{"PreviewToPortrait", true, "A3L", "A3P"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -8,10 +8,13 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/messagesink.h"
 #include "common/numtext.h"
 #include "common/recordingdevice.h"
+#include "kolv/sheet/depthperpage.h"
 #include "kolv/sheet/logsheet.h"
 #include "logstore/logtables.h"
 #include "logstore/systemsettings.h"
@@ -416,9 +419,105 @@ INSTANTIATE_TEST_SUITE_P(
         // after it has free notes 30 mm high.
         A3Case{"worked_out_again_for_each_log", 0, {0, 30, 0}, {27, 24, 27}},
         A3Case{"chosen_and_fitting_is_kept", 20, {0, 30, 0}, {20, 20, 20}},
-        A3Case{"chosen_too_deep_becomes_what_fits", 27, {0, 30, 0}, {27, 24, 24}},
+        A3Case{"chosen_too_deep_is_held_to_what_fits_while_it_must", 27, {0, 30, 0}, {27, 24, 27}},
         A3Case{"chosen_ten_metres_deeper_is_no_longer_kept", 34, {0}, {27}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The print dialog and the preview give the printer other papers from print
+// to print: A3 portrait holds 27 m at 1:100 under an 11.0 title, A4 portrait
+// 15 m, A4 landscape 6 m. A depth per page worked out from the paper follows
+// each; one the user chose is held to what a shorter paper holds, its
+// overlap dropped where it would step no page on, and both come back on a
+// paper they fit.
+struct PaperTurnCase {
+    const char* name;
+    int stored;
+    int overlap;
+    std::vector<const char*> papers;          // drawn on in turn
+    std::vector<std::pair<int, int>> paging;  // depth per page and overlap on each
+};
+
+PaperPage PaperNamed(const std::string& name) {
+    if (name == "A3P") return PaperFromDevicePage(7016, 9921, 600, 600);
+    if (name == "A4P") return PaperFromDevicePage(4961, 7016, 600, 600);
+    return PaperFromDevicePage(7016, 4961, 600, 600);  // A4L
+}
+
+class DeriveForEachPaper : public ::testing::TestWithParam<PaperTurnCase> {};
+
+TEST_P(DeriveForEachPaper, FitsThePaperAndKeepsTheUsersChoice) {
+    const PaperTurnCase& c = GetParam();
+    SystemSettings settings = PagedSettings(c.stored, c.overlap);
+    settings.TopMarginMm = 5;
+    SheetState view;
+    for (size_t i = 0; i < c.papers.size(); ++i) {
+        DeriveDepthPerPage(settings, view, PaperNamed(c.papers[i]), 11.0, 0);
+        EXPECT_EQ(std::make_pair(settings.DepthPerPage, settings.PageOverlap), c.paging[i])
+            << c.papers[i] << ", paper " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeriveForEachPaper,
+    ::testing::Values(
+        PaperTurnCase{
+            "worked_out_for_each", 0, 0, {"A3P", "A4L", "A3P"}, {{27, 0}, {6, 0}, {27, 0}}},
+        PaperTurnCase{"chosen_comes_back_where_it_fits",
+                      20,
+                      2,
+                      {"A3P", "A4L", "A4P", "A3P"},
+                      {{20, 2}, {6, 2}, {15, 2}, {20, 2}}},
+        PaperTurnCase{"overlap_that_would_step_no_page_on_comes_back_with_it",
+                      27,
+                      10,
+                      {"A3P", "A4L", "A4L", "A3P"},
+                      {{27, 10}, {6, 0}, {6, 0}, {27, 10}}},
+        PaperTurnCase{"overlap_as_deep_as_what_fits_steps_no_page_on",
+                      27,
+                      6,
+                      {"A4L", "A3P"},
+                      {{6, 0}, {27, 6}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the user sets while a short paper holds the depth per page lower
+// (a depth or an overlap in the settings read anew, or the scale command,
+// even with the same number) is the user's choice from then on; so is what
+// the user sets once the choice came back.
+TEST(DeriveDepthPerPage, ValuesSetWhileHeldLowerAreTheUsersChoice) {
+    enum class Set { Depth, Overlap, ByCommand, AfterComingBack };
+    for (const Set set : {Set::Depth, Set::Overlap, Set::ByCommand, Set::AfterComingBack}) {
+        SCOPED_TRACE(static_cast<int>(set));
+        SystemSettings settings = PagedSettings(20, 2);
+        settings.TopMarginMm = 5;
+        SheetState view;
+        DeriveDepthPerPage(settings, view, PaperNamed("A4L"), 11.0, 0);
+        ASSERT_EQ(settings.DepthPerPage, 6);
+        int depth = 6;
+        int overlap = 2;
+        switch (set) {
+            case Set::Depth:
+                settings.DepthPerPage = depth = 5;
+                break;
+            case Set::Overlap:
+                settings.PageOverlap = overlap = 1;
+                break;
+            case Set::ByCommand: {
+                ScaleDepthValues v{100, 100, 0, 210, 6, 0, 0.0, 6, 2};
+                RecordingSink quiet;
+                TakeScaleDepth(v, settings, view, PaperNamed("A4L"), 11.0, 0, quiet);
+                break;
+            }
+            case Set::AfterComingBack:
+                DeriveDepthPerPage(settings, view, PaperNamed("A3P"), 11.0, 0);
+                ASSERT_EQ(settings.DepthPerPage, 20);
+                settings.DepthPerPage = 6;  // as the short paper held it
+                break;
+        }
+        DeriveDepthPerPage(settings, view, PaperNamed("A3P"), 11.0, 0);
+        EXPECT_EQ(settings.DepthPerPage, depth);
+        EXPECT_EQ(settings.PageOverlap, overlap);
+    }
+}
 
 // Worked out again, the depth per page keeps the paging the user moved to.
 TEST(DeriveDepthPerPage, WorkedOutAgainKeepsThePaging) {
