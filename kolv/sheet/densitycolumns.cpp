@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "common/depthcompare.h"
@@ -205,8 +206,29 @@ void DeriveDensityClasses(const LogTables& tables, TableNumbersCache& numbers, d
     }
 }
 
+struct DensityClassesMemo {
+    bool derived = false;
+    unsigned long long layers = 0;  // the tables' revisions
+    unsigned long long tests = 0;
+    double h = 0;
+    DensityClassLists lists;
+};
+
 void DensityClassesPainter(SheetState& s, int, int) {
-    DeriveDensityClasses(*s.Tables, s.Numbers, s.QualificationCharHeight, s.DensityClasses);
+    if (!s.DensityClassesMemory) s.DensityClassesMemory = std::make_shared<DensityClassesMemo>();
+    DensityClassesMemo& memo = *s.DensityClassesMemory;
+    const unsigned long long layers = s.Tables->LayerTable.Revision();
+    const unsigned long long tests = s.Tables->NValueTable.Revision();
+    const double h = s.QualificationCharHeight;
+    // Every page would derive the same from every layer and test of the log.
+    if (!memo.derived || memo.layers != layers || memo.tests != tests || !(memo.h == h)) {
+        DeriveDensityClasses(*s.Tables, s.Numbers, h, memo.lists);
+        memo.derived = true;
+        memo.layers = layers;
+        memo.tests = tests;
+        memo.h = h;
+    }
+    s.DensityClasses = memo.lists;
 }
 
 void DrawDerivedDensityColumn(SheetState& s, int row, int mode) {

@@ -32,6 +32,7 @@ struct TextsReachMemo;     // kolv/sheet/textreach.cpp
 struct NotesLayoutMemo;    // kolv/sheet/observationcolumn.cpp
 struct StackedTextsMemo;   // kolv/sheet/stackedtexts.cpp
 struct WaterLevelsMemo;    // kolv/sheet/samplewatercolumns.cpp
+struct DensityClassesMemo;  // kolv/sheet/densitycolumns.cpp
 struct CrowdedText;        // kolv/sheet/crowdedtexts.h
 
 // An elevation at or below this means the boring has none.
@@ -108,6 +109,9 @@ struct SheetState {
     int PropertyColumnsPresent = 0;
     // Density and consistency class changes of the layers (DensityClasses step).
     DensityClassLists DensityClasses;
+    // The class changes derived lately, with the layers, tests and label
+    // height they were derived from: the same for every page.
+    std::shared_ptr<DensityClassesMemo> DensityClassesMemory;
 
     double PageTop = 0;                     // T, m
     double PageBottom = 0;                  // B = T + DepthPerPage

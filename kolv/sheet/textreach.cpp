@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "common/depthcompare.h"
@@ -18,6 +19,22 @@
 // What ReachTheTexts worked out, with what it depends on: one layout for
 // each device kind met lately (the screen, the printer, a recording).
 struct TextsReachMemo {
+    // What the log's last depth and the depth its records reach are read
+    // from: its tables, its drilled length and the depth per page. They are
+    // the same for every page and every device, so a page takes them for a
+    // comparison instead of reading every row of every table again.
+    struct Records {
+        std::vector<unsigned long long> revisions;  // of every table of the log
+        std::string drilledLength;
+        int depthPerPage = 0;
+        bool operator==(const Records&) const = default;
+    };
+    struct RecordDepths {
+        double deepest = 0;  // SheetState::DeepestDepth
+        double paged = 0;    // SheetState::PagedDepth by the records alone
+    };
+    KeptLayouts<Records, RecordDepths> records{1};
+
     struct Inputs {
         std::vector<unsigned long long> revisions;  // of every table of the log
         std::array<std::string, 121> titleItems;
@@ -47,13 +64,20 @@ namespace {
 // onto takes the line its foot would cut to the next page's top.
 constexpr int kMaxRounds = 32;
 
-TextsReachMemo::Inputs InputsOf(const SheetState& s, const DrawDevice& device, double lastTop) {
-    TextsReachMemo::Inputs m;
+std::vector<unsigned long long> RevisionsOf(const LogTables& tables) {
+    std::vector<unsigned long long> revisions;
     for (RecordTable LogTables::*table : LogTables::DataTables()) {
-        m.revisions.push_back((s.Tables->*table).Revision());
+        revisions.push_back((tables.*table).Revision());
     }
-    m.revisions.push_back(s.Tables->LegendNoteTable.Revision());
-    m.revisions.push_back(s.Tables->DisplayItemTable.Revision());
+    revisions.push_back(tables.LegendNoteTable.Revision());
+    revisions.push_back(tables.DisplayItemTable.Revision());
+    return revisions;
+}
+
+TextsReachMemo::Inputs InputsOf(const SheetState& s, const DrawDevice& device,
+                                std::vector<unsigned long long> revisions, double lastTop) {
+    TextsReachMemo::Inputs m;
+    m.revisions = std::move(revisions);
     m.titleItems = s.Tables->TitleItems;
     m.freeNoteAreaHeight = s.Tables->FreeNoteAreaHeight;
     m.settings = *s.Settings;
@@ -131,18 +155,27 @@ StandInLayout::~StandInLayout() {
 }
 
 void ReachTheTexts(SheetState& s, DrawDevice& device) {
+    if (!s.TextsReachMemory) s.TextsReachMemory = std::make_shared<TextsReachMemo>();
+    TextsReachMemo& memo = *s.TextsReachMemory;
     // The layout below places the last texts above the log's last depth, so
     // that depth is the log's own, not one left from before an open or edit.
     s.TextsReach = 0;
-    SetDeepestDepths(s, *s.Tables, *s.Settings);
+    std::vector<unsigned long long> revisions = RevisionsOf(*s.Tables);
+    const TextsReachMemo::Records read{revisions, s.Tables->TitleItems[kDrilledLengthItem],
+                                       s.Settings->DepthPerPage};
+    const TextsReachMemo::RecordDepths depths = memo.records.For(read, [&] {
+        SetDeepestDepths(s, *s.Tables, *s.Settings);
+        return TextsReachMemo::RecordDepths{s.DeepestDepth, s.PagedDepth};
+    });
+    s.DeepestDepth = depths.deepest;
+    s.PagedDepth = depths.paged;
     const double records = s.PagedDepth;
     const int step = PagingStep(*s.Settings);
     // Without a step the log prints on one page, whatever its texts.
     if (step <= 0 || !std::isfinite(records)) return;
     const double pageTop = SheetPageTop(s);
     const double lastTop = LastTop(records, pageTop, step);
-    if (!s.TextsReachMemory) s.TextsReachMemory = std::make_shared<TextsReachMemo>();
-    const double reach = s.TextsReachMemory->layouts.For(InputsOf(s, device, lastTop), [&] {
+    const double reach = memo.layouts.For(InputsOf(s, device, std::move(revisions), lastTop), [&] {
         return WorkOutReach(s, device, records, pageTop, step);
     });
     if (DepthGreater(reach, records)) s.TextsReach = reach;

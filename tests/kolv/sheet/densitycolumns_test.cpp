@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "common/numtext.h"
@@ -134,6 +136,58 @@ TEST(DensityClasses, LabelsStayAboveTheLayerBottomByTheirLines) {
     g.Test("2.70", "2");  // mid 2.85, label 2.55 held at 3.00 - 2 lines x 0.3
     ExpectEntries(g.Derive().Sand, {{2.40, 0}});
 }
+
+// The sheet's step derives the classes once for what they are derived from
+// and every page takes them; a change of the layers, the tests or the label
+// height between two pages is derived again, as a state that never derived
+// the classes before derives it.
+struct DerivedAgainCase {
+    const char* name;
+    std::function<void(DensitySheet&)> change;
+};
+
+class DensityClassesStep : public ::testing::TestWithParam<DerivedAgainCase> {};
+
+// Each list's entries as label depth and class.
+std::string Entries(const DensityClassLists& lists) {
+    std::string text;
+    for (const auto* list : {&lists.Sand, &lists.Clay}) {
+        for (const DensityClassEntry& e : *list) text += StrPrintf("%.6f:%d ", e.depth, e.index);
+        text += "| ";
+    }
+    return text;
+}
+
+TEST_P(DensityClassesStep, FollowsAChangeBetweenTwoPages) {
+    DensitySheet f;
+    f.Layer("3.00", "Clay", "2201.2");
+    f.Layer("8.00", "Sand", "2301.1");
+    f.Test("1.00", "3");
+    f.Test("4.00", "12");
+    f.Test("6.00", "35");
+    f.s.QualificationCharHeight = 0.3;
+    DensityClassesPainter(f.s, 0, 0);
+    const std::string before = Entries(f.s.DensityClasses);
+    DensityClassesPainter(f.s, 0, 0);
+    EXPECT_EQ(Entries(f.s.DensityClasses), before);
+
+    GetParam().change(f);
+    DensityClassesPainter(f.s, 0, 0);
+    const std::string fresh = Entries(f.Derive(f.s.QualificationCharHeight));
+    EXPECT_NE(fresh, before);
+    EXPECT_EQ(Entries(f.s.DensityClasses), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DensityClassesStep,
+    ::testing::Values(
+        DerivedAgainCase{"test_n_value",
+                         [](DensitySheet& f) { f.tables.NValueTable.At(3, 2) = "5"; }},
+        DerivedAgainCase{"layer_kind",
+                         [](DensitySheet& f) { f.tables.LayerTable.At(2, 5) = "2201.2"; }},
+        DerivedAgainCase{"label_height",
+                         [](DensitySheet& f) { f.s.QualificationCharHeight = 1.5; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DensityClasses, TwoHundredChangesLeaveNoRoomForMore) {
     DensitySheet f;

@@ -13,11 +13,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "common/messagesink.h"
 #include "common/numtext.h"
+#include "common/pagerecord.h"
 #include "common/printjoblimit.h"
 #include "common/recordingdevice.h"
 #include "kolv/sheet/documentdefaults.h"
@@ -25,6 +27,7 @@
 #include "kolv/sheet/textreach.h"
 #include "kolv/sheet/viewpaging.h"
 #include "logstore/logtables.h"
+#include "logstore/recorddepths.h"
 #include "logstore/startupfiles.h"
 #include "logstore/systemsetup.h"
 #include "tests/kolv/sheet/sheettestutil.h"
@@ -87,7 +90,9 @@ public:
     }
 
     int DepthPerPage() const { return setup_.Settings.DepthPerPage; }
+    SystemSettings& Settings() { return setup_.Settings; }
     LogTables& Tables() { return tables_; }
+    const SheetState& Sheet() const { return sheet_; }
     // The pages the print job prints, the texts measured as on the pages.
     int Pages() {
         RecordingDevice device(600, 600);
@@ -683,6 +688,76 @@ TEST(NotesAtTheLastFootEdited, ArePagedAgain) {
     log.Tables().ObservationTable.At(2, 4) = NumberedLines(30, "b");
     EXPECT_EQ(log.Pages(), 2);
 }
+
+// The depth the records reach and the log's last depth are read from the
+// log once for what they are read from and taken by every page after: an
+// edit of the records, the drilled length or the depth per page between two
+// prints is paged and drawn as by a print of a log never printed before.
+struct RecordsEdit {
+    const char* name;
+    std::function<void(LogTables&)> fill;
+    std::function<void(LogTables&, SystemSettings&)> edit;
+};
+
+class RecordsEdited : public ::testing::TestWithParam<RecordsEdit> {};
+
+TEST_P(RecordsEdited, ArePrintedAsAFreshPrintPrintsThem) {
+    const RecordsEdit& c = GetParam();
+    auto filled = [&](LogTables& tables) {
+        FillBoring(tables);
+        c.fill(tables);
+    };
+    // The pages, then the last of them as printed: the depths the sheet was
+    // given for it and what it drew.
+    auto printed = [](BreakLog& log) {
+        const int pages = log.Pages();
+        const std::string drawn = WritePageRecord({}, log.Draw(pages).records);
+        return std::tuple(pages, log.Sheet().DeepestDepth, log.Sheet().PagedDepth, drawn);
+    };
+    BreakLog log(filled);
+    const auto before = printed(log);
+    EXPECT_EQ(printed(log), before);
+    c.edit(log.Tables(), log.Settings());
+    const auto after = printed(log);
+
+    BreakLog fresh(filled);
+    c.edit(fresh.Tables(), fresh.Settings());
+    const auto freshly = printed(fresh);
+    EXPECT_NE(std::get<2>(after), std::get<2>(before));
+    EXPECT_EQ(std::get<0>(after), std::get<0>(freshly));
+    // The painters are given the last layer's bottom, whatever the records reach.
+    EXPECT_EQ(std::get<1>(after), DeepestDataDepth(log.Tables()));
+    EXPECT_EQ(std::get<1>(after), std::get<1>(freshly));
+    EXPECT_EQ(std::get<2>(after), std::get<2>(freshly));
+    EXPECT_TRUE(std::get<3>(after) == std::get<3>(freshly)) << "the last page drawn differs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, RecordsEdited,
+    ::testing::Values(
+        RecordsEdit{"last_layer", [](LogTables&) {},
+                    [](LogTables& t, SystemSettings&) { t.LayerTable.At(3, 1) = "60.00"; }},
+        RecordsEdit{"record_below_the_last_layer", [](LogTables&) {},
+                    [](LogTables& t, SystemSettings&) {
+                        Set(t.SampleTable, 4, {"59.00", "59.45"});
+                    }},
+        // The drilled length leaves out the sample below it.
+        RecordsEdit{
+            "drilled_length",
+            [](LogTables& t) {
+                Set(t.SampleTable, 4, {"59.00", "59.45"});
+            },
+            [](LogTables& t, SystemSettings&) { t.TitleItems[kDrilledLengthItem] = "45.00"; }},
+        // A sample far below the others: within ten pages of the boring's
+        // depth until the pages grow shorter.
+        RecordsEdit{"depth_per_page",
+                    [](LogTables& t) {
+                        Set(t.SampleTable, 4, {"200.00", "200.45"});
+                    },
+                    [](LogTables&, SystemSettings& settings) { settings.DepthPerPage = 12; }},
+        RecordsEdit{"emptied", [](LogTables&) {},
+                    [](LogTables& t, SystemSettings&) { t.ClearAllTables(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A note a thousand times too long (30,000 lines, some 7 km of text) in a
 // boring of 26.50 m: the pages reach its last line; one ten times longer
