@@ -446,8 +446,11 @@ TEST(SampleColumn, ARepeatedNumberIsWrittenOnce) {
 struct LevelSheet : SheetFixture {
     int row;
     int levels = 0;
-    // Left-aligned in 5..25 mm: the mark at x 10.
-    explicit LevelSheet(double width = 20, int placement = 1) {
+    // Left-aligned in 5..25 mm: the mark at x 10. With `ruler`, the depth
+    // ruler stands in 5..10 mm before it, and its ticks reach into the
+    // levels' column, the last, from its right edge.
+    explicit LevelSheet(double width = 20, int placement = 1, bool ruler = false) {
+        if (ruler) AddColumn(1001, 5);
         row = AddColumn(1027, width, placement);
     }
     void Level(const char* level, const char* bits, const char* date = "", const char* note = "") {
@@ -878,16 +881,28 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
 // Daily levels whose texts need more room than their page: 4 m pages hold
 // seven levels with their dates (0.57 m each), and ten lie between 3.00
 // and 3.45 m. The three the first page has no room for go on at the top of
-// the next, in their order, each with its date and with no line leading to
-// a mark (theirs stands on the page above); that page's own level follows
-// below them. The last page asks for the page after it.
-TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
+// the next, in their order, each with its date; that page's own level
+// follows below them. Their marks stand on the page above: where the page's
+// own mark stands beside them (5.00 m), clear of them, each below the top
+// leads back up to it, so that none reads as the level of that mark; where
+// no mark stands beside them (7.50 m) they stand as they are, with no line.
+// The last page asks for the page after it.
+struct CarriedCase {
+    const char* name;
+    const char* level;  // the next page's own level
+    bool lead;
+};
+
+class LevelsCarriedOn : public ::testing::TestWithParam<CarriedCase> {};
+
+TEST_P(LevelsCarriedOn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
+    const CarriedCase& c = GetParam();
     LevelSheet f;
     f.settings.DepthPerPage = 4;
     for (int k = 0; k < 10; ++k) {
         f.Level(StrPrintf("-%.2f", 3.0 + 0.05 * k).c_str(), "3", StrPrintf("6/%02d", k + 1).c_str());
     }
-    f.Level("-5.00", "3", "7/01");
+    f.Level(c.level, "3", "7/01");
     const double H = f.s.CharHeight;
     const double block = 0.9 * H + H;
 
@@ -912,13 +927,22 @@ TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
         EXPECT_EQ(next[i].text, carried[i]);
         const double line = 4.0 + (i / 2) * block + (i % 2) * 0.9 * H + 0.8 * H;
         EXPECT_NEAR(next[i].points[0].y, f.Py(line), 1) << carried[i];
+        // Off the leaders' edge where lines lead from them.
+        EXPECT_EQ(next[i].points[0].x, f.Px(c.lead ? 5.8 : 5.2)) << carried[i];
     }
     EXPECT_EQ(next[6].text, "7/01");
     EXPECT_GE(next[6].points[0].y, f.Py(4.0 + 3 * block + 0.8 * H) - 1);
-    EXPECT_EQ(next[7].text, "5.00");
-    // The one mark is 5.00's; no leader runs along the carried texts.
+    EXPECT_EQ(next[7].text, StrPrintf("%4.2f", -AtoF(c.level)));
+    // The one mark is the page's own. The first carried text stands at the
+    // page's top; the lines of the others bend up to it from their tops.
     EXPECT_EQ(f.Marks().size(), 1u);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.HorizontalLinesAt(f.Py(4.0 + k * block)).size(), 0u);
+    EXPECT_EQ(f.HorizontalLinesAt(f.Py(4.0)).size(), 0u);
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(4.0), f.Px(5.6), f.Py(4.0 + k * block)),
+                  c.lead ? 1 : 0)
+            << k;
+    }
+    f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
 
     // No page follows the first: it asks for one.
@@ -929,9 +953,18 @@ TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
     EXPECT_GE(f.s.TextsWantPagesTo, 4.0);
 }
 
-// A level whose texts are taller than a page (a note of nine lines and the
-// level, on pages of 1 m that hold three lines) goes on from page to page
-// between two of its lines, every line whole on a page and once.
+INSTANTIATE_TEST_SUITE_P(NextPages, LevelsCarriedOn,
+                         ::testing::Values(CarriedCase{"beside_a_mark", "-5.00", true},
+                                           CarriedCase{"above_the_marks", "-7.50", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A level whose texts are taller than a page (a note of 96 characters and
+// the level, on pages of 1 m that hold three lines) goes on from page to
+// page between two of its lines, every line whole on a page and once. The
+// note as wide as the column (11 characters a line) leaves its mark no room
+// beside it, and the mark's page no room for three lines clear of it: it is
+// wrapped to leave the mark its room (9 characters a line), and its first
+// lines stand on the mark's page.
 TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
     LevelSheet f;
     f.settings.DepthPerPage = 1;
@@ -945,7 +978,8 @@ TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
         f.SetPage(page);
         DrawWaterLevelColumn(f.s, f.row, 0);
         const std::vector<DrawRecord> texts = f.TextRecords();
-        EXPECT_LE(texts.size(), 3u) << page;
+        EXPECT_EQ(texts.size(), 3u) << page;
+        f.ExpectNoMarkOnAText();
         for (const DrawRecord& t : texts) {
             EXPECT_GE(t.points[0].y, f.Py(page)) << page;
             EXPECT_LE(t.points[0].y, f.Py(page + 1)) << page;
@@ -953,7 +987,7 @@ TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
         }
         lines += texts.size();
     }
-    EXPECT_EQ(lines, 10u);
+    EXPECT_EQ(lines, 12u);
     EXPECT_EQ(shown, note + "0.50");
 }
 
@@ -1045,6 +1079,72 @@ TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
     f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
 }
+
+// Daily levels a fifth of a metre apart in columns as narrow as the example
+// styles give them (a date or a level is 4 mm wide, 0.8 mm in from the
+// left edge once texts moved off their marks; a mark is 3.2 mm wide and
+// keeps 0.2 mm from a text): every mark stands at its level, and no mark,
+// leader or rule runs through a text. A mark the texts stand beside steps
+// to the first place clear of them: in 9 mm just right of them, which the
+// quarter-point steps miss; in the last column clear of the ruler's ticks
+// where it leaves room (11 mm), among them where it does not (10 mm); in a
+// column with no room beside the texts (8 mm) the texts keep off the marks
+// instead, each page's texts still on it. A note too wide to leave a mark
+// its room beside it (five characters, 8 mm) is wrapped to leave it (3.4
+// mm), rather than keep the texts off the marks.
+struct NarrowCase {
+    const char* name;
+    double width;
+    int placement;
+    bool lastWithRuler;
+    bool clearOfTicks;  // every mark left of the ticks' reach
+    const char* note = "";
+};
+
+class LevelsInANarrowColumn : public ::testing::TestWithParam<NarrowCase> {};
+
+TEST_P(LevelsInANarrowColumn, MarksStayAtTheirLevelsClearOfEveryText) {
+    const NarrowCase& c = GetParam();
+    LevelSheet f(c.width, c.placement, c.lastWithRuler);
+    std::vector<double> depths;
+    for (int k = 0; k < 12; ++k) {
+        depths.push_back(2.0 + 0.2 * k);
+        f.Level(StrPrintf("-%.2f", depths.back()).c_str(), "3", StrPrintf("6/%02d", 10 + k).c_str(),
+                c.note);
+    }
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    if (*c.note != '\0') {
+        EXPECT_EQ(f.TextRecords().size(), 4 * depths.size());
+        for (const DrawRecord& t : f.TextRecords()) {
+            const int right = t.points[0].x + 8 * static_cast<int>(t.text.size());
+            EXPECT_LE(right, f.Px(f.s.EdgeX(f.row + 1) - 3.4)) << t.text;
+        }
+    } else {
+        EXPECT_EQ(f.TextRecords().size(), 2 * depths.size());
+    }
+    std::set<int> marked;
+    for (const DevPoint& m : f.Marks()) {
+        marked.insert(m.y);
+        if (c.clearOfTicks) {
+            EXPECT_LE(m.x + 16, f.Px(f.s.EdgeX(f.row + 1) - kAreaEdgeTickReach)) << m.y;
+        }
+    }
+    for (const double d : depths) EXPECT_EQ(marked.count(f.Py(d)), 1u) << d;
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LevelsInANarrowColumn,
+    ::testing::Values(NarrowCase{"nine_mm_just_beside_the_texts", 9, 1, false, false},
+                      NarrowCase{"ten_mm_last_among_the_ticks", 10, 1, true, false},
+                      NarrowCase{"eleven_mm_last_clear_of_the_ticks", 11, 1, true, true},
+                      NarrowCase{"eight_mm_texts_keep_off_the_marks", 8, 1, false, false},
+                      NarrowCase{"nine_mm_right_aligned", 9, 3, false, false},
+                      NarrowCase{"eight_mm_centred", 8, 2, false, false},
+                      NarrowCase{"ten_mm_notes_wrapped_beside_the_marks", 10, 1, false, false,
+                                 "清水位被圧"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Marks of levels too close to stand one under the other stand side by side
 // as far across the column as it leaves room: in the widest column the whole
