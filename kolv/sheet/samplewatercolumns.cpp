@@ -199,9 +199,12 @@ struct LevelMarks {
         xs.clear();
         std::vector<bool> struck;
         for (const double depth : depths) {
+            // Marks closer across than a mark's width run into each other
+            // (the slots lie a step apart, the places beside the texts
+            // anywhere).
             auto clearOfMarks = [&](double x) {
                 for (size_t k = 0; k < xs.size(); ++k) {
-                    if (SameDepth(xs[k], x) &&
+                    if (std::fabs(xs[k] - x) < 2 * kMarkHalfWidth &&
                         DepthLess(std::fabs(depths[k] - depth), kMarkAbove + kMarkBelow)) {
                         return false;
                     }

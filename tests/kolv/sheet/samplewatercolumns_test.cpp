@@ -958,6 +958,35 @@ INSTANTIATE_TEST_SUITE_P(NextPages, LevelsCarriedOn,
                                            CarriedCase{"above_the_marks", "-7.50", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Texts carried to the top of a page whose own level stands just below its
+// top (its mark at the top of the data area, 4.00 to 4.24 m) in an 8 mm
+// column, which leaves the marks no room beside the dates (4 mm, from 0.8
+// mm in; the first page, whose texts keep off its ten marks, carries five
+// levels on): they start below the mark, in their order, and the page's own
+// texts follow them there.
+TEST(WaterLevelColumn, CarriedTextsKeepOffAMarkTheColumnLeavesNoRoomBesideThem) {
+    LevelSheet f(8);
+    f.settings.DepthPerPage = 4;
+    for (int k = 0; k < 10; ++k) {
+        f.Level(StrPrintf("-%.2f", 3.0 + 0.05 * k).c_str(), "3",
+                StrPrintf("06/%02d", k + 1).c_str());
+    }
+    f.Level("-4.05", "3", "07/01");
+    f.SetPage(4);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    std::vector<std::string> texts;
+    for (const DrawRecord& r : f.TextRecords()) texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"06/06", "3.25", "06/07", "3.30", "06/08", "3.35",
+                                               "06/09", "3.40", "06/10", "3.45", "07/01", "4.05"}));
+    const DrawRecord* first = f.FindText("06/06");
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(f.Rows(*first).first, f.Py(4.24) - 1);
+    ASSERT_EQ(f.Marks().size(), 1u);
+    EXPECT_EQ(f.Marks()[0].y, f.Py(4.16));
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
 // A level whose texts are taller than a page (a note of 96 characters and
 // the level, on pages of 1 m that hold three lines) goes on from page to
 // page between two of its lines, every line whole on a page and once. The
@@ -989,6 +1018,26 @@ TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
     }
     EXPECT_EQ(lines, 12u);
     EXPECT_EQ(shown, note + "0.50");
+}
+
+// A level whose one line is taller than its page (1.5 m of type on pages of
+// 1 m) stands from the top of the page that holds it, on every page: it can
+// stand nowhere clear of the page's foot, and going on would not help.
+TEST(WaterLevelColumn, ALineTallerThanItsPageStandsFromTheTopOfItsPage) {
+    for (const double top : {0.0, 10.0}) {
+        LevelSheet f;
+        f.settings.DepthPerPage = 1;
+        f.s.CharHeight = 1.5;
+        f.Level(StrPrintf("-%.2f", top + 0.5).c_str(), "1");
+        f.SetPage(top);
+        DrawWaterLevelColumn(f.s, f.row, 0);
+        const std::vector<DrawRecord> texts = f.TextRecords();
+        ASSERT_EQ(texts.size(), 1u) << top;
+        EXPECT_EQ(texts[0].text, StrPrintf("%4.2f", top + 0.5));
+        EXPECT_EQ(texts[0].points[0].y, f.Py(top + 0.8 * 1.5)) << top;
+        ASSERT_EQ(f.Marks().size(), 1u) << top;
+        EXPECT_EQ(f.Marks()[0].y, f.Py(top + 0.5)) << top;
+    }
 }
 
 // Ten daily levels, two of them above the collar, in a column too short to
@@ -1085,13 +1134,14 @@ TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
 // left edge once texts moved off their marks; a mark is 3.2 mm wide and
 // keeps 0.2 mm from a text): every mark stands at its level, and no mark,
 // leader or rule runs through a text. A mark the texts stand beside steps
-// to the first place clear of them: in 9 mm just right of them, which the
+// to the first place clear of them: in 9 mm just beside them, which the
 // quarter-point steps miss; in the last column clear of the ruler's ticks
-// where it leaves room (11 mm), among them where it does not (10 mm); in a
-// column with no room beside the texts (8 mm) the texts keep off the marks
-// instead, each page's texts still on it. A note too wide to leave a mark
-// its room beside it (five characters, 8 mm) is wrapped to leave it (3.4
-// mm), rather than keep the texts off the marks.
+// where it leaves room (11 mm; left of centred texts in 14 mm, as near as
+// right of them), among them where it does not (10 mm); in a column with
+// no room beside the texts (8 mm) the texts keep off the marks instead,
+// each page's texts still on it. A note too wide to leave a mark its room
+// beside it (five characters, 8 mm) is wrapped to leave it (3.4 mm), rather
+// than keep the texts off the marks.
 struct NarrowCase {
     const char* name;
     double width;
@@ -1116,8 +1166,12 @@ TEST_P(LevelsInANarrowColumn, MarksStayAtTheirLevelsClearOfEveryText) {
     if (*c.note != '\0') {
         EXPECT_EQ(f.TextRecords().size(), 4 * depths.size());
         for (const DrawRecord& t : f.TextRecords()) {
-            const int right = t.points[0].x + 8 * static_cast<int>(t.text.size());
-            EXPECT_LE(right, f.Px(f.s.EdgeX(f.row + 1) - 3.4)) << t.text;
+            const int width = 8 * static_cast<int>(t.text.size());
+            if (c.placement == 3) {
+                EXPECT_GE(t.points[0].x - width, f.Px(f.s.EdgeX(f.row) + 3.4)) << t.text;
+            } else {
+                EXPECT_LE(t.points[0].x + width, f.Px(f.s.EdgeX(f.row + 1) - 3.4)) << t.text;
+            }
         }
     } else {
         EXPECT_EQ(f.TextRecords().size(), 2 * depths.size());
@@ -1136,15 +1190,55 @@ TEST_P(LevelsInANarrowColumn, MarksStayAtTheirLevelsClearOfEveryText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, LevelsInANarrowColumn,
-    ::testing::Values(NarrowCase{"nine_mm_just_beside_the_texts", 9, 1, false, false},
-                      NarrowCase{"ten_mm_last_among_the_ticks", 10, 1, true, false},
-                      NarrowCase{"eleven_mm_last_clear_of_the_ticks", 11, 1, true, true},
-                      NarrowCase{"eight_mm_texts_keep_off_the_marks", 8, 1, false, false},
-                      NarrowCase{"nine_mm_right_aligned", 9, 3, false, false},
-                      NarrowCase{"eight_mm_centred", 8, 2, false, false},
-                      NarrowCase{"ten_mm_notes_wrapped_beside_the_marks", 10, 1, false, false,
-                                 "清水位被圧"}),
+    ::testing::Values(
+        NarrowCase{"nine_mm_just_beside_the_texts", 9, 1, false, false},
+        NarrowCase{"ten_mm_last_among_the_ticks", 10, 1, true, false},
+        NarrowCase{"eleven_mm_last_clear_of_the_ticks", 11, 1, true, true},
+        NarrowCase{"fourteen_mm_centred_last_left_of_the_texts", 14, 2, true, true},
+        NarrowCase{"eight_mm_texts_keep_off_the_marks", 8, 1, false, false},
+        NarrowCase{"nine_mm_right_aligned", 9, 3, false, false},
+        NarrowCase{"eight_mm_centred", 8, 2, false, false},
+        NarrowCase{"ten_mm_notes_wrapped_beside_the_marks", 10, 1, false, false, "清水位被圧"},
+        NarrowCase{"ten_mm_notes_wrapped_right_aligned", 10, 3, false, false, "清水位被圧"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On pages of 1 m the texts of a level at 0.50 m with its date have no room
+// clear of its mark (0.34 to 0.58 m): in a 9 mm column they stand over it,
+// from the page's top, and the mark stands just beside the line it meets,
+// 0.2 mm off the 3.2 mm of the level's value (5.8 mm in from the left edge,
+// or 3.2 mm where the texts stand on the right), though the date above it
+// is wider. The mark of a level too close to stand below it (0.52 m, its
+// value alone in the line below) finds no place beside the texts clear of
+// that one: it stands over it there, rather than drive the texts off the
+// page.
+struct BesideCase {
+    const char* name;
+    int placement;
+    bool second;   // the level at 0.52 m too
+    double markX;  // mm in from the column's left edge
+};
+
+class MarkBesideTheTexts : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(MarkBesideTheTexts, StandsJustClearOfThem) {
+    const BesideCase& c = GetParam();
+    LevelSheet f(9, c.placement);
+    f.settings.DepthPerPage = 1;
+    f.Level("-0.50", "3", "06/10");
+    if (c.second) f.Level("-0.52", "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.TextRecords().size(), c.second ? 3u : 2u);
+    const std::vector<DevPoint> marks = f.Marks();
+    ASSERT_EQ(marks.size(), c.second ? 2u : 1u);
+    for (const DevPoint& m : marks) EXPECT_NEAR(m.x, f.Px(5 + c.markX), 1) << m.y;
+    f.ExpectNoMarkOnAText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MarkBesideTheTexts,
+                         ::testing::Values(BesideCase{"left", 1, false, 5.8},
+                                           BesideCase{"right", 3, false, 3.2},
+                                           BesideCase{"over_a_mark_not_a_text", 1, true, 5.8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Marks of levels too close to stand one under the other stand side by side
 // as far across the column as it leaves room: in the widest column the whole
