@@ -173,9 +173,9 @@ bool MarkMeets(double depth, const TextBox& t) {
 // or beside it, as far from the texts' side as the column leaves room: where
 // it would run into a mark above, and where a text that could not keep off
 // it stands over it. Where no such place keeps off the texts, it stands just
-// beside them or beside another mark, as near the quarter point as it can;
-// where the column leaves no room for both at all, it is struck: the texts
-// are laid out again to keep off it.
+// beside their lines, as near the quarter point as it can; where the column
+// leaves no room for both at all, it is struck: the texts are laid out again
+// to keep off it.
 struct LevelMarks {
     std::vector<double> depths;
     std::vector<double> xs;
@@ -243,8 +243,8 @@ struct LevelMarks {
             std::optional<double> at = first(slots, clearOfBoth);
             if (!at) at = first(slots, clearOfTexts);
             if (!at) {
-                std::vector<double> beside = PlacesBeside(depth, xq, left, right, reach, lines);
-                beside.insert(beside.begin(), slots.begin(), slots.end());
+                const std::vector<double> beside =
+                    PlacesBeside(depth, xq, left, right, reach, lines, slots);
                 at = first(beside, clearOfLinesAndMarks);
                 if (!at) at = first(beside, clearOfLines);
             }
@@ -256,27 +256,23 @@ struct LevelMarks {
     }
 
 private:
-    // The places just clear of each text and each mark placed that the
-    // mark at `depth` meets, and those at the column's edges: those left of
-    // `reach` first, each part nearest the quarter point first.
+    // The slots, the places just clear of each text that the mark at
+    // `depth` meets, and those at the column's edges: those left of `reach`
+    // first, each part nearest the quarter point first.
     std::vector<double> PlacesBeside(double depth, double xq, double left, double right,
-                                     double reach, const std::vector<TextBox>& texts) const {
+                                     double reach, const std::vector<TextBox>& texts,
+                                     const std::vector<double>& slots) const {
         // A hair past the clearance, so that the place tests clear of what
         // it was reckoned from.
         constexpr double kHair = 1e-6;
         const double off = kMarkClearance + kMarkHalfWidth + kHair;
-        std::vector<double> places{left + kMarkHalfWidth, right - kMarkHalfWidth,
-                                   reach - kMarkHalfWidth};
+        std::vector<double> places = slots;
+        places.insert(places.end(),
+                      {left + kMarkHalfWidth, right - kMarkHalfWidth, reach - kMarkHalfWidth});
         for (const TextBox& t : texts) {
             if (MarkMeets(depth, t)) {
                 places.push_back(t.right + off);
                 places.push_back(t.left - off);
-            }
-        }
-        for (size_t k = 0; k < xs.size(); ++k) {
-            if (DepthLess(std::fabs(depths[k] - depth), kMarkAbove + kMarkBelow)) {
-                places.push_back(xs[k] + kMarkStep);
-                places.push_back(xs[k] - kMarkStep);
             }
         }
         std::erase_if(places, [&](double x) {

@@ -1207,38 +1207,49 @@ INSTANTIATE_TEST_SUITE_P(
 // from the page's top, and the mark stands just beside the line it meets,
 // 0.2 mm off the 3.2 mm of the level's value (5.8 mm in from the left edge,
 // or 3.2 mm where the texts stand on the right), though the date above it
-// is wider. The mark of a level too close to stand below it (0.52 m, its
-// value alone in the line below) finds no place beside the texts clear of
-// that one: it stands over it there, rather than drive the texts off the
-// page.
+// is wider. Centred in the last column (14 mm, the ruler's ticks reaching
+// 2.3 mm in with their room) it stands left of them, as near the middle as
+// the place right of them, which lies among the ticks. The mark of a level
+// too close to stand below it (0.52 m, its value alone in the line below)
+// finds no place beside the texts clear of that one: it stands over it there
+// rather than drive the texts off the page (in 9.8 mm the place at the edge
+// would still run into it).
 struct BesideCase {
     const char* name;
+    double width;
     int placement;
-    bool second;   // the level at 0.52 m too
-    double markX;  // mm in from the column's left edge
+    bool ruler;
+    bool second;                // the level at 0.52 m too
+    std::vector<double> marks;  // mm in from the column's left edge, by level
 };
 
 class MarkBesideTheTexts : public ::testing::TestWithParam<BesideCase> {};
 
 TEST_P(MarkBesideTheTexts, StandsJustClearOfThem) {
     const BesideCase& c = GetParam();
-    LevelSheet f(9, c.placement);
+    LevelSheet f(c.width, c.placement, c.ruler);
     f.settings.DepthPerPage = 1;
     f.Level("-0.50", "3", "06/10");
     if (c.second) f.Level("-0.52", "1");
     DrawWaterLevelColumn(f.s, f.row, 0);
     EXPECT_EQ(f.TextRecords().size(), c.second ? 3u : 2u);
-    const std::vector<DevPoint> marks = f.Marks();
-    ASSERT_EQ(marks.size(), c.second ? 2u : 1u);
-    for (const DevPoint& m : marks) EXPECT_NEAR(m.x, f.Px(5 + c.markX), 1) << m.y;
+    std::vector<DevPoint> marks = f.Marks();
+    std::sort(marks.begin(), marks.end(),
+              [](const DevPoint& a, const DevPoint& b) { return a.y < b.y; });
+    ASSERT_EQ(marks.size(), c.marks.size());
+    for (size_t k = 0; k < marks.size(); ++k) {
+        EXPECT_NEAR(marks[k].x, f.Px(f.s.EdgeX(f.row) + c.marks[k]), 1) << marks[k].y;
+    }
     f.ExpectNoMarkOnAText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MarkBesideTheTexts,
-                         ::testing::Values(BesideCase{"left", 1, false, 5.8},
-                                           BesideCase{"right", 3, false, 3.2},
-                                           BesideCase{"over_a_mark_not_a_text", 1, true, 5.8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MarkBesideTheTexts,
+    ::testing::Values(BesideCase{"left", 9, 1, false, false, {5.8}},
+                      BesideCase{"right", 9, 3, false, false, {3.2}},
+                      BesideCase{"centred_in_the_last_column", 14, 2, true, false, {3.6}},
+                      BesideCase{"over_a_mark_not_a_text", 9.8, 1, false, true, {5.8, 5.8}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Marks of levels too close to stand one under the other stand side by side
 // as far across the column as it leaves room: in the widest column the whole
