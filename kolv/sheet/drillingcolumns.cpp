@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/text.h"
 #include "common/textplace.h"
+#include "kolv/sheet/depthgrids.h"
 #include "kolv/sheet/itemtext.h"
 #include "kolv/sheet/pagetexts.h"
 #include "kolv/sheet/painterhelpers.h"
@@ -37,6 +38,24 @@ struct ColumnRun {
     ColumnBox box;
     double p = 0;  // where the previous text of the column ended
 
+    // Where the column writes a one-line text `width` mm wide: at its x,
+    // but in the last column no further right than the ruler's ticks at the
+    // column area's edge, which would run through its last figures (a date
+    // centred in a narrow column); a text wider than the column is the
+    // column's to wrap.
+    double TextX(double width) const {
+        const double reach = RightClearOfAreaEdgeTicks(s);
+        const double right = box.flags == kAlignLeft    ? box.x + width
+                             : box.flags == kAlignRight ? box.x
+                                                        : box.x + width / 2;
+        if (!(right > reach) || width > box.right - box.left) return box.x;
+        // No nearer the left edge than a left-aligned text stands.
+        return std::max(box.x - (right - reach), PlaceInInterval(kAlignLeft, box.left, box.right));
+    }
+    double TextX(std::string_view text) const {
+        return TextX(s.Device->TextExtent(text).cx / s.Transform.HorizontalFactor);
+    }
+
     // One row at depth d.
     void Row(const RecordTable& table, int r, double d, const TextColumn& c, int flags) {
         const bool leader = (flags & c.leaderBits) != 0;
@@ -58,8 +77,8 @@ struct ColumnRun {
         } else if (c.itemCode != 0) {
             y = DrawItemText(s, c.itemCode, row, p, 0, d, -1, W, H, t, TextRoom{p});
         } else {
-            y = DrawBoxText(s, box.left, box.right, box.x, p, 0, d, box.flags, box.code, -1, W, H,
-                            t, TextRoom{p});
+            y = DrawBoxText(s, box.left, box.right, TextX(t), p, 0, d, box.flags, box.code, -1, W,
+                            H, t, TextRoom{p});
         }
         if (leader) BoxLeaderLine(s, box, d, y);
         p = y;
@@ -83,17 +102,18 @@ struct ColumnRun {
     void WriteMonthOverDay(const std::string& month, const std::string& day, double d) {
         const double W = s.CharWidth;
         const double H = s.CharHeight;
+        const double x = std::min(TextX(month), TextX(day));
         s.Device->SetTextAlign(box.flags | kAlignBottom);
-        WorldText(*s.Device, s.Transform, box.x, d - H, month);
-        WorldText(*s.Device, s.Transform, box.x, d, day);
-        double xa = box.x - 0.6 * W;
-        double xb = box.x + 0.6 * W;
+        WorldText(*s.Device, s.Transform, x, d - H, month);
+        WorldText(*s.Device, s.Transform, x, d, day);
+        double xa = x - 0.6 * W;
+        double xb = x + 0.6 * W;
         if (box.flags == kAlignLeft) {
             xa = box.left;
             xb = box.left + 1.1 * W;
         } else if (box.flags == kAlignRight) {
-            xa = box.right - 1.1 * W;
-            xb = box.right;
+            xa = box.right - 1.1 * W + (x - box.x);
+            xb = box.right + (x - box.x);
         }
         xa = std::clamp(xa, box.left, box.right);
         xb = std::clamp(xb, box.left, box.right);

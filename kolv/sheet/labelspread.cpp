@@ -139,7 +139,7 @@ std::vector<double> SpreadByMarks(const std::vector<DepthLabel>& labels,
                 cost += std::fabs(y - labels[k].top);
                 while (next < b && marks[next].bottom <= y + 1e-9) ++next;
                 for (size_t j = next; j < b && marks[j].top < y + labels[k].height - 1e-9; ++j) {
-                    if (marks[j].bottom > y + 1e-9) cost += markCost;
+                    if (marks[j].bottom > y + 1e-9) cost += marks[j].kept ? kNever : markCost;
                 }
                 if (tops) (*tops)[k] = y;
                 y += labels[k].height;

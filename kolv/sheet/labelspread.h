@@ -21,10 +21,12 @@ std::vector<double> SpreadAlongDepth(const std::vector<DepthLabel>& labels, doub
                                      double areaBottom);
 
 // A stretch of depth no label may reach into (m), such as a mark that stands
-// in the labels' column.
+// in the labels' column. A mark `kept` clear is one no label may stand over
+// in SpreadByMarks, whatever keeping off it costs.
 struct DepthSpan {
     double top = 0;
     double bottom = 0;
+    bool kept = false;
 };
 
 // The tops at which the labels stand, in the order given, with no label
@@ -40,12 +42,13 @@ std::vector<double> SpreadClearOf(const std::vector<DepthLabel>& labels,
                                   double areaBottom);
 
 // As SpreadClearOf, but a run of labels may also stand over some of `marks`
-// where keeping off them would move the labels too far: each mark a label
-// reaches into adds `markCost` (m) to the sum of the lengths of the moves,
-// and the layout of least cost is taken; one run of labels stands over eight
-// marks at most. Labels that do not fit within areaTop .. areaBottom at all
-// give an empty result. Fifty labels among fifty marks 0.3 m apart take
-// about 30 million instructions.
+// (those not `kept` clear) where keeping off them would move the labels too
+// far: each mark a label reaches into adds `markCost` (m) to the sum of the
+// lengths of the moves, and the layout of least cost is taken; one run of
+// labels stands over eight marks at most. Labels that find no such layout
+// within areaTop .. areaBottom (too many for the area, or for the room the
+// kept marks leave them) give an empty result. Fifty labels among fifty
+// marks 0.3 m apart take about 30 million instructions.
 std::vector<double> SpreadByMarks(const std::vector<DepthLabel>& labels,
                                   std::vector<DepthSpan> marks, double areaTop, double areaBottom,
                                   double markCost);

@@ -111,10 +111,16 @@ double TextX(const ColumnBox& box, double inset) {
 
 // The width a note may take in its column: the column less its insets and,
 // in the last column, no further right than the ruler's ticks on the column
-// area's edge, which a note written up to that edge would run through.
-double NoteWidth(const SheetState& s, const ColumnBox& box, double inset) {
-    const double from = box.left + kNoteInset;
-    const double to = std::min(box.right - kNoteInset, RightClearOfAreaEdgeTicks(s));
+// area's edge, which a note written up to that edge would run through. With
+// a `lane`, the note leaves that much of the column free on the sides away
+// from its alignment, for marks to stand beside it.
+double NoteWidth(const SheetState& s, const ColumnBox& box, double inset, double lane) {
+    double from = box.left + kNoteInset;
+    double to = std::min(box.right - kNoteInset, RightClearOfAreaEdgeTicks(s));
+    if (lane > 0) {
+        if (box.flags != kAlignRight) to = std::min(to, box.right - lane);
+        if (box.flags != kAlignLeft) from = std::max(from, box.left + lane);
+    }
     const double x = TextX(box, inset);
     if (box.flags == kAlignLeft) return to - x;
     if (box.flags == kAlignRight) return x - from;
@@ -157,12 +163,19 @@ struct TextBox {
     double bottom = 0;
 };
 
+// Whether a mark at `depth` reaches into the depths of text `t`.
+bool MarkMeets(double depth, const TextBox& t) {
+    return DepthLess(depth - kMarkAbove, t.bottom) && DepthLess(t.top, depth + kMarkBelow);
+}
+
 // Marks a level's texts are laid out around, one per depth (a depth
 // measured twice has one mark). A mark stands at the column's quarter point,
 // or beside it, as far from the texts' side as the column leaves room: where
 // it would run into a mark above, and where a text that could not keep off
-// it stands over it; where the column leaves no room for both, it keeps off
-// the text.
+// it stands over it. Where no such place keeps off the texts, it stands just
+// beside their lines, as near the quarter point as it can; where the column
+// leaves no room for both at all, it is struck: the texts are laid out again
+// to keep off it.
 struct LevelMarks {
     std::vector<double> depths;
     std::vector<double> xs;
@@ -174,33 +187,45 @@ struct LevelMarks {
         depths.push_back(depth);
     }
 
-    void Place(double xq, double step, double left, double right,
-               const std::vector<TextBox>& texts) {
+    // Whether each mark is struck. The slots keep off the texts' blocks
+    // (`texts`); a place beside them only off their lines (`lines`), so that
+    // a mark may stand beside the short lines of a block with a long one. A
+    // mark placed beside the texts keeps left of `reach` where it can: the
+    // ruler's ticks at the edge of the column area run right of it, and a
+    // mark among them reads less well, though better than over a mark or a
+    // text.
+    std::vector<bool> Place(double xq, double step, double left, double right, double reach,
+                            const std::vector<TextBox>& texts, const std::vector<TextBox>& lines) {
         xs.clear();
+        std::vector<bool> struck;
         for (const double depth : depths) {
+            // Marks closer across than a mark's width run into each other
+            // (the slots lie a step apart, the places beside the texts
+            // anywhere).
             auto clearOfMarks = [&](double x) {
                 for (size_t k = 0; k < xs.size(); ++k) {
-                    if (SameDepth(xs[k], x) &&
+                    if (std::fabs(xs[k] - x) < 2 * kMarkHalfWidth &&
                         DepthLess(std::fabs(depths[k] - depth), kMarkAbove + kMarkBelow)) {
                         return false;
                     }
                 }
                 return true;
             };
-            auto clearOfTexts = [&](double x) {
-                for (const TextBox& t : texts) {
+            auto clearOf = [&](const std::vector<TextBox>& boxes, double x) {
+                for (const TextBox& t : boxes) {
                     if (x - kMarkHalfWidth < t.right + kMarkClearance &&
-                        t.left - kMarkClearance < x + kMarkHalfWidth &&
-                        DepthLess(depth - kMarkAbove, t.bottom) &&
-                        DepthLess(t.top, depth + kMarkBelow)) {
+                        t.left - kMarkClearance < x + kMarkHalfWidth && MarkMeets(depth, t)) {
                         return false;
                     }
                 }
                 return true;
             };
-            // The first slot clear of both; else the first clear of texts,
-            // where it stands over a mark, which hides less than a text;
-            // else the first clear of marks; else the quarter point.
+            auto clearOfTexts = [&](double x) { return clearOf(texts, x); };
+            auto clearOfBoth = [&](double x) { return clearOfTexts(x) && clearOfMarks(x); };
+            auto clearOfLines = [&](double x) { return clearOf(lines, x); };
+            auto clearOfLinesAndMarks = [&](double x) {
+                return clearOfLines(x) && clearOfMarks(x);
+            };
             // At most as many slots as the widest column holds: a step
             // added to a position far enough out no longer moves it.
             std::vector<double> slots;
@@ -209,15 +234,56 @@ struct LevelMarks {
                  at += step) {
                 slots.push_back(at);
             }
-            auto first = [&](auto clear) {
-                const auto it = std::find_if(slots.begin(), slots.end(), clear);
-                return it == slots.end() ? std::optional<double>{} : std::optional<double>{*it};
+            auto first = [](const std::vector<double>& places, auto clear) {
+                const auto it = std::find_if(places.begin(), places.end(), clear);
+                return it == places.end() ? std::optional<double>{} : std::optional<double>{*it};
             };
-            xs.push_back(
-                first([&](double at) {
-                    return clearOfTexts(at) && clearOfMarks(at);
-                }).value_or(first(clearOfTexts).value_or(first(clearOfMarks).value_or(xq))));
+            // The first slot clear of both; else the first clear of texts,
+            // where it stands over a mark, which hides less than a text.
+            std::optional<double> at = first(slots, clearOfBoth);
+            if (!at) at = first(slots, clearOfTexts);
+            if (!at) {
+                const std::vector<double> beside =
+                    PlacesBeside(depth, xq, left, right, reach, lines, slots);
+                at = first(beside, clearOfLinesAndMarks);
+                if (!at) at = first(beside, clearOfLines);
+            }
+            const double x = at.value_or(first(slots, clearOfMarks).value_or(xq));
+            struck.push_back(!clearOfLines(x));
+            xs.push_back(x);
         }
+        return struck;
+    }
+
+private:
+    // The slots, the places just clear of each text that the mark at
+    // `depth` meets, and those at the column's edges: those left of `reach`
+    // first, each part nearest the quarter point first.
+    std::vector<double> PlacesBeside(double depth, double xq, double left, double right,
+                                     double reach, const std::vector<TextBox>& texts,
+                                     const std::vector<double>& slots) const {
+        // A hair past the clearance, so that the place tests clear of what
+        // it was reckoned from.
+        constexpr double kHair = 1e-6;
+        const double off = kMarkClearance + kMarkHalfWidth + kHair;
+        std::vector<double> places = slots;
+        places.insert(places.end(),
+                      {left + kMarkHalfWidth, right - kMarkHalfWidth, reach - kMarkHalfWidth});
+        for (const TextBox& t : texts) {
+            if (MarkMeets(depth, t)) {
+                places.push_back(t.right + off);
+                places.push_back(t.left - off);
+            }
+        }
+        std::erase_if(places, [&](double x) {
+            return !(x - kMarkHalfWidth >= left - kHair && x + kMarkHalfWidth <= right + kHair);
+        });
+        auto beyond = [&](double x) { return x + kMarkHalfWidth > reach + kHair; };
+        std::stable_sort(places.begin(), places.end(), [&](double a, double b) {
+            if (beyond(a) != beyond(b)) return beyond(b);
+            return std::fabs(a - xq) < std::fabs(b - xq);
+        });
+        return places;
     }
 };
 
@@ -607,12 +673,14 @@ struct PageLevels {
 // above the top of the data area or at its foot, as near it as the page
 // allows. Its texts stand in lines above the mark (below it where the page
 // leaves no room above, or where the row asks for its note there); notes
-// are wrapped for texts `inset` off the edges their leaders run along.
-PageLevels LevelsOfPage(SheetState& s, const ColumnBox& box, double inset, double T, double B) {
+// are wrapped for texts `inset` off the edges their leaders run along, and
+// `lane` off those the marks step aside to (NoteWidth).
+PageLevels LevelsOfPage(SheetState& s, const ColumnBox& box, double inset, double T, double B,
+                        double lane = 0) {
     const RecordTable& levels = s.Tables->WaterLevelTable;
     const TableNumbers& levelNumbers = s.Numbers.For(levels);
     const double H = s.CharHeight;
-    const double noteWidth = NoteWidth(s, box, inset);
+    const double noteWidth = NoteWidth(s, box, inset, lane);
 
     PageLevels page;
     LevelMarks& marks = page.marks;
@@ -751,6 +819,234 @@ LevelsOnPage FitLevelsOnPage(std::vector<LevelBlock> carried, std::vector<LevelB
     return fitted;
 }
 
+// The marks and texts of a page's water levels, where the texts stand (the
+// texts carried from the page above want the page's top, where their lines
+// lead), and the texts the page has no room for.
+struct LevelLayout {
+    LevelMarks marks;
+    std::vector<LevelBlock> blocks;
+    std::vector<double> tops;
+    std::vector<LevelBlock> carriedOut;  // go on at the next page's top
+    // Some mark had no room beside the texts: they kept off it, or went on
+    // to the next page for it.
+    bool keptClear = false;
+
+    bool CarriesOn() const { return !carriedOut.empty(); }
+    bool Moved() const {
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            if (!SameDepth(tops[i], blocks[i].wanted)) return true;
+        }
+        return false;
+    }
+};
+
+// The highest top from `top` down at which a text `height` deep keeps clear
+// of every one of `bands`.
+double ClearOfBands(double top, double height, const std::vector<DepthSpan>& bands) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const DepthSpan& band : bands) {
+            if (DepthLess(band.top, top + height) && DepthGreater(band.bottom, top)) {
+                top = band.bottom;
+                moved = true;
+            }
+        }
+    }
+    return top;
+}
+
+// The page's texts placed. Those carried in stand first, at its top in
+// their order; their marks stand on a page above, so where a mark of this
+// page stands beside them each below the top leads back up to it, and reads
+// as no mark's of this page. The page's own texts
+// follow, as near their marks as the others allow and off the marks where
+// that moves them little; where keeping off every mark would take them far
+// from their own, they stand over marks instead. A mark a text stands over
+// steps aside clear of the texts where the column leaves room; a mark the
+// column leaves no such room is kept clear: the texts are laid out again to
+// keep off it. Nothing where the texts cannot keep clear so within the
+// page.
+std::optional<LevelLayout> PlaceLevels(SheetState& s, const ColumnBox& box, double inset,
+                                       const LevelMarks& marks, LevelsOnPage fitted, double T,
+                                       double B) {
+    const int flags = box.flags;
+    const double H = s.CharHeight;
+    LevelLayout layout;
+    layout.marks = marks;
+    layout.carriedOut = std::move(fitted.carriedOut);
+    // Only a level's lines taller than the whole page, alone on it, run
+    // past its foot (FitLevelsOnPage): from its top, where no mark moved
+    // them.
+    double height = 0;
+    for (const LevelBlock& b : fitted.carriedIn) height += b.Height(H);
+    for (const LevelBlock& b : fitted.own) height += b.Height(H);
+    const bool taller = DepthGreater(height, B - T);
+    auto overruns = [&](double top, const LevelBlock& b) {
+        return DepthGreater(top + b.Height(H), B) && !(taller && SameDepth(top, T));
+    };
+
+    const size_t carried = fitted.carriedIn.size();
+    for (LevelBlock& b : fitted.carriedIn) {
+        b.mark = T;
+        b.wanted = T;
+        layout.blocks.push_back(std::move(b));
+    }
+    std::vector<DepthLabel> wanted;
+    for (LevelBlock& b : fitted.own) {
+        wanted.push_back({b.wanted, b.Height(H)});
+        layout.blocks.push_back(std::move(b));
+    }
+    const double x = TextX(box, inset);
+    // Where each block and each of its lines stand across the column.
+    auto across = [&](double width) {
+        const double from = flags == kAlignLeft    ? x
+                            : flags == kAlignRight ? x - width
+                                                   : x - width / 2;
+        return TextBox{from, from + width, 0, 0};
+    };
+    std::vector<TextBox> texts;
+    std::vector<std::vector<TextBox>> linesOf;
+    for (const LevelBlock& b : layout.blocks) {
+        double width = 0;
+        linesOf.emplace_back();
+        for (const LevelLine& line : b.lines) {
+            const double w = s.Device->TextExtent(line.text).cx / s.Transform.HorizontalFactor;
+            linesOf.back().push_back(across(w));
+            width = std::max(width, w);
+        }
+        texts.push_back(across(width));
+    }
+    const double xq = QuarterPoint(flags, box.left, box.right, box.x);
+    const double markStep = flags == kAlignRight ? -kMarkStep : kMarkStep;
+    std::vector<DepthSpan> bands;
+    for (const double m : marks.depths) bands.push_back({m - kMarkAbove, m + kMarkBelow});
+    for (;;) {
+        std::vector<DepthSpan> kept;
+        for (const DepthSpan& band : bands) {
+            if (band.kept) kept.push_back(band);
+        }
+        layout.tops.clear();
+        double top = T;
+        for (size_t i = 0; i < carried; ++i) {
+            const double at = ClearOfBands(top, layout.blocks[i].Height(H), kept);
+            if (overruns(at, layout.blocks[i])) return std::nullopt;
+            layout.tops.push_back(at);
+            top = at + layout.blocks[i].Height(H);
+        }
+        std::vector<double> tops = SpreadByMarks(wanted, bands, top, B, kMarkStruck * H);
+        if (tops.size() != wanted.size()) {
+            // Texts that cannot keep off the marks in runs of their own lie
+            // end to end, as near their marks as they can, clear of those
+            // kept clear.
+            tops = kept.empty() ? SpreadAlongDepth(wanted, top, B)
+                                : SpreadClearOf(wanted, kept, top, B);
+            if (tops.size() != wanted.size()) return std::nullopt;
+        }
+        layout.tops.insert(layout.tops.end(), tops.begin(), tops.end());
+        std::vector<TextBox> lines;
+        for (size_t i = 0; i < layout.blocks.size(); ++i) {
+            if (overruns(layout.tops[i], layout.blocks[i])) return std::nullopt;
+            texts[i].top = layout.tops[i];
+            texts[i].bottom = layout.tops[i] + layout.blocks[i].Height(H);
+            for (size_t k = 0; k < linesOf[i].size(); ++k) {
+                TextBox line = linesOf[i][k];
+                line.top = layout.tops[i] + static_cast<double>(k) * kLinePitch * H;
+                line.bottom = line.top + H;
+                lines.push_back(line);
+            }
+        }
+        const std::vector<bool> struck = layout.marks.Place(
+            xq, markStep, box.left, box.right, RightClearOfAreaEdgeTicks(s), texts, lines);
+        bool more = false;
+        for (size_t j = 0; j < struck.size(); ++j) {
+            if (struck[j] && !bands[j].kept) bands[j].kept = more = true;
+        }
+        if (more) continue;
+        if (std::find(struck.begin(), struck.end(), true) != struck.end()) return std::nullopt;
+        layout.keptClear =
+            std::any_of(bands.begin(), bands.end(), [](const DepthSpan& b) { return b.kept; });
+        // Carried texts no mark of the page stands beside, or within a line
+        // below (where its own texts would stand), read as no mark's: no line
+        // leads from them.
+        const bool besideAMark =
+            carried > 0 && std::any_of(bands.begin(), bands.end(), [&](const DepthSpan& b) {
+                return DepthLess(b.top, top + H) && DepthGreater(b.bottom, T);
+            });
+        if (!besideAMark) {
+            for (size_t i = 0; i < carried; ++i) layout.blocks[i].wanted = layout.tops[i];
+        }
+        return layout;
+    }
+}
+
+// The page's texts laid out in the room it has for them: as many as its
+// depth holds (FitLevelsOnPage), fewer where those cannot keep clear of the
+// marks so; the rest go on at the next page's top in their order.
+LevelLayout FitAndPlace(SheetState& s, const ColumnBox& box, double inset, const LevelMarks& marks,
+                        std::vector<LevelBlock> carried, std::vector<LevelBlock> own, double T,
+                        double B) {
+    const LevelsOnPage fitted =
+        FitLevelsOnPage(std::move(carried), std::move(own), B - T, s.CharHeight);
+    const size_t in = fitted.carriedIn.size();
+    // The first `k` texts of those kept, the others going on.
+    auto keeping = [&](size_t k) {
+        LevelsOnPage some;
+        const auto cut = [](const std::vector<LevelBlock>& blocks, size_t n) {
+            return blocks.begin() + static_cast<std::ptrdiff_t>(std::min(n, blocks.size()));
+        };
+        some.carriedIn.assign(fitted.carriedIn.begin(), cut(fitted.carriedIn, k));
+        some.own.assign(fitted.own.begin(), cut(fitted.own, k > in ? k - in : 0));
+        some.carriedOut.assign(cut(fitted.carriedIn, k), fitted.carriedIn.end());
+        some.carriedOut.insert(some.carriedOut.end(), cut(fitted.own, k > in ? k - in : 0),
+                               fitted.own.end());
+        some.carriedOut.insert(some.carriedOut.end(), fitted.carriedOut.begin(),
+                               fitted.carriedOut.end());
+        return PlaceLevels(s, box, inset, marks, std::move(some), T, B);
+    };
+    size_t high = in + fitted.own.size();
+    std::optional<LevelLayout> layout = keeping(high);
+    if (layout) return *std::move(layout);
+    // Fewer texts keep clear where more do (none always do): the most that
+    // do, found by halves.
+    size_t low = 0;
+    layout = keeping(low);
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        if (std::optional<LevelLayout> fewer = keeping(middle)) {
+            low = middle;
+            layout = std::move(fewer);
+        } else {
+            high = middle;
+        }
+    }
+    layout->keptClear = true;
+    return *std::move(layout);
+}
+
+// The room beside a text that a mark takes: its width and its clearance.
+constexpr double kMarkLane = 2 * kMarkHalfWidth + kMarkClearance;
+
+// A page's texts, carried in and its own, laid out off the leaders' edges.
+// Where a mark found no room beside the texts, so that they had to keep off
+// it (and far from their own marks, or on to the next page), the notes are
+// wrapped again to leave a mark's room beside them, which keeps the texts
+// by their marks: that is taken where it carries fewer texts on, or as few
+// and lets every mark step aside.
+LevelLayout LayOutCrowded(SheetState& s, const ColumnBox& box, std::vector<LevelBlock> carried,
+                          double T, double B, bool holds) {
+    PageLevels page;
+    if (holds) page = LevelsOfPage(s, box, kLeaderBend, T, B);
+    LevelLayout layout =
+        FitAndPlace(s, box, kLeaderBend, page.marks, carried, std::move(page.blocks), T, B);
+    if (!layout.keptClear) return layout;
+    PageLevels narrow = LevelsOfPage(s, box, kLeaderBend, T, B, kMarkLane);
+    LevelLayout beside = FitAndPlace(s, box, kLeaderBend, narrow.marks, std::move(carried),
+                                     std::move(narrow.blocks), T, B);
+    const size_t fewer = beside.carriedOut.size();
+    const size_t before = layout.carriedOut.size();
+    return fewer < before || (fewer == before && !beside.keptClear) ? beside : layout;
+}
+
 // The pages of the paging, numbered from its first page (the page from the
 // surface, or the first printed page), as the page drawn reckons them.
 struct LevelPages {
@@ -830,20 +1126,22 @@ CarriedLevels CarryDownThePages(SheetState& s, const ColumnBox& box) {
         if (carry.empty()) k = *next;
         const bool holds = next != holding.end() && *next == k;
         if (holds) ++next;
-        std::vector<LevelBlock> own;
-        if (holds) {
-            own = LevelsOfPage(s, box, kLeaderBend, pages.Top(k), pages.Bottom(k)).blocks;
-        }
         if (!carry.empty()) carried.into[k] = carry;
-        carry = FitLevelsOnPage(std::move(carry), std::move(own), pages.depth, s.CharHeight)
+        carry = LayOutCrowded(s, box, std::move(carry), pages.Top(k), pages.Bottom(k), holds)
                     .carriedOut;
         ++k;
     }
     return carried;
 }
 
-// What the page drawn takes from the page above it.
-std::vector<LevelBlock> CarriedIntoThePage(SheetState& s, const ColumnBox& box) {
+// What the page drawn takes from the page above it, and whether it has
+// texts to carry on to the page below, as the pages were laid out.
+struct PageCarry {
+    std::vector<LevelBlock> in;
+    bool out = false;
+};
+
+PageCarry CarriedIntoThePage(SheetState& s, const ColumnBox& box) {
     LevelsMeasuring key{s.Tables->WaterLevelTable.Revision(), ColumnTextsLayoutOf(s, box),
                         RightClearOfAreaEdgeTicks(s)};
     // Where a text is written from is no matter here.
@@ -851,80 +1149,10 @@ std::vector<LevelBlock> CarriedIntoThePage(SheetState& s, const ColumnBox& box) 
     if (!s.WaterLevelsMemory) s.WaterLevelsMemory = std::make_shared<WaterLevelsMemo>();
     const CarriedLevels& carried =
         s.WaterLevelsMemory->layouts.For(key, [&] { return CarryDownThePages(s, box); });
-    const auto found = carried.into.find(LevelPages(s).here);
-    return found == carried.into.end() ? std::vector<LevelBlock>{} : found->second;
-}
-
-// The marks and texts of a page's water levels, and where the texts stand
-// (the texts carried from the page above where they are wanted: they have
-// no mark here to lead back to).
-struct LevelLayout {
-    LevelMarks marks;
-    std::vector<LevelBlock> blocks;
-    std::vector<double> tops;
-    bool carriesOn = false;  // some texts go on at the next page's top
-
-    bool Moved() const {
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            if (!SameDepth(tops[i], blocks[i].wanted)) return true;
-        }
-        return false;
-    }
-};
-
-// The page's texts placed: those carried in at its top, one under the
-// other; its own below them, as near their marks as the others allow and off
-// the marks where that moves them little; where keeping off every mark
-// would take them far from their own, they stand over marks instead. Marks
-// that would run into each other stand side by side, and a mark a text
-// stands over steps aside where the column leaves room.
-LevelLayout SpreadLevels(SheetState& s, const ColumnBox& box, double inset, LevelMarks marks,
-                         LevelsOnPage fitted) {
-    const int flags = box.flags;
-    const double xq = QuarterPoint(flags, box.left, box.right, box.x);
-    const double H = s.CharHeight;
-    const double T = s.PageTop;
-    const double B = s.PageTop + s.DepthPerPage();
-    LevelLayout layout;
-    layout.marks = std::move(marks);
-    layout.carriesOn = !fitted.carriedOut.empty();
-    double top = T;
-    for (LevelBlock& b : fitted.carriedIn) {
-        // No mark of theirs stands on this page: no line leads back from
-        // them, and nothing moves them.
-        b.wanted = top;
-        layout.tops.push_back(top);
-        top += b.Height(H);
-        layout.blocks.push_back(std::move(b));
-    }
-    std::vector<DepthLabel> wanted;
-    for (const LevelBlock& b : fitted.own) wanted.push_back({b.wanted, b.Height(H)});
-    std::vector<DepthSpan> keepClear;
-    for (const double m : layout.marks.depths) keepClear.push_back({m - kMarkAbove, m + kMarkBelow});
-    std::vector<double> tops = SpreadByMarks(wanted, keepClear, top, B, kMarkStruck * H);
-    // Texts that cannot keep off the marks in runs of their own lie end to
-    // end, as near their marks as they can.
-    if (tops.size() != wanted.size()) tops = SpreadAlongDepth(wanted, top, B);
-    layout.tops.insert(layout.tops.end(), tops.begin(), tops.end());
-    for (LevelBlock& b : fitted.own) layout.blocks.push_back(std::move(b));
-
-    std::vector<TextBox> texts;
-    const double x = TextX(box, inset);
-    for (size_t i = 0; i < layout.blocks.size(); ++i) {
-        double width = 0;
-        for (const LevelLine& line : layout.blocks[i].lines) {
-            width =
-                std::max(width, s.Device->TextExtent(line.text).cx / s.Transform.HorizontalFactor);
-        }
-        const double from = flags == kAlignLeft    ? x
-                            : flags == kAlignRight ? x - width
-                                                   : x - width / 2;
-        texts.push_back(
-            {from, from + width, layout.tops[i], layout.tops[i] + layout.blocks[i].Height(H)});
-    }
-    const double markStep = flags == kAlignRight ? -kMarkStep : kMarkStep;
-    layout.marks.Place(xq, markStep, box.left, box.right, texts);
-    return layout;
+    const long long here = LevelPages(s).here;
+    const auto found = carried.into.find(here);
+    return {found == carried.into.end() ? std::vector<LevelBlock>{} : found->second,
+            carried.into.contains(here + 1)};
 }
 
 // The page's levels laid out. A moved text has a line leading back to its
@@ -934,23 +1162,19 @@ LevelLayout SpreadLevels(SheetState& s, const ColumnBox& box, double inset, Leve
 LevelLayout LayOutLevels(SheetState& s, const ColumnBox& box, double& inset) {
     const double T = s.PageTop;
     const double B = s.PageTop + s.DepthPerPage();
-    const double H = s.CharHeight;
-    const std::vector<LevelBlock> carriedIn = CarriedIntoThePage(s, box);
-    PageLevels crowded = LevelsOfPage(s, box, kLeaderBend, T, B);
-    LevelsOnPage fitted = FitLevelsOnPage(carriedIn, crowded.blocks, B - T, H);
-    if (!fitted.carriedOut.empty()) {
-        inset = kLeaderBend;
-        return SpreadLevels(s, box, inset, std::move(crowded.marks), std::move(fitted));
+    PageCarry carry = CarriedIntoThePage(s, box);
+    if (!carry.out) {
+        PageLevels page = LevelsOfPage(s, box, 0, T, B);
+        std::optional<LevelLayout> wide = PlaceLevels(
+            s, box, 0, page.marks,
+            FitLevelsOnPage(carry.in, std::move(page.blocks), B - T, s.CharHeight), T, B);
+        if (wide && !wide->Moved() && !wide->CarriesOn()) {
+            inset = 0;
+            return *std::move(wide);
+        }
     }
-    inset = 0;
-    PageLevels page = LevelsOfPage(s, box, inset, T, B);
-    LevelsOnPage wide = FitLevelsOnPage(carriedIn, page.blocks, B - T, H);
-    LevelLayout layout = SpreadLevels(s, box, inset, page.marks, std::move(wide));
-    if (layout.Moved() || layout.carriesOn) {
-        inset = kLeaderBend;
-        layout = SpreadLevels(s, box, inset, std::move(crowded.marks), std::move(fitted));
-    }
-    return layout;
+    inset = kLeaderBend;
+    return LayOutCrowded(s, box, std::move(carry.in), T, B, true);
 }
 
 }  // namespace
@@ -965,7 +1189,7 @@ void DrawWaterLevelColumn(SheetState& s, int row, int) {
     const LevelLayout layout = LayOutLevels(s, box, inset);
     // The texts this page has no room for stand at the next page's top:
     // the last page asks for a page after it.
-    if (layout.carriesOn) {
+    if (layout.CarriesOn()) {
         const PageTexts page(s);
         if (!page.PageBelow(s.PageBottom)) page.WantPagesTo();
     }

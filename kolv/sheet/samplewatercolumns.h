@@ -15,10 +15,12 @@ void DrawSampleColumn(SheetState& s, int row, int kind);
 // stand at the top of the data area of the page from the surface, and those
 // more than 6 m above it are left out. Texts of levels close together stand
 // as near their marks as the other texts allow, off the marks where that
-// moves them little; a mark a text stands over steps aside where the column
-// leaves room, and a text moved off its mark leads back to it, the texts then
-// keeping clear of where those lines run. Texts a page has no room for go on
-// at the next page's top, each level whole with its date.
+// moves them little; a mark a text stands over steps aside clear of the
+// texts, and where the column leaves it no room the texts keep off it, so
+// that every mark stays at its level and none stands on a text. A text
+// moved off its mark leads back to it, the texts then keeping clear of where
+// those lines run. Texts a page has no room for go on at the next page's
+// top, each level whole with its date, and lead up to that page's top.
 void DrawWaterLevelColumn(SheetState& s, int row, int mode);
 
 // A triangle standing on its point at the level, 0.16 m high, 1.6 mm wide.

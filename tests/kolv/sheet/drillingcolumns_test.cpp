@@ -187,6 +187,69 @@ TEST(DrillingDate, FractionLineOfACentredColumnStaysAtTheText) {
     EXPECT_EQ(f.CountLines(f.Px(5), f.Py(2), f.Px(15), f.Py(2)), 1);  // leader, straight
 }
 
+// A drilling date in the last column, 10..18 mm after the depth ruler,
+// whose ticks reach 2 mm into it from its right edge: a date that would
+// reach among them (4 mm wide, centred at 14 mm or ending at 17.8 mm) stands
+// left of them, 0.3 mm off their reach, as the month and the day written one
+// over the other do, one under the other and with the slanted line between
+// them moved as far; one that stays clear of them (the month over the day
+// centred), and every date where no ticks run (a column after it, no
+// ruler), stands where the column places it.
+struct TicksCase {
+    const char* name;
+    bool ruler;
+    bool last;
+    int placement;
+    int format;
+    const char* date;
+    double right;  // where the date's widest text ends (mm)
+};
+
+class DrillingDateInTheLastColumn : public ::testing::TestWithParam<TicksCase> {};
+
+TEST_P(DrillingDateInTheLastColumn, KeepsLeftOfTheRulersTicks) {
+    const TicksCase& c = GetParam();
+    SheetFixture f;
+    f.AddColumn(c.ruler ? 1001 : 1003, 5);
+    const int row = f.AddColumn(1090, 8, c.placement);
+    if (!c.last) f.AddColumn(1003, 5);
+    f.settings.DrillingDateFormat = c.format;
+    f.tables.DrillingTable.At(1, 1) = "2.00";
+    f.tables.DrillingTable.At(1, 2) = c.date;
+    DrawDrillingColumn(f.s, row, 1);
+    const std::vector<DrawRecord> texts = f.TextRecords();
+    ASSERT_EQ(texts.size(), c.format == 1 ? 2u : 1u);
+    int widest = 0;
+    for (const DrawRecord& t : texts) {
+        const int width = 8 * static_cast<int>(t.text.size());
+        const int x = t.points[0].x;
+        const int right = (t.align & kAlignCenter) == kAlignCenter ? x + width / 2
+                          : (t.align & kAlignRight)                ? x
+                                                                   : x + width;
+        widest = std::max(widest, right);
+        EXPECT_EQ(x, texts[0].points[0].x) << t.text;
+    }
+    EXPECT_EQ(widest, f.Px(c.right));
+    if (c.format == 1 && c.placement == 3) {
+        // The slanted line over the last 1.1 character widths (2.2 mm) of
+        // where the texts end.
+        EXPECT_EQ(f.CountLines(f.Px(c.right + 0.2 - 2.2), f.Py(2 - 0.3), f.Px(c.right + 0.2),
+                               f.Py(2 - 0.33)),
+                  1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, DrillingDateInTheLastColumn,
+    ::testing::Values(TicksCase{"centred", true, true, 2, 0, "12/22", 15.7},
+                      TicksCase{"right_aligned", true, true, 3, 0, "12/22", 15.7},
+                      TicksCase{"right_aligned_month_over_day", true, true, 3, 1, "12/22", 15.7},
+                      TicksCase{"centred_month_over_day_clear", true, true, 2, 1, "12/22", 14.8},
+                      TicksCase{"centred_month_over_a_long_day", true, true, 2, 1, "1/22222", 15.7},
+                      TicksCase{"centred_before_another_column", true, false, 2, 0, "12/22", 16},
+                      TicksCase{"centred_without_a_ruler", false, true, 2, 0, "12/22", 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DrillingColumn, WaterFedAndDrillingWaterAsAPair) {
     DrillingSheet f(3811, 1);
     f.Drilling("2.00", {{7, "20"}, {9, "15"}});  // 2 m: room for two lines

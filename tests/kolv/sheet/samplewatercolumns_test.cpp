@@ -446,8 +446,11 @@ TEST(SampleColumn, ARepeatedNumberIsWrittenOnce) {
 struct LevelSheet : SheetFixture {
     int row;
     int levels = 0;
-    // Left-aligned in 5..25 mm: the mark at x 10.
-    explicit LevelSheet(double width = 20, int placement = 1) {
+    // Left-aligned in 5..25 mm: the mark at x 10. With `ruler`, the depth
+    // ruler stands in 5..10 mm before it, and its ticks reach into the
+    // levels' column, the last, from its right edge.
+    explicit LevelSheet(double width = 20, int placement = 1, bool ruler = false) {
+        if (ruler) AddColumn(1001, 5);
         row = AddColumn(1027, width, placement);
     }
     void Level(const char* level, const char* bits, const char* date = "", const char* note = "") {
@@ -878,16 +881,28 @@ TEST(WaterLevelColumn, TextsThatCannotAllKeepOffTheMarksStayOnThePage) {
 // Daily levels whose texts need more room than their page: 4 m pages hold
 // seven levels with their dates (0.57 m each), and ten lie between 3.00
 // and 3.45 m. The three the first page has no room for go on at the top of
-// the next, in their order, each with its date and with no line leading to
-// a mark (theirs stands on the page above); that page's own level follows
-// below them. The last page asks for the page after it.
-TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
+// the next, in their order, each with its date; that page's own level
+// follows below them. Their marks stand on the page above: where the page's
+// own mark stands beside them (5.00 m), clear of them, each below the top
+// leads back up to it, so that none reads as the level of that mark; where
+// no mark stands beside them (7.50 m) they stand as they are, with no line.
+// The last page asks for the page after it.
+struct CarriedCase {
+    const char* name;
+    const char* level;  // the next page's own level
+    bool lead;
+};
+
+class LevelsCarriedOn : public ::testing::TestWithParam<CarriedCase> {};
+
+TEST_P(LevelsCarriedOn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
+    const CarriedCase& c = GetParam();
     LevelSheet f;
     f.settings.DepthPerPage = 4;
     for (int k = 0; k < 10; ++k) {
         f.Level(StrPrintf("-%.2f", 3.0 + 0.05 * k).c_str(), "3", StrPrintf("6/%02d", k + 1).c_str());
     }
-    f.Level("-5.00", "3", "7/01");
+    f.Level(c.level, "3", "7/01");
     const double H = f.s.CharHeight;
     const double block = 0.9 * H + H;
 
@@ -912,13 +927,22 @@ TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
         EXPECT_EQ(next[i].text, carried[i]);
         const double line = 4.0 + (i / 2) * block + (i % 2) * 0.9 * H + 0.8 * H;
         EXPECT_NEAR(next[i].points[0].y, f.Py(line), 1) << carried[i];
+        // Off the leaders' edge where lines lead from them.
+        EXPECT_EQ(next[i].points[0].x, f.Px(c.lead ? 5.8 : 5.2)) << carried[i];
     }
     EXPECT_EQ(next[6].text, "7/01");
     EXPECT_GE(next[6].points[0].y, f.Py(4.0 + 3 * block + 0.8 * H) - 1);
-    EXPECT_EQ(next[7].text, "5.00");
-    // The one mark is 5.00's; no leader runs along the carried texts.
+    EXPECT_EQ(next[7].text, StrPrintf("%4.2f", -AtoF(c.level)));
+    // The one mark is the page's own. The first carried text stands at the
+    // page's top; the lines of the others bend up to it from their tops.
     EXPECT_EQ(f.Marks().size(), 1u);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.HorizontalLinesAt(f.Py(4.0 + k * block)).size(), 0u);
+    EXPECT_EQ(f.HorizontalLinesAt(f.Py(4.0)).size(), 0u);
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_EQ(f.CountLines(f.Px(5), f.Py(4.0), f.Px(5.6), f.Py(4.0 + k * block)),
+                  c.lead ? 1 : 0)
+            << k;
+    }
+    f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
 
     // No page follows the first: it asks for one.
@@ -929,9 +953,47 @@ TEST(WaterLevelColumn, TextsAPageHasNoRoomForGoOnAtTheNextPagesTop) {
     EXPECT_GE(f.s.TextsWantPagesTo, 4.0);
 }
 
-// A level whose texts are taller than a page (a note of nine lines and the
-// level, on pages of 1 m that hold three lines) goes on from page to page
-// between two of its lines, every line whole on a page and once.
+INSTANTIATE_TEST_SUITE_P(NextPages, LevelsCarriedOn,
+                         ::testing::Values(CarriedCase{"beside_a_mark", "-5.00", true},
+                                           CarriedCase{"above_the_marks", "-7.50", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Texts carried to the top of a page whose own level stands just below its
+// top (its mark at the top of the data area, 4.00 to 4.24 m) in an 8 mm
+// column, which leaves the marks no room beside the dates (4 mm, from 0.8
+// mm in; the first page, whose texts keep off its ten marks, carries five
+// levels on): they start below the mark, in their order, and the page's own
+// texts follow them there.
+TEST(WaterLevelColumn, CarriedTextsKeepOffAMarkTheColumnLeavesNoRoomBesideThem) {
+    LevelSheet f(8);
+    f.settings.DepthPerPage = 4;
+    for (int k = 0; k < 10; ++k) {
+        f.Level(StrPrintf("-%.2f", 3.0 + 0.05 * k).c_str(), "3",
+                StrPrintf("06/%02d", k + 1).c_str());
+    }
+    f.Level("-4.05", "3", "07/01");
+    f.SetPage(4);
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    std::vector<std::string> texts;
+    for (const DrawRecord& r : f.TextRecords()) texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"06/06", "3.25", "06/07", "3.30", "06/08", "3.35",
+                                               "06/09", "3.40", "06/10", "3.45", "07/01", "4.05"}));
+    const DrawRecord* first = f.FindText("06/06");
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(f.Rows(*first).first, f.Py(4.24) - 1);
+    ASSERT_EQ(f.Marks().size(), 1u);
+    EXPECT_EQ(f.Marks()[0].y, f.Py(4.16));
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+// A level whose texts are taller than a page (a note of 96 characters and
+// the level, on pages of 1 m that hold three lines) goes on from page to
+// page between two of its lines, every line whole on a page and once. The
+// note as wide as the column (11 characters a line) leaves its mark no room
+// beside it, and the mark's page no room for three lines clear of it: it is
+// wrapped to leave the mark its room (9 characters a line), and its first
+// lines stand on the mark's page.
 TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
     LevelSheet f;
     f.settings.DepthPerPage = 1;
@@ -945,7 +1007,8 @@ TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
         f.SetPage(page);
         DrawWaterLevelColumn(f.s, f.row, 0);
         const std::vector<DrawRecord> texts = f.TextRecords();
-        EXPECT_LE(texts.size(), 3u) << page;
+        EXPECT_EQ(texts.size(), 3u) << page;
+        f.ExpectNoMarkOnAText();
         for (const DrawRecord& t : texts) {
             EXPECT_GE(t.points[0].y, f.Py(page)) << page;
             EXPECT_LE(t.points[0].y, f.Py(page + 1)) << page;
@@ -953,8 +1016,28 @@ TEST(WaterLevelColumn, TextsTallerThanAPageGoOnBetweenTwoOfTheirLines) {
         }
         lines += texts.size();
     }
-    EXPECT_EQ(lines, 10u);
+    EXPECT_EQ(lines, 12u);
     EXPECT_EQ(shown, note + "0.50");
+}
+
+// A level whose one line is taller than its page (1.5 m of type on pages of
+// 1 m) stands from the top of the page that holds it, on every page: it can
+// stand nowhere clear of the page's foot, and going on would not help.
+TEST(WaterLevelColumn, ALineTallerThanItsPageStandsFromTheTopOfItsPage) {
+    for (const double top : {0.0, 10.0}) {
+        LevelSheet f;
+        f.settings.DepthPerPage = 1;
+        f.s.CharHeight = 1.5;
+        f.Level(StrPrintf("-%.2f", top + 0.5).c_str(), "1");
+        f.SetPage(top);
+        DrawWaterLevelColumn(f.s, f.row, 0);
+        const std::vector<DrawRecord> texts = f.TextRecords();
+        ASSERT_EQ(texts.size(), 1u) << top;
+        EXPECT_EQ(texts[0].text, StrPrintf("%4.2f", top + 0.5));
+        EXPECT_EQ(texts[0].points[0].y, f.Py(top + 0.8 * 1.5)) << top;
+        ASSERT_EQ(f.Marks().size(), 1u) << top;
+        EXPECT_EQ(f.Marks()[0].y, f.Py(top + 0.5)) << top;
+    }
 }
 
 // Ten daily levels, two of them above the collar, in a column too short to
@@ -1045,6 +1128,128 @@ TEST(WaterLevelColumn, MarksStepAsideClearOfWideTexts) {
     f.ExpectNoMarkOnAText();
     f.ExpectNoLineThroughAText();
 }
+
+// Daily levels a fifth of a metre apart in columns as narrow as the example
+// styles give them (a date or a level is 4 mm wide, 0.8 mm in from the
+// left edge once texts moved off their marks; a mark is 3.2 mm wide and
+// keeps 0.2 mm from a text): every mark stands at its level, and no mark,
+// leader or rule runs through a text. A mark the texts stand beside steps
+// to the first place clear of them: in 9 mm just beside them, which the
+// quarter-point steps miss; in the last column clear of the ruler's ticks
+// where it leaves room (11 mm; left of centred texts in 14 mm, as near as
+// right of them), among them where it does not (10 mm); in a column with
+// no room beside the texts (8 mm) the texts keep off the marks instead,
+// each page's texts still on it. A note too wide to leave a mark its room
+// beside it (five characters, 8 mm) is wrapped to leave it (3.4 mm), rather
+// than keep the texts off the marks.
+struct NarrowCase {
+    const char* name;
+    double width;
+    int placement;
+    bool lastWithRuler;
+    bool clearOfTicks;  // every mark left of the ticks' reach
+    const char* note = "";
+};
+
+class LevelsInANarrowColumn : public ::testing::TestWithParam<NarrowCase> {};
+
+TEST_P(LevelsInANarrowColumn, MarksStayAtTheirLevelsClearOfEveryText) {
+    const NarrowCase& c = GetParam();
+    LevelSheet f(c.width, c.placement, c.lastWithRuler);
+    std::vector<double> depths;
+    for (int k = 0; k < 12; ++k) {
+        depths.push_back(2.0 + 0.2 * k);
+        f.Level(StrPrintf("-%.2f", depths.back()).c_str(), "3", StrPrintf("6/%02d", 10 + k).c_str(),
+                c.note);
+    }
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    if (*c.note != '\0') {
+        EXPECT_EQ(f.TextRecords().size(), 4 * depths.size());
+        for (const DrawRecord& t : f.TextRecords()) {
+            const int width = 8 * static_cast<int>(t.text.size());
+            if (c.placement == 3) {
+                EXPECT_GE(t.points[0].x - width, f.Px(f.s.EdgeX(f.row) + 3.4)) << t.text;
+            } else {
+                EXPECT_LE(t.points[0].x + width, f.Px(f.s.EdgeX(f.row + 1) - 3.4)) << t.text;
+            }
+        }
+    } else {
+        EXPECT_EQ(f.TextRecords().size(), 2 * depths.size());
+    }
+    std::set<int> marked;
+    for (const DevPoint& m : f.Marks()) {
+        marked.insert(m.y);
+        if (c.clearOfTicks) {
+            EXPECT_LE(m.x + 16, f.Px(f.s.EdgeX(f.row + 1) - kAreaEdgeTickReach)) << m.y;
+        }
+    }
+    for (const double d : depths) EXPECT_EQ(marked.count(f.Py(d)), 1u) << d;
+    f.ExpectNoMarkOnAText();
+    f.ExpectNoLineThroughAText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LevelsInANarrowColumn,
+    ::testing::Values(
+        NarrowCase{"nine_mm_just_beside_the_texts", 9, 1, false, false},
+        NarrowCase{"ten_mm_last_among_the_ticks", 10, 1, true, false},
+        NarrowCase{"eleven_mm_last_clear_of_the_ticks", 11, 1, true, true},
+        NarrowCase{"fourteen_mm_centred_last_left_of_the_texts", 14, 2, true, true},
+        NarrowCase{"eight_mm_texts_keep_off_the_marks", 8, 1, false, false},
+        NarrowCase{"nine_mm_right_aligned", 9, 3, false, false},
+        NarrowCase{"eight_mm_centred", 8, 2, false, false},
+        NarrowCase{"ten_mm_notes_wrapped_beside_the_marks", 10, 1, false, false, "清水位被圧"},
+        NarrowCase{"ten_mm_notes_wrapped_right_aligned", 10, 3, false, false, "清水位被圧"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On pages of 1 m the texts of a level at 0.50 m with its date have no room
+// clear of its mark (0.34 to 0.58 m): in a 9 mm column they stand over it,
+// from the page's top, and the mark stands just beside the line it meets,
+// 0.2 mm off the 3.2 mm of the level's value (5.8 mm in from the left edge,
+// or 3.2 mm where the texts stand on the right), though the date above it
+// is wider. Centred in the last column (14 mm, the ruler's ticks reaching
+// 2.3 mm in with their room) it stands left of them, as near the middle as
+// the place right of them, which lies among the ticks. The mark of a level
+// too close to stand below it (0.52 m, its value alone in the line below)
+// finds no place beside the texts clear of that one: it stands over it there
+// rather than drive the texts off the page (in 9.8 mm the place at the edge
+// would still run into it).
+struct BesideCase {
+    const char* name;
+    double width;
+    int placement;
+    bool ruler;
+    bool second;                // the level at 0.52 m too
+    std::vector<double> marks;  // mm in from the column's left edge, by level
+};
+
+class MarkBesideTheTexts : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(MarkBesideTheTexts, StandsJustClearOfThem) {
+    const BesideCase& c = GetParam();
+    LevelSheet f(c.width, c.placement, c.ruler);
+    f.settings.DepthPerPage = 1;
+    f.Level("-0.50", "3", "06/10");
+    if (c.second) f.Level("-0.52", "1");
+    DrawWaterLevelColumn(f.s, f.row, 0);
+    EXPECT_EQ(f.TextRecords().size(), c.second ? 3u : 2u);
+    std::vector<DevPoint> marks = f.Marks();
+    std::sort(marks.begin(), marks.end(),
+              [](const DevPoint& a, const DevPoint& b) { return a.y < b.y; });
+    ASSERT_EQ(marks.size(), c.marks.size());
+    for (size_t k = 0; k < marks.size(); ++k) {
+        EXPECT_NEAR(marks[k].x, f.Px(f.s.EdgeX(f.row) + c.marks[k]), 1) << marks[k].y;
+    }
+    f.ExpectNoMarkOnAText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MarkBesideTheTexts,
+    ::testing::Values(BesideCase{"left", 9, 1, false, false, {5.8}},
+                      BesideCase{"right", 9, 3, false, false, {3.2}},
+                      BesideCase{"centred_in_the_last_column", 14, 2, true, false, {3.6}},
+                      BesideCase{"over_a_mark_not_a_text", 9.8, 1, false, true, {5.8, 5.8}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Marks of levels too close to stand one under the other stand side by side
 // as far across the column as it leaves room: in the widest column the whole

@@ -148,12 +148,38 @@ struct PrintCase {
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
 
+// The first text of `cells` a line of `page` within `column` runs through
+// (a mark, a leader, a rule), or nullptr: a line along a cell's edge, or
+// within two device rows of it, runs through none.
+const TextCell* TextUnderALine(const PrintedSheet& page, std::pair<int, int> column,
+                               const std::vector<TextCell>& cells) {
+    for (const DrawRecord& r : page.records) {
+        if (r.kind != RecordKind::Line) continue;
+        const DevPoint& p = r.points[0];
+        const DevPoint& q = r.points[1];
+        if (std::min(p.x, q.x) < column.first || std::max(p.x, q.x) > column.second) continue;
+        for (const TextCell& c : cells) {
+            for (int k = 0; k <= 64; ++k) {
+                const double x = p.x + (q.x - p.x) * k / 64.0;
+                const double y = p.y + (q.y - p.y) * k / 64.0;
+                if (x > c.left + 2 && x < c.right - 2 && y > c.top + 2 && y < c.bottom - 2) {
+                    return &c;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 class CrowdedWaterLevels : public ::testing::TestWithParam<PrintCase> {};
 
 // Each water level of the table, its value over the collar as the sheet
 // writes it with its date on the line above, stands whole on a printed page:
 // the two lines one under the other at the same place, inside the page's
-// data area. No two texts of the column stand over each other.
+// data area. No two texts of the column stand over each other, and no line
+// of it (a mark, a leader, a rule) runs through a text, on the pages where
+// the levels stand close together and on those that take texts carried from
+// the page above.
 TEST_P(CrowdedWaterLevels, EachStandsWholeWithItsDateOnAPrintedPage) {
     const PrintCase& c = GetParam();
     PrintedLog log(fs::path(KOLV_SOURCE_DIR) /
@@ -177,6 +203,9 @@ TEST_P(CrowdedWaterLevels, EachStandsWholeWithItsDateOnAPrintedPage) {
         SCOPED_TRACE("page " + std::to_string(k + 1));
         const PrintedSheet& page = pages[k];
         const std::vector<TextCell> cells = CellsIn(page, column);
+        if (const TextCell* under = TextUnderALine(page, column, cells)) {
+            ADD_FAILURE() << under->text << " under a line";
+        }
         for (size_t i = 0; i < cells.size(); ++i) {
             const TextCell& a = cells[i];
             EXPECT_GE(a.top, page.top - 1) << a.text << " cut by the top";
@@ -207,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"initial_A3_portrait_20_m_a_page", "SyInit", kA3Portrait, 20},
                       PrintCase{"soil_all_core_A3_landscape", "Style02", kA3Landscape, 0},
                       PrintCase{"soil_all_core_A4_landscape", "Style02", kA4Landscape, 0},
+                      PrintCase{"narrow_column_A3_portrait", "Style03", kA3Portrait, 0},
                       PrintCase{"narrow_column_A4_landscape", "Style03", kA4Landscape, 0},
+                      PrintCase{"narrow_last_column_A3_portrait", "Style08", kA3Portrait, 0},
+                      PrintCase{"narrow_last_column_A4_landscape", "Style08", kA4Landscape, 0},
                       PrintCase{"last_column_A3_landscape", "Style06", kA3Landscape, 0},
                       PrintCase{"last_column_A4_portrait", "Style06", kA4Portrait, 0}),
     [](const auto& info) { return std::string(info.param.name); });
